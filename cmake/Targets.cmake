@@ -1,0 +1,60 @@
+# How layers, programs and test programs are declared. SOURCES are folders, files or patterns.
+
+include(GoogleTest)
+
+# The precompiled header exists once for each optimisation level. It is compiled outside ccache
+# because it records its own path; ccache reads the checksum beside it in its place.
+function(nuvifin_precompile name)
+    add_library(${name} OBJECT cmake/Precompiled.cpp)
+    target_compile_options(${name} PRIVATE ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${NUVIFIN_PRECOMPILED})
+    set_target_properties(${name} PROPERTIES CXX_COMPILER_LAUNCHER "")
+    file(CONFIGURE OUTPUT CMakeFiles/${name}.dir/cmake_pch.hxx.pch.sum CONTENT "${NUVIFIN_PRECOMPILED}")
+endfunction()
+
+set(NUVIFIN_PRECOMPILED
+    <algorithm> <any> <array> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional>
+    <map> <memory> <numeric> <optional> <ranges> <set> <span> <stdexcept> <string> <string_view>
+    <unordered_map> <unordered_set> <utility> <variant> <vector>
+    <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp> <nlohmann/json.hpp>)
+nuvifin_precompile(precompiled)
+nuvifin_precompile(precompiled_quick -O0)
+
+function(nuvifin_fill target)
+    cmake_parse_arguments(ARG "QUICK;UNOPTIMISED" "EXCLUDE" "SOURCES;LAYERS;LINK" ${ARGN})
+    list(TRANSFORM ARG_SOURCES APPEND "/*.cpp" REGEX "^[^.]*$")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_SOURCES})
+    if(ARG_EXCLUDE)
+        list(FILTER sources EXCLUDE REGEX ${ARG_EXCLUDE})
+    endif()
+    if(NOT sources)
+        set(sources cmake/Precompiled.cpp)
+    endif()
+    target_sources(${target} PRIVATE ${sources})
+    target_include_directories(${target} PUBLIC src)
+    target_link_libraries(${target} PUBLIC ${ARG_LAYERS} ${ARG_LINK})
+    if(ARG_UNOPTIMISED OR (ARG_QUICK AND NUVIFIN_QUICK))
+        target_compile_options(${target} PRIVATE -O0)
+        target_precompile_headers(${target} REUSE_FROM precompiled_quick)
+    else()
+        target_precompile_headers(${target} REUSE_FROM precompiled)
+    endif()
+endfunction()
+
+function(nuvifin_layer target)
+    add_library(${target} OBJECT)
+    nuvifin_fill(${target} ${ARGN})
+endfunction()
+
+function(nuvifin_program target)
+    add_executable(${target})
+    nuvifin_fill(${target} ${ARGN})
+endfunction()
+
+# Each test is a process of its own, so static state needs no reset.
+function(nuvifin_tests target)
+    nuvifin_program(${target} UNOPTIMISED LAYERS testing ${ARGN})
+    add_dependencies(${target} assets)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                         PROPERTIES TIMEOUT 600)
+endfunction()
