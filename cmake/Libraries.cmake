@@ -15,6 +15,6 @@ set(ENGINE_LIBRARIES PkgConfig::ENGINE_PACKAGES ${TINYGLTF} Threads::Threads)
 set(SERVER_LIBRARIES PkgConfig::SERVER_PACKAGES)
 set(BAKE_LIBRARIES PkgConfig::BAKE_PACKAGES)
 
-# Every target shares one precompiled header, and so the options it was compiled with.
+# Every target shares one precompiled header, and so must share the macros it was compiled with.
+set_target_properties(PkgConfig::ENGINE_PACKAGES PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 add_compile_options(-pthread)
-add_compile_definitions(_REENTRANT)

@@ -53,7 +53,8 @@ endfunction()
 
 # Each test is a process of its own, so static state needs no reset.
 function(nuvifin_tests target)
-    nuvifin_program(${target} UNOPTIMISED LAYERS testing ${ARGN})
+    nuvifin_program(${target} UNOPTIMISED ${ARGN})
+    target_link_libraries(${target} PRIVATE testing)
     add_dependencies(${target} assets)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 600)
