@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "bake/Fault.h"
+
+namespace nv::bake {
+
+// One row of a CSV file. It knows where it stands, so that whatever is wrong with it can be reported with its
+// line.
+class CsvRow {
+public:
+    // A cell by its column's name. These throw a Fault if there is no such column, or the cell holds no such
+    // number.
+    const std::string& Text(std::string_view column) const;
+    int Int(std::string_view column) const;
+    float Float(std::string_view column) const;
+
+    // Whether the column exists and this row's cell in it is not empty.
+    bool Has(std::string_view column) const;
+
+    const std::vector<std::string>& Cells() const { return m_cells; }
+    const Place& Where() const { return m_place; }
+    [[noreturn]] void Fail(std::string_view cause) const;
+
+private:
+    friend class CsvTable;
+
+    std::shared_ptr<const std::vector<std::string>> m_columns;
+    std::vector<std::string> m_cells;
+    Place m_place;
+};
+
+// A CSV file whose first row names the columns. A cell in double quotes may hold commas, line breaks and
+// doubled quotes; other cells lose the spaces around them. Blank lines and lines that start with '#' are
+// skipped. Every row must fill every column.
+class CsvTable {
+public:
+    static CsvTable Read(const Path& file);
+    static CsvTable Parse(std::string_view text, const Path& file);
+
+    const std::vector<std::string>& Columns() const { return m_columns; }
+    const std::vector<CsvRow>& Rows() const { return m_rows; }
+
+private:
+    std::vector<std::string> m_columns;
+    std::vector<CsvRow> m_rows;
+};
+
+}  // namespace nv::bake

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nv::bake {
+
+using Path = std::filesystem::path;
+
+// A place in a source file. Line 0 stands for the file as a whole.
+struct Place {
+    Path file;
+    int line = 0;
+
+    // "content/tables/Rods.csv:12", with the path relative to the working directory where it lies below it.
+    std::string ToString() const;
+};
+
+// The line, counted from 1, that holds a byte of a text: turns an XML parser's offsets into places.
+int LineAt(std::string_view text, std::ptrdiff_t offset);
+
+// Something wrong with the content. Thrown from a plan or a job, it fails the bake with "file:line: cause".
+class Fault : public std::runtime_error {
+public:
+    Fault(const Place& place, std::string_view cause);
+    Fault(const Path& file, int line, std::string_view cause);
+};
+
+}  // namespace nv::bake
