@@ -1,0 +1,138 @@
+#include "engine/io/Files.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace nv::Files {
+namespace {
+
+namespace fs = std::filesystem;
+
+// An open file, closed at the end of its scope.
+class Descriptor {
+public:
+    Descriptor(const fs::path& path, int flags) : m_number(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor() {
+        if (IsOpen()) {
+            ::close(m_number);
+        }
+    }
+
+    bool IsOpen() const { return m_number >= 0; }
+    int Number() const { return m_number; }
+
+private:
+    int m_number;
+};
+
+[[noreturn]] void ThrowLastError() {
+    throw std::system_error(errno, std::generic_category());
+}
+
+void WriteAndFlush(const fs::path& path, std::string_view bytes) {
+    const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (!file.IsOpen()) {
+        ThrowLastError();
+    }
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file.Number(), bytes.data(), bytes.size());
+        if (written >= 0) {
+            bytes.remove_prefix(written);
+        } else if (errno != EINTR) {
+            ThrowLastError();
+        }
+    }
+    if (::fsync(file.Number()) != 0) {
+        ThrowLastError();
+    }
+}
+
+// Makes a rename outlast a power cut. Some file systems refuse; the file is in place all the same.
+void FlushFolder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) {
+        ::fsync(folder.Number());
+    }
+}
+
+fs::path UserDataDirectory() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
+        return dataHome;
+    }
+    const char* home = std::getenv("HOME");
+    return fs::path(home ? home : ".") / ".local" / "share";
+}
+
+fs::path& StoredDataDirectory() {
+    static fs::path directory = UserDataDirectory() / "nuvifin";
+    return directory;
+}
+
+}  // namespace
+
+std::optional<std::string> Read(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (!file.IsOpen()) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    std::array<char, 64 * 1024> block;
+    while (const ssize_t count = ::read(file.Number(), block.data(), block.size())) {
+        if (count > 0) {
+            bytes.append(block.data(), count);
+        } else if (errno != EINTR) {
+            return std::nullopt;
+        }
+    }
+    return bytes;
+}
+
+bool WriteAtomic(const fs::path& path, std::string_view bytes) {
+    const fs::path temporary = path.native() + ".tmp";
+    try {
+        const fs::path folder = fs::absolute(path).parent_path();
+        fs::create_directories(folder);
+        WriteAndFlush(temporary, bytes);
+        fs::rename(temporary, path);
+        FlushFolder(folder);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Warning("cannot write {}: {}", path.string(), error.code().message());
+        ::unlink(temporary.c_str());
+        return false;
+    }
+}
+
+bool Exists(const fs::path& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+const fs::path& DataDirectory() {
+    return StoredDataDirectory();
+}
+
+void SetDataDirectory(fs::path directory) {
+    StoredDataDirectory() = std::move(directory);
+}
+
+fs::path ProgramDirectory() {
+    return fs::read_symlink("/proc/self/exe").parent_path();
+}
+
+bool StaysInside(const fs::path& relative) {
+    return !relative.has_root_path() &&
+           std::ranges::none_of(relative, [](const fs::path& part) { return part == ".."; });
+}
+
+}  // namespace nv::Files

@@ -1,0 +1,30 @@
+// Whole files on disk, and the place where the player's files live. Bytes are held in std::string.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace nv::Files {
+
+// Nothing when the file is missing or cannot be read to its end.
+std::optional<std::string> Read(const std::filesystem::path& path);
+
+// Replaces the file in one step, making its folders first: after a crash it holds either the old
+// bytes or the new. A failure leaves the old file alone, logs its cause as a warning and answers false.
+[[nodiscard]] bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+bool Exists(const std::filesystem::path& path);
+
+// Where the player's files live: "nuvifin" in the user's data directory, unless the host sets another.
+const std::filesystem::path& DataDirectory();
+void SetDataDirectory(std::filesystem::path directory);
+
+// The folder that holds the running program.
+std::filesystem::path ProgramDirectory();
+
+// Whether a name that came from outside stays below the folder it is joined to.
+bool StaysInside(const std::filesystem::path& relative);
+
+}  // namespace nv::Files
