@@ -6,6 +6,8 @@
 #include <fmt/format.h>
 
 #include "bake/Baker.h"
+#include "bake/Files.h"
+#include "bake/sheets/ContactSheet.h"
 
 namespace nv::bake {
 namespace {
@@ -36,10 +38,23 @@ int main(int argc, char** argv) {
     CLI::App app("Turns the game's content into the files that it loads.");
     app.add_option("--content", options.content, "The folder of sources")->capture_default_str();
     app.add_option("--out", options.out, "The assets folder")->capture_default_str();
+
+    Path sheetFile;
+    SheetOptions sheet;
+    CLI::App* sheetCommand = app.add_subcommand("sheet", "Draws a contact sheet of baked pictures");
+    sheetCommand->add_option("file", sheetFile, "The PNG file to write")->required();
+    sheetCommand->add_option("sources", sheet.sources, "PNG files, folders of them, or atlas files")
+        ->required();
+    sheetCommand->add_option("--match", sheet.match, "A regular expression for the names to show");
+    sheetCommand->add_option("--cell", sheet.cell, "Pixels for each picture")->check(CLI::PositiveNumber);
+    sheetCommand->add_option("--width", sheet.width, "The sheet's greatest width");
+    sheetCommand->add_option("--background", sheet.background, "A colour");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        return BakeAll(options);
+        if (!sheetCommand->parsed()) return BakeAll(options);
+        WriteFile(sheetFile, DrawContactSheet(sheet).ToPng());
+        return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         fmt::print(stderr, "error: {}\n", error.what());
         return EXIT_FAILURE;

@@ -1,0 +1,106 @@
+#include <atomic>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "bake/Baker.h"
+#include "bake/Files.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::bake {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// A checkout with one step, which copies notes. A note may be "bad", or say what it "needs".
+struct Checkout {
+    Checkout() { WriteFile(options.code / "notes/Notes.cpp", "first"); }
+
+    void Note(const std::string& name, std::string_view text) const {
+        WriteFile(options.content / name, text);
+    }
+
+    BakeReport Run() const {
+        const auto planNotes = [](Plan& plan) {
+            for (const Path& file : plan.Find("", ".txt")) {
+                const std::string name = file.filename().string();
+                plan.Add({.name = name, .inputs = {file}, .work = [=](Outputs& out) {
+                              const std::string text = ReadFile(file);
+                              if (text == "bad") throw Fault(file, 3, "is bad");
+                              if (text.starts_with("needs ")) out.Require(text.substr(6), {file, 1});
+                              out.Write("notes/" + name, text);
+                          }});
+            }
+        };
+        return Bake({{.folder = "notes", .plan = planNotes}}, options);
+    }
+
+    TemporaryFolder root;
+    BakeOptions options{
+        .content = root.Path() / "content", .out = root.Path() / "out", .code = root.Path() / "code"};
+};
+
+TEST(Baker, RedoesOnlyWhatChangedAndClearsAwayTheRest) {
+    const Checkout checkout;
+    const Path notes = checkout.options.out / "notes";
+    checkout.Note("a.txt", "one");
+    checkout.Note("b.txt", "two");
+    EXPECT_EQ(checkout.Run().baked, 2);
+
+    checkout.Note("a.txt", "one");
+    EXPECT_EQ(checkout.Run().baked, 0);
+
+    checkout.Note("a.txt", "three");
+    EXPECT_EQ(checkout.Run().baked, 1);
+    EXPECT_EQ(ReadFile(notes / "a.txt"), "three");
+
+    fs::remove(notes / "b.txt");
+    EXPECT_EQ(checkout.Run().baked, 1);
+
+    WriteFile(checkout.options.code / "notes/Notes.cpp", "second");
+    EXPECT_EQ(checkout.Run().baked, 2);
+
+    fs::remove(checkout.options.content / "b.txt");
+    EXPECT_EQ(checkout.Run().baked, 0);
+    EXPECT_THAT(FindFiles(notes), ElementsAre(notes / "a.txt"));
+}
+
+TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
+    const Checkout checkout;
+    checkout.Note("a.txt", "bad");
+    EXPECT_THAT(checkout.Run().faults, ElementsAre(HasSubstr("a.txt:3: is bad")));
+    EXPECT_EQ(checkout.Run().faults.size(), 1U);
+
+    checkout.Note("a.txt", "needs notes/b.txt");
+    EXPECT_THAT(checkout.Run().faults, ElementsAre(HasSubstr("a.txt:1: notes/b.txt is needed")));
+    EXPECT_EQ(checkout.Run().faults.size(), 1U);
+
+    checkout.Note("b.txt", "here");
+    EXPECT_TRUE(checkout.Run().faults.empty());
+}
+
+TEST(Baker, CheckoutsBakingAtOnceShareTheWorkAndSurviveADamagedCache) {
+    const TemporaryFolder cache;
+    std::array<Checkout, 4> checkouts;
+    for (Checkout& checkout : checkouts) {
+        checkout.options.cache = cache.Path();
+        checkout.Note("a.txt", "one");
+    }
+    std::atomic<int> baked = 0;
+    {
+        std::vector<std::jthread> runs;
+        for (const Checkout& checkout : checkouts) runs.emplace_back([&] { baked += checkout.Run().baked; });
+    }
+    EXPECT_EQ(baked, 1);
+    for (const Checkout& checkout : checkouts)
+        EXPECT_EQ(ReadFile(checkout.options.out / "notes/a.txt"), "one");
+
+    for (const Path& entry : FindFiles(cache.Path())) WriteFile(entry, "torn");
+    fs::remove_all(checkouts[0].options.out);
+    EXPECT_EQ(checkouts[0].Run().baked, 1);
+}
+
+}  // namespace
+}  // namespace nv::bake

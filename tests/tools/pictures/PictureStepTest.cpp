@@ -1,0 +1,104 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "bake/Baker.h"
+#include "bake/Files.h"
+#include "bake/graphics/Image.h"
+#include "bake/pictures/Expression.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::bake {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Pictures : public testing::Test {
+protected:
+    void Art(const std::string& path, std::string_view text) const {
+        WriteFile(m_root.Path() / "art" / path, text);
+    }
+    std::string Asset(const std::string& path) const { return ReadFile(m_root.Path() / "out" / path); }
+
+    BakeReport Run() const {
+        Step step = *std::ranges::find(RegisteredSteps(), "pictures", &Step::folder);
+        step.uses.clear();
+        WriteFile(m_root.Path() / "pictures/Code.cpp", "");
+        return Bake({step}, {.content = m_root.Path(), .out = m_root.Path() / "out", .code = m_root.Path()});
+    }
+
+private:
+    TemporaryFolder m_root;
+};
+
+TEST_F(Pictures, FormulasFollowTheRulesOfC) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"1 + n * 2 - 4 / 8", "6.5"},
+        {"10 - n - 1", "6"},
+        {"-(n + 1) % 3", "-1"},
+        {"n >= 3 && !empty", "1"},
+        {"empty || 'other'", "other"},
+        {"n == 2 ? 1 : n == 3 ? 2 : 3", "2"},
+        {"cos(270)", "0"},
+        {"pick(n, 'a', 'b')", "b"},
+        {"mix(#000, #ff0080, .5)", "#800040ff"},
+    };
+    for (const auto& [formula, value] : cases) {
+        EXPECT_EQ(Calculator().Evaluate(formula, {{"n", "3"}, {"empty", ""}}), value) << formula;
+    }
+}
+
+TEST_F(Pictures, AFamilyRedrawsOnlyTheMembersThatAChangeTouches) {
+    Art("shared/Parts.svg",
+        R"(<svg><defs><part id="dot" x="0"><rect x="${x}" width="1" height="1" fill="${paint}"/></part></defs></svg>)");
+    Art("pictures/Icon/Dots.svg",
+        R"(<svg width="3" height="1" variants="Dots.csv"><draw part="dot" repeat="dots" x="${i}"/></svg>)");
+    Art("pictures/Icon/Dots.csv", "name,paint,dots\nred,#ff0000,2\nblue,#0000ff,1");
+    Art("pictures/Plain.svg", R"(<svg width="2" height="2"/>)");
+    EXPECT_EQ(Run().baked, 3);
+    const Image red = Image::FromPng(Asset("Icon/red.png"));
+    EXPECT_EQ(red.At(1, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(red.At(2, 0), (Pixel{255, 0, 0, 0})) << "colour bleeds under the transparent pixel";
+
+    Art("pictures/Icon/Dots.csv", "name,paint,dots\nred,#ff0000,2\nblue,#0000ff,3");
+    EXPECT_EQ(Run().baked, 1);
+    Art("shared/Parts.svg", R"(<svg><defs><part id="dot"/></defs></svg>)");
+    EXPECT_EQ(Run().baked, 2);
+}
+
+TEST_F(Pictures, SpritesKeepTheirOwnPixelsAcrossPages) {
+    Art("sprites/Big/Plates.svg", R"(<svg><svg width="${side}" height="${side}" border="3 4">
+        <variant name="1" side="600"/><variant name="2" side="600"/><variant name="3" side="300"/><variant name="4" side="9"/>
+        <rect width="100%" height="100%" fill="#0${name}0000"/></svg></svg>)");
+    ASSERT_THAT(Run().faults, ElementsAre());
+    const nlohmann::json atlas = nlohmann::json::parse(Asset("atlases/Big.json"));
+    ASSERT_EQ(atlas["pages"].size(), 2U);
+    for (const auto& [name, sprite] : atlas["sprites"].items()) {
+        const Image page = Image::FromPng(Asset(atlas["pages"][sprite["page"].get<size_t>()]["file"]));
+        const auto [x, y, width, height] = sprite["rect"].get<std::array<int, 4>>();
+        const Pixel own{static_cast<uint8_t>(std::stoi(name)), 0, 0, 255};
+        EXPECT_EQ(page.At(x - 1, y - 1), own);
+        EXPECT_EQ(page.At(x + width, y + height), own);
+        EXPECT_EQ(width, 2 * sprite["size"][0].get<int>());
+        EXPECT_EQ(sprite["border"], nlohmann::json({3, 4, 3, 4}));
+    }
+}
+
+TEST_F(Pictures, FaultsNameTheirLine) {
+    Art("sprites/A/taken.svg", R"(<svg width="8" height="8"/>)");
+    const std::pair<std::string, std::string> cases[] = {
+        {R"(<svg id="taken" width="8" height="8"/>)", "sprite taken is already defined at"},
+        {R"(<svg width="8" height="8" border="4"/>)", "the border leaves nothing"},
+        {R"(<svg width="8" height="8"><filter><feDropShadow/></filter></svg>)", "librsvg leaves out"},
+        {R"x(<svg width="8" height="8"><g fill="url(#nowhere)"/></svg>)x", "\"nowhere\" is not defined"},
+        {R"(<svg width="8" height="8"><g x="${y}"/></svg>)", "in \"y\": \"y\" has no value"},
+        {R"(<svg width="8" height="8"><g></svg>)", "Start-end tags mismatch"},
+    };
+    for (const auto& [svg, cause] : cases) {
+        Art("sprites/B/Bad.svg", "<svg>\n" + svg + "\n</svg>");
+        EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Bad.svg:2: " + cause)));
+    }
+}
+
+}  // namespace
+}  // namespace nv::bake
