@@ -58,7 +58,8 @@ private:
 };
 
 std::vector<Image> Arrange(std::vector<Sprite>& sprites) {
-    std::ranges::stable_sort(sprites, std::greater(), &Sprite::BoxHeight);
+    std::ranges::sort(sprites, {},
+                      [](const Sprite& sprite) { return std::pair(-sprite.BoxHeight(), sprite.name); });
     std::vector<Page> pages(1);
     for (Sprite& sprite : sprites) {
         while (!pages[sprite.page].Fit(sprite)) {
