@@ -1,0 +1,103 @@
+#include "engine/scene/Element.h"
+
+#include <algorithm>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+namespace nv {
+namespace {
+
+constexpr const char* kOriginAttribute = "_at";
+
+class Reader {
+public:
+    Reader(std::string_view xml, const std::string& fileName) : m_xml(xml), m_fileName(fileName) {}
+
+    Element Read(const pugi::xml_node& node) {
+        Element element{node.name(), node.attribute(kOriginAttribute).value()};
+        if (element.origin.empty()) element.origin = OriginAt(node.offset_debug());
+        for (const pugi::xml_attribute& attribute : node.attributes()) {
+            const std::string_view name = attribute.name();
+            if (element.Find(name)) element.Fail(fmt::format("\"{}\" is given twice", name));
+            if (name != kOriginAttribute) element.attributes.emplace_back(name, attribute.value());
+        }
+        for (const pugi::xml_node& child : node.children()) {
+            if (child.type() != pugi::node_element) element.Fail("loose text belongs in an attribute");
+            element.children.push_back(Read(child));
+        }
+        return element;
+    }
+
+    // Offsets only grow, so each line is counted once.
+    std::string OriginAt(std::size_t offset) {
+        offset = std::clamp(offset, m_counted, m_xml.size());
+        m_line += std::count(m_xml.begin() + m_counted, m_xml.begin() + offset, '\n');
+        m_counted = offset;
+        return fmt::format("{}:{}", m_fileName, m_line);
+    }
+
+private:
+    std::string_view m_xml;
+    const std::string& m_fileName;
+    std::size_t m_counted = 0;
+    std::size_t m_line = 1;
+};
+
+void Write(const Element& element, pugi::xml_node parent) {
+    pugi::xml_node node = parent.append_child(element.tag.c_str());
+    for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = value.c_str();
+    node.append_attribute(kOriginAttribute) = element.origin.c_str();
+    for (const Element& child : element.children) Write(child, node);
+}
+
+}  // namespace
+
+Element Element::Parse(std::string_view xml, const std::string& fileName) {
+    Reader reader(xml, fileName);
+    pugi::xml_document document;
+    const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size());
+    if (!result)
+        throw TemplateError(fmt::format("{}: {}", reader.OriginAt(result.offset), result.description()));
+    Element root = reader.Read(document.document_element());
+    if (const pugi::xml_node second = document.document_element().next_sibling()) {
+        reader.Read(second).Fail("a file has only one root element");
+    }
+    return root;
+}
+
+std::string Element::ToXml() const {
+    pugi::xml_document document;
+    Write(*this, document);
+    std::ostringstream xml;
+    document.save(xml, " ", pugi::format_indent | pugi::format_no_declaration);
+    return xml.str();
+}
+
+const std::string* Element::Find(std::string_view name) const {
+    for (const auto& [key, value] : attributes) {
+        if (key == name) return &value;
+    }
+    return nullptr;
+}
+
+std::string Element::Get(std::string_view name, std::string_view fallback) const {
+    const std::string* value = Find(name);
+    return value ? *value : std::string(fallback);
+}
+
+void Element::Set(std::string_view name, std::string value) {
+    Remove(name);
+    attributes.emplace_back(name, std::move(value));
+}
+
+void Element::Remove(std::string_view name) {
+    std::erase_if(attributes, [&](const auto& attribute) { return attribute.first == name; });
+}
+
+void Element::Fail(std::string_view cause) const {
+    throw TemplateError(fmt::format("{}: <{}>: {}", origin, tag, cause));
+}
+
+}  // namespace nv
