@@ -1,0 +1,11 @@
+#pragma once
+
+namespace nv {
+
+// The world globe of the home scene, and the mode in which the player left it.
+class TUI_WorldSphere {
+public:
+    static inline bool sm_bChallenge = false;
+};
+
+}  // namespace nv
