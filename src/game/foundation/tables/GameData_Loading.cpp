@@ -150,7 +150,7 @@ void ReadItems(const JSONObject& document) {
         PropCommon::m_dicPropLine.Add(line->m_strID, line);
         PropCommon::m_listPropLine.push_back(line);
     });
-    std::ranges::stable_sort(PropCommon::m_listPropLine, [](const PropData_Line* a, const PropData_Line* b) {
+    std::ranges::sort(PropCommon::m_listPropLine, [](const PropData_Line* a, const PropData_Line* b) {
         return PropCommon::SortLinePriority(*a, *b) < 0;
     });
 }
