@@ -1,0 +1,32 @@
+// Gzip data and zip archives. Both come from the network, so unpacking has a limit.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+// Data that is damaged or cut short, a wrong password, or more bytes than the limit allows.
+class CompressionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr size_t kDefaultUnpackLimit = 64 * 1024 * 1024;
+
+std::string Gzip(std::string_view bytes);
+std::string Gunzip(std::string_view packed, size_t limit = kDefaultUnpackLimit);
+
+struct ZipEntry {
+    std::string name;  // as the archive gives it, so not to be trusted; a folder's ends in "/"
+    std::string bytes;
+};
+
+// Hands over the entries in the archive's order. The limit is for all of them together.
+void ReadZip(std::string_view archive, const std::string& password,
+             const std::function<void(const ZipEntry&)>& onEntry, size_t limit = kDefaultUnpackLimit);
+
+}  // namespace nv

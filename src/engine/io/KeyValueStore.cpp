@@ -1,0 +1,95 @@
+#include "engine/io/KeyValueStore.h"
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonRecord.h"
+
+namespace nv::KeyValueStore {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Store {
+    fs::path file;
+    JsonValue values = JsonValue::object();
+    bool changed = false;
+};
+
+Store Load(const fs::path& file) {
+    Store store{.file = file};
+    if (!Files::Exists(file)) return store;
+    JsonValue values = JsonValue::parse(Files::Read(file).value_or(""), nullptr, false);
+    if (values.is_object()) {
+        store.values = std::move(values);
+    } else {
+        // Moved aside, so that the next save does not destroy what could still be recovered.
+        const fs::path aside = file.native() + ".damaged";
+        std::error_code ignored;
+        fs::rename(file, aside, ignored);
+        Log::Warning("{} cannot be read, and is kept as {}", file.string(), aside.filename().string());
+    }
+    return store;
+}
+
+Store& Current() {
+    static Store store;
+    if (const fs::path file = Files::DataDirectory() / "preferences.json"; store.file != file)
+        store = Load(file);
+    return store;
+}
+
+JsonValue Get(std::string_view key) {
+    return Current().values.value(std::string(key), JsonValue());
+}
+
+void Set(std::string_view key, JsonValue value) {
+    if (Get(key) == value) return;
+    Store& store = Current();
+    store.values[std::string(key)] = std::move(value);
+    store.changed = true;
+}
+
+}  // namespace
+
+int GetInt(std::string_view key, int fallback) {
+    const JsonValue value = Get(key);
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+std::string GetString(std::string_view key, std::string_view fallback) {
+    const JsonValue value = Get(key);
+    return value.is_string() ? value.get<std::string>() : std::string(fallback);
+}
+
+bool HasKey(std::string_view key) {
+    return !Get(key).is_null();
+}
+
+void SetInt(std::string_view key, int value) {
+    Set(key, value);
+}
+
+void SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void DeleteKey(std::string_view key) {
+    Store& store = Current();
+    if (store.values.erase(std::string(key)) > 0) store.changed = true;
+}
+
+void DeleteAll() {
+    Store& store = Current();
+    store.values.clear();
+    store.changed = true;
+}
+
+bool Save() {
+    Store& store = Current();
+    if (store.changed) store.changed = !Files::WriteAtomic(store.file, PrintJson(store.values));
+    return !store.changed;
+}
+
+}  // namespace nv::KeyValueStore

@@ -1,0 +1,24 @@
+// A few flags and counters that outlive the run and belong to the device, not to a player's save.
+// They are kept in one file of the data directory, which is read at first use. Main thread only.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nv::KeyValueStore {
+
+// The fallback is also the answer when the key holds a value of the other type.
+int GetInt(std::string_view key, int fallback = 0);
+std::string GetString(std::string_view key, std::string_view fallback = {});
+bool HasKey(std::string_view key);
+
+void SetInt(std::string_view key, int value);
+void SetString(std::string_view key, std::string_view value);
+void DeleteKey(std::string_view key);
+void DeleteAll();
+
+// Writes the changes to disk; the host does so too on pause and quit. After a failure they are
+// still held, and the next call tries again.
+bool Save();
+
+}  // namespace nv::KeyValueStore

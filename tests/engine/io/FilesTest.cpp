@@ -1,0 +1,62 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
+#include "support/ExpectedErrors.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Files, AFailedWriteIsReportedAndKeepsTheOldFile) {
+    const TemporaryFolder folder;
+    const auto file = folder.Path() / "new/folder/save";
+    ASSERT_TRUE(Files::WriteAtomic(file, "old"));
+    // The temporary file lands on a full disk.
+    std::filesystem::create_symlink("/dev/full", file.native() + ".tmp");
+    EXPECT_FALSE(Files::WriteAtomic(file, "new"));
+    EXPECT_EQ(Files::Read(file), "old");
+    EXPECT_TRUE(Files::WriteAtomic(file, "newer"));
+    EXPECT_EQ(Files::Read(file), "newer");
+}
+
+TEST(Assets, ListsReportsAndStaysBelowItsRoot) {
+    const TemporaryFolder folder;
+    for (const char* name : {"assets/bundle/b.txt", "assets/bundle/a.txt", "secret"}) {
+        ASSERT_TRUE(Files::WriteAtomic(folder.Path() / name, "x"));
+    }
+    Assets::SetRoot(folder.Path() / "assets");
+    EXPECT_THAT(Assets::List("bundle"), ElementsAre("a.txt", "b.txt"));
+    EXPECT_EQ(Assets::Read("bundle/a.txt"), "x");
+    EXPECT_FALSE(Assets::TryRead("../secret"));
+    EXPECT_FALSE(Assets::Exists((folder.Path() / "secret").string()));
+
+    ExpectedErrors errors;
+    EXPECT_FALSE(Assets::Read("bundle/c.txt"));
+    EXPECT_THAT(errors.Take(), ElementsAre("missing asset: bundle/c.txt"));
+}
+
+TEST(KeyValueStore, KeepsWhatWasSavedAndSetsADamagedFileAside) {
+    const TemporaryFolder first;
+    const TemporaryFolder second;
+    Files::SetDataDirectory(first.Path());
+    KeyValueStore::SetInt("version", 3);
+    KeyValueStore::SetString("mark", "");
+    EXPECT_TRUE(KeyValueStore::Save());
+
+    ASSERT_TRUE(Files::WriteAtomic(second.Path() / "preferences.json", "{\"version\":"));
+    Files::SetDataDirectory(second.Path());
+    EXPECT_EQ(KeyValueStore::GetInt("version", -1), -1);
+    EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged"), "{\"version\":");
+
+    Files::SetDataDirectory(first.Path());
+    EXPECT_EQ(KeyValueStore::GetInt("version"), 3);
+    EXPECT_EQ(KeyValueStore::GetString("version", "none"), "none");
+    EXPECT_TRUE(KeyValueStore::HasKey("mark"));
+}
+
+}  // namespace
+}  // namespace nv

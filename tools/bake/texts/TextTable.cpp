@@ -1,0 +1,108 @@
+#include "bake/texts/TextTable.h"
+
+#include <set>
+#include <string_view>
+
+#include <fmt/format.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/Text.h"
+
+namespace nv::bake {
+namespace {
+
+struct LanguageColumn {
+    std::string_view name;
+    std::string_view member;  // of a row in the baked table
+};
+
+constexpr LanguageColumn kLanguages[] = {{"zh", "t2"}, {"en", "t3"}, {"id", "t5"}};
+
+// What a text asks for between braces.
+struct Placeholders {
+    std::set<int> arguments;
+    std::set<std::string> nestedKeys;
+};
+
+Placeholders FindPlaceholders(const CsvRow& row, std::string_view language) {
+    const std::string& text = row.Text(language);
+    Placeholders found;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find_first_of("{}", open + 1);
+        if (close == std::string::npos || text[close] == '{') {
+            row.Fail(fmt::format("the {} text has a '{{' without its '}}'", language));
+        }
+        const std::string inside = text.substr(open + 1, close - open - 1);
+        if (inside.find_first_of("0123456789") != 0) {
+            found.nestedKeys.insert(inside);
+            continue;
+        }
+        const size_t colon = inside.find(':');
+        const std::optional<int> number = ParseInt(inside.substr(0, colon));
+        const std::string spec = colon == std::string::npos ? "" : inside.substr(colon + 1);
+        if (!number || !FormatArg(0).Render(spec)) {
+            row.Fail(fmt::format("the {} text has the malformed argument {{{}}}", language, inside));
+        }
+        found.arguments.insert(*number);
+    }
+    return found;
+}
+
+// The game's reader decodes \u escapes faithfully, but not a doubled backslash.
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        quoted += code < ' ' || c == '"' || c == '\\' ? fmt::format("\\u{:04x}", code) : std::string(1, c);
+    }
+    return quoted + '"';
+}
+
+void PlanTexts(Plan& plan) {
+    const std::vector<Path> sources = plan.Find("texts", ".csv");
+    plan.Add({.name = "all", .inputs = sources, .work = [sources](Outputs& out) {
+                  TextTable table(out);
+                  for (const Path& source : sources) table.Add(CsvTable::Read(source));
+                  out.Write("Android/other/font/font.json", table.ToJson());
+              }});
+}
+
+const StepRegistration kStep({.folder = "texts", .plan = PlanTexts});
+
+}  // namespace
+
+void TextTable::Add(const CsvTable& file) {
+    for (const CsvRow& row : file.Rows()) AddRow(row);
+}
+
+void TextTable::AddRow(const CsvRow& row) {
+    const std::string& key = row.Text("key");
+    if (key.empty()) row.Fail("the key is empty");
+    if (const auto [earlier, isNew] = m_places.emplace(key, row.Where()); !isNew) {
+        row.Fail(fmt::format("the key \"{}\" is already in {}", key, earlier->second.ToString()));
+    }
+    m_out.Declare("text " + key, row.Where());
+
+    const std::set<int> arguments = FindPlaceholders(row, "zh").arguments;
+    std::string json = "{\"t1\":" + Quoted(key);
+    for (const auto& [language, member] : kLanguages) {
+        const std::string& text = row.Text(language);
+        if (text.empty()) row.Fail(fmt::format("\"{}\" has no {} text", key, language));
+        const Placeholders placeholders = FindPlaceholders(row, language);
+        if (placeholders.arguments != arguments) {
+            row.Fail(fmt::format("\"{}\" takes the arguments [{}] in zh, but [{}] in {}", key,
+                                 fmt::join(arguments, ", "), fmt::join(placeholders.arguments, ", "),
+                                 language));
+        }
+        for (const std::string& nested : placeholders.nestedKeys)
+            m_out.Require("text " + nested, row.Where());
+        json += fmt::format(",\"{}\":{}", member, Quoted(Replace(text, "\\n", "\n")));
+    }
+    m_rows += (m_rows.empty() ? "\n" : ",\n") + json + "}";
+}
+
+std::string TextTable::ToJson() const {
+    return "{\"StringData\":[" + m_rows + "\n]}\n";
+}
+
+}  // namespace nv::bake
