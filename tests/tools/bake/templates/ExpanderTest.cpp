@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+
+#include "bake/templates/Expander.h"
+
+namespace nv::bake {
+namespace {
+
+// The tree in one line, with sorted attributes.
+std::string Outline(Element element) {
+    std::ranges::sort(element.attributes);
+    std::string text = element.tag + "(";
+    for (const auto& [name, value] : element.attributes) text += name + "=" + value + ";";
+    for (const Element& child : element.children) text += Outline(child);
+    return text + ")";
+}
+
+std::string Expand(std::string_view xml) {
+    Expander expander;
+    expander.Add("styles", Element::Parse(R"(<Styles><Style name="big" size="40" color="#000"/>
+        <Style name="red" style="big" color="#f00"/></Styles>)",
+                                          "styles.xml"));
+    expander.Add("Theme/Card", Element::Parse(R"(<Node><Param name="key"/><Param name="width" default="200"/>
+        <Param name="icon" default=""/><Label name="text" key="${key}" width="${width - 20}"/>
+        <Sprite name="icon" if="icon" sprite="${icon}"/><Node name="body"><Content/></Node></Node>)",
+                                              "Card.xml"));
+    expander.Add("Window", Element::Parse(xml, "Window.xml"));
+    return Outline(expander.Expand("Window"));
+}
+
+TEST(Expander, OwnAttributesWinOverStylesAndLaterStylesOverEarlier) {
+    EXPECT_EQ(Expand(R"(<Label style="big red"/>)"), "Label(color=#f00;name=Window;size=40;)");
+    EXPECT_EQ(Expand(R"(<Label style="red" size="12"/>)"), "Label(color=#f00;name=Window;size=12;)");
+}
+
+TEST(Expander, IncludesTakeParametersOverridesAndContent) {
+    EXPECT_EQ(Expand(R"(<Include template="Theme/Card" key="_Hi" pos="1 2"><Blinker/><Node name="a"/>
+                        <Set path="text" size="9"/></Include>)"),
+              "Node(name=Window;pos=1 2;Label(key=_Hi;name=text;size=9;width=180;)"
+              "Node(name=body;Node(name=a;))Blinker())");
+}
+
+TEST(Expander, RepeatsOverRangesAndLists) {
+    EXPECT_EQ(Expand(R"(<Node><Repeat var="i" from="1" to="3"><Node name="n${i}" if="i != 2"/></Repeat>
+                        <Repeat var="c" in="x y"><Node name="${c}${c_index}"/></Repeat></Node>)"),
+              "Node(name=Window;Node(name=n1;)Node(name=n3;)Node(name=x0;)Node(name=y1;))");
+}
+
+TEST(Expander, FaultsNameTheLineAndTheCause) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Node>\n<Label style='huge'/></Node>", "Window.xml:2: <Label>: there is no style \"huge\""},
+        {"<Include template='Nothing'/>", "Window.xml:1: <Include>: there is no template \"Nothing\""},
+        {"<Include template='Theme/Card'/>", "Window.xml:1: <Include>: needs the attribute \"key\""},
+        {"<Node><Include template='Window'/></Node>", "\"Window\" includes itself"},
+        {"<Node pos='${nowhere}'/>", "Window.xml:1: <Node>: in \"nowhere\""},
+    };
+    for (const auto& [xml, message] : cases) {
+        EXPECT_THAT([xml] { Expand(xml); },
+                    testing::ThrowsMessage<TemplateError>(testing::HasSubstr(message)));
+    }
+}
+
+}  // namespace
+}  // namespace nv::bake
