@@ -1,4 +1,4 @@
-// Files that the game loads as they are: shaders, settings and fonts.
+// Files that the game loads as they are: shaders, clips, settings and fonts.
 
 #include <array>
 
@@ -8,7 +8,7 @@
 namespace nv::bake {
 namespace {
 
-constexpr std::array kCopiedFolders{"shaders", "config"};
+constexpr std::array kCopiedFolders{"shaders", "clips", "config"};
 
 constexpr std::array kFonts{
     "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf",

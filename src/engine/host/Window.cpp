@@ -1,0 +1,92 @@
+#include "engine/host/Window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include "engine/render/FrameCollector.h"
+#include "engine/render/gl/GpuDevice.h"
+
+namespace nv {
+namespace {
+
+constexpr int kDepthBits = 24;
+constexpr int kChannelBits = 8;
+
+[[noreturn]] void Fail(std::string_view action) {
+    throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
+}
+
+struct Video {
+    explicit Video(bool offscreen) {
+        if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open the display");
+    }
+    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const Window::Options& options) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, kDepthBits);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    SDL_Window* window =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                         options.height, SDL_WINDOW_OPENGL);
+    if (!window) Fail("open a window");
+    return window;
+}
+
+SDL_GLContext CreateContext(SDL_Window* window) {
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) Fail("start OpenGL ES 3");
+    return context;
+}
+
+bool IsSoftwareRenderer() {
+    const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    return name.starts_with("llvmpipe") || name.starts_with("softpipe");
+}
+
+}  // namespace
+
+// In the order of making; each needs those above it until it is gone.
+struct Window::State {
+    explicit State(const Options& options)
+        : video(options.offscreen),
+          window(OpenWindow(options), SDL_DestroyWindow),
+          context(CreateContext(window.get()), SDL_GL_DeleteContext),
+          // Smooth edges are too slow in software for play, but not for a screenshot.
+          device({options.width, options.height}, options.offscreen || !IsSoftwareRenderer()) {}
+
+    void Draw() { device.DrawFrame(collector.Collect()); }
+
+    Video video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    GpuDevice device;
+    FrameCollector collector;
+};
+
+Window::Window(const Options& options) : m_state(std::make_unique<State>(options)) {
+    if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+void Window::DrawFrame() {
+    m_state->Draw();
+    SDL_GL_SwapWindow(m_state->window.get());
+}
+
+Image Window::Capture() {
+    m_state->Draw();
+    return m_state->device.ReadWindow();
+}
+
+}  // namespace nv

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/render/Image.h"
+
+namespace nv {
+
+// The game's window and its OpenGL ES 3 context. An offscreen one needs no display.
+// There is at most one at a time; nothing else in the engine needs one to exist.
+class Window {
+public:
+    struct Options {
+        std::string title;
+        int width = 0;
+        int height = 0;
+        bool offscreen = false;
+    };
+
+    // Starts SDL's video. Throws with the cause when there is no display or no OpenGL ES 3.
+    explicit Window(const Options& options);
+    ~Window();
+    Window(const Window&) = delete;
+
+    // Draws the scene as it stands, through all cameras, and shows it. Runs no game code.
+    void DrawFrame();
+    // Draws the scene as it stands and gives its pixels.
+    Image Capture();
+    void SaveScreenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
+
+private:
+    struct State;
+    std::unique_ptr<State> m_state;
+};
+
+}  // namespace nv

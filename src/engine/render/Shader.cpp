@@ -1,0 +1,83 @@
+#include "engine/render/Shader.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/format.h>
+#include <pugixml.hpp>
+
+#include "engine/io/Assets.h"
+
+namespace nv {
+namespace {
+
+constexpr const char* kListPath = "shaders/shaders.xml";
+
+using ShaderTable = std::map<std::string, Shader, std::less<>>;
+
+Shader::Blend ParseBlend(std::string_view text) {
+    if (text.empty()) return Shader::Blend::Opaque;
+    if (text == "alpha") return Shader::Blend::Alpha;
+    if (text == "additive") return Shader::Blend::Additive;
+    throw std::runtime_error(fmt::format("{}: unknown blend \"{}\"", kListPath, text));
+}
+
+Shader ParseShader(pugi::xml_node element) {
+    const Shader::Blend blend = ParseBlend(element.attribute("blend").as_string());
+    const bool opaque = blend == Shader::Blend::Opaque;
+    return {
+        .name = element.attribute("name").as_string(),
+        .program = element.attribute("program").as_string("surface"),
+        .defines = element.attribute("defines").as_string(),
+        .blend = blend,
+        .depthWrite = element.attribute("depthWrite").as_bool(opaque),
+        .twoSided = element.attribute("twoSided").as_bool(),
+        .fog = element.attribute("fog").as_bool(),
+        .renderQueue =
+            element.attribute("queue").as_int(opaque ? RenderQueue::kGeometry : RenderQueue::kTransparent),
+    };
+}
+
+ShaderTable LoadShaders() {
+    const std::string text = Assets::Read(kListPath).value_or("");
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_string(text.c_str()); !result) {
+        throw std::runtime_error(fmt::format("{}: {}", kListPath, result.description()));
+    }
+    ShaderTable shaders;
+    for (const pugi::xml_node element : document.document_element().children("shader")) {
+        const Shader shader = ParseShader(element);
+        shaders[shader.name] = shader;
+    }
+    return shaders;
+}
+
+}  // namespace
+
+const Shader* Shader::Find(std::string_view name) {
+    static const ShaderTable shaders = LoadShaders();
+    const auto found = shaders.find(name);
+    return found != shaders.end() ? &found->second : nullptr;
+}
+
+const Shader& Shader::Get(std::string_view name) {
+    if (const Shader* shader = Find(name)) return *shader;
+    throw std::runtime_error(fmt::format("there is no shader \"{}\"", name));
+}
+
+bool FromText(std::string_view text, const Shader*& shader) {
+    shader = Shader::Find(text);
+    return shader != nullptr;
+}
+
+const Shader& Shader::Sprite() {
+    static const Shader& shader = Get("Unlit/Transparent Colored");
+    return shader;
+}
+
+const Shader& Shader::GreySprite() {
+    static const Shader& shader = Get("UI/CtrlGray");
+    return shader;
+}
+
+}  // namespace nv

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+// Lower queues are drawn first. Up to kLastOpaque, near things are drawn before far ones; above, far before
+// near.
+struct RenderQueue {
+    static constexpr int kBackground = 1000;
+    static constexpr int kGeometry = 2000;
+    static constexpr int kLastOpaque = 2500;
+    static constexpr int kTransparent = 3000;
+};
+
+// A named way of drawing, as content/shaders/shaders.xml lists them: a program with its switches, and the
+// blending and depth state that goes with it. Shaders live for the whole run, so a plain pointer may be kept.
+struct Shader {
+    enum class Blend { Opaque, Alpha, Additive };
+
+    // Null when there is no shader of that name.
+    static const Shader* Find(std::string_view name);
+    // Throws when there is no shader of that name.
+    static const Shader& Get(std::string_view name);
+
+    // The shader of sprites, pictures and text, and its grey twin.
+    static const Shader& Sprite();
+    static const Shader& GreySprite();
+
+    std::string name;
+    std::string program;
+    std::string defines;  // separated by blanks
+    Blend blend = Blend::Opaque;
+    bool depthWrite = true;
+    bool twoSided = false;
+    bool fog = false;
+    int renderQueue = RenderQueue::kGeometry;
+};
+
+// For template attributes: a shader's name.
+bool FromText(std::string_view text, const Shader*& shader);
+
+}  // namespace nv

@@ -1,0 +1,106 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/io/Assets.h"
+#include "engine/render/Image.h"
+
+namespace nv {
+namespace {
+
+constexpr int kMaxSide = 8192;
+constexpr std::size_t kPngHeaderSize = 24;
+
+std::optional<glm::ivec2> SizeInPngHeader(std::string_view bytes) {
+    if (bytes.size() < kPngHeaderSize || !bytes.starts_with("\x89PNG")) return std::nullopt;
+    const auto number = [&](std::size_t offset) {
+        std::uint32_t value = 0;
+        for (const unsigned char byte : bytes.substr(offset, 4)) value = value << 8 | byte;
+        return static_cast<int>(value);
+    };
+    return glm::ivec2(number(16), number(20));
+}
+
+std::optional<glm::ivec2> SizeOfEncoded(std::string_view bytes) {
+    std::optional<glm::ivec2> size = SizeInPngHeader(bytes);
+    if (!size) {
+        if (const std::optional<Image> image = Image::Decode(bytes))
+            size.emplace(image->width, image->height);
+    }
+    const bool usable = size && std::min(size->x, size->y) > 0 && std::max(size->x, size->y) <= kMaxSide;
+    return usable ? size : std::nullopt;
+}
+
+std::optional<glm::ivec2> SizeOfAsset(const std::string& path) {
+    std::string header(kPngHeaderSize, '\0');
+    std::ifstream file(Assets::PathOf(path), std::ios::binary);
+    if (!file.read(header.data(), kPngHeaderSize)) return std::nullopt;
+    return SizeOfEncoded(SizeInPngHeader(header) ? header : Assets::TryRead(path).value_or(""));
+}
+
+int BytesPerPixel(Texture::Format format) {
+    return format == Texture::Format::Alpha ? 1 : Image::kChannels;
+}
+
+}  // namespace
+
+Texture::Texture(std::string name, int width, int height, Format format)
+    : m_name(std::move(name)), m_width(width), m_height(height), m_format(format) {
+    if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs at least one pixel");
+}
+
+TexturePtr Texture::Load(std::string_view path) {
+    static std::map<std::string, std::weak_ptr<Texture>> loaded;
+
+    std::string file(path);
+    if (!file.ends_with(".png") && !file.ends_with(".jpg")) file += ".png";
+    if (TexturePtr texture = loaded[file].lock()) return texture;
+
+    const std::optional<glm::ivec2> size = SizeOfAsset(file);
+    if (!size) return nullptr;
+    TexturePtr texture(new Texture(std::filesystem::path(file).stem(), size->x, size->y, Format::Rgba));
+    texture->m_assetPath = file;
+    loaded[file] = texture;
+    return texture;
+}
+
+TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
+    const std::optional<glm::ivec2> size = SizeOfEncoded(bytes);
+    if (!size) return nullptr;
+    TexturePtr texture(new Texture(std::move(name), size->x, size->y, Format::Rgba));
+    texture->m_encoded = std::move(bytes);
+    return texture;
+}
+
+TexturePtr Texture::Create(int width, int height, Format format) {
+    TexturePtr texture(new Texture({}, width, height, format));
+    texture->m_pixels.resize(std::size_t(width) * height * BytesPerPixel(format));
+    return texture;
+}
+
+void Texture::Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels) {
+    const std::size_t pixelSize = BytesPerPixel(m_format);
+    const std::size_t rowSize = width * pixelSize;
+    const bool inside =
+        std::min({x, y, width, height}) >= 0 && x + width <= m_width && y + height <= m_height;
+    if (m_pixels.empty() || !inside || pixels.size() < rowSize * height) {
+        throw std::out_of_range("the block does not fit the texture, or the texture cannot be written");
+    }
+    for (int row = 0; row < height; ++row) {
+        std::copy_n(pixels.data() + row * rowSize, rowSize,
+                    m_pixels.data() + (std::size_t(y + row) * m_width + x) * pixelSize);
+    }
+    ++m_revision;
+}
+
+bool FromText(std::string_view text, TexturePtr& texture) {
+    texture = text.empty() ? nullptr : Texture::Load(text);
+    return texture || text.empty();
+}
+
+}  // namespace nv

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace nv {
+
+class Texture;
+using TexturePtr = std::shared_ptr<Texture>;
+
+// A picture that can be drawn. Its size is known at once and needs no graphics context; a file is
+// decoded and uploaded only when it is first drawn. Texture coordinates have (0, 0) at the bottom left,
+// while rows of pixels are always given top row first.
+class Texture {
+public:
+    enum class Format {
+        Rgba,   // four bytes a pixel, straight alpha
+        Alpha,  // one byte a pixel, drawn as white with that coverage
+        Target  // drawn into by a camera, see RenderTexture
+    };
+
+    // The picture at an asset path (".png" may be left out), shared by all who hold it. Null when
+    // there is no such picture.
+    static TexturePtr Load(std::string_view path);
+    // A picture from the bytes of a PNG or JPEG file. Null when they are neither.
+    static TexturePtr FromEncoded(std::string bytes, std::string name = {});
+    // A transparent picture to be filled with Write.
+    static TexturePtr Create(int width, int height, Format format = Format::Rgba);
+
+    virtual ~Texture() = default;
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // The file's name without folder and extension.
+    const std::string& Name() const { return m_name; }
+    int Width() const { return m_width; }
+    int Height() const { return m_height; }
+    Format GetFormat() const { return m_format; }
+
+    // Replaces a block of a created texture; x and y count from the top left.
+    void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
+
+protected:
+    Texture(std::string name, int width, int height, Format format);
+
+private:
+    friend class GpuTextures;
+
+    std::string m_name;
+    int m_width;
+    int m_height;
+    Format m_format;
+
+    // The pixels come from one of these three.
+    std::string m_assetPath;
+    std::string m_encoded;
+    std::vector<std::uint8_t> m_pixels;
+
+    unsigned m_revision = 0;
+    // Uploaded copies are kept for as long as this is alive.
+    std::shared_ptr<const void> m_identity = std::make_shared<char>();
+};
+
+// For template attributes: an asset path.
+bool FromText(std::string_view text, TexturePtr& texture);
+
+}  // namespace nv

@@ -1,0 +1,210 @@
+#include "engine/render/gl/GpuDevice.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Material.h"
+
+namespace nv {
+namespace {
+
+const Mat4 kIdentity(1.0f);
+const Vec4 kWholeTexture(1, 1, 0, 0);
+constexpr float kHardEdge = 0.001f;
+
+Vec4 ToVec4(const Color& color) {
+    return {color.r, color.g, color.b, color.a};
+}
+
+RenderTexture Reduced(glm::ivec2 size, int divisor) {
+    return RenderTexture(std::max(size.x / divisor, 1), std::max(size.y / divisor, 1), false);
+}
+
+// The shaders work around the camera: the interface stands 1000 units up, where floats are coarse.
+Mat4 Centred(Mat4 toWorld, const View& view) {
+    toWorld[3] -= Vec4(view.Position(), 0);
+    return toWorld;
+}
+
+void SetEnabled(GLenum capability, bool enabled) {
+    enabled ? glEnable(capability) : glDisable(capability);
+}
+
+void Clear(ClearMode mode, const Color& color) {
+    if (mode == ClearMode::Nothing) return;
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, color.a);
+    glClear(GL_DEPTH_BUFFER_BIT | (mode == ClearMode::Color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void SetLights(const GpuProgram& program, const LightSet& lights, const View& view) {
+    std::array<Vec4, LightSet::kMaxPoints> places;
+    std::array<Vec3, LightSet::kMaxPoints> colors;
+    for (int i = 0; i < LightSet::kMaxPoints; ++i) {
+        const LightSet::Point& point = lights.points[i];
+        places[i] = Vec4(point.position - view.Position(), 1 / (point.range * point.range));
+        colors[i] = point.color;
+    }
+    program.Set("u_pointPlace", std::span<const Vec4>(places));
+    program.Set("u_pointColor", std::span<const Vec3>(colors));
+    program.Set("u_ambient", lights.ambient);
+    program.Set("u_sunDirection", lights.towardsSun);
+    program.Set("u_sunColor", lights.sunColor);
+    program.Set("u_studioDirection", TowardsStudioLight(view));
+    program.Set("u_fog", Vec4(lights.fogColor, lights.fogDensity));
+    program.Set("u_eye", view.orthographic ? Vec4(-view.Forward(), 0) : Vec4(0, 0, 0, 1));
+}
+
+// A texture repeats only along an axis on which the mesh reaches outside it. Otherwise its far edge
+// would show as a thin line along the near one.
+glm::bvec2 NeedsRepeat(const Material::TextureSlot& slot, const Mesh& mesh) {
+    constexpr float kTolerance = 0.001f;
+    const Vec2 a = mesh.MinUv() * slot.scale + slot.offset;
+    const Vec2 b = mesh.MaxUv() * slot.scale + slot.offset;
+    return glm::greaterThan(glm::max(glm::abs(a - 0.5f), glm::abs(b - 0.5f)), Vec2(0.5f + kTolerance));
+}
+
+}  // namespace
+
+GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled)
+    : m_screen(size, multisampled, m_textures),
+      m_halfSize(Reduced(size, 2)),
+      m_quarterSize(Reduced(size, 4)) {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
+void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
+    m_textures.DropUnused();
+    m_meshes.DropUnused();
+    BindTarget({.viewport = {0, 0, m_screen.Size()}});
+    Clear(ClearMode::Color, {0, 0, 0, 1});
+    for (const DrawList& list : lists) DrawCamera(list);
+    m_screen.Finish();
+}
+
+void GpuDevice::DrawCamera(const DrawList& list) {
+    const View& view = list.GetView();
+    BindTarget(view);
+    Clear(view.clear, view.background);
+    for (std::size_t i = 0; i < list.Size(); ++i) {
+        std::visit([&](const auto& draw) { Execute(draw, view); }, list[i]);
+    }
+    if (view.blurred && !view.target) Blur(view);
+}
+
+void GpuDevice::BindTarget(const View& view) {
+    const glm::ivec4 area = view.viewport;
+    const glm::ivec2 size =
+        view.target ? glm::ivec2(view.target->Width(), view.target->Height()) : m_screen.Size();
+    glBindFramebuffer(GL_FRAMEBUFFER,
+                      view.target ? m_textures.FramebufferOf(*view.target) : m_screen.Framebuffer());
+    glViewport(area.x, area.y, area.z, area.w);
+    glScissor(area.x, area.y, area.z, area.w);
+    SetEnabled(GL_SCISSOR_TEST, area != glm::ivec4(0, 0, size));
+}
+
+void GpuDevice::Blur(const View& view) {
+    const Shader& blur = Shader::Get("Hidden/BoxBlur");
+    m_screen.CopyTo(m_halfSize);
+    Blit(&m_halfSize, m_quarterSize, blur);
+    Blit(&m_quarterSize, m_halfSize, blur);
+    BindTarget(view);
+    glViewport(0, 0, m_screen.Size().x, m_screen.Size().y);
+    FillTarget(&m_halfSize, blur);
+}
+
+void GpuDevice::Execute(const QuadBatch& batch, const View& view) {
+    DrawQuads(batch, Centred(batch.toWorld, view), view.CentredToClip());
+}
+
+void GpuDevice::Execute(const ScreenDraw& draw, const View&) {
+    DrawQuads(draw.batch, kIdentity, kIdentity);
+}
+
+void GpuDevice::Execute(const MeshDraw& draw, const View& view) {
+    const Material& material = *draw.material;
+    const Shader& shader = *material.GetShader();
+    const bool skinned = !draw.joints.empty();
+    const bool twoSided = shader.twoSided || material.IsTwoSided();
+    const GpuProgram& program =
+        UseShader(shader, {.skinned = skinned, .fog = shader.fog && draw.lights.fogDensity > 0}, true);
+
+    SetEnabled(GL_CULL_FACE, !twoSided);
+    const bool mirrored = glm::determinant(glm::mat3(skinned ? draw.joints.front() : draw.toWorld)) < 0;
+    glFrontFace(mirrored ? GL_CW : GL_CCW);
+
+    SetMaterial(program, material, *draw.mesh);
+    SetLights(program, draw.lights, view);
+    program.Set("u_twoSided", twoSided ? 1.0f : 0.0f);
+    program.Set("u_toClip", view.CentredToClip());
+    program.Set("u_toWorld", Centred(draw.toWorld, view));
+    if (skinned) {
+        m_joints.clear();
+        for (const Mat4& joint : draw.joints) m_joints.push_back(Centred(joint, view));
+        program.Set("u_joints", std::span<const Mat4>(m_joints));
+    }
+    m_meshes.DrawPart(*draw.mesh, draw.part);
+}
+
+void GpuDevice::Execute(const BlitDraw& draw, const View& view) {
+    if (!draw.material->GetShader()) return;
+    Blit(draw.source, *draw.destination, *draw.material->GetShader());
+    BindTarget(view);
+}
+
+void GpuDevice::DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
+    const Shader& shader = batch.shader ? *batch.shader : Shader::Sprite();
+    const GpuProgram& program = UseShader(shader, {.clipped = batch.clip.has_value()}, batch.depthTest);
+    if (batch.clip) {
+        const Vec2 halfSize = (batch.clip->max - batch.clip->min) / 2.0f;
+        if (halfSize.x <= 0 || halfSize.y <= 0) return;
+        program.Set("u_clipRect", Vec4(batch.clip->min + halfSize, halfSize));
+        program.Set("u_clipSharpness", halfSize / glm::max(batch.clip->softness, kHardEdge));
+    }
+    glDisable(GL_CULL_FACE);
+    program.Set("u_toClip", toClip);
+    program.Set("u_toWorld", toWorld);
+    program.Set("_Color", ToVec4(batch.tint));
+    program.Set("_MainTex_ST", kWholeTexture);
+    m_textures.Bind(0, batch.texture);
+    m_meshes.DrawQuads(batch.vertices);
+}
+
+void GpuDevice::Blit(const Texture* source, const RenderTexture& destination, const Shader& shader) {
+    BindTarget({.viewport = {0, 0, destination.Width(), destination.Height()}, .target = &destination});
+    FillTarget(source, shader);
+}
+
+void GpuDevice::FillTarget(const Texture* source, const Shader& shader) {
+    static const QuadVertex corners[] = {
+        {{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}};
+    DrawQuads({.vertices = corners, .texture = source, .shader = &shader}, kIdentity, kIdentity);
+}
+
+const GpuProgram& GpuDevice::UseShader(const Shader& shader, GpuProgram::Variant variant, bool depthTest) {
+    const GpuProgram& program = m_programs.try_emplace({&shader, variant}, shader, variant).first->second;
+    program.Use();
+    SetEnabled(GL_DEPTH_TEST, depthTest);
+    glDepthMask(shader.depthWrite);
+    SetEnabled(GL_BLEND, shader.blend != Shader::Blend::Opaque);
+    glBlendFunc(GL_ONE, shader.blend == Shader::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    return program;
+}
+
+void GpuDevice::SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh) {
+    static const Material::TextureSlot emptySlot;
+    int unit = 0;
+    for (const std::string& name : program.Samplers()) {
+        const auto found = material.Textures().find(name);
+        const Material::TextureSlot& slot = found != material.Textures().end() ? found->second : emptySlot;
+        m_textures.Bind(unit++, slot.texture.get(), NeedsRepeat(slot, mesh));
+        program.Set(name + "_ST", Vec4(slot.scale, slot.offset));
+    }
+    // All of the program's, so that none keeps the value of the material before.
+    for (const std::string& name : program.Floats()) program.Set(name, material.GetFloat(name));
+    for (const auto& [name, matrix] : material.Matrices()) program.Set(name, matrix);
+    program.Set("_Color", ToVec4(material.GetColor()));
+}
+
+}  // namespace nv

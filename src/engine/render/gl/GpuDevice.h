@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <utility>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/GpuMeshes.h"
+#include "engine/render/gl/GpuProgram.h"
+#include "engine/render/gl/GpuScreen.h"
+#include "engine/render/gl/GpuTextures.h"
+
+namespace nv {
+
+// Executes draw lists with OpenGL ES 3. It knows nothing of the scene, and must not outlive its context.
+class GpuDevice {
+public:
+    GpuDevice(glm::ivec2 size, bool multisampled);
+
+    void DrawFrame(std::span<const DrawList> lists);
+    Image ReadWindow() const { return m_screen.ReadWindow(); }
+
+private:
+    void DrawCamera(const DrawList& list);
+    void BindTarget(const View& view);
+    void Blur(const View& view);
+
+    void Execute(const QuadBatch& batch, const View& view);
+    void Execute(const ScreenDraw& draw, const View& view);
+    void Execute(const MeshDraw& draw, const View& view);
+    void Execute(const BlitDraw& draw, const View& view);
+
+    void DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip);
+    void Blit(const Texture* source, const RenderTexture& destination, const Shader& shader);
+    void FillTarget(const Texture* source, const Shader& shader);
+    const GpuProgram& UseShader(const Shader& shader, GpuProgram::Variant variant, bool depthTest);
+    void SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh);
+
+    GpuTextures m_textures;
+    GpuMeshes m_meshes;
+    GpuScreen m_screen;
+    std::map<std::pair<const Shader*, GpuProgram::Variant>, GpuProgram> m_programs;
+    RenderTexture m_halfSize;
+    RenderTexture m_quarterSize;
+    std::vector<Mat4> m_joints;
+};
+
+}  // namespace nv

@@ -1,0 +1,122 @@
+#include "engine/render/gl/GpuTextures.h"
+
+#include <algorithm>
+#include <span>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Image.h"
+
+namespace nv {
+namespace {
+
+constexpr unsigned kRepeatU = 1;
+constexpr unsigned kRepeatV = 2;
+// Smaller levels would run the neighbours in an atlas or a sheet of frames together.
+constexpr int kSmallestMipmap = 3;
+
+std::vector<std::uint8_t> BottomRowFirst(std::span<const std::uint8_t> pixels, int height) {
+    const std::size_t rowSize = pixels.size() / height;
+    std::vector<std::uint8_t> flipped(pixels.size());
+    for (int y = 0; y < height; ++y)
+        std::copy_n(&pixels[y * rowSize], rowSize, &flipped[(height - 1 - y) * rowSize]);
+    return flipped;
+}
+
+void UploadRgba(std::span<const std::uint8_t> straight, int width, int height) {
+    std::vector<std::uint8_t> pixels = BottomRowFirst(straight, height);
+    for (std::size_t i = 0; i < pixels.size(); i += Image::kChannels) {
+        const unsigned alpha = pixels[i + 3];
+        if (alpha == 255) continue;
+        for (std::size_t channel = i; channel < i + 3; ++channel)
+            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
+                 BottomRowFirst(coverage, height).data());
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+        glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    }
+}
+
+void UploadEncoded(std::string_view bytes, const std::string& name) {
+    std::optional<Image> image = Image::Decode(bytes);
+    if (!image) {
+        Log::Warning("the picture \"{}\" is damaged", name);
+        image = Image{1, 1, {0, 0, 0, 0}};
+    }
+    UploadRgba(image->pixels, image->width, image->height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+}  // namespace
+
+GpuTextures::GpuTextures() : m_white(Texture::Create(1, 1)) {
+    m_white->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (unsigned i = 0; i < m_samplers.size(); ++i) {
+        glSamplerParameteri(m_samplers[i], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+        glSamplerParameteri(m_samplers[i], GL_TEXTURE_WRAP_S, i & kRepeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+        glSamplerParameteri(m_samplers[i], GL_TEXTURE_WRAP_T, i & kRepeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+}
+
+void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    BindCurrentCopy(texture ? *texture : *m_white);
+    glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
+}
+
+GLuint GpuTextures::FramebufferOf(const RenderTexture& texture) {
+    Copy& copy = BindCurrentCopy(texture);
+    if (copy.framebuffer) return *copy.framebuffer;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.texture, 0);
+    if (texture.HasDepth()) {
+        glBindRenderbuffer(GL_RENDERBUFFER, copy.depth.emplace());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.Width(), texture.Height());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, *copy.depth);
+    }
+    return *copy.framebuffer;
+}
+
+void GpuTextures::DropUnused() {
+    std::erase_if(m_copies, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
+    Copy& copy = m_copies[texture.m_identity.get()];
+    glBindTexture(GL_TEXTURE_2D, copy.texture);
+    if (copy.revision != texture.m_revision) {
+        copy.owner = texture.m_identity;
+        copy.revision = texture.m_revision;
+        Upload(texture);
+    }
+    return copy;
+}
+
+void GpuTextures::Upload(const Texture& texture) {
+    const int width = texture.Width();
+    const int height = texture.Height();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    if (texture.GetFormat() == Texture::Format::Target) {
+        const std::vector<std::uint8_t> clear(std::size_t(width) * height * Image::kChannels);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
+    } else if (texture.GetFormat() == Texture::Format::Alpha) {
+        UploadAlpha(texture.m_pixels, width, height);
+    } else if (!texture.m_pixels.empty()) {
+        UploadRgba(texture.m_pixels, width, height);
+    } else if (!texture.m_assetPath.empty()) {
+        UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
+    } else {
+        UploadEncoded(texture.m_encoded, texture.Name());
+    }
+}
+
+}  // namespace nv

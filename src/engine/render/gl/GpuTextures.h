@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/GlName.h"
+
+namespace nv {
+
+// The uploaded copies of textures: made at the first draw, and dropped once their texture is gone.
+// They are premultiplied by alpha, so that filtering leaves no dark fringe around a sprite.
+class GpuTextures {
+public:
+    GpuTextures();
+
+    // Null binds white.
+    void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
+    GLuint FramebufferOf(const RenderTexture& texture);
+    void DropUnused();
+
+private:
+    struct Copy {
+        std::weak_ptr<const void> owner;
+        GlTexture texture;
+        std::optional<unsigned> revision;
+        std::optional<GlFramebuffer> framebuffer;
+        std::optional<GlRenderbuffer> depth;
+    };
+
+    Copy& BindCurrentCopy(const Texture& texture);
+    static void Upload(const Texture& texture);
+
+    std::unordered_map<const void*, Copy> m_copies;
+    std::array<GlSampler, 4> m_samplers;  // one for each way of repeating in u and v
+    TexturePtr m_white;
+};
+
+}  // namespace nv
