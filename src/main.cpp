@@ -1,1 +1,33 @@
-int main() {}
+// The game, in a desktop window.
+
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/host/Desktop.h"
+
+int main(int argc, char** argv) {
+    using namespace nv;
+
+    Options options{.language = LanguageFor(Desktop::PreferredLocales())};
+    CLI::App commandLine("Nuvifin, a fishing game. The mouse is the finger and Escape is the back key.",
+                         "nuvifin");
+    options.AddTo(commandLine);
+    commandLine.add_option("--scene", options.firstScene)->group("");
+    ParseOrExit(commandLine, argc, argv);
+
+    try {
+        if (options.size.x == 0) options.size = Desktop::FittingSize();
+        Random::Seed(std::random_device()());
+        Desktop desktop("Nuvifin", options.size);
+        Application application(options);
+        desktop.Run();
+        application.Quit();
+    } catch (const std::exception& error) {
+        Log::Error("{}", error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/Options.h"
+
+namespace nv {
+
+// One run of the game: puts the engine, the game and the stand-ins together and loads the first
+// scene. Whoever makes it then runs the frames. There is one in the life of a process.
+class Application {
+public:
+    explicit Application(const Options& options);
+    ~Application();
+    Application(const Application&) = delete;
+
+    // Tells the game that the run is over, so that it saves.
+    void Quit();
+};
+
+}  // namespace nv
