@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kPixelsPerUnit = 2;
 constexpr int kPageSide = 2048;
-constexpr int kPadding = 2;
+constexpr int kPadding = 4;  // enough for two levels of mipmap
 
 struct Sprite {
     std::string name;
