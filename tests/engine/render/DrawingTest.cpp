@@ -1,0 +1,259 @@
+// Draws small scenes into an offscreen window and looks at the pixels.
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include "engine/host/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Model.h"
+#include "engine/scene/Template.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+constexpr int kSide = 100;
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+// Red and green above, blue and white below.
+TexturePtr FourColors() {
+    const TexturePtr texture = Texture::Create(2, 2);
+    texture->Write(
+        0, 0, 2, 2,
+        std::array<std::uint8_t, 16>{255, 0, 0, 255, 0, 255, 0, 255, 0, 0, 255, 255, 255, 255, 255, 255});
+    return texture;
+}
+
+// A red bar from x = 0.2 to 0.8 in the file, facing +z, bound to a bone that the clip "swing" turns
+// a quarter about z.
+std::string SwingingBar() {
+    const float root = std::sqrt(0.5f);
+    const float numbers[] = {
+        0.2, -0.1, 0, 0.8, -0.1, 0, 0.8,  0.1,  0, 0.2, -0.1, 0, 0.8,  0.1, 0, 0.2, 0.1, 0,  // two triangles
+        0,   1,                                                                              // times
+        0,   0,    0, 1,   0,    0, root, root,                                              // rotations
+        1,   0,    0, 0,   0,    1, 0,    0,    0, 0,   1,    0, -0.1, 0,   0, 1,            // inverse bind
+    };
+    std::string json = nlohmann::json::parse(R"({
+        "asset": {"version": "2.0"}, "scenes": [{"nodes": [0]}],
+        "nodes": [{"name": "Body", "mesh": 0, "skin": 0, "children": [1]}, {"name": "Bone", "translation": [0.1, 0, 0]}],
+        "meshes": [{"primitives": [{"attributes": {"POSITION": 0}, "material": 0}]}],
+        "materials": [{"pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}, "extras": {"shader": "Unlit/Texture"}}],
+        "skins": [{"joints": [1], "inverseBindMatrices": 3}],
+        "animations": [{"name": "swing", "samplers": [{"input": 1, "output": 2}],
+                        "channels": [{"sampler": 0, "target": {"node": 1, "path": "rotation"}}]}],
+        "buffers": [{"byteLength": 176}], "bufferViews": [{"buffer": 0, "byteLength": 176}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "type": "VEC3", "count": 6},
+                      {"bufferView": 0, "componentType": 5126, "type": "SCALAR", "count": 2, "byteOffset": 72},
+                      {"bufferView": 0, "componentType": 5126, "type": "VEC4", "count": 2, "byteOffset": 80},
+                      {"bufferView": 0, "componentType": 5126, "type": "MAT4", "count": 1, "byteOffset": 112}]})")
+                           .dump();
+    json.resize((json.size() + 3) / 4 * 4, ' ');
+    const auto word = [](std::uint32_t value) {
+        return std::string(reinterpret_cast<const char*>(&value), 4);
+    };
+    const std::string chunks = word(json.size()) + "JSON" + json + word(sizeof numbers) +
+                               std::string("BIN\0", 4) +
+                               std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    return "glTF" + word(2) + word(chunks.size() + 12) + chunks;
+}
+
+// A square over the whole view.
+class TestPanel : public Drawable {
+public:
+    void Submit(DrawList& list) override {
+        static const QuadVertex corners[] = {
+            {{-1, -1, 0}, {0, 0}}, {{1, -1, 0}, {1, 0}}, {{1, 1, 0}, {1, 1}}, {{-1, 1, 0}, {0, 1}}};
+        batch.vertices = corners;
+        list.Add(batch);
+    }
+
+    QuadBatch batch;
+};
+
+// The camera sees x and y from -1 to 1.
+class Drawing : public testing::Test {
+protected:
+    Drawing() {
+        std::filesystem::copy(Assets::PathOf("shaders"), m_assets.Path() / "shaders");
+        Assets::SetRoot(m_assets.Path());
+        Screen::SetSize(kSide, kSide);
+        m_camera->orthographic = true;
+        m_camera->GetNode().SetLocalZ(-5);
+    }
+
+    void WriteAsset(const std::string& path, const std::string& bytes) {
+        std::ofstream(m_assets.Path() / path) << bytes;
+    }
+
+    testing::AssertionResult Shows(Vec2 point, Color color) {
+        const Image image = m_window.Capture();
+        const std::uint8_t* pixel =
+            image.At(FloorToInt((point.x + 1) * kSide / 2), FloorToInt((1 - point.y) * kSide / 2));
+        const Vec3 seen = Vec3(pixel[0], pixel[1], pixel[2]) / 255.0f;
+        if (glm::distance(seen, Vec3(color.r, color.g, color.b)) < 0.04f) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << "it shows " << seen.r << " " << seen.g << " " << seen.b;
+    }
+
+    static Ref<MeshRenderer> FullQuad() {
+        const Ref<MeshRenderer> quad = MeshRenderer::Create("quad", Mesh::Quad());
+        quad->GetNode().SetLocalScale(2);
+        return quad;
+    }
+
+    TemporaryFolder m_assets;
+    Window m_window{{.width = kSide, .height = kSide, .offscreen = true}};
+    Ref<Camera> m_camera = Node::Create("camera")->AddComponent<Camera>();
+};
+
+TEST_F(Drawing, TexturesStandUprightScrollAndSurviveMirroring) {
+    const Ref<MeshRenderer> quad = FullQuad();
+    quad->GetMaterial()->SetMainTexture(FourColors());
+    EXPECT_TRUE(Shows({-0.9f, 0.9f}, kRed));
+    EXPECT_TRUE(Shows({-0.9f, -0.9f}, kBlue));
+
+    quad->GetNode().SetLocalScale({-2, 2, 2});
+    EXPECT_TRUE(Shows({-0.9f, 0.9f}, kGreen));
+    quad->GetMaterial()->SetTextureOffset("_MainTex", {0, -0.5f});
+    EXPECT_TRUE(Shows({-0.9f, 0.5f}, kWhite));
+    EXPECT_TRUE(Shows({-0.9f, -0.5f}, kGreen));
+    quad->GetNode().SetLocalEuler({0, 180, 0});
+    EXPECT_TRUE(Shows({0, 0}, kBlack));
+}
+
+TEST_F(Drawing, PicturesLoadByPathAndKnowTheirSizeBeforeDecoding) {
+    Image{2, 1, {0, 255, 0, 255, 255, 0, 0, 128}}.SavePng(m_assets.Path() / "picture.png");
+    const TexturePtr texture = Texture::Load("picture");
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->Width(), 2);
+    EXPECT_EQ(Texture::Load("picture.png"), texture);
+    EXPECT_FALSE(Texture::Load("absent"));
+    EXPECT_FALSE(Texture::FromEncoded("<html>not found</html>"));
+
+    Node::Create("panel")->AddComponent<TestPanel>()->batch.texture = texture.get();
+    EXPECT_TRUE(Shows({0.9f, 0}, {0.5f, 0, 0}));
+}
+
+TEST_F(Drawing, AModelSortsBetweenTwoPanelsAndTheUpperIsClipped) {
+    const Ref<TestPanel> upper = Node::Create("upper")->AddComponent<TestPanel>();
+    const TexturePtr glyphs = Texture::Create(1, 1, Texture::Format::Alpha);
+    upper->batch = {
+        .texture = glyphs.get(), .tint = kGreen, .clip = QuadClip{{0, -1}, {1, 1}}, .renderQueue = 3200};
+    Node::Create("lower")->AddComponent<TestPanel>()->batch.tint = kBlue;
+    const Ref<MeshRenderer> cube = MeshRenderer::Create("cube", Mesh::Cube());
+    cube->GetMaterial()->SetColor(kRed);
+    cube->SetRenderQueue(3100);
+    EXPECT_TRUE(Shows({0.2f, 0}, kRed));
+
+    glyphs->Write(0, 0, 1, 1, std::array<std::uint8_t, 1>{255});
+    EXPECT_TRUE(Shows({0.2f, 0}, kGreen));
+    EXPECT_TRUE(Shows({-0.2f, 0}, kRed));
+    EXPECT_TRUE(Shows({-0.8f, 0}, kBlue));
+}
+
+TEST_F(Drawing, ASkinnedModelIsMirroredOnLoadAndItsCloneHasBonesAndMaterialsOfItsOwn) {
+    WriteAsset("bar.glb", SwingingBar());
+    const Ref<Node> bar = Model::Instantiate("bar");
+    EXPECT_EQ(bar->Name(), "bar(Clone)");
+    EXPECT_EQ(bar->FindDescendant("Bone")->Position().x, -0.1f);
+    bar->SetLocalEuler({0, 180, 0});
+    EXPECT_TRUE(Shows({0.7f, 0}, kRed));
+
+    const Ref<Node> clone = bar->Clone();
+    clone->GetComponentInChildren<Renderer>()->GetMaterial()->SetColor(kGreen);
+    clone->Child(0)->GetComponent<Animation>()->Play("swing");
+    for (int frame = 0; frame < 60; ++frame) Frame::Run();
+    EXPECT_TRUE(Shows({0.1f, 0.6f}, kGreen));
+    EXPECT_TRUE(Shows({0.7f, 0}, kRed));
+}
+
+TEST_F(Drawing, ATemplateCanHoldAModelAndADamagedOneIsNamed) {
+    WriteAsset("bar.glb", SwingingBar());
+    const Ref<Node> bar =
+        Template::Parse(R"(<Model name="m" file="bar" play="swing" queue="3100"/>)").Instantiate();
+    const Ref<Node> clone = bar->Clone();
+    ASSERT_EQ(clone->ChildCount(), 1);
+    EXPECT_TRUE(clone->GetComponentInChildren<Animation>()->IsPlaying("swing"));
+    EXPECT_EQ(clone->GetComponentInChildren<Renderer>()->GetMaterial()->GetRenderQueue(), 3100);
+
+    std::string overlong = SwingingBar();
+    overlong.replace(overlong.find("\"count\":1,"), 10, "\"count\":9,");
+    WriteAsset("overlong.glb", overlong);
+    EXPECT_THAT([] { Model::Instantiate("overlong"); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("overlong.glb: an accessor")));
+    EXPECT_FALSE(Model::Instantiate("absent"));
+}
+
+TEST_F(Drawing, LightsAndFogReachLitShadersOnTheirLayers) {
+    Template::Parse(R"(
+        <Atmosphere name="scene" ambient="#000">
+          <Light name="sun" color="#f00" intensity="1" rot="60 0 0"/>
+          <Light name="elsewhere" intensity="5" layers="Water"/>
+          <MeshRenderer name="wall" mesh="Plane" rot="-90 0 0" shader="Legacy Shaders/Diffuse"/>
+        </Atmosphere>)")
+        .Instantiate();
+    EXPECT_TRUE(Shows({0, 0}, {0.5f, 0, 0}));
+
+    Atmosphere::Current() = {.fog = true, .fogColor = kBlue, .fogDensity = 10};
+    EXPECT_TRUE(Shows({0, 0}, kBlue));
+}
+
+TEST_F(Drawing, OverlaysLastOneFrameAndBlurSoftensThem) {
+    Material ink;
+    ink.SetColor(kGreen);
+    const int handler = m_camera->afterRender.Add([&](Overlay& overlay) {
+        overlay.ScreenQuad({{{0, 0}, {0, 1}, {0.5f, 1}, {0.5f, 0}}}, ink);
+        overlay.Lines(std::array<Vec3, 2>{{{0.51f, -1, -10}, {0.51f, 1, 0}}}, ink);
+    });
+    Frame::Run();
+    EXPECT_TRUE(Shows({-0.03f, 0}, kGreen));
+    EXPECT_FALSE(Shows({0.51f, 0.5f}, kBlack));
+    EXPECT_TRUE(Shows({0.51f, -0.5f}, kBlack));  // behind the camera
+
+    m_camera->blurred = true;
+    EXPECT_FALSE(Shows({-0.03f, 0}, kGreen));
+    EXPECT_TRUE(Shows({-0.8f, 0}, kGreen));
+
+    m_camera->afterRender.Remove(handler);
+    Frame::Run();
+    EXPECT_TRUE(Shows({-0.8f, 0}, kBlack));
+}
+
+TEST_F(Drawing, ACameraCanDrawIntoATextureThatIsBlittedAndShown) {
+    const Ref<Camera> studio = Node::Create("studio")->AddComponent<Camera>();
+    studio->depth = -1;
+    studio->layers = LayerMask{0};
+    studio->background = kBlue;
+    studio->target = std::make_shared<RenderTexture>(16, 16);
+    const auto copy = std::make_shared<RenderTexture>(8, 8, false);
+    studio->afterRender.Add(
+        [&](Overlay& overlay) { overlay.Blit(studio->target, copy, Material::Create("Hidden/BoxBlur")); });
+    FullQuad()->GetMaterial()->SetMainTexture(copy);
+    Frame::Run();
+    EXPECT_TRUE(Shows({0, 0}, kBlue));
+}
+
+TEST_F(Drawing, EveryShaderCompilesWithSkinAndFog) {
+    WriteAsset("bar.glb", SwingingBar());
+    const MaterialPtr material = Model::Instantiate("bar")->GetComponentInChildren<Renderer>()->GetMaterial();
+    Atmosphere::Current().fog = true;
+    pugi::xml_document list;
+    ASSERT_TRUE(list.load_file(Assets::PathOf("shaders/shaders.xml").c_str()));
+    for (const pugi::xml_node shader : list.document_element().children("shader")) {
+        material->SetShader(&Shader::Get(shader.attribute("name").value()));
+        EXPECT_NO_THROW(m_window.Capture()) << material->GetShader()->name;
+    }
+}
+
+}  // namespace
+}  // namespace nv
