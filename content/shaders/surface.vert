@@ -64,7 +64,7 @@ vec3 KeyDirection() { return u_studioDirection; }
 
 vec3 LightAt(vec3 position, vec3 normal) {
     float wrapped = dot(normal, u_studioDirection) * 0.5 + 0.5;
-    return mix(vec3(0.46, 0.54, 0.66), vec3(1.08, 1.06, 1.02), wrapped);
+    return mix(vec3(0.56, 0.62, 0.72), vec3(1.14, 1.12, 1.08), wrapped);
 }
 #else
 vec3 KeyDirection() { return u_sunDirection; }

@@ -1,7 +1,8 @@
 #include "engine/render/Model.h"
 
+#include <algorithm>
 #include <filesystem>
-#include <map>
+#include <list>
 #include <stdexcept>
 #include <vector>
 
@@ -15,21 +16,34 @@
 namespace nv {
 namespace {
 
+// Enough for a full tank, without keeping every fish ever seen in memory.
+constexpr std::size_t kKeptFiles = 32;
+
 std::string FileOf(std::string_view path) {
     return fmt::format("{}.glb", path);
 }
 
-const ModelFile& Cached(std::string_view path) {
-    static std::map<std::string, ModelFile> files;
-    const std::string file = FileOf(path);
-    if (const auto found = files.find(file); found != files.end()) return found->second;
+ModelFile Read(const std::string& file) {
     const std::optional<std::string> bytes = Assets::TryRead(file);
     if (!bytes) throw std::runtime_error("missing asset: " + file);
     try {
-        return files.emplace(file, ModelFile::Parse(*bytes)).first->second;
+        return ModelFile::Parse(*bytes);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
     }
+}
+
+// Good until the next call. Copies hold on to what they need, so an old file can be let go at any time.
+const ModelFile& Cached(std::string_view path) {
+    using Entry = std::pair<std::string, ModelFile>;
+    static std::list<Entry> recent;
+    if (const auto found = std::ranges::find(recent, path, &Entry::first); found != recent.end()) {
+        recent.splice(recent.begin(), recent, found);
+    } else {
+        recent.emplace_front(path, Read(FileOf(path)));
+        if (recent.size() > kKeptFiles) recent.pop_back();
+    }
+    return recent.front().second;
 }
 
 void AddRenderer(const ModelFile::Part& part, Node& node, const std::vector<Ref<Node>>& nodes) {

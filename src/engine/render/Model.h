@@ -11,7 +11,7 @@ namespace nv {
 
 // Builds the nodes of a model file below its own node, when that is first active. The bones are
 // ordinary nodes. A model with clips gets an Animation on its top node, the first child here.
-// A file is read once; further copies cost only their nodes.
+// The files used last are kept, so further copies cost only their nodes.
 class Model : public Component {
 public:
     // A copy named "file(Clone)", by asset path without ".glb". Empty when there is no such file;

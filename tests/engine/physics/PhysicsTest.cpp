@@ -2,15 +2,11 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SpringJoint.h"
-#include "engine/scene/Frame.h"
 #include "engine/scene/Template.h"
+#include "support/Frames.h"
 
 namespace nv {
 namespace {
-
-void RunSeconds(float seconds) {
-    for (int frame = 0; frame < RoundToInt(seconds / Time::kStep); ++frame) Frame::Run();
-}
 
 Ref<PointBody> MakeAnchor(Vec3 position) {
     const Ref<PointBody> body = Node::Create("anchor")->AddComponent<PointBody>();

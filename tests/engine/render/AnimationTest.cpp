@@ -2,6 +2,7 @@
 
 #include "engine/render/Animation.h"
 #include "engine/scene/Element.h"
+#include "support/Frames.h"
 
 namespace nv {
 namespace {
@@ -12,10 +13,6 @@ using testing::ThrowsMessage;
 
 ClipPtr Clip(std::string_view xml) {
     return AnimationClip::Parse(Element::Parse(xml, "clip.xml"));
-}
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) Frame::Run();
 }
 
 class AnimationTest : public testing::Test {

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Template.h"
+#include "support/Frames.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -172,7 +173,7 @@ TEST_F(Drawing, ASkinnedModelIsMirroredOnLoadAndItsCloneHasBonesAndMaterialsOfIt
     const Ref<Node> clone = bar->Clone();
     clone->GetComponentInChildren<Renderer>()->GetMaterial()->SetColor(kGreen);
     clone->Child(0)->GetComponent<Animation>()->Play("swing");
-    for (int frame = 0; frame < 60; ++frame) Frame::Run();
+    RunFrames(60);
     EXPECT_TRUE(Shows({0.1f, 0.6f}, kGreen));
     EXPECT_TRUE(Shows({0.7f, 0}, kRed));
 }

@@ -2,16 +2,13 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Template.h"
+#include "support/Frames.h"
 
 namespace nv {
 namespace {
 
 Ref<ParticleSystem> Make(std::string_view xml) {
     return Template::Parse(xml).Instantiate()->GetComponent<ParticleSystem>();
-}
-
-void RunFrames(int count) {
-    for (int frame = 0; frame < count; ++frame) Frame::Run();
 }
 
 Vec3 FirstParticle(ParticleSystem& system) {
