@@ -1,0 +1,67 @@
+#include "engine/ui/Atlas.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Assets.h"
+#include "engine/render/Texture.h"
+
+namespace nv::Atlas {
+namespace {
+
+using Frames = std::map<std::string, SpriteFrame, std::less<>>;
+
+void ReadAtlas(const nlohmann::json& atlas, Frames& frames) {
+    for (const auto& [name, sprite] : atlas.at("sprites").items()) {
+        const nlohmann::json& page = atlas.at("pages").at(sprite.at("page").get<size_t>());
+        const auto [pageWidth, pageHeight] = page.at("size").get<std::array<float, 2>>();
+        const auto [x, y, width, height] = sprite.at("rect").get<std::array<float, 4>>();
+        const auto [left, top, right, bottom] = sprite.at("border").get<std::array<float, 4>>();
+        const auto size = sprite.at("size").get<std::array<float, 2>>();
+        frames[name] = {.texture = Texture::Load(page.at("file").get<std::string>()),
+                        .uv = {{x / pageWidth, 1 - (y + height) / pageHeight},
+                               {(x + width) / pageWidth, 1 - y / pageHeight}},
+                        .size = {size[0], size[1]},
+                        .borderMin = {left, bottom},
+                        .borderMax = {right, top}};
+    }
+}
+
+Frames& All() {
+    static Frames all = [] {
+        Frames frames;
+        for (const std::string& file : Assets::List("atlases")) {
+            if (file.ends_with(".json")) {
+                ReadAtlas(nlohmann::json::parse(Assets::Read("atlases/" + file).value()), frames);
+            }
+        }
+        return frames;
+    }();
+    return all;
+}
+
+}  // namespace
+
+const SpriteFrame* Find(std::string_view name) {
+    const auto found = All().find(name);
+    return found == All().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> NamesStartingWith(std::string_view prefix) {
+    std::vector<std::string> names;
+    for (auto it = All().lower_bound(prefix); it != All().end() && it->first.starts_with(prefix); ++it) {
+        names.push_back(it->first);
+    }
+    std::ranges::sort(names, {},
+                      [](const std::string& name) { return std::pair(name.size(), std::string_view(name)); });
+    return names;
+}
+
+void Add(std::string name, SpriteFrame frame) {
+    All()[std::move(name)] = std::move(frame);
+}
+
+}  // namespace nv::Atlas
