@@ -2,6 +2,8 @@
 
 #include "engine/render/Animation.h"
 #include "engine/scene/Element.h"
+#include "engine/ui/Panel.h"
+#include "engine/ui/Widget.h"
 #include "support/Frames.h"
 
 namespace nv {
@@ -92,6 +94,16 @@ TEST_F(AnimationTest, ShowingAgainRestartsAndAnEventMayDestroyThePlayer) {
     m_animation->onEvent.Add([this] { m_root->DestroyNow(); });
     RunFrames(60);
     EXPECT_FALSE(m_root);
+}
+
+TEST_F(AnimationTest, FadesPanelsAndColoursWidgets) {
+    const Ref<Panel> panel = m_root->AddComponent<Panel>();
+    const Ref<Widget> widget = m_arm->AddComponent<Widget>();
+    m_animation->AddClip(Clip(R"(<Clip name="fade"><Curve property="alpha" keys="0: 0, 1: 1"/>
+        <Curve path="arm" property="color" keys="0: #f00"/><Curve path="arm" property="alpha" keys="0: 1, 1: 0"/></Clip>)"));
+    m_animation->Sample("fade", 0.25f);
+    EXPECT_EQ(panel->Alpha(), 0.25f);
+    EXPECT_EQ(widget->GetColor(), (Color{1, 0, 0, 0.75f}));
 }
 
 TEST(AnimationClip, ReadsEasesStepsAndColours) {
