@@ -18,6 +18,7 @@ constexpr double kDoubleClickSeconds = 0.35;
 
 struct Touch {
     Ref<Node> pressed = {};
+    std::vector<Ref<Component>> listeners = {};
     Ref<Node> releasedOver = {};
     Ref<ScrollView> scrollView = {};
     Vec2 travel{0, 0};
@@ -29,12 +30,19 @@ Touch touch;
 Ref<Node> lastClicked;
 double lastClickTime = 0;
 
+std::vector<Ref<Component>> ListenersOn(const Node& node) {
+    std::vector<Ref<Component>> listeners;
+    for (Component* component : node.ComponentSpan()) {
+        if (component->IsActiveAndEnabled() && dynamic_cast<PointerListener*>(component))
+            listeners.emplace_back(component);
+    }
+    return listeners;
+}
+
 template <class... Args>
 void Notify(void (PointerListener::*notification)(Args...), Args... args) {
-    if (!touch.pressed) return;
-    for (const Ref<Component>& component : touch.pressed->GetComponents<Component>()) {
-        auto* listener = dynamic_cast<PointerListener*>(component.Get());
-        if (listener && component->IsActiveAndEnabled()) {
+    for (const Ref<Component>& component : touch.listeners) {
+        if (auto* listener = dynamic_cast<PointerListener*>(component.Get())) {
             Guard(component.Get(), [&] { (listener->*notification)(args...); });
         }
     }
@@ -47,7 +55,9 @@ Ref<ScrollView> ScrollViewDraggedBy(const Node& node) {
 
 void Press(Vec2 position) {
     touch = {.pressed = HitTest(position)};
-    if (touch.pressed) touch.scrollView = ScrollViewDraggedBy(*touch.pressed);
+    if (!touch.pressed) return;
+    touch.listeners = ListenersOn(*touch.pressed);
+    touch.scrollView = ScrollViewDraggedBy(*touch.pressed);
     if (touch.scrollView) touch.scrollView->Hold();
     Notify(&PointerListener::OnPress, true);
 }
@@ -73,6 +83,7 @@ void Click() {
         lastClicked == touch.pressed && Time::RealExact() - lastClickTime < kDoubleClickSeconds;
     lastClicked = second ? nullptr : touch.pressed;
     lastClickTime = Time::RealExact();
+    touch.listeners = ListenersOn(*touch.pressed);
     Notify(&PointerListener::OnClick);
     if (second) Notify(&PointerListener::OnDoubleClick);
 }

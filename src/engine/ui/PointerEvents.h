@@ -5,7 +5,8 @@
 namespace nv {
 
 // A component that also derives from this hears, while enabled, what the finger does to its node.
-// The node needs a HitArea or a 3D collider. All that follows a press goes to the node that was pressed.
+// The node needs a HitArea or a 3D collider. Whoever heard a press also hears its drags and its release,
+// wherever the finger goes and even if disabled meanwhile, so that nothing stays held down.
 class PointerListener {
 public:
     // On release, Pointer::ReleasedOver tells where the finger was lifted.

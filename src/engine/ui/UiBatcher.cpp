@@ -25,16 +25,19 @@ void UiBatcher::Add(const WidgetMesh& mesh, const Mat4& toRoot, float alpha, con
 
 UiBatcher::Batch& UiBatcher::BatchFor(const WidgetMesh& mesh, const Layer& layer, const Box& covers) {
     const auto overlaps = [&](const Box& box) { return box.Overlaps(covers); };
+    // The earliest leaves the most room for what will be drawn over this widget.
+    Batch* earliest = nullptr;
     for (size_t i = m_used; i-- > 0;) {
         Batch& batch = m_batches[i];
         if (batch.texture == mesh.texture && batch.shader == mesh.shader && batch.layer == layer) {
-            return batch;
+            earliest = &batch;
         }
-        if (batch.layer.renderQueue != layer.renderQueue ||
-            (overlaps(batch.bounds) && std::ranges::any_of(batch.covered, overlaps))) {
+        if (i == 0 || batch.layer.renderQueue != layer.renderQueue) break;
+        if (overlaps(batch.bounds) && std::any_of(batch.covered.rbegin(), batch.covered.rend(), overlaps))
             break;
-        }
     }
+    if (earliest) return *earliest;
+
     if (m_used == m_batches.size()) {
         m_batches.emplace_back();
     }
