@@ -1,0 +1,12 @@
+#include "game/player/SettingData.h"
+
+#include "engine/core/NotYet.h"
+
+namespace nv {
+
+int SettingData::IPlayerID() const {
+    NotYet("SettingData::IPlayerID");
+    return 0;
+}
+
+}  // namespace nv

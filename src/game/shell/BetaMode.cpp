@@ -1,0 +1,12 @@
+#include "game/shell/BetaMode.h"
+
+namespace nv {
+
+NV_COMPONENT(BetaMode);
+
+void BetaMode::OnCreate() {
+    IsBeta = false;
+    SDKMode = eSDKMode::C_One;
+}
+
+}  // namespace nv

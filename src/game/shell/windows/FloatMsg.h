@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace nv {
+
+// A message that floats up over any window. WexoUtil::Msg shows one, and reuses it once its node is inactive.
+class FloatMsg : public Component {
+public:
+    void Init(std::string strMsg, Color color, int FontSize, Action act = {});
+};
+
+}  // namespace nv

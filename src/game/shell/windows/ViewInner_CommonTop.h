@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace nv {
+
+// The bar along the top of the screen, with the player's level and money.
+class ViewInner_CommonTop : public Component {
+public:
+    static Ref<ViewInner_CommonTop> Instance();
+
+    void In();
+};
+
+}  // namespace nv
