@@ -73,7 +73,7 @@ void RenderUpTo(Ref<Node> tm, int renderQueue) {
 }
 
 void SetLayerRecursively(Ref<Node> o, Layer nLayer) {
-    o->SetLayerOfTree(nLayer);
+    for (Node* node : o->Subtree(Search::All)) node->SetLayer(nLayer);
 }
 
 void SetParent(Ref<Node> tm, Ref<Node> parent) {
