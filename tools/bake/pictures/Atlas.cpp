@@ -17,6 +17,7 @@ constexpr int kPadding = 4;  // enough for two levels of mipmap
 struct Sprite {
     std::string name;
     Painting painting;
+    std::vector<std::string> aliases;
     size_t page = 0;
     int left = 0;  // of its padded box
     int top = 0;
@@ -86,14 +87,23 @@ void Stamp(const Sprite& sprite, Image& page) {
 }  // namespace
 
 void BakeAtlas(const std::string& name, const std::vector<Drawing>& drawings, Outputs& out) {
-    std::vector<Sprite> sprites;
+    std::vector<PaintedSprite> painted;
     for (const Drawing& drawing : drawings) {
-        const Sprite& sprite = sprites.emplace_back(drawing.name, Paint(drawing, kPixelsPerUnit));
+        painted.push_back({drawing.name, drawing.place, Paint(drawing, kPixelsPerUnit)});
+    }
+    PackAtlas(name, std::move(painted), out);
+}
+
+void PackAtlas(const std::string& name, std::vector<PaintedSprite> painted, Outputs& out) {
+    std::vector<Sprite> sprites;
+    for (PaintedSprite& source : painted) {
+        const Sprite& sprite = sprites.emplace_back(source.name, std::move(source.painting), source.aliases);
         if (std::max(sprite.BoxWidth(), sprite.BoxHeight()) > kPageSide) {
-            throw Fault(drawing.place,
+            throw Fault(source.place,
                         "the sprite is larger than an atlas page: lower its scale, or make it a picture");
         }
-        out.Declare("sprite " + drawing.name, drawing.place);
+        out.Declare("sprite " + source.name, source.place);
+        for (const std::string& alias : source.aliases) out.Declare("sprite " + alias, source.place);
     }
 
     std::vector<Image> pages = Arrange(sprites);
@@ -107,6 +117,9 @@ void BakeAtlas(const std::string& name, const std::vector<Drawing>& drawings, Ou
                                            painting.image.Width(), painting.image.Height()}},
                                          {"size", {painting.width, painting.height}},
                                          {"border", painting.border}};
+        for (const std::string& alias : sprite.aliases) {
+            atlas["sprites"][alias] = atlas["sprites"][sprite.name];
+        }
     }
     for (size_t index = 0; index < pages.size(); ++index) {
         const std::string file = fmt::format("atlases/{}.{}.png", name, index);
