@@ -46,7 +46,8 @@ Model Build(const Description& description) {
     description.CheckAllRead();
     const auto isSound = [](const Vertex& v) { return std::isfinite(glm::length(v.position + v.normal)); };
     if (model.mesh.triangles.empty() || !std::ranges::all_of(model.mesh.vertices, isSound)) {
-        throw Fault(description.Where(), fmt::format("{} or one of its parts has no size", description.Name()));
+        throw Fault(description.Where(),
+                    fmt::format("{} or one of its parts has no size", description.Name()));
     }
     return model;
 }
@@ -58,7 +59,8 @@ bool IsCatchable(std::string_view kind) {
 std::string AssetPathOf(std::string_view kind, std::string_view name) {
     if (!kKinds.contains(kind)) return {};
     std::string file(name);
-    if (IsCatchable(kind)) std::ranges::transform(file, file.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (IsCatchable(kind))
+        std::ranges::transform(file, file.begin(), [](unsigned char c) { return std::tolower(c); });
     return fmt::format("{}/{}.glb", kKinds.at(kind).folder, file);
 }
 

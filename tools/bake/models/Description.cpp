@@ -24,7 +24,8 @@ std::vector<std::string> Split(std::string_view text, std::string_view separator
 // A '#' opens a comment only at the start of a word, since colours have one too.
 std::vector<std::string> WordsBeforeComment(std::string_view line) {
     std::vector<std::string> words = Split(line, " \t\r");
-    words.erase(std::ranges::find(words, '#', [](const std::string& word) { return word.front(); }), words.end());
+    words.erase(std::ranges::find(words, '#', [](const std::string& word) { return word.front(); }),
+                words.end());
     return words;
 }
 
@@ -38,9 +39,11 @@ Statement Statement::Parse(std::string_view line, const Place& place) {
         if (statement.m_keyword.empty()) {
             statement.m_keyword = word;
         } else if (equals == std::string::npos) {
-            if (!statement.m_values.empty()) statement.Fail(fmt::format("expected name=value, not '{}'", word));
+            if (!statement.m_values.empty())
+                statement.Fail(fmt::format("expected name=value, not '{}'", word));
             statement.m_label += (statement.m_label.empty() ? "" : " ") + word;
-        } else if (!statement.m_values.emplace(word.substr(0, equals), Value{word.substr(equals + 1), place}).second) {
+        } else if (!statement.m_values.emplace(word.substr(0, equals), Value{word.substr(equals + 1), place})
+                        .second) {
             statement.Fail(fmt::format("'{}' is given twice", word.substr(0, equals)));
         }
     }
@@ -113,7 +116,8 @@ std::vector<Vec3> Statement::Triples(std::string_view name) const {
     const std::vector<float> numbers = Numbers(name);
     if (numbers.size() < 6 || numbers.size() % 3 != 0) Reject(name, "two or more points x,y,z;x,y,z");
     std::vector<Vec3> points;
-    for (size_t i = 0; i < numbers.size(); i += 3) points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
+    for (size_t i = 0; i < numbers.size(); i += 3)
+        points.emplace_back(numbers[i], numbers[i + 1], numbers[i + 2]);
     return points;
 }
 
@@ -165,7 +169,8 @@ std::vector<Description> Description::Resolve(const std::vector<Description>& bl
         while (!lineage.back()->m_like.empty()) {
             const Description& heir = *lineage.back();
             const auto base = byName.find(heir.m_like);
-            if (base == byName.end()) throw Fault(heir.m_place, fmt::format("nothing is called '{}'", heir.m_like));
+            if (base == byName.end())
+                throw Fault(heir.m_place, fmt::format("nothing is called '{}'", heir.m_like));
             if (lineage.size() > blocks.size()) throw Fault(block.m_place, "'like' leads in a circle");
             lineage.push_back(base->second);
         }
@@ -187,7 +192,8 @@ void Description::InheritFrom(const Description& base) {
     std::vector<Statement> inherited = base.m_statements;
     std::vector<Statement> added;
     const auto title = [](const Statement& statement) {
-        return statement.m_label.empty() ? statement.m_keyword : statement.m_keyword + " " + statement.m_label;
+        return statement.m_label.empty() ? statement.m_keyword
+                                         : statement.m_keyword + " " + statement.m_label;
     };
     for (const Statement& own : m_statements) {
         const bool drops = own.m_keyword == "no";

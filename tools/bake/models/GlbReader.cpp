@@ -12,7 +12,8 @@ template <class T>
 float ReadComponent(const unsigned char* bytes, bool normalised) {
     T value;
     std::memcpy(&value, bytes, sizeof value);
-    return static_cast<float>(value) / (normalised ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f);
+    return static_cast<float>(value) /
+           (normalised ? static_cast<float>(std::numeric_limits<T>::max()) : 1.0f);
 }
 
 // Gathers the primitives of a scene in their rest pose. Bad indices throw std::out_of_range.
@@ -27,7 +28,8 @@ public:
         contents.nodeNames.push_back(node.name);
         if (node.mesh >= 0) {
             // A skinned mesh is stored in the scene's space, whatever its node says.
-            const Mat4 toEngine = Placement(Vec3(0), kNoTurn, {-1, 1, 1}) * (node.skin >= 0 ? Mat4(1) : matrix);
+            const Mat4 toEngine =
+                Placement(Vec3(0), kNoTurn, {-1, 1, 1}) * (node.skin >= 0 ? Mat4(1) : matrix);
             for (const tinygltf::Primitive& primitive : m_file.meshes.at(node.mesh).primitives) {
                 Model& surface = contents.surfaces.emplace_back(ReadPrimitive(primitive));
                 surface.mesh = surface.mesh.Transformed(toEngine);
@@ -61,7 +63,8 @@ private:
             Vec4& value = items.emplace_back(0.0f);
             for (int i = 0; i < components; ++i) {
                 const size_t offset = view.byteOffset + accessor.byteOffset + item * stride + i * size;
-                if (offset >= data.size() || offset + size > data.size()) throw std::out_of_range("a buffer is too short");
+                if (offset >= data.size() || offset + size > data.size())
+                    throw std::out_of_range("a buffer is too short");
                 const unsigned char* bytes = &data[offset];
                 const bool isFloat = accessor.componentType == TINYGLTF_COMPONENT_TYPE_FLOAT;
                 value[i] = isFloat     ? ReadComponent<float>(bytes, false)
@@ -74,7 +77,8 @@ private:
     }
 
     template <class T>
-    void ReadAttribute(const tinygltf::Primitive& primitive, const char* name, T Vertex::* field, Mesh& mesh) const {
+    void ReadAttribute(const tinygltf::Primitive& primitive, const char* name, T Vertex::* field,
+                       Mesh& mesh) const {
         const auto found = primitive.attributes.find(name);
         if (found == primitive.attributes.end()) return;
         const std::vector<Vec4> values = ReadAccessor(found->second);
@@ -111,7 +115,8 @@ private:
         if (material.doubleSided) surface.mesh.Append(surface.mesh.Reversed());
         if (look.baseColorTexture.index < 0) return;
 
-        const tinygltf::Image& image = m_file.images.at(m_file.textures.at(look.baseColorTexture.index).source);
+        const tinygltf::Image& image =
+            m_file.images.at(m_file.textures.at(look.baseColorTexture.index).source);
         if (image.bits != 8 || image.component != 4) throw std::out_of_range("a texture is not 8-bit colour");
         surface.texture = Image(image.width, image.height);
         std::memcpy(static_cast<void*>(&surface.texture.At(0, 0)), image.image.data(), image.image.size());

@@ -89,10 +89,13 @@ private:
     }
 
     template <class T>
-    size_t AddAccessor(const std::vector<T>& items, const char* type, int component = kFloat, int target = kNoTarget) {
-        const size_t view = AddView({reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)}, target);
-        return Add("accessors",
-                   {{"bufferView", view}, {"componentType", component}, {"count", items.size()}, {"type", type}});
+    size_t AddAccessor(const std::vector<T>& items, const char* type, int component = kFloat,
+                       int target = kNoTarget) {
+        const size_t view =
+            AddView({reinterpret_cast<const char*>(items.data()), items.size() * sizeof(T)}, target);
+        return Add(
+            "accessors",
+            {{"bufferView", view}, {"componentType", component}, {"count", items.size()}, {"type", type}});
     }
 
     template <class Convert>
@@ -120,16 +123,19 @@ private:
 
         Json attributes{{"POSITION", positions}};
         attributes["NORMAL"] = AddAttribute("VEC3", [](const Vertex& v) { return v.normal * kMirror; });
-        if (HasTexture()) attributes["TEXCOORD_0"] = AddAttribute("VEC2", [](const Vertex& v) { return v.uv; });
+        if (HasTexture())
+            attributes["TEXCOORD_0"] = AddAttribute("VEC2", [](const Vertex& v) { return v.uv; });
         if (std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.color != kWhite; })) {
-            attributes["COLOR_0"] = AddAttribute("VEC3", [](const Vertex& v) { return glm::clamp(v.color, 0.0f, 1.0f); });
+            attributes["COLOR_0"] =
+                AddAttribute("VEC3", [](const Vertex& v) { return glm::clamp(v.color, 0.0f, 1.0f); });
         }
         if (m_model.skinned) {
             attributes["JOINTS_0"] = AddAttribute("VEC4", JointsOf, kUnsignedByte);
             attributes["WEIGHTS_0"] = AddAttribute("VEC4", [](const Vertex& v) { return v.weights; });
         }
         const Json primitive{{"attributes", attributes}, {"indices", AddIndices()}, {"material", 0}};
-        m_json["nodes"][0]["mesh"] = Add("meshes", {{"name", m_model.name}, {"primitives", Json::array({primitive})}});
+        m_json["nodes"][0]["mesh"] =
+            Add("meshes", {{"name", m_model.name}, {"primitives", Json::array({primitive})}});
     }
 
     // The skin's joints are the nodes after the first; a joint without weight must be written as 0.
@@ -142,8 +148,10 @@ private:
     size_t AddIndices() {
         std::vector<uint32_t> indices;
         for (const auto& [a, b, c] : m_model.mesh.triangles) indices.insert(indices.end(), {a, c, b});
-        if (m_model.mesh.vertices.size() >= UINT16_MAX) return AddAccessor(indices, "SCALAR", kUnsignedInt, kIndexTarget);
-        return AddAccessor(std::vector<uint16_t>(indices.begin(), indices.end()), "SCALAR", kUnsignedShort, kIndexTarget);
+        if (m_model.mesh.vertices.size() >= UINT16_MAX)
+            return AddAccessor(indices, "SCALAR", kUnsignedInt, kIndexTarget);
+        return AddAccessor(std::vector<uint16_t>(indices.begin(), indices.end()), "SCALAR", kUnsignedShort,
+                           kIndexTarget);
     }
 
     bool HasTexture() const { return m_model.texture.Width() > 0; }
@@ -156,7 +164,9 @@ private:
             const size_t sampler = Add("samplers", {{"wrapS", kClampToEdge}, {"wrapT", kClampToEdge}});
             surface["baseColorTexture"]["index"] = Add("textures", {{"source", image}, {"sampler", sampler}});
         }
-        Add("materials", {{"name", m_model.name}, {"pbrMetallicRoughness", surface}, {"extras", {{"shader", m_model.shader}}}});
+        Add("materials", {{"name", m_model.name},
+                          {"pbrMetallicRoughness", surface},
+                          {"extras", {{"shader", m_model.shader}}}});
     }
 
     void AddSkin() {
@@ -187,13 +197,17 @@ private:
         std::map<size_t, size_t> timesByCount;
         const auto addChannel = [&](int node, const char* path, const char* type, const auto& keys) {
             if (keys.empty()) return;
-            if (!timesByCount.contains(keys.size())) timesByCount[keys.size()] = AddTimes(keys.size(), clip.seconds);
+            if (!timesByCount.contains(keys.size()))
+                timesByCount[keys.size()] = AddTimes(keys.size(), clip.seconds);
             const size_t sampler = animation["samplers"].size();
-            animation["samplers"].push_back({{"input", timesByCount[keys.size()]}, {"output", AddAccessor(keys, type)}});
-            animation["channels"].push_back({{"sampler", sampler}, {"target", {{"node", node}, {"path", path}}}});
+            animation["samplers"].push_back(
+                {{"input", timesByCount[keys.size()]}, {"output", AddAccessor(keys, type)}});
+            animation["channels"].push_back(
+                {{"sampler", sampler}, {"target", {{"node", node}, {"path", path}}}});
         };
         for (const Track& track : clip.tracks) {
-            addChannel(track.node, "translation", "VEC3", Map(track.positions, [](Vec3 p) { return p * kMirror; }));
+            addChannel(track.node, "translation", "VEC3",
+                       Map(track.positions, [](Vec3 p) { return p * kMirror; }));
             addChannel(track.node, "rotation", "VEC4", Map(track.rotations, Mirrored));
             addChannel(track.node, "scale", "VEC3", track.scales);
         }

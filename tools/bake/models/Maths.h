@@ -72,7 +72,8 @@ T Spline(std::span<const T> values, float t) {
 
 inline float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
     const Vec2 along = to - from;
-    return glm::distance(point, from + along * Saturate(glm::dot(point - from, along) / glm::dot(along, along)));
+    return glm::distance(point,
+                         from + along * Saturate(glm::dot(point - from, along) / glm::dot(along, along)));
 }
 
 // A number from 0 to 1 that looks random and depends only on the arguments.

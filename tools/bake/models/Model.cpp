@@ -19,7 +19,9 @@ void Mesh::AddGrid(int columns, int rows, const std::function<Vertex(int, int)>&
     for (int row = 0; row <= rows; ++row) {
         for (int column = 0; column <= columns; ++column) vertices.push_back(corner(column, row));
     }
-    const auto at = [&](int column, int row) { return static_cast<uint32_t>(first + row * (columns + 1) + column); };
+    const auto at = [&](int column, int row) {
+        return static_cast<uint32_t>(first + row * (columns + 1) + column);
+    };
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
             Connect(at(column, row), at(column + 1, row), at(column + 1, row + 1));
@@ -42,7 +44,8 @@ void Mesh::AddBlade(const std::array<Vec3, 3>& corners, const Vertex& look) {
     }
 }
 
-void Mesh::AddTube(const std::vector<Vec3>& path, const std::vector<float>& radii, int sides, const Vertex& look) {
+void Mesh::AddTube(const std::vector<Vec3>& path, const std::vector<float>& radii, int sides,
+                   const Vertex& look) {
     const int last = static_cast<int>(path.size()) - 1;
 
     // Carrying one crosswise direction along the path keeps the tube from twisting.

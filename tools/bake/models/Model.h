@@ -41,7 +41,8 @@ struct Mesh {
     void AddBlade(const std::array<Vec3, 3>& corners, const Vertex& look);
 
     // A tube along a path, with a radius for each of its points.
-    void AddTube(const std::vector<Vec3>& path, const std::vector<float>& radii, int sides, const Vertex& look);
+    void AddTube(const std::vector<Vec3>& path, const std::vector<float>& radii, int sides,
+                 const Vertex& look);
 
     void Append(const Mesh& other);
     Mesh Transformed(const Mat4& matrix) const;

@@ -58,7 +58,8 @@ void CheckCatchable(const GlbContents& contents, const Place& place) {
         throw Fault(place, fmt::format("the model has no node '{}' or '{}'", kMouthBone, kOtherMouthBone));
     }
     for (const std::string_view clip : kCatchClips) {
-        if (!has(contents.clipNames, clip)) throw Fault(place, fmt::format("the model has no clip '{}'", clip));
+        if (!has(contents.clipNames, clip))
+            throw Fault(place, fmt::format("the model has no clip '{}'", clip));
     }
 }
 
@@ -85,8 +86,10 @@ void BakeOrders(const std::string& name, const std::vector<Order>& orders, Outpu
         if (!IsCatchable(order.description.Kind())) continue;
         Image icon = RenderIcon(surfaces, kIconWidth * kIconPixelsPerUnit, kIconHeight * kIconPixelsPerUnit);
         icon.BleedColour();
-        icons.push_back({order.description.Name(), order.description.Where(),
-                         {.image = std::move(icon), .width = kIconWidth, .height = kIconHeight}, order.aliases});
+        icons.push_back({order.description.Name(),
+                         order.description.Where(),
+                         {.image = std::move(icon), .width = kIconWidth, .height = kIconHeight},
+                         order.aliases});
     }
     if (!icons.empty()) PackAtlas("Fish" + name, std::move(icons), out);
 }
@@ -110,7 +113,9 @@ void PlanSources(Plan& plan) {
             job.recipe += fmt::format("{}\n{}\n", order.description.Recipe(), fmt::join(order.aliases, " "));
             if (!order.handmade.empty()) job.inputs.push_back(order.handmade);
         }
-        job.work = [name = job.name, orders = std::move(orders)](Outputs& out) { BakeOrders(name, orders, out); };
+        job.work = [name = job.name, orders = std::move(orders)](Outputs& out) {
+            BakeOrders(name, orders, out);
+        };
         plan.Add(std::move(job));
     }
 }

@@ -19,7 +19,8 @@ Rgb Sample(const Image& texture, Vec2 uv) {
     const int left = Floor(point.x);
     const int top = Floor(point.y);
     const auto texel = [&](int x, int y) {
-        return ToRgb(texture.At(std::clamp(x, 0, texture.Width() - 1), std::clamp(y, 0, texture.Height() - 1)));
+        return ToRgb(
+            texture.At(std::clamp(x, 0, texture.Width() - 1), std::clamp(y, 0, texture.Height() - 1)));
     };
     const Rgb upper = glm::mix(texel(left, top), texel(left + 1, top), point.x - left);
     const Rgb lower = glm::mix(texel(left, top + 1), texel(left + 1, top + 1), point.x - left);
@@ -41,8 +42,8 @@ Image Outlined(const Image& picture) {
     Image result = picture;
     for (int y = 1; y + 1 < picture.Height(); ++y) {
         for (int x = 1; x + 1 < picture.Width(); ++x) {
-            const float around = std::max({picture.At(x - 1, y).a, picture.At(x + 1, y).a, picture.At(x, y - 1).a,
-                                           picture.At(x, y + 1).a});
+            const float around = std::max({picture.At(x - 1, y).a, picture.At(x + 1, y).a,
+                                           picture.At(x, y - 1).a, picture.At(x, y + 1).a});
             const float own = picture.At(x, y).a / 255.0f;
             const float ink = around / 255 * kStrength * (1 - own);
             if (ink == 0) continue;
@@ -82,11 +83,13 @@ void Rasteriser::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
     if (!(area > 0)) return;  // it faces away
 
     const Vec2 low = glm::max(glm::min(p, glm::min(q, r)), Vec2(0));
-    const Vec2 high = glm::min(glm::max(p, glm::max(q, r)), Vec2(m_picture.Width() - 1, m_picture.Height() - 1));
+    const Vec2 high =
+        glm::min(glm::max(p, glm::max(q, r)), Vec2(m_picture.Width() - 1, m_picture.Height() - 1));
     for (int y = Floor(low.y); y <= high.y; ++y) {
         for (int x = Floor(low.x); x <= high.x; ++x) {
             const Vec2 pixel{x + 0.5f, y + 0.5f};
-            Vec3 shares{Cross(q - pixel, r - pixel), Cross(r - pixel, p - pixel), Cross(p - pixel, q - pixel)};
+            Vec3 shares{Cross(q - pixel, r - pixel), Cross(r - pixel, p - pixel),
+                        Cross(p - pixel, q - pixel)};
             if (shares.x < 0 || shares.y < 0 || shares.z < 0) continue;
             shares /= depths * area;
             const float nearness = shares.x + shares.y + shares.z;
@@ -95,7 +98,9 @@ void Rasteriser::DrawTriangle(const Vertex& a, const Vertex& b, const Vertex& c,
             nearest = nearness;
             shares /= nearness;
 
-            const auto blend = [&](auto field) { return a.*field * shares.x + b.*field * shares.y + c.*field * shares.z; };
+            const auto blend = [&](auto field) {
+                return a.*field * shares.x + b.*field * shares.y + c.*field * shares.z;
+            };
             const Rgb color = Sample(texture, blend(&Vertex::uv)) * blend(&Vertex::color);
             m_picture.At(x, y) = ToPixel(Light(color, glm::normalize(blend(&Vertex::normal))));
         }

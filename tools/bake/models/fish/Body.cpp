@@ -37,7 +37,8 @@ float Body::Head(float x, float peak, float exponent, float beak) const {
     const auto dome = [](float t, float power) { return std::pow(Saturate(t) * (2 - Saturate(t)), power); };
     const float t = x / peak;
     if (m_beak.x == 0) return glm::mix(dome(t, exponent), Saturate(t), m_angular);
-    return beak * dome(x / m_beak.x, 0.4f) + (1 - beak) * std::pow(Ramp(m_beak.x * 0.4f, peak, x), exponent + 0.2f);
+    return beak * dome(x / m_beak.x, 0.4f) +
+           (1 - beak) * std::pow(Ramp(m_beak.x * 0.4f, peak, x), exponent + 0.2f);
 }
 
 // From 1 where the body starts to narrow to 0 at the wrist.
@@ -63,8 +64,9 @@ Body::Section Body::At(float x) const {
 
     const float widest = m_beak.x > 0 ? m_peak : std::min(m_peak, kWidestAt);
     const float wristWidth = std::min(m_width * 0.3f, m_wrist);
-    const float width = x < widest ? m_width * Head(x, widest, 0.55f, std::min(1.0f, 1.4f * m_beak.y / m_width))
-                                   : glm::mix(wristWidth, m_width, Trunk(x, std::max(widest, m_hold - 10)));
+    const float width = x < widest
+                            ? m_width * Head(x, widest, 0.55f, std::min(1.0f, 1.4f * m_beak.y / m_width))
+                            : glm::mix(wristWidth, m_width, Trunk(x, std::max(widest, m_hold - 10)));
     const float halfWidth = glm::mix(width / 2, kTailRootHalfWidth, Ramp(92, kLength + 1, x));
     return {top + kThinnest, bottom - kThinnest, halfWidth + kThinnest};
 }

@@ -5,9 +5,9 @@
 
 namespace nv::bake::models {
 
-// The shape of a fish without its fins. Lengths are per cent of the body: x runs from the snout (0) to the root
-// of the tail (100), y is up, and z points out of the flank. A "level" is a height on the body at some x, from
-// 0 on the back to 100 on the belly.
+// The shape of a fish without its fins. Lengths are per cent of the body: x runs from the snout (0) to the
+// root of the tail (100), y is up, and z points out of the flank. A "level" is a height on the body at some
+// x, from 0 on the back to 100 on the belly.
 class Body {
 public:
     static constexpr float kLength = 100;
@@ -23,7 +23,9 @@ public:
         float HeightAt(float level) const { return glm::mix(top, bottom, level / 100); }
 
         // The angle around the body, from 0 on the back to pi on the belly, at which it is this high.
-        float AngleAt(float y) const { return std::acos(std::clamp((y - Middle()) / HalfDepth(), -1.0f, 1.0f)); }
+        float AngleAt(float y) const {
+            return std::acos(std::clamp((y - Middle()) / HalfDepth(), -1.0f, 1.0f));
+        }
     };
 
     struct Mouth {

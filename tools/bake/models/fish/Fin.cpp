@@ -76,7 +76,8 @@ void Fin::SpreadFan(const Statement& fin, const Body& body) {
         }
         const float x = glm::mix(at.x, at.y, across);
         const Body::Section section = body.At(x);
-        return Vec3(x, (up > 0 ? section.top : section.bottom) - up * std::min(kRootDepth, section.HalfDepth()), 0);
+        return Vec3(
+            x, (up > 0 ? section.top : section.bottom) - up * std::min(kRootDepth, section.HalfDepth()), 0);
     };
     const auto direction = [&](float degrees) {
         const float radians = glm::radians(degrees);

@@ -48,7 +48,8 @@ public:
 private:
     static std::vector<Fin> ReadFins(const Description& fish, const Body& body) {
         std::vector<Fin> fins;
-        for (const Statement* fin : fish.Select(Fin::IsKeyword)) fins.emplace_back(*fin, fish.Get("fins"), body);
+        for (const Statement* fin : fish.Select(Fin::IsKeyword))
+            fins.emplace_back(*fin, fish.Get("fins"), body);
         return fins;
     }
 
@@ -62,14 +63,16 @@ private:
         constexpr float kNearestToEdge = 0.5f;
         const Body::Mouth& mouth = m_body.Jaws();
         if (mouth.start > 0) return kPi / 2;
-        const float lip = std::clamp(m_body.At(x).AngleAt(m_body.LipHeight(x)), kNearestToEdge, kPi - kNearestToEdge);
+        const float lip =
+            std::clamp(m_body.At(x).AngleAt(m_body.LipHeight(x)), kNearestToEdge, kPi - kNearestToEdge);
         return glm::mix(lip, kPi / 2, Ramp(mouth.corner, mouth.corner + 14, x));
     }
 
     Vec3 JawShift(Jaw jaw, float x) const {
         const Body::Mouth& mouth = m_body.Jaws();
         const float open = Saturate(1 - x / mouth.corner);
-        return open * (jaw == Jaw::Upper ? Vec3(0, 0.25f * mouth.gape, 0) : Vec3(-mouth.jut, -0.75f * mouth.gape, 0));
+        return open * (jaw == Jaw::Upper ? Vec3(0, 0.25f * mouth.gape, 0)
+                                         : Vec3(-mouth.jut, -0.75f * mouth.gape, 0));
     }
 
     Vec3 Lip(Jaw jaw, float x) const { return m_body.Surface(x, SeamAngle(x)) + JawShift(jaw, x); }
@@ -78,7 +81,8 @@ private:
         m_side.AddGrid(kRings, kRowsPerJaw, [&](int ring, int row) {
             const float x = RingAt(ring);
             const float angle = glm::mix(SeamAngle(x), jaw == Jaw::Upper ? 0 : kPi, Share(row, kRowsPerJaw));
-            return Vertex{m_body.Surface(x, angle) + JawShift(jaw, x), m_body.Normal(x, angle), m_skin.BodyUv(x, angle)};
+            return Vertex{m_body.Surface(x, angle) + JawShift(jaw, x), m_body.Normal(x, angle),
+                          m_skin.BodyUv(x, angle)};
         });
     }
 
@@ -111,14 +115,16 @@ private:
         }
         const float front = mouth.corner * 0.22f;
         const auto inMiddle = [&](Jaw jaw, float x) { return Lip(jaw, x) * Vec3(1, 1, 0); };
-        m_middle.AddBlade({inMiddle(Jaw::Upper, front), inMiddle(Jaw::Lower, front), inMiddle(Jaw::Upper, mouth.corner * 1.2f)},
+        m_middle.AddBlade({inMiddle(Jaw::Upper, front), inMiddle(Jaw::Lower, front),
+                           inMiddle(Jaw::Upper, mouth.corner * 1.2f)},
                           Plain(kThroat));
     }
 
     void AddFin(size_t index) {
         const Fin& fin = m_fins[index];
         const int rows = fin.Name() == "tail" ? 4 : fin.Columns() > 12 || fin.Name() == "pelvic" ? 2 : 3;
-        Vec3 normal = glm::normalize(glm::cross(fin.Point(0, 1) - fin.Point(1, 0), fin.Point(1, 1) - fin.Point(0, 0)));
+        Vec3 normal =
+            glm::normalize(glm::cross(fin.Point(0, 1) - fin.Point(1, 0), fin.Point(1, 1) - fin.Point(0, 0)));
         if (normal.z < 0) normal = -normal;
 
         Mesh web;
@@ -137,7 +143,8 @@ private:
     // A shallow dome that looks out more sideways than the skin under it does.
     void AddEye(const Statement& eye) {
         constexpr int kSides = 12;
-        constexpr std::array<Vec2, 4> kDome{{{0, 0.5f}, {0.62f, 0.4f}, {1, 0.14f}, {1.04f, -0.7f}}};  // radius, height
+        constexpr std::array<Vec2, 4> kDome{
+            {{0, 0.5f}, {0.62f, 0.4f}, {1, 0.14f}, {1.04f, -0.7f}}};  // radius, height
         const Vec2 at = eye.Pair("at");
         const float radius = eye.Number("size") / 2;
         const Vec3 centre = m_body.Flank(at) + kOutward * eye.Number("stalk", 0);
@@ -149,8 +156,8 @@ private:
             const float angle = 2 * kPi * Share(side, kSides);
             const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * kDome[ring].x;
             const Vec3 outward = backward * offset.x + upward * offset.y;
-            return Vertex{centre + (outward + facing * kDome[ring].y) * radius, glm::normalize(facing + outward * 0.7f),
-                          m_skin.EyeUv(offset)};
+            return Vertex{centre + (outward + facing * kDome[ring].y) * radius,
+                          glm::normalize(facing + outward * 0.7f), m_skin.EyeUv(offset)};
         });
     }
 
@@ -172,7 +179,8 @@ private:
         m_side.AddTube(path, radii, 3, Plain(barbel.Color("color")));
     }
 
-    // A spear, a paddle or a hammer in front of the head. It wears the skin of the brow above and of the jaw below.
+    // A spear, a paddle or a hammer in front of the head. It wears the skin of the brow above and of the jaw
+    // below.
     void AddBill(const Statement& bill) {
         constexpr int kPieces = 10;
         constexpr int kRows = 4;
@@ -185,10 +193,12 @@ private:
         m_side.AddGrid(kPieces, kRows, [&](int piece, int row) {
             const float t = Share(piece, kPieces);
             const float closed = piece == 0 || piece == kPieces ? 0.05f : 1;
-            const Vec2 half = glm::max(Vec2(Spline<float>(depths, t), Spline<float>(widths, t)) * 0.5f * closed, 0.02f);
+            const Vec2 half =
+                glm::max(Vec2(Spline<float>(depths, t), Spline<float>(widths, t)) * 0.5f * closed, 0.02f);
             const float angle = kPi * Share(row, kRows);
             const Vec2 round{std::cos(angle), std::sin(angle)};
-            const float x = glm::mix(span.x, span.y, Saturate(Share(piece - 1, kPieces - 2)) * 0.94f + t * 0.06f);
+            const float x =
+                glm::mix(span.x, span.y, Saturate(Share(piece - 1, kPieces - 2)) * 0.94f + t * 0.06f);
             return Vertex{{x, height + round.x * half.x, round.y * half.y},
                           glm::normalize(Vec3(0, round / half)),
                           m_skin.BodyUv(skinX, row < kRows ? 0.15f + 0.12f * row : 2.2f)};
@@ -208,7 +218,8 @@ private:
                 if (rise == 0) continue;
                 const Vec3 sunk = kUp * (rise * -0.15f);
                 const Vec3 rear = m_body.Surface(x + pitch * 0.8f, angle);
-                m_middle.AddBlade({m_body.Surface(x, angle) + sunk, rear + sunk, rear + Vec3(pitch * 0.1f, rise, 0)}, look);
+                m_middle.AddBlade(
+                    {m_body.Surface(x, angle) + sunk, rear + sunk, rear + Vec3(pitch * 0.1f, rise, 0)}, look);
             }
         }
     }

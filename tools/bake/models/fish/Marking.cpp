@@ -61,10 +61,12 @@ Distance Spots(const Statement& spots, const Body&, int seed) {
         float nearest = kFar;
         for (int row = Floor(place.y - 0.5f); row <= Floor(place.y + 0.5f); ++row) {
             const float stagger = (row & 1) * 0.5f;
-            for (int column = Floor(place.x - stagger - 0.5f); column <= Floor(place.x - stagger + 0.5f); ++column) {
+            for (int column = Floor(place.x - stagger - 0.5f); column <= Floor(place.x - stagger + 0.5f);
+                 ++column) {
                 const float luck = Hash(column, row, seed);
                 if (luck > share) continue;
-                const Vec2 jitter = Vec2(Hash(column, row, seed + 1), Hash(column, row, seed + 2)) * 0.6f + 0.2f;
+                const Vec2 jitter =
+                    Vec2(Hash(column, row, seed + 1), Hash(column, row, seed + 2)) * 0.6f + 0.2f;
                 const float distance = glm::distance(place, Vec2(column + stagger, row) + jitter) * gap;
                 nearest = std::min(nearest, distance - radius * (0.65f + 0.55f * luck / share));
             }
@@ -88,7 +90,8 @@ Distance Worms(const Statement& worms, const Body&, int seed) {
     const float stretch = worms.Number("stretch", 1);
     const float width = worms.Number("width");
     return [=](const SkinPoint& point) {
-        return std::abs(RoughNoise(Vec2(point.x / stretch, point.arc) / size, seed)) * size * 0.8f - width / 2;
+        return std::abs(RoughNoise(Vec2(point.x / stretch, point.arc) / size, seed)) * size * 0.8f -
+               width / 2;
     };
 }
 
@@ -129,7 +132,9 @@ Distance Plates(const Statement& plates, const Body& body, int) {
     const float radius = plates.Number("size") / 2;
     const float perLevel = body.Depth() / 100;
     return [=](const SkinPoint& point) {
-        return (SlotOf(point.x, span, count).offset + std::abs(point.level - level) * perLevel * 0.8f - radius) * 0.7f;
+        return (SlotOf(point.x, span, count).offset + std::abs(point.level - level) * perLevel * 0.8f -
+                radius) *
+               0.7f;
     };
 }
 
@@ -177,7 +182,8 @@ bool Marking::Covers(std::string_view part) const {
 
 Rgb Marking::Over(Rgb below, const SkinPoint& point) const {
     // A level is a shorter step than a unit of x on all but the deepest fish.
-    const float strength = m_strength * Within(m_x, m_fade, point.x) * Within(m_level, m_fade * 2, point.level);
+    const float strength =
+        m_strength * Within(m_x, m_fade, point.x) * Within(m_level, m_fade * 2, point.level);
     if (strength == 0) return below;
 
     float distance = m_distance(point);

@@ -15,8 +15,9 @@ constexpr float kNeck = 0.22f;
 constexpr float kBoneLength = 0.14f;
 constexpr int kKeysPerSecond = 24;
 
-// The game starts a leap up to one unit under water and scales it with the fish, and waits without a time limit
-// for the mouth to come out and go back in. The fish grows on the way up, since it leaps far from the camera.
+// The game starts a leap up to one unit under water and scales it with the fish, and waits without a time
+// limit for the mouth to come out and go back in. The fish grows on the way up, since it leaps far from the
+// camera.
 constexpr float kLeapSeconds = 2;
 constexpr float kLeapHeight = 2.9f;
 constexpr float kLeapStart = -0.9f;
@@ -38,7 +39,9 @@ float Wave(float turns) {
 
 // Each gives the pose at a share t of its clip.
 Pose Swim(float t) {
-    return {.position = {0, 0.006f * Wave(t), 0}, .angles = {0.8f * Wave(t + 0.25f), 0, 2 * Wave(t)}, .stroke = 2 * t};
+    return {.position = {0, 0.006f * Wave(t), 0},
+            .angles = {0.8f * Wave(t + 0.25f), 0, 2 * Wave(t)},
+            .stroke = 2 * t};
 }
 
 Pose Leap(float t) {
@@ -72,7 +75,8 @@ struct Motion {
     Pose (*pose)(float t);
 };
 
-constexpr std::array<Motion, kCatchClips.size()> kMotions{{{1.5f, Swim}, {kLeapSeconds, Leap}, {1, Splash}, {1, Struggle}}};
+constexpr std::array<Motion, kCatchClips.size()> kMotions{
+    {{1.5f, Swim}, {kLeapSeconds, Leap}, {1, Splash}, {1, Struggle}}};
 
 // A wave runs from head to tail and grows on the way; the head swings a little against it.
 float BendOf(int bone, const Pose& pose, const Rig& rig) {
@@ -98,7 +102,8 @@ Clip Animate(std::string_view name, const Motion& motion, const Rig& rig) {
             track(kHead + bone).rotations.push_back(Turn(BendOf(bone, pose, rig), rig.bendAxis));
         }
         for (int limb = 0; limb < 2; ++limb) {
-            track(kFirstLimb + limb).rotations.push_back(Turn(rig.flap * Wave(pose.stroke), rig.limbs[limb].axis));
+            track(kFirstLimb + limb)
+                .rotations.push_back(Turn(rig.flap * Wave(pose.stroke), rig.limbs[limb].axis));
         }
     }
     return clip;
@@ -121,7 +126,8 @@ void AddBones(Model& model, const Rig& rig) {
 
 // A vertex follows the two bones whose middles it lies between.
 void BindToSpine(Vertex& vertex) {
-    const float along = std::clamp((kNeck - vertex.position.z) / kBoneLength + 0.5f, 0.0f, kSpineBones - 1.0f);
+    const float along =
+        std::clamp((kNeck - vertex.position.z) / kBoneLength + 0.5f, 0.0f, kSpineBones - 1.0f);
     const int bone = std::min(static_cast<int>(along), kSpineBones - 2);
     const float rest = 1 - vertex.weights.z;
     vertex.joints.x = kHead + bone;
@@ -141,7 +147,8 @@ void AddRig(Model& model, const Rig& rig) {
     AddBones(model, rig);
     for (Vertex& vertex : model.mesh.vertices) BindToSpine(vertex);
     model.skinned = true;
-    for (size_t i = 0; i < kMotions.size(); ++i) model.clips.push_back(Animate(kCatchClips[i], kMotions[i], rig));
+    for (size_t i = 0; i < kMotions.size(); ++i)
+        model.clips.push_back(Animate(kCatchClips[i], kMotions[i], rig));
 }
 
 }  // namespace nv::bake::models

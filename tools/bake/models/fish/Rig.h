@@ -10,7 +10,8 @@ namespace nv::bake::models {
 // The names that the game looks for in anything that can be caught.
 constexpr std::string_view kMouthBone = "yachi01";
 constexpr std::string_view kOtherMouthBone = "Dummy_mouth";
-constexpr std::array<std::string_view, 4> kCatchClips{"yd01", "ty01", "cs01", "dd01"};  // swim, leap, splash, struggle
+constexpr std::array<std::string_view, 4> kCatchClips{"yd01", "ty01", "cs01",
+                                                      "dd01"};  // swim, leap, splash, struggle
 
 // How a catchable thing moves. Points and axes are in the model's space.
 struct Rig {

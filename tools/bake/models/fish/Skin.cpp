@@ -55,7 +55,8 @@ void Skin::Chart::Fill(Image& image, Painter paint) const {
     for (int x = 0; x < width; ++x) {
         const auto paintColumn = paint(Saturate((x + 0.5f - kMargin) / (width - 2 * kMargin)));
         for (int y = 0; y < height; ++y) {
-            image.At(left + x, top + y) = ToPixel(paintColumn(Saturate((y + 0.5f - kMargin) / (height - 2 * kMargin))));
+            image.At(left + x, top + y) =
+                ToPixel(paintColumn(Saturate((y + 0.5f - kMargin) / (height - 2 * kMargin))));
         }
     }
 }
@@ -141,9 +142,8 @@ Image Skin::Paint() const {
             return [this, i, across](float along) { return FinColor(m_fins[i], across, along); };
         });
     }
-    Chart{kShelfWidth, kFlankHeight, kShelfHeight, kShelfHeight}.Fill(image, [this](float u) {
-        return [this, u](float v) { return EyeColor({2 * u - 1, 1 - 2 * v}); };
-    });
+    Chart{kShelfWidth, kFlankHeight, kShelfHeight, kShelfHeight}.Fill(
+        image, [this](float u) { return [this, u](float v) { return EyeColor({2 * u - 1, 1 - 2 * v}); }; });
     return image;
 }
 
@@ -204,7 +204,8 @@ Rgb Skin::WithScales(Rgb color, const SkinPoint& point, const Body::Section& sec
         const float strength = m_scales.strength * behindGill * (1 - 0.55f * Ramp(65, 100, point.level));
         const float rim = Ramp(0.74f, 0.98f, reach);
         const float glint = Hash(column, row, m_seed);
-        color = Lighten(color, strength * Bell(reach - 0.55f, 0.3f) * (0.12f + 0.45f * glint * glint + 0.15f * offset.y));
+        color = Lighten(
+            color, strength * Bell(reach - 0.55f, 0.3f) * (0.12f + 0.45f * glint * glint + 0.15f * offset.y));
         if (m_scales.rim) return glm::mix(color, *m_scales.rim, Saturate(rim * strength * 1.2f));
         return Darken(color, strength * rim * 0.55f);
     }
@@ -216,13 +217,15 @@ Rgb Skin::WithGills(Rgb color, const SkinPoint& point) const {
         const float x = point.x - m_gill.x + std::pow((point.level - 52) / 22, 2.0f) * 0.6f;
         const float offset = x - kSlitPitch * std::clamp(Floor(x / kSlitPitch + 0.5f), 0, m_gill.slits - 1);
         const float extent = Ramp(28, 38, point.level) * Ramp(76, 66, point.level) * m_gill.strength;
-        return Lighten(Darken(color, extent * Bell(offset, 0.2f)), 0.2f * extent * Bell(offset + 0.45f, 0.25f));
+        return Lighten(Darken(color, extent * Bell(offset, 0.2f)),
+                       0.2f * extent * Bell(offset + 0.45f, 0.25f));
     }
     const float strength = m_gill.strength * Ramp(10, 28, point.level);
     const float behind = point.x - GillEdge(point.level);
     const float cheek = point.x - GillEdge(point.level - 6) * 0.74f;
     color = Lighten(color, strength * (behind < 0 ? 0.3f * Bell(behind + 0.9f, 1.5f) : 0));
-    color = Darken(color, strength * (0.6f * Bell(behind, 0.26f) + (behind > 0 ? 0.32f * Bell(behind, 1.8f) : 0)));
+    color = Darken(color,
+                   strength * (0.6f * Bell(behind, 0.26f) + (behind > 0 ? 0.32f * Bell(behind, 1.8f) : 0)));
     color = Darken(color, strength * 0.3f * Bell(cheek, 0.25f) * Ramp(30, 48, point.level));
     return Lighten(color, strength * 0.2f * Bell(cheek + 2, 2.5f) * Bell(point.level - 60, 20));
 }
@@ -247,23 +250,27 @@ Rgb Skin::WithFace(Rgb color, const SkinPoint& point) const {
     color = Darken(color, 0.35f * Bell(distance - m_lipWidth * 1.15f, 0.2f) + Bell(distance, 0.24f));
     if (m_grin <= 0) return color;
 
-    const float opening = m_grin / 2 * std::sqrt(Saturate((mouth.corner - point.x) / (mouth.corner - mouth.start)));
+    const float opening =
+        m_grin / 2 * std::sqrt(Saturate((mouth.corner - point.x) / (mouth.corner - mouth.start)));
     const float inside = opening - distance;
     const float tooth = Zigzag(point.x / 1.1f + (above > 0 ? 0.5f : 0)) * opening * 0.85f;
     color = glm::mix(color, kGums, Ramp(-0.35f, -0.1f, inside));
-    return glm::mix(color, glm::mix(kWhite, kGums * 0.4f, Ramp(-0.08f, 0.08f, inside - tooth)), Ramp(-0.05f, 0.05f, inside));
+    return glm::mix(color, glm::mix(kWhite, kGums * 0.4f, Ramp(-0.08f, 0.08f, inside - tooth)),
+                    Ramp(-0.05f, 0.05f, inside));
 }
 
 Rgb Skin::WithLight(Rgb color, const SkinPoint& point) const {
     const float along = Ramp(4, 24, point.x) * Ramp(96, 45, point.x);
     color = Darken(color, 0.3f * Ramp(84, 104, point.level) + 0.2f * Ramp(12, -2, point.level));
-    color = Lighten(color, m_gloss * along * (0.5f * Bell(point.level - 23, 3.2f) + 0.26f * Bell(point.level - 28, 12)));
+    color = Lighten(
+        color, m_gloss * along * (0.5f * Bell(point.level - 23, 3.2f) + 0.26f * Bell(point.level - 28, 12)));
     return Lighten(color, m_gloss * along * 0.22f * Bell(point.level - 68, 9));
 }
 
 Rgb Skin::FinColor(const Fin& fin, float across, float along) const {
     const Vec3 position = fin.Point(across, along);
-    const Body::Section& section = m_sections[std::clamp(Floor(position.x), 0, static_cast<int>(Body::kLength))];
+    const Body::Section& section =
+        m_sections[std::clamp(Floor(position.x), 0, static_cast<int>(Body::kLength))];
     const float level = 50 * (section.top - position.y) / section.HalfDepth();
     const SkinPoint point{position.x, position.y, level, position.y};
 
@@ -298,7 +305,8 @@ Rgb Skin::EyeColor(Vec2 offset) const {
     color = glm::mix(color, kWhite, Ramp(0.2f, 0.13f, glm::distance(offset, Vec2(-0.22f, 0.22f))));
     color = glm::mix(color, kWhite, 0.3f * Ramp(0.13f, 0.04f, glm::distance(offset, Vec2(0.24f, -0.26f))));
     if (m_scowl <= 0) return color;
-    return glm::mix(color, Darken(m_back, 0.7f), Ramp(-0.04f, 0.04f, offset.y - 0.32f * offset.x - 1 + 0.55f * m_scowl));
+    return glm::mix(color, Darken(m_back, 0.7f),
+                    Ramp(-0.04f, 0.04f, offset.y - 0.32f * offset.x - 1 + 0.55f * m_scowl));
 }
 
 }  // namespace nv::bake::models

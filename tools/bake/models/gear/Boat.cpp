@@ -21,7 +21,9 @@ constexpr Vec2 kWhiteUv{0.5f, 0.995f};
 class Hull {
 public:
     explicit Hull(const Statement& hull)
-        : m_halfBeam(hull.Number("beam") / 2), m_point(hull.Number("point")), m_bulwark(hull.Number("bulwark")) {}
+        : m_halfBeam(hull.Number("beam") / 2),
+          m_point(hull.Number("point")),
+          m_bulwark(hull.Number("bulwark")) {}
 
     float HalfBeam() const { return m_halfBeam; }
 
@@ -48,7 +50,8 @@ public:
             const Vec2 along = section[std::min(i + 1, last)] - section[std::max(i - 1, 0)];
             Vec3 position = Sheer(station) + Outward(station) * section[i].x + kUp * section[i].y;
             position.x = station == 0 ? 0 : std::max(position.x, 0.0f);  // the two sides meet at the stem
-            return Vertex{position, glm::normalize(kUp * along.x - Outward(station) * along.y), kWhiteUv, colors[i]};
+            return Vertex{position, glm::normalize(kUp * along.x - Outward(station) * along.y), kWhiteUv,
+                          colors[i]};
         });
     }
 
@@ -72,7 +75,8 @@ Image PaintDeck(const Statement& deck, const Hull& hull) {
         const float edge = hull.HalfWidthAt(z);
         for (int column = 0; column < kTextureSide; ++column) {
             const float x = hull.HalfBeam() * (2 * Share(column, kTextureSide) - 1);
-            const Vec2 place = athwart ? Vec2(z, x) : Vec2(std::abs(x) + sprung * (hull.HalfBeam() - edge), z);
+            const Vec2 place =
+                athwart ? Vec2(z, x) : Vec2(std::abs(x) + sprung * (hull.HalfBeam() - edge), z);
             const float across = place.x / plankWidth + 0.5f;
             const int plank = Floor(across) + (x < 0 && !athwart && across > 1 ? 50 : 0);
             const float along = place.y / 70 + Hash(plank, 0, 1);
@@ -81,7 +85,8 @@ Image PaintDeck(const Statement& deck, const Hull& hull) {
             Rgb color = wood * (1 + grain * (0.16f * (Hash(plank, Floor(along), 3) - 0.5f) + 0.1f * streaks));
             const float toSeam = (0.5f - std::abs(glm::fract(across) - 0.5f)) * plankWidth;
             const float toButt = (0.5f - std::abs(glm::fract(along) - 0.5f)) * 70;
-            color = glm::mix(color, seam, std::max(Bell(toSeam, 0.4f), Saturate(grain) * 0.7f * Bell(toButt, 0.35f)));
+            color = glm::mix(color, seam,
+                             std::max(Bell(toSeam, 0.4f), Saturate(grain) * 0.7f * Bell(toButt, 0.35f)));
             color *= 1 - 0.4f * Ramp(17, 3, edge - std::abs(x));  // the shadow of the side
             image.At(column, row) = ToPixel(color);
         }
@@ -109,9 +114,16 @@ Mesh BuildSide(const Description& boat, const Hull& hull) {
 
     Mesh side;
     hull.Sweep(side, {{-width * 0.8f, floor}, {-width * 0.7f, 0}}, {paint * 0.6f, paint});
-    hull.Sweep(side, {{-width, -0.8f}, {-width * 0.9f, height * 0.6f}, {-width * 0.7f, height}, {-width * 0.3f, height}, {-width * 0.1f, height * 0.6f}, {0, -0.8f}},
+    hull.Sweep(side,
+               {{-width, -0.8f},
+                {-width * 0.9f, height * 0.6f},
+                {-width * 0.7f, height},
+                {-width * 0.3f, height},
+                {-width * 0.1f, height * 0.6f},
+                {0, -0.8f}},
                {cap * 0.7f, cap * 0.95f, cap, cap, cap * 0.95f, cap * 0.8f});
-    hull.Sweep(side, {{-0.6f, 0.2f}, {0.6f, 0.7f}, {1.6f, 0}, {1.4f, -2}}, {trim * 0.7f, trim, trim, trim * 0.7f});
+    hull.Sweep(side, {{-0.6f, 0.2f}, {0.6f, 0.7f}, {1.6f, 0}, {1.4f, -2}},
+               {trim * 0.7f, trim, trim, trim * 0.7f});
     hull.Sweep(side, {{0.5f, -1}, {-2, floor}, {-10, floor - 12}}, {paint, paint * 0.9f, paint * 0.6f});
     return side;
 }
@@ -127,7 +139,8 @@ void AddPulpit(Mesh& side, const Statement& pulpit, const Hull& hull) {
         Vec3 foot = hull.Sheer(station) - kForward * 3.0f;
         foot.x *= 0.96f;
         path.push_back(foot + Vec3(0, height, -height * 0.6f));
-        if (station % kStationsApart == 2) side.AddTube({foot, path.back()}, {radius, radius * 0.8f}, 6, look);
+        if (station % kStationsApart == 2)
+            side.AddTube({foot, path.back()}, {radius, radius * 0.8f}, 6, look);
     }
     side.AddTube(path, std::vector<float>(path.size(), radius), 6, look);
 }

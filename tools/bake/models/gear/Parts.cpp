@@ -41,7 +41,8 @@ Mesh Emboss(const std::vector<Vec2>& outline, float thickness, const Vertex& loo
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec3 from{outline[i], 0};
         const Vec3 to{outline[(i + 1) % outline.size()], 0};
-        for (const float side : {0.5f, -0.5f}) mesh.AddBlade({from, to, Vec3(middle, side * thickness)}, look);
+        for (const float side : {0.5f, -0.5f})
+            mesh.AddBlade({from, to, Vec3(middle, side * thickness)}, look);
     }
     return mesh;
 }
@@ -53,7 +54,8 @@ Mesh Lathe(const Statement& lathe, const Vertex& look) {
 Mesh Tube(const Statement& tube, const Vertex& look) {
     const std::vector<Vec3> points = tube.Triples("path");
     const std::vector<float> widths = tube.Numbers("radius");
-    const int pieces = points.size() == 2 && widths.size() <= 2 ? 1 : 4 * std::max(points.size(), widths.size());
+    const int pieces =
+        points.size() == 2 && widths.size() <= 2 ? 1 : 4 * std::max(points.size(), widths.size());
     std::vector<Vec3> path;
     std::vector<float> radii;
     for (int i = 0; i <= pieces; ++i) {
@@ -108,17 +110,20 @@ Mesh Star(const Statement& star, const Vertex& look) {
     const float radius = star.Number("radius");
     std::vector<Vec2> outline;
     for (int i = 0; i < kCorners; ++i) {
-        outline.emplace_back(Turn(360 * Share(i, kCorners), kForward) * kUp * radius * (i % 2 == 0 ? 1 : 0.45f));
+        outline.emplace_back(Turn(360 * Share(i, kCorners), kForward) * kUp * radius *
+                             (i % 2 == 0 ? 1 : 0.45f));
     }
     return Emboss(outline, radius * 0.6f, look);
 }
 
 const std::map<std::string_view, Mesh (*)(const Statement&, const Vertex&)> kSolids{
-    {"lathe", Lathe}, {"tube", Tube}, {"ring", Ring}, {"ball", Ball}, {"box", Box}, {"plate", Plate}, {"star", Star},
+    {"lathe", Lathe}, {"tube", Tube},   {"ring", Ring}, {"ball", Ball},
+    {"box", Box},     {"plate", Plate}, {"star", Star},
 };
 
 Mat4 PlacementOf(const Statement& part) {
-    return Placement(part.Triple("at", Vec3(0)), FromEuler(part.Triple("turn", Vec3(0))), part.Triple("scale", Vec3(1)));
+    return Placement(part.Triple("at", Vec3(0)), FromEuler(part.Triple("turn", Vec3(0))),
+                     part.Triple("scale", Vec3(1)));
 }
 
 // Metal mirrors a bright sky and a dark horizon; grime is a second colour in clouds.
@@ -130,7 +135,8 @@ void Weather(Mesh& mesh, const Statement& part) {
         vertex.color *= 1 + shine * (0.3f * Bell(height - 0.7f, 0.35f) - 0.4f * Bell(height + 0.1f, 0.3f));
         if (!part.Has("grime")) continue;
         const Vec2 place = Vec2(vertex.position.z + vertex.position.x, vertex.position.y) / kGrimeSize;
-        vertex.color = glm::mix(vertex.color, part.Color("grime"), 0.8f * Ramp(0, 0.6f, RoughNoise(place, 1)));
+        vertex.color =
+            glm::mix(vertex.color, part.Color("grime"), 0.8f * Ramp(0, 0.6f, RoughNoise(place, 1)));
     }
 }
 
@@ -150,7 +156,9 @@ Mesh BuildPart(const Statement& part, Vec2 uv) {
 }
 
 Model Rigid(const Description& description) {
-    return {.name = description.Name(), .nodes = {{.name = "Body"}}, .mesh = BuildParts(description, kMillimetre)};
+    return {.name = description.Name(),
+            .nodes = {{.name = "Body"}},
+            .mesh = BuildParts(description, kMillimetre)};
 }
 
 }  // namespace
@@ -171,7 +179,8 @@ Mesh MakeRing(float radius, float thickness, const Vertex& look, float degrees) 
 
 Mesh BuildParts(const Description& description, float unit, Vec2 uv) {
     Mesh mesh;
-    for (const Statement* part : description.Select([](std::string_view word) { return kSolids.contains(word); })) {
+    for (const Statement* part :
+         description.Select([](std::string_view word) { return kSolids.contains(word); })) {
         mesh.Append(BuildPart(*part, uv));
     }
     if (const Statement* whole = description.Find("whole")) mesh = mesh.Transformed(PlacementOf(*whole));

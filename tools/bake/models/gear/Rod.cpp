@@ -17,8 +17,8 @@ constexpr float kReelDrop = 0.05f;  // from the rod's axis to where the line lea
 constexpr int kFirstBone = 1;
 constexpr int kSides = 10;
 
-// The game rests the first bone at z = 270 and bends all of them about z. With this turn about y, the bones run
-// along their -x and bend forward.
+// The game rests the first bone at z = 270 and bends all of them about z. With this turn about y, the bones
+// run along their -x and bend forward.
 constexpr Vec3 kFirstBoneAngles{0, 90, 270};
 
 // The game hangs the reel on the first guide with this turn. The guide undoes it, so reels are drawn in the
@@ -50,19 +50,24 @@ using Pattern = float (*)(Vec2 point);
 const std::map<std::string_view, Pattern> kPatterns{
     {"plain", [](Vec2) { return 0.0f; }},
     {"tip", [](Vec2 p) { return Ramp(70, 95, p.y); }},
-    {"knots", [](Vec2 p) { return Bell(glm::mod(p.y, 9.0f) - 4, 0.35f) + 0.35f * Bell(glm::mod(p.y, 9.0f) - 4, 1.5f); }},
+    {"knots",
+     [](Vec2 p) {
+         return Bell(glm::mod(p.y, 9.0f) - 4, 0.35f) + 0.35f * Bell(glm::mod(p.y, 9.0f) - 4, 1.5f);
+     }},
     {"grain", [](Vec2 p) { return 0.4f + 0.5f * RoughNoise(p * Vec2(2.5f, 0.15f), 1); }},
     {"bands", [](Vec2 p) { return Ramp(0.1f, 0.4f, std::sin(p.y * 2.2f + Noise(p * 0.6f, 2))); }},
     {"spots", [](Vec2 p) { return Ramp(0.2f, 0.35f, RoughNoise(p * 1.1f, 3)); }},
     {"cracks", [](Vec2 p) { return Bell(RoughNoise(p * 0.5f, 4), 0.1f); }},
     {"spiral", [](Vec2 p) { return Ramp(0.55f, 0.8f, std::sin(p.y * 1.3f + p.x * kPi / 2)); }},
-    {"scales", [](Vec2 p) { return Ramp(0.55f, 1, glm::fract(p.y / 1.3f + 0.5f * std::abs(std::sin(p.x * kPi)))); }},
+    {"scales",
+     [](Vec2 p) { return Ramp(0.55f, 1, glm::fract(p.y / 1.3f + 0.5f * std::abs(std::sin(p.x * kPi)))); }},
 };
 
 Image PaintRod(const Statement& blank, const Statement& grip) {
     constexpr float kGirth = 4;  // centimetres
     const auto pattern = kPatterns.find(blank.Text("pattern"));
-    if (pattern == kPatterns.end()) blank.Fail(fmt::format("there is no pattern '{}'", blank.Text("pattern")));
+    if (pattern == kPatterns.end())
+        blank.Fail(fmt::format("there is no pattern '{}'", blank.Text("pattern")));
     const Rgb paint = blank.Color("color");
     const Rgb second = blank.Color("second");
     const Rgb cork = grip.Color("color");
@@ -71,9 +76,10 @@ Image PaintRod(const Statement& blank, const Statement& grip) {
     for (int row = 0; row < kPaintedRows + 4; ++row) {
         for (int column = 0; column < kTextureWidth; ++column) {
             const Vec2 point{kGirth * Share(column, kTextureWidth), 100 * kLength * Share(row, kPaintedRows)};
-            const Rgb color = point.y < 100 * kGripEnd
-                                  ? cork * (0.94f + 0.09f * Noise(point * 5.0f, 5) + 0.05f * std::sin(point.y * 6))
-                                  : glm::mix(paint, second, Saturate(pattern->second(point)));
+            const Rgb color =
+                point.y < 100 * kGripEnd
+                    ? cork * (0.94f + 0.09f * Noise(point * 5.0f, 5) + 0.05f * std::sin(point.y * 6))
+                    : glm::mix(paint, second, Saturate(pattern->second(point)));
             image.At(column, row) = ToPixel(color);
         }
     }
@@ -88,7 +94,9 @@ void AddShaft(Mesh& mesh) {
         const float swell = 1 + 0.12f * Bell(y - kGripEnd + 0.05f, 0.04f);
         const float radius = ring == 0 ? 0 : y < kGripEnd ? kGripRadius * swell : BlankRadius(y);
         const Vec3 outward = Turn(360 * Share(side, kSides), kUp) * kForward;
-        return Vertex{kUp * y + outward * radius, outward, {Share(side, kSides), Share(ring, kRings) * kPaintedRows / kTextureHeight}};
+        return Vertex{kUp * y + outward * radius,
+                      outward,
+                      {Share(side, kSides), Share(ring, kRings) * kPaintedRows / kTextureHeight}};
     });
 }
 
@@ -108,7 +116,9 @@ void AddGuides(Mesh& mesh, const Statement& guides) {
 }
 
 int BoneAt(float y) {
-    return static_cast<int>(std::ranges::upper_bound(kBoneHeights, std::max(y, 0.0f)) - kBoneHeights.begin()) - 1;
+    return static_cast<int>(std::ranges::upper_bound(kBoneHeights, std::max(y, 0.0f)) -
+                            kBoneHeights.begin()) -
+           1;
 }
 
 void AddBones(Model& model) {
@@ -121,7 +131,8 @@ void AddBones(Model& model) {
     for (size_t guide = 0; guide < kGuideHeights.size(); ++guide) {
         const int bone = kFirstBone + BoneAt(kGuideHeights[guide]);
         const Vec3 position = glm::inverse(model.RestMatrix(bone)) * Vec4(GuidePosition(guide), 1);
-        const Quat rotation = guide == 0 ? glm::inverse(FromEuler(kReelAngles) * FromEuler(kFirstBoneAngles)) : kNoTurn;
+        const Quat rotation =
+            guide == 0 ? glm::inverse(FromEuler(kReelAngles) * FromEuler(kFirstBoneAngles)) : kNoTurn;
         model.AddNode({fmt::format("Dummy_guide{:03}", guide + 1), bone, position, rotation});
     }
 }
