@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
+#include "game/shell/LocalizationFish.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {
@@ -55,6 +56,10 @@ std::string ScenePlaceData::GetMapName(int mapIndex, int childIndex) {
 
 std::string ScenePlaceData::GetChallengeMapName(int mapIndex, int childIndex) {
     return Format("Map_{0:0070}_{1:00}", mapIndex + 1, childIndex + 1);
+}
+
+std::string ScenePlaceData::GetCurMapName() {
+    return LocalizationFish::Get(GetMapName() + "_Name");
 }
 
 std::string ScenePlaceData::GetMapBoatName(int& boatIdx) {
