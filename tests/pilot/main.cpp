@@ -1,1 +1,53 @@
-int main() {}
+// build/pilot: plays a script against the whole game. See docs/pilot.md.
+
+#include <iterator>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "pilot/Pilot.h"
+
+namespace {
+
+std::string ReadScript(const std::string& file) {
+    if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+    const std::optional<std::string> script = nv::Files::Read(file);
+    if (!script) throw nv::PilotFailure("cannot read " + file);
+    return *script;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace nv;
+
+    PilotOptions options;
+    std::string script;
+    bool verbose = false;
+    CLI::App commandLine("Plays Nuvifin from a script, without a window.", "pilot");
+    options.game.AddTo(commandLine);
+    commandLine.add_option("--scene", options.game.firstScene, "The first scene")->capture_default_str();
+    commandLine.add_option("--seed", options.seed, "For every random draw")->capture_default_str();
+    commandLine.add_option_function<std::string>(
+        "--date",
+        [&](const std::string& text) {
+            const std::optional<DateTime> date = DateTime::Parse(text);
+            if (!date)
+                throw CLI::ValidationError("--date", text + " is no date like \"2027-03-01 12:00:00\"");
+            options.date = *date;
+        },
+        "The calendar at the start");
+    commandLine.add_flag("--verbose", verbose, "Prints the whole log");
+    commandLine.add_option("script", script, "A file, or - for standard input")->required();
+    ParseOrExit(commandLine, argc, argv);
+    Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+
+    try {
+        const std::string lines = ReadScript(script);
+        Pilot(options).Run(lines);
+    } catch (const std::exception& error) {
+        std::cerr << "pilot: " << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+}

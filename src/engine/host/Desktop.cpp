@@ -87,7 +87,7 @@ void Desktop::Run() {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     int skipped = 0;
-    while (!Lifecycle::IsQuitRequested()) {
+    while (!Lifecycle::TakeQuitRequest()) {
         std::this_thread::sleep_until(due);
         PumpEvents();
         const Clock::time_point now = Clock::now();

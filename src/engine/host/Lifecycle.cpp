@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Frame.h"
@@ -16,8 +17,8 @@ bool quitRequested = false;
 void RequestQuit() {
     quitRequested = true;
 }
-bool IsQuitRequested() {
-    return quitRequested;
+bool TakeQuitRequest() {
+    return std::exchange(quitRequested, false);
 }
 
 void Kill() {

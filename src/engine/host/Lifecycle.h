@@ -5,7 +5,7 @@ namespace nv::Lifecycle {
 
 // The game asks to end after this frame, with the quit hooks.
 void RequestQuit();
-bool IsQuitRequested();
+bool TakeQuitRequest();  // for the host: true once for each request
 
 // Ends the process at once, without hooks.
 [[noreturn]] void Kill();

@@ -26,9 +26,10 @@ protected:
     void OnDisable() override;
     void OnPress(bool pressed) override;
 
-private:
     Ref<Sprite> Face() const;
     void ShowPressed(bool pressed);
+
+private:
     void ShowAvailability();
 
     Color m_pressedTint{0.82f, 0.82f, 0.82f, 1};

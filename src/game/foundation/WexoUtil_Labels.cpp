@@ -6,7 +6,7 @@
 #include "engine/ui/Label.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/shell/LocalizationFish.h"
-#include "game/shell/UISceneManager.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/windows/FloatMsg.h"
 
 namespace nv::WexoUtil {

@@ -11,7 +11,7 @@
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
-#include "game/shell/UISceneManager.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/windows/ViewInner_CommonTop.h"
 #include "game/shell/windows/View_Loading.h"
 

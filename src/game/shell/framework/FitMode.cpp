@@ -1,0 +1,49 @@
+#include "game/shell/framework/FitMode.h"
+
+#include "engine/host/Screen.h"
+#include "engine/ui/Widget.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/shell/startup/PreStart.h"
+
+namespace nv {
+namespace {
+
+constexpr float m_fAspcetHighX = 0.46f;
+constexpr float m_fAspcetUniversal = 0.56f;
+constexpr float m_fAspectHigh = 0.6f;
+constexpr float m_fAspectHigher = 0.7f;
+constexpr float kDesignWidth = 640;
+
+}  // namespace
+
+NV_COMPONENT(FitMode);
+
+void FitMode::DecideFitMode() {
+    const float aspect = Screen::Size().x / Screen::Size().y;
+    eFitOption = FitOption::Aspect_Universal;
+    if (aspect > m_fAspcetHighX) eFitOption = FitOption::Aspect_HighX;
+    if (aspect > m_fAspcetUniversal) eFitOption = FitOption::Aspect_Universal;
+    if (aspect > m_fAspectHigh) eFitOption = FitOption::Aspect_High;
+    if (aspect > m_fAspectHigher) eFitOption = FitOption::Aspect_Higher;
+    m_fScaleRadio = m_fAspcetUniversal / aspect;
+    if (DebugSwitch::IosLog) {
+        Log::Info(" curent fDeviceAspect : {}", aspect);
+        Log::Info("FitMode : {}  scaleRadio : {}", EnumName(eFitOption), m_fScaleRadio);
+    }
+}
+
+void FitMode::FitScreenSize(Widget& tex) {
+    tex.SetSize({PreStart::ScreenWidth(), PreStart::ScreenHeight()});
+}
+
+void FitMode::FitScreenSizeW(Widget& tex) {
+    tex.SetWidth(PreStart::ScreenWidth());
+}
+
+void FitMode::ScaleToScreenSize(Widget& tex) {
+    const float factor = PreStart::ScreenWidth() / kDesignWidth;
+    tex.SetWidth(std::trunc(factor * tex.Width()));
+    tex.GetNode().SetLocalX(factor * tex.GetNode().LocalPosition().x);
+}
+
+}  // namespace nv

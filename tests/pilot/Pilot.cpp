@@ -1,0 +1,193 @@
+#include "pilot/Pilot.h"
+
+#include <cstdlib>
+
+#include <sys/wait.h>
+
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Text.h"
+#include "engine/host/Input.h"
+#include "engine/host/Lifecycle.h"
+#include "engine/host/Window.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Frame.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+constexpr glm::ivec2 kUsualSize{640, 1136};
+constexpr int kFramesPerSecond = 60;
+constexpr int kTapFrames = 3;
+constexpr float kTapPatience = 5;
+
+// A server elsewhere may never answer, so a frame gives it only this much of the machine's time.
+constexpr std::chrono::milliseconds kFrameShareForRequests{4};
+
+std::vector<void (*)()>& Watches() {
+    static std::vector<void (*)()> watches;
+    return watches;
+}
+
+std::int64_t TicksAtFrame(std::int64_t frame) {
+    return frame * TimeSpan::kTicksPerSecond / kFramesPerSecond;
+}
+
+std::string ShellWord(const std::string& text) {
+    return "'" + Replace(text, "'", "'\\''") + "'";
+}
+
+}  // namespace
+
+PilotWatch::PilotWatch(void (*check)()) {
+    Watches().push_back(check);
+}
+
+Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
+    Options& game = m_options.game;
+    if (game.dataDirectory.empty()) game.dataDirectory = m_temporary.emplace().Path();
+    if (game.size.x == 0) game.size = kUsualSize;
+    Random::Seed(m_options.seed);
+    Calendar::Simulate(m_options.date);
+    m_logListener = Log::AddListener([this](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Error && m_options.failOnErrors && m_firstError.empty()) m_firstError = line;
+    });
+    try {
+        m_application = std::make_unique<Application>(game);
+    } catch (...) {
+        Log::RemoveListener(m_logListener);
+        throw;
+    }
+}
+
+Pilot::~Pilot() {
+    m_application.reset();
+    Log::RemoveListener(m_logListener);
+}
+
+void Pilot::Step(int frames) {
+    for (int i = 0; i < frames && !m_hasQuit; ++i) {
+        if (Http::InFlight() > 0) {
+            Http::WaitForAll(m_options.game.server == "embedded" ? Http::kDefaultTimeLimit
+                                                                 : kFrameShareForRequests);
+        }
+        const int frame = Time::FrameCount();
+        Calendar::Advance(TimeSpan::FromTicks(TicksAtFrame(frame + 1) - TicksAtFrame(frame)));
+        Frame::Run();
+        FailOnDefects();
+        for (const auto check : Watches()) check();
+        if (Lifecycle::TakeQuitRequest() && !m_ignoresQuitRequests) Quit();
+    }
+}
+
+void Pilot::Wait(float seconds) {
+    Step(RoundToInt(seconds * kFramesPerSecond));
+}
+
+void Pilot::AwaitThat(std::string_view what, const std::function<bool()>& condition, float seconds) {
+    for (int frames = RoundToInt(seconds * kFramesPerSecond); !condition(); --frames) {
+        if (frames <= 0 || m_hasQuit)
+            throw PilotFailure(fmt::format("waited {} s in vain for {}", seconds, what));
+        Step();
+    }
+}
+
+Ref<Node> Pilot::Await(std::string_view path, float seconds) {
+    AwaitThat(fmt::format("{} to be visible", path), [&] { return bool(Sight::Find(path)); }, seconds);
+    return Sight::Find(path);
+}
+
+void Pilot::Tap(std::string_view path) {
+    Press(path);
+    Step(kTapFrames);
+    Release();
+}
+
+void Pilot::Tap(Vec2 point) {
+    Press(point);
+    Step(kTapFrames);
+    Release();
+}
+
+void Pilot::Press(std::string_view path) {
+    // The same point in two frames running, so as not to aim at a window that is still sliding in.
+    std::optional<Vec2> point;
+    for (int frames = RoundToInt(kTapPatience * kFramesPerSecond);; --frames) {
+        const std::optional<Vec2> before = std::exchange(point, Sight::PointToPress(path));
+        if (point && (point == before || frames <= 0)) break;
+        if (frames <= 0 || m_hasQuit) throw PilotFailure(Sight::WhyNotPressable(path));
+        Step();
+    }
+    Press(*point);
+}
+
+void Pilot::Press(Vec2 point) {
+    m_finger = point;
+    Input::PushPress(Sight::Flipped(m_finger));
+    Step();
+}
+
+void Pilot::Drag(Vec2 offset) {
+    m_finger += offset;
+    Input::PushMove(Sight::Flipped(m_finger));
+    Step();
+}
+
+void Pilot::Release() {
+    Input::PushRelease(Sight::Flipped(m_finger));
+    Step();
+}
+
+void Pilot::Back() {
+    Input::PushKey(Input::Key::Back);
+    Step();
+}
+
+void Pilot::Type(std::string text) {
+    Input::PushText(std::move(text));
+    Step();
+}
+
+void Pilot::Skip(double seconds) {
+    Calendar::Advance(TimeSpan::FromSeconds(seconds));
+}
+
+void Pilot::Pause(bool paused) {
+    Lifecycle::Pause(paused);
+    FailOnDefects();
+}
+
+void Pilot::Quit() {
+    if (std::exchange(m_hasQuit, true)) return;
+    m_application->Quit();
+    FailOnDefects();
+}
+
+void Pilot::Shot(const std::filesystem::path& file) {
+    const glm::ivec2 size = m_options.game.size;
+    if (!m_window) m_window = std::make_unique<Window>(Window::Options{"pilot", size.x, size.y, true});
+    m_window->SaveScreenshot(file);
+    for (const std::string& fault : Sight::TextFaults()) Log::Warning("{}", fault);
+    FailOnDefects();
+}
+
+void Pilot::FailOnDefects() {
+    if (!m_firstError.empty()) throw PilotFailure(std::exchange(m_firstError, {}));
+}
+
+PilotRun PilotRun::Of(const std::vector<std::string>& arguments, std::string_view script) {
+    const TemporaryFolder folder;
+    const std::filesystem::path input = folder.Path() / "script";
+    const std::filesystem::path output = folder.Path() / "output";
+    if (!Files::WriteAtomic(input, script)) throw PilotFailure("cannot write the script");
+    std::string command = ShellWord(Files::ProgramDirectory() / "pilot");
+    for (const std::string& argument : arguments) command += " " + ShellWord(argument);
+    const int status =
+        std::system(fmt::format("{} {} >{} 2>&1", command, ShellWord(input), ShellWord(output)).c_str());
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(output).value_or("")};
+}
+
+}  // namespace nv

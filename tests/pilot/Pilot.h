@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/Options.h"
+#include "engine/core/DateTime.h"
+#include "engine/scene/Node.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+
+class Application;
+class Window;
+
+// A line that could not be carried out, or a defect that the game showed meanwhile.
+class PilotFailure : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct PilotOptions {
+    Options game{};  // a data directory or size left out is a temporary one, and 640 x 1136
+    std::uint64_t seed = 1;
+    DateTime date{2027, 3, 1, 12, 0, 0};
+    bool failOnErrors = true;  // off for a test that collects them with ExpectedErrors
+};
+
+// The whole game without a window, on a simulated clock, driven through real input events.
+// docs/pilot.md describes its script lines; each is also a method here. One to a process.
+// Points are pixels of the screenshot, from its top left.
+class Pilot {
+public:
+    explicit Pilot(PilotOptions options = {});
+    ~Pilot();
+
+    // Runs script lines, printing to `out`. A failure names its line.
+    void Run(std::string_view script, std::ostream& out = std::cout);
+
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    Ref<Node> Await(std::string_view path, float seconds = kPatience);
+    void AwaitThat(std::string_view what, const std::function<bool()>& condition, float seconds = kPatience);
+
+    // These wait a moment for the node to be there and uncovered, as a player would.
+    void Tap(std::string_view path);
+    void Press(std::string_view path);
+
+    void Tap(Vec2 point);
+    void Press(Vec2 point);
+    void Drag(Vec2 offset);  // in one frame
+    void Release();
+    void Back();
+    void Type(std::string text);
+    void Monkey(int inputs);
+
+    void Skip(double seconds);
+    void Pause(bool paused);
+    void Quit();
+    bool HasQuit() const { return m_hasQuit; }
+
+    void Shot(const std::filesystem::path& file);
+
+    const std::filesystem::path& DataDirectory() const { return m_options.game.dataDirectory; }
+
+    static constexpr float kPatience = 30;
+
+private:
+    void FailOnDefects();
+
+    PilotOptions m_options;
+    std::optional<TemporaryFolder> m_temporary;
+    std::unique_ptr<Window> m_window;
+    std::unique_ptr<Application> m_application;
+    int m_logListener = 0;
+    std::string m_firstError;
+    Vec2 m_finger{};
+    bool m_hasQuit = false;
+    bool m_ignoresQuitRequests = false;
+};
+
+// The words of a script line after its first.
+struct PilotWords {
+    std::vector<std::string> words;
+    std::string rest;  // the same as one text
+
+    const std::string& Text(std::size_t index) const;
+    double Number(std::size_t index) const;
+    double Number(std::size_t index, double fallback) const;
+};
+
+// Adds a script line:  const PilotLine kBack("back", [](Pilot& pilot, const PilotWords&, std::ostream&)
+// {...});
+struct PilotLine {
+    using Work = std::function<void(Pilot&, const PilotWords&, std::ostream& out)>;
+    PilotLine(std::string name, Work work);
+};
+
+// Adds a test that runs after every frame, and throws a PilotFailure when it finds a defect.
+struct PilotWatch {
+    explicit PilotWatch(void (*check)());
+};
+
+// Runs build/pilot in a process of its own, for journeys that restart the game.
+struct PilotRun {
+    int exitCode = 0;
+    std::string output;  // what it printed and what it logged
+
+    static PilotRun Of(const std::vector<std::string>& arguments, std::string_view script);
+};
+
+}  // namespace nv
