@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include "engine/audio/Mixer.h"
 #include "engine/host/Input.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Screen.h"
@@ -81,7 +82,13 @@ std::vector<std::string> Desktop::PreferredLocales() {
     return names;
 }
 
-Desktop::Desktop(const std::string& title, glm::ivec2 size) : m_window({title, size.x, size.y}) {}
+Desktop::Desktop(const std::string& title, glm::ivec2 size) : m_window({title, size.x, size.y}) {
+    Mixer::Open();
+}
+
+Desktop::~Desktop() {
+    Mixer::Close();
+}
 
 void Desktop::Run() {
     Clock::time_point previous = Clock::now();

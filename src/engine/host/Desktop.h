@@ -20,6 +20,7 @@ public:
     static std::vector<std::string> PreferredLocales();
 
     Desktop(const std::string& title, glm::ivec2 size);
+    ~Desktop();
 
     // Until the window is closed or the game asks to quit.
     void Run();

@@ -1,0 +1,71 @@
+#include <gmock/gmock.h>
+
+#include "engine/io/Files.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HitTest.h"
+#include "game/shell/framework/ViewMask.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+using testing::HasSubstr;
+
+const PilotOptions kGallery{.game = {.firstScene = "Gallery"}};
+
+TEST(Pilot, TapsAndDragsGoThroughTheHitTest) {
+    Pilot pilot(kGallery);
+    int sold = 0;
+    Scene::Find("sell")->GetComponent<Button>()->onClick.Add([&] { ++sold; });
+    pilot.Run("tap sell \n tap Gallery/**/sell/text");
+    EXPECT_EQ(sold, 2);
+
+    EXPECT_FALSE(Sight::Find("cardBlue"));
+    pilot.Run("press cardGold \n drag 0 -40 \n drag 0 -90 \n release \n await cardBlue 1");
+    EXPECT_THAT([&] { pilot.Run("wait 2 \n tap shelf/**/card"); },
+                testing::ThrowsMessage<PilotFailure>(
+                    HasSubstr("line 2 (tap shelf/**/card): shelf/**/card is not on")));
+}
+
+TEST(Pilot, InputThatStaysLockedIsAFailure) {
+    Pilot pilot(kGallery);
+    ViewMask::Lock(true);
+    EXPECT_THAT([&] { pilot.Wait(31); }, testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
+}
+
+TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
+    const TemporaryFolder folder;
+    const auto play = [&](const char* seed) {
+        const std::filesystem::path shot = folder.Path() / "shot.png";
+        const PilotRun run =
+            PilotRun::Of({"--scene", "Gallery", "--seed", seed}, "monkey 60\ntree\nshot " + shot.string());
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return std::pair(run.output, Files::Read(shot).value());
+    };
+    const auto first = play("7");
+    EXPECT_TRUE(play("7") == first);
+    EXPECT_NE(play("8").first, first.first);
+}
+
+TEST(Pilot, AMistakeOnTheCommandLineOrInTheScriptGivesOneLine) {
+    const struct {
+        std::vector<std::string> arguments;
+        const char* script;
+        const char* output;
+    } cases[] = {
+        {{"--size", "big"}, "", "error: --size: big is no upright size like 540x960 (see --help)\n"},
+        {{"--colour"}, "", "error: The following argument was not expected: --colour (see --help)\n"},
+        {{"--scene", "Nowhere"}, "", "pilot: scenes/Nowhere.xml: missing asset\n"},
+        {{"--scene", "Gallery"}, "wait 1\nswim", "pilot: line 2 (swim): there is no such line\n"},
+    };
+    for (const auto& [arguments, script, output] : cases) {
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_EQ(run.output, output);
+    }
+}
+
+}  // namespace
+}  // namespace nv
