@@ -6,7 +6,7 @@
 #include "game/activities/GameEntryTime.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/WexoUtil.h"
-#include "game/shell/LocalizationFish.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv::WexoUtil {
 namespace {

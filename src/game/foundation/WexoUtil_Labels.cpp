@@ -5,9 +5,9 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/WexoUtil.h"
-#include "game/shell/LocalizationFish.h"
+#include "game/shell/dialogs/FloatMsg.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/windows/FloatMsg.h"
 
 namespace nv::WexoUtil {
 namespace {

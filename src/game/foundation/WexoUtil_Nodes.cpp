@@ -6,7 +6,7 @@
 #include "game/foundation/CommonDestroy.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/quests/RenwuMarkDetail.h"
-#include "game/shell/LocalizePic.h"
+#include "game/shell/resources/LocalizePic.h"
 
 namespace nv::WexoUtil {
 namespace {

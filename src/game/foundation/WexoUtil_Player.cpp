@@ -12,8 +12,8 @@
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/shell/startup/View_Loading.h"
 #include "game/shell/windows/ViewInner_CommonTop.h"
-#include "game/shell/windows/View_Loading.h"
 
 namespace nv::WexoUtil {
 namespace {

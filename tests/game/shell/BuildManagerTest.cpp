@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "game/shell/BuildManager.h"
+#include "game/shell/resources/BuildManager.h"
 
 namespace nv {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "game/shell/Lang.h"
-#include "game/shell/LocalizationFish.h"
-#include "game/shell/OtherBundle.h"
+#include "game/shell/resources/Lang.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/resources/OtherBundle.h"
 
 namespace nv {
 

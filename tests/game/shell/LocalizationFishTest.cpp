@@ -2,8 +2,8 @@
 
 #include "engine/ui/Label.h"
 #include "game/shell/LoadedTexts.h"
-#include "game/shell/LocalizationFish.h"
-#include "game/shell/LocalizationFormatList.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/resources/LocalizationFormatList.h"
 #include "support/ExpectedErrors.h"
 
 namespace nv {

@@ -4,7 +4,7 @@
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
-#include "game/shell/OtherBundle.h"
+#include "game/shell/resources/OtherBundle.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 #include "support/ExpectedErrors.h"
 #include "support/TemporaryFolder.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
-#include "game/shell/LocalizationFish.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {

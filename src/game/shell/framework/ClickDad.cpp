@@ -4,7 +4,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Sprite.h"
-#include "game/shell/LocalizationFish.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shell/BetaMode.h"
+#include "game/shell/resources/BetaMode.h"
 
 namespace nv {
 

@@ -1,4 +1,4 @@
-#include "game/shell/windows/FloatMsg.h"
+#include "game/shell/dialogs/FloatMsg.h"
 
 #include "engine/core/NotYet.h"
 

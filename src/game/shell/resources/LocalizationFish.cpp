@@ -1,4 +1,4 @@
-#include "game/shell/LocalizationFish.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 #include <chrono>
 
@@ -8,8 +8,8 @@
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/JSONObject.h"
 #include "game/foundation/tables/MapData.h"
-#include "game/shell/Lang.h"
-#include "game/shell/LocalizationInEditorMode.h"
+#include "game/shell/resources/Lang.h"
+#include "game/shell/resources/LocalizationInEditorMode.h"
 
 namespace nv {
 namespace {

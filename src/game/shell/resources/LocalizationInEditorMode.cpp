@@ -1,4 +1,4 @@
-#include "game/shell/LocalizationInEditorMode.h"
+#include "game/shell/resources/LocalizationInEditorMode.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/shell/Language.h"
+#include "game/shell/resources/Language.h"
 
 namespace nv {
 

@@ -1,4 +1,4 @@
-#include "game/shell/BuildManager.h"
+#include "game/shell/resources/BuildManager.h"
 
 #include <stdexcept>
 #include <utility>

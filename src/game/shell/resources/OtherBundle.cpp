@@ -1,10 +1,10 @@
-#include "game/shell/OtherBundle.h"
+#include "game/shell/resources/OtherBundle.h"
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/devtools/DebugSwitch.h"
-#include "game/shell/TSinglePath.h"
+#include "game/shell/resources/TSinglePath.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {

@@ -11,7 +11,7 @@
 
 #include "engine/core/Callback.h"
 #include "engine/core/Format.h"
-#include "game/shell/Language.h"
+#include "game/shell/resources/Language.h"
 
 namespace nv {
 

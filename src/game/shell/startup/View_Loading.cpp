@@ -1,4 +1,4 @@
-#include "game/shell/windows/View_Loading.h"
+#include "game/shell/startup/View_Loading.h"
 
 #include "engine/core/NotYet.h"
 #include "game/foundation/Singleton.h"

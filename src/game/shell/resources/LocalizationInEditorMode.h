@@ -8,7 +8,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
-#include "game/shell/Language.h"
+#include "game/shell/resources/Language.h"
 
 namespace nv {
 

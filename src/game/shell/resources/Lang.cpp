@@ -1,4 +1,4 @@
-#include "game/shell/Lang.h"
+#include "game/shell/resources/Lang.h"
 
 #include "engine/core/NotYet.h"
 

@@ -1,4 +1,4 @@
-#include "game/shell/LocalizationFormatList.h"
+#include "game/shell/resources/LocalizationFormatList.h"
 
 #include <utility>
 
