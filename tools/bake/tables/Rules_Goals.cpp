@@ -15,6 +15,7 @@ constexpr int kTiers = 3;
 enum class Target { All, Fish, Item, Gear, Tank, Weight, Rarity, Combo };
 
 // A kind of quest that some event of the game advances. Any other would stop its chain for good.
+// The kinds that count opened chests join these once the game has a chest window.
 struct QuestKind {
     std::string_view category;
     std::string_view condition;
@@ -22,7 +23,7 @@ struct QuestKind {
     bool countsOnce = false;  // its progress is set to 1, not raised
 };
 
-constexpr std::array<QuestKind, 24> kQuestKinds{{
+constexpr std::array<QuestKind, 21> kQuestKinds{{
     {"fishing", "capture", Target::Fish},
     {"fishsize", "capture", Target::Weight},
     {"rareup", "capture", Target::Rarity},
@@ -44,9 +45,6 @@ constexpr std::array<QuestKind, 24> kQuestKinds{{
     {"gold", "getin", Target::All},
     {"playgold", "success", Target::All},
     {"consume", "success", Target::All, true},
-    {"fishing", "challenge", Target::All, true},
-    {"box", "boxjewel", Target::All, true},
-    {"box", "boxkey", Target::All, true},
 }};
 
 bool IsOneOf(std::string_view word, std::string_view words) {
@@ -151,7 +149,7 @@ void CheckDailyQuests(const TableSet& tables) {
     for (const CsvRow& quest : tables.Rows("DailyQuests")) {
         Expect(!tables.Find("MainQuests", quest.Text("id")), quest, "repeated id: a main quest has it");
         CheckGoal(tables, quest);
-        Expect(quest.Text("category") != "fishing" || quest.Text("condition") == "challenge", quest,
+        Expect(quest.Text("category") != "fishing", quest,
                "the go button of a daily fishing quest opens the chests: use rareup, raredown or fishsize");
     }
     for (int position = 0; position < kDailyPlaces; ++position) {
