@@ -1,15 +1,188 @@
 #pragma once
 
+#include <array>
+#include <list>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "engine/core/OrderedMap.h"
+#include "engine/scene/Event.h"
+#include "game/handbook/BookCollectReward.h"
+#include "game/player/FishingRecord.h"
+#include "game/player/GeneralKV.h"
 #include "game/player/GeneralProp.h"
+#include "game/player/SaveData_EquipOnEquip.h"
+#include "game/player/SaveData_TimeQuest.h"
+#include "game/quests/FishingQuestParam.h"
+#include "game/shop/CouponQuanData.h"
 
 namespace nv {
 
-// The main save record.
-struct SaveData_UserInfo {
-    int m_nLevel = 1;
-    std::vector<GeneralProp> m_listProp;
+// The main save record: the player's level, purse, bag, marks and the flags of every feature.
+// The one in use is UserInfo::UserData(). Its keys are the table in SaveData_UserInfo_Keys.cpp.
+class SaveData_UserInfo : public StandardDataBase {
+public:
+    static constexpr int kChestPity = 121;
+    static constexpr int kXinChunQuests = 7;
+    static constexpr const char* kNever = "2003-01-01";
+
+    // Reading goes through the setters, so listeners follow a cloud download.
+    void DataSetFromJson(const JSONObject& json) override;
+    void DataToJson(JSONObject& json) const override;
+    void CompatibleHistoryJson(const JSONObject& json) override;
+
+    // Makes a fresh record a new player's. The level follows from the experience when loading ends.
+    void SetDefaultData();
+
+    // A setter raises its event when the value differs. Gold and jewels are not clamped.
+    int Level() const { return m_nLevel; }
+    void SetLevel(int level);  // also sets the energy cap
+    int Exp() const { return m_iExp; }
+    void SetExp(int exp);
+    int Gold() const { return m_nGold; }
+    void SetGold(int gold);
+    int Jewel() const { return m_nJewel; }
+    void SetJewel(int jewel);
+    // Both energies floor at 0. Only the one that the top bar is showing raises its event.
+    int Energy() const { return m_nEnergy; }
+    void SetEnergy(int energy);
+    int ChristmasEnergy() const { return m_nChristmasEnergy; }
+    void SetChristmasEnergy(int energy);
+    // Keys of every kind share this count. Setting it refreshes the key badges.
+    int BoxKey_Copper() const { return m_iBoxKey_Copper; }
+    void SetBoxKey_Copper(int keys);
+
+    Event<int> OnLevelChange;
+    Event<int> OnExpChange;
+    Event<int> OnGoldChange;
+    Event<int> OnJewelChange;
+    Event<int> OnEnergyChange;
+    Event<int> OnEnergyChristmasChange;
+
+    // Possessions. A pointer to an item or a catch record is good until that entry is removed or the save is
+    // reloaded; what lasts longer keeps its id.
+    std::list<GeneralProp> m_listProp;
+    int m_nBagSlot = 0;
+    SaveData_EquipOnEquip m_EquipOnEquip;
+    std::vector<CouponQuanData> m_listCouponData;
+    int m_iSpecialRepairsTime = 0;
+
+    // Progress.
+    float m_fExpPercent = 0;
+    std::list<FishingRecord> m_listRecord;
+    std::vector<GeneralKV> m_listHandBook;
+    std::vector<BookCollectReward> m_listCollectReward;
+    std::vector<GeneralKV> m_listAchvDone;
+    std::vector<GeneralKV> m_listFirstEnter;
+    std::vector<GeneralKV> m_listEventComplete;
+    std::vector<GeneralKV> m_listChallengeCtrl;
+    std::string m_strChallengeResetDate = kNever;
+    OrderedMap<std::string, int> DicDaily;  // named counters
+    bool m_bFirstInGame = true;             // until the welcome window that ends the tutorial is closed
+    bool m_bFirstShowGuideInGame = false;
+    std::string m_strComeAquaTime;
+
+    // Quests. A running quest shares its progress record with these lists.
+    std::vector<std::shared_ptr<FishingQuestParam>> m_listQuestParam;
+    std::vector<std::shared_ptr<FishingQuestParam>> m_listQuestDailyParam;
+    SaveData_TimeQuest m_TimeQuest;
+    int m_iUpGradeCount = -1;    // what the current upgrade quest asks for
+    std::string m_strUpGradeId;  // the items that the upgrade and the buy quest point to
+    std::string m_strBuyId;
+    bool m_bChestGuide = false;
+    std::string m_strOpenChestId;  // the chest quest's condition: "boxjewel", "boxgold" or "boxkey"
+    bool m_zqwsave = false;        // the daily quests have been opened once
+
+    // The energy clocks, and the morning and evening energy gifts.
+    std::string m_dateLastTime;
+    std::string m_dateChristmasLastTime;
+    bool m_bdailyVitRewardMor = false;
+    bool m_bdailyVitRewardEve = false;
+    std::string m_dateDailyVitRewardTime;
+
+    // Signing in, and the picture shown with it between two dates.
+    int m_iSignKeeypDay = 0;
+    int m_iSignKeeypDay7 = 0;
+    int m_LoginDay = 0;
+    std::string m_strLastSignDate = kNever;
+    bool m_SignjewelpDay = false;
+    std::string m_nextDailyLoginBg;
+    std::string m_dateDailyLoginBgTime;
+    std::string m_endDateDailyLoginBgTime;
+
+    // Chests and the fortune wheel.
+    float m_fPointCount1 = 0;
+    float m_fPointCount2 = 0;
+    int m_iSilverChestNum = kChestPity;
+    int m_iKingChestNum = kChestPity;
+    int m_PrayCount = 0;
+    std::string m_LastSaveChestRefreshDate;
+    std::string m_TimeChestLastBuyDate = kNever;
+    bool m_bTimeChestAlreadyBuy = false;
+    std::vector<GeneralKVI> m_listFWRewardHistory;
+    std::string m_LastSavedFortuneWheelFreeTurnDate;
+
+    // Gift packs bought or on offer.
+    bool m_bGiftBuy_GameFail_1 = false;
+    bool m_bGiftBuy_GameFail_16 = false;
+    bool m_bGiftBuy_GameFail_31 = false;
+    bool m_GiftBuy_FristGift = false;
+    bool m_GiftBuy_ExperienceGift = false;
+    std::string m_strExperiencePoppingDate;  // empty until the experience gift is offered
+    bool m_CanOpenTenglGift = false;
+    bool m_bTengLongGift = false;
+    bool m_bTengLongTwoGift = false;
+    bool m_bGiftCheap = false;
+    bool m_bGiftUnionMonth = false;
+    bool m_GiftComponAtion = false;
+    bool m_bCanRewardComponAtion = false;
+    int m_eFirstPayState = 0;
+    bool m_oddsGift_6 = false;
+    bool m_oddsGift_Buy = false;
+    int m_oddsGift_int = 0;
+    std::string m_oddsGift_time;
+
+    // Videos, the rating prompt, and what the servers last sent.
+    std::string m_strLastPlayAdDate = kNever;
+    int m_iPlayedAdAmount = 0;
+    int m_iPlayedEnergyAdAmount = 0;
+    int m_iEvaluateState = 0;
+    std::string m_strLastGuideEvaluateDate = kNever;
+    int m_iActivityVersion = 0;
+    int m_BoardVersion = 0;
+
+    // The spring festival.
+    std::array<int, kXinChunQuests> m_XinChun{};         // each quest's progress
+    std::array<bool, kXinChunQuests> m_XinChunReward{};  // and whether its reward was taken
+    int m_XinChunQuestCount = 0;
+    int m_ActivityCount = 0;
+    int m_CountKnot = 0;
+    int m_CountFireWork = 0;
+    OrderedMap<std::string, int> DicRedPack;  // by the red packet's date
+    std::vector<GeneralKV> m_listXinChunRewardHistory;
+    std::string m_dateXinChunRefreshTime;
+
+    // Read and written back, and otherwise unused.
+    bool m_TodaySign = false;
+    bool m_bFirstChestBuy = false;
+    bool m_bFirstStagePresent = false;
+    bool m_GiftBuy_tyrantGift_6 = false;
+    bool m_GiftBuy_JewelGift = false;
+    bool m_bNewPlayerTag = false;
+
+    // Not saved.
+    std::vector<std::string> m_ListFishRecord;  // the fish ids offered as avatars
+    int m_iVipLevel = 0;
+
+private:
+    int m_nLevel = 0;
+    int m_iExp = 0;
+    int m_nGold = 0;
+    int m_nJewel = 0;
+    int m_nEnergy = 0;
+    int m_nChristmasEnergy = 0;
+    int m_iBoxKey_Copper = 0;
 };
 
 }  // namespace nv

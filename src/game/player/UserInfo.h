@@ -1,22 +1,410 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
-#include "game/foundation/Singleton.h"
+#include "engine/core/Callback.h"
+#include "engine/core/DateTime.h"
+#include "game/foundation/tables/CouponType.h"
+#include "game/items/BagViewItemType.h"
+#include "game/player/FishingPlayData.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/SettingData.h"
+#include "game/shop/CouponDropData.h"
+#include "game/shop/ListPayActive.h"
 
 namespace nv {
 
-// The player's state: it owns the save records.
-class UserInfo : public Singleton<UserInfo> {
-public:
-    // The owned item with this unique id, or null.
-    GeneralProp* GetProp(int64_t nPropUID);
+class AchievementInfo;
+class RenwuItem;
+class StoreBaseItem;
+class UserAquaData;
+struct FullGift;
+struct MapData;
+struct ResData_TryFish;
+struct RewardItem;
+enum class PropType;
+enum class UpState;
 
-    SaveData_UserInfo UserData;
-    SettingData SetData;
+enum class FileCType { Main, Sub, Set, Aqua, Achv };
+
+// The first-purchase gift, then the double jewels of each pack's first purchase.
+enum class AllJewelSign {
+    Null = -1,
+    PaySign,
+    DoubleSign_6_Danji,
+    DoubleSign_15_Danji,
+    DoubleSign_30_Danji,
+    DoubleSign_6_NET,
+    DoubleSign_30_NET,
+    DoubleSign_60,
+    DoubleSign_128,
+    DoubleSign_328,
+    DoubleSign_558,
+    DoubleSign_6_Ios,
+    DoubleSign_30_Ios,
+    DoubleSign_60_Ios,
+    DoubleSign_128_Ios,
+    DoubleSign_328_Ios,
+    DoubleSign_648_Ios,
+};
+
+// A challenge stage: locked, the fish to land next, all five landed, the reward collected.
+enum class FiveFishState { NullFish, FishOne, FishTwo, FishThree, FishFour, FishFive, Complete, Reset, Extension };
+// Whether a stage can be reset: never completed, yes, done already.
+enum class ResetPassState { FirstCant = -1, CanInto, Extension };
+// Whether today's reset is still to be had.
+enum class AllResetTime { Null, OneTime, NotTime, Expend };
+
+// The player's state for the whole run: the save records, the questions that features ask of them, and what
+// the servers have said since the start. Each section below names the file that holds it.
+class UserInfo {
+public:
+    static constexpr int InitEnergy = 75;
+    static constexpr int kInitChristmasEnergy = 7;
+    static constexpr int kEnergySeconds = 180;
+    static constexpr int kChristmasEnergySeconds = 7200;
+    static constexpr int SlotSizeMin = 15;
+    static constexpr int SlotSizeMax = 50;
+    static constexpr int kChallengeStages = 10;
+    static constexpr int kGiftButtons = 4;
+    static constexpr int64_t PlayerUID = 77777;  // names the player's folder
+    static constexpr const char* kNoPotion = "Drink_0000_01";
+
+    enum class EnergyState { Nil, Full, Update, NotUpdate };
+
+    // The places that stand in the way of a cast.
+    struct CastingFaults {
+        bool rod_fail = false;
+        bool line_fail = false;
+        bool lure_fail = false;
+        bool reel_fail = false;
+
+        bool Any() const { return rod_fail || line_fail || lure_fail || reel_fail; }
+    };
+
+    // Where the server allows adverts.
+    struct AD {
+        int m_iShowVideoTUI = 0;
+        int m_iShowVideoCopper = 0;
+        int m_iShowVideoFailV2 = 0;
+        int m_iShowInterstitialPause = 0;
+        int m_iShowInterstitialPay = 0;
+        int m_iShowBanner = 0;
+        int m_iShowSplash = 0;
+        int m_iShowSetting = 0;
+        int m_iShowExit = 0;
+        int m_iShowBtnX = 0;
+    };
+
+    // A switch of the server's.
+    struct ListAutumnActive {
+        std::string name;
+        bool button = false;
+    };
+
+    // A gift's price, or another number that the server tunes.
+    struct ListGiftPrice {
+        std::string name;
+        float price = 0;
+        float oldPrice = 0;
+        std::string productId;
+        std::string payCode;
+    };
+
+    static UserInfo& Instance();
+
+    // The records keep their addresses for the whole run. They are blank until LoadEnd, and loading drops
+    // their handlers; a cloud download does not.
+    static SaveData_UserInfo& UserData() { return Instance().m_userData; }
+    static FishingPlayData& PlayData() { return Instance().m_playData; }
+    static SettingData& SetData() { return Instance().m_setData; }
+    static UserAquaData& AquaData();
+    static AchievementInfo& AchvData();
+    static auto& ListQuestParam() { return UserData().m_listQuestParam; }
+
+    // ---- Loading and saving (UserInfo_Saving.cpp)
+
+    // The player's folder, with a closing slash. SaveRootPath also makes it.
+    static std::string RootPath();
+    static std::string SaveRootPath();
+
+    // The callback runs on iOS only, and only when there was a file.
+    static void LoadSettingData(const Action& callback = {});
+    // Needs the tables. A part that cannot be read is set aside and starts from its defaults.
+    void LoadX();
+
+    // Marks the state as worth saving on a pause, or as not.
+    static void Save() { IsSave = true; }
+    static void SaveNot() { IsSave = false; }
+    // Writes every part. Some events also start an upload.
+    static void SaveNow(std::string_view event = {});
+    // Writes the main part. True when the event has started an upload, whose outcome `onUpload` then gets;
+    // without a server id there is neither, and the save version stays.
+    bool SaveMain(std::string_view event, Callback<UpState> onUpload = {});
+    void SaveX_Aqua();
+
+    // A part as plain JSON, for the cloud; and the parts of a download by name ("main", "sub" ...).
+    std::string GetFileData(FileCType kind) const;
+    void ReadSaveData(const OrderedMap<std::string, std::string>& parts);
+
+    // Whether this build is newer than that version.
+    static bool CompareVersion(std::string_view oldVersion);
+    // Files a line for the next problem report.
+    static void ExEvt(std::string_view text);
+
+    static inline bool LoadEnd = false;
+    static inline bool IsSave = true;
+
+    // ---- Level, energy, counters and the device (UserInfo.cpp)
+
+    void SetLevel(int level);
+    // Adds the points that have come due by the calendar. For calling once a second.
+    EnergyState RefreshEnergy();
+    void RefreshChristmasEnergy();
+    // The seconds gathered towards the next point.
+    static int EnergySceond() { return Instance().m_energyClock.seconds; }
+    int ChristmasSecond() const { return m_christmasClock.seconds; }
+
+    // The caps up to which energy comes back.
+    static inline int DefaultEnergy = 0;
+    static inline int DefaultChristmasEnergy = 0;
+
+    // Counters saved in DicDaily. A missing one is 0.
+    bool IsInDailyDic(std::string_view key) const { return m_userData.DicDaily.Contains(key); }
+    int RechargeAmount() const;
+    void AddRechargeAmount(int amount);
+    std::array<int, kGiftButtons> GiftBtnState() const;
+    void SetGiftBtnState(const std::array<int, kGiftButtons>& states);
+    void ClearFullGiftData();
+    // Counts a delivered purchase towards the recharge gift, while that event runs.
+    void FullGive(int pricePaid);
+    int Tag() const;
+    void SetTag(int tag);
+    bool QiHooCreateRole() const;
+    void SetQiHooCreateRole(bool reported);
+    int CurrentMoney() const;
+    void SetCurrentMoney(int money);
+    int UnionMonthGiftState() const;
+    int UnionMonthGiftCount() const;
+    void SaveUnionGift(int state, int month);
+    int VideoAdCount() const;
+    void SaveVideoAdCount(int count);
+    int DayFreeFishing() const;
+    void SaveDateFreeFishing(int day);
+    int DayFreeCopperChest() const;
+    void SaveDateFreeCopperChest(int day);
+
+    // Without `justCheck`: a double is used up; the first-purchase gift is earned (`canCollect`) or collected.
+    // True while the double is open, or the gift is waiting. The signs belong to the device, not the save.
+    static bool _LoadDoublePay(AllJewelSign sign, bool justCheck = false, bool canCollect = false);
+    static void RevertPaySign();
+    void RefreshData_Popup();
+
+    static std::string REALIMEI();
+    static bool CheckNetwork();
+    static bool CheckWifiNetwork();
+    static bool CheckDataNetwork();
+
+    // ---- The bag and the equipment (UserInfo_Items.cpp). The caller saves.
+
+    GeneralProp* GetProp(int64_t nPropUID);
+    GeneralProp* FindItem(std::string_view strItemID);
+    bool IsExistsProp(int64_t nItemUID) { return nItemUID != 0 && GetProp(nItemUID); }
+    int64_t RandomTestUID();
+
+    // Rods and reels never stack. Keys and coupons do not go into the bag, and currencies are ignored.
+    void AddItem_EnhanceV2(const RewardItem& item);
+    // Gives the unique id of the bag item that was made or added to; 0 when the bag did not change.
+    int64_t AddItem_Enhance(GeneralProp item, bool isXinChun = false);
+    bool InitDefaultProp(PropType pt, int64_t nPropUID, std::string_view strPropID);
+    void SetItemCount(int64_t nItemUID, int iItemCount);
+    void DeleteItem(int64_t nItemUID);
+    static void DestroyItemDurationZero();
+
+    // The mark on an item that has not been looked at.
+    void GiveNewItem(int64_t nItemUID);
+    bool IsNewProp(int64_t nPropUID) const;
+    void DeleteNewItem(int64_t nItemUID);
+
+    // A potion that is equipped already comes off. Gives the other items whose cells need redrawing.
+    std::vector<int64_t> EquipItem(int64_t nItemUID);
+    bool IsEquipOn(BagViewItemType eItemType, int64_t nItemUID) const;
+    CastingFaults CheckCastingEquip();
+    // The potion in place 1, 2 or 3: 0 and kNoPotion when there is none.
+    int GetEquipSodaCount(int place);
+    std::string GetEquipSodaID(int place);
+    int GetEquipDrugCount(std::string_view strId);
+    bool HaveMoreUserLure() const;
+    bool HaveMoreUserLine() const;
+
+    // The rod or reel on which a coupon of this kind acts, or null.
+    static std::shared_ptr<StoreBaseItem> FindEquipDamageHighest(CouponType type);
+    static bool CheckQuest_TreasureChest(RenwuItem& qp, std::string_view strKeyID);
+
+    // ---- Coupons (UserInfo_Coupons.cpp)
+
+    // Grants a dropped coupon, with its statistics and its scrolling notice.
+    void _ToDoCoupon(std::string_view strCouponId, bool isXinChun);
+    // A coupon of the kind that its id names, valid from now, for CouponBoxSaveAndCtrl.
+    CouponQuanData MakeCoupon(std::string_view strCouponId) const;
+    void CouponBoxSaveAndCtrl(CouponQuanData newReward);
+    // Removes the expired coupons and sorts the rest.
+    std::vector<CouponQuanData>& DirtyData();
+    static std::vector<CouponQuanData> UpdateCouponInfo(CouponType type);
+
+    // What the drop rules last decided.
+    CouponType ECouponType = CouponType::Null;
+    std::optional<CouponDropData> CurCouponData;
+
+    // ---- Marks, places and catches (UserInfo_Progress.cpp)
+
+    // The value of a first-entry mark, or else of a completed event. An empty value is still a mark.
+    static std::optional<std::string> GetFirstEnter(std::string_view strKey);
+    static bool IsAlreadyEnter(std::string_view strKey);  // leaves out the events
+    static std::optional<std::string> GetEventComplete(std::string_view key);
+    void AppendEvent(std::string_view strID, std::string_view strValue);
+    void AppendFirstEnter(std::string_view strName, std::string_view strValue = {});
+    bool RemoveFirstEnter(std::string_view strName);
+
+    // By row: the level is reached or the place is marked. By id: it is marked.
+    static bool IsAllowStage(const MapData* mapData);
+    static bool IsAllowStage(std::string_view strStageId);
+    // The last of the nine places that an unbroken run of marks reaches.
+    static int MaxStageIdx();
+    static std::string MaxStageId();
+    bool IsNewPlace(std::string_view strGreatPlaceID) const;  // open, and never entered
+    bool IsLock(std::string_view id) const;                   // a place or an item
+
+    void AppendFish(const FishingRecord& newRecord);
+    bool IsNewFish(std::string_view strFishID) const;
+    bool IsCatchBossFish(std::string_view strFishID) const;
+    float GetMyBestFish(std::string_view strFishID) const;
+    static FishingRecord* GetMyBestRecord(std::string_view fish_id);
+    float GetFishMaxWeight(std::string_view fishId) const;
+    bool IsHandBookComplete(std::string_view strHandBookID, int grade) const;
+    // False, and nothing is recorded, unless it is the place's first step or its next.
+    bool BookCollectReward(const nv::BookCollectReward& newReward);
+
+    // ---- The challenge mode (UserInfo_Challenge.cpp)
+
+    // Start-up calls these five in this order, after LoadX, and then ChallengeResetData.
+    void LoadChallengState();
+    void LoadFishState();
+    void LoadPassReset();
+    void LoadAllResetTime();
+    void LoadLevelOpenChallenge();
+    // Grants the day's reset, and gives the number of stages whose reward is waiting.
+    int ChallengeResetData();
+
+    void AppendChallengeEnter(std::string_view strName, std::string_view strValue);
+    // With `eState` 1, turns on switch 1 (open), 2 (visited) or 3 (all passed).
+    void ChallengeOpenSave(int idx, int eState);
+    void StateSaveChanllenge(int idx, FiveFishState eState);
+    void ResetSaveChanllenge(int idx, ResetPassState eState);
+    void SaveAllResetTime(int idx, AllResetTime eState);
+
+    static inline bool IsOpenChallenge = false;
+    static inline bool InFirstChallenge = false;
+    static inline bool AllPassChallenge = false;
+    static inline AllResetTime ResetTimeAll = AllResetTime::Null;
+    std::array<FiveFishState, kChallengeStages> m_listChallengeState{};
+    std::array<ResetPassState, kChallengeStages> m_listResetState{};
+
+    // ---- The rotation of gift offers (UserInfo_Gifts.cpp)
+
+    // Opens the next gift of the rotation that applies to this player.
+    void ShowGift() { GiftIndexCtrlShow(GetIndex()); }
+    int GetIndex() const;
+    void GiftIndexCtrlShow(int index);
+    // Whether the experience gift, or the TengLong gift, is to be offered unasked.
+    bool NonePayUser(bool bAutomatic);
+    bool TengLongGiftShowCtrl(bool bAutomatic) const;
+
+    std::string m_strGiftShowIndex = "21212121212525252525";  // one digit an offer
+    std::string m_strFailGiftShowIndex = "2121212125252525";
+    int m_iGiftShowIndex = 0;
+    bool IsLastGiftShow = false;  // ActCouponDue is to follow the offer
+    Action ActCouponDue;
+    bool m_bGiftOut = false;  // a gift was opened from the fail screen
+
+    // ---- What the servers have said in this run
+
+    bool bLinkNet = false;
+    bool bCanShowSessionGift = false;
+    bool bHaveGiftInfo = false;
+    bool bHaveCouponVa = false;
+    bool m_bDailySignDouble = false;
+    bool m_bDailyQuestDouble = false;
+    bool m_bGetNoticeList = false;
+    bool IsRecevieBoard = false;
+    bool IsFullGiftActivity = false;
+    std::shared_ptr<FullGift> m_FullGift;  // null until one arrives
+    int PayActivitysCount = -1;
+    std::vector<ListPayActive> m_ListPayAc;
+    std::vector<CouponDropData> m_ListCouponDropData;
+    std::vector<ListAutumnActive> m_ListAutumnAc;
+    std::vector<ListGiftPrice> m_ListGiftPrice;
+    std::vector<std::string> m_strScrollNoticeList;
+    std::vector<std::string> m_strScrollNoticeList_Local;
+    AD ADShow;
+    std::string m_strNowTime;
+    std::string m_strDailyQuestTime;
+    std::string m_strGameTime;
+    std::string m_strGameStartTime;
+    std::string m_strGameEndTime;
+    std::string m_strGameOverTime;
+    std::string m_strCSTelephone = "400-000-0000";  // customer service
+
+    // ---- Kept here for other features
+
+    static inline std::shared_ptr<ResData_TryFish> m_lastFishRes;  // null before the run's first roll
+    static inline bool IsCheckSign = false;
+    static inline bool isfakesign = false;
+    static inline int fakesignday_start = 20;
+    static inline bool isfirstshowcallboard = true;
+    static inline bool EnterGame = true;  // the coupon reminder has yet to be shown
+    static inline int iFailedAha = 0;
+    bool firstInGame = true;
     int m_iMapIdx = 0;
+    int m_iMarkNewShowCount = 0;
+
+private:
+    // When energy was last counted, and the seconds that were left over.
+    struct EnergyClock {
+        DateTime last = DateTime::Now();
+        int seconds = 0;
+    };
+
+    UserInfo() = default;
+
+    int Counter(std::string_view key) const;
+    static EnergyState Regenerate(EnergyClock& clock, int missing, int secondsPerPoint, int& points);
+
+    void _Load_Main_New();
+    void _Load_End();
+    void InitEquipSetting();
+    void RemoveDuplicateData();
+    void _SaveX(std::string_view event);
+    void _CheckAndroidSpace();
+    bool WriteMainPart();
+
+    void OpenAllChallenge(int iState);
+
+    SaveData_UserInfo m_userData;
+    FishingPlayData m_playData;
+    SettingData m_setData;
+    EnergyClock m_energyClock;
+    EnergyClock m_christmasClock;
+    bool m_settingsLoaded = false;
+    bool _bOnLoading = false;
+    bool _bOnSaving = false;
+    bool _bOnSaveCheck = false;
 };
 
 }  // namespace nv

@@ -1,0 +1,47 @@
+#include "game/shop/CouponQuanData.h"
+
+#include <array>
+#include <tuple>
+
+#include "engine/core/Text.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/player/RecordKeys.h"
+
+namespace nv {
+namespace {
+
+constexpr std::array kKeys{
+    Stored<&CouponQuanData::m_strCouponID>("t1"),
+    Stored<&CouponQuanData::m_iCouponNum>("t2"),
+    Stored<&CouponQuanData::m_strOverDueTime>("t3"),
+    Stored<&CouponQuanData::m_iCouponType>("t4"),
+    Stored<&CouponQuanData::m_strDiscountNum>("t5"),
+};
+
+// The discount of a coupon that takes nothing off.
+constexpr float kFullPrice = 10;
+
+auto SortKey(const CouponQuanData& coupon) {
+    const float rank = coupon.m_iCouponType == CouponType::Coupon_Chest
+                           ? static_cast<float>(-WexoUtil::GetCouponPrice(coupon.m_strCouponID))
+                           : ParseFloat(coupon.m_strDiscountNum).value_or(kFullPrice);
+    return std::tuple(coupon.m_iCouponType, rank, WexoUtil::StringToDate(coupon.m_strOverDueTime));
+}
+
+}  // namespace
+
+void CouponQuanData::DataSetFromJson(const JSONObject& json) {
+    ReadKeys(*this, json, kKeys);
+    if (m_iCouponType == CouponType::Null) m_iCouponType = CouponType::Coupon_Chest;
+}
+
+void CouponQuanData::DataToJson(JSONObject& json) const {
+    WriteKeys(*this, json, kKeys);
+}
+
+int CouponQuanData::CompareTo(const CouponQuanData& other) const {
+    const auto order = SortKey(*this) <=> SortKey(other);
+    return (order > 0) - (order < 0);
+}
+
+}  // namespace nv
