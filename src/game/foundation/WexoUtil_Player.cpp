@@ -28,7 +28,7 @@ int DrawSevenOrEightDigits() {
 
 float BestOwnedDamage(const auto& catalogue) {
     float best = 0;
-    for (const GeneralProp& item : UserInfo::Instance().UserData.m_listProp) {
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) {
         if (const auto* row = catalogue.Find(item.m_strPropID)) best = std::max(best, (*row)->m_fDMG);
     }
     return best;
@@ -37,8 +37,8 @@ float BestOwnedDamage(const auto& catalogue) {
 }  // namespace
 
 std::string CreateOrderID() {
-    const std::string id = Format("{0}{1}{2}", UserInfo::Instance().SetData.IPlayerID(), GetTimeStamp(),
-                                  DrawSevenOrEightDigits());
+    const std::string id =
+        Format("{0}{1}{2}", UserInfo::SetData().IPlayerID(), GetTimeStamp(), DrawSevenOrEightDigits());
     if (DebugSwitch::IosLog) Log::Info("CreateOrderID  strOrderId : {}", id);
     return id;
 }
@@ -95,7 +95,7 @@ void GoPlaceByIdx(int placeIndex) {
 
 int GetSceneIndexByLevel() {
     constexpr std::array kFirstLevelOfPlace{1, 6, 11, 16, 21, 26, 31, 37, 43};
-    const int level = UserInfo::Instance().UserData.m_nLevel;
+    const int level = UserInfo::UserData().Level();
     const auto reached = std::ranges::upper_bound(kFirstLevelOfPlace, level) - kFirstLevelOfPlace.begin();
     return static_cast<int>(reached > 0 ? reached : std::ssize(kFirstLevelOfPlace));
 }

@@ -23,7 +23,7 @@ public:
     // Progress towards achievements.
     int m_nAchv9ComboX110 = 0;  // 3-hit combos
     int m_nAchv15ComboX1k = 0;  // 6-hit combos
-    int m_nAchvGold100w = 0;  // the highest gold goal reached
+    int m_nAchvGold100w = 0;    // the highest gold goal reached
     bool m_bAchvEquip5StarFish = false;
     bool m_bAchvEquip3StarFish = false;
     bool m_bAchvEquip4StarFish = false;

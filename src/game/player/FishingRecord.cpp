@@ -10,12 +10,9 @@ namespace nv {
 namespace {
 
 constexpr std::array kKeys{
-    Stored<&FishingRecord::m_strFishID>("t1", "m1"),
-    Stored<&FishingRecord::m_fFishLength>("t2", "m2"),
-    Stored<&FishingRecord::m_fFishWeight>("t3"),
-    Stored<&FishingRecord::m_strDate>("t4", "m3"),
-    Stored<&FishingRecord::m_bRead>("t5"),
-    Stored<&FishingRecord::m_headRead>("t6"),
+    Stored<&FishingRecord::m_strFishID>("t1", "m1"), Stored<&FishingRecord::m_fFishLength>("t2", "m2"),
+    Stored<&FishingRecord::m_fFishWeight>("t3"),     Stored<&FishingRecord::m_strDate>("t4", "m3"),
+    Stored<&FishingRecord::m_bRead>("t5"),           Stored<&FishingRecord::m_headRead>("t6"),
     Stored<&FishingRecord::m_bRewardDone>("t7"),
 };
 

@@ -8,12 +8,9 @@ namespace nv {
 namespace {
 
 constexpr std::array kKeys{
-    Stored<&GeneralProp::m_strPropID>("t1", "m1"),
-    Stored<&GeneralProp::m_nCount>("t2", "m2"),
-    Stored<&GeneralProp::m_strAttr>("t3", "m3"),
-    Stored<&GeneralProp::m_nPropUID>("t4", "m4"),
-    Stored<&GeneralProp::m_nUpgrade>("t5", "m5"),
-    Stored<&GeneralProp::m_upgradeNum>("t6", "m6"),
+    Stored<&GeneralProp::m_strPropID>("t1", "m1"), Stored<&GeneralProp::m_nCount>("t2", "m2"),
+    Stored<&GeneralProp::m_strAttr>("t3", "m3"),   Stored<&GeneralProp::m_nPropUID>("t4", "m4"),
+    Stored<&GeneralProp::m_nUpgrade>("t5", "m5"),  Stored<&GeneralProp::m_upgradeNum>("t6", "m6"),
 };
 
 }  // namespace

@@ -105,9 +105,12 @@ void WriteValue(JSONObject& json, const char* key, const T& value) {
 template <auto Member>
 constexpr RecordKey<RecordOf<Member>> Stored(const char* key, const char* olderKey = nullptr) {
     using Record = RecordOf<Member>;
-    return {key, olderKey,
-            [](Record& record, const JSONObject& value, KeySet keys) { ReadValue(value, record.*Member, keys); },
-            [](const Record& record, JSONObject& json, const char* name) { WriteValue(json, name, record.*Member); }};
+    return {
+        key, olderKey,
+        [](Record& record, const JSONObject& value, KeySet keys) { ReadValue(value, record.*Member, keys); },
+        [](const Record& record, JSONObject& json, const char* name) {
+            WriteValue(json, name, record.*Member);
+        }};
 }
 
 void ReadKeys(auto& record, const JSONObject& json, const std::ranges::range auto& table) {

@@ -4,7 +4,7 @@
 
 namespace nv {
 
-int SettingData::IPlayerID() const {
+int SettingData::IPlayerID() {
     NotYet("SettingData::IPlayerID");
     return 0;
 }

@@ -5,7 +5,11 @@ namespace nv {
 class JSONObject;
 
 // The two "Enough" members mean that there was not enough.
-enum class TradeResultState { Code_TradeEnoughGold = -3, Code_TradeEnoughJewel = -2, Code_TradeSuccess = 100 };
+enum class TradeResultState {
+    Code_TradeEnoughGold = -3,
+    Code_TradeEnoughJewel = -2,
+    Code_TradeSuccess = 100
+};
 
 // The result codes, and the names of the trades that a request can ask for.
 namespace StandardMsg {
@@ -26,8 +30,8 @@ inline constexpr const char* Evt_Trade_BuyPlace = "buyPlace";
 }  // namespace StandardMsg
 
 // The base of every save record and of every trade request and result. Records use the keys "t1", "t2" ...,
-// older saves "m1", "m2" ... A missing key reads as 0, false or empty. RecordKeys.h turns a table of keys into
-// all three operations.
+// older saves "m1", "m2" ... A missing key reads as 0, false or empty. RecordKeys.h turns a table of keys
+// into all three operations.
 class StandardDataBase {
 public:
     virtual ~StandardDataBase() = default;

@@ -55,7 +55,17 @@ enum class AllJewelSign {
 };
 
 // A challenge stage: locked, the fish to land next, all five landed, the reward collected.
-enum class FiveFishState { NullFish, FishOne, FishTwo, FishThree, FishFour, FishFive, Complete, Reset, Extension };
+enum class FiveFishState {
+    NullFish,
+    FishOne,
+    FishTwo,
+    FishThree,
+    FishFour,
+    FishFive,
+    Complete,
+    Reset,
+    Extension
+};
 // Whether a stage can be reset: never completed, yes, done already.
 enum class ResetPassState { FirstCant = -1, CanInto, Extension };
 // Whether today's reset is still to be had.
@@ -200,8 +210,9 @@ public:
     int DayFreeCopperChest() const;
     void SaveDateFreeCopperChest(int day);
 
-    // Without `justCheck`: a double is used up; the first-purchase gift is earned (`canCollect`) or collected.
-    // True while the double is open, or the gift is waiting. The signs belong to the device, not the save.
+    // Without `justCheck`: a double is used up; the first-purchase gift is earned (`canCollect`) or
+    // collected. True while the double is open, or the gift is waiting. The signs belong to the device, not
+    // the save.
     static bool _LoadDoublePay(AllJewelSign sign, bool justCheck = false, bool canCollect = false);
     static void RevertPaySign();
     void RefreshData_Popup();

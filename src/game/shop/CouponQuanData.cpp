@@ -11,10 +11,8 @@ namespace nv {
 namespace {
 
 constexpr std::array kKeys{
-    Stored<&CouponQuanData::m_strCouponID>("t1"),
-    Stored<&CouponQuanData::m_iCouponNum>("t2"),
-    Stored<&CouponQuanData::m_strOverDueTime>("t3"),
-    Stored<&CouponQuanData::m_iCouponType>("t4"),
+    Stored<&CouponQuanData::m_strCouponID>("t1"),    Stored<&CouponQuanData::m_iCouponNum>("t2"),
+    Stored<&CouponQuanData::m_strOverDueTime>("t3"), Stored<&CouponQuanData::m_iCouponType>("t4"),
     Stored<&CouponQuanData::m_strDiscountNum>("t5"),
 };
 
