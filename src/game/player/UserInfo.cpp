@@ -24,6 +24,9 @@ void SaveData_UserInfo::CompatibleHistoryJson(const JSONObject&) {
 void SaveData_UserInfo::DataToJson(JSONObject&) const {
     NotYet("SaveData_UserInfo::DataToJson");
 }
+void SaveData_UserInfo::SetLevel(int level) {
+    m_nLevel = level;
+}
 void SaveData_TimeQuest::DataSetFromJson(const JSONObject&) {
     NotYet("SaveData_TimeQuest::DataSetFromJson");
 }

@@ -99,7 +99,7 @@ TEST(WexoUtil, LayersReachActiveNodesOnly) {
 
 TEST(WexoUtil, ThePlaceFollowsTheLevel) {
     for (const auto& [level, place] : {std::pair{0, 9}, {5, 1}, {6, 2}, {31, 7}, {36, 7}, {42, 8}, {43, 9}}) {
-        UserInfo::UserData().Level() = level;
+        UserInfo::UserData().SetLevel(level);
         EXPECT_EQ(GetSceneIndexByLevel(), place) << level;
     }
 }
