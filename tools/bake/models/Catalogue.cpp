@@ -44,8 +44,10 @@ Model Build(const Description& description) {
     }
     Model model = kind->second.build(description);
     description.CheckAllRead();
+    Mesh all = model.mesh;
+    for (const ModelNode& node : model.nodes) all.Append(node.mesh);
     const auto isSound = [](const Vertex& v) { return std::isfinite(glm::length(v.position + v.normal)); };
-    if (model.mesh.triangles.empty() || !std::ranges::all_of(model.mesh.vertices, isSound)) {
+    if (all.triangles.empty() || !std::ranges::all_of(all.vertices, isSound)) {
         throw Fault(description.Where(),
                     fmt::format("{} or one of its parts has no size", description.Name()));
     }

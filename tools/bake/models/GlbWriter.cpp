@@ -50,10 +50,9 @@ public:
         m_json["scene"] = 0;
         m_json["scenes"] = Json::array({{{"name", model.name}, {"nodes", {0}}}});
         AddNodes();
-        if (!model.mesh.triangles.empty()) {
-            AddMesh();
-            AddMaterial();
-        }
+        AddMaterial();
+        AddMesh(model.mesh, 0);
+        for (size_t node = 1; node < model.nodes.size(); ++node) AddMesh(model.nodes[node].mesh, node);
         if (model.skinned) AddSkin();
         for (const Clip& clip : model.clips) AddClip(clip);
     }
@@ -99,8 +98,8 @@ private:
     }
 
     template <class Convert>
-    size_t AddAttribute(const char* type, Convert convert, int component = kFloat) {
-        return AddAccessor(Map(m_model.mesh.vertices, convert), type, component, kVertexTarget);
+    size_t AddAttribute(const Mesh& mesh, const char* type, Convert convert, int component = kFloat) {
+        return AddAccessor(Map(mesh.vertices, convert), type, component, kVertexTarget);
     }
 
     void AddNodes() {
@@ -114,27 +113,27 @@ private:
         }
     }
 
-    void AddMesh() {
-        const Mesh& mesh = m_model.mesh;
-        const size_t positions = AddAttribute("VEC3", [](const Vertex& v) { return v.position * kMirror; });
+    void AddMesh(const Mesh& mesh, size_t node) {
+        if (mesh.triangles.empty()) return;
+        const size_t positions = AddAttribute(mesh, "VEC3", [](const Vertex& v) { return v.position * kMirror; });
         const Bounds bounds = mesh.Extent();
         m_json["accessors"][positions]["min"] = ToJson({-bounds.high.x, bounds.low.y, bounds.low.z});
         m_json["accessors"][positions]["max"] = ToJson({-bounds.low.x, bounds.high.y, bounds.high.z});
 
         Json attributes{{"POSITION", positions}};
-        attributes["NORMAL"] = AddAttribute("VEC3", [](const Vertex& v) { return v.normal * kMirror; });
+        attributes["NORMAL"] = AddAttribute(mesh, "VEC3", [](const Vertex& v) { return v.normal * kMirror; });
         if (HasTexture())
-            attributes["TEXCOORD_0"] = AddAttribute("VEC2", [](const Vertex& v) { return v.uv; });
+            attributes["TEXCOORD_0"] = AddAttribute(mesh, "VEC2", [](const Vertex& v) { return v.uv; });
         if (std::ranges::any_of(mesh.vertices, [](const Vertex& v) { return v.color != kWhite; })) {
             attributes["COLOR_0"] =
-                AddAttribute("VEC3", [](const Vertex& v) { return glm::clamp(v.color, 0.0f, 1.0f); });
+                AddAttribute(mesh, "VEC3", [](const Vertex& v) { return glm::clamp(v.color, 0.0f, 1.0f); });
         }
         if (m_model.skinned) {
-            attributes["JOINTS_0"] = AddAttribute("VEC4", JointsOf, kUnsignedByte);
-            attributes["WEIGHTS_0"] = AddAttribute("VEC4", [](const Vertex& v) { return v.weights; });
+            attributes["JOINTS_0"] = AddAttribute(mesh, "VEC4", JointsOf, kUnsignedByte);
+            attributes["WEIGHTS_0"] = AddAttribute(mesh, "VEC4", [](const Vertex& v) { return v.weights; });
         }
-        const Json primitive{{"attributes", attributes}, {"indices", AddIndices()}, {"material", 0}};
-        m_json["nodes"][0]["mesh"] =
+        const Json primitive{{"attributes", attributes}, {"indices", AddIndices(mesh)}, {"material", 0}};
+        m_json["nodes"][node]["mesh"] =
             Add("meshes", {{"name", m_model.name}, {"primitives", Json::array({primitive})}});
     }
 
@@ -145,10 +144,10 @@ private:
         return joints;
     }
 
-    size_t AddIndices() {
+    size_t AddIndices(const Mesh& mesh) {
         std::vector<uint32_t> indices;
-        for (const auto& [a, b, c] : m_model.mesh.triangles) indices.insert(indices.end(), {a, c, b});
-        if (m_model.mesh.vertices.size() >= UINT16_MAX)
+        for (const auto& [a, b, c] : mesh.triangles) indices.insert(indices.end(), {a, c, b});
+        if (mesh.vertices.size() >= UINT16_MAX)
             return AddAccessor(indices, "SCALAR", kUnsignedInt, kIndexTarget);
         return AddAccessor(std::vector<uint16_t>(indices.begin(), indices.end()), "SCALAR", kUnsignedShort,
                            kIndexTarget);

@@ -61,6 +61,7 @@ struct ModelNode {
     int parent = -1;  // parents come before their children
     Vec3 position{0};
     Quat rotation = kNoTurn;
+    Mesh mesh{};  // a rigid one of its own, mostly empty
 };
 
 // The motion of one node, sampled evenly over its clip. An empty list leaves that property alone.
@@ -77,8 +78,8 @@ struct Clip {
     std::vector<Track> tracks;
 };
 
-// A model in the engine's space: one mesh with one opaque material. The mesh hangs on the first node; if it
-// is skinned, all further nodes are its joints.
+// A model in the engine's space, with one opaque material. Its main mesh hangs on the first node; if that is
+// skinned, all further nodes are its joints.
 struct Model {
     std::string name;
     std::vector<ModelNode> nodes;

@@ -76,6 +76,11 @@ void ScenePlaceData::SetBoatPosition(Node& boat) {
     boat.SetLocalPosition(placement.position);
     boat.SetLocalEuler(placement.eulerAngles);
     boat.SetLocalScale(placement.scale);
+
+    // A boat that serves under several placements carries a hull for each.
+    const Ref<Node> hull = boat.FindDescendant(Format("Berth{0}", MooringOf(SelectedStage()).placement));
+    if (!hull) return;
+    for (const Ref<Node>& other : hull->Parent()->Children()) other->SetActive(other == hull);
 }
 
 }  // namespace nv

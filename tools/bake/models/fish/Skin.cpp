@@ -25,6 +25,12 @@ Rgb Lighten(Rgb color, float amount) {
     return glm::mix(color, glm::sqrt(glm::max(color, 0.0f)) * 0.6f + 0.42f, Saturate(amount));
 }
 
+// Six bits a channel look the same on a fish and pack much smaller.
+Pixel ToTexel(Rgb color) {
+    constexpr float kSteps = 63;
+    return ToPixel(glm::floor(color * kSteps + 0.5f) / kSteps);
+}
+
 // From 0 to 1 and back, once for each unit.
 float Zigzag(float value) {
     return 1 - std::abs(2 * (value - Floor(value)) - 1);
@@ -56,7 +62,7 @@ void Skin::Chart::Fill(Image& image, Painter paint) const {
         const auto paintColumn = paint(Saturate((x + 0.5f - kMargin) / (width - 2 * kMargin)));
         for (int y = 0; y < height; ++y) {
             image.At(left + x, top + y) =
-                ToPixel(paintColumn(Saturate((y + 0.5f - kMargin) / (height - 2 * kMargin))));
+                ToTexel(paintColumn(Saturate((y + 0.5f - kMargin) / (height - 2 * kMargin))));
         }
     }
 }

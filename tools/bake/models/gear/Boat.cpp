@@ -145,13 +145,9 @@ void AddPulpit(Mesh& side, const Statement& pulpit, const Hull& hull) {
     side.AddTube(path, std::vector<float>(path.size(), radius), 6, look);
 }
 
-Mat4 BerthPlacement(const Statement& berth) {
-    return Placement(berth.Triple("at"), FromEuler(berth.Triple("turn")), berth.Triple("scale"));
-}
-
 }  // namespace
 
-Model BuildBoatInView(const Description& boat) {
+Model BuildBoat(const Description& boat) {
     const Hull hull(boat.Get("hull"));
     Mesh side = BuildSide(boat, hull);
     if (const Statement* pulpit = boat.Find("pulpit")) AddPulpit(side, *pulpit, hull);
@@ -160,27 +156,15 @@ Model BuildBoatInView(const Description& boat) {
     AddDeck(mesh, hull);
     mesh.Append(side);
     mesh.Append(side.Transformed(Placement(Vec3(0), kNoTurn, {-1, 1, 1})));
-    return {.name = boat.Name(),
-            .nodes = {{.name = "Body"}},
-            .mesh = mesh.Transformed(Placement(-kUp * kEyeHeight * kCentimetre, kNoTurn, Vec3(kCentimetre))),
-            .texture = PaintDeck(boat.Get("deck"), hull),
-            .shader = "Legacy Shaders/Diffuse"};
-}
 
-std::vector<Mat4> BerthsOf(const Description& boat) {
-    std::vector<Mat4> berths;
-    for (const Statement* berth : boat.All("berth")) berths.push_back(BerthPlacement(*berth));
-    return berths;
-}
-
-Model BuildBoat(const Description& boat) {
-    Model model = BuildBoatInView(boat);
-    const Mesh inView = std::exchange(model.mesh, {});
-    if (!boat.Find("berth")) throw Fault(boat.Where(), "a boat needs a 'berth' line");
+    Model model{.name = boat.Name(),
+                .nodes = {{.name = "Body"}},
+                .texture = PaintDeck(boat.Get("deck"), hull),
+                .shader = "Legacy Shaders/Diffuse"};
+    const Mat4 toEye = Placement(-kUp * kEyeHeight * kCentimetre, kNoTurn, Vec3(kCentimetre));
     for (const Statement* berth : boat.All("berth")) {
-        // Scaling about the eye changes nothing in this berth's picture, but moves the copy in the other's.
-        const Mat4 zoom = Placement(Vec3(0), kNoTurn, Vec3(berth->Number("zoom", 1)));
-        model.mesh.Append(inView.Transformed(glm::inverse(BerthPlacement(*berth)) * zoom));
+        const Mat4 placement = Placement(berth->Triple("at"), FromEuler(berth->Triple("turn")), berth->Triple("scale"));
+        model.AddNode({.name = "Berth" + berth->Label(), .parent = 0, .mesh = mesh.Transformed(glm::inverse(placement) * toEye)});
     }
     return model;
 }

@@ -1,20 +1,12 @@
 #pragma once
 
-#include <vector>
-
 #include "bake/models/Description.h"
 #include "bake/models/Model.h"
 
 namespace nv::bake::models {
 
-// The boat as the angler is to see it, with the eye at the origin, looking along +z.
-Model BuildBoatInView(const Description& boat);
-
-// The fixed placements under which the game shows this boat, from the model's space to the eye's.
-std::vector<Mat4> BerthsOf(const Description& boat);
-
-// The model for the game: for each berth a copy of the boat with that placement undone. Under any one berth
-// the copies for the others lie out of sight.
+// The game shows a boat under fixed placements, relative to the angler's eye. For each of them the model has a
+// node with a copy of the hull in which that placement is undone, and the game shows the one that fits.
 Model BuildBoat(const Description& boat);
 
 }  // namespace nv::bake::models

@@ -132,7 +132,8 @@ void Weather(Mesh& mesh, const Statement& part) {
     const float shine = part.Number("shine", 0);
     for (Vertex& vertex : mesh.vertices) {
         const float height = glm::dot(vertex.normal, Vec3(0.4f, 0.8f, -0.45f));
-        vertex.color *= 1 + shine * (0.3f * Bell(height - 0.7f, 0.35f) - 0.4f * Bell(height + 0.1f, 0.3f));
+        vertex.color *= 1 - shine * 0.4f * Bell(height + 0.1f, 0.3f);
+        vertex.color = glm::mix(vertex.color, kWhite, shine * 0.22f * Bell(height - 0.7f, 0.25f));
         if (!part.Has("grime")) continue;
         const Vec2 place = Vec2(vertex.position.z + vertex.position.x, vertex.position.y) / kGrimeSize;
         vertex.color =

@@ -11,15 +11,17 @@ namespace {
 
 constexpr float kLength = 1.15f;
 constexpr float kGripEnd = 0.37f;
-constexpr std::array<float, 7> kBoneHeights{0, 0.40f, 0.56f, 0.70f, 0.83f, 0.95f, 1.05f};
+constexpr std::array<float, 7> kBoneHeights{0, 0.33f, 0.44f, 0.56f, 0.69f, 0.83f, 0.98f};
 constexpr std::array<float, 6> kGuideHeights{0.29f, 0.52f, 0.72f, 0.89f, 1.03f, kLength};
 constexpr float kReelDrop = 0.05f;  // from the rod's axis to where the line leaves the reel
-constexpr int kFirstBone = 1;
 constexpr int kSides = 10;
+constexpr Vec3 kButt{0.045f, 0, 0};  // keeps the grip on the screen while the rod is pulled back
 
-// The game rests the first bone at z = 270 and bends all of them about z. With this turn about y, the bones
-// run along their -x and bend forward.
-constexpr Vec3 kFirstBoneAngles{0, 90, 270};
+// The game rests the first bone at z = 270 and bends all of them about z, so they run along their -x. A turn
+// of 90 about y would make the first lean straight back and the others bend straight forward. The rod is held at
+// the screen's left edge, so both are turned a little, to arch towards its middle.
+constexpr Vec3 kFirstBoneAngles{0, 76, 270};
+constexpr float kTwist = -18;  // of the upper bones against the first
 
 // The game hangs the reel on the first guide with this turn. The guide undoes it, so reels are drawn in the
 // rod's own axes.
@@ -121,15 +123,21 @@ int BoneAt(float y) {
            1;
 }
 
+// The mesh's node comes first, and the twist follows the first bone.
+int NodeOf(int bone) {
+    return bone == 0 ? 1 : bone + 2;
+}
+
 void AddBones(Model& model) {
     model.AddNode({.name = "Body"});
     model.AddNode({"Bone rod 01", 0, Vec3(0), FromEuler(kFirstBoneAngles)});
+    model.AddNode({"Twist", NodeOf(0), Vec3(0), Turn(kTwist, kRight)});
     for (int bone = 1; bone < static_cast<int>(kBoneHeights.size()); ++bone) {
         const float length = kBoneHeights[bone] - kBoneHeights[bone - 1];
-        model.AddNode({fmt::format("Bone rod {:02}", bone + 1), kFirstBone + bone - 1, -kRight * length});
+        model.AddNode({fmt::format("Bone rod {:02}", bone + 1), NodeOf(bone) - 1, -kRight * length});
     }
     for (size_t guide = 0; guide < kGuideHeights.size(); ++guide) {
-        const int bone = kFirstBone + BoneAt(kGuideHeights[guide]);
+        const int bone = NodeOf(BoneAt(kGuideHeights[guide]));
         const Vec3 position = glm::inverse(model.RestMatrix(bone)) * Vec4(GuidePosition(guide), 1);
         const Quat rotation =
             guide == 0 ? glm::inverse(FromEuler(kReelAngles) * FromEuler(kFirstBoneAngles)) : kNoTurn;
@@ -142,7 +150,7 @@ void BindToBones(Vertex& vertex) {
     constexpr float kBlend = 0.05f;
     const int bone = std::max(1, BoneAt(vertex.position.y + kBlend));
     const float share = Saturate((vertex.position.y - kBoneHeights[bone] + kBlend) / (2 * kBlend));
-    vertex.joints = {kFirstBone + bone - 1, kFirstBone + bone, 0, 0};
+    vertex.joints = {NodeOf(bone - 1), NodeOf(bone), 0, 0};
     vertex.weights = {1 - share, share, 0, 0};
 }
 
@@ -158,6 +166,8 @@ Model BuildRod(const Description& rod) {
     AddGuides(model.mesh, rod.Get("guides"));
     AddBones(model);
     for (Vertex& vertex : model.mesh.vertices) BindToBones(vertex);
+    model.mesh = model.mesh.Transformed(Placement(kButt, kNoTurn));
+    model.nodes[NodeOf(0)].position = kButt;
     return model;
 }
 
