@@ -91,7 +91,8 @@ TEST(Models, EveryMooringShowsOneBowAtTheFootOfTheScreen) {
     Screen::SetSize(kWidth, kHeight);
     Window window({.width = kWidth, .height = kHeight, .offscreen = true});
     const Ref<Node> camera =
-        Template::Parse(R"(<Camera name="camera" pos="0 4 0" fov="60" near="0.3" background="#ff00ff"/>)").Instantiate();
+        Template::Parse(R"(<Camera name="camera" pos="0 4 0" fov="60" near="0.3" background="#ff00ff"/>)")
+            .Instantiate();
     const Ref<Node> parent = Node::Create("boats");
     parent->SetLocalY(4);
 
@@ -116,7 +117,8 @@ TEST(Models, EveryMooringShowsOneBowAtTheFootOfTheScreen) {
         const Image picture = window.Capture();
         const Image& expected = firstSight.try_emplace(name, picture).first->second;
         EXPECT_NEAR(waterAbove(picture, kWidth / 2), 0.72f, 0.06f);
-        for (int x = 0; x < kWidth; x += 4) EXPECT_NEAR(waterAbove(picture, x), waterAbove(expected, x), 0.02f) << x;
+        for (int x = 0; x < kWidth; x += 4)
+            EXPECT_NEAR(waterAbove(picture, x), waterAbove(expected, x), 0.02f) << x;
 
         camera->SetLocalEuler({-5, 0, 0});
         const Image sky = window.Capture();

@@ -1,5 +1,3 @@
-#include "bake/models/ModelStep.h"
-
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -7,6 +5,7 @@
 #include "bake/Files.h"
 #include "bake/models/Catalogue.h"
 #include "bake/models/Glb.h"
+#include "bake/models/ModelStep.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::bake::models {
@@ -72,9 +71,10 @@ TEST_F(ModelBake, AFishIsOneUnitLongAndLendsItsIconToRowsThatShareIt) {
 TEST_F(ModelBake, NamesEveryTableRowWithoutModelOrIcon) {
     Write("tables/Fish.csv", "id,model\nFish_A,Fish_A\nFish_B,Fish_B\n");
     Write("tables/Rods.csv", "id,grade\nRod_X,1\n");
-    EXPECT_THAT(Run().faults, UnorderedElementsAre(AllOf(HasSubstr("Fish.csv:3"), HasSubstr("fish/fish_b.glb")),
-                                                   AllOf(HasSubstr("Fish.csv:3"), HasSubstr("sprite Fish_B")),
-                                                   AllOf(HasSubstr("Rods.csv:2"), HasSubstr("Rod_X.glb"))));
+    EXPECT_THAT(Run().faults,
+                UnorderedElementsAre(AllOf(HasSubstr("Fish.csv:3"), HasSubstr("fish/fish_b.glb")),
+                                     AllOf(HasSubstr("Fish.csv:3"), HasSubstr("sprite Fish_B")),
+                                     AllOf(HasSubstr("Rods.csv:2"), HasSubstr("Rod_X.glb"))));
 }
 
 TEST_F(ModelBake, AFaultInADescriptionNamesItsLine) {
@@ -86,7 +86,8 @@ TEST_F(ModelBake, AFaultInADescriptionNamesItsLine) {
         {"fish Fish_A like small\n  wings span=3", "Lake.model:2: a fish has no 'wings'"},
         {"fish Fish_A like small\n  skin back=red", "Lake.model:2: 'back' must be a colour"},
         {"fish Fish_A like small\n  eye size=big", "Lake.model:2: 'size' must be numbers"},
-        {"fish Fish_A like small\n  spots size=1 color=#000000", "Lake.model:2: 'spots' needs a value for 'gap'"},
+        {"fish Fish_A like small\n  spots size=1 color=#000000",
+         "Lake.model:2: 'spots' needs a value for 'gap'"},
         {"fish Fish_A like small\n  no dorsal", "Lake.model:2: no 'dorsal' is inherited"},
         {"fish Fish_A like small\n  thorns span=9,90 count=200 size=3 color=#ffffff\n"
          "  thorns span=9,90 count=200 size=4 color=#ffffff",

@@ -115,7 +115,8 @@ private:
 
     void AddMesh(const Mesh& mesh, size_t node) {
         if (mesh.triangles.empty()) return;
-        const size_t positions = AddAttribute(mesh, "VEC3", [](const Vertex& v) { return v.position * kMirror; });
+        const size_t positions =
+            AddAttribute(mesh, "VEC3", [](const Vertex& v) { return v.position * kMirror; });
         const Bounds bounds = mesh.Extent();
         m_json["accessors"][positions]["min"] = ToJson({-bounds.high.x, bounds.low.y, bounds.low.z});
         m_json["accessors"][positions]["max"] = ToJson({-bounds.low.x, bounds.high.y, bounds.high.z});

@@ -163,8 +163,11 @@ Model BuildBoat(const Description& boat) {
                 .shader = "Legacy Shaders/Diffuse"};
     const Mat4 toEye = Placement(-kUp * kEyeHeight * kCentimetre, kNoTurn, Vec3(kCentimetre));
     for (const Statement* berth : boat.All("berth")) {
-        const Mat4 placement = Placement(berth->Triple("at"), FromEuler(berth->Triple("turn")), berth->Triple("scale"));
-        model.AddNode({.name = "Berth" + berth->Label(), .parent = 0, .mesh = mesh.Transformed(glm::inverse(placement) * toEye)});
+        const Mat4 placement =
+            Placement(berth->Triple("at"), FromEuler(berth->Triple("turn")), berth->Triple("scale"));
+        model.AddNode({.name = "Berth" + berth->Label(),
+                       .parent = 0,
+                       .mesh = mesh.Transformed(glm::inverse(placement) * toEye)});
     }
     return model;
 }

@@ -18,8 +18,8 @@ constexpr int kSides = 10;
 constexpr Vec3 kButt{0.045f, 0, 0};  // keeps the grip on the screen while the rod is pulled back
 
 // The game rests the first bone at z = 270 and bends all of them about z, so they run along their -x. A turn
-// of 90 about y would make the first lean straight back and the others bend straight forward. The rod is held at
-// the screen's left edge, so both are turned a little, to arch towards its middle.
+// of 90 about y would make the first lean straight back and the others bend straight forward. The rod is held
+// at the screen's left edge, so both are turned a little, to arch towards its middle.
 constexpr Vec3 kFirstBoneAngles{0, 76, 270};
 constexpr float kTwist = -18;  // of the upper bones against the first
 
