@@ -1,0 +1,80 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Component.h"
+#include "game/net/CloudRecords.h"
+#include "game/net/CloudTask.h"
+
+namespace nv {
+
+enum class ForceUpdate { Null, Not, Yes };  // Null until the server has answered in this run
+enum class UploadFrom { Storage = 1, Memory };
+
+// The level, experience and balances of the local save.
+struct SaveSummary {
+    int Exp = 0;
+    int Lv = 0;
+    int Gold = 0;
+    int Jewel = 0;
+
+    // From the live record, or from the file as start-up read it.
+    static SaveSummary Local();
+};
+
+// The client of the cloud-save server: asks what it holds, checks that this device may upload, sends
+// the save, and takes the cloud copy over when the player wants that. DoFile decides when to upload.
+class CloudFile : public Component {
+public:
+    static constexpr float TimeOut = 5;  // seconds of real time
+
+    static Ref<CloudFile> Instance() { return s_instance; }
+
+    static inline ForceUpdate EForceUpdate = ForceUpdate::Null;
+    static inline UploadFrom UpFrom = UploadFrom::Storage;
+    static inline bool IsChangeQuietly = false;  // the device change under way shows nothing
+
+    // The last usable answer about the cloud copy.
+    static const std::optional<ResCFileInfo>& CFileInfo() { return s_info; }
+
+    static void Connect(CloudTask task);
+
+    // ---- The cloud copy and its device (CloudFile_Device.cpp)
+
+    static void GetCFileInfo();
+    static void NeedUpdateApk();
+    static void WarningMutilDevices();
+    // Moves the copy of another account to this device.
+    static void ChangeImei(int anotheruid, Action act);
+    // Tells the player if it is.
+    static bool IsImeiEmpty();
+
+    // ---- Uploading. The callback always gets one answer; a FileErrorCode comes as its number.
+
+    static void UploadAllFile(int transtate, Callback<CFileState> callback);
+    static void UploadMainFile(int transtate, Callback<CFileState> callback);
+
+    // ---- Keeping the cloud copy
+
+    static void ReStart_Conflict();
+    // Closes the settings and shows the reload screen.
+    static void _ReStart();
+
+private:
+    void OnCreate() override { s_instance = this; }
+    void OnStart() override;
+
+    static Routine AskWhenSaveIsRead();
+    static void OnInfo(const std::string& reply);
+    static void DoGetFile(ResCFileInfo info);
+    static bool CompareIMEI();
+    static void ChangeDevice();
+    static void OnDeviceChanged(const ResChDevice& answer);
+    static void ReStart_ChangeDevice(const SaveParts& dic);
+    static void AdoptCloudCopy(const SaveParts& dic);
+
+    static inline Ref<CloudFile> s_instance;
+    static inline std::optional<ResCFileInfo> s_info;
+};
+
+}  // namespace nv

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/core/Callback.h"
+
+namespace nv {
+
+enum class CFileState;
+
+enum class FileTransfState {
+    NotGetInfo,     // nothing is known of the cloud copy yet
+    GetInfoDone,    // it is known, and the local save is intact
+    CanUp,          // the last comparison or upload ended well
+    Uping,          // an upload is running
+    UpingStrongly,  // an upload that replaces the cloud copy whatever it holds
+    Err,            // the last upload failed
+    NotSameIMEI,    // the cloud copy belongs to another device
+};
+
+// How the upload of the main part ended. Everything above OK is a failure.
+enum class UpState { OK = 1, NotGetInfo, NetBusy, NetErr, UpErr, UpConlict, NotSameIMEI };
+
+// Decides when the save goes to the cloud: not before the server has said what it holds, not from a device
+// that it does not accept, and one upload at a time, with at most one more waiting.
+class DoFile {
+public:
+    static inline bool IsDeviceAllowUp = false;
+    // Start-up and each press of the sync button allow one conflict dialog.
+    static inline bool IsCanShowConflictUI = false;
+
+    static FileTransfState TransState() { return transfState; }
+    // Uping and UpingStrongly upload all parts.
+    static void SetTransState(FileTransfState value);
+    static void UseLocalStrongly() { SetTransState(FileTransfState::UpingStrongly); }
+
+    // The callback gets exactly one outcome, and OK never within this call.
+    static void UploadMainFile(FileTransfState transf, Callback<UpState> callback);
+    // Releases the waiting circle, then runs `actUpOk` or tells the player what went wrong.
+    static void UpCallBack(UpState up, const Action& actUpOk = {});
+
+    // Compares an intact local save with the cloud copy, and uploads it or reports a conflict.
+    static void FirstCompare();
+
+private:
+    static bool IsUploading();
+    static void AskForInfoAgain();
+    static void OnFullUploadEnded(CFileState result);
+    static void OnMainUploadEnded(CFileState result, const Callback<UpState>& callback);
+    static void SendQueuedUpload();
+    static void CompareSaveData();
+    static void _ShowConflictUI();
+
+    static inline FileTransfState transfState = FileTransfState::NotGetInfo;
+    static inline bool bWaitQueue = false;
+};
+
+}  // namespace nv
