@@ -8,7 +8,7 @@ find_package(benchmark CONFIG REQUIRED)
 pkg_check_modules(ENGINE_PACKAGES REQUIRED IMPORTED_TARGET
     sdl2 SDL2_image SDL2_mixer glesv2 freetype2 pugixml fmt libcurl libcrypto zlib libzip)
 pkg_check_modules(SERVER_PACKAGES REQUIRED IMPORTED_TARGET cpp-httplib sqlite3)
-pkg_check_modules(BAKE_PACKAGES REQUIRED IMPORTED_TARGET librsvg-2.0 libpng cairo vorbisenc)
+pkg_check_modules(BAKE_PACKAGES REQUIRED IMPORTED_TARGET librsvg-2.0 libpng cairo vorbisenc vorbis ogg)
 find_library(TINYGLTF tinygltf REQUIRED)
 
 set(ENGINE_LIBRARIES PkgConfig::ENGINE_PACKAGES ${TINYGLTF} Threads::Threads)

@@ -1,20 +1,14 @@
 // Bakes templates and scenes. They include one another and share their styles, so they are one job.
 
-#include "bake/Files.h"
 #include "bake/Step.h"
+#include "bake/Xml.h"
 #include "bake/templates/Expander.h"
-#include "engine/core/Text.h"
 
 namespace nv::bake {
 namespace {
 
 // Scenes go by this prefix among the templates.
 constexpr std::string_view kScenes = "../scenes/";
-
-Place PlaceOf(const Path& content, std::string_view origin) {
-    const std::size_t colon = origin.find(':');
-    return {content / origin.substr(0, colon), ToInt(origin.substr(colon + 1))};
-}
 
 void RequireSprites(const Element& element, const Path& content, Outputs& out) {
     if (const std::string sprite = element.Get("sprite"); !sprite.empty()) {
@@ -27,7 +21,7 @@ void BakeAll(const Path& content, const std::vector<Path>& sources, Outputs& out
     Expander expander;
     for (const Path& file : sources) {
         const Path path = file.lexically_relative(content / "templates").replace_extension();
-        expander.Add(path, Element::Parse(ReadFile(file), file.lexically_relative(content)));
+        expander.Add(path, ReadXml(content, file));
     }
     for (const std::string& path : expander.StandAlonePaths()) {
         const Element root = expander.Expand(path);
@@ -41,15 +35,8 @@ void BakeAll(const Path& content, const std::vector<Path>& sources, Outputs& out
 void PlanTemplates(Plan& plan) {
     std::vector<Path> sources = plan.Find("templates", ".xml");
     for (const Path& scene : plan.Find("scenes", ".xml")) sources.push_back(scene);
-    plan.Add({.name = "all", .inputs = sources, .work = [content = plan.Content(), sources](Outputs& out) {
-                  try {
-                      BakeAll(content, sources, out);
-                  } catch (const TemplateError& error) {
-                      const std::string_view text = error.what();
-                      const std::size_t end = text.find(": ");
-                      throw Fault(PlaceOf(content, text.substr(0, end)), text.substr(end + 2));
-                  }
-              }});
+    const auto bake = [content = plan.Content(), sources](Outputs& out) { BakeAll(content, sources, out); };
+    plan.Add({.name = "all", .inputs = sources, .work = WithXmlFaults(plan.Content(), bake)});
 }
 
 const StepRegistration kStep({.folder = "templates",
