@@ -36,7 +36,7 @@ TEST(SceneSound, EveryEffectHasAClipAndStopsByItself) {
     EXPECT_EQ(std::ssize(Audible(player)), count);
     player->StopEffectSound(INGAME_EFFECT_SOUND::Reeling);
     EXPECT_EQ(std::ssize(Audible(player)), count - 1);
-    EXPECT_THAT(Audible(player), Not(testing::Contains("c_conduct_reel_1")));
+    EXPECT_THAT(Audible(player), testing::Not(testing::Contains("c_conduct_reel_1")));
     VoiceCtrl_Etc::ClearOnLeaveSceneSound();
     player->PlayEffectSound(INGAME_EFFECT_SOUND::Nice);
     EXPECT_THAT(Audible(player), IsEmpty());
