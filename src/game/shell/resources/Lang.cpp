@@ -1,10 +1,29 @@
 #include "game/shell/resources/Lang.h"
 
-#include "engine/core/NotYet.h"
+#include <array>
+
+#include "engine/core/Log.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Label.h"
 
 namespace nv {
+namespace {
+
+constexpr std::array kFolderOfLanguage{"", "ChineseHans/", "ChineseTrandition/", "English/", "Indonesia/"};
+
+}  // namespace
 
 NV_COMPONENT(Lang);
+
+void Lang::Describe(Fields& fields) {
+    fields("mode", _eMode);
+    fields("language", _eLan);
+}
+
+void Lang::OnCreate() {
+    s_instance = this;
+    _eLan = s_startLanguage.value_or(_eLan);
+}
 
 Language Lang::eLan() {
     return s_instance ? s_instance->_eLan : Language::None;
@@ -16,7 +35,29 @@ void Lang::SetLan(Language language) {
 }
 
 void Lang::SetPath() {
-    NotYet("Lang::SetPath");
+    if (eLan() == Language::None) return Log::Error("你让我去哪里找多语言资源。。");
+    _strFolder = kFolderOfLanguage.at(static_cast<std::size_t>(eLan()));
+}
+
+const std::string& Lang::GetLangFolderStr() {
+    if (_strFolder.empty()) SetPath();
+    return _strFolder;
+}
+
+std::string Lang::GetNickNamePath() {
+    const bool perLanguage = s_instance && eMode() == LangMode::MultiLang;
+    return perLanguage ? "Localization/NickName/" + GetLangFolderStr() : "NickName/";
+}
+
+std::shared_ptr<Texture> Lang::ResTex(std::string_view strName) {
+    return Texture::Load("Localization/Texture/" + GetLangFolderStr() + std::string(strName));
+}
+
+// No sprite carries lettering and one set of faces covers all four languages, so only labels change.
+void Lang::LocalizeMultiLang(const Action& actEnd) {
+    SetPath();
+    Label::Retranslate();
+    actEnd();
 }
 
 }  // namespace nv

@@ -1,13 +1,145 @@
 #include "game/shell/startup/UISceneManager.h"
 
-#include "engine/core/NotYet.h"
+#include <array>
+
+#include "engine/host/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/UI_ViewPool.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/SceneType.h"
+#include "game/shell/startup/View_Loading.h"
 
 namespace nv {
+namespace {
 
+constexpr float kSettleSeconds = 0.2f;
+
+struct Destination {
+    std::string_view scene;
+    std::string_view view;
+};
+
+const Destination& DestinationOf(SCENEType type) {
+    static constexpr std::array<Destination, 4> kDestinations{{
+        {"UIMain", "TUI_WorldSphere"},
+        {"Fishing", "UI_InGame"},
+        {"", ""},
+        {"Aquarium", ""},
+    }};
+    return kDestinations.at(static_cast<std::size_t>(type));
+}
+
+Ref<IView_UI> ViewOf(SCENEType type) {
+    const std::string_view name = DestinationOf(type).view;
+    return name.empty() /*ON*/ || !Template::Exists("UI/IUI/" + std::string(name))
+               ? nullptr
+               : UI_ViewPool::GiveSceneUI(name);
+}
+
+void TakeOut(Ref<IView_UI> view) {
+    if (view && view->GetNode().IsActive()) view->Out();
+}
+
+}  // namespace
+
+NV_COMPONENT(SceneType);
 NV_COMPONENT(UISceneManager);
 
-void UISceneManager::ChangeScene(SCENEType) {
-    NotYet("UISceneManager::ChangeScene");
+void UISceneManager::ChangeScene(SCENEType target) {
+    StartRoutine(GoGoGo(target));
+    /*ON if (OldDataEyesCtrl::OldDataEyes && target == SCENEType::View_AquariumTop)
+        DataEyeSDK::AddDataEyeEventEasily("水族箱—全部进入");*/
+}
+
+Routine UISceneManager::GoGoGo(SCENEType target) {
+    /*ON RoleValueCtrl::ClearOnLevelChange();*/
+    ViewLock(true);
+    co_await NextFrame();
+
+    m_CurrSceneType = target;
+    if (m_PreSceneType == SCENEType::View_AquariumTop) m_bRestoreAquaUI = false;
+    if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
+
+    const Ref<IView_UI> view = ViewOf(target);
+    co_await NextFrame();
+    if (target != SCENEType::UI_Chest) Scene::Load(std::string(DestinationOf(target).scene));
+    co_await NextFrame();
+
+    TakeOut(m_currUI);
+    m_currUI = view;
+    TinyPanelMgr::PopAll();
+
+    if (View_Loading::Run()) {
+        TakeOut(view);
+        View_Loading::Instance()->m_EndCall = [view] {
+            View_Loading::Instance()->m_EndCall = nullptr;
+            if (view) view->In();
+        };
+    } else {
+        if (view) view->In();
+        co_await Seconds(kSettleSeconds);
+        const bool showsWorld = target == SCENEType::View_AquariumTop;
+        PreStart::Instance()->UI_camera->clear = showsWorld ? ClearMode::Depth : ClearMode::Color;
+    }
+    ViewLock(false);
+    m_PreSceneType = m_CurrSceneType;
+}
+
+Routine UISceneManager::LeaveFor(SCENEType target) {
+    if (target == SCENEType::View_AquariumTop) VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::GoAqua);
+    /*ON VoiceCtrl_Etc::ClearOnLeaveSceneSound();*/
+
+    if (target != SCENEType::UI_InGame) {
+        co_await NextFrame();
+    } else if (m_PreSceneType == SCENEType::View_AquariumTop) {
+        View_Loading::Instance()->YieldPreReady();
+        co_await NextFrame();
+    } else {
+        co_await View_Loading::Instance()->Ready();
+    }
+}
+
+void UISceneManager::OnUpdate() {
+    if (ViewMask::IsLock() || EscapeLock || !Input::WasPressed(Input::Key::Back)) return;
+    if (TinyPanelMgr::QueueSize() > 0) return TinyPanelMgr::Escape();
+    Escape();
+}
+
+void UISceneManager::Escape() {
+    /*ON if (IsInAqua() && Manager_AquaUI::Instance) Manager_AquaUI::Instance->OnSceneEscape();*/
+    if ((IsInGame() || IsInMain()) && _instance->m_currUI) _instance->m_currUI->OnSceneEscape();
+}
+
+void UISceneManager::ViewLock(bool lockIt) {
+    ViewMask::Lock(lockIt);
+}
+
+bool UISceneManager::IsInMain() {
+    return SceneType::SceneName == "Main";
+}
+
+bool UISceneManager::IsInGame() {
+    return SceneType::SceneName == "InGame";
+}
+
+bool UISceneManager::IsInAqua() {
+    return SceneType::SceneName == "Aqua";
+}
+
+bool UISceneManager::IsTreasureChest() {
+    return UI_ViewPool::IsLifeOn("ViewTiny_Chest", true);
+}
+
+bool UISceneManager::IsBagOrStore() {
+    return UI_ViewPool::IsLifeOn("ViewTiny_Bag", true);
+}
+
+bool UISceneManager::IsChallenge() {
+    return UI_ViewPool::IsLifeOn("ViewTiny_Challenge", true);
 }
 
 }  // namespace nv

@@ -1,0 +1,60 @@
+#include "game/shell/framework/ViewQueue.h"
+
+#include <array>
+#include <deque>
+#include <map>
+
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/View_Loading.h"
+#include "game/shell/windows/TUI_WorldSphere.h"
+
+namespace nv {
+namespace {
+
+constexpr std::array _strArrTypeAt{"Viewtiny_CallBoard", "ViewTiny_ShopBuy", "ViewTiny_LevelUp",
+                                   "ViewTiny_FishBookCompleted", "ViewTiny_Quest"};
+
+std::map<std::string, std::deque<Ref<IView>>> _dic;
+Ref<IView> _currUI;
+
+Ref<IView> TakeNext() {
+    for (const char* className : _strArrTypeAt) {
+        std::deque<Ref<IView>>& queue = _dic[className];
+        std::erase(queue, nullptr);
+        if (queue.empty()) continue;
+        const Ref<IView> window = queue.front();
+        queue.pop_front();
+        return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ViewQueue::Add(Ref<IView> window) {
+    _dic[std::string(window->ClassName())].push_back(window);
+}
+
+bool ViewQueue::BiliBili() {
+    return /*ON !ViewTiny_LevelUp::qiangzhiyindao6 &&*/ UpdateIt();
+}
+
+bool ViewQueue::UpdateIt() {
+    if (_currUI) return true;
+    _currUI = TakeNext();
+    if (!_currUI) {
+        /*ON if (!TUI_WorldSphere::sm_bChallenge && View_Loading::QuestTryShow)
+         * QuestUICtrl::Instance().TryShow();*/
+        return false;
+    }
+    auto& queued = dynamic_cast<QueueTiny&>(*_currUI);
+    queued.Act_QueueOut = _ToNext;
+    PreStart::GoCoroutine(queued.Act_QueueIn());
+    return true;
+}
+
+void ViewQueue::_ToNext() {
+    _currUI = nullptr;
+}
+
+}  // namespace nv

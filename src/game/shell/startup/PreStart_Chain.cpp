@@ -1,0 +1,259 @@
+// The start-up: a chain of loading steps behind the title screen, which ends in the first scene.
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Time.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/MapInfo.h"
+#include "game/player/UserInfo.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/UI_ViewPool.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/Lang.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/resources/OtherBundle.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shell/startup/View_GameStartLoading.h"
+
+namespace nv {
+namespace {
+
+constexpr float kLastCount = 13;
+constexpr float kOpeningSeconds = 1;
+constexpr float kAfterSaveSeconds = 0.2f;
+constexpr double kPatienceSeconds = 5;
+constexpr float kDesignHeight = 960;
+constexpr float kDesignFieldOfView = 60;
+
+bool IsApplePath() {
+    return BetaMode::SDKMode == eSDKMode::C_IOS;
+}
+
+// Starts some work and waits for it to call back, but not for ever: a silent server must not hold up the
+// game.
+Routine AwaitCallback(std::string_view what, std::function<void(Action)> start) {
+    const auto done = std::make_shared<bool>(false);
+    start([done] { *done = true; });
+    const double deadline = Time::RealExact() + kPatienceSeconds;
+    while (!*done && Time::RealExact() < deadline) co_await NextFrame();
+    if (!*done) Log::Warning("start-up goes on without {}", what);
+}
+
+// The game cannot run without its texts or its tables. The exception ends the chain.
+void ReadVitalBundle(std::string_view name, void (*open)(const OtherBundle::OnText&),
+                     void (*load)(std::string_view)) {
+    try {
+        bool found = false;
+        open([&](const std::string& text) {
+            found = true;
+            load(text);
+        });
+        if (!found) throw std::runtime_error(fmt::format("cannot start without the asset \"{}\"", name));
+    } catch (const std::exception& fault) {
+        View_GameStartLoading::Instance->ShowFault(fault.what());
+        throw;
+    }
+}
+
+void AskServerTime() {
+    /*ON GoUtil::TryServerTime([](const std::string& text) {
+        const std::optional<DateTime> now = DateTime::Parse(text);
+        if (!now) return;
+        NetReceiver::m_CurrTime = *now;
+        GameEntryTime::Instance()->m_strNowTime = text;
+    });*/
+}
+
+// Managers without per-frame work or life-cycle hooks are made at their first use instead.
+void AddManagers(Node& evt) {
+    evt.AddComponent<OtherBundle>();
+}
+
+void LoadProgress([[maybe_unused]] bool fromCloud) {
+    /*ON RenwuSystemManager::Instance().Load(fromCloud);
+    AchievementInfo::ClssifyAchvData();*/
+}
+
+void LoadPayment() {
+    if (!IsApplePath()) return /*ON FaHuoXiTong::LoadPayData()*/;
+    /*ON AppleTrade::InitIosCallBack();
+    AppleEvaluate::InitEvaluate();
+    AppleTrade::LoadAppleProduct();*/
+}
+
+void _LoadChallenge() {
+    /*ON UserInfo& user = UserInfo::Instance();
+    user.LoadChallengState();
+    user.LoadFishState();
+    user.LoadPassReset();
+    user.LoadAllResetTime();
+    user.LoadLevelOpenChallenge();
+    user.ChallengeResetData();*/
+}
+
+void _LoadLesson() {
+    /*ON UserInfo& user = UserInfo::Instance();
+    const bool yetEnter = user.IsAlreadyEnter(MapInfo::Place1_1);
+    const bool isTestPackage = !IsApplePath() && DebugSwitch::bGameEntryTest;
+    PreStart::FirstGuide = !yetEnter && user.UserData.m_nLevel() <= 1 && !isTestPackage;
+    GoUtil::AfterInitEquip = true;*/
+}
+
+void UploadRoleToChannel() {
+    /*ON if (BuildManager::OnPlatform() != PlayPlatform::Android || SinglePay::OnlinePayType !=
+    PayType_Online::qihoo) return;
+    AndroidPaymentQiHooPlugin::UploadInfo(AndroidPaymentQiHooPlugin::Enter_Server);
+    if (!std::exchange(UserInfo::Instance().QiHooCreateRole, true))
+        AndroidPaymentQiHooPlugin::UploadInfo(AndroidPaymentQiHooPlugin::Create_Role);*/
+}
+
+void NetCheck() {
+    /*ON if (!UserInfo::CheckNetwork() && LocalFile::BindState())
+        ViewTiny_Common::InstantiateSimple("为了避免您的存档数据丢失，请保持在打开数据连接或连接WIFI的情况下进行游戏");*/
+}
+
+}  // namespace
+
+Routine PreStart::StartUp() {
+    static constexpr std::array kSteps{
+        &PreStart::_Load1_AddCommonScripts,
+        &PreStart::_Load_Sound,
+        &PreStart::_Load_Option,
+        &PreStart::_Load_ReadBaseFont,
+        &PreStart::_Load_ReadBaseData,
+        &PreStart::_Load_AllInfoLoad,
+        &PreStart::_LoadNetBoard,
+        &PreStart::_LoadNetImage,
+        &PreStart::_LocalizeMutilLang,
+        &PreStart::_LoadEnd,
+    };
+
+    if (FitMode::eFitOption == FitOption::Aspect_HighX) WexoUtil::SetCameraRect(UI_camera);
+    AskServerTime();
+    _Load_LoadingView();
+    co_await Seconds(kOpeningSeconds);
+
+    _UpdateProgress_GameLoad();
+    ViewMask::Lock(true);
+    for (const auto step : kSteps) {
+        co_await (this->*step)();
+        _UpdateProgress_GameLoad();
+        co_await NextFrame();
+    }
+    co_await NextFrame();
+
+    _ActGameStartTo();
+    ViewMask::Lock(false);
+    /*ON XinChunCommon::InitXinChunActivity();
+    DailyVitReward::RefreshDailyVitReward();
+    XinChunCommon::UpdateSignIn();*/
+}
+
+void PreStart::_Load_LoadingView() {
+    m_UILoading->InitSize();
+    UI_camera3D->fieldOfView = static_cast<float>(ScreenHeight()) / kDesignHeight * kDesignFieldOfView;
+}
+
+void PreStart::_UpdateProgress_GameLoad() {
+    GameLoadPercent = ++_fIdxLoading / kLastCount;
+    if (DebugSwitch::GameLog) Log::Info("UpdateProgress_GameLoad :{}/{}", _fIdxLoading, kLastCount);
+    m_UILoading->UpdateProgress_GameLoad(GameLoadPercent);
+}
+
+Routine PreStart::_Load1_AddCommonScripts() {
+    /*ON PluginsManager::Load();*/
+    co_await _LocalizeMutilLang();
+    _UpdateProgress_GameLoad();
+    AddManagers(*_goEvt);
+}
+
+Routine PreStart::_Load_Sound() {
+    return AwaitCallback("sound", [](Action done) { VoiceCtrl_UI::Instance()->LoadSound(done); });
+}
+
+Routine PreStart::_Load_Option() {
+    /*ON UserInfo::Instance().LoadSettingData([] { AppleReqPfu::ReqShow(CDK); });*/
+    VoiceCtrl_UI::Instance()->Play_BGM();
+    co_return;
+}
+
+Routine PreStart::_Load_ReadBaseFont() {
+    ReadVitalBundle("font", OtherBundle::TryFontData, LocalizationFish::LoadFont);
+    co_return;
+}
+
+Routine PreStart::_Load_ReadBaseData() {
+    ReadVitalBundle("data", OtherBundle::TryGameData, GameData::LoadData);
+    co_return;
+}
+
+Routine PreStart::_Load_AllInfoLoad() {
+    /*ON AutoSave::CheckSpace();
+    UserInfo::Instance().LoadX();
+    while (!UserInfo::Instance().LoadEnd) co_await NextFrame();*/
+
+    LoadProgress(false);
+    LoadPayment();
+    _LoadChallenge();
+    _LoadLesson();
+    co_await Seconds(kAfterSaveSeconds);
+}
+
+Routine PreStart::_LoadNetBoard() {
+    /*ON co_await AwaitCallback("the board", [](Action done) { GoCoroutine(HttpBorad::StartGetBorad(done));
+     * });*/
+    co_return;
+}
+
+Routine PreStart::_LoadNetImage() {
+    /*ON UserInfo& user = UserInfo::Instance();
+    if (user.IsRecevieBoard && HttpBorad::m_Version != user.UserData.m_BoardVersion)
+        co_await AwaitCallback("the board's picture", [](Action done) {
+    GoCoroutine(HttpBorad::DownLoadImage(done)); });*/
+    co_return;
+}
+
+Routine PreStart::_LocalizeMutilLang() {
+    if (Lang::eMode() == LangMode::MultiLang) co_await AwaitCallback("the language", Lang::LocalizeMultiLang);
+}
+
+Routine PreStart::_LoadEnd() {
+    /*ON TalkingDataPlugin::SetAccount();
+    AchievementInfo::RefreshAchvBuyAqua();
+    GoCoroutine(GoNoticeHttp::TryScrollNotice());*/
+    UploadRoleToChannel();
+    NetCheck();
+    if (FirstGuide) {
+        // The home menu wakes with the globe view, and other scenes rely on it.
+        UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
+        WexoUtil::GoPlaceByIdx(0);
+    }
+    loadfinish = true;
+    co_return;
+}
+
+void PreStart::_ActGameStartTo() {
+    if (FirstGuide) return;
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
+    /*ON _goEvt->AddComponent<HttpBorad>();
+    UserInfo::Instance().RefreshData_Popup();*/
+}
+
+void PreStart::ReLoad() {
+    LoadProgress(true);
+    _LoadChallenge();
+    _LoadLesson();
+}
+
+}  // namespace nv
