@@ -159,8 +159,9 @@ public:
     bool SaveMain(std::string_view event, Callback<UpState> onUpload = {});
     void SaveX_Aqua();
 
-    // A part as plain JSON, for the cloud; and the parts of a download by name ("main", "sub" ...).
+    // A part as plain JSON, for the cloud.
     std::string GetFileData(FileCType kind) const;
+    // Reads a download, whose parts are named "main", "sub" ... Throws JsonError, having changed nothing.
     void ReadSaveData(const OrderedMap<std::string, std::string>& parts);
 
     // Whether this build is newer than that version.
@@ -388,6 +389,16 @@ public:
 private:
     // When energy was last counted, and the seconds that were left over.
     struct EnergyClock {
+        struct Gain {
+            EnergyState state;
+            int points = 0;
+        };
+
+        // Moves on to now, and gives the points that came due, at most the `missing` ones.
+        Gain Advance(int missing, int secondsPerPoint);
+        // The moment from which a load should count, so that the seconds left over count again.
+        std::string Stamp() const;
+
         DateTime last = DateTime::Now();
         int seconds = 0;
     };
@@ -395,7 +406,6 @@ private:
     UserInfo() = default;
 
     int Counter(std::string_view key) const;
-    static EnergyState Regenerate(EnergyClock& clock, int missing, int secondsPerPoint, int& points);
 
     void _Load_Main_New();
     void _Load_End();
@@ -403,7 +413,7 @@ private:
     void RemoveDuplicateData();
     void _SaveX(std::string_view event);
     void _CheckAndroidSpace();
-    bool WriteMainPart();
+    void WriteMainPart();
 
     void OpenAllChallenge(int iState);
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
-#include "engine/core/NotYet.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/tables/CommonValue.h"
+#include "game/player/UserInfo.h"
 
 namespace nv {
 namespace {
@@ -87,9 +87,7 @@ ExpBand BandOf(const GameData::List<const LevelData>& levels, int level) {
 }
 
 void LogChestCoupons() {
-    NotYet("GameData::GetCoupon_CanDrop");
-    const int level = 1;
-    if (const GachaData* box = GameData::GetCoupon_box(level)) {
+    if (const GachaData* box = GameData::GetCoupon_box(UserInfo::UserData().Level())) {
         for (const ItemCouponData* coupon : box->m_listCouponInBox) {
             Log::Info("CouponType : {} ItemID {}", coupon->m_strCouponType, coupon->m_strItemID);
         }
@@ -159,8 +157,7 @@ FishGrade GameData::GetFishGrade(const FishingRecord* record) {
         }
         return FishGrade::FishGrade_Null;
     }
-    NotYet("GameData::GetFishGrade");
-    return FishGrade::FishGrade_Null;
+    return GetFishGrade(record->m_strFishID, record->m_fFishLength);
 }
 
 bool GameData::IsMarlinFish(const FishData* fish) {
@@ -216,7 +213,7 @@ float GameData::GetExpPercentBeforeLion(int level, int exp) {
 
 int GameData::GetExpForLion(int level, int oldExp) {
     const float fraction = GetExpPercentBeforeLion(level, oldExp);
-    NotYet("GameData::GetExpForLion");
+    UserInfo::UserData().m_fExpPercent = fraction;
     return GetExpBasePercent(level, fraction);
 }
 

@@ -3,9 +3,9 @@
 #include <array>
 #include <span>
 
-#include "engine/core/NotYet.h"
 #include "engine/core/Text.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/player/UserInfo.h"
 
 namespace nv {
 namespace {
@@ -33,8 +33,7 @@ void MapInfo::SetPlaceDataByID(std::string_view placeId) {
 
 const MapData* MapInfo::NextOpenPlace() {
     CurPlace();
-    NotYet("MapInfo::NextOpenPlace");
-    const int level = 1;
+    const int level = UserInfo::UserData().Level();
     const MapData* furthest = nullptr;
     for (const char* id : std::span(kPlaceOrder).subspan(1)) {
         const MapData* place = GameData::GetPlace(id);
@@ -42,7 +41,7 @@ const MapData* MapInfo::NextOpenPlace() {
             furthest = place;
         }
     }
-    return furthest;
+    return furthest && !UserInfo::GetFirstEnter(furthest->m_strID) ? furthest : nullptr;
 }
 
 const MapData* MapInfo::NextPlaceLevel() {

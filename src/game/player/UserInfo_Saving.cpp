@@ -1,0 +1,305 @@
+// Loading and saving. Trouble with a file never stops the game: it is filed as a line of the problem report.
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+
+#include "engine/core/ScopedFlag.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+#include "game/aquarium/UserAquaData.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/handbook/HandBookInfo.h"
+#include "game/net/CloudFile.h"
+#include "game/net/DoFile.h"
+#include "game/net/GoUtil.h"
+#include "game/player/AutoSave.h"
+#include "game/player/DataProtect.h"
+#include "game/player/LocalFile.h"
+#include "game/player/SaveFile.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/BuildManager.h"
+
+namespace nv {
+namespace {
+
+// After these, the main part is uploaded alone, and the caller waits for the outcome.
+constexpr std::string_view kCostEvents[] = {"chestcost", "upgradecost", "refitcost", "dailyrewardA"};
+// After these, every part is uploaded.
+constexpr std::string_view kUploadEvents[] = {
+    "FaHuo", "AppleFahuo", "choujiang", "Tenglong", "Video", "Videoios", "Manzen", "BookReward", "StageBookReward", "QuestFinish", "QuestDailyFinish", "EquipChange", "BuyAndEquipRodReel", "BuyAndEquipLureLine", "ResetChallage", "EvolutionRod", "EvolutionReel", "FightingEnd", "InGameFailRefresh", "Dianjin1", "Dianjin10", "Rewardachv", "Expchange", "SignIn", "chest", "upgrade", "refit", "cdkreward", "challangeDone", "giveGift", "dailyreward", "buyaqua", "expandaqua", "rewardchall", "tutcomplete", "buyplace"};
+
+// Follows the version in its file while a forced update is pending.
+constexpr char kUpdatePending = ';';
+
+// One record and the file that holds it.
+struct SavePart {
+    FileCType kind;
+    const char* file;
+    const char* cloudName;
+    const char* reportName;
+    void (*read)(const JSONObject&);
+    void (*write)(JSONObject&);
+    void (*setDefaults)();
+};
+
+constexpr SavePart kMainPart{
+    FileCType::Main, SaveFile::kMain, "main", "UserInfo",
+    [](const JSONObject& json) { UserInfo::UserData().DataSetFromJson(json); },
+    [](JSONObject& json) { UserInfo::UserData().DataToJson(json); },
+    [] { UserInfo::UserData().SetDefaultData(); },
+};
+constexpr SavePart kSubPart{
+    FileCType::Sub, SaveFile::kSub, "sub", "PlayData",
+    [](const JSONObject& json) { UserInfo::PlayData().DataSetFromJson(json); },
+    [](JSONObject& json) { UserInfo::PlayData().DataToJson(json); },
+    [] { UserInfo::PlayData() = {}; },
+};
+constexpr SavePart kAquaPart{
+    FileCType::Aqua, SaveFile::kAqua, "aqua", "Aqua",
+    [](const JSONObject& json) { UserInfo::AquaData().DataSetFromJson(json); },
+    [](JSONObject& json) { UserInfo::AquaData().Write(json); },
+    [] { UserInfo::AquaData().SetDefaultData(); },
+};
+constexpr SavePart kSetPart{
+    FileCType::Set, SaveFile::kSet, "set", "Set",
+    [](const JSONObject& json) { UserInfo::SetData().Read(json); },
+    [](JSONObject& json) { UserInfo::SetData().Write(json); },
+    [] { UserInfo::SetData().SetDefalutData(); },
+};
+constexpr SavePart kAchvPart{
+    FileCType::Achv, SaveFile::kAchv, "achv", "Achv",
+    [](const JSONObject& json) { UserInfo::AchvData().Read(json); },
+    [](JSONObject& json) { UserInfo::AchvData().Write(json); },
+    [] { UserInfo::AchvData().SetDefaltData(); },
+};
+constexpr std::array kParts{kMainPart, kSubPart, kAquaPart, kSetPart, kAchvPart};
+
+bool IsOneOf(std::string_view event, const auto& events) {
+    return std::ranges::count(events, event) > 0;
+}
+
+// False when there was no file at all.
+bool LoadPart(const SavePart& part) {
+    const SaveFile::Reading reading = SaveFile::Read(part.file);
+    if (reading.state == LFileState::Ok) {
+        part.read(reading.json);
+        return true;
+    }
+    const bool damaged = reading.state != LFileState::NotExist;
+    if (damaged) {
+        UserInfo::ExEvt(Format("Load:{0}>{1}", reading.reason, part.file));
+        SaveFile::SetAside(part.file);
+    }
+    part.setDefaults();
+    return damaged;
+}
+
+std::string PlainText(const SavePart& part) {
+    JSONObject json = JSONObject::obj();
+    part.write(json);
+    return json.ToString();
+}
+
+// A record that has not been loaded is blank, and must not replace the file.
+void WritePart(const SavePart& part, bool loaded) {
+    const auto report = [&](std::string_view problem) { UserInfo::ExEvt(fmt::format("Save {}-{}", part.reportName, problem)); };
+    if (!loaded) return report("nil");
+    try {
+        if (!SaveFile::Write(part.file, DataProtect::EncryptTextStr(PlainText(part)))) report("cannot write");
+    } catch (const std::exception& error) {
+        Log::Error("cannot save {}: {}", part.file, error.what());
+        report(error.what());
+    }
+}
+
+void _ReadVer() {
+    const std::string stored = Files::Read(SaveFile::PathOf(SaveFile::kVersion)).value_or("");
+    const std::vector<std::string> pieces = Split(stored, kUpdatePending);
+    if (pieces.size() < 2 || UserInfo::CompareVersion(pieces.front())) return;
+    if (CloudFile::EForceUpdate != ForceUpdate::Null) return;
+    Log::Info("没有网！！！！！！！！");
+    CloudFile::NeedUpdateApk();
+}
+
+void WriteVersion() {
+    std::string version = BuildManager::GetVersion();
+    if (version.empty()) return UserInfo::ExEvt("Save ver-GetNil");
+    if (CloudFile::EForceUpdate == ForceUpdate::Yes) version += kUpdatePending;
+    if (!SaveFile::Write(SaveFile::kVersion, version)) UserInfo::ExEvt("SaveVersion:cannot write");
+}
+
+// A text that is no version counts as the oldest, so that a damaged file cannot lock the player out.
+std::pair<int, int> MajorAndMinor(std::string_view version) {
+    const std::vector<std::string> numbers = Split(version, '.');
+    return {ToInt(numbers[0]), numbers.size() > 1 ? ToInt(numbers[1]) : 0};
+}
+
+template <class Record>
+void RemoveRepeatedKeys(std::list<Record>& records, const char* type) {
+    std::set<std::decay_t<decltype(records.front().Key())>> seen;
+    records.remove_if([&](const Record& record) {
+        const bool repeated = !seen.insert(record.Key()).second;
+        if (repeated && Log::SaveFix) Log::Info("DuplicateData exists: type={}, key={}", type, record.Key());
+        return repeated;
+    });
+}
+
+void PrepareUpload() {
+    LocalFile::AddLocalSaveVer();
+    CloudFile::UpFrom = UploadFrom::Memory;
+}
+
+}  // namespace
+
+std::string UserInfo::RootPath() {
+    return Format("{0}/{1}/", Files::DataDirectory().string(), PlayerUID);
+}
+
+std::string UserInfo::SaveRootPath() {
+    // Whoever writes there learns of a failure.
+    std::error_code ignored;
+    std::filesystem::create_directories(RootPath(), ignored);
+    return RootPath();
+}
+
+void UserInfo::ExEvt(std::string_view text) {
+    GoUtil::ExData(std::string(text));
+}
+
+bool UserInfo::CompareVersion(std::string_view oldVersion) {
+    const bool newer = MajorAndMinor(oldVersion) < MajorAndMinor(BuildManager::GetVersion());
+    if (!newer && DebugSwitch::bOn) Log::Info("verOld : {} verNew : {}", oldVersion, BuildManager::GetVersion());
+    return newer;
+}
+
+void UserInfo::LoadSettingData(const Action& callback) {
+    SetData() = {};
+    const bool hadFile = LoadPart(kSetPart);
+    Instance().m_settingsLoaded = true;
+    if (hadFile && BetaMode::SDKMode == eSDKMode::C_IOS) callback();
+}
+
+void UserInfo::LoadX() {
+    LoadEnd = false;
+    if (_bOnLoading) return ExEvt("Load Repeat");
+    const ScopedFlag loading(_bOnLoading);
+
+    DefaultEnergy = InitEnergy;
+    DefaultChristmasEnergy = kInitChristmasEnergy;
+    m_userData = {};
+    m_playData = {};
+    AquaData() = UserAquaData();
+    AchvData() = AchievementInfo();
+
+    _Load_Main_New();
+    for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) LoadPart(part);
+    _ReadVer();
+    if (m_setData.Name().empty() || m_setData.Avatar().empty()) m_setData.SetDefalutData();
+    _LoadDoublePay(AllJewelSign::Null);
+    _Load_End();
+}
+
+void UserInfo::_Load_Main_New() {
+    m_energyClock = {};
+    m_christmasClock = {};
+    if (!LoadPart(kMainPart)) return;
+    m_energyClock.last = std::min(WexoUtil::StringToDate(m_userData.m_dateLastTime), DateTime::Now());
+    m_christmasClock.last = WexoUtil::StringToDate(m_userData.m_dateChristmasLastTime);
+}
+
+void UserInfo::_Load_End() {
+    m_userData.m_nBagSlot = std::max(m_userData.m_nBagSlot, SlotSizeMin);
+    InitEquipSetting();
+    HandBookInfo::Instance().Init();
+    RemoveDuplicateData();
+    MsgManager::SetLevel(GameData::GetLevelByExp(m_userData.Exp()));
+    LoadEnd = true;
+}
+
+void UserInfo::RemoveDuplicateData() {
+    RemoveRepeatedKeys(m_userData.m_listProp, "FishingItem");
+    RemoveRepeatedKeys(m_userData.m_listRecord, "FishingRecord");
+}
+
+void UserInfo::_CheckAndroidSpace() {
+    if (!std::exchange(_bOnSaveCheck, true)) AutoSave::CheckSpace();
+}
+
+void UserInfo::WriteMainPart() {
+    RemoveDuplicateData();
+    m_userData.m_dateLastTime = m_energyClock.Stamp();
+    m_userData.m_dateChristmasLastTime = m_christmasClock.Stamp();
+    WritePart(kMainPart, true);
+}
+
+bool UserInfo::SaveMain(std::string_view event, Callback<UpState> onUpload) {
+    _CheckAndroidSpace();
+    const ScopedFlag saving(_bOnSaving);
+    if (!LoadEnd) {
+        ExEvt("Save UserInfo-nil");
+        return false;
+    }
+    WriteMainPart();
+    if (!IsOneOf(event, kCostEvents) || GoUtil::UID() <= 0) return false;
+    PrepareUpload();
+    DoFile::UploadMainFile(FileTransfState::Uping, std::move(onUpload));
+    return true;
+}
+
+void UserInfo::SaveNow(std::string_view event) {
+    Instance()._SaveX(event);
+}
+
+void UserInfo::_SaveX(std::string_view event) {
+    _CheckAndroidSpace();
+    if (_bOnSaving) {
+        if (event != "Expchange") ExEvt(fmt::format("Save Repeat-{}", event));
+        return;
+    }
+    {
+        const ScopedFlag saving(_bOnSaving);
+        SaveMain(event);
+        for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd);
+        WritePart(kSetPart, m_settingsLoaded);
+        WriteVersion();
+        if (LoadEnd && IsOneOf(event, kUploadEvents)) {
+            PrepareUpload();
+            DoFile::SetTransState(FileTransfState::Uping);
+        }
+    }
+    GoUtil::CheckSaveExData();
+}
+
+void UserInfo::SaveX_Aqua() {
+    if (DebugSwitch::AquaLog) Log::Info("Save Aqua Data : ");
+    WritePart(kAquaPart, LoadEnd);
+}
+
+std::string UserInfo::GetFileData(FileCType kind) const {
+    const auto part = std::ranges::find(kParts, kind, &SavePart::kind);
+    return part == kParts.end() ? "{}" : PlainText(*part);
+}
+
+void UserInfo::ReadSaveData(const OrderedMap<std::string, std::string>& parts) {
+    // Everything is parsed first: a download that throws must not leave half of itself behind.
+    std::vector<std::pair<const SavePart*, JSONObject>> parsed;
+    for (const SavePart& part : kParts) {
+        const std::string* text = parts.Find(part.cloudName);
+        if (!text) {
+            if (Log::CloudFile) Log::Info(" not down {} file ", part.cloudName);
+            continue;
+        }
+        const JSONObject& json = parsed.emplace_back(&part, JSONObject(*text)).second;
+        if (json.type() != JSONObject::Type::OBJECT) throw JsonError(fmt::format("{} is not an object", part.cloudName));
+    }
+    for (const auto& [part, json] : parsed) part->read(json);
+    HandBookInfo::Instance().Init();
+}
+
+}  // namespace nv

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/shop/GiftStatisPlace.h"
+
+namespace nv {
+
+// Offers the fail gift of the player's level band.
+class ViewTiny_FailedChest : public IView_Tiny {
+public:
+    void Open(GiftStatisPlace type, bool bAutomatic);
+
+    Action ActOut;  // runs as the window goes out
+};
+
+}  // namespace nv
