@@ -52,6 +52,10 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     if (game.size.x == 0) game.size = kUsualSize;
     Random::Seed(m_options.seed);
     Calendar::Simulate(m_options.date);
+    if (m_options.save) {
+        Files::SetDataDirectory(game.dataDirectory);
+        m_options.save->Write();
+    }
     m_logListener = Log::AddListener([this](Log::Level level, const std::string& line) {
         if (level == Log::Level::Error && m_options.failOnErrors && m_firstError.empty()) m_firstError = line;
     });

@@ -14,6 +14,7 @@
 #include "app/Options.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/Node.h"
+#include "pilot/PreparedSave.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -31,7 +32,8 @@ struct PilotOptions {
     Options game{};  // a data directory or size left out is a temporary one, and 640 x 1136
     std::uint64_t seed = 1;
     DateTime date{2027, 3, 1, 12, 0, 0};
-    bool failOnErrors = true;  // off for a test that collects them with ExpectedErrors
+    bool failOnErrors = true;            // off for a test that collects them with ExpectedErrors
+    std::optional<PreparedSave> save{};  // written before the game starts
 };
 
 // The whole game without a window, on a simulated clock, driven through real input events.

@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
             options.date = *date;
         },
         "The calendar at the start");
+    commandLine
+        .add_option_function<std::string>(
+            "--save", [&](const std::string& name) { options.save = PreparedSave::Named(name); },
+            "Starts from a prepared save, in place of the data directory's")
+        ->check(CLI::IsMember(PreparedSave::Names()));
     commandLine.add_flag("--verbose", verbose, "Prints the whole log");
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);

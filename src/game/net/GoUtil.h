@@ -13,7 +13,7 @@
 
 namespace nv {
 
-class GeneralProp;
+struct GeneralProp;
 struct FightingResult;
 
 // The client of the game server's small services: registration, time, statistics and the competition.

@@ -73,7 +73,8 @@ void LocalFile::SetBindState(int state) {
 void LocalFile::Lock(int64_t version, const Action& action) {
     const ScopedFlag locked(IsLock);
     action();
-    if (version == 0 && _ver != 0) UserInfo::ExEvt(fmt::format("Err： LocalFile Ver = {} but new ver = 0", _ver));
+    if (version == 0 && _ver != 0)
+        UserInfo::ExEvt(fmt::format("Err： LocalFile Ver = {} but new ver = 0", _ver));
     SetVer(version);
 }
 

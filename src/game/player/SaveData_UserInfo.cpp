@@ -68,7 +68,8 @@ void SaveData_UserInfo::SetJewel(int jewel) {
 }
 
 void SaveData_UserInfo::SetEnergy(int energy) {
-    if (ChangeEnergy(m_nEnergy, energy) && !TUI_WorldSphere::sm_bChristmasActivities) OnEnergyChange(m_nEnergy);
+    if (ChangeEnergy(m_nEnergy, energy) && !TUI_WorldSphere::sm_bChristmasActivities)
+        OnEnergyChange(m_nEnergy);
 }
 
 void SaveData_UserInfo::SetChristmasEnergy(int energy) {

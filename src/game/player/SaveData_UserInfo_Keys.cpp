@@ -68,8 +68,9 @@ void Write(const Main& record, JSONObject& json, const char* key) {
 
 template <auto Get, auto Set>
 constexpr Key Property(const char* key, const char* olderKey = nullptr) {
-    return {key, olderKey, [](Main& record, const JSONObject& value, KeySet) { (record.*Set)(value.i()); },
-            [](const Main& record, JSONObject& json, const char* name) { json.SetField(name, (record.*Get)()); }};
+    return {
+        key, olderKey, [](Main& record, const JSONObject& value, KeySet) { (record.*Set)(value.i()); },
+        [](const Main& record, JSONObject& json, const char* name) { json.SetField(name, (record.*Get)()); }};
 }
 
 // A member that passes through `Mend` when it is read.
@@ -103,8 +104,11 @@ constexpr Key Unique(const char* key, const char* olderKey = nullptr) {
 
 template <auto Member, int Quest>
 constexpr Key XinChun(const char* key) {
-    return {key, nullptr, [](Main& record, const JSONObject& value, KeySet) { ReadValue(value, (record.*Member)[Quest]); },
-            [](const Main& record, JSONObject& json, const char* name) { WriteValue(json, name, (record.*Member)[Quest]); }};
+    return {key, nullptr,
+            [](Main& record, const JSONObject& value, KeySet) { ReadValue(value, (record.*Member)[Quest]); },
+            [](const Main& record, JSONObject& json, const char* name) {
+                WriteValue(json, name, (record.*Member)[Quest]);
+            }};
 }
 
 // ---- Rows of their own

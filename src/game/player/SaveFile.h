@@ -1,5 +1,5 @@
-// The files of the player's folder. A file is replaced in one step, so it is always whole, and one that cannot
-// be read is never written over.
+// The files of the player's folder. A file is replaced in one step, so it is always whole, and one that
+// cannot be read is never written over.
 #pragma once
 
 #include <string>
@@ -21,7 +21,7 @@ std::string PathOf(std::string_view name);
 
 struct Reading {
     LFileState state = LFileState::Ok;
-    JSONObject json{};      // an object, when the state is Ok
+    JSONObject json{};     // an object, when the state is Ok
     std::string reason{};  // what is wrong with a damaged file
 };
 

@@ -26,16 +26,11 @@ std::string AnyOf(const std::vector<std::string>& words) {
 
 const auto& SettingData::Keys() {
     static constexpr std::array kKeys{
-        Stored<&SettingData::m_bBgMusic>("t1"),
-        Stored<&SettingData::m_bEffect>("t2"),
-        Stored<&SettingData::m_bVIB>("t3"),
-        Stored<&SettingData::m_bAccel>("t4"),
-        Stored<&SettingData::m_strAvatar>("t6"),
-        Stored<&SettingData::m_strName>("t7"),
-        Stored<&SettingData::m_iID>("t8"),
-        Stored<&SettingData::m_iTimesChangeName>("t9"),
-        Stored<&SettingData::m_iPayVersion>("t10"),
-        Stored<&SettingData::IconLink>("t11"),
+        Stored<&SettingData::m_bBgMusic>("t1"),     Stored<&SettingData::m_bEffect>("t2"),
+        Stored<&SettingData::m_bVIB>("t3"),         Stored<&SettingData::m_bAccel>("t4"),
+        Stored<&SettingData::m_strAvatar>("t6"),    Stored<&SettingData::m_strName>("t7"),
+        Stored<&SettingData::m_iID>("t8"),          Stored<&SettingData::m_iTimesChangeName>("t9"),
+        Stored<&SettingData::m_iPayVersion>("t10"), Stored<&SettingData::IconLink>("t11"),
     };
     return kKeys;
 }

@@ -36,9 +36,10 @@ std::string GiftBtnKey(int button) {
 }
 
 // By AllJewelSign. The last one tells which double was used first.
-constexpr std::array PayLocalSigns{"FirstPay", "jewel_6_sms", "jewel_15_sms", "jewel_29_sms", "jewel_6_ol", "jewel_29_ol",
-    "jewel_60_ol", "jewel_128_ol", "jewel_328_ol", "jewel_558_ol", "jewel_6_ios", "jewel_30_ios", "jewel_60_ios",
-    "jewel_128_ios", "jewel_328_ios", "jewel_648_ios", "FirstDoubleType"};
+constexpr std::array PayLocalSigns{
+    "FirstPay",     "jewel_6_sms",   "jewel_15_sms",  "jewel_29_sms",  "jewel_6_ol",     "jewel_29_ol",
+    "jewel_60_ol",  "jewel_128_ol",  "jewel_328_ol",  "jewel_558_ol",  "jewel_6_ios",    "jewel_30_ios",
+    "jewel_60_ios", "jewel_128_ios", "jewel_328_ios", "jewel_648_ios", "FirstDoubleType"};
 constexpr int kSignOpen = 1;
 constexpr int kSignUsed = 2;  // for the first purchase: its gift is waiting
 constexpr int kSignCollected = 3;
@@ -59,7 +60,8 @@ bool StepDouble(int sign, bool justCheck) {
     const char* key = PayLocalSigns.at(sign);
     if (KeyValueStore::GetInt(key) != kSignOpen) return false;
     if (justCheck) return true;
-    if (KeyValueStore::GetInt(PayLocalSigns.back()) == kSignOpen) KeyValueStore::SetInt(PayLocalSigns.back(), sign + 1);
+    if (KeyValueStore::GetInt(PayLocalSigns.back()) == kSignOpen)
+        KeyValueStore::SetInt(PayLocalSigns.back(), sign + 1);
     KeyValueStore::SetInt(key, kSignUsed);
     return false;
 }
@@ -159,38 +161,66 @@ void UserInfo::FullGive(int pricePaid) {
     if (IsFullGiftActivity) AddRechargeAmount(pricePaid);
 }
 
-int UserInfo::Tag() const { return Counter(kTag); }
+int UserInfo::Tag() const {
+    return Counter(kTag);
+}
 
-void UserInfo::SetTag(int tag) { m_userData.DicDaily.Set(kTag, tag); }
+void UserInfo::SetTag(int tag) {
+    m_userData.DicDaily.Set(kTag, tag);
+}
 
-bool UserInfo::QiHooCreateRole() const { return Counter(kQiHooCreateRole) != 0; }
+bool UserInfo::QiHooCreateRole() const {
+    return Counter(kQiHooCreateRole) != 0;
+}
 
-void UserInfo::SetQiHooCreateRole(bool reported) { m_userData.DicDaily.Set(kQiHooCreateRole, reported ? 1 : 0); }
+void UserInfo::SetQiHooCreateRole(bool reported) {
+    m_userData.DicDaily.Set(kQiHooCreateRole, reported ? 1 : 0);
+}
 
-int UserInfo::CurrentMoney() const { return Counter(kCurrentMoney); }
+int UserInfo::CurrentMoney() const {
+    return Counter(kCurrentMoney);
+}
 
-void UserInfo::SetCurrentMoney(int money) { m_userData.DicDaily.Set(kCurrentMoney, money); }
+void UserInfo::SetCurrentMoney(int money) {
+    m_userData.DicDaily.Set(kCurrentMoney, money);
+}
 
-int UserInfo::UnionMonthGiftState() const { return Counter(kUnionMonthGiftState); }
+int UserInfo::UnionMonthGiftState() const {
+    return Counter(kUnionMonthGiftState);
+}
 
-int UserInfo::UnionMonthGiftCount() const { return Counter(kUnionMonthGiftCount); }
+int UserInfo::UnionMonthGiftCount() const {
+    return Counter(kUnionMonthGiftCount);
+}
 
 void UserInfo::SaveUnionGift(int state, int month) {
     m_userData.DicDaily.Set(kUnionMonthGiftState, state);
     m_userData.DicDaily.Set(kUnionMonthGiftCount, month);
 }
 
-int UserInfo::VideoAdCount() const { return Counter(kVideoAdCount); }
+int UserInfo::VideoAdCount() const {
+    return Counter(kVideoAdCount);
+}
 
-void UserInfo::SaveVideoAdCount(int count) { m_userData.DicDaily.Set(kVideoAdCount, count); }
+void UserInfo::SaveVideoAdCount(int count) {
+    m_userData.DicDaily.Set(kVideoAdCount, count);
+}
 
-int UserInfo::DayFreeFishing() const { return Counter(kDayFreeFishing); }
+int UserInfo::DayFreeFishing() const {
+    return Counter(kDayFreeFishing);
+}
 
-void UserInfo::SaveDateFreeFishing(int day) { m_userData.DicDaily.Set(kDayFreeFishing, day); }
+void UserInfo::SaveDateFreeFishing(int day) {
+    m_userData.DicDaily.Set(kDayFreeFishing, day);
+}
 
-int UserInfo::DayFreeCopperChest() const { return Counter(kDayFreeCopperChest); }
+int UserInfo::DayFreeCopperChest() const {
+    return Counter(kDayFreeCopperChest);
+}
 
-void UserInfo::SaveDateFreeCopperChest(int day) { m_userData.DicDaily.Set(kDayFreeCopperChest, day); }
+void UserInfo::SaveDateFreeCopperChest(int day) {
+    m_userData.DicDaily.Set(kDayFreeCopperChest, day);
+}
 
 bool UserInfo::_LoadDoublePay(AllJewelSign sign, bool justCheck, bool canCollect) {
     for (const char* key : PayLocalSigns) {

@@ -26,7 +26,8 @@ constexpr const char* kResetLeft = "0";
 constexpr const char* kResetSpent = "1";
 
 // In the order of kSwitches.
-constexpr std::array kSwitchFields{&UserInfo::IsOpenChallenge, &UserInfo::InFirstChallenge, &UserInfo::AllPassChallenge};
+constexpr std::array kSwitchFields{&UserInfo::IsOpenChallenge, &UserInfo::InFirstChallenge,
+                                   &UserInfo::AllPassChallenge};
 
 struct PassText {
     FiveFishState state;
@@ -81,7 +82,8 @@ void UserInfo::LoadFishState() {
     for (const GeneralKV& entry : m_userData.m_listChallengeCtrl) {
         const auto known = std::ranges::find(kPassTexts, entry.m_strValue, &PassText::text);
         if (known != kPassTexts.end()) state = known->state;
-        if (const auto stage = StageOf(entry, &ChallengeKeys::Stage::pass)) m_listChallengeState[*stage] = state;
+        if (const auto stage = StageOf(entry, &ChallengeKeys::Stage::pass))
+            m_listChallengeState[*stage] = state;
     }
 }
 
@@ -113,7 +115,8 @@ void UserInfo::LoadLevelOpenChallenge() {
 int UserInfo::ChallengeResetData() {
     if (!m_strNowTime.empty()) {
         const DateTime today = WexoUtil::StringToDate(m_strNowTime).Date();
-        if (WexoUtil::StringToDate(m_userData.m_strChallengeResetDate) < today) SaveAllResetTime(0, AllResetTime::OneTime);
+        if (WexoUtil::StringToDate(m_userData.m_strChallengeResetDate) < today)
+            SaveAllResetTime(0, AllResetTime::OneTime);
     }
     return static_cast<int>(std::ranges::count(m_listChallengeState, FiveFishState::Complete));
 }

@@ -55,8 +55,9 @@ void ReportDrop(const CouponQuanData& coupon) {
     static constexpr std::array kKindNames{"Null", "Coupon_Chest", "Coupon_Upgrade", "Coupon_Refit"};
     const std::string& id = coupon.m_strCouponID;
     const bool chest = coupon.m_iCouponType == CouponType::Coupon_Chest;
-    DataCollect::_CouponDrop(kKindNames[static_cast<size_t>(coupon.m_iCouponType)], id, LocalizationFish::Get(id),
-                             std::to_string(ValidDays(id)), chest ? kNotApplicable : coupon.m_strDiscountNum,
+    DataCollect::_CouponDrop(kKindNames[static_cast<size_t>(coupon.m_iCouponType)], id,
+                             LocalizationFish::Get(id), std::to_string(ValidDays(id)),
+                             chest ? kNotApplicable : coupon.m_strDiscountNum,
                              chest ? std::to_string(WexoUtil::GetCouponPrice(id)) : kNotApplicable);
 }
 
@@ -65,7 +66,8 @@ void Announce(const CouponQuanData& coupon) {
     const int value = coupon.m_iCouponType == CouponType::Coupon_Chest
                           ? WexoUtil::GetCouponPrice(coupon.m_strCouponID)
                           : static_cast<int>(ToFloat(coupon.m_strDiscountNum) * 10);
-    GoNoticeHttp::SendAllEvent("_Play_Bulletin03", coupon.m_strCouponID, 3, 0, value, false);
+    GoNoticeHttp::SendAllEvent("_Play_Bulletin03", coupon.m_strCouponID, ScrollNoticeType::Coupon,
+                               ScrollNoticeItemType::None, value, false);
 }
 
 }  // namespace
@@ -85,7 +87,8 @@ void UserInfo::_ToDoCoupon(std::string_view strCouponId, bool isXinChun) {
     ECouponType = coupon.m_iCouponType;
     CurCouponData = RuleFor(ECouponType);
     if (DebugSwitch::CouponLog) {
-        Log::Info("ECouponType :  {} 将掉落的打折券的折扣 : {}", static_cast<int>(ECouponType), coupon.m_strDiscountNum);
+        Log::Info("ECouponType :  {} 将掉落的打折券的折扣 : {}", static_cast<int>(ECouponType),
+                  coupon.m_strDiscountNum);
     }
     CouponBoxSaveAndCtrl(coupon);
     ReportDrop(coupon);
@@ -99,9 +102,12 @@ void UserInfo::CouponBoxSaveAndCtrl(CouponQuanData newReward) {
 std::vector<CouponQuanData>& UserInfo::DirtyData() {
     std::vector<CouponQuanData>& coupons = m_userData.m_listCouponData;
     if (DebugSwitch::CouponLog) Log::Info("总共有优惠券 ：{}", coupons.size());
-    std::erase_if(coupons, [](const CouponQuanData& coupon) { return WexoUtil::IsTimeOverDue(coupon.m_strOverDueTime); });
+    std::erase_if(coupons, [](const CouponQuanData& coupon) {
+        return WexoUtil::IsTimeOverDue(coupon.m_strOverDueTime);
+    });
     if (DebugSwitch::CouponLog) Log::Info("没过期的到底还有几个(含宝箱) : {}", coupons.size());
-    std::ranges::sort(coupons, [](const CouponQuanData& a, const CouponQuanData& b) { return a.CompareTo(b) < 0; });
+    std::ranges::sort(coupons,
+                      [](const CouponQuanData& a, const CouponQuanData& b) { return a.CompareTo(b) < 0; });
     return coupons;
 }
 

@@ -34,13 +34,42 @@ struct GearPlace {
     const char* starterId;
 };
 
-constexpr GearPlace kRod{"Rod", PropType::PT_Rod, BagViewItemType::Rod, &Equip::m_nRodUID, &Equip::m_strLastRodID, &Faults::rod_fail, -1, "Rod_0001_01"};
-constexpr GearPlace kLine{"Line", PropType::PT_Line, BagViewItemType::Line, &Equip::m_nLineUID, &Equip::m_strLastLineID, &Faults::line_fail, -2, "Line_0001_01"};
-constexpr GearPlace kLure{"Lure", PropType::PT_Lure, BagViewItemType::Lure, &Equip::m_nBaitUID, &Equip::m_strLastBaitID, &Faults::lure_fail, -3, "Bait_0001_01"};
-constexpr GearPlace kReel{"Reel", PropType::PT_Reel, BagViewItemType::Reel, &Equip::m_nReelUID, &Equip::m_strLastReelID, &Faults::reel_fail, -4, "Sr_0001_01"};
+constexpr GearPlace kRod{"Rod",
+                         PropType::PT_Rod,
+                         BagViewItemType::Rod,
+                         &Equip::m_nRodUID,
+                         &Equip::m_strLastRodID,
+                         &Faults::rod_fail,
+                         -1,
+                         "Rod_0001_01"};
+constexpr GearPlace kLine{"Line",
+                          PropType::PT_Line,
+                          BagViewItemType::Line,
+                          &Equip::m_nLineUID,
+                          &Equip::m_strLastLineID,
+                          &Faults::line_fail,
+                          -2,
+                          "Line_0001_01"};
+constexpr GearPlace kLure{"Lure",
+                          PropType::PT_Lure,
+                          BagViewItemType::Lure,
+                          &Equip::m_nBaitUID,
+                          &Equip::m_strLastBaitID,
+                          &Faults::lure_fail,
+                          -3,
+                          "Bait_0001_01"};
+constexpr GearPlace kReel{"Reel",
+                          PropType::PT_Reel,
+                          BagViewItemType::Reel,
+                          &Equip::m_nReelUID,
+                          &Equip::m_strLastReelID,
+                          &Faults::reel_fail,
+                          -4,
+                          "Sr_0001_01"};
 constexpr std::array kGearPlaces{kRod, kLine, kLure, kReel};
 
-constexpr std::array kPotionPlaces{&Equip::m_nDrugUID_Place1, &Equip::m_nDrugUID_Place2, &Equip::m_nDrugUID_Place3};
+constexpr std::array kPotionPlaces{&Equip::m_nDrugUID_Place1, &Equip::m_nDrugUID_Place2,
+                                   &Equip::m_nDrugUID_Place3};
 
 Equip& Equipped() {
     return UserInfo::UserData().m_EquipOnEquip;
@@ -100,7 +129,8 @@ std::vector<int64_t> PushPotion(int64_t uid) {
 
 std::vector<int64_t> TogglePotion(const GeneralProp& potion) {
     if (const auto place = PlaceOfPotion(potion.m_nPropUID)) return TakePotionOff(*place);
-    if (const auto place = PlaceOfPotion(potion.m_strPropID)) return {std::exchange(Potion(*place), potion.m_nPropUID)};
+    if (const auto place = PlaceOfPotion(potion.m_strPropID))
+        return {std::exchange(Potion(*place), potion.m_nPropUID)};
     return PushPotion(potion.m_nPropUID);
 }
 
@@ -116,7 +146,8 @@ bool Discard(const GeneralProp& item) {
         if (const auto place = PlaceOfPotion(item.m_nPropUID)) Potion(*place) = 0;
         return true;
     }
-    if (DebugSwitch::GameLog && !IsRodOrReel(item)) Log::Warning("销毁耐久度为0的道具,然而这是什么: {}", item.m_strPropID);
+    if (DebugSwitch::GameLog && !IsRodOrReel(item))
+        Log::Warning("销毁耐久度为0的道具,然而这是什么: {}", item.m_strPropID);
     return false;
 }
 
@@ -162,7 +193,8 @@ int64_t UserInfo::RandomTestUID() {
 
 void UserInfo::AddItem_EnhanceV2(const RewardItem& item) {
     const std::string& id = item.m_strItemId;
-    if (DebugSwitch::UserLog) Log::Info("道具添加: {} / {} / {}", static_cast<int>(item.m_eRewardType), id, item.m_iCount);
+    if (DebugSwitch::UserLog)
+        Log::Info("道具添加: {} / {} / {}", static_cast<int>(item.m_eRewardType), id, item.m_iCount);
     if (item.m_eRewardType != RewardType::EtcItem) return;
     if (GameData::IsKey(id)) return AddKeys(item.m_iCount);
     if (GameData::IsCoupon(id)) return CouponBoxSaveAndCtrl(MakeCoupon(id));
@@ -214,10 +246,12 @@ void UserInfo::InitEquipSetting() {
 
 void UserInfo::SetItemCount(int64_t nItemUID, int iItemCount) {
     if (GeneralProp* item = GetProp(nItemUID)) {
-        if (DebugSwitch::UserLog) Log::Info("UserInfo SetItemCount: {}, {} -> {}", nItemUID, item->m_nCount, iItemCount);
+        if (DebugSwitch::UserLog)
+            Log::Info("UserInfo SetItemCount: {}, {} -> {}", nItemUID, item->m_nCount, iItemCount);
         item->m_nCount = iItemCount;
     } else if (DebugSwitch::UserLog) {
-        Log::Warning("ProcPacket FishingResFish fail: item is not exists: nItemUID={}, iItemCount={}", nItemUID, iItemCount);
+        Log::Warning("ProcPacket FishingResFish fail: item is not exists: nItemUID={}, iItemCount={}",
+                     nItemUID, iItemCount);
     }
 }
 
@@ -228,7 +262,8 @@ void UserInfo::DeleteItem(int64_t nItemUID) {
 }
 
 void UserInfo::DestroyItemDurationZero() {
-    UserData().m_listProp.remove_if([](const GeneralProp& item) { return item.m_nCount < 1 && Discard(item); });
+    UserData().m_listProp.remove_if(
+        [](const GeneralProp& item) { return item.m_nCount < 1 && Discard(item); });
 }
 
 void UserInfo::GiveNewItem(int64_t nItemUID) {
@@ -313,7 +348,8 @@ std::shared_ptr<StoreBaseItem> UserInfo::FindEquipDamageHighest(CouponType type)
     float dmgMax = 0;
     for (const GeneralProp& item : UserData().m_listProp) {
         if (!IsRodOrReel(item)) continue;
-        const auto& view = gear.emplace_back(std::make_shared<StoreBaseItem>(StoreBaseItem::CreateStoreItemData(item.m_strPropID)));
+        const auto& view = gear.emplace_back(
+            std::make_shared<StoreBaseItem>(StoreBaseItem::CreateStoreItemData(item.m_strPropID)));
         view->RefreshMyBagItem(item);
         dmgMax = std::max(dmgMax, view->m_fDMG);
     }

@@ -7,7 +7,7 @@
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
-#include "game/handbook/HandBookInfo.h"
+#include "game/handbook/windows/UI_FishBook.h"
 #include "game/items/PropCommon.h"
 #include "game/player/ListSearch.h"
 #include "game/player/UserInfo.h"
@@ -16,12 +16,23 @@
 namespace nv {
 namespace {
 
-constexpr std::array kPlaceChain{MapInfo::Place1_1, MapInfo::Place1_2, MapInfo::Place1_3, MapInfo::Place2_1, MapInfo::Place2_2,
-                                 MapInfo::Place2_3, MapInfo::Place3_1, MapInfo::Place3_2, MapInfo::Place3_3};
+constexpr std::array kPlaceChain{MapInfo::Place1_1, MapInfo::Place1_2, MapInfo::Place1_3,
+                                 MapInfo::Place2_1, MapInfo::Place2_2, MapInfo::Place2_3,
+                                 MapInfo::Place3_1, MapInfo::Place3_2, MapInfo::Place3_3};
 
 std::optional<std::string> ValueOf(const std::vector<GeneralKV>& list, std::string_view key) {
     const GeneralKV* entry = FindByKey(list, key);
     return entry ? std::optional(entry->m_strValue) : std::nullopt;
+}
+
+// The level that an item asks for; 0 for what is no item.
+int ItemLevel(std::string_view id) {
+    if (const auto* rod = PropCommon::m_dicPropRod.Find(id)) return (*rod)->m_nLv;
+    if (const auto* reel = PropCommon::m_dicPropReel.Find(id)) return (*reel)->m_nLv;
+    if (const auto* lure = PropCommon::m_dicPropLure.Find(id)) return (*lure)->m_nLv;
+    if (const auto* line = PropCommon::m_dicPropLine.Find(id)) return (*line)->m_nLv;
+    if (const auto* other = PropCommon::m_dicPropOther.Find(id)) return (*other)->m_nLv;
+    return 0;
 }
 
 }  // namespace
@@ -85,21 +96,15 @@ bool UserInfo::IsNewPlace(std::string_view strGreatPlaceID) const {
 
 bool UserInfo::IsLock(std::string_view id) const {
     if (GameData::IsPlace(id)) return !IsAllowStage(GameData::GetPlace(id));
-    using enum PropType;
-    for (const PropType kind : {PT_Rod, PT_Reel, PT_Lure, PT_Line, PT_Other}) {
-        // A mark opens a place, but it is what locks an item.
-        if (const PropData* row = PropCommon::GetPropItem(kind, id)) {
-            return m_userData.Level() < row->m_nLv && GetFirstEnter(id).has_value();
-        }
-    }
-    return false;
+    // A mark opens a place, but it is what locks an item.
+    return m_userData.Level() < ItemLevel(id) && GetFirstEnter(id).has_value();
 }
 
 void UserInfo::AppendFish(const FishingRecord& newRecord) {
     FishingRecord* best = GetMyBestRecord(newRecord.m_strFishID);
     if (!best) {
         m_userData.m_listRecord.push_back(newRecord);
-        if (HandBookInfo::PopBookNew() > 0) MarkMgr::ShowMarkNew_Yes(NumMarkType::HandBook);
+        if (UI_FishBook::PopBookNew() > 0) MarkMgr::ShowMarkNew_Yes(NumMarkType::HandBook);
     } else if (best->m_fFishWeight <= newRecord.m_fFishWeight) {
         if (DebugSwitch::GameLog) Log::Info("钓鱼记录刷新m_strFishID:{}", best->m_strFishID);
         best->m_fFishLength = newRecord.m_fFishLength;

@@ -31,8 +31,42 @@ namespace {
 // After these, the main part is uploaded alone, and the caller waits for the outcome.
 constexpr std::string_view kCostEvents[] = {"chestcost", "upgradecost", "refitcost", "dailyrewardA"};
 // After these, every part is uploaded.
-constexpr std::string_view kUploadEvents[] = {
-    "FaHuo", "AppleFahuo", "choujiang", "Tenglong", "Video", "Videoios", "Manzen", "BookReward", "StageBookReward", "QuestFinish", "QuestDailyFinish", "EquipChange", "BuyAndEquipRodReel", "BuyAndEquipLureLine", "ResetChallage", "EvolutionRod", "EvolutionReel", "FightingEnd", "InGameFailRefresh", "Dianjin1", "Dianjin10", "Rewardachv", "Expchange", "SignIn", "chest", "upgrade", "refit", "cdkreward", "challangeDone", "giveGift", "dailyreward", "buyaqua", "expandaqua", "rewardchall", "tutcomplete", "buyplace"};
+constexpr std::string_view kUploadEvents[] = {"FaHuo",
+                                              "AppleFahuo",
+                                              "choujiang",
+                                              "Tenglong",
+                                              "Video",
+                                              "Videoios",
+                                              "Manzen",
+                                              "BookReward",
+                                              "StageBookReward",
+                                              "QuestFinish",
+                                              "QuestDailyFinish",
+                                              "EquipChange",
+                                              "BuyAndEquipRodReel",
+                                              "BuyAndEquipLureLine",
+                                              "ResetChallage",
+                                              "EvolutionRod",
+                                              "EvolutionReel",
+                                              "FightingEnd",
+                                              "InGameFailRefresh",
+                                              "Dianjin1",
+                                              "Dianjin10",
+                                              "Rewardachv",
+                                              "Expchange",
+                                              "SignIn",
+                                              "chest",
+                                              "upgrade",
+                                              "refit",
+                                              "cdkreward",
+                                              "challangeDone",
+                                              "giveGift",
+                                              "dailyreward",
+                                              "buyaqua",
+                                              "expandaqua",
+                                              "rewardchall",
+                                              "tutcomplete",
+                                              "buyplace"};
 
 // Follows the version in its file while a forced update is pending.
 constexpr char kUpdatePending = ';';
@@ -49,31 +83,46 @@ struct SavePart {
 };
 
 constexpr SavePart kMainPart{
-    FileCType::Main, SaveFile::kMain, "main", "UserInfo",
+    FileCType::Main,
+    SaveFile::kMain,
+    "main",
+    "UserInfo",
     [](const JSONObject& json) { UserInfo::UserData().DataSetFromJson(json); },
     [](JSONObject& json) { UserInfo::UserData().DataToJson(json); },
     [] { UserInfo::UserData().SetDefaultData(); },
 };
 constexpr SavePart kSubPart{
-    FileCType::Sub, SaveFile::kSub, "sub", "PlayData",
+    FileCType::Sub,
+    SaveFile::kSub,
+    "sub",
+    "PlayData",
     [](const JSONObject& json) { UserInfo::PlayData().DataSetFromJson(json); },
     [](JSONObject& json) { UserInfo::PlayData().DataToJson(json); },
     [] { UserInfo::PlayData() = {}; },
 };
 constexpr SavePart kAquaPart{
-    FileCType::Aqua, SaveFile::kAqua, "aqua", "Aqua",
+    FileCType::Aqua,
+    SaveFile::kAqua,
+    "aqua",
+    "Aqua",
     [](const JSONObject& json) { UserInfo::AquaData().DataSetFromJson(json); },
     [](JSONObject& json) { UserInfo::AquaData().Write(json); },
     [] { UserInfo::AquaData().SetDefaultData(); },
 };
 constexpr SavePart kSetPart{
-    FileCType::Set, SaveFile::kSet, "set", "Set",
+    FileCType::Set,
+    SaveFile::kSet,
+    "set",
+    "Set",
     [](const JSONObject& json) { UserInfo::SetData().Read(json); },
     [](JSONObject& json) { UserInfo::SetData().Write(json); },
     [] { UserInfo::SetData().SetDefalutData(); },
 };
 constexpr SavePart kAchvPart{
-    FileCType::Achv, SaveFile::kAchv, "achv", "Achv",
+    FileCType::Achv,
+    SaveFile::kAchv,
+    "achv",
+    "Achv",
     [](const JSONObject& json) { UserInfo::AchvData().Read(json); },
     [](JSONObject& json) { UserInfo::AchvData().Write(json); },
     [] { UserInfo::AchvData().SetDefaltData(); },
@@ -108,7 +157,9 @@ std::string PlainText(const SavePart& part) {
 
 // A record that has not been loaded is blank, and must not replace the file.
 void WritePart(const SavePart& part, bool loaded) {
-    const auto report = [&](std::string_view problem) { UserInfo::ExEvt(fmt::format("Save {}-{}", part.reportName, problem)); };
+    const auto report = [&](std::string_view problem) {
+        UserInfo::ExEvt(fmt::format("Save {}-{}", part.reportName, problem));
+    };
     if (!loaded) return report("nil");
     try {
         if (!SaveFile::Write(part.file, DataProtect::EncryptTextStr(PlainText(part)))) report("cannot write");
@@ -174,7 +225,8 @@ void UserInfo::ExEvt(std::string_view text) {
 
 bool UserInfo::CompareVersion(std::string_view oldVersion) {
     const bool newer = MajorAndMinor(oldVersion) < MajorAndMinor(BuildManager::GetVersion());
-    if (!newer && DebugSwitch::bOn) Log::Info("verOld : {} verNew : {}", oldVersion, BuildManager::GetVersion());
+    if (!newer && DebugSwitch::bOn)
+        Log::Info("verOld : {} verNew : {}", oldVersion, BuildManager::GetVersion());
     return newer;
 }
 
@@ -296,7 +348,8 @@ void UserInfo::ReadSaveData(const OrderedMap<std::string, std::string>& parts) {
             continue;
         }
         const JSONObject& json = parsed.emplace_back(&part, JSONObject(*text)).second;
-        if (json.type() != JSONObject::Type::OBJECT) throw JsonError(fmt::format("{} is not an object", part.cloudName));
+        if (json.type() != JSONObject::Type::OBJECT)
+            throw JsonError(fmt::format("{} is not an object", part.cloudName));
     }
     for (const auto& [part, json] : parsed) part->read(json);
     HandBookInfo::Instance().Init();

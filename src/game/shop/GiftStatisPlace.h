@@ -3,6 +3,16 @@
 namespace nv {
 
 // From where a gift pack was offered, for the statistics.
-enum class GiftStatisPlace { CallBoradAutoShow, ReturnMain, MainPress, FailPress, InGamePress, FightFailAutoShow, CastingFailShow, ActivityPress, RepairPress };
+enum class GiftStatisPlace {
+    CallBoradAutoShow,
+    ReturnMain,
+    MainPress,
+    FailPress,
+    InGamePress,
+    FightFailAutoShow,
+    CastingFailShow,
+    ActivityPress,
+    RepairPress
+};
 
 }  // namespace nv

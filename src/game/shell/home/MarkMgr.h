@@ -4,7 +4,22 @@
 
 namespace nv {
 
-enum class NumMarkType { Aquarium, Achievement, TreasureChest, Chest_King, Chest_Sliver, Chest_Copper, HandBook, MailBox, Challenge, Activity, Sign, List, NewActivityList, NewMenu };
+enum class NumMarkType {
+    Aquarium,
+    Achievement,
+    TreasureChest,
+    Chest_King,
+    Chest_Sliver,
+    Chest_Copper,
+    HandBook,
+    MailBox,
+    Challenge,
+    Activity,
+    Sign,
+    List,
+    NewActivityList,
+    NewMenu
+};
 
 // The badges on the home menu's buttons.
 class MarkMgr {

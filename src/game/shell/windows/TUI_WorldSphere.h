@@ -6,6 +6,7 @@ namespace nv {
 class TUI_WorldSphere {
 public:
     static inline bool sm_bChallenge = false;
+    static inline bool m_isCheapShow = false;
     static inline bool sm_bChristmasActivities = false;
 };
 

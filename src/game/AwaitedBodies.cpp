@@ -1,0 +1,137 @@
+// Seams for functions that are declared and not yet defined. They are weak: the real body wins as soon as it
+// exists, and its entry here can then go.
+
+#include "engine/core/NotYet.h"
+#include "game/aquarium/UserAquaData.h"
+#include "game/handbook/HandBookInfo.h"
+#include "game/items/PropCommon.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/net/CloudFile.h"
+#include "game/net/DoFile.h"
+#include "game/net/GoUtil.h"
+#include "game/platform/AndroidPluginSdk.h"
+#include "game/platform/DataCollect.h"
+#include "game/platform/UmengSDK.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/quests/RenwuItem.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/social/GoNoticeHttp.h"
+
+namespace nv {
+
+using Text = const std::string&;
+
+[[gnu::weak]] void AchievementInfo::Read(const JSONObject&) {
+    NotYet("AchievementInfo::Read");
+}
+
+[[gnu::weak]] void AchievementInfo::SetDefaltData() {
+    NotYet("AchievementInfo::SetDefaltData");
+}
+
+[[gnu::weak]] void AchievementInfo::Write(JSONObject&) const {
+    NotYet("AchievementInfo::Write");
+}
+
+[[gnu::weak]] int AndroidPluginSdk::GetFreeSpace(bool) {
+    NotYet("AndroidPluginSdk::GetFreeSpace");
+    return 1024;
+}
+
+[[gnu::weak]] std::string AndroidPluginSdk::GetIMEI() {
+    NotYet("AndroidPluginSdk::GetIMEI");
+    return {};
+}
+
+[[gnu::weak]] void CloudFile::NeedUpdateApk() {
+    NotYet("CloudFile::NeedUpdateApk");
+}
+
+[[gnu::weak]] void DataCollect::_CouponDrop(Text, Text, Text, Text, Text, Text) {
+    NotYet("DataCollect::_CouponDrop");
+}
+
+[[gnu::weak]] void DoFile::SetTransState(FileTransfState) {
+    NotYet("DoFile::SetTransState");
+}
+
+[[gnu::weak]] void DoFile::UploadMainFile(FileTransfState, Callback<UpState>) {
+    NotYet("DoFile::UploadMainFile");
+}
+
+[[gnu::weak]] void GoNoticeHttp::SendAllEvent(Text, Text, ScrollNoticeType, ScrollNoticeItemType, int, bool) {
+    NotYet("GoNoticeHttp::SendAllEvent");
+}
+
+[[gnu::weak]] void GoUtil::CheckSaveExData() {
+    NotYet("GoUtil::CheckSaveExData");
+}
+
+[[gnu::weak]] void GoUtil::EquipChange(const GeneralProp&) {
+    NotYet("GoUtil::EquipChange");
+}
+
+[[gnu::weak]] void GoUtil::ExData(Text) {
+    NotYet("GoUtil::ExData");
+}
+
+[[gnu::weak]] int GoUtil::UID() {
+    NotYet("GoUtil::UID");
+    return 0;
+}
+
+[[gnu::weak]] void HandBookInfo::InitHandBookDataInfo() {
+    NotYet("HandBookInfo::InitHandBookDataInfo");
+}
+
+[[gnu::weak]] bool MsgManager::SetLevel(int nLevel) {
+    NotYet("MsgManager::SetLevel");
+    UserInfo::Instance().SetLevel(nLevel);
+    return true;
+}
+
+[[gnu::weak]] std::string PropCommon::GetRandomRodOption(int, int,
+                                                         std::optional<std::vector<const RodOptionData*>>,
+                                                         std::span<const std::string>, bool) {
+    NotYet("PropCommon::GetRandomRodOption");
+    return {};
+}
+
+[[gnu::weak]] QuestData* RenwuItem::Data() const {
+    NotYet("RenwuItem::Data");
+    return nullptr;
+}
+
+[[gnu::weak]] QuestList RenwuSystemManager::TakeQuestDaily_RandomOfLevel(std::string_view) {
+    NotYet("RenwuSystemManager::TakeQuestDaily_RandomOfLevel");
+    return {};
+}
+
+[[gnu::weak]] StoreBaseItem StoreBaseItem::CreateStoreItemData(std::string_view) {
+    NotYet("StoreBaseItem::CreateStoreItemData");
+    return {};
+}
+
+[[gnu::weak]] void StoreBaseItem::RefreshMyBagItem(const GeneralProp&) {
+    NotYet("StoreBaseItem::RefreshMyBagItem");
+}
+
+[[gnu::weak]] void UmengSDK::GetVirtualProp(std::string_view, int, double, VirMoneySource) {
+    NotYet("UmengSDK::GetVirtualProp");
+}
+
+[[gnu::weak]] void UserAquaData::DataSetFromJson(const JSONObject&) {
+    NotYet("UserAquaData::DataSetFromJson");
+}
+
+[[gnu::weak]] void UserAquaData::SetDefaultData() {
+    NotYet("UserAquaData::SetDefaultData");
+}
+
+[[gnu::weak]] void UserAquaData::Write(JSONObject&) const {
+    NotYet("UserAquaData::Write");
+}
+
+}  // namespace nv
