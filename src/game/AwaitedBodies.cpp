@@ -2,10 +2,7 @@
 // exists, and its entry here can then go.
 
 #include "engine/core/NotYet.h"
-#include "game/aquarium/UserAquaData.h"
 #include "game/handbook/HandBookInfo.h"
-#include "game/items/PropCommon.h"
-#include "game/items/StoreBaseItem.h"
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
@@ -25,6 +22,10 @@ using Text = const std::string&;
 
 [[gnu::weak]] void AchievementInfo::Read(const JSONObject&) {
     NotYet("AchievementInfo::Read");
+}
+
+[[gnu::weak]] void AchievementInfo::RefreshAchvDamageUp(int) {
+    NotYet("AchievementInfo::RefreshAchvDamageUp");
 }
 
 [[gnu::weak]] void AchievementInfo::SetDefaltData() {
@@ -92,13 +93,6 @@ using Text = const std::string&;
     return true;
 }
 
-[[gnu::weak]] std::string PropCommon::GetRandomRodOption(int, int,
-                                                         std::optional<std::vector<const RodOptionData*>>,
-                                                         std::span<const std::string>, bool) {
-    NotYet("PropCommon::GetRandomRodOption");
-    return {};
-}
-
 [[gnu::weak]] QuestData* RenwuItem::Data() const {
     NotYet("RenwuItem::Data");
     return nullptr;
@@ -109,29 +103,8 @@ using Text = const std::string&;
     return {};
 }
 
-[[gnu::weak]] StoreBaseItem StoreBaseItem::CreateStoreItemData(std::string_view) {
-    NotYet("StoreBaseItem::CreateStoreItemData");
-    return {};
-}
-
-[[gnu::weak]] void StoreBaseItem::RefreshMyBagItem(const GeneralProp&) {
-    NotYet("StoreBaseItem::RefreshMyBagItem");
-}
-
 [[gnu::weak]] void UmengSDK::GetVirtualProp(std::string_view, int, double, VirMoneySource) {
     NotYet("UmengSDK::GetVirtualProp");
-}
-
-[[gnu::weak]] void UserAquaData::DataSetFromJson(const JSONObject&) {
-    NotYet("UserAquaData::DataSetFromJson");
-}
-
-[[gnu::weak]] void UserAquaData::SetDefaultData() {
-    NotYet("UserAquaData::SetDefaultData");
-}
-
-[[gnu::weak]] void UserAquaData::Write(JSONObject&) const {
-    NotYet("UserAquaData::Write");
 }
 
 }  // namespace nv
