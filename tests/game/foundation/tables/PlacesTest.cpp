@@ -7,6 +7,7 @@
 #include "game/foundation/tables/FishManager.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {
@@ -59,6 +60,16 @@ TEST(Places, FollowOneAnotherUpToTheNinth) {
         MapInfo::SetPlaceDataByID(last);
         EXPECT_EQ(MapInfo::NextPlaceLevel(), nullptr) << last;
     }
+}
+
+TEST(Places, TheFurthestOpenPlaceIsNewUntilItIsEntered) {
+    LoadShippedTables();
+    UserInfo::UserData().SetLevel(5);
+    EXPECT_EQ(MapInfo::NextOpenPlace(), nullptr);
+    UserInfo::UserData().SetLevel(25);
+    EXPECT_EQ(MapInfo::NextOpenPlace(), GameData::GetPlace("Map_0002_02"));
+    UserInfo::Instance().AppendFirstEnter("Map_0002_02");
+    EXPECT_EQ(MapInfo::NextOpenPlace(), nullptr);
 }
 
 TEST(Places, FishListsFollowTheModeAtTheTimeOfInit) {
