@@ -10,20 +10,20 @@
 namespace nv {
 namespace {
 
+constexpr float kFullPrice = 10;  // in tenths
+
 constexpr std::array kKeys{
     Stored<&CouponQuanData::m_strCouponID>("t1"),    Stored<&CouponQuanData::m_iCouponNum>("t2"),
     Stored<&CouponQuanData::m_strOverDueTime>("t3"), Stored<&CouponQuanData::m_iCouponType>("t4"),
     Stored<&CouponQuanData::m_strDiscountNum>("t5"),
 };
 
-// The discount of a coupon that takes nothing off.
-constexpr float kFullPrice = 10;
-
-auto SortKey(const CouponQuanData& coupon) {
-    const float rank = coupon.m_iCouponType == CouponType::Coupon_Chest
-                           ? static_cast<float>(-WexoUtil::GetCouponPrice(coupon.m_strCouponID))
+// The smaller comes first. A discount that is no number saves nothing.
+auto Rank(const CouponQuanData& coupon) {
+    const float cost = coupon.m_iCouponType == CouponType::Coupon_Chest
+                           ? -WexoUtil::GetCouponPrice(coupon.m_strCouponID)
                            : ParseFloat(coupon.m_strDiscountNum).value_or(kFullPrice);
-    return std::tuple(coupon.m_iCouponType, rank, WexoUtil::StringToDate(coupon.m_strOverDueTime));
+    return std::tuple(coupon.m_iCouponType, cost, WexoUtil::StringToDate(coupon.m_strOverDueTime));
 }
 
 }  // namespace
@@ -38,7 +38,7 @@ void CouponQuanData::DataToJson(JSONObject& json) const {
 }
 
 int CouponQuanData::CompareTo(const CouponQuanData& other) const {
-    const auto order = SortKey(*this) <=> SortKey(other);
+    const auto order = Rank(*this) <=> Rank(other);
     return (order > 0) - (order < 0);
 }
 

@@ -13,9 +13,11 @@
 namespace nv {
 
 struct FishData;
-enum class BookRewardType;
 enum class DataEyeSDKType;
 enum class PropType;
+
+// The first catch of a species, or a grade of a book.
+enum class BookRewardType { RT1_SubFish, RT1_SubGrade };
 
 // The rule-book of every exchange: what a cast uses up, and what a catch, a purchase, a chest or a claim
 // costs and gives. All is decided on the device. Except for the fishing result, an answer never comes within

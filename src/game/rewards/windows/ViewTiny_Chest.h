@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/shop/CouponQuanData.h"
+
+namespace nv {
+
+// The window of the treasure chests.
+class ViewTiny_Chest : public IView_Tiny {
+public:
+    std::optional<CouponQuanData> m_currCouponBoxData;  // selected for the ten draw
+    std::vector<int> m_listItemCount;                   // of the ten prizes
+};
+
+}  // namespace nv
