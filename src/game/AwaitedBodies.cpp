@@ -8,9 +8,9 @@
 #include "game/net/GoUtil.h"
 #include "game/platform/AndroidPluginSdk.h"
 #include "game/platform/DataCollect.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/platform/UmengSDK.h"
 #include "game/player/UserInfo.h"
-#include "game/player/trades/MsgManager.h"
 #include "game/quests/AchievementInfo.h"
 #include "game/quests/RenwuItem.h"
 #include "game/quests/RenwuSystemManager.h"
@@ -87,12 +87,6 @@ using Text = const std::string&;
     NotYet("HandBookInfo::InitHandBookDataInfo");
 }
 
-[[gnu::weak]] bool MsgManager::SetLevel(int nLevel) {
-    NotYet("MsgManager::SetLevel");
-    UserInfo::Instance().SetLevel(nLevel);
-    return true;
-}
-
 [[gnu::weak]] QuestData* RenwuItem::Data() const {
     NotYet("RenwuItem::Data");
     return nullptr;
@@ -105,6 +99,55 @@ using Text = const std::string&;
 
 [[gnu::weak]] void UmengSDK::GetVirtualProp(std::string_view, int, double, VirMoneySource) {
     NotYet("UmengSDK::GetVirtualProp");
+}
+
+[[gnu::weak]] void AchievementInfo::RefreshAchvKingBoxTen() {
+    NotYet("AchievementInfo::RefreshAchvKingBoxTen");
+}
+
+[[gnu::weak]] void DataEyeSDK::BuyItem(Text, int, int, Text, Text) {
+    NotYet("DataEyeSDK::BuyItem");
+}
+
+[[gnu::weak]] void DataEyeSDK::ConsumeItem(Text, int, Text) {
+    NotYet("DataEyeSDK::ConsumeItem");
+}
+
+[[gnu::weak]] void DataEyeSDK::GetItem(Text, int, Text) {
+    NotYet("DataEyeSDK::GetItem");
+}
+
+[[gnu::weak]] void DataEyeSDK::OnEvent(Text, Text) {
+    NotYet("DataEyeSDK::OnEvent");
+}
+
+[[gnu::weak]] void DataEyeSDK::SetLevel(int) {
+    NotYet("DataEyeSDK::SetLevel");
+}
+
+[[gnu::weak]] void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
+    NotYet("DoFile::UpCallBack");
+    if (up == UpState::OK) actUpOk();
+}
+
+[[gnu::weak]] void GoUtil::Money(int, int, Text) {
+    NotYet("GoUtil::Money");
+}
+
+[[gnu::weak]] void RenwuSystemManager::UpdateQuest_AquaAddSlot(std::string_view) {
+    NotYet("RenwuSystemManager::UpdateQuest_AquaAddSlot");
+}
+
+[[gnu::weak]] void RenwuSystemManager::UpdateQuest_AquaBuy(std::string_view) {
+    NotYet("RenwuSystemManager::UpdateQuest_AquaBuy");
+}
+
+[[gnu::weak]] void UmengSDK::GetVirtualMoney(double, VirMoneySource) {
+    NotYet("UmengSDK::GetVirtualMoney");
+}
+
+[[gnu::weak]] void UmengSDK::UseVirtualMoney(std::string_view, int, double) {
+    NotYet("UmengSDK::UseVirtualMoney");
 }
 
 }  // namespace nv

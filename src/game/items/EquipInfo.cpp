@@ -62,7 +62,8 @@ std::vector<const PropData_Other*> EquipInfo::GetCurDrugProps() {
     std::vector<const PropData_Other*> drinks;
     for (const int64_t uid : {set.m_nDrugUID_Place1, set.m_nDrugUID_Place2, set.m_nDrugUID_Place3}) {
         const GeneralProp* item = Owned(uid);
-        if (const auto* row = item ? PropCommon::GetPropOther(item->m_strPropID) : nullptr) drinks.push_back(row);
+        if (const auto* row = item ? PropCommon::GetPropOther(item->m_strPropID) : nullptr)
+            drinks.push_back(row);
     }
     return drinks;
 }

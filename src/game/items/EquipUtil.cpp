@@ -15,7 +15,8 @@ namespace {
 
 // Where a power lies in the range of all powers, carried over to another range.
 float ByPower(float power, float low, float high) {
-    const float share = (power - EquipData::fSecPowerMin) / (EquipData::fSecPowerMax - EquipData::fSecPowerMin);
+    const float share =
+        (power - EquipData::fSecPowerMin) / (EquipData::fSecPowerMax - EquipData::fSecPowerMin);
     return Clamp(low + (high - low) * share, low, high);
 }
 
@@ -39,7 +40,8 @@ void SetEquipInfo() {
     EquipInfo::m_fShouXianArg = ByPower(power, EquipData::fGearRatioMin, EquipData::fGearRatioMax);
     EquipInfo::m_fTaoPaoArg = ByPower(power, EquipData::fInvGearRatioMin, EquipData::fInvGearRatioMax);
     EquipInfo::m_fRodCastDist = rod->m_fLen;
-    EquipInfo::m_fLineTotalLen = totals.m_nLineBaseLen + GameData::GetLevelBonusLength(UserInfo::UserData().Level());
+    EquipInfo::m_fLineTotalLen =
+        totals.m_nLineBaseLen + GameData::GetLevelBonusLength(UserInfo::UserData().Level());
 }
 
 }  // namespace nv::EquipUtil

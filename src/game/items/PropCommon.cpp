@@ -214,8 +214,8 @@ std::string PropCommon::PropDrugAttr(std::string_view id) {
 }
 
 int PropCommon::PropDrugAttrValue(const PropData_Other& row) {
-    for (const float effect :
-         {row.m_fDrugGold, row.m_fDrugExp, row.m_fDrugSize, row.m_fDrugDMG, row.m_fDrugRare, row.m_fDrugStun}) {
+    for (const float effect : {row.m_fDrugGold, row.m_fDrugExp, row.m_fDrugSize, row.m_fDrugDMG,
+                               row.m_fDrugRare, row.m_fDrugStun}) {
         if (effect > 0) return CeilToInt(effect);
     }
     return 0;

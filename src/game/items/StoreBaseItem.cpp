@@ -109,7 +109,8 @@ StoreBaseItem::StoreBaseItem(BagSlotType slot, int remainSlot) : StoreBaseItem(s
 }
 
 StoreBaseItem StoreBaseItem::CreateStoreItemData(std::string_view strShopId) {
-    for (auto kind = PropCommon::m_arrPropType_shop.rbegin(); kind != PropCommon::m_arrPropType_shop.rend(); ++kind) {
+    for (auto kind = PropCommon::m_arrPropType_shop.rbegin(); kind != PropCommon::m_arrPropType_shop.rend();
+         ++kind) {
         if (const PropData* row = PropCommon::GetPropItem(*kind, strShopId)) return {*kind, row};
     }
     return StoreBaseItem(strShopId == "putin" ? BagSlotType::Extend : BagSlotType::Nil);

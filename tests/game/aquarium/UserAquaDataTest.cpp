@@ -1,9 +1,8 @@
-#include "game/aquarium/UserAquaData.h"
-
 #include "../player/trades/TradeFixture.h"
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "game/aquarium/Data_AquaCur.h"
+#include "game/aquarium/UserAquaData.h"
 #include "game/foundation/JSONObject.h"
 #include "game/foundation/tables/GameData.h"
 #include "support/ExpectedErrors.h"
@@ -79,8 +78,8 @@ TEST_F(UserAquaDataTest, ReadingLeavesThePlayerAUsableTank) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
-        tanks.DataSetFromJson(
-            JSONObject(Format(R"({{"User":"{0}","MainAqua":"{1}","Data":[{2}]}})", c.owned, c.main, c.records)));
+        tanks.DataSetFromJson(JSONObject(
+            Format(R"({{"User":"{0}","MainAqua":"{1}","Data":[{2}]}})", c.owned, c.main, c.records)));
         EXPECT_EQ(Join(tanks.GetUserAqua(), ","), c.ownedAfter);
         EXPECT_EQ(tanks.GetAquaForLandingFish().id, c.mainAfter);
         EXPECT_EQ(tanks.m_strMainAquaID, c.mainAfter);

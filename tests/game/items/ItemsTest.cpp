@@ -22,7 +22,9 @@ protected:
         return cell;
     }
 
-    static float Value(const char* entry) { return PropCommon::AnalysisExtraAttr(entry).at(0).m_extraAttrVal(); }
+    static float Value(const char* entry) {
+        return PropCommon::AnalysisExtraAttr(entry).at(0).m_extraAttrVal();
+    }
 
     static void SetStage(int stage, float damage, float price) {
         auto* row = const_cast<UpgradeData*>(PropCommon::m_dicUPG.At(stage));
@@ -39,7 +41,8 @@ TEST_F(ItemsTest, UpgradesTruncateDamageAndRoundPricesUp) {
     row.m_nGoldUPG = 35;
     row.m_nJewelUPG = 7;
     EXPECT_EQ(PropCommon::CalcPropUpgDMG(&row, 1), 38);
-    EXPECT_EQ(PropCommon::CalcPropUpgDMG(&row, 99), PropCommon::CalcPropUpgDMG(&row, PropCommon::GetMaxUpgCnt()));
+    EXPECT_EQ(PropCommon::CalcPropUpgDMG(&row, 99),
+              PropCommon::CalcPropUpgDMG(&row, PropCommon::GetMaxUpgCnt()));
     EXPECT_EQ(PropCommon::CalcUpgMoney(&row, 1, UpgradeType::Normal), 139);
     EXPECT_EQ(PropCommon::CalcUpgMoney(&row, 2, UpgradeType::High), 12);
     EXPECT_EQ(PropCommon::CalcUpgMoney(&row, 2, UpgradeType::YiJian), 1);
@@ -87,7 +90,8 @@ TEST_F(ItemsTest, EquipmentAddsUpToDamageAndFightFactors) {
     GeneralProp& rod = Equip(kRod, 100, "D_O0/R_O0/R_O5/");
     Equip("Line_0002_01", 50);
     const float rodDamage = PropCommon::GetPropRod(kRod)->m_fDMG;
-    const float base = GameData::GetLevelBonusDamage(1) + rodDamage + PropCommon::GetPropReel("Sr_0001_01")->m_fDMG;
+    const float base =
+        GameData::GetLevelBonusDamage(1) + rodDamage + PropCommon::GetPropReel("Sr_0001_01")->m_fDMG;
     const float tension = PropCommon::GetPropLine("Line_0002_01")->m_fLineTension;
 
     const EquipAbilityInfo& totals = EquipInfo::GetCurEquip();
@@ -115,7 +119,8 @@ TEST_F(ItemsTest, BagCellsPriceRepairsAndSales) {
     EXPECT_EQ(rod.m_nAllPriceGoldFix, (rod.m_nMaxNaiJiu - 30) * PropCommon::GetPropRod(kRod)->m_nGoldRepair);
     EXPECT_TRUE(rod.m_bNewProp);
     const int total = rod.m_fDMG + CeilToInt(Value("D_O0/") * rod.m_fDMG);
-    EXPECT_EQ(PropCommon::AttrText_RodReel(PropType::PT_Rod, rod, 0, true), "Rod damage: " + std::to_string(total));
+    EXPECT_EQ(PropCommon::AttrText_RodReel(PropType::PT_Rod, rod, 0, true),
+              "Rod damage: " + std::to_string(total));
 
     PropCommon::m_dicPropLure.At("Bait_0002_01")->m_nGoldSell = 149;  // for a pack of 50
     EXPECT_EQ(BagCell(Give("Bait_0002_01", 7)).m_nPriceGoldSell, 14);

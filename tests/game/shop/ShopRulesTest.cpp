@@ -1,7 +1,7 @@
 #include "../player/trades/TradeFixture.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/rewards/S_Reward.h"
-#include "game/shell/BetaMode.h"
+#include "game/shell/resources/BetaMode.h"
 #include "game/shop/GiftPriceData.h"
 
 namespace nv {
@@ -11,8 +11,8 @@ using ShopRulesTest = TradeFixture;
 
 TEST_F(ShopRulesTest, TheServersListOverridesTheDefaults) {
     using namespace GiftPriceData;
-    user.m_ListGiftPrice = {{"DPCLV1", 9},     {DPC_Lv2, -2},        {ACTDPC_Lv1, 4.2f},
-                            {ACTDPC_Lv1, 50}, {GreenHandGift, 0.5f}};
+    user.m_ListGiftPrice = {
+        {"DPCLV1", 9}, {DPC_Lv2, -2}, {ACTDPC_Lv1, 4.2f}, {ACTDPC_Lv1, 50}, {GreenHandGift, 0.5f}};
     EXPECT_EQ(DPCV1(), 3);
     EXPECT_EQ(DPCV2(), 0);
     EXPECT_EQ(ACTDPCV1(), 5);
@@ -45,7 +45,8 @@ TEST_F(ShopRulesTest, CouponsSortByKindThenWorthThenExpiry) {
         coupon(Coupon_Refit, "", "1", "2027-03-05"),
     };
     for (size_t a = 0; a < sorted.size(); ++a) {
-        for (size_t b = 0; b < sorted.size(); ++b) EXPECT_EQ(sorted[a].CompareTo(sorted[b]), (a > b) - (a < b));
+        for (size_t b = 0; b < sorted.size(); ++b)
+            EXPECT_EQ(sorted[a].CompareTo(sorted[b]), (a > b) - (a < b));
     }
 }
 

@@ -16,9 +16,9 @@
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
-#include "game/shell/dialogs/ViewTiny_Common.h"
 
 namespace nv {
 namespace {
@@ -55,7 +55,8 @@ void GrantAchievementItem(const std::string& id, int count) {
         user.SetItemCount(owned->m_nPropUID, owned->m_nCount + count);
     } else {
         GeneralProp item(id, count);
-        if (PropCommon::IsRodOrReel(id)) item.m_strAttr = PropCommon::GetRandomRodOption(PropCommon::GetPropStar(id));
+        if (PropCommon::IsRodOrReel(id))
+            item.m_strAttr = PropCommon::GetRandomRodOption(PropCommon::GetPropStar(id));
         user.AddItem_Enhance(item, true);
     }
     DataEyeSDK::GetItem(id, count, "成就");
@@ -162,7 +163,8 @@ void MsgManager::RequestFish(Callback<std::shared_ptr<ResData_TryFish>> func) {
         .m_nReelUID = set.m_nReelUID,
         .m_nLureUID = set.m_nBaitUID,
         .m_fTotalRare = bonus.m_fRodReelRareAdd + bonus.m_fLureRareAdd / 100 + bonus.m_fBreadRare / 100,
-        .m_fTotalBig = bonus.m_fRodReelWeightAdd + bonus.m_fLureWeightAdd / 100 + bonus.m_fBreadWeightAdd / 100,
+        .m_fTotalBig =
+            bonus.m_fRodReelWeightAdd + bonus.m_fLureWeightAdd / 100 + bonus.m_fBreadWeightAdd / 100,
     };
     LocalMsg::RequestFish(request, std::move(func));
 }

@@ -6,8 +6,8 @@
 #include "game/player/UserInfo.h"
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/MsgManager.h"
-#include "game/shell/home/MarkMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/MarkMgr.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {

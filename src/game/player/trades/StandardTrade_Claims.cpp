@@ -42,7 +42,8 @@ Action PrepareQuestReward(const QuestData& quest, int price) {
 
 Routine ClaimQuest(ReqData_SomeEvtReward req, Callback<ResData_SomeEvtRward> answer) {
     co_await NextFrame();
-    const QuestData* quest = GameData::IsQuest(req.m_strEventID) ? GameData::GetQuest(req.m_strEventID) : nullptr;
+    const QuestData* quest =
+        GameData::IsQuest(req.m_strEventID) ? GameData::GetQuest(req.m_strEventID) : nullptr;
     if (!quest) co_return;
 
     ResData_SomeEvtRward res;
@@ -124,7 +125,8 @@ void RecordHandBookClaim(const ReqData_HandBookReward& req) {
     }
 }
 
-Routine ClaimHandBook(ReqData_HandBookReward req, BookRewardType type, Callback<ResData_HandBookReward> answer) {
+Routine ClaimHandBook(ReqData_HandBookReward req, BookRewardType type,
+                      Callback<ResData_HandBookReward> answer) {
     co_await NextFrame();
     std::optional<ResData_HandBookReward> res = _GiveResData(req.m_strSubBookFishID, type);
     if (!res) {

@@ -2,7 +2,7 @@
 #include <utility>
 
 #include "engine/core/Random.h"
-#include "game/activities/windows/ViewTiny_Energy.h"
+#include "game/activities/TimedEvents.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
@@ -16,8 +16,8 @@
 #include "game/quests/AchievementInfo.h"
 #include "game/rewards/S_Reward.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
-#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 #include "game/shop/GiftPriceData.h"
 
@@ -57,7 +57,9 @@ const LevelBand& PlayersBand() {
 // In percent.
 float _GetChestCouponPR_Net() {
     const bool activity = TUI_WorldSphere::sm_bChristmasActivities;
-    const auto chance = [=](const LevelBand& band) { return activity ? band.activityChance() : band.chance(); };
+    const auto chance = [=](const LevelBand& band) {
+        return activity ? band.activityChance() : band.chance();
+    };
     if (DebugSwitch::ServLog) {
         for (int number = 1; const LevelBand& band : kBands) {
             Log::Info("{}DPC_Lv{}:{}", activity ? "ACT" : "", number++, chance(band));
@@ -90,7 +92,8 @@ const GachaData* CouponBox() {
 Drop _RandomChestCoupon() {
     if (!CouponBox()) return {};
     if (DebugSwitch::CouponLog) {
-        for (const auto* coupon : CouponBox()->m_listCouponInBox) Log::Info("宝箱优惠券 ItemID {}", coupon->m_strItemID);
+        for (const auto* coupon : CouponBox()->m_listCouponInBox)
+            Log::Info("宝箱优惠券 ItemID {}", coupon->m_strItemID);
     }
     return DrawByWeight(CouponBox()->m_listCouponInBox);
 }
@@ -109,7 +112,8 @@ std::string ChooseDiscountCoupon(const CouponDropData& rule) {
     const std::string& id = GameData::ListDiscountCouponData.at(upgrade ? 0 : 1)->m_strItemID;
     if (DebugSwitch::CouponLog) {
         Log::Info("ECouponType : {} ", EnumName(user.ECouponType));
-        Log::Info("随机到的是强化打折券 Id： {}  discount : {} iPropbility: {}", id, rule.strDiscountNum, rule.fPropbility);
+        Log::Info("随机到的是强化打折券 Id： {}  discount : {} iPropbility: {}", id, rule.strDiscountNum,
+                  rule.fPropbility);
     }
     return id;
 }
@@ -173,9 +177,7 @@ void ShowDrop(const Drop& drop, const std::string& attr) {
     popup->ActJudge = [] { CameraSub::SetDepth(kSubCameraOnTop); };
     popup->Init(drop.itemId, drop.count, drop.count, attr, ItemShow::Bag);
     popup->SetSureEnabled(false);
-    popup->SetOnceAct_BringIn(Bind(popup, [popup] {
-        popup->SetSureEnabled(true);
-    }));
+    popup->SetOnceAct_BringIn(Bind(popup, [popup] { popup->SetSureEnabled(true); }));
     popup->BringIn();
 }
 
@@ -243,7 +245,8 @@ Routine OpenOneChest(FishingReqGacha req, bool iskey, bool free, Callback<Fishin
     res.m_iReturnCode = free ? StandardMsg::Code_TradeSuccess : PayForOneChest(req, iskey);
     if (!res.IsCodeFail()) {
         GrantPrize(req, "1连抽");
-        if (OldDataEyesCtrl::OldDataEyes) DD::L("抽奖", req.m_strKeyTpye == EnumName(ChestType::King) ? "金钥匙" : "");
+        if (OldDataEyesCtrl::OldDataEyes)
+            DD::L("抽奖", req.m_strKeyTpye == EnumName(ChestType::King) ? "金钥匙" : "");
     } else if (DebugSwitch::GameLog) {
         Log::Warning("金宝箱开启失败");
     }
@@ -278,7 +281,8 @@ Drop StandardTrade::RandomDropItem(const FishData& fishData) {
         if (DebugSwitch::CouponLog) Log::Info("说明什么也不掉落，哈哈");
         return {};
     }
-    return UserInfo::Instance().ECouponType == CouponType::Coupon_Chest ? _RandomChestCoupon() : Drop{*coupon, 1};
+    return UserInfo::Instance().ECouponType == CouponType::Coupon_Chest ? _RandomChestCoupon()
+                                                                        : Drop{*coupon, 1};
 }
 
 Drop StandardTrade::JudgeRandomDropItem(const FishData& fishData) {
@@ -303,7 +307,7 @@ void StandardTrade::JudgeGetDropItem() {
     Drop drop = fish ? Drop{fish->m_strDropItemID, fish->m_iDropItemCount} : Drop{};
     if (drop.count == 0 || drop.itemId.empty()) {
         Log::Info("并没有奖励道具可以领取");
-        if (!ViewTiny_Energy::IsEnergy && !ViewTiny_Energy::IsEnergySS) return;
+        if (!TimedEvents::IsEnergy && !TimedEvents::IsEnergySS) return;
         drop = {kEnergyBottle, 1};
     }
     ShowDrop(drop, GrantDrop(drop));
@@ -330,7 +334,8 @@ void StandardTrade::RefreshCouponNum() {
 }
 
 void StandardTrade::_GiveOutSweet(bool isTen, std::string itemID) {
-    const RewardItem sweet{.m_eRewardType = RewardType::EtcItem, .m_iCount = 1, .m_strItemId = std::move(itemID)};
+    const RewardItem sweet{
+        .m_eRewardType = RewardType::EtcItem, .m_iCount = 1, .m_strItemId = std::move(itemID)};
     S_Reward::Judge(std::vector(isTen ? 10 : 1, sweet));
 }
 

@@ -47,8 +47,8 @@ constexpr ShopKind kShopKinds[] = {
 };
 
 const ShopKind* KindOf(std::string_view id) {
-    const auto* kind =
-        std::ranges::find_if(kShopKinds, [&](const ShopKind& k) { return PropCommon::IsExistProp(k.type, id); });
+    const auto* kind = std::ranges::find_if(
+        kShopKinds, [&](const ShopKind& k) { return PropCommon::IsExistProp(k.type, id); });
     return kind == std::end(kShopKinds) ? nullptr : kind;
 }
 
@@ -141,7 +141,8 @@ int Purchase::JudgePrice() {
         const bool waived = Is(Evt_Trade_BuyItem) && IsFree();
         if (data.Jewel() < req.m_iJewelPrice && !waived) return Code_TradeEnoughJewel;
         res.m_iJewel = req.m_iJewelPrice;
-        if (dee == DataEyeSDKType::PopUnlockLevel) UmengSDK::UseVirtualMoney("Unlocklevel_jewel", 1, res.m_iJewel);
+        if (dee == DataEyeSDKType::PopUnlockLevel)
+            UmengSDK::UseVirtualMoney("Unlocklevel_jewel", 1, res.m_iJewel);
     } else {
         if (data.Gold() < req.m_iGoldPrice && !GetEvtSuccess()) return Code_TradeEnoughGold;
         res.m_iGold = req.m_iGoldPrice;
@@ -314,7 +315,8 @@ Routine Settle(Purchase purchase) {
 
     // A refusal can come within the call, and no answer may.
     const auto outcome = std::make_shared<std::optional<UpState>>();
-    const bool uploading = UserInfo::Instance().SaveMain(event, [outcome](UpState state) { *outcome = state; });
+    const bool uploading =
+        UserInfo::Instance().SaveMain(event, [outcome](UpState state) { *outcome = state; });
     if (!uploading) *outcome = UpState::NotGetInfo;  // the player has no server id yet
     do co_await NextFrame();
     while (!*outcome);

@@ -1,9 +1,8 @@
-#include "game/player/trades/MsgManager.h"
-
 #include "TradeFixture.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/foundation/JSONObject.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/player/trades/MsgManager.h"
 
 namespace nv {
 namespace {
@@ -33,7 +32,7 @@ TEST_F(MsgManagerTest, ASaleIsCheckedFirstAndSavedWithItsProceeds) {
     EXPECT_EQ(State(), before);
 
     EXPECT_TRUE(MsgManager::SaleAllFish(kTank, {0, 1}, 90, 2));
-    user.LoadX();
+    Restart();
     EXPECT_EQ(data.Gold(), 90);
     EXPECT_EQ(data.Jewel(), 2);
     ASSERT_EQ(tanks.GetAquaData(kTank)->size(), 1);

@@ -21,7 +21,8 @@ constexpr const char* kLure = "Bait_0002_01";
 
 class StandardTradeTest : public TradeFixture {
 protected:
-    static ReqData_TradeIn Request(const char* type, std::string id, int gold, int jewels = 0, int64_t uid = 0) {
+    static ReqData_TradeIn Request(const char* type, std::string id, int gold, int jewels = 0,
+                                   int64_t uid = 0) {
         return {.m_iJewelPrice = jewels,
                 .m_iGoldPrice = gold,
                 .m_iItemCount = 50,
@@ -32,12 +33,16 @@ protected:
     }
 
     static FishingReqGacha Prize(std::string id, int jewels, int keys = 0) {
-        return {.m_iCashPrice = jewels, .m_iJewelKeyPrice = keys, .m_iItemCount = 5, .m_strItemID = std::move(id)};
+        return {.m_iCashPrice = jewels,
+                .m_iJewelKeyPrice = keys,
+                .m_iItemCount = 5,
+                .m_strItemID = std::move(id)};
     }
 
     int OpenChest(const FishingReqGacha& req, bool byKey) {
         std::optional<int> code;
-        StandardTrade::Instance()->Judge_TreasureChest(req, byKey, [&](FishingResGacha res) { code = res.TradeCode(); });
+        StandardTrade::Instance()->Judge_TreasureChest(req, byKey,
+                                                       [&](FishingResGacha res) { code = res.TradeCode(); });
         RunFrames(2);
         return code.value();
     }
@@ -51,7 +56,8 @@ protected:
 
     std::optional<ResData_SomeEvtRward> ClaimQuest(std::string id, int price) {
         std::optional<ResData_SomeEvtRward> answer;
-        StandardTrade::Instance()->Judge_RenwuComplete({price, id}, [&](ResData_SomeEvtRward res) { answer = res; });
+        StandardTrade::Instance()->Judge_RenwuComplete({price, id},
+                                                       [&](ResData_SomeEvtRward res) { answer = res; });
         RunFrames(2);
         return answer;
     }
@@ -115,7 +121,9 @@ TEST_F(StandardTradeTest, TheGuidedItemIsWaivedOnlyWhereItIsFree) {
     data.m_iUpGradeCount = 0;
 
     EXPECT_EQ(Trade(Request(Evt_Trade_RapairItem, kRod, 100, 0, rod)).TradeCode(), -3);
-    EXPECT_EQ(Trade(Request(Evt_Trade_UpgradeItem, kRod, 100, 0, rod), DataEyeSDKType::NormalUpgrade).TradeCode(), -3);
+    EXPECT_EQ(
+        Trade(Request(Evt_Trade_UpgradeItem, kRod, 100, 0, rod), DataEyeSDKType::NormalUpgrade).TradeCode(),
+        -3);
     EXPECT_EQ(data.Gold(), 0);
 }
 
@@ -141,7 +149,7 @@ TEST_F(StandardTradeTest, WithoutAServerAnUpgradeIsRefundedOnDiskToo) {
     EXPECT_TRUE(free.m_bItemUpgradeFail);
     EXPECT_EQ(Trade(Request(Evt_Trade_BaptizeItem, kRod, 0, 5, rod)).TradeCode(), -10);
 
-    user.LoadX();
+    Restart();
     EXPECT_EQ(data.Gold(), 500);
     EXPECT_EQ(data.Jewel(), 50);
     EXPECT_EQ(data.m_iUpGradeCount, 1);
@@ -239,11 +247,12 @@ TEST_F(StandardTradeTest, AFirstCatchIsPaidOnce) {
     for (int claim = 0; claim < 2; ++claim) {
         StandardTrade::Instance()->Judge_HandBookComplete(
             {.m_strSubBookFishID = "Fish_01_01_01"},
-            [&](ResData_HandBookReward res) { codes.push_back(res.TradeCode()); }, BookRewardType::RT1_SubFish);
+            [&](ResData_HandBookReward res) { codes.push_back(res.TradeCode()); },
+            BookRewardType::RT1_SubFish);
     }
     RunFrames(2);
 
-    user.LoadX();
+    Restart();
     EXPECT_EQ(codes, (std::vector{100, 301}));
     EXPECT_EQ(data.Gold(), GameData::GetHandBook("Fish_01_01_01")->m_iRewardCount);
     EXPECT_TRUE(data.m_listRecord.front().m_bRewardDone);
@@ -255,7 +264,9 @@ TEST_F(StandardTradeTest, ALongRandomRunKeepsTheBooksStraight) {
                            Evt_Trade_RefreshDaily, Evt_Trade_BuyPlace};
     const std::array ids{kRod, "Sr_0002_01", kLure, "Line_0002_01", "Drink_0001_01"};
     RandomGenerator dice(7);
-    const auto pick = [&](const auto& list) { return *std::next(list.begin(), dice.Range(0, int(list.size()))); };
+    const auto pick = [&](const auto& list) {
+        return *std::next(list.begin(), dice.Range(0, int(list.size())));
+    };
     // Saving stamps the energy clocks, which is no part of a trade.
     UserInfo::SaveNow();
 
@@ -277,14 +288,18 @@ TEST_F(StandardTradeTest, ALongRandomRunKeepsTheBooksStraight) {
         bool refused = false;
         switch (dice.Range(0, 8)) {
             case 0: StandardTrade::Consumble(); break;
-            case 1: refused = OpenChest(Prize(pick(ids), jewels, dice.Range(0, 3)), dice.Range(0, 2)) != 100; break;
-            case 2: if (uid > 0) Sell(uid, 100); break;
+            case 1:
+                refused = OpenChest(Prize(pick(ids), jewels, dice.Range(0, 3)), dice.Range(0, 2)) != 100;
+                break;
+            case 2:
+                if (uid > 0) Sell(uid, 100);
+                break;
             case 3: StandardTrade::JudgeGotAKey(); break;
             default: {
                 const std::string_view type = pick(types);
                 const bool buys = type == Evt_Trade_BuyItem;
-                const auto req = Request(type.data(), buys ? pick(ids) : owned.m_strPropID, dice.Range(-1, 900),
-                                         jewels, buys ? 0 : uid);
+                const auto req = Request(type.data(), buys ? pick(ids) : owned.m_strPropID,
+                                         dice.Range(-1, 900), jewels, buys ? 0 : uid);
                 refused = Trade(req, DataEyeSDKType::NormalUpgrade, dice.Range(0, 2)).IsCodeFail();
             }
         }

@@ -5,29 +5,16 @@
 
 #include <gtest/gtest.h>
 
-#include "../../foundation/tables/ShippedTables.h"
-#include "../../shell/LoadedTexts.h"
-#include "engine/core/DateTime.h"
-#include "engine/io/Files.h"
-#include "game/player/UserInfo.h"
+#include "../../support/TestPlayer.h"
 #include "game/player/trades/StandardTrade.h"
 #include "support/Frames.h"
-#include "support/TemporaryFolder.h"
 
 namespace nv {
 
 // A new player with the shipped tables and the trade rules, but no screen and no server.
-class TradeFixture : public testing::Test {
+class TradeFixture : public testing::Test, public TestPlayer {
 protected:
-    TradeFixture() {
-        Files::SetDataDirectory(m_folder.Path());
-        Calendar::Simulate({2027, 3, 1, 10, 0, 0});
-        LoadShippedTexts(Language::English);
-        LoadShippedTables();
-        UserInfo::LoadSettingData();
-        user.LoadX();
-        Node::Create("evt")->AddComponent<StandardTrade>();
-    }
+    TradeFixture() { Node::Create("evt")->AddComponent<StandardTrade>(); }
 
     void SetPurse(int gold, int jewels) {
         data.SetGold(gold);
@@ -47,7 +34,8 @@ protected:
     }
 
     // Runs a trade until its answer, which must not come at once.
-    ResData_TradeIn Trade(const ReqData_TradeIn& req, DataEyeSDKType source = {}, bool upgradeSuccess = true) {
+    ResData_TradeIn Trade(const ReqData_TradeIn& req, DataEyeSDKType source = {},
+                          bool upgradeSuccess = true) {
         std::optional<ResData_TradeIn> answer;
         StandardTrade::IsReceiveErr = false;
         StandardTrade::Instance()->Judge_BuyItem(
@@ -57,13 +45,9 @@ protected:
         return answer.value();
     }
 
-    std::string State() const { return user.GetFileData(FileCType::Main) + user.GetFileData(FileCType::Aqua); }
-
-    UserInfo& user = UserInfo::Instance();
-    SaveData_UserInfo& data = UserInfo::UserData();
-
-private:
-    TemporaryFolder m_folder;
+    std::string State() const {
+        return user.GetFileData(FileCType::Main) + user.GetFileData(FileCType::Aqua);
+    }
 };
 
 }  // namespace nv
