@@ -4,7 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
-#include "game/player/StoredObjects.h"
+#include "game/player/LenientKeys.h"
 
 namespace nv {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::array kFishKeys{
     Stored<&FishingAquaFish::m_fFishWeight>("t2", "m2"),
     Stored<&FishingAquaFish::m_strStartDate>("t3", "m3"),
     Stored<&FishingAquaFish::m_strAquaID>("t8", "m8"),
-    Stored<&FishingAquaFish::m_nAquaFishUID>("t9", "m9"),
+    StoredId<&FishingAquaFish::m_nAquaFishUID>("t9", "m9"),
     Stored<&FishingAquaFish::m_strWordMapID>("t12", "m12"),
     Stored<&FishingAquaFish::m_bIsStampBoss>("t13", "m13"),
     Stored<&FishingAquaFish::m_bIsStampBigFish>("t14", "m14"),

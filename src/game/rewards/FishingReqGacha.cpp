@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/player/StoredObjects.h"
+#include "game/player/LenientKeys.h"
 
 namespace nv {
 namespace {
@@ -12,7 +12,7 @@ constexpr std::array kKeys{
     Stored<&FishingResGacha::m_iCash>("m2"),
     Stored<&FishingResGacha::m_iGold>("m3"),
     Stored<&FishingResGacha::m_iGachaTicket>("m4"),
-    Stored<&FishingResGacha::m_nItemUID>("m5"),
+    StoredId<&FishingResGacha::m_nItemUID>("m5"),
     Stored<&FishingResGacha::m_strItemID>("m6"),
     Stored<&FishingResGacha::m_iItemUpgrade>("m7"),
     Stored<&FishingResGacha::m_iItemCount>("m8"),

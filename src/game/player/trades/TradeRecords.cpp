@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "game/player/StoredObjects.h"
+#include "game/player/LenientKeys.h"
 
 namespace nv {
 namespace {
@@ -14,7 +14,7 @@ constexpr std::array kTradeOutKeys{
 
 constexpr std::array kHandBookKeys{
     Stored<&ResData_HandBookReward::m_nReturnCode>("m1"),
-    Stored<&ResData_HandBookReward::m_nItemUID>("m2"),
+    StoredId<&ResData_HandBookReward::m_nItemUID>("m2"),
     Stored<&ResData_HandBookReward::m_strItemID>("m3"),
     Stored<&ResData_HandBookReward::m_nItemCount>("m4"),
     Stored<&ResData_HandBookReward::m_strItemAttr>("m5"),
@@ -33,8 +33,8 @@ constexpr std::array kFightingKeys{
     Stored<&ResData_FightingReward::m_iGold>("m12"),
     Stored<&ResData_FightingReward::m_iExp>("m13"),
     Stored<&ResData_FightingReward::m_iItemCount>("m14"),
-    Stored<&ResData_FightingReward::m_nAquaFishUID>("m15"),
-    Stored<&ResData_FightingReward::m_nItemUID>("m16"),
+    StoredId<&ResData_FightingReward::m_nAquaFishUID>("m15"),
+    StoredId<&ResData_FightingReward::m_nItemUID>("m16"),
     Stored<&ResData_FightingReward::m_bContestTimeover>("m26"),
     Stored<&ResData_FightingReward::m_bNewMail>("m27"),
     Stored<&ResData_FightingReward::m_iItemUpgrade>("m28"),
