@@ -1,1 +1,51 @@
-int main() {}
+// The stand-in server alone, for games that are started with --server URL.
+
+#include <csignal>
+#include <iostream>
+
+#include <CLI/CLI.hpp>
+
+#include "engine/io/Files.h"
+#include "standin/server/Server.h"
+
+namespace {
+
+constexpr int kDefaultPort = 8642;
+constexpr int kLastPort = 65535;
+
+// Before any thread starts, so that they all leave these signals to the main one.
+sigset_t HoldBackStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using nv::standin::Server;
+
+    nv::standin::ServerOptions options{.database = nv::Files::DataDirectory() / Server::kDatabaseName,
+                                       .port = kDefaultPort};
+    CLI::App commandLine("Stands in for Nuvifin's servers until it is interrupted.", "nuvifin-server");
+    commandLine.option_defaults()->always_capture_default();
+    commandLine.add_option("--database", options.database, "Where players and saves are kept")->type_name("FILE");
+    commandLine.add_option("--config", options.config, "What it serves")->type_name("FILE");
+    commandLine.add_option("--host", options.host, "The address to listen on");
+    commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
+    CLI11_PARSE(commandLine, argc, argv);
+
+    try {
+        const sigset_t stopSignals = HoldBackStopSignals();
+        const Server server(options);
+        std::cout << "listening on " << server.Address() << std::endl;
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

@@ -1,5 +1,8 @@
 #include "app/Application.h"
 
+#include "engine/core/Log.h"
+#include "game/net/URL.h"
+#include "standin/server/Server.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Screen.h"
 #include "engine/io/Files.h"
@@ -22,11 +25,25 @@ Application::Application(const Options& options) {
     if (!options.dataDirectory.empty()) Files::SetDataDirectory(options.dataDirectory);
     Screen::SetSize(options.size.x, options.size.y);
     Lang::SetStartLanguage(LanguageNamed(options.language));
+    ChooseServer(options.server);
     Scene::LoadNow(options.firstScene);
 }
 
 Application::~Application() {
     Frame::Clear();
+}
+
+// A server that cannot start is no reason not to fish.
+void Application::ChooseServer(const std::string& choice) {
+    if (choice == "off") return;
+    if (choice != "embedded") return URL::SetServer(choice);
+    try {
+        m_server = std::make_unique<standin::Server>(
+            standin::ServerOptions{.database = Files::DataDirectory() / standin::Server::kDatabaseName});
+        URL::SetServer(m_server->Address());
+    } catch (const std::runtime_error& error) {
+        Log::Warning("playing without a server: {}", error.what());
+    }
 }
 
 void Application::Quit() {

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "app/Options.h"
+
+namespace nv::standin {
+class Server;
+}
 
 namespace nv {
 
@@ -14,6 +20,11 @@ public:
 
     // Tells the game that the run is over, so that it saves.
     void Quit();
+
+private:
+    void ChooseServer(const std::string& choice);
+
+    std::unique_ptr<standin::Server> m_server;
 };
 
 }  // namespace nv

@@ -3,9 +3,6 @@
 
 #include "engine/core/NotYet.h"
 #include "game/handbook/HandBookInfo.h"
-#include "game/net/CloudFile.h"
-#include "game/net/DoFile.h"
-#include "game/net/GoUtil.h"
 #include "game/platform/AndroidPluginSdk.h"
 #include "game/platform/DataCollect.h"
 #include "game/platform/DataEyeSDK.h"
@@ -14,7 +11,6 @@
 #include "game/quests/AchievementInfo.h"
 #include "game/quests/RenwuItem.h"
 #include "game/quests/RenwuSystemManager.h"
-#include "game/social/GoNoticeHttp.h"
 
 namespace nv {
 
@@ -46,41 +42,8 @@ using Text = const std::string&;
     return {};
 }
 
-[[gnu::weak]] void CloudFile::NeedUpdateApk() {
-    NotYet("CloudFile::NeedUpdateApk");
-}
-
 [[gnu::weak]] void DataCollect::_CouponDrop(Text, Text, Text, Text, Text, Text) {
     NotYet("DataCollect::_CouponDrop");
-}
-
-[[gnu::weak]] void DoFile::SetTransState(FileTransfState) {
-    NotYet("DoFile::SetTransState");
-}
-
-[[gnu::weak]] void DoFile::UploadMainFile(FileTransfState, Callback<UpState>) {
-    NotYet("DoFile::UploadMainFile");
-}
-
-[[gnu::weak]] void GoNoticeHttp::SendAllEvent(Text, Text, ScrollNoticeType, ScrollNoticeItemType, int, bool) {
-    NotYet("GoNoticeHttp::SendAllEvent");
-}
-
-[[gnu::weak]] void GoUtil::CheckSaveExData() {
-    NotYet("GoUtil::CheckSaveExData");
-}
-
-[[gnu::weak]] void GoUtil::EquipChange(const GeneralProp&) {
-    NotYet("GoUtil::EquipChange");
-}
-
-[[gnu::weak]] void GoUtil::ExData(Text) {
-    NotYet("GoUtil::ExData");
-}
-
-[[gnu::weak]] int GoUtil::UID() {
-    NotYet("GoUtil::UID");
-    return 0;
 }
 
 [[gnu::weak]] void HandBookInfo::InitHandBookDataInfo() {
@@ -123,15 +86,6 @@ using Text = const std::string&;
 
 [[gnu::weak]] void DataEyeSDK::SetLevel(int) {
     NotYet("DataEyeSDK::SetLevel");
-}
-
-[[gnu::weak]] void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
-    NotYet("DoFile::UpCallBack");
-    if (up == UpState::OK) actUpOk();
-}
-
-[[gnu::weak]] void GoUtil::Money(int, int, Text) {
-    NotYet("GoUtil::Money");
 }
 
 [[gnu::weak]] void RenwuSystemManager::UpdateQuest_AquaAddSlot(std::string_view) {

@@ -28,8 +28,6 @@ class CloudFile : public Component {
 public:
     static constexpr float TimeOut = 5;  // seconds of real time
 
-    static Ref<CloudFile> Instance() { return s_instance; }
-
     static inline ForceUpdate EForceUpdate = ForceUpdate::Null;
     static inline UploadFrom UpFrom = UploadFrom::Storage;
     static inline bool IsChangeQuietly = false;  // the device change under way shows nothing
@@ -61,7 +59,6 @@ public:
     static void _ReStart();
 
 private:
-    void OnCreate() override { s_instance = this; }
     void OnStart() override;
 
     static Routine AskWhenSaveIsRead();
@@ -72,8 +69,8 @@ private:
     static void OnDeviceChanged(const ResChDevice& answer);
     static void ReStart_ChangeDevice(const SaveParts& dic);
     static void AdoptCloudCopy(const SaveParts& dic);
+    static Routine KeepCloudCopy(SaveParts dic);
 
-    static inline Ref<CloudFile> s_instance;
     static inline std::optional<ResCFileInfo> s_info;
 };
 

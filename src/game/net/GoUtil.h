@@ -13,8 +13,8 @@
 
 namespace nv {
 
-struct GeneralProp;
 struct FightingResult;
+struct GeneralProp;
 
 // The client of the game server's small services: registration, time, statistics and the competition.
 // After one transport error every request but the time's fails at once, until a probe gets an answer.

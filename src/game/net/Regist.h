@@ -11,8 +11,6 @@ namespace nv {
 // Also gathers the lines on oddities in loading and saving, and sends them to the same service.
 class Regist : public Component {
 public:
-    static Ref<Regist> Instance() { return s_instance; }
-
     static int UID() { return _uid; }  // below 1 until registered
     static void SetUID(int uid);
 
@@ -29,7 +27,6 @@ private:
     Routine Register();
     void OnReply(bool ok, const GoReply& reply);
 
-    static inline Ref<Regist> s_instance;
     static inline int _uid = 0;
     static inline std::string sbLoad;  // the lines from before the player was loaded
     static inline std::string sbSave;

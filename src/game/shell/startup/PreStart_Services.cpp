@@ -6,6 +6,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shop/ActivityInfo.h"
 
 namespace nv {
 /*ON namespace {
@@ -69,10 +70,10 @@ void PreStart::WeXo_GoldMark(Action) {
 
 /*ON void PreStart::CommonMarkDestroy(bool scaleCtrl) {
     if (commonMask) commonMask->Close(scaleCtrl);
-}
+}*/
 
 Ref<ActivityInfo> PreStart::AddShopCompent() {
     return _goEvt->GetOrAddComponent<ActivityInfo>();
-}*/
+}
 
 }  // namespace nv

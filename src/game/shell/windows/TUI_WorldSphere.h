@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "engine/core/NotYet.h"
+
 namespace nv {
 
 // The world globe of the home scene, and the mode in which the player left it.
@@ -8,6 +12,11 @@ public:
     static inline bool sm_bChallenge = false;
     static inline bool m_isCheapShow = false;
     static inline bool sm_bChristmasActivities = false;
+
+    static std::string GameEntryName() {
+        NotYet("TUI_WorldSphere::GameEntryName");
+        return {};
+    }
 };
 
 }  // namespace nv

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NotYet.h"
 #include "engine/scene/Component.h"
 
 namespace nv {
@@ -10,6 +11,7 @@ public:
     static Ref<ViewInner_CommonTop> Instance();
 
     void In();
+    void RefreshRoleInfo() { NotYet("ViewInner_CommonTop::RefreshRoleInfo"); }
 };
 
 }  // namespace nv

@@ -32,9 +32,9 @@ public:
 
 private:
     Routine PlayUILable();
-    void SquashOldNotice();
+    void FadeContents(float alpha, float seconds);
     void ShowNotice(const std::string& text);
-    Tween ScrollLongNotice();
+    Tween ScrollLongNotice(const std::string& text);
     std::optional<std::string> TakeNotice(size_t index);
 
     Slot<Label> m_lblMain{this, "m_lblMain"};

@@ -1,0 +1,168 @@
+#include "game/net/CloudFile.h"
+
+#include <array>
+#include <span>
+
+#include "engine/core/Enum.h"
+#include "engine/scene/Scene.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/foundation/Compress.h"
+#include "game/net/GoUtil.h"
+#include "game/net/JsonPost.h"
+#include "game/player/LocalFile.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/resources/BuildManager.h"
+#include "game/shell/resources/CheckVersion.h"
+#include "game/shell/settings/ViewTiny_Setting.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/View_ReLoading.h"
+#include "game/shell/windows/ViewInner_CommonTop.h"
+
+namespace nv {
+namespace {
+
+struct SavePart {
+    const char* key;
+    const char* file;
+    FileCType kind;
+};
+
+// In the order of an upload.
+constexpr std::array<SavePart, 5> kSaveParts{{
+    {"main", "d_main.wtf", FileCType::Main},
+    {"sub", "d_sub.wtf", FileCType::Sub},
+    {"aqua", "d_aqua.wtf", FileCType::Aqua},
+    {"set", "d_set.wtf", FileCType::Set},
+    {"achv", "d_achv.wtf", FileCType::Achv},
+}};
+
+Routine _Connect(CloudTask task) {
+    if (Log::CloudFile) Log::Info("task Url : {}   task type:   {}", task.Url(), EnumName(task.TaskType));
+    const HttpRequest request = Http::Post(task.Url(), std::move(task.Byte));
+    co_await AwaitWithin(request, CloudFile::TimeOut);
+    ViewMask::Lock(false);
+
+    if (!request.IsDone()) {
+        Log::Warning("www not Done timeOut ");
+        task.ActFailed(FileErrorCode::TimeOut);
+    } else if (request.Failed()) {
+        Log::Warning("www error :  {}", request.Error());
+        task.ActFailed(FileErrorCode::WwwError);
+    } else {
+        try {
+            task.ActSuccess(request.Text());
+        } catch (const JsonRecordError& error) {
+            Log::Warning("www error :  {}", error.what());
+            task.ActFailed(FileErrorCode::WwwError);
+        }
+    }
+}
+
+std::optional<std::string> ReadPart(const SavePart& part) {
+    if (CloudFile::UpFrom == UploadFrom::Memory) return UserInfo::Instance().GetFileData(part.kind);
+    return LocalFile::GetSaveData(part.file);
+}
+
+bool IsImeiEmptyForUp() {
+    return LocalFile::BindState() == 1 && CloudFile::IsImeiEmpty();
+}
+
+// Nothing when there is no player id, a bound account's device has no id, or a part cannot be read.
+std::optional<ReqUploadFile> BuildUpload(int transtate, std::span<const SavePart> parts) {
+    if (!GoUtil::REGOK() || IsImeiEmptyForUp()) return std::nullopt;
+
+    const SaveSummary local = SaveSummary::Local();
+    ReqUploadFile request{.UID = GoUtil::UID(),
+                          .Ver = LocalFile::Ver(),
+                          .Style = transtate,
+                          .Exp = local.Exp,
+                          .Lv = local.Lv,
+                          .Gold = local.Gold,
+                          .Jewel = local.Jewel,
+                          .Chan = BuildManager::GetChannelId(),
+                          .Apk = CheckVersion::ApkVersion(),
+                          .IMEI = UserInfo::REALIMEI(),
+                          .Dic = {}};
+    if (Log::CloudFile) Log::Info("Req Upload : {0}", U::convert(request));
+    for (const SavePart& part : parts) {
+        std::optional<std::string> text = ReadPart(part);
+        if (!text) return std::nullopt;
+        request.Dic.Add(part.key, std::move(*text));
+    }
+    return request;
+}
+
+void _UploadFile(const std::optional<ReqUploadFile>& request, Callback<CFileState> callback) {
+    const auto fail = [callback](FileErrorCode code) {
+        Log::Warning("UploadFile Failed :{}", static_cast<int>(code));
+        callback(static_cast<CFileState>(code));
+    };
+    if (!request) return fail(FileErrorCode::WwwError);
+    CloudFile::Connect({FileTType::Upload, Compress::CompressStrToByte(U::convert(*request)),
+                        [callback](const std::string& reply) { callback(ReadReply<ResCommon>(reply).State); },
+                        fail});
+}
+
+void CloseSettings() {
+    if (SingleView<ViewTiny_Setting>::IsLifeOn(true)) SingleView<ViewTiny_Setting>::Instance()->Out();
+}
+
+}  // namespace
+
+NV_COMPONENT(CloudFile);
+
+SaveSummary SaveSummary::Local() {
+    if (!UserInfo::LoadEnd) return {LocalFile::Exp, LocalFile::Lv, LocalFile::Gold, LocalFile::Jewel};
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    return {player.Exp(), player.Level(), player.Gold(), player.Jewel()};
+}
+
+void CloudFile::Connect(CloudTask task) {
+    PreStart::GoCoroutine(_Connect(std::move(task)));
+}
+
+void CloudFile::UploadAllFile(int transtate, Callback<CFileState> callback) {
+    _UploadFile(BuildUpload(transtate, kSaveParts), std::move(callback));
+}
+
+void CloudFile::UploadMainFile(int transtate, Callback<CFileState> callback) {
+    _UploadFile(BuildUpload(transtate, std::span(kSaveParts).first(1)), std::move(callback));
+}
+
+// The files are written before the version is taken over, or after a crash the old save would pass for the
+// cloud's. The event is none that uploads.
+void CloudFile::AdoptCloudCopy(const SaveParts& dic) {
+    LocalFile::Lock(s_info.value().Ver, [&dic] {
+        UserInfo::Instance().ReadSaveData(dic);
+        UserInfo::SaveNow("CloudCopy");
+    });
+}
+
+void CloudFile::ReStart_Conflict() {
+    if (!s_info || s_info->Dic.empty()) {
+        if (Log::CloudFile) Log::Info("DownAllFile Nothing");
+        ViewTiny_Common::InstantiateSimple("同步失败，请检查您的网络环境");
+        return;
+    }
+    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic));
+}
+
+// The conflict can be settled while start-up is still loading, and the load must not come second.
+Routine CloudFile::KeepCloudCopy(SaveParts dic) {
+    co_await Until([] { return UserInfo::LoadEnd; });
+    CloseSettings();
+    AdoptCloudCopy(dic);
+    PreStart::ReLoad();
+    View_ReLoading::Instance()->ReLoad();
+    if (const auto topBar = Scene::FindComponent<ViewInner_CommonTop>()) topBar->RefreshRoleInfo();
+}
+
+void CloudFile::_ReStart() {
+    CloseSettings();
+    View_ReLoading::Instance()->ReLoad();
+}
+
+}  // namespace nv

@@ -1,0 +1,188 @@
+// What the server holds for this player, and which device that copy belongs to.
+
+#include "engine/host/Lifecycle.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/net/CloudFile.h"
+#include "game/net/DoFile.h"
+#include "game/net/GoUtil.h"
+#include "game/net/JsonPost.h"
+#include "game/net/windows/ViewTiny_SyncForce.h"
+#include "game/platform/SingleIOSPlugin.h"
+#include "game/player/LocalFile.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/resources/BuildManager.h"
+#include "game/shell/resources/CheckVersion.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/startup/PreStart.h"
+
+namespace nv {
+namespace {
+
+constexpr const char* kDeviceChanged = "修改绑定设备成功";
+constexpr const char* kDeviceChangeFailed = "切换设备失败，请检查您的网络环境";
+
+// What a copy is bound to when the server did not record its device.
+bool IsPlaceholder(std::string_view deviceId) {
+    return deviceId == "unknow" || deviceId == "unknowoo";
+}
+
+void Tell(std::string_view message) {
+    ViewTiny_Common::InstantiateSimple(message);
+}
+
+void Force(std::string_view message, Action onButton) {
+    SingleView<ViewTiny_SyncForce>::Instance()->Show(LocalizationFish::Get(message), std::move(onButton));
+}
+
+std::string RefusalText(CFileState state) {
+    return LocalizationFish::Get("修改绑定设备失败。错误码：") + std::to_string(static_cast<int>(state));
+}
+
+// Releases the circle that the warning's button turned on. The warning would cover the reason, so it comes
+// back once that has been read.
+void FailDeviceChange(const std::string& reason) {
+    ViewMask::LockCircle(false);
+    ViewTiny_Common::InstantiateSimple(reason)->m_actDefultHide = &CloudFile::WarningMutilDevices;
+}
+
+// Asks for a player's copy to be bound to this device, behind the waiting circle.
+void RequestDeviceChange(FileTType kind, int uid, Callback<const ResChDevice&> onAnswer, Action onFailed) {
+    std::string body = U::convert(ReqChDevice{uid, UserInfo::REALIMEI()});
+    if (Log::CloudFile) Log::Info("Req ChangeDevice : {0}", body);
+    ViewMask::LockCircle(true);
+    CloudFile::Connect({kind, std::move(body),
+                        [onAnswer](const std::string& reply) {
+                            const ResChDevice answer = ReadReply<ResChDevice>(reply);
+                            ViewMask::LockCircle(false);
+                            onAnswer(answer);
+                        },
+                        [onFailed] {
+                            ViewMask::LockCircle(false);
+                            onFailed();
+                        }});
+}
+
+Routine WarnWhenLoaded() {
+    co_await Until([] { return UserInfo::LoadEnd; });
+    CloudFile::WarningMutilDevices();
+}
+
+}  // namespace
+
+void CloudFile::OnStart() {
+    StartRoutine(AskWhenSaveIsRead());
+}
+
+Routine CloudFile::AskWhenSaveIsRead() {
+    co_await Until([] { return LocalFile::bReadEnd; });
+    DoFile::IsCanShowConflictUI = true;
+    GetCFileInfo();
+}
+
+void CloudFile::GetCFileInfo() {
+    if (!GoUtil::REGOK()) {
+        if (Log::NetLog) Log::Info("UID <= 0 拒绝获取网络存档！");
+        return;
+    }
+    std::string body = U::convert(
+        ReqCFileInfo{{GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
+    if (Log::CloudFile) Log::Info("Req GetInfo : {0}", body);
+    Connect({FileTType::Info, std::move(body), &OnInfo,
+             [](FileErrorCode code) { Log::Warning("请求玩家存档信息失败：{}", static_cast<int>(code)); }});
+}
+
+void CloudFile::OnInfo(const std::string& reply) {
+    ResCFileInfo info = ReadReply<ResCFileInfo>(reply);
+    const int state = static_cast<int>(info.State);
+    if (Log::CloudFile) Log::Info("玩家存档信息 state：{} savever : {} exp : {}", state, info.Ver, info.Exp);
+    EForceUpdate = ForceUpdate::Not;
+
+    switch (info.State) {
+    case CFileState::FileNotExist:
+    case CFileState::Empty: Log::Info("服务器还没有您的存档信息： {}", state); [[fallthrough]];
+    case CFileState::Ok: return DoGetFile(std::move(info));
+    case CFileState::NeedForceUpdate: return NeedUpdateApk();
+    case CFileState::FileJsErr: return Log::Warning("玩家存档信息获取异常：{}", state);
+    default: return;
+    }
+}
+
+void CloudFile::DoGetFile(ResCFileInfo info) {
+    s_info = std::move(info);
+    DoFile::IsDeviceAllowUp = CompareIMEI();
+    if (DoFile::IsDeviceAllowUp) {
+        DoFile::FirstCompare();
+    } else {
+        PreStart::GoCoroutine(WarnWhenLoaded());
+    }
+}
+
+bool CloudFile::CompareIMEI() {
+    const std::string& cloudId = s_info->IMEI;
+    const std::string deviceId = UserInfo::REALIMEI();
+    if (cloudId.empty() || deviceId.empty() || cloudId == deviceId) return true;
+    if (IsPlaceholder(cloudId)) {
+        IsChangeQuietly = true;
+        ChangeDevice();
+        return true;
+    }
+    Log::Warning("IMEI 号不同 网络上IEMI :{}  设备IMEI : {}", cloudId, deviceId);
+    return false;
+}
+
+void CloudFile::WarningMutilDevices() {
+    Force("检测您有多个设备绑定同一个微信号，此设备需同步后进行游戏", [] {
+        IsChangeQuietly = false;
+        ChangeDevice();
+    });
+}
+
+void CloudFile::ChangeDevice() {
+    if (UserInfo::REALIMEI().empty()) {
+        if (!IsChangeQuietly) FailDeviceChange("获取设备号失败");
+    } else if (IsChangeQuietly) {
+        RequestDeviceChange(FileTType::ChDevice, GoUtil::UID(), {}, {});
+    } else {
+        RequestDeviceChange(FileTType::ChDevice, GoUtil::UID(), &OnDeviceChanged,
+                            [] { FailDeviceChange(kDeviceChangeFailed); });
+    }
+}
+
+void CloudFile::OnDeviceChanged(const ResChDevice& answer) {
+    if (answer.State != CFileState::Ok) return FailDeviceChange(RefusalText(answer.State));
+    ViewMask::LockCircle(false);  // the warning's
+    if (answer.Dic.empty()) return Tell(kDeviceChanged);
+    ReStart_ChangeDevice(answer.Dic);
+}
+
+void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {
+    AdoptCloudCopy(dic);
+    Force("同步游戏数据完毕，请重新启动游戏", &Lifecycle::RequestQuit);
+}
+
+void CloudFile::NeedUpdateApk() {
+    EForceUpdate = ForceUpdate::Yes;
+    Force("客户端版本过旧，请更新至最新版", &Lifecycle::RequestQuit);
+    if (BuildManager::OnPlatform() == PlayPlatform::IOS) SingleIOSPlugin::GoToAppStore();
+}
+
+void CloudFile::ChangeImei(int anotheruid, Action act) {
+    if (IsImeiEmpty()) return;
+    const auto onAnswer = [act](const ResChDevice& answer) {
+        const bool moved = answer.State == CFileState::Ok;
+        Tell(moved ? kDeviceChanged : RefusalText(answer.State));
+        if (moved) act();
+    };
+    RequestDeviceChange(FileTType::ChImei, anotheruid, onAnswer, [] { Tell(kDeviceChangeFailed); });
+}
+
+bool CloudFile::IsImeiEmpty() {
+    if (!UserInfo::REALIMEI().empty()) return false;
+    Tell("获取您的设备号失败，请给予获取设备号权限");
+    return true;
+}
+
+}  // namespace nv

@@ -1,0 +1,167 @@
+#include "game/net/DoFile.h"
+
+#include <algorithm>
+
+#include "engine/core/Enum.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/net/CloudFile.h"
+#include "game/net/windows/ViewTiny_SyncConflict.h"
+#include "game/player/LocalFile.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+
+namespace nv {
+namespace {
+
+constexpr const char* kNoInfoText = "获取您的存档信息失败，请联网后重试。";
+constexpr const char* kBusyText = "网络正忙，请稍后再试。";
+constexpr const char* kFailedText = "数据上传失败，请检查网络后重试。";
+constexpr const char* kConflictText = "您好，检测到您的（本地存档）和（网络存档）有冲突，请在良好的网络状态下，"
+                                      "重新进入游戏，或者在设置界面中点击同步按钮，进行同步";
+
+bool IsAccepted(CFileState result) {
+    return result >= CFileState::Ok;
+}
+
+// Only a player with a bound account is told of conflicts, since only that player can settle them.
+bool IsBound() {
+    return LocalFile::BindState() == 1;
+}
+
+bool IsMessageOpen() {
+    return std::ranges::any_of(TinyPanelMgr::Popups(), [](const Ref<IView_Tiny>& popup) {
+        return static_cast<bool>(popup.As<ViewTiny_Common>());
+    });
+}
+
+void Tell(std::string_view message) {
+    ViewTiny_Common::InstantiateSimple(message);
+}
+
+}  // namespace
+
+bool DoFile::IsUploading() {
+    return transfState == FileTransfState::Uping || transfState == FileTransfState::UpingStrongly;
+}
+
+void DoFile::AskForInfoAgain() {
+    Log::Info("还没有获取网络存档的关键信息！");
+    IsCanShowConflictUI = false;
+    CloudFile::GetCFileInfo();
+}
+
+void DoFile::SetTransState(FileTransfState value) {
+    // The wish is dropped, but the raised save version makes the comparison that follows upload.
+    if (transfState == FileTransfState::NotGetInfo) return AskForInfoAgain();
+
+    if (!IsDeviceAllowUp || transfState == FileTransfState::NotSameIMEI) {
+        return Log::Warning("绑定的是另一台设备。");
+    }
+    if (LocalFile::IsLock) return;
+    if (IsUploading()) {
+        bWaitQueue = true;
+        return;
+    }
+    transfState = value;
+    if (IsUploading()) CloudFile::UploadAllFile(static_cast<int>(value), &OnFullUploadEnded);
+}
+
+void DoFile::OnFullUploadEnded(CFileState result) {
+    if (IsAccepted(result)) {
+        transfState = FileTransfState::CanUp;
+        return SendQueuedUpload();
+    }
+    transfState = FileTransfState::Err;
+    if (Log::CloudFile) Log::Info("传输失败。。reason : {}", static_cast<int>(result));
+    if (!IsBound()) return;
+
+    if (result == CFileState::NotSameImei) {
+        transfState = FileTransfState::NotSameIMEI;
+        UpCallBack(UpState::NotSameIMEI);
+    } else if (result == CFileState::Conflict) {
+        UpCallBack(UpState::UpConlict);
+    }
+}
+
+void DoFile::SendQueuedUpload() {
+    if (std::exchange(bWaitQueue, false)) SetTransState(FileTransfState::Uping);
+}
+
+void DoFile::UploadMainFile(FileTransfState transf, Callback<UpState> callback) {
+    if (transfState == FileTransfState::NotGetInfo) {
+        if (IsDeviceAllowUp) AskForInfoAgain();
+        return callback(UpState::NotGetInfo);
+    }
+    if (!IsDeviceAllowUp) {
+        Log::Warning("您的存档信息绑定在其他设备上，请在此设备上同步后进行游戏。");
+        return callback(UpState::NotSameIMEI);
+    }
+    if (IsUploading()) {
+        bWaitQueue = true;
+        return callback(UpState::NetBusy);
+    }
+    transfState = transf;
+    if (transf != FileTransfState::Uping) return;
+    CloudFile::UploadMainFile(static_cast<int>(transf),
+                              [callback](CFileState result) { OnMainUploadEnded(result, callback); });
+}
+
+void DoFile::OnMainUploadEnded(CFileState result, const Callback<UpState>& callback) {
+    if (IsAccepted(result)) {
+        transfState = FileTransfState::CanUp;
+        callback(UpState::OK);
+        return SendQueuedUpload();
+    }
+    if (Log::CloudFile) Log::Info("上传失败。。reason : {}", static_cast<int>(result));
+    transfState = FileTransfState::Err;
+    callback(result == CFileState::Conflict && IsBound() ? UpState::UpConlict : UpState::UpErr);
+}
+
+void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
+    ViewMask::LockCircle(false);
+    if (up == UpState::OK) return actUpOk();
+    if (up == UpState::NotGetInfo) return Tell(kNoInfoText);
+    if (IsMessageOpen()) return;
+
+    switch (up) {
+    case UpState::NetBusy: return Tell(kBusyText);
+    case UpState::UpErr: return Tell(kFailedText);
+    case UpState::UpConlict: return Tell(kConflictText);
+    case UpState::NotSameIMEI: return CloudFile::WarningMutilDevices();
+    default: return Log::Error("what up state : {}", EnumName(up));
+    }
+}
+
+void DoFile::FirstCompare() {
+    LocalFile::CheckFile();
+    if (LocalFile::State == LFileState::Ok) {
+        transfState = FileTransfState::GetInfoDone;
+        CompareSaveData();
+    } else if (LocalFile::State != LFileState::NotExist) {
+        Log::Warning("本地存档已炸 ：{}", EnumName(LocalFile::State));
+    }
+}
+
+// Less experience than the cloud's is a conflict whatever the versions say.
+void DoFile::CompareSaveData() {
+    const ResCFileInfo& cloud = CloudFile::CFileInfo().value();
+    if (SaveSummary::Local().Exp < cloud.Exp) {
+        Log::Warning("可能是玩家被清档了，其他设备进入后发现没有云端记录高");
+        _ShowConflictUI();
+    } else if (cloud.Ver > LocalFile::Ver()) {
+        Log::Warning("本地记录号太低：{}", LocalFile::Ver());
+        _ShowConflictUI();
+    } else {
+        SetTransState(cloud.Ver == LocalFile::Ver() ? FileTransfState::CanUp : FileTransfState::Uping);
+    }
+}
+
+void DoFile::_ShowConflictUI() {
+    if (!IsBound()) return Log::Info("没有绑定微信，不提示冲突。");
+    if (!std::exchange(IsCanShowConflictUI, false)) return UpCallBack(UpState::UpConlict);
+    SingleView<ViewTiny_SyncConflict>::Instance()->Show();
+}
+
+}  // namespace nv

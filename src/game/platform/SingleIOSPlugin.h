@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/NotYet.h"
+
+namespace nv {
+
+// The services of an iOS device.
+class SingleIOSPlugin {
+public:
+    static void GoToAppStore() { NotYet("SingleIOSPlugin::GoToAppStore"); }
+};
+
+}  // namespace nv

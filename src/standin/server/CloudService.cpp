@@ -1,0 +1,170 @@
+#include "standin/server/CloudService.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/core/DateTime.h"
+#include "engine/io/Compression.h"
+#include "standin/server/Database.h"
+#include "standin/server/Request.h"
+
+namespace nv::standin {
+namespace {
+
+enum class State {
+    Ok = 1,
+    NoCopy = -1,
+    EmptyCopy = -2,
+    NumberTaken = -3,
+    UnknownAccount = -6,
+    AnotherPlayer = -7,
+    UpToDate = -9,
+    NeedUpload = -10,
+    Conflict = -11,
+    NeedUpdate = -12,
+    OldVersion = -14,
+    AnotherDevice = -16,
+};
+
+constexpr int kReplacingStyle = 4;  // the player has chosen this save over the cloud's
+constexpr std::array kPartNames{"main", "sub", "aqua", "set", "achv"};
+
+JsonValue Answer(State state) {
+    return {{"State", state}};
+}
+
+}  // namespace
+
+// The fields of all requests; each uses a few.
+struct CloudService::Request {
+    int UID = 0;
+    int64_t Ver = 0;
+    int Style = 0;
+    int Exp = 0;
+    int Lv = 0;
+    int Gold = 0;
+    int Jewel = 0;
+    int Apk = 0;
+    std::string IMEI;
+    std::string Acct;
+    std::map<std::string, std::string> Dic;
+    JSON_FIELDS(UID, Ver, Style, Exp, Lv, Gold, Jewel, Apk, IMEI, Acct, Dic)
+};
+
+// Without an upload it has no parts, and without an account no device.
+struct CloudService::Copy {
+    int UID = 0;
+    int Exp = 0;
+    int Lv = 0;
+    int Gold = 0;
+    int Jewel = 0;
+    int64_t Ver = 0;
+    std::string IMEI;
+    std::map<std::string, std::string> Dic;
+    JSON_FIELDS(UID, Exp, Lv, Gold, Jewel, Ver, IMEI, Dic)
+
+    bool IsBound() const { return !IMEI.empty(); }
+
+    JsonValue With(State state) const {
+        JsonValue answer = Answer(state);
+        answer.update(ToJson(*this));
+        return answer;
+    }
+};
+
+CloudService::CloudService(Database& database, int oldestApk) : m_database(database), m_oldestApk(oldestApk) {
+    m_database.Run("CREATE TABLE IF NOT EXISTS saves (UID INTEGER PRIMARY KEY, Ver INTEGER, Exp INTEGER,"
+                   " Lv INTEGER, Gold INTEGER, Jewel INTEGER)");
+    m_database.Run("CREATE TABLE IF NOT EXISTS parts (uid INTEGER, name TEXT, json TEXT, PRIMARY KEY (uid, name))");
+    m_database.Run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, phone TEXT UNIQUE, IMEI TEXT)");
+}
+
+CloudService::Request CloudService::Read(std::string_view body) {
+    Request request = ReadRequest<Request>(body);
+    Require(request.UID > 0, "UID is missing");
+    return request;
+}
+
+CloudService::Copy CloudService::CopyOf(int uid) {
+    Copy copy;
+    copy.UID = uid;
+    for (const JsonValue& row : m_database.Run("SELECT * FROM saves WHERE UID = ?", uid)) FromJson(row, copy);
+    for (const JsonValue& row : m_database.Run("SELECT IMEI FROM accounts WHERE uid = ?", uid)) FromJson(row, copy);
+    for (const JsonValue& row : m_database.Run("SELECT name, json FROM parts WHERE uid = ?", uid)) {
+        copy.Dic[row.at("name")] = row.at("json");
+    }
+    return copy;
+}
+
+std::optional<int> CloudService::OwnerOf(const std::string& phone) {
+    const auto rows = m_database.Run("SELECT uid FROM accounts WHERE phone = ?", phone);
+    return rows.empty() ? std::nullopt : std::optional(rows[0].at("uid").get<int>());
+}
+
+JsonValue CloudService::Info(std::string_view body) {
+    const Request request = Read(body);
+    if (request.Apk < m_oldestApk) return Answer(State::NeedUpdate);
+    const Copy copy = CopyOf(request.UID);
+    return copy.With(copy.Dic.empty() ? State::NoCopy : State::Ok);
+}
+
+JsonValue CloudService::Upload(std::string_view gzippedBody) {
+    const Request upload = Read(Gunzip(gzippedBody, kMaxUnpackedBytes));
+    Require(upload.Dic.contains("main"), "an upload has the main part");
+    for (const auto& [name, text] : upload.Dic) {
+        Require(std::ranges::count(kPartNames, name) > 0 && text.starts_with('{'), "Dic holds what is no save part");
+    }
+
+    if (const Copy copy = CopyOf(upload.UID); copy.IsBound()) {
+        if (upload.IMEI != copy.IMEI) return Answer(State::AnotherDevice);
+        const bool isStale = upload.Ver < copy.Ver || upload.Exp < copy.Exp;
+        if (isStale && upload.Style != kReplacingStyle) return Answer(State::Conflict);
+    }
+    Store(upload);
+    return Answer(State::Ok);
+}
+
+// Parts that the upload leaves out stay as they are. An id from another server is adopted, so that the
+// player can go on and nobody else is given it.
+void CloudService::Store(const Request& upload) {
+    m_database.Run("INSERT OR IGNORE INTO players VALUES (?, ?, ?)", upload.UID, upload.IMEI,
+                   DateTime::Now().ToString());
+    m_database.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?, ?)", upload.UID, upload.Ver, upload.Exp, upload.Lv,
+                   upload.Gold, upload.Jewel);
+    for (const auto& [name, text] : upload.Dic) {
+        m_database.Run("REPLACE INTO parts VALUES (?, ?, ?)", upload.UID, name, text);
+    }
+}
+
+JsonValue CloudService::Bind(std::string_view body) {
+    const Request request = Read(body);
+    Require(!request.Acct.empty() && !request.IMEI.empty(), "Acct or IMEI is missing");
+    if (request.Apk < m_oldestApk) return Answer(State::OldVersion);
+    if (OwnerOf(request.Acct)) return Answer(State::NumberTaken);
+    m_database.Run("REPLACE INTO accounts VALUES (?, ?, ?)", request.UID, request.Acct, request.IMEI);
+    return Answer(State::Ok);
+}
+
+JsonValue CloudService::Sync(std::string_view body) {
+    const Request request = Read(body);
+    if (request.Apk < m_oldestApk) return Answer(State::OldVersion);
+    const std::optional<int> owner = OwnerOf(request.Acct);
+    if (!owner) return Answer(State::UnknownAccount);
+
+    const Copy copy = CopyOf(*owner);
+    if (copy.Dic.empty()) return copy.With(State::EmptyCopy);
+    if (*owner != request.UID) return copy.With(State::AnotherPlayer);
+    if (request.Ver == copy.Ver) return copy.With(State::UpToDate);
+    return copy.With(request.Ver > copy.Ver ? State::NeedUpload : State::Ok);
+}
+
+JsonValue CloudService::ChangeDevice(std::string_view body) {
+    const Request request = Read(body);
+    Require(!request.IMEI.empty(), "IMEI is missing");
+    m_database.Run("UPDATE accounts SET IMEI = ? WHERE uid = ?", request.IMEI, request.UID);
+    const Copy copy = CopyOf(request.UID);
+    return copy.With(copy.IsBound() ? State::Ok : State::UnknownAccount);
+}
+
+}  // namespace nv::standin

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "engine/io/JsonRecord.h"
+
+namespace nv::standin {
+
+class Database;
+
+// The cloud save: one copy for each player. Binding an account ties that copy to a phone number and a device.
+// Only then can an upload be refused, since only such a player is offered a way to settle it.
+class CloudService {
+public:
+    CloudService(Database& database, int oldestApk);
+
+    JsonValue Info(std::string_view body);
+    JsonValue Upload(std::string_view gzippedBody);
+    JsonValue Bind(std::string_view body);
+    JsonValue Sync(std::string_view body);
+    JsonValue ChangeDevice(std::string_view body);
+
+private:
+    struct Request;
+    struct Copy;
+
+    static Request Read(std::string_view body);
+    Copy CopyOf(int uid);
+    std::optional<int> OwnerOf(const std::string& phone);
+    void Store(const Request& upload);
+
+    Database& m_database;
+    int m_oldestApk;
+};
+
+}  // namespace nv::standin

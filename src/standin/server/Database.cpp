@@ -1,0 +1,70 @@
+#include "standin/server/Database.h"
+
+#include <sqlite3.h>
+
+namespace nv::standin {
+namespace {
+
+constexpr int kBusyMilliseconds = 2000;  // another process may have the file
+
+int BindValue(sqlite3_stmt* statement, int index, const JsonValue& value) {
+    if (!value.is_string()) return sqlite3_bind_int64(statement, index, value.get<int64_t>());
+    const auto& text = value.get_ref<const std::string&>();
+    return sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+JsonValue ReadRow(sqlite3_stmt* statement) {
+    JsonValue row = JsonValue::object();
+    for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+        JsonValue& cell = row[sqlite3_column_name(statement, column)];
+        if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) {
+            cell = sqlite3_column_int64(statement, column);
+        } else if (const unsigned char* text = sqlite3_column_text(statement, column)) {
+            cell = std::string(text, text + sqlite3_column_bytes(statement, column));
+        }
+    }
+    return row;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
+    std::error_code reportedByOpen;
+    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+
+    sqlite3* connection = nullptr;
+    const int opened = sqlite3_open(file.c_str(), &connection);
+    m_connection.reset(connection);
+    Check(opened);
+    sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    Run("PRAGMA journal_mode = WAL");
+    Run("PRAGMA synchronous = NORMAL");
+}
+
+std::vector<JsonValue> Database::RunWith(const char* sql, std::initializer_list<JsonValue> values) {
+    sqlite3_stmt* prepared = nullptr;
+    Check(sqlite3_prepare_v2(m_connection.get(), sql, -1, &prepared, nullptr));
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+
+    int index = 0;
+    for (const JsonValue& value : values) Check(BindValue(prepared, ++index, value));
+
+    std::vector<JsonValue> rows;
+    int step = 0;
+    while ((step = sqlite3_step(prepared)) == SQLITE_ROW) rows.push_back(ReadRow(prepared));
+    Check(step);
+    return rows;
+}
+
+// Some failures have rolled back already, so the result says nothing.
+void Database::RollBack() {
+    sqlite3_exec(m_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void Database::Check(int result) const {
+    if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    const char* file = sqlite3_db_filename(m_connection.get(), "main");
+    throw DatabaseError(std::string(file ? file : "the database") + ": " + sqlite3_errmsg(m_connection.get()));
+}
+
+}  // namespace nv::standin

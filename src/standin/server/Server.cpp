@@ -1,0 +1,112 @@
+#include "standin/server/Server.h"
+
+#include <optional>
+
+#include <httplib.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Compression.h"
+#include "standin/server/Request.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr const char* kText = "text/plain; charset=utf-8";
+constexpr const char* kJson = "application/json";
+constexpr const char* kZip = "application/zip";
+
+constexpr int kBadRequest = 400;
+constexpr int kTooLarge = 413;
+constexpr int kServerFault = 500;
+constexpr int kThreads = 4;
+
+// Counted as it comes, since a chunked or encoded body does not say how long it will be.
+std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
+    std::string body;
+    const bool isWhole = reader([&body](const char* bytes, size_t count) {
+        body.append(bytes, count);
+        return body.size() <= kMaxBodyBytes;
+    });
+    return isWhole ? std::optional(std::move(body)) : std::nullopt;
+}
+
+void Refuse(httplib::Response& response, int status, const std::string& reason) {
+    response.status = status;
+    response.set_content("error: " + reason + "\n", kText);
+}
+
+// The library's default would let a second server share the port unnoticed.
+void ReuseAddressOnly(socket_t socket) {
+    const int yes = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+}
+
+}  // namespace
+
+Server::Server(const ServerOptions& options)
+    : m_config(ServerConfig::Load(options.config)),
+      m_database(options.database),
+      m_http(std::make_unique<httplib::Server>()) {
+    m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    m_http->set_socket_options(ReuseAddressOnly);
+    m_http->set_payload_max_length(kMaxBodyBytes);
+    m_http->set_keep_alive_max_count(1);  // or stopping would wait for idle clients
+    m_http->set_tcp_nodelay(true);
+    AddRoutes();
+    Listen(options.host, options.port);
+}
+
+Server::~Server() {
+    m_http->stop();
+    m_listener.join();
+}
+
+void Server::AddRoutes() {
+    const auto json = [this](const char* path, auto& service, auto answer) {
+        Route(path, kJson, [&service, answer](std::string_view body) { return PrintJson((service.*answer)(body)); });
+    };
+    Route("/game", kText, std::bind_front(&GameService::Answer, &m_game));
+    json("/cloud/info", m_cloud, &CloudService::Info);
+    json("/cloud/upload", m_cloud, &CloudService::Upload);
+    json("/cloud/bind", m_cloud, &CloudService::Bind);
+    json("/cloud/sync", m_cloud, &CloudService::Sync);
+    json("/cloud/chdevice", m_cloud, &CloudService::ChangeDevice);
+    json("/cloud/chimei", m_cloud, &CloudService::ChangeDevice);
+    json("/activities", m_feeds, &FeedService::Activities);
+    json("/board", m_feeds, &FeedService::Board);
+    Route("/board/pictures", kZip, std::bind_front(&FeedService::BoardPictures, &m_feeds));
+    json("/notices", m_feeds, &FeedService::Notices);
+    Route("/notices/send", kText, std::bind_front(&FeedService::PostNotice, &m_feeds));
+}
+
+void Server::Route(const char* path, const char* contentType, Handler handler) {
+    m_http->Post(path, [=, this](const httplib::Request& request, httplib::Response& response,
+                                 const httplib::ContentReader& reader) {
+        if (request.is_multipart_form_data()) return Refuse(response, kBadRequest, "a form is no request");
+        const std::optional<std::string> body = ReadBody(reader);
+        if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
+        try {
+            const std::scoped_lock lock(m_oneAtATime);
+            response.set_content(m_database.Transaction([&] { return handler(*body); }), contentType);
+        } catch (const JsonRecordError& error) {
+            Refuse(response, kBadRequest, error.what());
+        } catch (const CompressionError& error) {
+            Refuse(response, kBadRequest, error.what());
+        } catch (const std::exception& error) {
+            Log::Warning("server: {}: {}", path, error.what());
+            Refuse(response, kServerFault, "the server could not do that");
+        }
+    });
+}
+
+void Server::Listen(const std::string& host, int port) {
+    const int bound = port == 0 ? m_http->bind_to_any_port(host) : m_http->bind_to_port(host, port) ? port : -1;
+    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    m_address = fmt::format("http://{}:{}", host, bound);
+
+    m_listener = std::thread([this] { m_http->listen_after_bind(); });
+    // A stop that came before this would be lost.
+    while (!m_http->is_running()) std::this_thread::yield();
+}
+
+}  // namespace nv::standin

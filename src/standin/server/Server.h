@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "standin/server/CloudService.h"
+#include "standin/server/Database.h"
+#include "standin/server/FeedService.h"
+#include "standin/server/GameService.h"
+#include "standin/server/ServerConfig.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace nv::standin {
+
+struct ServerOptions {
+    std::filesystem::path database;
+    std::filesystem::path config = ServerConfig::ShippedFile();
+    std::string host = "127.0.0.1";
+    int port = 0;  // 0 takes any free one
+};
+
+// Stands in for all of the game's servers; docs/server.md lists the requests. It answers on threads of its
+// own from construction to destruction, one request at a time and each in one transaction.
+class Server {
+public:
+    static constexpr const char* kDatabaseName = "server.sqlite";
+
+    // Throws std::runtime_error if the configuration, the database or the port cannot be had.
+    explicit Server(const ServerOptions& options);
+    ~Server();
+
+    // Such as "http://127.0.0.1:8642".
+    const std::string& Address() const { return m_address; }
+
+private:
+    using Handler = std::function<std::string(std::string_view body)>;
+
+    void AddRoutes();
+    void Route(const char* path, const char* contentType, Handler handler);
+    void Listen(const std::string& host, int port);
+
+    const ServerConfig m_config;
+    std::mutex m_oneAtATime;
+    Database m_database;
+    GameService m_game{m_database};
+    CloudService m_cloud{m_database, m_config.oldestApk};
+    FeedService m_feeds{m_database, m_config};
+
+    std::unique_ptr<httplib::Server> m_http;
+    std::thread m_listener;
+    std::string m_address;
+};
+
+}  // namespace nv::standin

@@ -1,0 +1,42 @@
+#include "standin/server/ServerConfig.h"
+
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+
+namespace nv::standin {
+namespace {
+
+// Nothing but the record that ends an archive.
+std::string EmptyZip() {
+    constexpr size_t kEndRecordBytes = 22;
+    std::string zip = "PK\5\6";
+    zip.resize(kEndRecordBytes);
+    return zip;
+}
+
+std::string ReadWhole(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = Files::Read(file);
+    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    return std::move(*bytes);
+}
+
+}  // namespace
+
+std::filesystem::path ServerConfig::ShippedFile() {
+    return Assets::PathOf("config/server.jsonc");
+}
+
+ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
+    const std::string text = ReadWhole(file);
+    ServerConfig config;
+    try {
+        FromJson(JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true), config);
+    } catch (const std::exception& error) {
+        throw std::runtime_error(file.string() + ": " + error.what());
+    }
+    config.pictureArchive =
+        config.boardPictures.empty() ? EmptyZip() : ReadWhole(file.parent_path() / config.boardPictures);
+    return config;
+}
+
+}  // namespace nv::standin
