@@ -32,7 +32,8 @@ int main(int argc, char** argv) {
                                        .port = kDefaultPort};
     CLI::App commandLine("Stands in for Nuvifin's servers until it is interrupted.", "nuvifin-server");
     commandLine.option_defaults()->always_capture_default();
-    commandLine.add_option("--database", options.database, "Where players and saves are kept")->type_name("FILE");
+    commandLine.add_option("--database", options.database, "Where players and saves are kept")
+        ->type_name("FILE");
     commandLine.add_option("--config", options.config, "What it serves")->type_name("FILE");
     commandLine.add_option("--host", options.host, "The address to listen on");
     commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));

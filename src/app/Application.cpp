@@ -1,14 +1,14 @@
 #include "app/Application.h"
 
 #include "engine/core/Log.h"
-#include "game/net/URL.h"
-#include "standin/server/Server.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Screen.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "game/net/URL.h"
 #include "game/shell/resources/Lang.h"
+#include "standin/server/Server.h"
 
 namespace nv {
 namespace {

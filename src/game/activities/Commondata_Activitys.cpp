@@ -22,7 +22,8 @@ bool Admits(const std::vector<std::string>& values, const std::string& ours) {
 
 void Commondata_Activitys::SortServData() {
     for (auto next = Itemlist.begin(); next != Itemlist.end(); ++next) {
-        const auto place = std::ranges::upper_bound(Itemlist.begin(), next, next->order, {}, &ActivityItemData::order);
+        const auto place =
+            std::ranges::upper_bound(Itemlist.begin(), next, next->order, {}, &ActivityItemData::order);
         std::rotate(place, next, next + 1);
     }
 }
@@ -32,7 +33,8 @@ void Commondata_Activitys::CreatNewListData() {
     for (const ActivityItemData& item : Itemlist) {
         const bool isBought =
             item.returnenum == ActivityAction::SuperGift && UserInfo::UserData().m_GiftBuy_FristGift;
-        if (DealShowLevelResult(item) && TimeShowLevelResult(item) && !isBought) CanDisplayItemList.push_back(item);
+        if (DealShowLevelResult(item) && TimeShowLevelResult(item) && !isBought)
+            CanDisplayItemList.push_back(item);
     }
 }
 

@@ -13,8 +13,9 @@ class Commondata_Activitys {
 public:
     static constexpr const char* JewelActivityName = "JewelActivity";  // the board's special page
 
-    static inline std::vector<ActivityItemData> NewActivityData;  // the board's; the activity window shows them
-    static inline std::vector<ActivityItemData> Itemlist;         // the server's
+    static inline std::vector<ActivityItemData>
+        NewActivityData;                                   // the board's; the activity window shows them
+    static inline std::vector<ActivityItemData> Itemlist;  // the server's
     static inline std::vector<ActivityItemData> CanDisplayItemList;
 
     static inline std::string CurVersion;

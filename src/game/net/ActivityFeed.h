@@ -1,4 +1,5 @@
-// The activity server's reply: the game's live configuration. A part that is absent leaves things as they are.
+// The activity server's reply: the game's live configuration. A part that is absent leaves things as they
+// are.
 #pragma once
 
 #include <optional>

@@ -30,8 +30,8 @@ struct Border {
     int isShow = 0;
     std::string texturename;
     std::optional<Period> LimitTime;
-    JSON_FIELDS(type, sort, showLevel, versionLimit, channelLimit, title, content, buttonText, buttonEvt, status,
-                isShow, texturename, LimitTime)
+    JSON_FIELDS(type, sort, showLevel, versionLimit, channelLimit, title, content, buttonText, buttonEvt,
+                status, isShow, texturename, LimitTime)
 };
 
 struct AdSwitches {

@@ -87,8 +87,8 @@ void CloudFile::GetCFileInfo() {
         if (Log::NetLog) Log::Info("UID <= 0 拒绝获取网络存档！");
         return;
     }
-    std::string body = U::convert(
-        ReqCFileInfo{{GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
+    std::string body = U::convert(ReqCFileInfo{
+        {GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
     if (Log::CloudFile) Log::Info("Req GetInfo : {0}", body);
     Connect({FileTType::Info, std::move(body), &OnInfo,
              [](FileErrorCode code) { Log::Warning("请求玩家存档信息失败：{}", static_cast<int>(code)); }});
@@ -101,12 +101,12 @@ void CloudFile::OnInfo(const std::string& reply) {
     EForceUpdate = ForceUpdate::Not;
 
     switch (info.State) {
-    case CFileState::FileNotExist:
-    case CFileState::Empty: Log::Info("服务器还没有您的存档信息： {}", state); [[fallthrough]];
-    case CFileState::Ok: return DoGetFile(std::move(info));
-    case CFileState::NeedForceUpdate: return NeedUpdateApk();
-    case CFileState::FileJsErr: return Log::Warning("玩家存档信息获取异常：{}", state);
-    default: return;
+        case CFileState::FileNotExist:
+        case CFileState::Empty: Log::Info("服务器还没有您的存档信息： {}", state); [[fallthrough]];
+        case CFileState::Ok: return DoGetFile(std::move(info));
+        case CFileState::NeedForceUpdate: return NeedUpdateApk();
+        case CFileState::FileJsErr: return Log::Warning("玩家存档信息获取异常：{}", state);
+        default: return;
     }
 }
 

@@ -18,8 +18,9 @@ namespace {
 constexpr const char* kNoInfoText = "获取您的存档信息失败，请联网后重试。";
 constexpr const char* kBusyText = "网络正忙，请稍后再试。";
 constexpr const char* kFailedText = "数据上传失败，请检查网络后重试。";
-constexpr const char* kConflictText = "您好，检测到您的（本地存档）和（网络存档）有冲突，请在良好的网络状态下，"
-                                      "重新进入游戏，或者在设置界面中点击同步按钮，进行同步";
+constexpr const char* kConflictText =
+    "您好，检测到您的（本地存档）和（网络存档）有冲突，请在良好的网络状态下，"
+    "重新进入游戏，或者在设置界面中点击同步按钮，进行同步";
 
 bool IsAccepted(CFileState result) {
     return result >= CFileState::Ok;
@@ -126,11 +127,11 @@ void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
     if (IsMessageOpen()) return;
 
     switch (up) {
-    case UpState::NetBusy: return Tell(kBusyText);
-    case UpState::UpErr: return Tell(kFailedText);
-    case UpState::UpConlict: return Tell(kConflictText);
-    case UpState::NotSameIMEI: return CloudFile::WarningMutilDevices();
-    default: return Log::Error("what up state : {}", EnumName(up));
+        case UpState::NetBusy: return Tell(kBusyText);
+        case UpState::UpErr: return Tell(kFailedText);
+        case UpState::UpConlict: return Tell(kConflictText);
+        case UpState::NotSameIMEI: return CloudFile::WarningMutilDevices();
+        default: return Log::Error("what up state : {}", EnumName(up));
     }
 }
 

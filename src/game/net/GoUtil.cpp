@@ -28,13 +28,13 @@ struct Outcome {
 
 Outcome _parseReceive(GoProtocol protocol, std::string text) {
     switch (protocol) {
-    case GoProtocol::social:
-    case GoProtocol::rank:
-    case GoProtocol::reg:
-    case GoProtocol::gettime:
-    case GoProtocol::gameEntry: return {true, std::move(text)};
-    case GoProtocol::dc: return {text == "ok"};
-    default: return {};
+        case GoProtocol::social:
+        case GoProtocol::rank:
+        case GoProtocol::reg:
+        case GoProtocol::gettime:
+        case GoProtocol::gameEntry: return {true, std::move(text)};
+        case GoProtocol::dc: return {text == "ok"};
+        default: return {};
     }
 }
 
@@ -91,14 +91,14 @@ void GoUtil::ReloadUrl() {
 
 std::string GoUtil::_getURL(GoProtocol protocol) const {
     switch (protocol) {
-    case GoProtocol::social: return URL::Resolve(Url_Social);
-    case GoProtocol::rank: return URL::Resolve(Url_Rank);
-    case GoProtocol::reg: return URL::Resolve(Url_Reg);
-    case GoProtocol::dc:
-    case GoProtocol::gettime: return URL::Resolve(Url_DataCollect);
-    case GoProtocol::giftInfo: return URL::Resolve(Url_GiftSatatis);
-    case GoProtocol::gameEntry: return URL::Resolve(Url_GameEntry);
-    default: return {};
+        case GoProtocol::social: return URL::Resolve(Url_Social);
+        case GoProtocol::rank: return URL::Resolve(Url_Rank);
+        case GoProtocol::reg: return URL::Resolve(Url_Reg);
+        case GoProtocol::dc:
+        case GoProtocol::gettime: return URL::Resolve(Url_DataCollect);
+        case GoProtocol::giftInfo: return URL::Resolve(Url_GiftSatatis);
+        case GoProtocol::gameEntry: return URL::Resolve(Url_GameEntry);
+        default: return {};
     }
 }
 
@@ -191,8 +191,9 @@ void GoUtil::TryServerTime(Callback<const std::string&> callback) {
 
     self._fLastRequestTime = now;
     if (!GoDoor::V2) return callback(self._strCacheServerTime);
-    UnCheckSend({GoProtocol::gettime, kTimeCode, {},
-                 [callback](bool ok, const GoReply& reply) { callback(AdoptServerTime(ok, reply)); }});
+    UnCheckSend({GoProtocol::gettime, kTimeCode, {}, [callback](bool ok, const GoReply& reply) {
+                     callback(AdoptServerTime(ok, reply));
+                 }});
 }
 
 }  // namespace nv

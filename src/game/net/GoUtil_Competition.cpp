@@ -20,8 +20,8 @@ GoCallback ParsingInto(Callback<const std::optional<Record>&> callback) {
 
 }  // namespace
 
-void GoUtil::TrySendGameEntryGetAll(Callback<const std::optional<DataGameEntryWithMe>&> actDefult, int rewardId,
-                                    bool bToday, bool goScene) {
+void GoUtil::TrySendGameEntryGetAll(Callback<const std::optional<DataGameEntryWithMe>&> actDefult,
+                                    int rewardId, bool bToday, bool goScene) {
     DataGameEntryInt entry = PlayersEntry();
     entry.ListLimitMin = rewardId;
     entry.IsToday = bToday;

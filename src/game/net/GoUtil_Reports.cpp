@@ -90,8 +90,8 @@ void GoUtil::EquipChange(const GeneralProp& equip) {
     TrySend({GoProtocol::dc, "equip", std::move(report)});
 }
 
-void GoUtil::Refit(const std::string& strEquipID, const std::string& strOption, const std::vector<bool>& locked,
-                   int upLevel) {
+void GoUtil::Refit(const std::string& strEquipID, const std::string& strOption,
+                   const std::vector<bool>& locked, int upLevel) {
     if (!GoDoor::V2) return;
     DataOfRefit report;
     report.PlayerBase = Get_PlayerBaseInfo();

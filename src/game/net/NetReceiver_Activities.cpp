@@ -64,7 +64,8 @@ CouponDropData ToDrop(const PA0001Response::CouponDrop& entry) {
 
 // Leaves the list alone if the reply does not have it.
 template <class Item, class Entry>
-void Refill(std::vector<Item>& list, const std::optional<std::vector<Entry>>& entries, Item (*convert)(const Entry&)) {
+void Refill(std::vector<Item>& list, const std::optional<std::vector<Entry>>& entries,
+            Item (*convert)(const Entry&)) {
     if (!entries) return;
     list.clear();
     for (const Entry& entry : *entries) list.push_back(convert(entry));

@@ -66,7 +66,9 @@ void StartEvent(const EventKind& kind, const Border& entry, const Border::Period
 }
 
 void SetLoginBackground(const Border& entry, const Border::Period& period) {
-    const auto orToday = [](const std::string& date) { return date.empty() ? WexoUtil::SafeDate8Seprate() : date; };
+    const auto orToday = [](const std::string& date) {
+        return date.empty() ? WexoUtil::SafeDate8Seprate() : date;
+    };
     SaveData_UserInfo& save = UserInfo::UserData();
     save.m_nextDailyLoginBg = entry.texturename;
     save.m_dateDailyLoginBgTime = orToday(period.StartTime);
@@ -95,7 +97,8 @@ CallBoardItemData ToPage(const Border& entry, const Border::Period& period) {
 
 void ReadEntry(const Border& entry) {
     const Border::Period& period = Required(entry.LimitTime, "LimitTime");
-    if (const auto kind = std::ranges::find(kEventKinds, entry.type, &EventKind::type); kind != kEventKinds.end()) {
+    if (const auto kind = std::ranges::find(kEventKinds, entry.type, &EventKind::type);
+        kind != kEventKinds.end()) {
         StartEvent(*kind, entry, period);
     } else if (entry.type == kLoginBackgroundType) {
         SetLoginBackground(entry, period);
@@ -112,9 +115,16 @@ void ReadConfig(const PAM0001Response::Config& config, UserInfo& player) {
         player.m_strFailGiftShowIndex = gifts->FailGiftShowIndex;
     }
     if (const auto& ads = config.ADShow) {
-        player.ADShow = {ads->ShowVideoTUI, ads->ShowVideoCopper, ads->ShowVideoFailV2, ads->ShowInterstitialPause,
-                         ads->ShowInterstitialPay, ads->ShowBanner, ads->ShowSplash, ads->ShowSetting,
-                         ads->ShowExit, ads->ShowBtnX};
+        player.ADShow = {ads->ShowVideoTUI,
+                         ads->ShowVideoCopper,
+                         ads->ShowVideoFailV2,
+                         ads->ShowInterstitialPause,
+                         ads->ShowInterstitialPay,
+                         ads->ShowBanner,
+                         ads->ShowSplash,
+                         ads->ShowSetting,
+                         ads->ShowExit,
+                         ads->ShowBtnX};
     }
     if (config.customerService) player.m_strCSTelephone = config.customerService->telephone;
 }

@@ -17,9 +17,9 @@ NV_COMPONENT(URL);
 
 const std::string& RegionAddress::ForLanguage() const {
     switch (Lang::eLan()) {
-    case Language::Lan_Chinese: return hans;
-    case Language::Lan_ChineseTrandition: return hant;
-    default: return eng;
+        case Language::Lan_Chinese: return hans;
+        case Language::Lan_ChineseTrandition: return hant;
+        default: return eng;
     }
 }
 
@@ -41,9 +41,9 @@ const URL::Settings& URL::Current() {
 
 std::string URL::Endpoint::ForTarget(std::string_view complaint) const {
     switch (ProjType) {
-    case nv::ProjType::Zelm_Android: return Resolve(android);
-    case nv::ProjType::Zelm_iOS: return Resolve(ios);
-    case nv::ProjType::R_iOS: return Resolve(region.ForLanguage());
+        case nv::ProjType::Zelm_Android: return Resolve(android);
+        case nv::ProjType::Zelm_iOS: return Resolve(ios);
+        case nv::ProjType::R_iOS: return Resolve(region.ForLanguage());
     }
     Log::Error("{}", complaint);
     return {};
@@ -101,19 +101,28 @@ void URL::Describe(Fields& fields) {
 
     // The names of an endpoint's test, Android, iOS and three region addresses. Some have no such address.
     const auto endpoint = [&fields](Endpoint& e, std::array<std::string_view, 6> names) {
-        const std::array addresses{&e.test, &e.android, &e.ios, &e.region.eng, &e.region.hans, &e.region.hant};
+        const std::array addresses{&e.test,       &e.android,     &e.ios,
+                                   &e.region.eng, &e.region.hans, &e.region.hant};
         for (size_t i = 0; i < names.size(); ++i) {
             if (!names[i].empty()) fields(names[i], *addresses[i]);
         }
     };
-    endpoint(s.activity, {"_Url_Activity_Test", "_Url_Activity_Android", "_Url_Activity_iOS", "_Activity_iOS_R_Eng", "_Activity_iOS_R_Hans", "_Activity_iOS_R_Hant"});
-    endpoint(s.board, {"_Url_Board_Test", "_Url_Board_Android", "_Url_Board_iOS", "_Board_iOS_R_Eng", "_Board_ios_R_Hans", "_Board_ios_R_Hant"});
-    endpoint(s.noticeRecv, {"_Url_NoticeRecv_Test", "_Url_NoticeRecv", "_NoticeRecv_IOS", "_NoticeRecv_IOS_R_Eng", "_NoticeRecv_IOS_R_Hans", "_NoticeRecv_IOS_R_Hant"});
-    endpoint(s.noticeSend, {"_Url_NoticeSend_Test", "_Url_NoticeSend", "_NoticeSend_IOS", "_NoticeSend_IOS_R_Eng", "_NoticeSend_IOS_R_Hans", "_NoticeSend_IOS_R_Hant"});
-    endpoint(s.cloudFile, {"_Url_CloudFile_Test", "_Url_CloudFile", "_CloudFile_IOS", "_CloudFile_IOS_R_Eng", "_CloudFile_IOS_R_Hans", "_CloudFile_IOS_R_Hant"});
-    endpoint(s.pay, {"", "_Url_Pay_Android", "_Url_Pay_IOS", "_Pay_IOS_R_Eng", "_Pay_IOS_R_Hans", "_Pay_IOS_R_Hant"});
-    endpoint(s.cdkUse, {"", "_Url_CDK_Use", "_CDK_Use_IOS", "_CDK_Use_R_Eng", "_CDK_Use_R_Hans", "_CDK_Use_R_Hant"});
-    endpoint(s.cdkSwitch, {"", "", "_Url_AppleCDK_Switch", "_AppleCDK_Switch_R_Eng", "_AppleCDK_Switch_R_Hans", "_AppleCDK_Switch_R_Hant"});
+    endpoint(s.activity, {"_Url_Activity_Test", "_Url_Activity_Android", "_Url_Activity_iOS",
+                          "_Activity_iOS_R_Eng", "_Activity_iOS_R_Hans", "_Activity_iOS_R_Hant"});
+    endpoint(s.board, {"_Url_Board_Test", "_Url_Board_Android", "_Url_Board_iOS", "_Board_iOS_R_Eng",
+                       "_Board_ios_R_Hans", "_Board_ios_R_Hant"});
+    endpoint(s.noticeRecv, {"_Url_NoticeRecv_Test", "_Url_NoticeRecv", "_NoticeRecv_IOS",
+                            "_NoticeRecv_IOS_R_Eng", "_NoticeRecv_IOS_R_Hans", "_NoticeRecv_IOS_R_Hant"});
+    endpoint(s.noticeSend, {"_Url_NoticeSend_Test", "_Url_NoticeSend", "_NoticeSend_IOS",
+                            "_NoticeSend_IOS_R_Eng", "_NoticeSend_IOS_R_Hans", "_NoticeSend_IOS_R_Hant"});
+    endpoint(s.cloudFile, {"_Url_CloudFile_Test", "_Url_CloudFile", "_CloudFile_IOS", "_CloudFile_IOS_R_Eng",
+                           "_CloudFile_IOS_R_Hans", "_CloudFile_IOS_R_Hant"});
+    endpoint(s.pay, {"", "_Url_Pay_Android", "_Url_Pay_IOS", "_Pay_IOS_R_Eng", "_Pay_IOS_R_Hans",
+                     "_Pay_IOS_R_Hant"});
+    endpoint(s.cdkUse,
+             {"", "_Url_CDK_Use", "_CDK_Use_IOS", "_CDK_Use_R_Eng", "_CDK_Use_R_Hans", "_CDK_Use_R_Hant"});
+    endpoint(s.cdkSwitch, {"", "", "_Url_AppleCDK_Switch", "_AppleCDK_Switch_R_Eng",
+                           "_AppleCDK_Switch_R_Hans", "_AppleCDK_Switch_R_Hant"});
 
     fields("_FeedBack_IOS_R_Hans", s.feedback.hans);
     fields("_FeedBack_IOS_R_Hant", s.feedback.hant);

@@ -1,8 +1,8 @@
 #include "game/payment/SinglePay.h"
 
 #include "engine/core/Enum.h"
-#include "engine/core/Text.h"
 #include "engine/core/NotYet.h"
+#include "engine/core/Text.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
 

@@ -56,7 +56,8 @@ void GoNoticeHttp::SendAllEvent(const std::string& eventKey, const std::string& 
             banner->Play();
         }
     }
-    TrySend({isTest ? kTestSender : GoUtil::UID(), text, static_cast<int>(kind), static_cast<int>(action), value});
+    TrySend({isTest ? kTestSender : GoUtil::UID(), text, static_cast<int>(kind), static_cast<int>(action),
+             value});
 }
 
 void GoNoticeHttp::TrySend(GoNoticeList record) {

@@ -57,8 +57,8 @@ TexturePtr ReadPicture(const std::string& name) {
 
 Routine HttpBorad::StartGetBorad(Action end) {
     bCanGetGiftState = false;
-    const HttpRequest request =
-        PostJson(URL::Board(), U::convert(HttpReqBorad{"announcements", ChannelIdText(), URL::HttpBODValue()}));
+    const HttpRequest request = PostJson(
+        URL::Board(), U::convert(HttpReqBorad{"announcements", ChannelIdText(), URL::HttpBODValue()}));
 
     co_await AwaitWithin(request, kBoardLate);
     if (!request.IsDone()) {

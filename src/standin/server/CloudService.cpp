@@ -74,10 +74,13 @@ struct CloudService::Copy {
 };
 
 CloudService::CloudService(Database& database, int oldestApk) : m_database(database), m_oldestApk(oldestApk) {
-    m_database.Run("CREATE TABLE IF NOT EXISTS saves (UID INTEGER PRIMARY KEY, Ver INTEGER, Exp INTEGER,"
-                   " Lv INTEGER, Gold INTEGER, Jewel INTEGER)");
-    m_database.Run("CREATE TABLE IF NOT EXISTS parts (uid INTEGER, name TEXT, json TEXT, PRIMARY KEY (uid, name))");
-    m_database.Run("CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, phone TEXT UNIQUE, IMEI TEXT)");
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS saves (UID INTEGER PRIMARY KEY, Ver INTEGER, Exp INTEGER,"
+        " Lv INTEGER, Gold INTEGER, Jewel INTEGER)");
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS parts (uid INTEGER, name TEXT, json TEXT, PRIMARY KEY (uid, name))");
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS accounts (uid INTEGER PRIMARY KEY, phone TEXT UNIQUE, IMEI TEXT)");
 }
 
 CloudService::Request CloudService::Read(std::string_view body) {
@@ -90,7 +93,8 @@ CloudService::Copy CloudService::CopyOf(int uid) {
     Copy copy;
     copy.UID = uid;
     for (const JsonValue& row : m_database.Run("SELECT * FROM saves WHERE UID = ?", uid)) FromJson(row, copy);
-    for (const JsonValue& row : m_database.Run("SELECT IMEI FROM accounts WHERE uid = ?", uid)) FromJson(row, copy);
+    for (const JsonValue& row : m_database.Run("SELECT IMEI FROM accounts WHERE uid = ?", uid))
+        FromJson(row, copy);
     for (const JsonValue& row : m_database.Run("SELECT name, json FROM parts WHERE uid = ?", uid)) {
         copy.Dic[row.at("name")] = row.at("json");
     }
@@ -113,7 +117,8 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
     const Request upload = Read(Gunzip(gzippedBody, kMaxUnpackedBytes));
     Require(upload.Dic.contains("main"), "an upload has the main part");
     for (const auto& [name, text] : upload.Dic) {
-        Require(std::ranges::count(kPartNames, name) > 0 && text.starts_with('{'), "Dic holds what is no save part");
+        Require(std::ranges::count(kPartNames, name) > 0 && text.starts_with('{'),
+                "Dic holds what is no save part");
     }
 
     if (const Copy copy = CopyOf(upload.UID); copy.IsBound()) {
@@ -130,8 +135,8 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
 void CloudService::Store(const Request& upload) {
     m_database.Run("INSERT OR IGNORE INTO players VALUES (?, ?, ?)", upload.UID, upload.IMEI,
                    DateTime::Now().ToString());
-    m_database.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?, ?)", upload.UID, upload.Ver, upload.Exp, upload.Lv,
-                   upload.Gold, upload.Jewel);
+    m_database.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?, ?)", upload.UID, upload.Ver, upload.Exp,
+                   upload.Lv, upload.Gold, upload.Jewel);
     for (const auto& [name, text] : upload.Dic) {
         m_database.Run("REPLACE INTO parts VALUES (?, ?, ?)", upload.UID, name, text);
     }

@@ -64,7 +64,8 @@ void Database::RollBack() {
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
     const char* file = sqlite3_db_filename(m_connection.get(), "main");
-    throw DatabaseError(std::string(file ? file : "the database") + ": " + sqlite3_errmsg(m_connection.get()));
+    throw DatabaseError(std::string(file ? file : "the database") + ": " +
+                        sqlite3_errmsg(m_connection.get()));
 }
 
 }  // namespace nv::standin

@@ -29,9 +29,11 @@ struct Notice {
 
 }  // namespace
 
-FeedService::FeedService(Database& database, const ServerConfig& config) : m_database(database), m_config(config) {
-    m_database.Run("CREATE TABLE IF NOT EXISTS notices (id INTEGER PRIMARY KEY, posted INTEGER, uid INTEGER,"
-                   " n TEXT, nType INTEGER, nAction INTEGER, nValue INTEGER)");
+FeedService::FeedService(Database& database, const ServerConfig& config)
+    : m_database(database), m_config(config) {
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS notices (id INTEGER PRIMARY KEY, posted INTEGER, uid INTEGER,"
+        " n TEXT, nType INTEGER, nAction INTEGER, nValue INTEGER)");
 }
 
 JsonValue FeedService::Activities(std::string_view body) const {
@@ -58,8 +60,8 @@ JsonValue FeedService::Notices(std::string_view body) {
 std::string FeedService::PostNotice(std::string_view body) {
     const Notice notice = ReadRequest<Notice>(body);
     Require(!notice.N.empty() && CharCount(notice.N) <= kLongestNotice, "N is empty or too long");
-    m_database.Run("INSERT INTO notices VALUES (NULL, ?, ?, ?, ?, ?, ?)", DateTime::UtcNow().Ticks(), notice.uid,
-                   notice.N, notice.NType, notice.NAction, notice.NValue);
+    m_database.Run("INSERT INTO notices VALUES (NULL, ?, ?, ?, ?, ?, ?)", DateTime::UtcNow().Ticks(),
+                   notice.uid, notice.N, notice.NType, notice.NAction, notice.NValue);
     m_database.Run("DELETE FROM notices WHERE id <= last_insert_rowid() - ?", m_config.noticeCount);
     return "ok";
 }

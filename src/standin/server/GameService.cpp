@@ -13,9 +13,24 @@ namespace {
 constexpr int kLastUnusedUid = 100000;
 constexpr int kReportsKept = 2000;
 
-constexpr std::array kReportCodes{
-    "ex", "giftUp", "levelup", "recordstepbystep", "dailyqueststatistic", "lotterytable", "defeattable",
-    "chargingtable", "evt", "equip", "refit", "money", "fr", "pay", "login", "logout", "coupondrop", "couponuse"};
+constexpr std::array kReportCodes{"ex",
+                                  "giftUp",
+                                  "levelup",
+                                  "recordstepbystep",
+                                  "dailyqueststatistic",
+                                  "lotterytable",
+                                  "defeattable",
+                                  "chargingtable",
+                                  "evt",
+                                  "equip",
+                                  "refit",
+                                  "money",
+                                  "fr",
+                                  "pay",
+                                  "login",
+                                  "logout",
+                                  "coupondrop",
+                                  "couponuse"};
 
 // No competition is held, so nobody is ranked.
 constexpr std::array kCompetitionCodes{"getTitle",  "UserZhuce", "getUserInfo", "getMyRank",

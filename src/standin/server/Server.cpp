@@ -63,7 +63,8 @@ Server::~Server() {
 
 void Server::AddRoutes() {
     const auto json = [this](const char* path, auto& service, auto answer) {
-        Route(path, kJson, [&service, answer](std::string_view body) { return PrintJson((service.*answer)(body)); });
+        Route(path, kJson,
+              [&service, answer](std::string_view body) { return PrintJson((service.*answer)(body)); });
     };
     Route("/game", kText, std::bind_front(&GameService::Answer, &m_game));
     json("/cloud/info", m_cloud, &CloudService::Info);
@@ -100,7 +101,9 @@ void Server::Route(const char* path, const char* contentType, Handler handler) {
 }
 
 void Server::Listen(const std::string& host, int port) {
-    const int bound = port == 0 ? m_http->bind_to_any_port(host) : m_http->bind_to_port(host, port) ? port : -1;
+    const int bound = port == 0                          ? m_http->bind_to_any_port(host)
+                      : m_http->bind_to_port(host, port) ? port
+                                                         : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
     m_address = fmt::format("http://{}:{}", host, bound);
 

@@ -30,7 +30,8 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     const std::string text = ReadWhole(file);
     ServerConfig config;
     try {
-        FromJson(JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true), config);
+        FromJson(JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true),
+                 config);
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }

@@ -21,7 +21,9 @@ void ViewTiny_SyncConflict::Show() {
     In();
     const SaveSummary local = SaveSummary::Local();
     const ResCFileInfo& cloud = CloudFile::CFileInfo().value();
-    m_prefer = cloud.Lv < local.Lv ? PreferData::Local : local.Lv < cloud.Lv ? PreferData::Cloud : PreferData::Both;
+    m_prefer = cloud.Lv < local.Lv   ? PreferData::Local
+               : local.Lv < cloud.Lv ? PreferData::Cloud
+                                     : PreferData::Both;
     m_cardLocal->Show(local);
     m_cardCloud->Show(cloud);
 }
