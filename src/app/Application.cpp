@@ -23,6 +23,7 @@ Language LanguageNamed(std::string_view tag) {
 
 Application::Application(const Options& options) {
     if (!options.dataDirectory.empty()) Files::SetDataDirectory(options.dataDirectory);
+    m_phone.emplace(Files::DataDirectory());
     Screen::SetSize(options.size.x, options.size.y);
     Lang::SetStartLanguage(LanguageNamed(options.language));
     ChooseServer(options.server);

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/Options.h"
+#include "standin/phone/DesktopPhone.h"
 
 namespace nv::standin {
 class Server;
@@ -25,6 +27,7 @@ private:
     void ChooseServer(const std::string& choice);
 
     std::unique_ptr<standin::Server> m_server;
+    std::optional<standin::DesktopPhone> m_phone;
 };
 
 }  // namespace nv

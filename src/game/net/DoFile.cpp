@@ -7,6 +7,7 @@
 #include "game/net/CloudFile.h"
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 #include "game/player/LocalFile.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
@@ -123,6 +124,7 @@ void DoFile::OnMainUploadEnded(CFileState result, const Callback<UpState>& callb
 void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
     ViewMask::LockCircle(false);
     if (up == UpState::OK) return actUpOk();
+    if (!UISceneManager::Instance()) return;  // no screen to tell the player on
     if (up == UpState::NotGetInfo) return Tell(kNoInfoText);
     if (IsMessageOpen()) return;
 

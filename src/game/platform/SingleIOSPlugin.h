@@ -8,6 +8,7 @@ namespace nv {
 class SingleIOSPlugin {
 public:
     static void GoToAppStore() { NotYet("SingleIOSPlugin::GoToAppStore"); }
+    static void Vibrate() { NotYet("SingleIOSPlugin::Vibrate"); }
 };
 
 }  // namespace nv

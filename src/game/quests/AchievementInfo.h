@@ -52,7 +52,7 @@ public:
 
     // ---- Progress (AchievementInfo.cpp)
 
-    // Sorts the table's rows by kind. Counting does it too if it comes first.
+    // Sorts the rows of the table by kind. Until then nothing is announced.
     static void ClssifyAchvData();
     static const std::vector<AchvData*>& GetAchivDataList();
     static int CollectAchvCount(std::string_view id);

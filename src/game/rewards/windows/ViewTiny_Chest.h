@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/NotYet.h"
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shop/CouponQuanData.h"
 
@@ -11,6 +12,9 @@ namespace nv {
 // The window of the treasure chests.
 class ViewTiny_Chest : public IView_Tiny {
 public:
+    // Refreshes the quest marks of the open window.
+    static void TryMark() { NotYet("ViewTiny_Chest::TryMark"); }
+
     std::optional<CouponQuanData> m_currCouponBoxData;  // selected for the ten draw
     std::vector<int> m_listItemCount;                   // of the ten prizes
 };

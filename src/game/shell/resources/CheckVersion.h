@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -7,6 +9,7 @@ namespace nv {
 // The application's version as the servers know it.
 class CheckVersion {
 public:
+    static void ParseVersion(std::string_view) { NotYet("CheckVersion::ParseVersion"); }
     static int ApkVersion() {
         NotYet("CheckVersion::ApkVersion");
         return 0;

@@ -1,0 +1,72 @@
+#include "game/activities/XinChunCommon.h"
+
+#include <array>
+
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/ScenePlaceData.h"
+#include "game/player/UserInfo.h"
+
+namespace nv {
+namespace {
+
+// The tasks: start the game, claim daily quests, and land a fish of each rarity.
+constexpr int kSignInTask = 0;
+constexpr int kDailyQuestTask = 1;
+constexpr int kFirstRarityTask = 2;
+constexpr int kRarities = 5;
+constexpr std::array<int, SaveData_UserInfo::kXinChunQuests> kGoals{1, 5, 1, 1, 1, 1, 1};
+constexpr int kKnotsPerPacket = 10;
+
+}  // namespace
+
+void XinChunCommon::InitXinChunActivity() {
+    std::string& lastReset = UserInfo::UserData().m_dateXinChunRefreshTime;
+    const DateTime now = DateTime::Now();
+    if (!lastReset.empty() && WexoUtil::StringToDate(lastReset).Date() >= now.Date()) return;
+    RefreshXinChunQuest();
+    lastReset = now.ToString("MM/dd/yyyy HH:mm:ss");
+}
+
+void XinChunCommon::RefreshXinChunQuest() {
+    UserInfo::UserData().m_XinChun.fill(0);
+    UserInfo::UserData().m_XinChunReward.fill(false);
+}
+
+void XinChunCommon::UpdateSignIn() {
+    SaveData_UserInfo& user = UserInfo::UserData();
+    user.m_XinChun[kSignInTask] = 1;
+    ++user.m_XinChunQuestCount;
+    ++user.m_ActivityCount;
+}
+
+void XinChunCommon::UpdateDailyQuest() {
+    ++UserInfo::UserData().m_XinChun[kDailyQuestTask];
+}
+
+// Only at the place that suits the player's level.
+void XinChunCommon::UpdateAllFishingInfo(int Rare) {
+    if (ScenePlaceData::SelectedStage() != WexoUtil::GetSceneIndexByLevel()) return;
+    if (Rare >= 1 && Rare <= kRarities) ++UserInfo::UserData().m_XinChun[kFirstRarityTask + Rare - 1];
+}
+
+bool XinChunCommon::KnotGetActivityShow() {
+    const SaveData_UserInfo& user = UserInfo::UserData();
+    for (size_t task = 0; task < kGoals.size(); ++task) {
+        if (user.m_XinChun[task] >= kGoals[task] && !user.m_XinChunReward[task]) return true;
+    }
+    return false;
+}
+
+bool XinChunCommon::RedPackGetActivityShow() {
+    return UserInfo::UserData().m_CountKnot >= kKnotsPerPacket;
+}
+
+bool XinChunCommon::FireWorkGetActivityShow() {
+    return UserInfo::UserData().m_CountFireWork > 0;
+}
+
+bool XinChunCommon::GiveXinChunShowActivity(bool buttonShown) {
+    return buttonShown && (KnotGetActivityShow() || RedPackGetActivityShow() || FireWorkGetActivityShow());
+}
+
+}  // namespace nv

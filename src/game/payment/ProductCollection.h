@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace nv {
+
+struct PayData;
+
+// The ids of the goods that money buys. They are empty until start-up has loaded the payment data.
+class ProductCollection {
+public:
+    static constexpr int kJewelTiers = 6;
+    static constexpr int kProducts = 12;
+    // In the id of a gift pack that the server has put together.
+    static constexpr std::string_view Product_Net_Config = "NetConfig";
+
+    // The jewel tiers, then the gift packs in the order below. Throws std::invalid_argument for too few.
+    static void InitOnline(std::span<const std::string> ids);
+
+    static const std::string& Product_Jewel(int tier) { return s_ids.at(tier); }
+    static const std::string& Product_NewHandGift() { return s_ids[6]; }
+    static const std::string& Product_Jewel_Shibai1() { return s_ids[7]; }
+    static const std::string& Product_Jewel_Shibai16() { return s_ids[8]; }
+    static const std::string& Product_Jewel_Shibai31() { return s_ids[9]; }
+    static const std::string& Product_Gift_TengLong() { return s_ids[10]; }
+    static const std::string& Product_Gift_TengLongTwo() { return s_ids[11]; }
+
+    // Whether it is a jewel tier.
+    static bool CheckProductId(std::string_view strProductId);
+    // The jewels that a tier gives now, which an offer of the server's may raise.
+    static int GetAddCount(const PayData& pData);
+
+private:
+    static inline std::array<std::string, kProducts> s_ids;
+};
+
+}  // namespace nv

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/NotYet.h"
+
+namespace nv {
+
+// The quest panel of the fishing scene.
+class ViewX_QQQuest {
+public:
+    // Sets the badge of daily quests that wait for their reward.
+    static void DailyQuestCompleteNum(int /*n*/) { NotYet("ViewX_QQQuest::DailyQuestCompleteNum"); }
+};
+
+}  // namespace nv

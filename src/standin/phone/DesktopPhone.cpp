@@ -1,0 +1,128 @@
+#include "standin/phone/DesktopPhone.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr std::string_view kPush = "Push.";
+// Their calls are taken and forgotten. The arguments stay out of the log, since app keys are among them.
+constexpr std::string_view kSinks[] = {"Umeng.", "TalkingData.", "DataEye.", "SMS.init"};
+constexpr std::string_view kVibrations[] = {"Vibrate", "VibratePattern", "Cancel"};
+
+constexpr int kSucceeded = 0;
+constexpr int kFailed = 1;
+
+// Drawn apart from the game's generator, whose seed two devices may share.
+std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
+    std::string id = Trim(Files::Read(file).value_or(""));
+    if (!id.empty()) return id;
+    std::random_device entropy;
+    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    if (!Files::WriteAtomic(file, id)) Log::Warning("phone: the device id will change at the next start");
+    return id;
+}
+
+int Megabytes(std::uintmax_t bytes) {
+    return static_cast<int>(std::min<std::uintmax_t>(bytes >> 20, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+DesktopPhone::DesktopPhone(std::filesystem::path folder)
+    : m_folder(std::move(folder)), m_deviceId(LoadOrMakeDeviceId(m_folder / "device-id")) {
+    Bridge::Connect(this);
+}
+
+DesktopPhone::~DesktopPhone() {
+    Bridge::Connect(nullptr);
+}
+
+JsonValue DesktopPhone::Call(std::string_view method, const JsonValue& arguments) {
+    try {
+        return Dispatch(method, arguments);
+    } catch (const JsonValue::exception&) {
+        throw BridgeError(fmt::format("wrong arguments for {}", method));
+    } catch (const std::filesystem::filesystem_error& error) {
+        throw BridgeError(error.what());
+    }
+}
+
+JsonValue DesktopPhone::Dispatch(std::string_view method, const JsonValue& arguments) {
+    if (std::ranges::any_of(kSinks, [&](std::string_view sink) { return method.starts_with(sink); })) {
+        Log::Info("phone: {}", method);
+    } else if (std::ranges::count(kVibrations, method) > 0) {
+        Log::Info("phone: {} {}", method, PrintJson(arguments));
+    } else if (method.starts_with(kPush)) {
+        CallPush(method.substr(kPush.size()), arguments);
+    } else if (method == "registerAsync") {
+        m_receivers[arguments.at(0)] = {arguments.at(1), arguments.at(2)};
+    } else if (method == "invokeAsync") {
+        AnswerAsync(arguments.at(0));
+    } else if (method == "invoke") {
+        Log::Info("phone: {}", arguments.at(0).get<std::string>());
+        return "";
+    } else {
+        return Query(method);
+    }
+    return {};
+}
+
+JsonValue DesktopPhone::Query(std::string_view method) const {
+    if (method == "GetIMEI") return m_deviceId;
+    if (method == "GetPhoneModel" || method == "TestStr") return "Desktop";
+    if (method == "isNetworkConnected") return m_reachability != Reachability::NotReachable ? 1 : 0;
+    if (method == "IsWifiConnect") return m_reachability == Reachability::ViaLocalNetwork ? 1 : 0;
+    if (method == "IsIncludeOnline") return true;
+    if (method == "OnlineChannelId" || method == "GetTelecomChannelId") return "";
+    if (method == "AvailableSpace") return Megabytes(std::filesystem::space(m_folder).available);
+    if (method == "TotalSpace") return Megabytes(std::filesystem::space(m_folder).capacity);
+    if (method == "BusySpace") {
+        const std::filesystem::space_info space = std::filesystem::space(m_folder);
+        return Megabytes(space.capacity - space.available);
+    }
+    throw BridgeError(fmt::format("the phone has no method {}", method));
+}
+
+// There is no store behind this phone, so a payment fails. Whatever else is asked of it succeeds.
+void DesktopPhone::AnswerAsync(const std::string& method) const {
+    Log::Info("phone: {}", method);
+    const auto receiver = m_receivers.find(method);
+    if (receiver == m_receivers.end()) return;
+    const bool payment = ToLower(method).ends_with("pay");
+    const JsonValue result{{"method", method}, {"state", payment ? kFailed : kSucceeded}, {"message", ""}};
+    Bridge::Send(receiver->second.object, receiver->second.method, PrintJson(result));
+}
+
+void DesktopPhone::CallPush(std::string_view call, const JsonValue& arguments) {
+    if (call == "Init") {
+        m_pushObject = arguments.at(0);
+    } else if (call == "SetTags" || call == "GetAllTags") {
+        if (call == "SetTags") m_tags = arguments.at(1).get<std::vector<std::string>>();
+        const JsonValue result{{"sequence", arguments.at(0)}, {"code", kSucceeded}, {"tags", m_tags}};
+        if (!m_pushObject.empty()) Bridge::Send(m_pushObject, "OnJPushTagOperateResult", PrintJson(result));
+    } else if (call == "AddLocalNotification") {
+        const Notification note{.title = arguments.at(2),
+                                .content = arguments.at(1),
+                                .due = DateTime::Now().AddSeconds(arguments.at(4))};
+        Log::Info("phone: at {} it would show \"{}: {}\"", note.due.ToString(), note.title, note.content);
+        m_notifications[arguments.at(3)] = note;
+    } else if (call == "ClearLocalNotifications") {
+        m_notifications.clear();
+    } else if (call != "RequestPermission") {
+        throw BridgeError(fmt::format("the push SDK has no method {}", call));
+    }
+}
+
+void DesktopPhone::OpenUrl(const std::string& url) {
+    Log::Info("phone: it would open {}", url);
+}
+
+}  // namespace nv::standin

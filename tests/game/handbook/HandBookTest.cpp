@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "../support/TestPlayer.h"
+#include "game/fishing/InGameInfo.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/handbook/BookCollection.h"
+#include "game/handbook/HandBookInfo.h"
+
+namespace nv {
+namespace {
+
+class HandBook : public testing::Test {
+protected:
+    void Record(const std::string& fishId, float length = 0.01f) {
+        FishingRecord record;
+        record.m_strFishID = fishId;
+        record.m_fFishLength = record.m_fFishWeight = length;
+        player.user.AppendFish(record);
+    }
+
+    void Collect(int species) {
+        for (int i = 0; i < species; ++i) Record(GameData::ListHandBook[0]->m_subDataList[i]->m_strSubBookFishID);
+        book.UpdateHandBook();
+    }
+
+    TestPlayer player;
+    HandBookInfo& book = HandBookInfo::Instance();
+    const BookCollection firstPlace{0};
+};
+
+TEST_F(HandBook, CountsEachPlacesFishByGrade) {
+    Record("Fish_01_01_01");
+    Record("Fish_01_01_02", 100);
+    Record("Fish_02_01_01");
+    Record("Fish_71_01_01");
+    InGameInfo::m_eGameMode = GAME_MODE::Other;
+    book.UpdateHandBook();
+    EXPECT_EQ(book.GetCompleteNum(), 0);
+
+    InGameInfo::m_eGameMode = GAME_MODE::Normal;
+    book.UpdateHandBook();
+    EXPECT_EQ(book.m_dicPlacesGradeInfo.At("01_01"), (HandBookInfo::GradeCounts{2, 1, 1, 1, 1, 1}));
+    EXPECT_EQ(book.m_dicHBParamInfo.At("Fish_01_01_02").m_eFishGrade, FishGrade::FishGrade_SS);
+    EXPECT_EQ(book.GetPlaceDGradeComplete(GameData::ListHandBook[3]->m_strHandBookID), 1);
+    EXPECT_EQ(book.GetPlaceDGradeComplete("short"), 0);
+    EXPECT_EQ(book.GetCompleteNum(), 3);
+}
+
+TEST_F(HandBook, FollowsACloudDownload) {
+    const std::string withoutFish = player.user.GetFileData(FileCType::Main);
+    Collect(5);
+    player.user.ReadSaveData({{"main", withoutFish}});
+    EXPECT_EQ(book.GetCompleteNum(), 0);
+    EXPECT_FALSE(firstPlace.CanClaim(0));
+}
+
+TEST_F(HandBook, ATierIsClaimedOnceInOrderAndSavedWithItsRewards) {
+    Collect(10);
+    const int gold = player.data.Gold();
+    EXPECT_TRUE(firstPlace.Claim(1).empty());
+    EXPECT_EQ(firstPlace.Claim(0).size(), 2u);
+    EXPECT_TRUE(firstPlace.Claim(0).empty());
+
+    TestPlayer::Restart();
+    EXPECT_EQ(player.data.Gold(), gold + firstPlace.Tier(0)->_taskRewardCount1);
+    EXPECT_TRUE(player.user.FindItem(firstPlace.Tier(0)->_taskRewardId2));
+    EXPECT_EQ(player.data.m_listCollectReward.at(0).m_strMapID, "Map_0001_01");
+    EXPECT_FALSE(firstPlace.Claim(1).empty());
+    EXPECT_TRUE(firstPlace.Claim(2).empty()) << "four species are missing";
+}
+
+TEST_F(HandBook, TiersAreRecordedWhateverTheirThresholds) {
+    std::vector<QuestDataPeck> tiers(BookCollection::kTiers, *firstPlace.Tier(2));
+    for (int tier = 0; tier < BookCollection::kTiers; ++tier) GameData::questPecka[30 + tier] = &tiers[tier];
+    Collect(14);
+    for (int tier = 0; tier < BookCollection::kTiers; ++tier) {
+        EXPECT_FALSE(firstPlace.Claim(tier).empty());
+        EXPECT_EQ(firstPlace.ClaimedTiers(), tier + 1);
+    }
+    EXPECT_FALSE(firstPlace.CanClaim(3));
+}
+
+TEST_F(HandBook, EveryShippedRewardIsOfAKnownKind) {
+    for (int place = 0; place < static_cast<int>(GameData::ListHandBook.size()); ++place) {
+        for (int tier = 0; tier < BookCollection::kTiers; ++tier) {
+            const QuestDataPeck* row = BookCollection(place).Tier(tier);
+            ASSERT_TRUE(row);
+            EXPECT_FALSE(BookCollection::ToReward(row->_taskRewardId1, 1).m_strItemId.empty());
+            EXPECT_FALSE(BookCollection::ToReward(row->_taskRewardId2, 1).m_strItemId.empty());
+        }
+    }
+    EXPECT_EQ(BookCollection::ToReward("Rod_0017_01", 1).m_iUpgrade, 3);
+}
+
+}  // namespace
+}  // namespace nv
