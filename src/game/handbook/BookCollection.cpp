@@ -18,9 +18,10 @@ constexpr int kFirstRow = 30;  // the milestones before it are the daily boxes
 constexpr std::pair<std::string_view, int> kUpgradedGear[] = {
     {"Rod_0017_01", 3}, {"Rod_0018_01", 3}, {"Sr_0017_01", 6}, {"Sr_0018_01", 6}};
 
-constexpr std::pair<std::string_view, RewardType> kCurrencies[] = {{CommonValue::EXP_ID, RewardType::exp},
-                                                                   {CommonValue::GOLD_ID, RewardType::gold},
-                                                                   {CommonValue::JEWEL_ID, RewardType::jewel}};
+constexpr std::pair<std::string_view, RewardType> kCurrencies[] = {
+    {CommonValue::EXP_ID, RewardType::exp},
+    {CommonValue::GOLD_ID, RewardType::gold},
+    {CommonValue::JEWEL_ID, RewardType::jewel}};
 
 }  // namespace
 
@@ -30,7 +31,8 @@ std::string BookCollection::PlaceId() const {
 }
 
 int BookCollection::Collected() const {
-    return HandBookInfo::Instance().GetPlaceDGradeComplete(GameData::ListHandBook.at(m_place)->m_strHandBookID);
+    return HandBookInfo::Instance().GetPlaceDGradeComplete(
+        GameData::ListHandBook.at(m_place)->m_strHandBookID);
 }
 
 int BookCollection::ClaimedTiers() const {
@@ -43,7 +45,8 @@ int BookCollection::ClaimedTiers() const {
 
 const QuestDataPeck* BookCollection::Tier(int tier) const {
     const size_t row = kFirstRow + kTiers * m_place + tier;
-    return tier >= 0 && tier < kTiers && row < GameData::questPecka.size() ? GameData::questPecka[row] : nullptr;
+    return tier >= 0 && tier < kTiers && row < GameData::questPecka.size() ? GameData::questPecka[row]
+                                                                           : nullptr;
 }
 
 bool BookCollection::CanClaim(int tier) const {

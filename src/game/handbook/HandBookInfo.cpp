@@ -53,7 +53,8 @@ void HandBookInfo::InitHandBookDataInfo() {
 
 void HandBookInfo::UpdateHandBook() {
     if (!InGameInfo::IsNormalMode()) {
-        if (DebugSwitch::HandBookLog) Log::Info("Ignore UpdateHandBook InGameMode : {}", EnumName(InGameInfo::getGameMode()));
+        if (DebugSwitch::HandBookLog)
+            Log::Info("Ignore UpdateHandBook InGameMode : {}", EnumName(InGameInfo::getGameMode()));
         return;
     }
     for (auto& [fishId, entry] : m_dicHBParamInfo) {
@@ -68,7 +69,8 @@ void HandBookInfo::UpdateHandBook() {
 void HandBookInfo::CountPlaces() {
     for (const std::string_view code : arrPlaceFlagStr) m_dicPlacesGradeInfo.Set(code, {});
     for (const FishingRecord& record : UserInfo::UserData().m_listRecord) {
-        GradeCounts* counts = m_dicPlacesGradeInfo.Find(Substring(record.m_strFishID, kCodeInFishId, kCodeLength));
+        GradeCounts* counts =
+            m_dicPlacesGradeInfo.Find(Substring(record.m_strFishID, kCodeInFishId, kCodeLength));
         if (!counts) continue;
         const int grade = static_cast<int>(GameData::GetFishGrade(&record));
         for (int reached = 0; reached < grade; ++reached) ++(*counts)[reached];

@@ -7,11 +7,11 @@
 #include "game/net/CloudFile.h"
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 #include "game/player/LocalFile.h"
-#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 namespace {

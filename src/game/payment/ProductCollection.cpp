@@ -27,7 +27,8 @@ int ProductCollection::GetAddCount(const PayData& pData) {
     if (offer == offers.end()) return pData.m_iJewel;
 
     const DateTime now = WexoUtil::StringToDate(GameEntryTime::GetTimeNow());
-    const bool running = WexoUtil::StringToDate(offer->start_time) < now && now < WexoUtil::StringToDate(offer->end_time);
+    const bool running =
+        WexoUtil::StringToDate(offer->start_time) < now && now < WexoUtil::StringToDate(offer->end_time);
     return running ? offer->addCount : pData.m_iJewel;
 }
 

@@ -43,7 +43,8 @@ void AndroidPluginSdk::Init() {
     m_plugin = ChannelPlugin::Create(channel, *this);
 }
 
-std::optional<std::string> AndroidPluginSdk::invoke(std::string_view method, std::string_view parameters) const {
+std::optional<std::string> AndroidPluginSdk::invoke(std::string_view method,
+                                                    std::string_view parameters) const {
     if (!HasActivity()) {
         Log::Warning("call is null");
         return std::nullopt;
@@ -70,11 +71,13 @@ void AndroidPluginSdk::invokeAsync(std::string_view method, std::string_view par
     CallAsync(method, OrEmptyList(parameters));
 }
 
-void AndroidPluginSdk::invokeAsync(std::string_view method, const std::array<std::string, 2>& parameters) const {
+void AndroidPluginSdk::invokeAsync(std::string_view method,
+                                   const std::array<std::string, 2>& parameters) const {
     CallAsync(method, parameters[0], parameters[1]);
 }
 
-void AndroidPluginSdk::registerAsync(const std::string& method, const std::string& objectName, ResultCallback callback) {
+void AndroidPluginSdk::registerAsync(const std::string& method, const std::string& objectName,
+                                     ResultCallback callback) {
     if (!HasActivity()) return;
     methodDictionary.Set(method, std::move(callback));
     try {

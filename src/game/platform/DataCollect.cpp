@@ -111,7 +111,8 @@ Routine DataCollect::SendGift(GiftStatis record) {
     while (_bOnSendGiftStatis) co_await NextFrame();
     if (!GoUtil::REGOK()) co_return;
     _bOnSendGiftStatis = true;
-    GoUtil::TrySend({GoProtocol::giftInfo, "giftUp", record, Bind(this, [this] { _bOnSendGiftStatis = false; })});
+    GoUtil::TrySend(
+        {GoProtocol::giftInfo, "giftUp", record, Bind(this, [this] { _bOnSendGiftStatis = false; })});
 }
 
 // ---- Single events

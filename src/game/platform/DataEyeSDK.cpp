@@ -41,7 +41,10 @@ void Report(const std::string& call, const Args&... args) {
 // The SDK knows an item by its name and type, both empty for an unknown one.
 std::pair<std::string, Text> NameAndType(Text itemId) {
     if (GameData::IsKey(itemId)) {
-        return {GameData::IsKey_King(itemId) ? "金钥匙" : GameData::IsKey_Silver(itemId) ? "银钥匙" : "铜钥匙", "钥匙"};
+        return {GameData::IsKey_King(itemId)     ? "金钥匙"
+                : GameData::IsKey_Silver(itemId) ? "银钥匙"
+                                                 : "铜钥匙",
+                "钥匙"};
     }
     for (const auto& [kind, type] : kItemTypes) {
         if (PropCommon::GetPropItem(kind, itemId)) return {LocalizationFish::Get(itemId), type};
@@ -60,7 +63,8 @@ DataEyeSDK::Params DescribeCast() {
     DataEyeSDK::Params cast;
     if (UserInfo::m_lastFishRes) cast.Set("鱼", LocalizationFish::Get(UserInfo::m_lastFishRes->m_strFishID));
     for (const auto& [kind, name] : kFishingGear) {
-        if (const PropData* gear = EquipInfo::GetCurProp(kind)) cast.Set(name, LocalizationFish::Get(gear->m_strID));
+        if (const PropData* gear = EquipInfo::GetCurProp(kind))
+            cast.Set(name, LocalizationFish::Get(gear->m_strID));
     }
     int number = 0;
     for (const PropData_Other* drink : EquipInfo::GetCurDrugProps()) {

@@ -53,7 +53,8 @@ void JGPlugin::AddTag(std::string tag) {
     SdkCall("Push.SetTags", kSetTagsSequence, m_JGTags);
 }
 
-void JGPlugin::SendLocalNotification(std::string_view content, std::string_view title, int secondsdelay, int buildId) {
+void JGPlugin::SendLocalNotification(std::string_view content, std::string_view title, int secondsdelay,
+                                     int buildId) {
     SdkCall("Push.AddLocalNotification", /*builder=*/0, content, title, buildId, secondsdelay);
 }
 
@@ -62,7 +63,8 @@ void JGPlugin::ClearLocalNotifications() {
 }
 
 Routine JGPlugin::SaveTagsToServer() {
-    return PostAndLog(URL::SaveTagsURL(), ToJsonText(ReqSaveTags{GoUtil::UID(), m_JGTags}), "Upload Tags Success: ");
+    return PostAndLog(URL::SaveTagsURL(), ToJsonText(ReqSaveTags{GoUtil::UID(), m_JGTags}),
+                      "Upload Tags Success: ");
 }
 
 Routine JGPlugin::LoadTagsFromServer() {

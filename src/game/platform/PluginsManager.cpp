@@ -22,7 +22,8 @@ namespace {
 // Parts that are missing stay empty.
 std::vector<std::string> ReadParts(const std::string& text, size_t count) {
     std::vector<std::string> parts = Split(text, ';');
-    if (parts.size() < count) Log::Error("Load Version And SDKType Err: \"{}\" should have {} parts", text, count);
+    if (parts.size() < count)
+        Log::Error("Load Version And SDKType Err: \"{}\" should have {} parts", text, count);
     parts.resize(count);
     return parts;
 }
@@ -64,7 +65,8 @@ void PluginsManager::ConfigureBuild() const {
     BuildManager::InitConfig(sdk[0], sdk[1], version[0], version[2], zqwver);
     SinglePay::Init(BuildManager::GetSDKType());
     if (DebugSwitch::VersionLog) {
-        Log::Info("versionInfo:{0} {1} {2}", sdk[1], BuildManager::GetChannelId(), CheckVersion::ApkVersion());
+        Log::Info("versionInfo:{0} {1} {2}", sdk[1], BuildManager::GetChannelId(),
+                  CheckVersion::ApkVersion());
     }
 }
 

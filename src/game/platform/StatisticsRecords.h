@@ -167,7 +167,8 @@ struct GiftStatis {
     std::string ProductID;
     std::string Place;
     int Process = 0;
-    JSON_FIELDS(UID, Level, PayID, ChannelID, IMEI, RealIMEI, ClientTime, SeverTime, ProductID, Place, Process)
+    JSON_FIELDS(UID, Level, PayID, ChannelID, IMEI, RealIMEI, ClientTime, SeverTime, ProductID, Place,
+                Process)
 };
 
 }  // namespace nv::Statistics

@@ -55,13 +55,14 @@ void TalkingDataPlugin::SetLevel(int level) {
     ReportAndLog("SetLevel", "level", level);
 }
 
-void TalkingDataPlugin::OnChargeRequest(std::string_view orderId, std::string_view iapId, double currencyAmount,
-                                        std::string_view currencyType, double virtualCurrencyAmount,
-                                        std::string_view paymentType) {
+void TalkingDataPlugin::OnChargeRequest(std::string_view orderId, std::string_view iapId,
+                                        double currencyAmount, std::string_view currencyType,
+                                        double virtualCurrencyAmount, std::string_view paymentType) {
     if (!TalkingDataCtrl()) return;
     Log::Info("TalkingData-OnChargeRequest:{} {} {} {} {} {}", orderId, iapId, currencyAmount, currencyType,
               virtualCurrencyAmount, paymentType);
-    Report("OnChargeRequest", orderId, iapId, currencyAmount, currencyType, virtualCurrencyAmount, paymentType);
+    Report("OnChargeRequest", orderId, iapId, currencyAmount, currencyType, virtualCurrencyAmount,
+           paymentType);
 }
 
 void TalkingDataPlugin::OnChargeSuccess(std::string_view orderId) {

@@ -59,12 +59,12 @@ public:
     static constexpr const char* BuyTengLongTwoGift_jewel = "BuyFailGiftBag_jewel";
     static constexpr const char* Fishing_energy = "Fishing_energy";
 
-    static constexpr std::array<std::string_view, 6> Map_Aqua{"水草林", "珊瑚海", "迷仙境", "黑色沉船", "钻石林", "光照谷"};
+    static constexpr std::array<std::string_view, 6> Map_Aqua{"水草林",   "珊瑚海", "迷仙境",
+                                                              "黑色沉船", "钻石林", "光照谷"};
 
     static void InitWithAppKeyAndChannelId();
     static std::string GetUmengAppId();
     static int GetUmengChnnelId(int channelId);
-
 
     static void CashBuyJewel(double cash, int source, double diamond);  // cash in fen
     static void CashBuyProp(double cash, int source, std::string_view item, int amount, double price);

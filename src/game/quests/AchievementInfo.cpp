@@ -43,14 +43,10 @@ constexpr std::pair<std::string_view, int Play::*> kCounters[] = {
 
 // Whether the boss of a place has been kept.
 constexpr std::pair<const char*, bool Play::*> kBossFlags[] = {
-    {MapInfo::Place1_1, &Play::m_bPutBoss_YINGGUANG},
-    {MapInfo::Place1_2, &Play::m_bPutBoss_TAIYANG},
-    {MapInfo::Place1_3, &Play::m_bPutBoss_MANYUE},
-    {MapInfo::Place2_1, &Play::m_bPutBoss_BEIJIAER},
-    {MapInfo::Place2_2, &Play::m_bPutBoss_ANJIALA},
-    {MapInfo::Place2_3, &Play::m_bPutBoss_KUSUGUER},
-    {MapInfo::Place3_1, &Play::m_bPutBoss_TianYaHaiJiao},
-    {MapInfo::Place3_2, &Play::m_bPutBoss_YaLongWan},
+    {MapInfo::Place1_1, &Play::m_bPutBoss_YINGGUANG},     {MapInfo::Place1_2, &Play::m_bPutBoss_TAIYANG},
+    {MapInfo::Place1_3, &Play::m_bPutBoss_MANYUE},        {MapInfo::Place2_1, &Play::m_bPutBoss_BEIJIAER},
+    {MapInfo::Place2_2, &Play::m_bPutBoss_ANJIALA},       {MapInfo::Place2_3, &Play::m_bPutBoss_KUSUGUER},
+    {MapInfo::Place3_1, &Play::m_bPutBoss_TianYaHaiJiao}, {MapInfo::Place3_2, &Play::m_bPutBoss_YaLongWan},
     {MapInfo::Place3_3, &Play::m_bPutBoss_WuQiZhouDao},
 };
 
@@ -87,7 +83,8 @@ int KeptFishProgress(std::string_view fishId) {
 // True only the first time for each place.
 bool MarkBossKept() {
     for (const auto& [place, flag] : kBossFlags) {
-        if (EqualsIgnoreCase(place, MapInfo::CurPlace()->m_strID)) return !std::exchange(UserInfo::PlayData().*flag, true);
+        if (EqualsIgnoreCase(place, MapInfo::CurPlace()->m_strID))
+            return !std::exchange(UserInfo::PlayData().*flag, true);
     }
     return false;
 }
@@ -120,7 +117,8 @@ void RaiseFlag(std::string_view kind, bool& flag) {
 
 void AchievementInfo::ClssifyAchvData() {
     s_rowsByKind.Clear();
-    for (const AchvData* row : GameData::m_listAchivData) s_rowsByKind[ToLower(row->m_strKind)].push_back(row);
+    for (const AchvData* row : GameData::m_listAchivData)
+        s_rowsByKind[ToLower(row->m_strKind)].push_back(row);
 }
 
 const std::vector<AchvData*>& AchievementInfo::GetAchivDataList() {
@@ -135,8 +133,10 @@ int AchievementInfo::CollectAchvCount(std::string_view id) {
     const Play& play = UserInfo::PlayData();
     const int parameter = ToInt(row->m_strGoalPara);
     const auto is = [&](std::string_view kind) { return EqualsIgnoreCase(row->m_strKind, kind); };
-    if (is(QuestType_Gold)) return play.m_nAchvGold100w < row->m_nGoalNum ? UserInfo::UserData().Gold() : row->m_nGoalNum;
-    if (is(QuestType_RareUp)) return parameter == AchvType_RareUpStar ? play.m_nAchvHookLv4FishX5k : play.m_nAchvHookFishX1w;
+    if (is(QuestType_Gold))
+        return play.m_nAchvGold100w < row->m_nGoalNum ? UserInfo::UserData().Gold() : row->m_nGoalNum;
+    if (is(QuestType_RareUp))
+        return parameter == AchvType_RareUpStar ? play.m_nAchvHookLv4FishX5k : play.m_nAchvHookFishX1w;
     if (is(QuestType_Item)) return StarFlag(parameter) && *StarFlag(parameter);
     if (is(QuestType_Combo)) return ComboProgress(parameter);
     if (is(QuestType_Aquarium)) return KeptFishProgress(row->m_strGoalPara);
@@ -244,8 +244,9 @@ void AchievementInfo::RefreshAchvPlayGold(int count) {
 void AchievementInfo::RefreshAchvBuyAqua() {
     const UserAquaData& tanks = UserInfo::AquaData();
     int& owned = UserInfo::PlayData().m_nBuyAquaCnt;
-    owned = static_cast<int>(std::ranges::count_if(
-        tanks.m_ListData, [&](const FishingAquarium& tank) { return tanks.IsUserInclude(tank.m_strAquaID); }));
+    owned = static_cast<int>(std::ranges::count_if(tanks.m_ListData, [&](const FishingAquarium& tank) {
+        return tanks.IsUserInclude(tank.m_strAquaID);
+    }));
     if (UISceneManager::IsInAqua()) AnnounceLastHit(AchvType_BuyAquarium, owned);
 }
 

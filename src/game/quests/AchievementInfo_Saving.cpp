@@ -54,7 +54,8 @@ void FishingAchvmentLast::DataToJson(JSONObject& json) const {
 }
 
 void AchievementInfo::Read(const JSONObject& json) {
-    for (const std::string& id : ReadDistinct(json["Data"], m_ListData)) Log::Warning("save Achv data : {}", id);
+    for (const std::string& id : ReadDistinct(json["Data"], m_ListData))
+        Log::Warning("save Achv data : {}", id);
     ReadDistinct(json["LastData"], m_ListDataLast);
 }
 
@@ -65,7 +66,8 @@ void AchievementInfo::Write(JSONObject& json) const {
 
 void AchievementInfo::SetDefaltData() {
     m_ListDataLast.clear();
-    for (const AchvData* row : GameData::m_listAchivData) m_ListDataLast.emplace_back().m_strAchvId = row->m_strCjId;
+    for (const AchvData* row : GameData::m_listAchivData)
+        m_ListDataLast.emplace_back().m_strAchvId = row->m_strCjId;
 }
 
 bool AchievementInfo::IsClaimed(std::string_view id) const {

@@ -28,7 +28,8 @@ void RenwuItem::SetProgress(int progress) {
 void RenwuItem::SetParam(std::string param) {
     m_param->m_strParam = std::move(param);
     if (DebugSwitch::QuestLog) {
-        Log::Info("任务进度->id:{0}-param:{1}-isComplete:{2}", Id(), m_param->m_strParam, m_param->m_bIsComplete);
+        Log::Info("任务进度->id:{0}-param:{1}-isComplete:{2}", Id(), m_param->m_strParam,
+                  m_param->m_bIsComplete);
     }
 }
 

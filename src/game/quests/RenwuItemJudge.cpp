@@ -45,12 +45,24 @@ constexpr Wording kGoals[] = {
     {box, boxjewel, {"_QuestTarget_BoxSuccess"}},
     {box, boxgold, {"_QuestTarget_BoxSuccess"}},
     {box, boxkey, {"_QuestTarget_BoxSuccess"}},
-    {rangein, capture, {"_QuestTarget_MeterInside"}, {"_QuestTarget_MeterInsideNamed", Arg::Distance, Arg::Name}},
-    {rangeout, capture, {"_QuestTarget_MeterOutside"}, {"_QuestTarget_MeterOutsideNamed", Arg::Distance, Arg::Name}},
+    {rangein,
+     capture,
+     {"_QuestTarget_MeterInside"},
+     {"_QuestTarget_MeterInsideNamed", Arg::Distance, Arg::Name}},
+    {rangeout,
+     capture,
+     {"_QuestTarget_MeterOutside"},
+     {"_QuestTarget_MeterOutsideNamed", Arg::Distance, Arg::Name}},
     {rareup, capture, {"_QuestTarget_RareUp", Arg::Target}},
     {raredown, capture, {"_QuestTarget_RareDown", Arg::Target}},
-    {timeup, capture, {"_QuestTarget_SecondUp", Arg::Param}, {"_QuestTarget_SecondUpNamed", Arg::Param, Arg::Name}},
-    {timedown, capture, {"_QuestTarget_SecondDown", Arg::Param}, {"_QuestTarget_SecondDownNamed", Arg::Param, Arg::Name}},
+    {timeup,
+     capture,
+     {"_QuestTarget_SecondUp", Arg::Param},
+     {"_QuestTarget_SecondUpNamed", Arg::Param, Arg::Name}},
+    {timedown,
+     capture,
+     {"_QuestTarget_SecondDown", Arg::Param},
+     {"_QuestTarget_SecondDownNamed", Arg::Param, Arg::Name}},
     {dragging, success, {"_QuestTarget_Skill"}},
     {skills, success, {"_QuestTarget_Skill2"}},
     {combo, success, {"_QuestTarget_Combo", Arg::ComboStep}},
@@ -61,7 +73,8 @@ constexpr Wording kGoals[] = {
     {sellfish, success, {"_QuestTarget_sellfish"}},
 };
 // The one condition that is a word of the categories.
-constexpr Wording kChallengeGoal{fishing, capture, {"_QuestTarget_challenge"}, {"_QuestTarget_Catch", Arg::Name}};
+constexpr Wording kChallengeGoal{
+    fishing, capture, {"_QuestTarget_challenge"}, {"_QuestTarget_Catch", Arg::Name}};
 
 constexpr std::pair<RenwuTypeState, Sentence> kDailySentences[] = {
     {gold, {"_QuestDesc_Gold", Arg::Param}},
@@ -99,7 +112,8 @@ FormatArg ValueOf(Arg arg, const QuestData& row) {
         case Arg::Name: return LocalizationFish::Get(target);
         case Arg::Target: return target;
         case Arg::Param: return row.m_strPerformParam;
-        case Arg::Distance: return LocalizationFish::GetLengthOfLineDistance(ToFloat(row.m_strPerformParam), false);
+        case Arg::Distance:
+            return LocalizationFish::GetLengthOfLineDistance(ToFloat(row.m_strPerformParam), false);
         case Arg::Weight: return LocalizationFish::GetFishWeight(ToFloat(target), false);
         case Arg::ComboStep: return ComboStep(ToInt(target));
         case Arg::Grade: return LocalizationFish::Get(Format("_Shop_ItemGrade_{0:0}", ToInt(target)));
@@ -162,7 +176,8 @@ bool RenwuItemJudge::IsSame_PerformTarget(const RenwuItem& item, std::string_vie
     return item.Data() && EqualsIgnoreCase(item.Data()->m_strPerformTarget, target);
 }
 
-void RenwuItemJudge::GetDescAndGoal(const RenwuItem& item, bool bComplete, std::string& desc, std::string& goal) {
+void RenwuItemJudge::GetDescAndGoal(const RenwuItem& item, bool bComplete, std::string& desc,
+                                    std::string& goal) {
     desc.clear();
     goal.clear();
     const QuestData* row = item.Data();

@@ -17,7 +17,8 @@ void RemoveRepeats(std::vector<std::shared_ptr<FishingQuestParam>>& records) {
     std::unordered_set<std::string> seen;
     std::erase_if(records, [&](const auto& record) {
         const bool repeated = !seen.insert(record->m_strQuestID).second;
-        if (repeated && DebugSwitch::QuestLog) Log::Warning("UserInfo.Load: duplicate quest_id={}", record->m_strQuestID);
+        if (repeated && DebugSwitch::QuestLog)
+            Log::Warning("UserInfo.Load: duplicate quest_id={}", record->m_strQuestID);
         return repeated;
     });
 }

@@ -82,7 +82,8 @@ void RenwuSystemManager::TryMark() {
     } else if (!UISceneManager::IsInAqua() && UISceneManager::IsTreasureChest()) {
         ViewTiny_Chest::TryMark();
     }
-    if (const Ref<UI_MainMenu> menu = UI_MainMenu::Instance(); menu && menu->GetNode().IsActiveInTree()) menu->TryMark();
+    if (const Ref<UI_MainMenu> menu = UI_MainMenu::Instance(); menu && menu->GetNode().IsActiveInTree())
+        menu->TryMark();
 }
 
 }  // namespace nv

@@ -61,7 +61,8 @@ void BeginRewardDay() {
     }
     ReplaceDayKey(kRewardDay, today);
 
-    // The first-purchase gift is a daily one: one that was collected starts over, and one that was earned stays.
+    // The first-purchase gift is a daily one: one that was collected starts over, and one that was earned
+    // stays.
     enum FirstPayState { kOpen, kEarned, kCollected, kCarriedOver };
     if (user.m_eFirstPayState == kCollected) user.m_eFirstPayState = kOpen;
     if (user.m_eFirstPayState == kEarned) user.m_eFirstPayState = kCarriedOver;
@@ -90,7 +91,8 @@ void RenwuSystemManager::OnServerTime(const std::string& time) {
     if (player.m_strNowTime.empty()) return;
 
     player.m_strDailyQuestTime = player.m_strNowTime;
-    const std::string today = kQuestDay + std::to_string(WexoUtil::StringToDate(player.m_strNowTime).DayOfYear());
+    const std::string today =
+        kQuestDay + std::to_string(WexoUtil::StringToDate(player.m_strNowTime).DayOfYear());
     const bool drawnAlready = player.IsInDailyDic(today);
     if (!drawnAlready) DrawDailyQuests(today);
 
@@ -99,7 +101,8 @@ void RenwuSystemManager::OnServerTime(const std::string& time) {
         _dicQuestDaily.Set(param->m_strQuestID, std::make_shared<RenwuItem>(param, RenwuType::Daily));
     }
     if (!drawnAlready) UserInfo::SaveNow("RefreshDailyQuest");
-    if (Log::DailyQuest) Log::Info("QuestDailyParam  {0}-{1}", today, UserInfo::UserData().DicDaily.At(today));
+    if (Log::DailyQuest)
+        Log::Info("QuestDailyParam  {0}-{1}", today, UserInfo::UserData().DicDaily.At(today));
 }
 
 void RenwuSystemManager::DrawDailyQuests(const std::string& dayKey) {
@@ -109,7 +112,8 @@ void RenwuSystemManager::DrawDailyQuests(const std::string& dayKey) {
 
     user.m_listQuestDailyParam.clear();
     for (const auto& quest : TakeQuestDaily_RandomOfLevel(UserInfo::MaxStageId())) {
-        if (user.m_listQuestDailyParam.size() < kDailyQuests) user.m_listQuestDailyParam.push_back(quest->m_param);
+        if (user.m_listQuestDailyParam.size() < kDailyQuests)
+            user.m_listQuestDailyParam.push_back(quest->m_param);
     }
     // Yesterday's quests go with their progress; today's have the same ids.
     std::erase_if(_list_AlreadyComplete, [](const auto& quest) { return quest->Type() == RenwuType::Daily; });

@@ -38,7 +38,8 @@ bool Wants(const RenwuItem& quest, std::string_view id) {
 const QuestData* RowIfHere(const RenwuItem& quest, std::string_view condition) {
     const QuestData* row = quest.Data();
     if (!row || row->m_strPerformCondition != condition) return nullptr;
-    const bool here = RenwuItem::IsSame_TargetAll(quest) || EqualsIgnoreCase(row->m_strMap, MapInfo::CurPlace()->m_strID);
+    const bool here =
+        RenwuItem::IsSame_TargetAll(quest) || EqualsIgnoreCase(row->m_strMap, MapInfo::CurPlace()->m_strID);
     return here ? row : nullptr;
 }
 
@@ -65,7 +66,9 @@ std::optional<bool> JudgeCatch(const QuestData& row) {
     const std::string& target = row.m_strPerformTarget;
     const auto threshold = static_cast<float>(ToInt(row.m_strPerformParam));
     switch (*category) {
-        case fishing: return IsAny(target) ? fish.m_iLandingType == kLandingFish : EqualsIgnoreCase(target, fish.m_strID);
+        case fishing:
+            return IsAny(target) ? fish.m_iLandingType == kLandingFish
+                                 : EqualsIgnoreCase(target, fish.m_strID);
         case fishsize: return ToFloat(target) <= TargetFishInfo::m_fFishWeight;
         case rareup: return fish.m_iRareRate == ToInt(target);  // exactly that rarity
         case raredown: return fish.m_iRareRate <= ToInt(target);
@@ -85,7 +88,8 @@ std::optional<int> CountSkills(const QuestData& row) {
 
     switch (*category) {
         case combo:
-            return Manager::UseComboSuccess_Arr[Manager::GetSpinComboCheckIdx(ToInt(row.m_strPerformTarget)).value_or(0)];
+            return Manager::UseComboSuccess_Arr[Manager::GetSpinComboCheckIdx(ToInt(row.m_strPerformTarget))
+                                                    .value_or(0)];
         case skills: return Manager::UseDragging_Count + Manager::UseStun_Count;
         case dragging: return WantsHookedFish(row) ? Manager::UseDragging_Count : 0;
         case stun: return WantsHookedFish(row) ? Manager::UseStun_Count : 0;
@@ -135,7 +139,8 @@ QuestList RenwuSystemManager::Running(RenwuTypeState category, std::string_view 
     QuestList quests = TryGetQuestList_Running(true);
     std::erase_if(quests, [&](const auto& quest) {
         const QuestData* row = quest->Data();
-        return !row || CategoryOf(*row) != category || (!condition.empty() && row->m_strPerformCondition != condition);
+        return !row || CategoryOf(*row) != category ||
+               (!condition.empty() && row->m_strPerformCondition != condition);
     });
     return quests;
 }

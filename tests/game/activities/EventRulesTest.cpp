@@ -28,7 +28,8 @@ TEST(NewYearTasks, LastADay) {
     for (int i = 0; i < 4; ++i) XinChunCommon::UpdateDailyQuest();
     ScenePlaceData::nSelLocIndex = 1;
     XinChunCommon::UpdateAllFishingInfo(5);
-    EXPECT_FALSE(XinChunCommon::KnotGetActivityShow()) << "a quest short, and the fish was from another place";
+    EXPECT_FALSE(XinChunCommon::KnotGetActivityShow())
+        << "a quest short, and the fish was from another place";
 
     ScenePlaceData::nSelLocIndex = 0;
     XinChunCommon::UpdateAllFishingInfo(5);

@@ -19,7 +19,8 @@ protected:
     }
 
     void Collect(int species) {
-        for (int i = 0; i < species; ++i) Record(GameData::ListHandBook[0]->m_subDataList[i]->m_strSubBookFishID);
+        for (int i = 0; i < species; ++i)
+            Record(GameData::ListHandBook[0]->m_subDataList[i]->m_strSubBookFishID);
         book.UpdateHandBook();
     }
 

@@ -65,8 +65,9 @@ TEST_F(Platform, AResultComesLaterToTheLastCallbackAndParametersStayOutOfTheLog)
     bridge.invokeAsync("store.pay", R"(["signature"])");
     EXPECT_TRUE(states.empty());
     RunFrames(2);
-    for (const char* message : {R"({"method":"store.pay","state":"7"})", R"({"method":"store.pay","message":null})",
-                                R"({"method":"other"})", "{", "[]"}) {
+    for (const char* message :
+         {R"({"method":"store.pay","state":"7"})", R"({"method":"store.pay","message":null})",
+          R"({"method":"other"})", "{", "[]"}) {
         bridge.onResponse(message);
     }
     Log::RemoveListener(listener);

@@ -45,7 +45,8 @@ TEST_F(Achievements, ABossCountsAtItsOwnPlace) {
 TEST_F(Achievements, OddTablesDoNoHarm) {
     GameData::m_listAchivData.front()->m_nGoalNum = 0;
     std::erase_if(GameData::m_listAchivData, [](const AchvData* row) {
-        return row->m_strKind == "secondlogin" || (row->m_strKind == "combo" && row->m_strCjId != "Achv_Combo1");
+        return row->m_strKind == "secondlogin" ||
+               (row->m_strKind == "combo" && row->m_strCjId != "Achv_Combo1");
     });
     Info::ClssifyAchvData();
     Info::RefreshAchvCombo(AchvCombo::Combo6Hit);

@@ -28,7 +28,8 @@ protected:
     std::shared_ptr<RenwuItem> Running() { return quests.TryGetQuestRunning_AtMapId(MapInfo::Place1_1); }
 
     // Rewrites the running quest's goal and starts it over.
-    std::shared_ptr<RenwuItem> Ask(const char* category, const char* condition, const char* target, const char* param) {
+    std::shared_ptr<RenwuItem> Ask(const char* category, const char* condition, const char* target,
+                                   const char* param) {
         const auto quest = Running();
         QuestData& row = *quest->Data();
         row.m_strCategory = category;
@@ -42,7 +43,8 @@ protected:
     // The first species of this rarity.
     static void Hook(int rarity) {
         for (const FishData* fish : GameData::ListFish) {
-            if (fish->m_iRareRate == rarity && fish->m_iLandingType == 1) return TargetFishInfo::SetFishData(fish->m_strID);
+            if (fish->m_iRareRate == rarity && fish->m_iLandingType == 1)
+                return TargetFishInfo::SetFishData(fish->m_strID);
         }
         FAIL() << "no fish of rarity " << rarity;
     }

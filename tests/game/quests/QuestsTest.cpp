@@ -63,16 +63,16 @@ TEST_F(Quests, AFightAdvancesWhatItMeets) {
         const char *category, *condition, *target, *param;
         int progress;
     } cases[] = {
-        {"fishing", "capture", "ALL", "9", 1},  {"fishing", "capture", hooked.c_str(), "9", 1},
-        {"Fishing", "capture", "all", "9", 0},  {"fishing", "capture", "Fish_04_01_01", "9", 0},
-        {"fishsize", "capture", "2.5", "9", 1}, {"fishsize", "capture", "2.6", "9", 0},
-        {"rareup", "capture", "3", "9", 1},     {"rareup", "capture", "2", "9", 0},
-        {"raredown", "capture", "4", "9", 1},   {"raredown", "capture", "2", "9", 0},
-        {"rangeout", "capture", "all", "20", 1}, {"rangein", "capture", "all", "19", 0},
+        {"fishing", "capture", "ALL", "9", 1},    {"fishing", "capture", hooked.c_str(), "9", 1},
+        {"Fishing", "capture", "all", "9", 0},    {"fishing", "capture", "Fish_04_01_01", "9", 0},
+        {"fishsize", "capture", "2.5", "9", 1},   {"fishsize", "capture", "2.6", "9", 0},
+        {"rareup", "capture", "3", "9", 1},       {"rareup", "capture", "2", "9", 0},
+        {"raredown", "capture", "4", "9", 1},     {"raredown", "capture", "2", "9", 0},
+        {"rangeout", "capture", "all", "20", 1},  {"rangein", "capture", "all", "19", 0},
         {"timedown", "capture", "none", "12", 1}, {"timeup", "capture", "all", "13", 0},
-        {"combo", "success", "12", "9", 3},     {"combo", "success", "7", "9", 5},
-        {"skills", "success", "all", "9", 3},   {"stun", "success", "all", "9", 1},
-        {"dragging", "success", "all", "9", 2}, {"dragging", "success", "Fish_04_01_01", "9", 0},
+        {"combo", "success", "12", "9", 3},       {"combo", "success", "7", "9", 5},
+        {"skills", "success", "all", "9", 3},     {"stun", "success", "all", "9", 1},
+        {"dragging", "success", "all", "9", 2},   {"dragging", "success", "Fish_04_01_01", "9", 0},
     };
     for (const auto& [category, condition, target, param, progress] : cases) {
         const auto quest = Ask(category, condition, target, param);
@@ -117,8 +117,10 @@ TEST_F(Quests, ABetterRodWillDoButOnlyTheSameLure) {
     const struct {
         const char *wanted, *bought;
         bool counts;
-    } cases[] = {{"Rod_0002_01", "Rod_0003_01", true},    {"Rod_0003_01", "Rod_0002_01", false},
-                 {"Rod_0002_01", "Sr_0003_01", false},    {"Bait_0002_01", "Bait_0002_01", true},
+    } cases[] = {{"Rod_0002_01", "Rod_0003_01", true},
+                 {"Rod_0003_01", "Rod_0002_01", false},
+                 {"Rod_0002_01", "Sr_0003_01", false},
+                 {"Bait_0002_01", "Bait_0002_01", true},
                  {"Bait_0002_01", "Bait_0013_01", false}};
     for (const auto& [wanted, bought, counts] : cases) {
         const auto quest = Ask("equip", "buyit", wanted, "1");

@@ -19,7 +19,8 @@ NV_COMPONENT(UI_PopupAchievement);
 
 Ref<UI_PopupAchievement> UI_PopupAchievement::GetInstance() {
     if (!UISceneManager::Instance()) return nullptr;
-    return UI_ViewPool::GiveTinyUI(VIEWType::UI_PopupAchievement, CustomPrefix::InAquarium).As<UI_PopupAchievement>();
+    return UI_ViewPool::GiveTinyUI(VIEWType::UI_PopupAchievement, CustomPrefix::InAquarium)
+        .As<UI_PopupAchievement>();
 }
 
 void UI_PopupAchievement::OnCreate() {
