@@ -18,10 +18,6 @@ constexpr int kAvatars = 14;
 // Stands in for the fish avatars of older saves.
 constexpr const char* kFishAvatarStandIn = "009";
 
-std::string AnyOf(const std::vector<std::string>& words) {
-    return words.empty() ? "" : words[Random::Range(0, static_cast<int>(words.size()))];
-}
-
 }  // namespace
 
 const auto& SettingData::Keys() {
@@ -51,11 +47,7 @@ void SettingData::SetDefalutData() {
 }
 
 std::string SettingData::RandomName() {
-    const NickNameData words = NickNameData::Load();
-    std::string name = AnyOf(words.strFirstName1);
-    name += AnyOf(words.strMidName1);
-    name += AnyOf(words.strLastName1);
-    return name;
+    return NickNameData::Instance().ThreePartName();
 }
 
 void SettingData::SetName(std::string name) {

@@ -86,12 +86,12 @@ bool VoiceCtrl_UI::CheckSoundLoaded() const {
 }
 
 void VoiceCtrl_UI::PlayUISound(UI_SOUND u_Sound) {
-    if (_AudioUISound /*ON && UserInfo::Instance().SetData.m_bEffect*/)
+    if (_AudioUISound && UserInfo::SetData().m_bEffect)
         _AudioUISound->PlayOneShot(_arrUIAudioClip.at(static_cast<std::size_t>(u_Sound)));
 }
 
 void VoiceCtrl_UI::Play_BGM() {
-    if (_AudioBGM && !IsMusicPlaying() /*ON && UserInfo::Instance().SetData.m_bBgMusic*/) _AudioBGM->Play();
+    if (_AudioBGM && !IsMusicPlaying() && UserInfo::SetData().m_bBgMusic) _AudioBGM->Play();
 }
 
 void VoiceCtrl_UI::Stop_BGM() {

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/items/BagViewItemType.h"
 #include "engine/core/NotYet.h"
 #include "game/items/StoreBaseItem.h"
 
 namespace nv {
 
 // The window of the bag and the shop.
-class ViewTiny_Bag {
+class ViewTiny_Bag : public IView_Tiny {
 public:
+    void ShowGotoInMy(int64_t nItemUID, BagViewItemType itemType);
     // Refreshes the quest marks of the open window.
     static void TryMark() { NotYet("ViewTiny_Bag::TryMark"); }
 

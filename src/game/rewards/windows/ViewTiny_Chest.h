@@ -12,6 +12,8 @@ namespace nv {
 // The window of the treasure chests.
 class ViewTiny_Chest : public IView_Tiny {
 public:
+    void Show3DCamera(bool animated);
+    void Hide3DCamera();
     // Refreshes the quest marks of the open window.
     static void TryMark() { NotYet("ViewTiny_Chest::TryMark"); }
 

@@ -6,6 +6,13 @@
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shop/windows/ViewTiny_TyrantGift.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
+#include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {
@@ -15,10 +22,10 @@ constexpr Vec3 kSoleButton{0, -100, 0};
 constexpr Vec3 kRightButton{116, -100, 0};
 constexpr Vec3 kLeftButton{-117, -100, 0};
 
-/*ON bool IsAnOfferOpen() {
+bool IsAnOfferOpen() {
     return UI_ViewPool::IsLifeOn("ViewTiny_Chest", true) || UI_ViewPool::IsLifeOn("ViewTiny_TyrantGift", true)
 || UI_ViewPool::IsLifeOn("ViewTiny_FailedChest", true);
-}*/
+}
 
 }  // namespace
 
@@ -43,7 +50,7 @@ Ref<ViewTiny_Common> ViewTiny_Common::OpenMessage(std::string_view message, Acti
 
 void ViewTiny_Common::FastType_NotEnoughGold(Action act) {
     PreStart::WeXo_GoldMark(std::move(act));
-    /*ON if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::SendDataEyeEvent("进入商城--金币", {});*/
+    if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::SendDataEyeEvent("进入商城--金币");
 }
 
 void ViewTiny_Common::FastType_NotChestNum(Action act) {
@@ -74,23 +81,23 @@ void ViewTiny_Common::OnCreate() {
 }
 
 void ViewTiny_Common::Show() {
-    /*ON ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);*/
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     ViewEffectCtrl::Show_TinyA1(this);
 }
 
 void ViewTiny_Common::PauseShow() {
-    /*ON ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);*/
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     ViewEffectCtrl::Show_TinyPause(this);
 }
 
 void ViewTiny_Common::In() {
     IView_Tiny::In();
-    /*ON ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);*/
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
 }
 
 void ViewTiny_Common::Out() {
     IView_Tiny::Out();
-    /*ON ViewTiny_TiggerStartFishShow::FishBubbleEnable(true);*/
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(true);
     m_actDefultHide();
 }
 
@@ -99,10 +106,10 @@ void ViewTiny_Common::Hide(bool isPause) {
 }
 
 Routine ViewTiny_Common::_Hide(bool isPause) {
-    /*ON if (TUI_WorldSphere::sm_bChallenge && isChallengeFishOpen && !IsAnOfferOpen())
-        SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();*/
+    if (TUI_WorldSphere::sm_bChallenge && isChallengeFishOpen && !IsAnOfferOpen())
+        SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
     ActHide(this);
-    /*ON if (ViewInner_BagItemInfo::Instance) ViewInner_BagItemInfo::Instance->ShowPriceOnBuyButtons();*/
+    if (ViewInner_BagItemInfo::Instance) ViewInner_BagItemInfo::Instance->ShowPriceOnBuyButtons();
     co_await NextFrame();
     co_await NextFrame();
     if (!IsAlive()) co_return;

@@ -6,6 +6,7 @@
 
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
+#include "game/quests/QuestUICtrl.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {
@@ -43,8 +44,8 @@ bool ViewQueue::UpdateIt() {
     if (_currUI) return true;
     _currUI = TakeNext();
     if (!_currUI) {
-        /*ON if (!TUI_WorldSphere::sm_bChallenge && View_Loading::QuestTryShow)
-         * QuestUICtrl::Instance().TryShow();*/
+        if (!TUI_WorldSphere::sm_bChallenge && View_Loading::QuestTryShow && QuestUICtrl::Instance)
+QuestUICtrl::Instance->TryShow();
         return false;
     }
     auto& queued = dynamic_cast<QueueTiny&>(*_currUI);

@@ -1,22 +1,49 @@
 #include "game/shell/settings/NickNameData.h"
 
-#include <filesystem>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/io/Assets.h"
-#include "game/foundation/JSONObject.h"
 #include "game/shell/resources/Lang.h"
 
 namespace nv {
+namespace {
 
-NickNameData NickNameData::Load() {
-    const std::filesystem::path folder = Lang::GetNickNamePath();
-    const JSONObject json(Assets::Read((folder / "NickName.json").string()).value_or("{}"));
-    const auto words = [&](const char* key) {
-        std::vector<std::string> list;
-        for (const JSONObject& word : json[key].list()) list.push_back(word.str());
-        return list;
-    };
-    return {words("FirstName1"), words("MidName1"), words("LastName1")};
+using Words = std::vector<std::string>;
+
+NickNameData Read() {
+    const std::string path = Lang::GetNickNamePath() + "NickName";
+    const auto json = nlohmann::json::parse(Assets::TryRead(path + ".json").value_or(""), nullptr, false);
+    if (!json.is_object()) {
+        Log::Error("这个昵称路径可能有问题： {}", path);
+        return {};
+    }
+    const auto list = [&](const char* key) { return json.value(key, Words()); };
+    return {list("FristName"), list("LastName"), list("FirstName1"), list("MidName1"), list("LastName1"), list("Prohibite")};
+}
+
+std::string OneOfEach(std::initializer_list<const Words*> lists) {
+    std::string name;
+    for (const Words* words : lists) {
+        if (!words->empty()) name += (*words)[Random::Range(0, static_cast<int>(words->size()))];
+    }
+    return name;
+}
+
+}  // namespace
+
+const NickNameData& NickNameData::Instance() {
+    static const NickNameData data = Read();
+    return data;
+}
+
+std::string NickNameData::TwoPartName() const {
+    return OneOfEach({&strFirstName, &strLastName});
+}
+
+std::string NickNameData::ThreePartName() const {
+    return OneOfEach({&strFirstName1, &strMidName1, &strLastName1});
 }
 
 }  // namespace nv

@@ -7,6 +7,7 @@
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/Lang.h"
+#include "game/shell/resources/AppleLanguage.h"
 #include "game/shell/startup/View_GameStartLoading.h"
 
 namespace nv {
@@ -18,9 +19,9 @@ void PreStart::OnCreate() {
     _instance = this;
     GetNode().KeepAcrossScenes();
 
-    /*ON const bool isApple = BuildManager::OnPlatform() == PlayPlatform::IOS || BetaMode::SDKMode ==
+    const bool isApple = BuildManager::OnPlatform() == PlayPlatform::IOS || BetaMode::SDKMode ==
     eSDKMode::C_IOS; if (isApple && Lang::eMode() == LangMode::MultiLang)
-    _goEvt->AddComponent<AppleLanguage>();*/
+    _goEvt->AddComponent<AppleLanguage>();
 }
 
 RoutineHandle PreStart::GoCoroutine(Routine routine) {

@@ -5,9 +5,14 @@
 #include <memory>
 
 #include "engine/core/Log.h"
+#include "engine/core/NotYet.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
+#include "game/platform/TalkingDataPlugin.h"
+#include "game/platform/PluginsManager.h"
+#include "game/activities/XinChunCommon.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
@@ -24,6 +29,27 @@
 #include "game/shell/resources/OtherBundle.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/player/trades/StandardTrade.h"
+#include "game/player/LocalFile.h"
+#include "game/payment/SinglePay.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/social/HttpBorad.h"
+#include "game/social/HttpNotice.h"
+#include "game/player/AutoSave.h"
+#include "game/rewards/DailyVitReward.h"
+#include "game/net/CloudFile.h"
+#include "game/net/NetReceiver.h"
+#include "game/platform/DataCollect.h"
+#include "game/shell/resources/BuildManager.h"
+#include "game/activities/HttpActivity.h"
+#include "game/quests/QuestUICtrl.h"
+#include "game/social/GoNoticeHttp.h"
+#include "game/net/GoDoor.h"
+#include "game/net/Regist.h"
+#include "game/net/GoUtil.h"
+#include "game/activities/GameEntryTime.h"
+#include "game/shell/resources/CheckVersion.h"
 #include "game/shell/startup/View_GameStartLoading.h"
 
 namespace nv {
@@ -67,60 +93,67 @@ void ReadVitalBundle(std::string_view name, void (*open)(const OtherBundle::OnTe
 }
 
 void AskServerTime() {
-    /*ON GoUtil::TryServerTime([](const std::string& text) {
+    GoUtil::TryServerTime([](const std::string& text) {
         const std::optional<DateTime> now = DateTime::Parse(text);
         if (!now) return;
         NetReceiver::m_CurrTime = *now;
-        GameEntryTime::Instance()->m_strNowTime = text;
-    });*/
+        GameEntryTime::SetNowTime(text);
+    });
 }
 
 // Managers without per-frame work or life-cycle hooks are made at their first use instead.
 void AddManagers(Node& evt) {
+    if (GoDoor::V2) {
+        evt.AddComponent<Regist>();
+        evt.AddComponent<DataCollect>();
+    }
+    evt.AddComponent<LocalFile>();
+    evt.AddComponent<CloudFile>();
+    evt.AddComponent<AutoSave>();
     evt.AddComponent<OtherBundle>();
+    evt.AddComponent<CheckVersion>();
+    evt.AddComponent<QuestUICtrl>();
+    evt.AddComponent<StandardTrade>();
+    if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
+    evt.AddComponent<HttpNotice>();
 }
 
-void LoadProgress([[maybe_unused]] bool fromCloud) {
-    /*ON RenwuSystemManager::Instance().Load(fromCloud);
-    AchievementInfo::ClssifyAchvData();*/
+void LoadProgress(bool fromCloud) {
+    RenwuSystemManager::Instance().Load(fromCloud);
+    AchievementInfo::ClssifyAchvData();
 }
 
 void LoadPayment() {
-    if (!IsApplePath()) return /*ON FaHuoXiTong::LoadPayData()*/;
-    /*ON AppleTrade::InitIosCallBack();
-    AppleEvaluate::InitEvaluate();
-    AppleTrade::LoadAppleProduct();*/
+    if (!IsApplePath()) return FaHuoXiTong::LoadPayData();
+    NotYet("AppleTrade::LoadAppleProduct");  // with its callbacks, the rating prompt and the ads
 }
 
 void _LoadChallenge() {
-    /*ON UserInfo& user = UserInfo::Instance();
+    UserInfo& user = UserInfo::Instance();
     user.LoadChallengState();
     user.LoadFishState();
     user.LoadPassReset();
     user.LoadAllResetTime();
     user.LoadLevelOpenChallenge();
-    user.ChallengeResetData();*/
+    user.ChallengeResetData();
 }
 
 void _LoadLesson() {
-    /*ON UserInfo& user = UserInfo::Instance();
-    const bool yetEnter = user.IsAlreadyEnter(MapInfo::Place1_1);
+    const bool yetEnter = UserInfo::IsAlreadyEnter(MapInfo::Place1_1);
     const bool isTestPackage = !IsApplePath() && DebugSwitch::bGameEntryTest;
-    PreStart::FirstGuide = !yetEnter && user.UserData.m_nLevel() <= 1 && !isTestPackage;
-    GoUtil::AfterInitEquip = true;*/
+    PreStart::FirstGuide = !yetEnter && UserInfo::UserData().Level() <= 1 && !isTestPackage;
+    GoUtil::AfterInitEquip = true;
 }
 
 void UploadRoleToChannel() {
-    /*ON if (BuildManager::OnPlatform() != PlayPlatform::Android || SinglePay::OnlinePayType !=
+    if (BuildManager::OnPlatform() != PlayPlatform::Android || SinglePay::OnlinePayType() !=
     PayType_Online::qihoo) return;
-    AndroidPaymentQiHooPlugin::UploadInfo(AndroidPaymentQiHooPlugin::Enter_Server);
-    if (!std::exchange(UserInfo::Instance().QiHooCreateRole, true))
-        AndroidPaymentQiHooPlugin::UploadInfo(AndroidPaymentQiHooPlugin::Create_Role);*/
+    NotYet("AndroidPaymentQiHooPlugin::UploadInfo");  // Enter_Server, and Create_Role the first time
 }
 
 void NetCheck() {
-    /*ON if (!UserInfo::CheckNetwork() && LocalFile::BindState())
-        ViewTiny_Common::InstantiateSimple("为了避免您的存档数据丢失，请保持在打开数据连接或连接WIFI的情况下进行游戏");*/
+    if (!UserInfo::CheckNetwork() && LocalFile::BindState())
+        ViewTiny_Common::InstantiateSimple("为了避免您的存档数据丢失，请保持在打开数据连接或连接WIFI的情况下进行游戏");
 }
 
 }  // namespace
@@ -155,9 +188,9 @@ Routine PreStart::StartUp() {
 
     _ActGameStartTo();
     ViewMask::Lock(false);
-    /*ON XinChunCommon::InitXinChunActivity();
+    XinChunCommon::InitXinChunActivity();
     DailyVitReward::RefreshDailyVitReward();
-    XinChunCommon::UpdateSignIn();*/
+    XinChunCommon::UpdateSignIn();
 }
 
 void PreStart::_Load_LoadingView() {
@@ -172,7 +205,7 @@ void PreStart::_UpdateProgress_GameLoad() {
 }
 
 Routine PreStart::_Load1_AddCommonScripts() {
-    /*ON PluginsManager::Load();*/
+    PluginsManager::Load();
     co_await _LocalizeMutilLang();
     _UpdateProgress_GameLoad();
     AddManagers(*_goEvt);
@@ -183,7 +216,7 @@ Routine PreStart::_Load_Sound() {
 }
 
 Routine PreStart::_Load_Option() {
-    /*ON UserInfo::Instance().LoadSettingData([] { AppleReqPfu::ReqShow(CDK); });*/
+    UserInfo::LoadSettingData([] { NotYet("AppleReqPfu::ReqShow"); });
     VoiceCtrl_UI::Instance()->Play_BGM();
     co_return;
 }
@@ -199,9 +232,9 @@ Routine PreStart::_Load_ReadBaseData() {
 }
 
 Routine PreStart::_Load_AllInfoLoad() {
-    /*ON AutoSave::CheckSpace();
+    AutoSave::CheckSpace();
     UserInfo::Instance().LoadX();
-    while (!UserInfo::Instance().LoadEnd) co_await NextFrame();*/
+    while (!UserInfo::LoadEnd) co_await NextFrame();
 
     LoadProgress(false);
     LoadPayment();
@@ -211,16 +244,16 @@ Routine PreStart::_Load_AllInfoLoad() {
 }
 
 Routine PreStart::_LoadNetBoard() {
-    /*ON co_await AwaitCallback("the board", [](Action done) { GoCoroutine(HttpBorad::StartGetBorad(done));
-     * });*/
+    co_await AwaitCallback("the board", [](Action done) { GoCoroutine(HttpBorad::StartGetBorad(done));
+});
     co_return;
 }
 
 Routine PreStart::_LoadNetImage() {
-    /*ON UserInfo& user = UserInfo::Instance();
-    if (user.IsRecevieBoard && HttpBorad::m_Version != user.UserData.m_BoardVersion)
+    UserInfo& user = UserInfo::Instance();
+    if (user.IsRecevieBoard && HttpBorad::m_Version != UserInfo::UserData().m_BoardVersion)
         co_await AwaitCallback("the board's picture", [](Action done) {
-    GoCoroutine(HttpBorad::DownLoadImage(done)); });*/
+    GoCoroutine(HttpBorad::DownLoadImage(done)); });
     co_return;
 }
 
@@ -229,14 +262,14 @@ Routine PreStart::_LocalizeMutilLang() {
 }
 
 Routine PreStart::_LoadEnd() {
-    /*ON TalkingDataPlugin::SetAccount();
+    TalkingDataPlugin::SetAccount();
     AchievementInfo::RefreshAchvBuyAqua();
-    GoCoroutine(GoNoticeHttp::TryScrollNotice());*/
+    GoCoroutine(GoNoticeHttp::TryScrollNotice());
     UploadRoleToChannel();
     NetCheck();
     if (FirstGuide) {
         // The home menu wakes with the globe view, and other scenes rely on it.
-        UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
+        /*ON*/ if (Template::Exists("UI/IUI/TUI_WorldSphere")) UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
         WexoUtil::GoPlaceByIdx(0);
     }
     loadfinish = true;
@@ -246,8 +279,8 @@ Routine PreStart::_LoadEnd() {
 void PreStart::_ActGameStartTo() {
     if (FirstGuide) return;
     UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
-    /*ON _goEvt->AddComponent<HttpBorad>();
-    UserInfo::Instance().RefreshData_Popup();*/
+    
+    UserInfo::Instance().RefreshData_Popup();
 }
 
 void PreStart::ReLoad() {

@@ -11,6 +11,9 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/SceneType.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/aquarium/windows/Manager_AquaUI.h"
+#include "game/presentation/VoiceCtrl_Etc.h"
 #include "game/shell/startup/View_Loading.h"
 
 namespace nv {
@@ -51,8 +54,8 @@ NV_COMPONENT(UISceneManager);
 
 void UISceneManager::ChangeScene(SCENEType target) {
     StartRoutine(GoGoGo(target));
-    /*ON if (OldDataEyesCtrl::OldDataEyes && target == SCENEType::View_AquariumTop)
-        DataEyeSDK::AddDataEyeEventEasily("水族箱—全部进入");*/
+    if (OldDataEyesCtrl::OldDataEyes && target == SCENEType::View_AquariumTop)
+        DataEyeSDK::AddDataEyeEventEasily(0, "水族箱—全部进入");
 }
 
 Routine UISceneManager::GoGoGo(SCENEType target) {
@@ -91,7 +94,7 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
 
 Routine UISceneManager::LeaveFor(SCENEType target) {
     if (target == SCENEType::View_AquariumTop) VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::GoAqua);
-    /*ON VoiceCtrl_Etc::ClearOnLeaveSceneSound();*/
+    VoiceCtrl_Etc::ClearOnLeaveSceneSound();
 
     if (target != SCENEType::UI_InGame) {
         co_await NextFrame();
@@ -110,7 +113,7 @@ void UISceneManager::OnUpdate() {
 }
 
 void UISceneManager::Escape() {
-    /*ON if (IsInAqua() && Manager_AquaUI::Instance) Manager_AquaUI::Instance->OnSceneEscape();*/
+    if (IsInAqua() && Manager_AquaUI::Instance) Manager_AquaUI::Instance->OnSceneEscape();
     if ((IsInGame() || IsInMain()) && _instance->m_currUI) _instance->m_currUI->OnSceneEscape();
 }
 

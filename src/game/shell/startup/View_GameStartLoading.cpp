@@ -2,6 +2,7 @@
 
 #include "engine/io/KeyValueStore.h"
 #include "engine/ui/Label.h"
+#include "game/net/GoUtil.h"
 #include "game/shell/resources/BuildManager.h"
 
 namespace nv {
@@ -21,7 +22,7 @@ void View_GameStartLoading::InitSize() {
 
 void View_GameStartLoading::UpdateProgress_GameLoad(float f) {
     ShowProgress(f);
-    /*ON if (f >= 1 && KeyValueStore::GetInt("StartRecord") == 1) GoUtil::RecordStepByStep("googleplay", 0);*/
+    if (f >= 1 && KeyValueStore::GetInt("StartRecord") == 1) GoUtil::RecordStepByStep("googleplay", 0);
 }
 
 void View_GameStartLoading::Begin_ResourcesLoad(bool fromLocal) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace nv {
+
+// The interface of the aquarium scene.
+class Manager_AquaUI : public Component {
+public:
+    static inline Ref<Manager_AquaUI> Instance;
+    void OnSceneEscape();
+};
+
+}  // namespace nv

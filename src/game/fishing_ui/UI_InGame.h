@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/items/BagViewItemType.h"
+#include "game/shell/framework/IView_UI.h"
+
+namespace nv {
+
+// The view of the fishing scene.
+class UI_InGame : public IView_UI {
+public:
+    Routine _GoShopWithMyBag(int64_t nItemUID, BagViewItemType itemType);
+};
+
+}  // namespace nv

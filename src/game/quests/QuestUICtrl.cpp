@@ -1,0 +1,13 @@
+#include "game/quests/QuestUICtrl.h"
+
+#include "engine/core/NotYet.h"
+
+namespace nv {
+
+NV_COMPONENT(QuestUICtrl);
+
+void QuestUICtrl::TryShow() {
+    NotYet("QuestUICtrl::TryShow");
+}
+
+}  // namespace nv

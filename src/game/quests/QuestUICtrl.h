@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace nv {
+
+// Decides when quest popups are shown.
+class QuestUICtrl : public Component {
+public:
+    static inline Ref<QuestUICtrl> Instance;
+    void TryShow();
+};
+
+}  // namespace nv

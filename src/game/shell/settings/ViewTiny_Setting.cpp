@@ -1,0 +1,172 @@
+#include "game/shell/settings/ViewTiny_Setting.h"
+
+#include "engine/core/NotYet.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
+#include "game/net/CloudFile.h"
+#include "game/net/DoFile.h"
+#include "game/net/GoUtil.h"
+#include "game/net/windows/ViewTiny_BindPhone.h"
+#include "game/net/windows/ViewTiny_SyncPhone.h"
+#include "game/player/LocalFile.h"
+#include "game/player/UserInfo.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/BuildManager.h"
+#include "game/shell/settings/UI_HeadChoice.h"
+#include "game/shell/settings/ViewTiny_ModifyInfo.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/social/windows/ViewTiny_CommentItem.h"
+
+namespace nv {
+namespace {
+
+constexpr float kOpenSeconds = 0.3f;
+constexpr int kUnnamedChannel = 100;
+constexpr Vec3 kGiftCodePosition{0, -125, 0};
+
+bool IsMainland() {
+    return LocalizationFish::ELan() == Language::Lan_Chinese;
+}
+
+bool IsBound() {
+    return LocalFile::BindState() == 1;
+}
+
+bool RequireDeviceId() {
+    if (!UserInfo::REALIMEI().empty()) return true;
+    ViewTiny_Common::InstantiateSimple("获取设备号失败");
+    return false;
+}
+
+void BindChatAccount() {
+    NotYet("SharePlugins::Todo");  // to ThirdUserTodo::Bind
+    if (GoUtil::UID() < 1) {
+        ViewTiny_Common::InstantiateSimple("请在网络良好情况下多次打开设置界面获取您的账号后再进行绑定。");
+    } else {
+        RequireDeviceId();
+    }
+}
+
+void BindPhone() {
+    if (IsMainland()) SingleView<ViewTiny_BindPhone>::Instance()->Show();
+}
+
+void SyncAccount() {
+    if (!RequireDeviceId()) return;
+    DoFile::IsCanShowConflictUI = true;
+    CloudFile::GetCFileInfo();
+    if (IsMainland()) SingleView<ViewTiny_SyncPhone>::Instance()->Show();
+}
+
+}  // namespace
+
+NV_COMPONENT(ViewTiny_Setting);
+
+void ViewTiny_Setting::OnCreate() {
+    IView_Tiny::OnCreate();
+    bDestroyOnClose = true;
+    m_tmTel->SetActive(LocalizationFish::IsChinese());
+
+    m_btnClose->onClick.Set(this, &ViewTiny_Setting::Out);
+    m_btnMusic->onClick.Set(this, [this] { Flip(SwitchBgMusic, !UserInfo::SetData().m_bBgMusic); });
+    m_btnEffect->onClick.Set(this, [this] { Flip(SwitchEffect, !UserInfo::SetData().m_bEffect); });
+    m_btnVIB->onClick.Set(this, [this] { Flip(SwitchVIB, !UserInfo::SetData().m_bVIB); });
+    m_btnChangeAvatar->onClick.Set([] { UI_HeadChoice::Instance()->show(); });
+    m_btnModifyName->onClick.Set([] { SingleView<ViewTiny_ModifyInfo>::Instance()->Show(); });
+    m_Roast->onClick.Set([] { SingleView<ViewTiny_CommentItem>::Instance()->Show(); });
+    m_btnBind->onClick.Set(&BindChatAccount);
+    m_btnPhone->onClick.Set(&BindPhone);
+    m_btnSync->onClick.Set(&SyncAccount);
+}
+
+void ViewTiny_Setting::Show() {
+    SettingData& settings = UserInfo::SetData();
+    settings.OnAvatarChange.Add(this, &ViewTiny_Setting::ShowProfile);
+    settings.OnNameChange.Add(this, &ViewTiny_Setting::ShowProfile);
+    settings.EvtOnPlayerIdChange.Add(this, [this](int id) { m_lblID->SetText(ToText(id)); });
+
+    ShowSwitches();
+    m_lblVersion->SetText(BuildManager::GetVersion() + BuildManager::_GetInnerVersion());
+    m_lblCSPhone->SetText(UserInfo::Instance().m_strCSTelephone);
+    ShowProfile();
+    RefreshID();
+    if (BuildManager::GetChannelId() != kUnnamedChannel) m_lblChannelId->SetText(ToText(BuildManager::GetChannelId()));
+    ShowBindBtnState();
+    ShowBindPhoneState();
+    PutCDKOnSetting();
+
+    GetNode().SetActive(true);
+    PreStart::GoCoroutine(Open());
+}
+
+Routine ViewTiny_Setting::Open() {
+    co_await NextFrame();
+    co_await NextFrame();
+    if (!IsAlive()) co_return;
+    InOver(kOpenSeconds);
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
+}
+
+void ViewTiny_Setting::Out() {
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
+    IView_Tiny::Out();
+}
+
+void ViewTiny_Setting::ShowProfile() {
+    m_lblName->SetText(UserInfo::SetData().Name());
+    m_texAvatar->SetTexture(Texture::Load("Texture/Head/" + UserInfo::SetData().Avatar()));
+}
+
+void ViewTiny_Setting::RefreshID() {
+    m_lblID->SetText(ToText(UserInfo::SetData().IPlayerID()));
+}
+
+void ViewTiny_Setting::ShowAvatar(std::shared_ptr<Texture> tex) {
+    if (tex) m_texAvatar->SetTexture(std::move(tex));
+}
+
+void ViewTiny_Setting::ShowBindBtnState() {
+    m_btnBind->SetText(IsBound() ? "已绑定微信" : "绑定微信");
+    m_btnBind->SetIsEnabled(!IsBound());
+}
+
+void ViewTiny_Setting::ShowBindPhoneState() {
+    m_btnPhone->SetText(std::string(IsBound() ? "已绑定" : "绑定") + (IsMainland() ? "手机" : "Facebook"));
+    m_btnPhone->SetIsEnabled(!IsBound());
+}
+
+void ViewTiny_Setting::PutCDKOnSetting() {
+    Instantiate("UI/ITiny/ViewTiny_CDK", m_sprCDKBg)->SetLocalPosition(kGiftCodePosition);
+}
+
+void ViewTiny_Setting::Flip(void (*setSwitch)(bool), bool bOn) {
+    setSwitch(bOn);
+    ShowSwitches();
+    VoiceCtrl_UI::Instance()->PlayUISound(bOn ? UI_SOUND::DuiDui : UI_SOUND::PublicOut);
+}
+
+void ViewTiny_Setting::ShowSwitches() {
+    const SettingData& settings = UserInfo::SetData();
+    m_goBtnDisable[0]->SetActive(!settings.m_bBgMusic);
+    m_goBtnDisable[1]->SetActive(!settings.m_bEffect);
+    m_goBtnDisable[2]->SetActive(!settings.m_bVIB);
+}
+
+void ViewTiny_Setting::SwitchBgMusic(bool bOn) {
+    UserInfo::SetData().m_bBgMusic = bOn;
+    VoiceCtrl_UI::Instance()->PlayBgMusic(bOn);
+}
+
+void ViewTiny_Setting::SwitchEffect(bool bOn) {
+    UserInfo::SetData().m_bEffect = bOn;
+    VoiceCtrl_UI::Instance()->PlayEffect(bOn);
+}
+
+void ViewTiny_Setting::SwitchVIB(bool bOn) {
+    UserInfo::SetData().m_bVIB = bOn;
+}
+
+}  // namespace nv
