@@ -108,13 +108,16 @@ TEST(Shell, OnlyTheFirstRenameIsFreeAndNoneIsOnCredit) {
 }
 
 TEST(Shell, NicknamesAreCheckedForLengthAndWords) {
-    for (const char* good : {"Abcd", "钓鱼", "Abcdefghijkl"}) EXPECT_EQ(ViewTiny_ModifyInfo::Refusal(good), "") << good;
+    for (const char* good : {"Abcd", "钓鱼", "Abcdefghijkl"})
+        EXPECT_EQ(ViewTiny_ModifyInfo::Refusal(good), "") << good;
     EXPECT_EQ(ViewTiny_ModifyInfo::Refusal("Abc"), "_Friend_Message_17");
     EXPECT_EQ(ViewTiny_ModifyInfo::Refusal("一二三四五六七"), "_Friend_Message_18");
 
     using Words = std::vector<std::string>;
-    const std::tuple<Words, std::string, Words> cases[] = {
-        {{"aba"}, "ababa", {"aba", "aba"}}, {{"abc", "ab", ""}, "abc", {"ab"}}, {{"dog", "o"}, "xdo", {"o"}}, {{"ab"}, "a", {}}};
+    const std::tuple<Words, std::string, Words> cases[] = {{{"aba"}, "ababa", {"aba", "aba"}},
+                                                           {{"abc", "ab", ""}, "abc", {"ab"}},
+                                                           {{"dog", "o"}, "xdo", {"o"}},
+                                                           {{"ab"}, "a", {}}};
     for (const auto& [list, text, found] : cases) {
         ProhibitedWord filter;
         filter.createTree(list);

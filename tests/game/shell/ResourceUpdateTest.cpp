@@ -13,7 +13,8 @@ namespace {
 
 TEST(CheckVersion, NumbersAndComparesVersions) {
     BetaMode::SDKMode = eSDKMode::C_One;
-    for (const auto& [text, number] : {std::pair{"1.2.3", 1002003}, {"2.10", 2010300}, {"1.2.3.4", 0}, {"1.1000.0", 11000000}}) {
+    for (const auto& [text, number] :
+         {std::pair{"1.2.3", 1002003}, {"2.10", 2010300}, {"1.2.3.4", 0}, {"1.1000.0", 11000000}}) {
         CheckVersion::ParseVersion(text);
         EXPECT_EQ(CheckVersion::ApkVersion(), number) << text;
     }
@@ -32,7 +33,8 @@ TEST(ResourceUpdate, ListsSurviveARoundTripButNamesThatLeadAwayDoNot) {
 TEST(ResourceUpdate, FetchesOnlyWhatIsMissingOrChanged) {
     const TemporaryFolder folder;
     Files::SetDataDirectory(folder.Path());
-    for (const char* name : {"same", "changed"}) ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "FishPatches" / name, "x"));
+    for (const char* name : {"same", "changed"})
+        ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "FishPatches" / name, "x"));
 
     CompareListFile comparison;
     comparison.Compare("&same aa 1 0 0 0 0&changed bb 0 0 0 0 0&lost cc 0 0 0 0 0",

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/shell/framework/IView_Tiny.h"
-#include "game/items/BagViewItemType.h"
 #include "engine/core/NotYet.h"
+#include "game/items/BagViewItemType.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/shell/framework/IView_Tiny.h"
 
 namespace nv {
 

@@ -1,19 +1,19 @@
 #include "game/shell/dialogs/ViewTiny_Common.h"
 
 #include "engine/scene/Template.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/startup/PreStart.h"
-#include "game/shop/windows/ViewTiny_TyrantGift.h"
-#include "game/platform/DataEyeSDK.h"
-#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
-#include "game/shop/windows/ViewTiny_FailedChest.h"
-#include "game/shell/framework/SingleView.h"
-#include "game/rewards/windows/ViewTiny_Chest.h"
-#include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_TyrantGift.h"
 
 namespace nv {
 namespace {
@@ -23,8 +23,9 @@ constexpr Vec3 kRightButton{116, -100, 0};
 constexpr Vec3 kLeftButton{-117, -100, 0};
 
 bool IsAnOfferOpen() {
-    return UI_ViewPool::IsLifeOn("ViewTiny_Chest", true) || UI_ViewPool::IsLifeOn("ViewTiny_TyrantGift", true)
-|| UI_ViewPool::IsLifeOn("ViewTiny_FailedChest", true);
+    return UI_ViewPool::IsLifeOn("ViewTiny_Chest", true) ||
+           UI_ViewPool::IsLifeOn("ViewTiny_TyrantGift", true) ||
+           UI_ViewPool::IsLifeOn("ViewTiny_FailedChest", true);
 }
 
 }  // namespace

@@ -1,19 +1,19 @@
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 
+#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/items/BagViewItemType.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/items/windows/ViewTiny_BuyBag.h"
 #include "game/player/UserInfo.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/startup/PreStart.h"
-#include "game/items/windows/ViewTiny_Bag.h"
-#include "game/shop/windows/ViewTiny_BuyGod.h"
-#include "game/rewards/windows/ViewTiny_Chest.h"
-#include "game/items/windows/ViewTiny_BuyBag.h"
-#include "game/items/BagViewItemType.h"
-#include "game/fishing_ui/UI_InGame.h"
-#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shop/windows/ViewTiny_BuyGod.h"
 
 namespace nv {
 namespace {
@@ -102,7 +102,8 @@ void ViewTiny_CommonWarning::GoBag() {
     if (!UISceneManager::IsBagOrStore() && (UISceneManager::IsInGame() || UISceneManager::IsInMain())) {
         if (OpenChest()) OpenChest()->Out();
         if (UISceneManager::IsInGame()) {
-            PreStart::GoCoroutine(SingleView<UI_InGame>::Instance()->_GoShopWithMyBag(kNoItem, BagViewItemType::Rod));
+            PreStart::GoCoroutine(
+                SingleView<UI_InGame>::Instance()->_GoShopWithMyBag(kNoItem, BagViewItemType::Rod));
         } else {
             SingleView<ViewTiny_Bag>::Instance()->ShowGotoInMy(kNoItem, BagViewItemType::Rod);
         }

@@ -4,9 +4,9 @@
 #include <deque>
 #include <map>
 
+#include "game/quests/QuestUICtrl.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/quests/QuestUICtrl.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 
 namespace nv {
@@ -45,7 +45,7 @@ bool ViewQueue::UpdateIt() {
     _currUI = TakeNext();
     if (!_currUI) {
         if (!TUI_WorldSphere::sm_bChallenge && View_Loading::QuestTryShow && QuestUICtrl::Instance)
-QuestUICtrl::Instance->TryShow();
+            QuestUICtrl::Instance->TryShow();
         return false;
     }
     auto& queued = dynamic_cast<QueueTiny&>(*_currUI);

@@ -41,7 +41,8 @@ Routine CheckVersion::CheckSaves() {
     }
     const std::filesystem::path folder = Files::DataDirectory() / std::to_string(UserInfo::PlayerUID);
     const std::optional<std::string> recorded = Files::Read(folder / "d_ver.wtf");
-    m_bReadHistoryData = recorded ? _CompareApkVersion(*recorded, BuildManager::GetVersion()) : Files::Exists(folder);
+    m_bReadHistoryData =
+        recorded ? _CompareApkVersion(*recorded, BuildManager::GetVersion()) : Files::Exists(folder);
 }
 
 bool CheckVersion::_CompareApkVersion(std::string_view recorded, std::string_view running) {

@@ -20,7 +20,8 @@ NickNameData Read() {
         return {};
     }
     const auto list = [&](const char* key) { return json.value(key, Words()); };
-    return {list("FristName"), list("LastName"), list("FirstName1"), list("MidName1"), list("LastName1"), list("Prohibite")};
+    return {list("FristName"), list("LastName"),  list("FirstName1"),
+            list("MidName1"),  list("LastName1"), list("Prohibite")};
 }
 
 std::string OneOfEach(std::initializer_list<const Words*> lists) {

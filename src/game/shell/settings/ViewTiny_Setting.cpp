@@ -93,7 +93,8 @@ void ViewTiny_Setting::Show() {
     m_lblCSPhone->SetText(UserInfo::Instance().m_strCSTelephone);
     ShowProfile();
     RefreshID();
-    if (BuildManager::GetChannelId() != kUnnamedChannel) m_lblChannelId->SetText(ToText(BuildManager::GetChannelId()));
+    if (BuildManager::GetChannelId() != kUnnamedChannel)
+        m_lblChannelId->SetText(ToText(BuildManager::GetChannelId()));
     ShowBindBtnState();
     ShowBindPhoneState();
     PutCDKOnSetting();

@@ -31,8 +31,10 @@ void ViewTiny_Settings::OnCreate() {
     bDestroyOnClose = true;
     m_SliderBGMSound->onChange.Set([](float value) { ChangeVolumeBGM(TruncToInt(value * kFullVolume)); });
     m_SliderEffectSound->onChange.Set([](float value) { ChangeVolumeSFX(TruncToInt(value * kFullVolume)); });
-    for (Event<bool>* change : {&m_togBGMSound->onChange, &m_togEffectSound->onChange}) change->Add(this, &ViewTiny_Settings::Click);
-    for (Event<>* act : {&m_SliderBGMSound->onRelease, &m_SliderEffectSound->onRelease, &m_clickViber->onClick})
+    for (Event<bool>* change : {&m_togBGMSound->onChange, &m_togEffectSound->onChange})
+        change->Add(this, &ViewTiny_Settings::Click);
+    for (Event<>* act :
+         {&m_SliderBGMSound->onRelease, &m_SliderEffectSound->onRelease, &m_clickViber->onClick})
         act->Add(this, &ViewTiny_Settings::Click);
     m_togBGMSound->onChange.Add(this, &ViewTiny_Settings::_SetBGMSound);
     m_togEffectSound->onChange.Add(this, &ViewTiny_Settings::_SetEffSound);

@@ -4,10 +4,10 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
 #include "engine/ui/Widget.h"
+#include "game/shell/resources/AppleLanguage.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/Lang.h"
-#include "game/shell/resources/AppleLanguage.h"
 #include "game/shell/startup/View_GameStartLoading.h"
 
 namespace nv {
@@ -19,9 +19,9 @@ void PreStart::OnCreate() {
     _instance = this;
     GetNode().KeepAcrossScenes();
 
-    const bool isApple = BuildManager::OnPlatform() == PlayPlatform::IOS || BetaMode::SDKMode ==
-    eSDKMode::C_IOS; if (isApple && Lang::eMode() == LangMode::MultiLang)
-    _goEvt->AddComponent<AppleLanguage>();
+    const bool isApple =
+        BuildManager::OnPlatform() == PlayPlatform::IOS || BetaMode::SDKMode == eSDKMode::C_IOS;
+    if (isApple && Lang::eMode() == LangMode::MultiLang) _goEvt->AddComponent<AppleLanguage>();
 }
 
 RoutineHandle PreStart::GoCoroutine(Routine routine) {

@@ -9,48 +9,48 @@
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
-#include "game/platform/TalkingDataPlugin.h"
-#include "game/platform/PluginsManager.h"
+#include "game/activities/GameEntryTime.h"
+#include "game/activities/HttpActivity.h"
 #include "game/activities/XinChunCommon.h"
-#include "game/payment/FaHuoXiTong.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/net/CloudFile.h"
+#include "game/net/GoDoor.h"
+#include "game/net/GoUtil.h"
+#include "game/net/NetReceiver.h"
+#include "game/net/Regist.h"
+#include "game/payment/FaHuoXiTong.h"
+#include "game/payment/SinglePay.h"
+#include "game/platform/DataCollect.h"
+#include "game/platform/PluginsManager.h"
+#include "game/platform/TalkingDataPlugin.h"
+#include "game/player/AutoSave.h"
+#include "game/player/LocalFile.h"
 #include "game/player/UserInfo.h"
+#include "game/player/trades/StandardTrade.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/quests/QuestUICtrl.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/rewards/DailyVitReward.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/BuildManager.h"
+#include "game/shell/resources/CheckVersion.h"
 #include "game/shell/resources/Lang.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/resources/OtherBundle.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/player/trades/StandardTrade.h"
-#include "game/player/LocalFile.h"
-#include "game/payment/SinglePay.h"
-#include "game/quests/AchievementInfo.h"
-#include "game/quests/RenwuSystemManager.h"
+#include "game/shell/startup/View_GameStartLoading.h"
+#include "game/social/GoNoticeHttp.h"
 #include "game/social/HttpBorad.h"
 #include "game/social/HttpNotice.h"
-#include "game/player/AutoSave.h"
-#include "game/rewards/DailyVitReward.h"
-#include "game/net/CloudFile.h"
-#include "game/net/NetReceiver.h"
-#include "game/platform/DataCollect.h"
-#include "game/shell/resources/BuildManager.h"
-#include "game/activities/HttpActivity.h"
-#include "game/quests/QuestUICtrl.h"
-#include "game/social/GoNoticeHttp.h"
-#include "game/net/GoDoor.h"
-#include "game/net/Regist.h"
-#include "game/net/GoUtil.h"
-#include "game/activities/GameEntryTime.h"
-#include "game/shell/resources/CheckVersion.h"
-#include "game/shell/startup/View_GameStartLoading.h"
 
 namespace nv {
 namespace {
@@ -146,14 +146,16 @@ void _LoadLesson() {
 }
 
 void UploadRoleToChannel() {
-    if (BuildManager::OnPlatform() != PlayPlatform::Android || SinglePay::OnlinePayType() !=
-    PayType_Online::qihoo) return;
+    if (BuildManager::OnPlatform() != PlayPlatform::Android ||
+        SinglePay::OnlinePayType() != PayType_Online::qihoo)
+        return;
     NotYet("AndroidPaymentQiHooPlugin::UploadInfo");  // Enter_Server, and Create_Role the first time
 }
 
 void NetCheck() {
     if (!UserInfo::CheckNetwork() && LocalFile::BindState())
-        ViewTiny_Common::InstantiateSimple("为了避免您的存档数据丢失，请保持在打开数据连接或连接WIFI的情况下进行游戏");
+        ViewTiny_Common::InstantiateSimple(
+            "为了避免您的存档数据丢失，请保持在打开数据连接或连接WIFI的情况下进行游戏");
 }
 
 }  // namespace
@@ -244,16 +246,15 @@ Routine PreStart::_Load_AllInfoLoad() {
 }
 
 Routine PreStart::_LoadNetBoard() {
-    co_await AwaitCallback("the board", [](Action done) { GoCoroutine(HttpBorad::StartGetBorad(done));
-});
+    co_await AwaitCallback("the board", [](Action done) { GoCoroutine(HttpBorad::StartGetBorad(done)); });
     co_return;
 }
 
 Routine PreStart::_LoadNetImage() {
     UserInfo& user = UserInfo::Instance();
     if (user.IsRecevieBoard && HttpBorad::m_Version != UserInfo::UserData().m_BoardVersion)
-        co_await AwaitCallback("the board's picture", [](Action done) {
-    GoCoroutine(HttpBorad::DownLoadImage(done)); });
+        co_await AwaitCallback("the board's picture",
+                               [](Action done) { GoCoroutine(HttpBorad::DownLoadImage(done)); });
     co_return;
 }
 
@@ -269,7 +270,8 @@ Routine PreStart::_LoadEnd() {
     NetCheck();
     if (FirstGuide) {
         // The home menu wakes with the globe view, and other scenes rely on it.
-        /*ON*/ if (Template::Exists("UI/IUI/TUI_WorldSphere")) UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
+        /*ON*/ if (Template::Exists("UI/IUI/TUI_WorldSphere"))
+            UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
         WexoUtil::GoPlaceByIdx(0);
     }
     loadfinish = true;
@@ -279,7 +281,7 @@ Routine PreStart::_LoadEnd() {
 void PreStart::_ActGameStartTo() {
     if (FirstGuide) return;
     UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
-    
+
     UserInfo::Instance().RefreshData_Popup();
 }
 

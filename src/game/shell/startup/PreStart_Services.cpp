@@ -1,20 +1,19 @@
 // The boot object's reminders, and the notifications that it leaves with the phone during a pause.
 
 #include "engine/core/Log.h"
-#include "game/tutorial/windows/ViewTiny_CommonMask.h"
-#include "game/platform/JGPlugin.h"
+#include "game/aquarium/UserAquaData.h"
 #include "game/devtools/DebugSwitch.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/platform/JGPlugin.h"
 #include "game/player/UserInfo.h"
+#include "game/rewards/DailyVitReward.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
-#include "game/aquarium/UserAquaData.h"
-#include "game/shop/ActivityInfo.h"
-#include "game/shop/windows/ViewTiny_BuyGod.h"
-#include "game/rewards/DailyVitReward.h"
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
-#include "game/shop/windows/ViewTiny_NotEnoughJewel.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/ActivityInfo.h"
+#include "game/shop/windows/ViewTiny_BuyGod.h"
+#include "game/shop/windows/ViewTiny_NotEnoughJewel.h"
+#include "game/tutorial/windows/ViewTiny_CommonMask.h"
 
 namespace nv {
 namespace {
@@ -61,8 +60,7 @@ void PreStart::OnAppPause(bool paused) {
 }
 
 void PreStart::WeXo_EnergyMark() {
-    CommonUIReminder::ShowCommonMark("_Energy_NotEnough",
-                                     "" , ViewInGame_MainCtrl::ShowNotEnoughEnergy);
+    CommonUIReminder::ShowCommonMark("_Energy_NotEnough", "", ViewInGame_MainCtrl::ShowNotEnoughEnergy);
 }
 
 void PreStart::WeXo_JewelMark(int count, Action action) {
@@ -71,8 +69,8 @@ void PreStart::WeXo_JewelMark(int count, Action action) {
 }
 
 void PreStart::WeXo_GoldMark(Action) {
-    CommonUIReminder::ShowCommonMark("_Gold_NotEnough",
-                                     "" , [] { SingleView<ViewTiny_BuyGod>::Instance()->Show(); });
+    CommonUIReminder::ShowCommonMark("_Gold_NotEnough", "",
+                                     [] { SingleView<ViewTiny_BuyGod>::Instance()->Show(); });
 }
 
 void PreStart::CommonMarkDestroy(bool scaleCtrl) {

@@ -5,15 +5,15 @@
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "game/aquarium/windows/Manager_AquaUI.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/presentation/VoiceCtrl_Etc.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/SceneType.h"
-#include "game/platform/DataEyeSDK.h"
-#include "game/aquarium/windows/Manager_AquaUI.h"
-#include "game/presentation/VoiceCtrl_Etc.h"
 #include "game/shell/startup/View_Loading.h"
 
 namespace nv {

@@ -57,8 +57,7 @@ std::string DrawTipKey() {
 // A challenge fish that the player has not landed yet is only a pale shape.
 void DressChallengeFish(Node& model, int index) {
     const int caught =
-        static_cast<int>(UserInfo::Instance().m_listChallengeState.at(ViewTiny_ChallengeShow::m_sIPlace))
-        ;
+        static_cast<int>(UserInfo::Instance().m_listChallengeState.at(ViewTiny_ChallengeShow::m_sIPlace));
     Material& material = *model.GetComponentInChildren<Renderer>()->GetMaterial();
     material.SetShader(Shader::Find(index < caught ? "Mobile/Diffuse" : "Unlit/FishTou"));
     if (index < caught) return;

@@ -35,16 +35,16 @@ std::string AssetBundleConfig::GetServiceFileName(std::string_view sysVersion) {
 std::string FilePath::GetFileURLPath(EFileVersion eFileVersion, FileType eType, bool bAbsolute) {
     switch (eFileVersion) {
         case EFileVersion::Local:
-            return std::string(bAbsolute ? "" : kLocalScheme) + AssetBundleConfig::GetLocalFilePath(eType, false);
-        case EFileVersion::Packet:
-            return AssetBundleConfig::_GetDefFilePath(eType);
-        case EFileVersion::Web:
-            return AssetBundleConfig::GetWebFilePath(eType);
+            return std::string(bAbsolute ? "" : kLocalScheme) +
+                   AssetBundleConfig::GetLocalFilePath(eType, false);
+        case EFileVersion::Packet: return AssetBundleConfig::_GetDefFilePath(eType);
+        case EFileVersion::Web: return AssetBundleConfig::GetWebFilePath(eType);
     }
     return "";
 }
 
-std::string FilePath::GetFileURL(EFileVersion eFileVersion, FileType eType, std::string_view strName, bool bAbsolute) {
+std::string FilePath::GetFileURL(EFileVersion eFileVersion, FileType eType, std::string_view strName,
+                                 bool bAbsolute) {
     return GetFileURLPath(eFileVersion, eType, bAbsolute).append(strName);
 }
 

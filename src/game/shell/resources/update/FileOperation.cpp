@@ -30,7 +30,7 @@ ResourceList FileOperation::StringToDictionary(std::string_view strContent) {
             continue;
         }
         list[fields[0]] = {ToLower(fields[1]), fields[2] != "0", static_cast<FileType>(kind),
-                           fields[4] != "0", fields[5] != "0", fields[6] != "0"};
+                           fields[4] != "0",   fields[5] != "0", fields[6] != "0"};
     }
     return list;
 }
@@ -83,13 +83,17 @@ void CompareListFile::Compare(std::string_view strAll, std::string_view strLocal
     }
 }
 
-PS0002DownFile CompareListFile::GetDownFile(bool bFromPacket, const std::string& strName, const stFileName& stFile) {
+PS0002DownFile CompareListFile::GetDownFile(bool bFromPacket, const std::string& strName,
+                                            const stFileName& stFile) {
     const EFileVersion source = bFromPacket ? EFileVersion::Packet : EFileVersion::Web;
-    return {.name = strName, .url = FilePath::GetFileURL(source, stFile.emType, strName, false),
-            .md5 = stFile.strFileMD5Content, .fileType = stFile.emType};
+    return {.name = strName,
+            .url = FilePath::GetFileURL(source, stFile.emType, strName, false),
+            .md5 = stFile.strFileMD5Content,
+            .fileType = stFile.emType};
 }
 
-std::vector<PS0002DownFile> CheckListFiles::CreateFileList_FromPacket(std::string_view strPacket, std::string_view strLocal) {
+std::vector<PS0002DownFile> CheckListFiles::CreateFileList_FromPacket(std::string_view strPacket,
+                                                                      std::string_view strLocal) {
     CompareListFile comparison;
     comparison.FuncCompare = &stFileName::bLocal;
     comparison.Compare(strPacket, strLocal, true);

@@ -10,7 +10,8 @@ namespace nv {
 namespace {
 
 // The dialog comes before the texts are loaded, so it carries its own.
-constexpr std::string_view kNewVersion = "检测到新版本，大小{0:F2}MB，点击更新可进行更新，点击暂不更新可进入游戏。";
+constexpr std::string_view kNewVersion =
+    "检测到新版本，大小{0:F2}MB，点击更新可进行更新，点击暂不更新可进入游戏。";
 constexpr std::string_view kForcedVersion = "检测到新版本，大小{0:F2}MB，请更新后畅玩。";
 constexpr std::string_view kNetBreak = "您的网络出现异常，请检查网络。暂不更新可直接进入游戏。";
 constexpr std::string_view kForcedNetBreak = "您的网络出现异常，请检查网络。";
@@ -43,7 +44,8 @@ NV_COMPONENT(ViewTiny_Update);
 
 Ref<ViewTiny_Update> ViewTiny_Update::Instance() {
     if (!_instance)
-        _instance = Instantiate<ViewTiny_Update>("UI/ITiny/ViewTiny_Update", View_GameStartLoading::Instance->GetNode());
+        _instance = Instantiate<ViewTiny_Update>("UI/ITiny/ViewTiny_Update",
+                                                 View_GameStartLoading::Instance->GetNode());
     return _instance;
 }
 

@@ -6,7 +6,15 @@
 namespace nv {
 
 // "Break" is a failure of the network, and "Force" leaves no way past the update.
-enum class UpdateMode { Wlan, Wlan_Break, Wlan_Break_Force, Non_Wlan, Non_Wlan_Break, Non_Wlan_Force, Non_Wlan_Break_Force };
+enum class UpdateMode {
+    Wlan,
+    Wlan_Break,
+    Wlan_Break_Force,
+    Non_Wlan,
+    Non_Wlan_Break,
+    Non_Wlan_Force,
+    Non_Wlan_Break_Force
+};
 
 // Tells the player of a new version or a network failure, over the first loading screen.
 class ViewTiny_Update : public Component {

@@ -24,7 +24,8 @@ Routine CoroutineDown(std::string address, Callback<FetchedFile> callback) {
 }
 
 std::string AddressOfList(EFileVersion source, FileType list) {
-    return FilePath::GetFileURL(source, list, AssetBundleConfig::GetFileName(list) + AssetBundleConfig::StrBundleSuffix, false);
+    return FilePath::GetFileURL(
+        source, list, AssetBundleConfig::GetFileName(list) + AssetBundleConfig::StrBundleSuffix, false);
 }
 
 }  // namespace
@@ -45,13 +46,15 @@ std::optional<std::string> WWWWriteFile::HttpDownloadFile(const std::string& url
     const HttpRequest request = Http::Get(url);
     Http::WaitForAll(Http::kDefaultTimeLimit);
     Http::Poll();
-    if (!request.IsDone() || request.Failed() || !Files::WriteAtomic(path, request.Bytes())) return std::nullopt;
+    if (!request.IsDone() || request.Failed() || !Files::WriteAtomic(path, request.Bytes()))
+        return std::nullopt;
     return path;
 }
 
 std::string DownAllWebRes::GetFileDownFinish() {
     using namespace AssetBundleConfig;
-    return GetLocalFilePath(FileType::IsFileDownFinish, false) + GetFileName(FileType::IsFileDownFinish) + StrFileSuffix;
+    return GetLocalFilePath(FileType::IsFileDownFinish, false) + GetFileName(FileType::IsFileDownFinish) +
+           StrFileSuffix;
 }
 
 bool DownAllWebRes::SetFileDownFinishFlag() {
