@@ -6,6 +6,8 @@ namespace nv {
 
 // One quest mark on an element of a window.
 struct RenwuMarkDetail {
+    using CouponMarkDetail = RenwuMarkDetail;  // a coupon mark is kept in the same way
+
     void KillMark() const {
         if (m_goMark) m_goMark->Destroy();
     }

@@ -29,6 +29,7 @@ void RenwuSystemManager::Load(bool bReload) {
     _list_AlreadyComplete.clear();
     _list_MainComplete.clear();
     Dic_QuestOfMap.Clear();
+    _dicQuestDaily.Clear();  // or their progress would be copied over a downloaded save's
 
     // Once the saved list has entries, it alone decides the chains.
     auto& saved = UserInfo::ListQuestParam();

@@ -144,6 +144,7 @@ TEST_F(Quests, GoalsAreJudgedAndWorded) {
         {"timedown", "capture", "all", "30", 1, true, "Land a fish within 30 s", "1/1"},
         {"combo", "success", "12", "05", 3, false, "Reach a 4-hit combo", "3/05"},
         {"equip", "upgradeit", "nothing", "1", 0, false, "", "0/1"},
+        {"equip", "equipit", "3", "1", 0, false, "Use 3-star gear", "0/1"},
         {"lv", "success", "all", "2", 2, true, "", ""},
     };
     for (const auto& [category, condition, target, param, progress, complete, description, figure] : cases) {
@@ -208,6 +209,14 @@ TEST_F(DailyQuests, KeepTheirProgressForTheDayAndStartOverOnTheNext) {
     EXPECT_FALSE(next[1]->IsComplete());
     EXPECT_FALSE(player.user.IsInDailyDic("dailyReward3"));
     EXPECT_TRUE(player.play.m_bSecondDayLoginSuc) << "31 December is the day before 1 January";
+}
+
+TEST_F(DailyQuests, DoNotOutliveACloudDownload) {
+    const std::string beginner = player.user.GetFileData(FileCType::Main);
+    StartOn(TestPlayer::kStart);
+    player.user.ReadSaveData({{"main", beginner}});
+    quests.Load(true);
+    EXPECT_EQ(quests.TryGetQuestList_Running(true), QuestList{Running()});
 }
 
 TEST_F(DailyQuests, AreDrawnAgainOnTheSameDayOfTheNextYear) {
