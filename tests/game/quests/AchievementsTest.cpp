@@ -71,7 +71,6 @@ TEST(AchievementBanner, AnnouncesTheGoalThatWasHitAndGoesAfterASecond) {
     Pilot pilot({.save = PreparedSave::Named("returning")});
     pilot.AwaitThat("the home scene", &UISceneManager::IsInMain);
     pilot.Wait(3);
-    Info::ClssifyAchvData();
     const auto showing = [] { return UI_ViewPool::IsLifeOn<UI_PopupAchievement>(); };
 
     Info::RefreshAchvPlayGold(10);

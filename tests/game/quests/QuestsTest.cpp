@@ -1,7 +1,10 @@
 #include "QuestFixture.h"
 #include "engine/core/Text.h"
+#include "game/activities/GameEntryTime.h"
 #include "game/fishing/InGameInfo.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
+#include "pilot/Pilot.h"
 
 namespace nv {
 namespace {
@@ -235,6 +238,15 @@ TEST_F(DailyQuests, TheThirdOfJanuaryClaimsNoBoxAndBeginsOnlyOnce) {
     StartOn(DateTime(2027, 1, 4));
     EXPECT_EQ(player.data.m_eFirstPayState, 0);
     EXPECT_TRUE(player.play.m_bSecondDayLoginSuc);
+}
+
+TEST(QuestsAtStartUp, TheDaysQuestsAreDrawnByTheServersTime) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.AwaitThat("the home scene", &UISceneManager::IsInMain);
+    EXPECT_TRUE(UserInfo::Instance().IsInDailyDic("dailyrenwu60"));
+    EXPECT_GT(RenwuSystemManager::Instance().TryGetQuestList_Running(true).size(),
+              RenwuSystemManager::kDailyQuests);
+    EXPECT_TRUE(GameEntryTime::IsGetNowTime());
 }
 
 }  // namespace
