@@ -1,0 +1,189 @@
+#include <gmock/gmock.h>
+
+#include "OnlineGame.h"
+#include "engine/io/Compression.h"
+#include "game/net/CloudFile.h"
+#include "game/net/DoFile.h"
+#include "game/net/Regist.h"
+#include "game/player/LocalFile.h"
+#include "game/shell/framework/ViewMask.h"
+
+namespace nv {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kCloudGold = 777123;
+
+class CloudSave : public OnlineGame {
+protected:
+    void Start() {
+        OnlineGame::Start();
+        Learn({.State = CFileState::FileNotExist, .IMEI = {}, .Dic = {}});
+    }
+
+    // Has the server describe its copy like this.
+    void Learn(const ResCFileInfo& copy) {
+        server.Say("/cloud/info", ToJsonText(copy));
+        DoFile::IsCanShowConflictUI = true;
+        CloudFile::GetCFileInfo();
+        Wait(0.5f);
+    }
+
+    // The local save, but richer and of a later version.
+    static ResCFileInfo CloudCopy(int level) {
+        const int gold = UserInfo::UserData().Gold();
+        UserInfo::UserData().SetGold(kCloudGold);
+        ResCFileInfo copy{.State = CFileState::Ok, .Lv = level, .Gold = kCloudGold, .Ver = 50, .IMEI = {}, .Dic = {}};
+        copy.Dic["main"] = UserInfo::Instance().GetFileData(FileCType::Main);
+        UserInfo::UserData().SetGold(gold);
+        return copy;
+    }
+
+    std::vector<ReqUploadFile> Uploads() {
+        std::vector<ReqUploadFile> uploads;
+        for (const std::string& body : server.Heard("/cloud/upload")) {
+            uploads.push_back(FromJsonText<ReqUploadFile>(Gunzip(body)).value());
+        }
+        return uploads;
+    }
+
+    void UploadMain() {
+        DoFile::UploadMainFile(FileTransfState::Uping, [this](UpState outcome) { outcomes.push_back(outcome); });
+    }
+
+    static bool IsOnDisk(int gold) {
+        return LocalFile::GetSaveData("d_main.wtf").value().find(std::to_string(gold)) != std::string::npos;
+    }
+
+    std::vector<UpState> outcomes;
+};
+
+TEST_F(CloudSave, UploadsOneAtATimeWithOneFollowUp) {
+    Start();
+    UploadMain();
+    EXPECT_TRUE(outcomes.empty());
+    UserInfo::SaveNow("FightingEnd");
+    UserInfo::SaveNow("FightingEnd");
+    UploadMain();
+    Wait(1);
+
+    EXPECT_THAT(outcomes, ElementsAre(UpState::NetBusy, UpState::OK));
+    const std::vector<ReqUploadFile> uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_THAT(uploads[0].Dic.Keys(), ElementsAre("main"));
+    EXPECT_THAT(uploads[1].Dic.Keys(), ElementsAre("main", "sub", "aqua", "set", "achv"));
+    EXPECT_EQ(uploads[1].Ver, LocalFile::Ver());
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::CanUp);
+}
+
+TEST_F(CloudSave, EveryKindOfFailureAnswersTheCallerOnce) {
+    Start();
+    for (const Manner manner : {Manner::Refusing, Manner::CutOff, Manner::Garbage, Manner::Silent}) {
+        Misbehave(manner);
+        UploadMain();
+        Wait(CloudFile::TimeOut + 0.1f);
+        EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(UpState::UpErr)) << static_cast<int>(manner);
+        EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+    }
+
+    // The answer that comes too late is ignored, and one that is merely slow counts.
+    UploadMain();
+    Wait(1);
+    Misbehave(Manner::Answering);
+    Wait(1);
+    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(UpState::OK));
+
+    Regist::SetUID(0);
+    UploadMain();
+    EXPECT_THAT(outcomes, ElementsAre(UpState::UpErr));
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+}
+
+TEST_F(CloudSave, ComparesExperienceAndThenVersions) {
+    Start();
+    LocalFile::SetVer(10);
+    const int exp = UserInfo::UserData().Exp();
+    const struct {
+        int exp;
+        int64_t version;
+        FileTransfState state;
+        size_t uploadsSoFar;
+    } cases[] = {
+        {exp + 1, 3, FileTransfState::GetInfoDone, 0},
+        {exp, 10, FileTransfState::CanUp, 0},
+        {0, 11, FileTransfState::GetInfoDone, 0},
+        {exp, 9, FileTransfState::CanUp, 1},
+    };
+    for (const auto& each : cases) {
+        Learn({.State = CFileState::Ok, .Exp = each.exp, .Ver = each.version, .IMEI = {}, .Dic = {}});
+        EXPECT_EQ(DoFile::TransState(), each.state) << each.version;
+        EXPECT_EQ(Uploads().size(), each.uploadsSoFar) << each.version;
+        EXPECT_FALSE(Sight::Find("ViewTiny_SyncConflict")) << "the account is not bound";
+    }
+}
+
+TEST_F(CloudSave, KeepingALowerCloudCopyAsksAgainAndPutsItOnDiskAtOnce) {
+    Start();
+    LocalFile::SetBindState(1);
+    Learn(CloudCopy(0));
+    pilot->Run("back\ntap keepCloud\ntap ViewTiny_SyncConfirm/**/cancel\ntap keepCloud");
+    EXPECT_FALSE(IsOnDisk(kCloudGold));
+    pilot->Tap("ViewTiny_SyncConfirm/**/ok");
+    Wait(3);
+
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+    EXPECT_EQ(LocalFile::Ver(), 50);
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_FALSE(Sight::Find("ViewTiny_SyncConflict"));
+}
+
+TEST_F(CloudSave, AnEmptyCloudCopyIsNotAdoptedAndTheLocalSaveCanReplaceIt) {
+    Start();
+    LocalFile::SetBindState(1);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Dic.Clear();
+    Learn(copy);
+    pilot->Run("tap keepCloud\nawait ViewTiny_Common\nwait 1\nback\nwait 1");
+    EXPECT_EQ(LocalFile::Ver(), 0);
+
+    Learn(copy);
+    pilot->Tap("keepLocal");
+    Wait(1);
+    ASSERT_EQ(Uploads().size(), 1u);
+    EXPECT_EQ(Uploads()[0].Style, 4);
+}
+
+TEST_F(CloudSave, AnotherDevicesCopyBlocksPlayUntilItHasMovedHere) {
+    Start();
+    ResCFileInfo copy = CloudCopy(9);
+    copy.IMEI = "unknow";
+    Learn(copy);
+    EXPECT_EQ(server.Heard("/cloud/chdevice").size(), 1u);
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common") || Sight::Find("ViewTiny_SyncForce") || ViewMask::IsLock());
+
+    copy.IMEI = "elsewhere";
+    Learn(copy);
+    UploadMain();
+    EXPECT_THAT(outcomes, ElementsAre(UpState::NotSameIMEI));
+
+    // A failure is explained, and then the warning is back.
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    Wait(1);
+    EXPECT_FALSE(ViewMask::IsLock());
+    pilot->Run("await ViewTiny_Common 1\nback\nawait ViewTiny_SyncForce 2");
+
+    server.Say("/cloud/chdevice", ToJsonText(copy));
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    Wait(1);
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+    EXPECT_THAT(Sight::TextOf("ViewTiny_SyncForce/**/message"), HasSubstr("restart"));
+    pilot->Run("tap ViewTiny_SyncForce/**/ok");
+    pilot->Step(2);
+    EXPECT_TRUE(pilot->HasQuit());
+}
+
+}  // namespace
+}  // namespace nv

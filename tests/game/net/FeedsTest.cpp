@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "OnlineGame.h"
+#include "engine/io/Files.h"
+#include "engine/io/Assets.h"
+#include "game/activities/Commondata_Activitys.h"
+#include "game/activities/GameEntryTime.h"
+#include "game/activities/HttpActivity.h"
+#include "game/activities/TimedEvents.h"
+#include "game/social/CallBoardItemData.h"
+#include "game/social/HttpBorad.h"
+
+namespace nv {
+namespace {
+
+using testing::ElementsAre;
+
+class Feeds : public OnlineGame {
+protected:
+    void Activities(const std::string& reply) {
+        server.Say("/activities", reply);
+        HttpActivity::TryActivity();
+        Wait(0.1f);
+    }
+
+    void Finish(Routine (*routine)(Action)) {
+        bool called = false;
+        const RoutineHandle running = StartFreeRoutine(routine([&] { called = true; }));
+        Await("the callback", [&] { return called; }, 16);
+    }
+
+    UserInfo& user = UserInfo::Instance();
+};
+
+constexpr const char* kRunningGift =
+    R"({"activityCommon":{"fullGift":{"tag":3,"startTime":"2027-02-01","endTime":"2027-04-01"}}})";
+
+TEST_F(Feeds, AnActivityReplyReplacesOnlyWhatItCarries) {
+    Start();
+    Activities(R"({"activitys":[
+        {"sort":2,"versionLimit":{"apkVersion":"1.2,1.3","type":1},"channelLimit":{"channelIds":"1,2","type":3},
+         "showLevel":{"maxLevel":100},"startTime":"2027-03-01 12:00:50","endTime":"2027-03-02"},
+        {"sort":1,"showLevel":{"maxLevel":100},"startTime":"soon","endTime":"2027-03-01 12:00:50"}],
+        "payactivitys":[{"version":4,"icon":"old","newSign":"new"},{"icon":"plain"}]})");
+    EXPECT_EQ(UserInfo::UserData().m_iActivityVersion, 4);
+    ASSERT_EQ(user.m_ListPayAc.size(), 2u);
+    EXPECT_EQ(user.m_ListPayAc[0].icon + user.m_ListPayAc[1].icon, "newplain");
+
+    Activities(R"({"payactivitys":[],"autumnactivitys":[{"name":"FishGoldUp","button":true}]})");
+    EXPECT_TRUE(user.m_ListPayAc.empty());
+    EXPECT_EQ(UserInfo::UserData().m_iActivityVersion, 4);
+    Activities("<html>");
+    EXPECT_EQ(user.m_ListAutumnAc.size(), 1u);
+
+    Commondata_Activitys::SortServData();
+    Commondata_Activitys::CreatNewListData();
+    EXPECT_EQ(Commondata_Activitys::Itemlist.at(0).order, 1);
+    ASSERT_EQ(Commondata_Activitys::CanDisplayItemList.size(), 1u);
+    EXPECT_THAT(Commondata_Activitys::CanDisplayItemList[0].apkVersions, ElementsAre("1.2", "1.3"));
+    EXPECT_THAT(Commondata_Activitys::CanDisplayItemList[0].channelids, ElementsAre("1,2"));
+}
+
+TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
+    Start();
+    Activities(kRunningGift);
+    user.AddRechargeAmount(30);
+    Activities(kRunningGift);
+    EXPECT_TRUE(user.IsFullGiftActivity);
+    EXPECT_EQ(user.RechargeAmount(), 30);
+    Activities(R"({"activityCommon":{}})");
+    EXPECT_EQ(user.RechargeAmount(), 0);
+}
+
+TEST_F(Feeds, RechargeProgressSurvivesAnUnknownClock) {
+    server.Say("gettime", "");
+    Start();
+    user.AddRechargeAmount(30);
+    Activities(kRunningGift);
+    EXPECT_EQ(user.RechargeAmount(), 30);
+}
+
+TEST_F(Feeds, TheBoardStartsTheEventsThatAreRunningAndListsItsPages) {
+    server.Say("/board", R"({"announcements":[
+        {"type":24,"LimitTime":{"StartTime":"2027-03-01","EndTime":"2027-03-02"}},
+        {"type":25,"LimitTime":{"StartTime":"2027-02-01","EndTime":"2027-03-01"}},
+        {"type":11,"texturename":"spring","LimitTime":{}},
+        {"type":5,"content":"one|two","texturename":"unused","showLevel":{},"versionLimit":{},"channelLimit":{},
+         "LimitTime":{}}],
+        "config":{"announcementGiftShow":{},"ADShow":{"ShowBanner":1}}})");
+    Start();
+    EXPECT_TRUE(TimedEvents::IsGoldDouble);
+    EXPECT_FALSE(TimedEvents::Energy.m_bShowInActivity);
+    EXPECT_EQ(Commondata_Activitys::NewActivityData.size(), 1u);
+    EXPECT_EQ(UserInfo::UserData().m_nextDailyLoginBg, "spring");
+    ASSERT_EQ(CallBorad_QueueAndData::CallBoardDatas.size(), 1u);
+    EXPECT_EQ(CallBorad_QueueAndData::CallBoardDatas[0].text_content, "one two");
+    EXPECT_EQ(CallBorad_QueueAndData::CallBoardDatas[0].Picture_Name, "");
+    EXPECT_EQ(user.ADShow.m_iShowBanner, 1);
+    EXPECT_EQ(user.m_strGiftShowIndex, "");
+}
+
+TEST_F(Feeds, ABoardWithABrokenEntryCountsAsMissingAndALateOneIsTaken) {
+    Start();
+    server.Say("/board", R"({"announcements":[{"type":1}]})");
+    Finish(HttpBorad::StartGetBorad);
+    EXPECT_FALSE(user.IsRecevieBoard);
+    EXPECT_TRUE(HttpBorad::bCanGetGiftState);
+
+    server.Say("/board", "{}");
+    Misbehave(Manner::Silent);
+    const RoutineHandle late = StartFreeRoutine(HttpBorad::StartGetBorad());
+    EXPECT_FALSE(HttpBorad::bCanGetGiftState);
+    Wait(3);
+    EXPECT_TRUE(HttpBorad::bCanGetGiftState);
+    Misbehave(Manner::Answering);
+    Wait(0.1f);
+    EXPECT_TRUE(user.IsRecevieBoard);
+}
+
+TEST_F(Feeds, PicturesCountAsFetchedOnlyOnceTheyAreUnpacked) {
+    Start();
+    HttpBorad::m_Version = 8;
+    for (const char* reply : {"", "PK no archive"}) {
+        server.Say("/board/pictures", reply);
+        Finish(HttpBorad::DownLoadImage);
+        EXPECT_EQ(UserInfo::UserData().m_BoardVersion, 0);
+    }
+    server.Say("/board/pictures", "PK\5\6" + std::string(18, '\0'));
+    Finish(HttpBorad::DownLoadImage);
+    EXPECT_EQ(UserInfo::UserData().m_BoardVersion, 8);
+
+    const std::string picture = Assets::Read("UIAlonePic/painEgg_bo.png").value();
+    ASSERT_TRUE(Files::WriteAtomic(HttpBorad::PictureFolder() / "inside", picture));
+    ASSERT_TRUE(Files::WriteAtomic(Files::DataDirectory() / "outside", picture));
+    EXPECT_TRUE(HttpBorad::LoadBoardImage("inside"));
+    EXPECT_FALSE(HttpBorad::LoadBoardImage("../outside"));
+    EXPECT_FALSE(HttpBorad::LoadBoardImage(Files::DataDirectory() / "outside"));
+}
+
+}  // namespace
+}  // namespace nv

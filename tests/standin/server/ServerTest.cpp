@@ -1,0 +1,135 @@
+#include "standin/server/Server.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
+#include "engine/io/Compression.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "standin/server/Request.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+class ServerTest : public testing::Test {
+protected:
+    ServerTest() { Restart(); }
+
+    void Restart() {
+        m_server.reset();
+        m_server.emplace(m_options);
+    }
+
+    HttpRequest Send(const std::string& path, std::string body, const HttpHeaders& headers = {}) {
+        HttpRequest request = Http::Post(m_server->Address() + path, std::move(body), headers);
+        Http::WaitForAll();
+        return request;
+    }
+
+    JsonValue Cloud(const std::string& task, const std::string& body) {
+        return ParseJson(Send("/cloud/" + task, task == "upload" ? Gzip(body) : body).Text());
+    }
+
+    TemporaryFolder m_folder;
+    ServerOptions m_options{.database = m_folder.Path() / "server.sqlite"};
+    std::optional<Server> m_server;
+};
+
+TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwice) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 5});
+    EXPECT_EQ(Send("/game", "gettime=null").Text(), "2027-03-01 12:00:05.000");
+
+    const int first = ToInt(Send("/game", R"(regv2={"IMEI":"a'); DROP TABLE players; --"})").Text());
+    EXPECT_GT(first, 0);
+    Cloud("upload", fmt::format(R"({{"UID":{},"Dic":{{"main":"{{}}"}}}})", first + 1));  // from another server
+    Restart();
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 2);
+    EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
+}
+
+TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
+    EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
+    Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{1}","aqua":"{鱼}"}})");
+    EXPECT_EQ(Cloud("upload", R"({"UID":7,"Ver":5000000000,"Gold":9,"Dic":{"main":"{2}"}})")["State"], 1);
+    Restart();
+
+    const JsonValue copy = Cloud("info", R"({"UID":7})");
+    EXPECT_EQ(copy["State"], 1);
+    EXPECT_EQ(copy["Ver"], 5000000000);
+    EXPECT_EQ(copy["Gold"], 9);
+    EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{鱼}","main":"{2}"})");
+}
+
+TEST_F(ServerTest, GuardsTheCopyOfABoundAccountOnly) {
+    const struct {
+        const char* task;
+        const char* body;
+        int state;
+    } steps[] = {
+        {"upload", R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a","Dic":{"main":"{}"}})", 1},
+        {"upload", R"({"UID":7,"Ver":5,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", 1},
+        {"sync", R"({"UID":7,"Acct":"555"})", -6},
+        {"bind", R"({"UID":7,"Acct":"555","IMEI":"a"})", 1},
+        {"bind", R"({"UID":8,"Acct":"555","IMEI":"b"})", -3},
+        {"upload", R"({"UID":7,"Ver":4,"Style":3,"IMEI":"a","Dic":{"main":"{}"}})", -11},
+        {"upload", R"({"UID":7,"Ver":4,"Style":4,"IMEI":"a","Dic":{"main":"{}"}})", 1},
+        {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", -16},
+        {"chdevice", R"({"UID":7,"IMEI":"b"})", 1},
+        {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", 1},
+        {"sync", R"({"UID":7,"Acct":"555","Ver":5})", 1},
+        {"sync", R"({"UID":7,"Acct":"555","Ver":6})", -9},
+        {"sync", R"({"UID":7,"Acct":"555","Ver":7})", -10},
+        {"sync", R"({"UID":8,"Acct":"555"})", -7},
+    };
+    for (const auto& step : steps) EXPECT_EQ(Cloud(step.task, step.body)["State"], step.state) << step.body;
+}
+
+TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
+    const std::string bomb = R"({"UID":7,"Dic":{"main":"{)" + std::string(kMaxUnpackedBytes, ' ') + R"(}"}})";
+    const std::pair<const char*, std::string> malformed[] = {
+        {"/game", "gettime"},
+        {"/game", "nonsense={}"},
+        {"/game", "money={"},
+        {"/game", "regv2=" + std::string(100000, '[')},
+        {"/cloud/info", R"({"UID":"seven"})"},
+        {"/cloud/upload", R"({"UID":7,"Dic":{"main":"{}"}})"},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"sub":"{}"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","../x":"{}"}})")},
+        {"/cloud/upload", Gzip(bomb)},
+        {"/board", R"({"Code":"announcements"})"},
+        {"/notices/send", "[]"},
+    };
+    for (const auto& [path, body] : malformed) EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
+    EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
+    EXPECT_EQ(Send("/game", Gzip("evt=" + bomb), {{"Content-Encoding", "gzip"}}).Status(), 413);
+    EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
+}
+
+TEST_F(ServerTest, PassesNoticesOnForAWhile) {
+    Calendar::Simulate({2027, 3, 1});
+    Send("/notices/send", R"({"uid":7,"N":"A marlin!","NType":1,"NAction":0,"NValue":6})");
+    EXPECT_EQ(Send("/notices", R"({"code":"PN0001"})").Text(),
+              R"([{"n":"A marlin!","uid":7,"nType":1,"nAction":0,"nValue":6}])");
+    Calendar::Advance(TimeSpan::FromHours(1));
+    EXPECT_EQ(Send("/notices", R"({"code":"PN0001"})").Text(), "[]");
+}
+
+TEST_F(ServerTest, FollowsItsConfigurationAndNamesWhatItCannotHave) {
+    ServerOptions rival = m_options;
+    rival.port = ToInt(Split(m_server->Address(), ':').back());
+    EXPECT_THROW(Server{rival}, std::runtime_error);
+
+    m_options.config = m_folder.Path() / "own.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(m_options.config, "// strict\n{\"oldestApk\": 2000}"));
+    Restart();
+    EXPECT_EQ(Cloud("info", R"({"UID":7,"Apk":1999})")["State"], -12);
+    EXPECT_NO_THROW(ReadZip(Send("/board/pictures", "image1").Bytes(), "", [](const ZipEntry&) {}));
+
+    ASSERT_TRUE(Files::WriteAtomic(m_options.config, "{"));
+    EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace nv::standin
