@@ -5,8 +5,6 @@
 #include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
 #include "game/player/LocalFile.h"
-#include "game/shell/framework/ViewMask.h"
-#include "game/shell/startup/PreStart.h"
 #include "standin/server/Database.h"
 
 namespace nv {

@@ -21,6 +21,7 @@
 namespace nv {
 namespace {
 
+constexpr const char* kTooOld = "客户端版本过旧，请更新至最新版";
 constexpr const char* kDeviceChanged = "修改绑定设备成功";
 constexpr const char* kDeviceChangeFailed = "切换设备失败，请检查您的网络环境";
 
@@ -76,8 +77,9 @@ void CloudFile::OnStart() {
     StartRoutine(AskWhenSaveIsRead());
 }
 
+// The answer may open a dialog, so this waits for the texts too.
 Routine CloudFile::AskWhenSaveIsRead() {
-    co_await Until([] { return LocalFile::bReadEnd; });
+    co_await Until([] { return LocalFile::bReadEnd && LocalizationFish::IsExists(kTooOld); });
     DoFile::IsCanShowConflictUI = true;
     GetCFileInfo();
 }
@@ -113,6 +115,7 @@ void CloudFile::OnInfo(const std::string& reply) {
 void CloudFile::DoGetFile(ResCFileInfo info) {
     s_info = std::move(info);
     DoFile::IsDeviceAllowUp = CompareIMEI();
+    if (Log::CloudFile) Log::Info("{}", DoFile::IsDeviceAllowUp ? "允许该设备正常上传" : "不允许该设备上传");
     if (DoFile::IsDeviceAllowUp) {
         DoFile::FirstCompare();
     } else {
@@ -165,7 +168,7 @@ void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {
 
 void CloudFile::NeedUpdateApk() {
     EForceUpdate = ForceUpdate::Yes;
-    Force("客户端版本过旧，请更新至最新版", &Lifecycle::RequestQuit);
+    Force(kTooOld, &Lifecycle::RequestQuit);
     if (BuildManager::OnPlatform() == PlayPlatform::IOS) SingleIOSPlugin::GoToAppStore();
 }
 

@@ -23,6 +23,10 @@ constexpr const char* kConflictText =
     "您好，检测到您的（本地存档）和（网络存档）有冲突，请在良好的网络状态下，"
     "重新进入游戏，或者在设置界面中点击同步按钮，进行同步";
 
+void Trace(std::string_view line) {
+    if (Log::CloudFile) Log::Info("{}", line);
+}
+
 bool IsAccepted(CFileState result) {
     return result >= CFileState::Ok;
 }
@@ -61,8 +65,9 @@ void DoFile::SetTransState(FileTransfState value) {
     if (!IsDeviceAllowUp || transfState == FileTransfState::NotSameIMEI) {
         return Log::Warning("绑定的是另一台设备。");
     }
-    if (LocalFile::IsLock) return;
+    if (LocalFile::IsLock) return Trace("等一下，读取新存档ing");
     if (IsUploading()) {
+        Trace("正在上传，请稍等。。");
         bWaitQueue = true;
         return;
     }
@@ -73,6 +78,7 @@ void DoFile::SetTransState(FileTransfState value) {
 void DoFile::OnFullUploadEnded(CFileState result) {
     if (IsAccepted(result)) {
         transfState = FileTransfState::CanUp;
+        Trace("可以上传了");
         return SendQueuedUpload();
     }
     transfState = FileTransfState::Err;
@@ -88,7 +94,9 @@ void DoFile::OnFullUploadEnded(CFileState result) {
 }
 
 void DoFile::SendQueuedUpload() {
-    if (std::exchange(bWaitQueue, false)) SetTransState(FileTransfState::Uping);
+    if (!std::exchange(bWaitQueue, false)) return;
+    Trace("排队的数据上传！");
+    SetTransState(FileTransfState::Uping);
 }
 
 void DoFile::UploadMainFile(FileTransfState transf, Callback<UpState> callback) {
@@ -113,6 +121,7 @@ void DoFile::UploadMainFile(FileTransfState transf, Callback<UpState> callback) 
 void DoFile::OnMainUploadEnded(CFileState result, const Callback<UpState>& callback) {
     if (IsAccepted(result)) {
         transfState = FileTransfState::CanUp;
+        Trace("上传main存档成功");
         callback(UpState::OK);
         return SendQueuedUpload();
     }
@@ -142,7 +151,9 @@ void DoFile::FirstCompare() {
     if (LocalFile::State == LFileState::Ok) {
         transfState = FileTransfState::GetInfoDone;
         CompareSaveData();
-    } else if (LocalFile::State != LFileState::NotExist) {
+    } else if (LocalFile::State == LFileState::NotExist) {
+        Trace("本地存档还不存在");
+    } else {
         Log::Warning("本地存档已炸 ：{}", EnumName(LocalFile::State));
     }
 }
@@ -156,8 +167,12 @@ void DoFile::CompareSaveData() {
     } else if (cloud.Ver > LocalFile::Ver()) {
         Log::Warning("本地记录号太低：{}", LocalFile::Ver());
         _ShowConflictUI();
+    } else if (cloud.Ver == LocalFile::Ver()) {
+        Trace("进入游戏对比信息后，服务器是最新状态");
+        SetTransState(FileTransfState::CanUp);
     } else {
-        SetTransState(cloud.Ver == LocalFile::Ver() ? FileTransfState::CanUp : FileTransfState::Uping);
+        Trace("进入游戏对比信息后，需要立马上传");
+        SetTransState(FileTransfState::Uping);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "game/payment/SinglePay.h"
 
 #include "engine/core/Enum.h"
-#include "engine/core/NotYet.h"
 #include "engine/core/Text.h"
+#include "game/platform/SingleAndroidPluginSdk.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
 
@@ -13,7 +13,7 @@ PayType_Online SinglePay::GetType(std::string_view strContent) {
 }
 
 void SinglePay::InitAndroid() {
-    if (BuildManager::OnPlatform() == PlayPlatform::Android) NotYet("SingleAndroidPluginSdk::InitPayType");
+    if (BuildManager::OnPlatform() == PlayPlatform::Android) SingleAndroidPluginSdk::InitPayType();
 }
 
 bool SinglePay::bShowCheseSprite() {

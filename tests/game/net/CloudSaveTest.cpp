@@ -2,6 +2,7 @@
 
 #include "OnlineGame.h"
 #include "engine/io/Compression.h"
+#include "engine/io/KeyValueStore.h"
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
@@ -35,7 +36,8 @@ protected:
     static ResCFileInfo CloudCopy(int level) {
         const int gold = UserInfo::UserData().Gold();
         UserInfo::UserData().SetGold(kCloudGold);
-        ResCFileInfo copy{.State = CFileState::Ok, .Lv = level, .Gold = kCloudGold, .Ver = 50, .IMEI = {}, .Dic = {}};
+        ResCFileInfo copy{
+            .State = CFileState::Ok, .Lv = level, .Gold = kCloudGold, .Ver = 50, .IMEI = {}, .Dic = {}};
         copy.Dic["main"] = UserInfo::Instance().GetFileData(FileCType::Main);
         UserInfo::UserData().SetGold(gold);
         return copy;
@@ -50,7 +52,8 @@ protected:
     }
 
     void UploadMain() {
-        DoFile::UploadMainFile(FileTransfState::Uping, [this](UpState outcome) { outcomes.push_back(outcome); });
+        DoFile::UploadMainFile(FileTransfState::Uping,
+                               [this](UpState outcome) { outcomes.push_back(outcome); });
     }
 
     static bool IsOnDisk(int gold) {
@@ -154,6 +157,17 @@ TEST_F(CloudSave, AnEmptyCloudCopyIsNotAdoptedAndTheLocalSaveCanReplaceIt) {
     Wait(1);
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Uploads()[0].Style, 4);
+}
+
+TEST_F(CloudSave, ADemandToUpdateAtStartUpIsTranslatedAndOutlastsTheLoadingScreen) {
+    KeyValueStore::SetInt("reguid", 42);
+    server.Say("/cloud/info", R"({"State":-12})");
+    OnlineGame::Start();
+    EXPECT_TRUE(server.Heard("regv2").empty());
+    EXPECT_THAT(Sight::TextOf("ViewTiny_SyncForce/**/message"), HasSubstr("update"));
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    pilot->Step(2);
+    EXPECT_TRUE(pilot->HasQuit());
 }
 
 TEST_F(CloudSave, AnotherDevicesCopyBlocksPlayUntilItHasMovedHere) {

@@ -1,10 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "OnlineGame.h"
-#include "engine/io/Files.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "game/activities/Commondata_Activitys.h"
-#include "game/activities/GameEntryTime.h"
 #include "game/activities/HttpActivity.h"
 #include "game/activities/TimedEvents.h"
 #include "game/social/CallBoardItemData.h"

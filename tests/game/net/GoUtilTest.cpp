@@ -1,9 +1,8 @@
-#include "game/net/GoUtil.h"
-
 #include <gmock/gmock.h>
 
 #include "OnlineGame.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/net/GoUtil.h"
 
 namespace nv {
 namespace {
@@ -55,7 +54,8 @@ TEST_F(GameServer, OneFailureStopsRequestsUntilAProbeIsAnswered) {
     Wait(4);
     server.Say("gettime", "2027-03-02 08:00:00.5");
     std::vector<std::string> times;
-    for (int i = 0; i < 2; ++i) GoUtil::TryServerTime([&](const std::string& time) { times.push_back(time); });
+    for (int i = 0; i < 2; ++i)
+        GoUtil::TryServerTime([&](const std::string& time) { times.push_back(time); });
     Wait(0.1f);
     EXPECT_THAT(times, ElementsAre("2027-03-02 08:00:00", "2027-03-02 08:00:00"));
     EXPECT_EQ(WexoUtil::ServerDateTime(), DateTime(2027, 3, 2, 8));
@@ -72,8 +72,8 @@ TEST_F(GameServer, MoneyThatChangedHandsOfflineIsReportedOnceItIsBack) {
     GoUtil::Money(7, 0, "Online");
     Wait(1);
     ASSERT_EQ(server.Heard("money").size(), 2u);
-    EXPECT_THAT(server.Heard("money")[1],
-                testing::AllOf(HasSubstr("Offline"), HasSubstr("Online"), testing::Not(HasSubstr("Nothing"))));
+    EXPECT_THAT(server.Heard("money")[1], testing::AllOf(HasSubstr("Offline"), HasSubstr("Online"),
+                                                         testing::Not(HasSubstr("Nothing"))));
 }
 
 TEST(CompetitionReply, IsReadOnlyInItsForm) {
@@ -82,11 +82,13 @@ TEST(CompetitionReply, IsReadOnlyInItsForm) {
     EXPECT_EQ(page->MyScore, "4.5");
     EXPECT_EQ(page->MyRankScore, 2);
     ASSERT_EQ(page->ResUserInfo.size(), 2u);
-    EXPECT_EQ(ToJsonText(page->ResUserInfo[1]),
-              R"({"UserID":"42","UserHead":"h","UserScore":"4.5","UserRankScore":2,"UserName":"Bo","GameName":"g"})");
+    EXPECT_EQ(
+        ToJsonText(page->ResUserInfo[1]),
+        R"({"UserID":"42","UserHead":"h","UserScore":"4.5","UserRankScore":2,"UserName":"Bo","GameName":"g"})");
     EXPECT_EQ(DataGameEntryWithMe::Parse(R"("1#h#g#Ann#9.0#1")")->MyRankScore, -1);
 
-    for (const char* bad : {"noneUser", "", R"("1#h#g#Ann#9.0")", R"("1#h#g#Ann#9.0#x")", R"("4.5,1#h#g#A#9#1")"}) {
+    for (const char* bad :
+         {"noneUser", "", R"("1#h#g#Ann#9.0")", R"("1#h#g#Ann#9.0#x")", R"("4.5,1#h#g#A#9#1")"}) {
         EXPECT_FALSE(DataGameEntryWithMe::Parse(bad)) << bad;
     }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ScriptedServer.h"
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -17,9 +18,11 @@ protected:
     using Manner = ScriptedServer::Manner;
 
     OnlineGame() {
+        Files::SetDataDirectory(data.Path());
         server.Say("gettime", "2027-03-01 12:00:00.250");
         server.Say("regv2", "42");
-        for (const char* code : {"ex", "login", "logout", "recordstepbystep", "money", "evt", "refit", "equip"}) {
+        for (const char* code :
+             {"ex", "login", "logout", "recordstepbystep", "money", "evt", "refit", "equip"}) {
             server.Say(code, "ok");
         }
         server.Say("/cloud/info", R"({"State":-1})");
@@ -35,6 +38,7 @@ protected:
         PilotOptions options;
         options.game.server = address.empty() ? server.Address() : address;
         options.save = PreparedSave::Named("returning");
+        options.game.dataDirectory = data.Path();
         pilot.emplace(options);
         Await("the home scene", UISceneManager::IsInMain, Pilot::kPatience);
         Wait(1);
@@ -62,6 +66,7 @@ protected:
         }
     }
 
+    TemporaryFolder data;
     ScriptedServer server;
     std::optional<Pilot> pilot;
 

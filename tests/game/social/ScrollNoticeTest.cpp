@@ -19,15 +19,22 @@ protected:
     }
 
     static std::string Shown() {
-        return GoNoticeHttp::ScrollNotice()->GetNode().GetComponentsInChildren<Label>(Search::All).at(0)->PlainText();
+        return GoNoticeHttp::ScrollNotice()
+            ->GetNode()
+            .GetComponentsInChildren<Label>(Search::All)
+            .at(0)
+            ->PlainText();
     }
 
     std::vector<std::string> PlayToTheEnd() {
         std::vector<std::string> shown{Shown()};
-        Await("the end of the list", [&] {
-            if (Shown() != shown.back()) shown.push_back(Shown());
-            return !ViewTiny_ScrollNotice::m_PlayAnim;
-        }, 60);
+        Await(
+            "the end of the list",
+            [&] {
+                if (Shown() != shown.back()) shown.push_back(Shown());
+                return !ViewTiny_ScrollNotice::m_PlayAnim;
+            },
+            60);
         return shown;
     }
 };

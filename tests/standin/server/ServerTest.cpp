@@ -1,5 +1,3 @@
-#include "standin/server/Server.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
@@ -8,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Request.h"
+#include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -43,7 +42,8 @@ TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwice) {
 
     const int first = ToInt(Send("/game", R"(regv2={"IMEI":"a'); DROP TABLE players; --"})").Text());
     EXPECT_GT(first, 0);
-    Cloud("upload", fmt::format(R"({{"UID":{},"Dic":{{"main":"{{}}"}}}})", first + 1));  // from another server
+    Cloud("upload",
+          fmt::format(R"({{"UID":{},"Dic":{{"main":"{{}}"}}}})", first + 1));  // from another server
     Restart();
     EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 2);
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
@@ -101,7 +101,8 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
     };
-    for (const auto& [path, body] : malformed) EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
+    for (const auto& [path, body] : malformed)
+        EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
     EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
     EXPECT_EQ(Send("/game", Gzip("evt=" + bomb), {{"Content-Encoding", "gzip"}}).Status(), 413);
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
