@@ -16,12 +16,12 @@
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/CheckVersion.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/resources/LocalizationInEditorMode.h"
 #include "game/shell/startup/PreStart.h"
 
 namespace nv {
 namespace {
 
-constexpr const char* kTooOld = "客户端版本过旧，请更新至最新版";
 constexpr const char* kDeviceChanged = "修改绑定设备成功";
 constexpr const char* kDeviceChangeFailed = "切换设备失败，请检查您的网络环境";
 
@@ -79,7 +79,7 @@ void CloudFile::OnStart() {
 
 // The answer may open a dialog, so this waits for the texts too.
 Routine CloudFile::AskWhenSaveIsRead() {
-    co_await Until([] { return LocalFile::bReadEnd && LocalizationFish::IsExists(kTooOld); });
+    co_await Until([] { return LocalFile::bReadEnd && !LocalizationInEditorMode::IsEmpty(); });
     DoFile::IsCanShowConflictUI = true;
     GetCFileInfo();
 }
@@ -168,7 +168,7 @@ void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {
 
 void CloudFile::NeedUpdateApk() {
     EForceUpdate = ForceUpdate::Yes;
-    Force(kTooOld, &Lifecycle::RequestQuit);
+    Force("客户端版本过旧，请更新至最新版", &Lifecycle::RequestQuit);
     if (BuildManager::OnPlatform() == PlayPlatform::IOS) SingleIOSPlugin::GoToAppStore();
 }
 
