@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "../game/net/OnlineGame.h"
+#include "game/activities/AutumnActivityData.h"
+#include "game/activities/HttpActivity.h"
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
@@ -21,7 +23,9 @@ TEST(ServerJourney, TheFirstStartRegistersAndALaterCatchReachesTheSameAccount) {
     options.game.dataDirectory = data.Path();
     Pilot pilot(options);
     pilot.AwaitThat("the home scene", UISceneManager::IsInMain);
+    HttpActivity::TryActivity();
     pilot.Wait(1);
+    EXPECT_TRUE(AutumnActivityData::AO("AutumnDrop"));
     EXPECT_EQ(GoUtil::UID(), players[0]["uid"]);
     EXPECT_TRUE(UserInfo::Instance().IsRecevieBoard);
     EXPECT_EQ(UserInfo::Instance().m_strGiftShowIndex, "");
