@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/NotYet.h"
+#include "game/activities/GameEntryType.h"
 
 namespace nv {
 
@@ -10,6 +11,8 @@ namespace nv {
 class TUI_WorldSphere {
 public:
     static inline bool sm_bChallenge = false;
+    static inline bool sm_bNewYearActivities = false;
+    static inline GameEntryType m_GameEntryType = GameEntryType::None;
     static inline bool m_isCheapShow = false;
     static inline bool sm_bChristmasActivities = false;
 

@@ -1,0 +1,7 @@
+#include "game/presentation/SceneObject.h"
+
+namespace nv {
+
+NV_COMPONENT(SceneObject);
+
+}  // namespace nv
