@@ -7,7 +7,9 @@
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/presentation/SceneEnvCtrlV2.h"
+#include "game/presentation/SceneObject.h"
 #include "game/presentation/WaterAWater.h"
+#include "game/presentation/theme/ChristmasThemeCtrl.h"
 #include "game/shell/windows/TUI_WorldSphere.h"
 #include "game/shell/resources/OtherBundle.h"
 #include "support/Frames.h"
@@ -43,6 +45,14 @@ protected:
         EXPECT_EQ(MaterialOf("B").GetColor().a, blend);
         return MaterialOf("Sky").GetTexture(blend ? "_Texture2" : "_MainTex")->Name() + " " +
                MaterialOf(blend ? "B" : "A").MainTexture()->Name();
+    }
+
+    void AddTheme() {
+        const Ref<SceneObject> scene = m_root->AddComponent<SceneObject>();
+        scene->m_tmWaterSurface = m_root->FindDescendant("WaterSurface");
+        scene->m_tmBoatParent = Node::Create("boats", m_root);
+        m_root->AddComponent<ChristmasThemeCtrl>();
+        RunSeconds(2.1f);
     }
 
     Ref<Node> m_root;
@@ -96,6 +106,31 @@ TEST_F(SceneEnvironment, TheWaterRunsThroughItsCellsAndOnlyTheSheetsItHas) {
     EXPECT_EQ(material.MainTexture()->Name(), "water_002_02");
     RunFrames(16);
     EXPECT_EQ(material.MainTexture()->Name(), "water_002_01");
+}
+
+TEST_F(SceneEnvironment, OnlyTheEventPlaceIsDressedAndTheNewYearHasNoSanta) {
+    TUI_WorldSphere::sm_bNewYearActivities = true;
+    for (const int stage : {9, 10}) {
+        Load(stage, 0);
+        AddTheme();
+        EXPECT_EQ(bool(m_root->Find("Tower")), stage == 10);
+        EXPECT_EQ(m_root->FindDescendant("WaterSurface")->IsActive(), stage != 10);
+        EXPECT_FALSE(m_root->Find("SantaClaus"));
+        m_root->DestroyNow();
+    }
+}
+
+TEST_F(SceneEnvironment, SantaFliesThereAndBackAndHisFlightEndsWithTheScene) {
+    Load(10, 0);
+    AddTheme();
+    RunSeconds(55);
+    EXPECT_EQ(m_root->Find("SantaClaus")->LocalPosition().x, 11.38f);
+    EXPECT_EQ(MaterialOf("SantaClaus").GetColor().a, 0);
+    RunSeconds(105);
+    EXPECT_LT(m_root->Find("SantaClaus")->LocalPosition().x, 0);
+    EXPECT_EQ(MaterialOf("SantaClaus").GetColor().a, 1);
+    m_root->DestroyNow();
+    RunSeconds(30);
 }
 
 }  // namespace
