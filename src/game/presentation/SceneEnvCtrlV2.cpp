@@ -75,7 +75,8 @@ void SceneEnvCtrlV2::OnUpdate() {
 }
 
 void SceneEnvCtrlV2::DriftSky() {
-    _fCacheOffsetX -= Time::Delta() / (SceneMode::IsChallenge() ? kChallengeSkyDriftSeconds : kSkyDriftSeconds);
+    _fCacheOffsetX -=
+        Time::Delta() / (SceneMode::IsChallenge() ? kChallengeSkyDriftSeconds : kSkyDriftSeconds);
     if (_fCacheOffsetX <= 0) _fCacheOffsetX = 1;
     m_matSky->SetTextureOffset("_MainTex", {_fCacheOffsetX, 0});
     m_matSky->SetTextureOffset("_Texture2", {_fCacheOffsetX, 0});
@@ -91,7 +92,8 @@ void SceneEnvCtrlV2::ChangeDayState(DayState state) {
     const int hour = static_cast<int>(state);
     m_matSky->SetTexture(_bCurrDir ? "_Texture2" : "_MainTex", m_texSky[hour]);
     (_bCurrDir ? m_matStageB : m_matStageA)->SetMainTexture(m_texStage[hour]);
-    const Lighting now{m_lightMain->color, m_lightMain->intensity, m_light_Huanghun->intensity, m_light_Wanshang->intensity};
+    const Lighting now{m_lightMain->color, m_lightMain->intensity, m_light_Huanghun->intensity,
+                       m_light_Wanshang->intensity};
     m_fade = CrossFade{now, LightingOf(state), m_shares};
 }
 
@@ -99,8 +101,9 @@ void SceneEnvCtrlV2::AdvanceFade(float step) {
     const float share = m_fade->progress = Clamp01(m_fade->progress + step);
     const Lighting& from = m_fade->from;
     const Lighting& to = m_fade->to;
-    ApplyLighting({Lerp(from.mainColor, to.mainColor, share), Lerp(from.mainIntensity, to.mainIntensity, share),
-                   Lerp(from.dusk, to.dusk, share), Lerp(from.night, to.night, share)});
+    ApplyLighting({Lerp(from.mainColor, to.mainColor, share),
+                   Lerp(from.mainIntensity, to.mainIntensity, share), Lerp(from.dusk, to.dusk, share),
+                   Lerp(from.night, to.night, share)});
     Vec3 target = kZero;
     target[static_cast<int>(m_eCurrDayState)] = 1;
     m_shares = Lerp(m_fade->fromShares, target, share);
@@ -120,9 +123,11 @@ void SceneEnvCtrlV2::AdvanceFade(float step) {
 SceneEnvCtrlV2::Lighting SceneEnvCtrlV2::LightingOf(DayState state) const {
     const bool dim = stageIdx == kDimStage;
     switch (state) {
-        case DayState::bangwan: return {.mainColor = kWhite, .mainIntensity = 0.3f, .dusk = dim ? 1.4f : 3.5f};
+        case DayState::bangwan:
+            return {.mainColor = kWhite, .mainIntensity = 0.3f, .dusk = dim ? 1.4f : 3.5f};
         case DayState::wanshang:
-            return {.mainColor = Color::Bytes(34, 39, 71), .mainIntensity = 0.64f, .night = dim ? 3.0f : 6.2f};
+            return {
+                .mainColor = Color::Bytes(34, 39, 71), .mainIntensity = 0.64f, .night = dim ? 3.0f : 6.2f};
         default: return {.mainColor = kWhite, .mainIntensity = 0.45f};
     }
 }
@@ -141,7 +146,8 @@ void SceneEnvCtrlV2::PulseMoon() {
     constexpr float kHold = 2;
     constexpr float kFade = 18;
     m_moonTime = Repeat(m_moonTime + Time::Delta(), 2 * (kHold + kFade));
-    const float alpha = 1 - Clamp01((m_moonTime - kHold) / kFade) + Clamp01((m_moonTime - 2 * kHold - kFade) / kFade);
+    const float alpha =
+        1 - Clamp01((m_moonTime - kHold) / kFade) + Clamp01((m_moonTime - 2 * kHold - kFade) / kFade);
     m_matStageShadow->SetColor(kWhite.WithAlpha(alpha));
 }
 

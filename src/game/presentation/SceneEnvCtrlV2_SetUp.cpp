@@ -25,9 +25,11 @@ struct Placement {
 };
 
 constexpr Placement kStagePlacements[] = {
-    {{0.3f, 0.91f, 0.21f}, {1, 0.4f}},  {{0.3f, 0.8f, 0.16f}, {1, 0.3f}},   {{0.3f, 0.62f, 0.18f}, {0.9f, 0.3f}},
-    {{0.3f, 0, 0.25f}, {}, 1700},       {{0.3f, -0.12f, 0.28f}, {}, 800},   {{0.3f, 0.31f, 0.42f}, {1, 0.35f}},
-    {{0.3f, 1.02f, 0.35f}, {}, 1500},   {{0.3f, 0.34f, 0.62f}, {1, 0.32f}}, {{0.3f, 0.05f, -0.01f}, {}, 1200},
+    {{0.3f, 0.91f, 0.21f}, {1, 0.4f}},    {{0.3f, 0.8f, 0.16f}, {1, 0.3f}},
+    {{0.3f, 0.62f, 0.18f}, {0.9f, 0.3f}}, {{0.3f, 0, 0.25f}, {}, 1700},
+    {{0.3f, -0.12f, 0.28f}, {}, 800},     {{0.3f, 0.31f, 0.42f}, {1, 0.35f}},
+    {{0.3f, 1.02f, 0.35f}, {}, 1500},     {{0.3f, 0.34f, 0.62f}, {1, 0.32f}},
+    {{0.3f, 0.05f, -0.01f}, {}, 1200},
 };
 constexpr Placement kOtherPlacement{{0.3f, 1.02f, 0.35f}, {}, 1500};
 
@@ -118,7 +120,8 @@ void SceneEnvCtrlV2::DressForChallenge() {
     Place(*m_tmStageD, {-2.24f, 0.67f, -1.02f}, {0.05f, 0.05f, 0.015f});
     m_tmStageD->SetLocalEuler({31.4f, 0, 0});
     Place(*m_tmStageShadow, {0.566f, 0.223f, -0.984f}, kOne);
-    for (const std::string& file : Assets::List("Map/bird")) m_birdFrames.push_back(Texture::Load("Map/bird/" + file));
+    for (const std::string& file : Assets::List("Map/bird"))
+        m_birdFrames.push_back(Texture::Load("Map/bird/" + file));
     ApplyLighting({{0.3f, 0.67f, 0.6f}, 0.64f});
     ShowPictures(m_texSkyChallengeTwo, m_texStage[kDay]);
 }

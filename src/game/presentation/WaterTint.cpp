@@ -33,7 +33,8 @@ private:
             return shares[0] * Channels(day) + shares[1] * Channels(dusk) + shares[2] * Channels(night);
         };
         const auto water = [&](Color day, int end) {
-            return byHour(day, Lerp(day, m_dusk.at(end), m_dusk.at(end).a), Lerp(day, m_night.at(end), m_night.at(end).a));
+            return byHour(day, Lerp(day, m_dusk.at(end), m_dusk.at(end).a),
+                          Lerp(day, m_night.at(end), m_night.at(end).a));
         };
         const Mat4 palette(water(m_far.at(Place()), 0), water(m_near.at(Place()), 1),
                            byHour(m_crests.at(0), m_crests.at(1), m_crests.at(2)),

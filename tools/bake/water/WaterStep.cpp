@@ -36,14 +36,19 @@ struct WaterSet {
 template <class T>
 T Cell(const CsvRow& row, std::string_view column) {
     T value{};
-    if (!FromText(row.Text(column), value)) row.Fail(fmt::format("the {} \"{}\" is not understood", column, row.Text(column)));
+    if (!FromText(row.Text(column), value))
+        row.Fail(fmt::format("the {} \"{}\" is not understood", column, row.Text(column)));
     return value;
 }
 
 WaterSet ReadSet(const CsvRow& row) {
     // Crests lie mostly across the line of sight, as they seem to from a boat.
     constexpr float kWidestAngle = 1.0f;
-    WaterSet set{Cell<int>(row, "set"), Cell<int>(row, "sheets"), {}, Cell<Color>(row, "trough"), Cell<Color>(row, "crest")};
+    WaterSet set{Cell<int>(row, "set"),
+                 Cell<int>(row, "sheets"),
+                 {},
+                 Cell<Color>(row, "trough"),
+                 Cell<Color>(row, "crest")};
     RandomGenerator random(set.number);
     for (int i = Cell<int>(row, "waves"); i > 0; --i) {
         const float crests = random.Range(Cell<float>(row, "lowest"), Cell<float>(row, "highest"));
@@ -66,7 +71,8 @@ void DrawFrame(const WaterSet& set, int frame, Image& sheet) {
         std::vector<std::complex<float>> along(kCell);
         for (int x = 0; x < kCell; ++x) along[x] = Turn(static_cast<float>(wave.crestsX * x) / kCell);
         for (int y = 0; y < kCell; ++y) {
-            const std::complex<float> row = Turn(static_cast<float>(wave.crestsY * y) / kCell + wave.swings * time + wave.phase);
+            const std::complex<float> row =
+                Turn(static_cast<float>(wave.crestsY * y) / kCell + wave.swings * time + wave.phase);
             for (int x = 0; x < kCell; ++x) {
                 heights[y * kCell + x] += along[x].real() * row.real() - along[x].imag() * row.imag();
             }
@@ -89,10 +95,12 @@ void PlanWater(Plan& plan) {
     for (const CsvRow& row : table.Rows()) {
         const WaterSet set = ReadSet(row);
         for (int index = 0; index < set.sheets; ++index) {
-            const std::string asset = fmt::format("Android/other/water_{0:03}/water_{0:03}_{1:02}.png", set.number, index + 1);
+            const std::string asset =
+                fmt::format("Android/other/water_{0:03}/water_{0:03}_{1:02}.png", set.number, index + 1);
             plan.Add({.name = asset, .inputs = {file}, .work = [=](Outputs& out) {
                           Image sheet(kCell * kCellsAcross, kCell * kCellsAcross);
-                          for (int i = 0; i < kFramesPerSheet; ++i) DrawFrame(set, index * kFramesPerSheet + i, sheet);
+                          for (int i = 0; i < kFramesPerSheet; ++i)
+                              DrawFrame(set, index * kFramesPerSheet + i, sheet);
                           out.Write(asset, sheet.ToPng());
                       }});
         }

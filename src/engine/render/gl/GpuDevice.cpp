@@ -128,7 +128,8 @@ void GpuDevice::Execute(const MeshDraw& draw, const View& view) {
     const bool skinned = !draw.joints.empty();
     const bool twoSided = shader.twoSided || material.IsTwoSided();
     const GpuProgram& program =
-        UseShader(shader, {.skinned = skinned, .fog = shader.fog && draw.lights.fogDensity > 0}, material.GetRenderQueue() >= RenderQueue::kGeometry || shader.depthWrite);
+        UseShader(shader, {.skinned = skinned, .fog = shader.fog && draw.lights.fogDensity > 0},
+                  material.GetRenderQueue() >= RenderQueue::kGeometry || shader.depthWrite);
 
     SetEnabled(GL_CULL_FACE, !twoSided);
     const bool mirrored = glm::determinant(glm::mat3(skinned ? draw.joints.front() : draw.toWorld)) < 0;

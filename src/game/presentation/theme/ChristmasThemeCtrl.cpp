@@ -12,7 +12,16 @@ namespace {
 
 // The numbers of the pictures in the event's bundle.
 enum PictureNumber {
-    kSky, kTower, kEye, kCap, kEar, kLitEye, kNose, kRedNose, kMoon, kShore,
+    kSky,
+    kTower,
+    kEye,
+    kCap,
+    kEar,
+    kLitEye,
+    kNose,
+    kRedNose,
+    kMoon,
+    kShore,
     kNewYearCount,
     kReelIcon = kNewYearCount,
     kSleigh = 12,
