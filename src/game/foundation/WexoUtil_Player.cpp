@@ -13,7 +13,7 @@
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/windows/ViewInner_CommonTop.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv::WexoUtil {
 namespace {

@@ -19,7 +19,7 @@
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_ReLoading.h"
-#include "game/shell/windows/ViewInner_CommonTop.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {
 namespace {

@@ -1,7 +1,7 @@
 // The competition's requests. They do not wait for the registration.
 
 #include "game/net/GoUtil.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

@@ -81,7 +81,7 @@ void ReadPaidActivities(const std::optional<std::vector<PayActivity>>& offers, U
     }
     Refill(player.m_ListPayAc, offers, &ToOffer);
     player.PayActivitysCount = static_cast<int>(offers->size());
-    if (!offers->empty()) MarkMgr::ShowMarkNew_Yes(NumMarkType::Activity);
+    if (!offers->empty()) MarkMgr::Instance()->ShowMarkNew_Yes(NumMarkType::Activity);
 }
 
 void ReadFailGift(const std::optional<FailGiftData>& gift, FailGiftData ActivityInfo::* target) {

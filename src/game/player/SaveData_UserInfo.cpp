@@ -7,7 +7,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/resources/BetaMode.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {
@@ -80,8 +80,8 @@ void SaveData_UserInfo::SetChristmasEnergy(int energy) {
 
 void SaveData_UserInfo::SetBoxKey_Copper(int keys) {
     if (std::exchange(m_iBoxKey_Copper, keys) == keys) return;
-    MarkMgr::RefreshMarkKeyInner();
-    MarkMgr::RefreshMarkChestKey();
+    MarkMgr::Instance()->RefreshMarkKeyInner();
+    MarkMgr::Instance()->RefreshMarkChestKey();
 }
 
 }  // namespace nv

@@ -6,7 +6,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/BetaMode.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shop/GiftStatisPlace.h"
 #include "game/shop/windows/ViewTiny_CheapGift.h"
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"

@@ -160,7 +160,7 @@ bool OwnsBetterThanStarter(const GearPlace& place) {
 void AddKeys(int count) {
     SaveData_UserInfo& data = UserInfo::UserData();
     data.SetBoxKey_Copper(data.BoxKey_Copper() + count);
-    MarkMgr::SetAlive_NumMarkUp(NumMarkType::TreasureChest);
+    MarkMgr::Instance()->SetAlive_NumMarkUp(NumMarkType::TreasureChest);
 }
 
 int64_t PutInBag(GeneralProp item) {

@@ -104,7 +104,7 @@ void UserInfo::AppendFish(const FishingRecord& newRecord) {
     FishingRecord* best = GetMyBestRecord(newRecord.m_strFishID);
     if (!best) {
         m_userData.m_listRecord.push_back(newRecord);
-        if (UI_FishBook::PopBookNew() > 0) MarkMgr::ShowMarkNew_Yes(NumMarkType::HandBook);
+        if (UI_FishBook::PopBookNew() > 0) MarkMgr::Instance()->ShowMarkNew_Yes(NumMarkType::HandBook);
     } else if (best->m_fFishWeight <= newRecord.m_fFishWeight) {
         if (DebugSwitch::GameLog) Log::Info("钓鱼记录刷新m_strFishID:{}", best->m_strFishID);
         best->m_fFishLength = newRecord.m_fFishLength;

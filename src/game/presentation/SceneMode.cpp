@@ -1,7 +1,7 @@
 #include "game/presentation/SceneMode.h"
 
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv::SceneMode {
 

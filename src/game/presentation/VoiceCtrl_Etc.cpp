@@ -10,7 +10,7 @@
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/TSinglePath.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/core/NotYet.h"
+#include "game/quests/QuestAndAchievementCommon.h"
 
 namespace nv {
 
 // Works out which buttons the running quests point to.
 class QuestMarkCtrl {
 public:
+    static bool AskCare_TypeState(RenwuTypeState type);
+    static bool AskCare_TypeAndGoal(RenwuTypeState type, RenwuGoalState goal);
     static void Refresh() { NotYet("QuestMarkCtrl::Refresh"); }
 };
 

@@ -7,7 +7,7 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

@@ -14,7 +14,7 @@
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/home/UI_MainMenu.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

@@ -12,7 +12,7 @@
 #include "game/player/UserInfo.h"
 #include "game/quests/AchievementInfo.h"
 #include "game/quests/RenwuSystemManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

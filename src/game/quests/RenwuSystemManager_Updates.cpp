@@ -10,7 +10,7 @@
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

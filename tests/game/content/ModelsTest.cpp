@@ -10,7 +10,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/Template.h"
 #include "game/foundation/tables/ScenePlaceData.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "support/Frames.h"
 
 namespace nv {

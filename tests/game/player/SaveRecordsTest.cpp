@@ -6,7 +6,7 @@
 #include "game/player/AOA.h"
 #include "game/player/DataProtect.h"
 #include "game/player/RecordKeys.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/support/TestPlayer.h"
 
 namespace nv {

@@ -11,7 +11,7 @@
 #include "game/presentation/WaterAWater.h"
 #include "game/presentation/theme/ChristmasThemeCtrl.h"
 #include "game/shell/resources/OtherBundle.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "support/Frames.h"
 
 namespace nv {

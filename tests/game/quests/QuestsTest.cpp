@@ -3,7 +3,7 @@
 #include "game/activities/GameEntryTime.h"
 #include "game/fishing/InGameInfo.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "pilot/Pilot.h"
 
 namespace nv {

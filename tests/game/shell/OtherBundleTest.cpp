@@ -5,7 +5,7 @@
 #include "engine/io/Files.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/shell/resources/OtherBundle.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "support/ExpectedErrors.h"
 #include "support/TemporaryFolder.h"
 

@@ -7,6 +7,8 @@ namespace nv {
 // The interface of the aquarium scene.
 class Manager_AquaUI : public Component {
 public:
+    void Exit();
+    void OnStart() override;
     static inline Ref<Manager_AquaUI> Instance;
     void OnSceneEscape();
 };

@@ -5,7 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
 #include "game/shell/resources/LocalizationFish.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

@@ -8,7 +8,7 @@
 #include "game/player/trades/MsgManager.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/MarkMgr.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 
@@ -74,7 +74,7 @@ void StandardTrade::Judge_FishingResult(const ReqData_TryFishReward& req, const 
 void StandardTrade::JudgeGotAKey() {
     SaveData_UserInfo& data = UserInfo::UserData();
     data.SetBoxKey_Copper(data.BoxKey_Copper() + 1);
-    MarkMgr::SetAlive_NumMarkUp(NumMarkType::TreasureChest);
+    MarkMgr::Instance()->SetAlive_NumMarkUp(NumMarkType::TreasureChest);
 }
 
 }  // namespace nv

@@ -18,7 +18,7 @@
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shop/GiftPriceData.h"
 
 namespace nv {

@@ -19,7 +19,7 @@
 #include "game/player/trades/MsgManager.h"
 #include "game/player/trades/StandardTrade.h"
 #include "game/quests/RenwuSystemManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 

@@ -33,7 +33,7 @@ void UI_PopupAchievement::Init(std::string_view text) {
 }
 
 void UI_PopupAchievement::Show() {
-    MarkMgr::ShowMarkNew_Yes(NumMarkType::Achievement);
+    MarkMgr::Instance()->ShowMarkNew_Yes(NumMarkType::Achievement);
     In();
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::AchieveComplete);
     KillTweens(GetNode());

@@ -7,6 +7,7 @@ namespace nv {
 // The quest panel of the fishing scene.
 class ViewX_QQQuest {
 public:
+    static void goto_OpenDaily();
     // Sets the badge of daily quests that wait for their reward.
     static void DailyQuestCompleteNum(int /*n*/) { NotYet("ViewX_QQQuest::DailyQuestCompleteNum"); }
 };

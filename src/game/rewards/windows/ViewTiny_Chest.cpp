@@ -1,6 +1,8 @@
 #include "game/rewards/windows/ViewTiny_Chest.h"
 
 #include "engine/core/NotYet.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
+#include "game/shop/CouponQuanData.h"
 
 namespace nv {
 
@@ -12,6 +14,19 @@ void ViewTiny_Chest::Show3DCamera(bool) {
 
 void ViewTiny_Chest::Hide3DCamera() {
     NotYet("ViewTiny_Chest::Hide3DCamera");
+}
+
+void ViewTiny_Chest::In() {
+NotYet("ViewTiny_Chest::In");
+ViewInner_CommonTop::CancelEntry();
+}
+
+void ViewTiny_Chest::Exit() {
+NotYet("ViewTiny_Chest::Exit");
+}
+
+void ViewTiny_Chest::GetCouponIndex(const CouponQuanData&, int) {
+NotYet("ViewTiny_Chest::GetCouponIndex");
 }
 
 }  // namespace nv

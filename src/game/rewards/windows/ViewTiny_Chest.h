@@ -12,6 +12,10 @@ namespace nv {
 // The window of the treasure chests.
 class ViewTiny_Chest : public IView_Tiny {
 public:
+    void In() override;
+    void Exit();
+    void GetCouponIndex(const CouponQuanData& coupon, int index);
+    Action ActOut;
     void Show3DCamera(bool animated);
     void Hide3DCamera();
     // Refreshes the quest marks of the open window.

@@ -12,7 +12,7 @@
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shop/windows/ViewTiny_BuyGod.h"
 
 namespace nv {

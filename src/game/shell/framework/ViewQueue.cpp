@@ -7,7 +7,10 @@
 #include "game/quests/QuestUICtrl.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/framework/IView.h"
+#include "game/shell/framework/QueueTiny.h"
+#include "game/shell/home/ViewTiny_LevelUp.h"
 
 namespace nv {
 namespace {
@@ -37,7 +40,7 @@ void ViewQueue::Add(Ref<IView> window) {
 }
 
 bool ViewQueue::BiliBili() {
-    return /*ON !ViewTiny_LevelUp::qiangzhiyindao6 &&*/ UpdateIt();
+    return !ViewTiny_LevelUp::qiangzhiyindao6 && UpdateIt();
 }
 
 bool ViewQueue::UpdateIt() {

@@ -5,7 +5,7 @@
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/shell/resources/TSinglePath.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

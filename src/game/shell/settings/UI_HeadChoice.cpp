@@ -5,6 +5,9 @@
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/UI_ViewPool.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {
 namespace {
@@ -56,7 +59,7 @@ void UI_HeadChoice::Leave(bool confirmed) {
     ActChoice(this);
     if (confirmed && !m_chosenId.empty()) {
         UserInfo::SetData().SetAvatar(m_chosenId);
-        /*ON ViewInner_CommonTop::Instance()->SetHead();*/
+        ViewInner_CommonTop::Instance()->SetHead();
     }
     Out();
 }

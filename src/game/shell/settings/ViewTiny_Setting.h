@@ -6,6 +6,8 @@
 #include "engine/ui/Picture.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/ImageShape.h"
 
 namespace nv {
 
@@ -13,6 +15,7 @@ namespace nv {
 // It changes the settings record, which goes to disk with the next save. Its account buttons stay hidden.
 class ViewTiny_Setting : public IView_Tiny {
 public:
+    static inline int oldCount = 0;
     void Show();
     void Out() override;
 

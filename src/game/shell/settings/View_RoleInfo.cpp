@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 
@@ -23,7 +24,7 @@ std::string View_RoleInfo::_FormatLvStr(int num) {
 
 void View_RoleInfo::_OnChangeLv(int num) {
     m_lblLevel->SetText(_FormatLvStr(num));
-    /*ON if (const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance()) globe->RefreshPlaces();*/
+    if (const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance()) globe->RefreshPlaces();
 }
 
 }  // namespace nv

@@ -51,6 +51,9 @@
 #include "game/social/GoNoticeHttp.h"
 #include "game/social/HttpBorad.h"
 #include "game/social/HttpNotice.h"
+#include "engine/core/DateTime.h"
+#include "game/shell/home/MarkMgr.h"
+#include "game/shell/home/RoleValueCtrl.h"
 
 namespace nv {
 namespace {
@@ -113,6 +116,7 @@ void AddManagers(Node& evt) {
     evt.AddComponent<OtherBundle>();
     evt.AddComponent<CheckVersion>();
     evt.AddComponent<QuestUICtrl>();
+    evt.AddComponent<MarkMgr>();
     evt.AddComponent<StandardTrade>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
     evt.AddComponent<HttpNotice>();
@@ -211,6 +215,7 @@ Routine PreStart::_Load1_AddCommonScripts() {
     co_await _LocalizeMutilLang();
     _UpdateProgress_GameLoad();
     AddManagers(*_goEvt);
+    UI_ViewPool::GetCommonUI<RoleValueCtrl>("RoleValueCtrl");
 }
 
 Routine PreStart::_Load_Sound() {
@@ -270,8 +275,7 @@ Routine PreStart::_LoadEnd() {
     NetCheck();
     if (FirstGuide) {
         // The home menu wakes with the globe view, and other scenes rely on it.
-        /*ON*/ if (Template::Exists("UI/IUI/TUI_WorldSphere"))
-            UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
+        UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
         WexoUtil::GoPlaceByIdx(0);
     }
     loadfinish = true;

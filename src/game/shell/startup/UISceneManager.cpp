@@ -15,6 +15,10 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/SceneType.h"
 #include "game/shell/startup/View_Loading.h"
+#include "engine/render/View.h"
+#include "engine/scene/Template.h"
+#include "game/shell/framework/IView_UI.h"
+#include "game/shell/home/RoleValueCtrl.h"
 
 namespace nv {
 namespace {
@@ -38,7 +42,7 @@ const Destination& DestinationOf(SCENEType type) {
 
 Ref<IView_UI> ViewOf(SCENEType type) {
     const std::string_view name = DestinationOf(type).view;
-    return name.empty() /*ON*/ || !Template::Exists("UI/IUI/" + std::string(name))
+    return name.empty() || !Template::Exists("UI/IUI/" + std::string(name))
                ? nullptr
                : UI_ViewPool::GiveSceneUI(name);
 }
@@ -59,7 +63,7 @@ void UISceneManager::ChangeScene(SCENEType target) {
 }
 
 Routine UISceneManager::GoGoGo(SCENEType target) {
-    /*ON RoleValueCtrl::ClearOnLevelChange();*/
+    RoleValueCtrl::ClearOnLevelChange();
     ViewLock(true);
     co_await NextFrame();
 

@@ -24,7 +24,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_GameStartLoading.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

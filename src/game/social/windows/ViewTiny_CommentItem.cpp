@@ -10,4 +10,8 @@ void ViewTiny_CommentItem::Show() {
     NotYet("ViewTiny_CommentItem::Show");
 }
 
+void ViewTiny_CommentItem::In() {
+NotYet("ViewTiny_CommentItem::In");
+}
+
 }  // namespace nv

@@ -7,6 +7,7 @@ namespace nv {
 // Takes the player's feedback.
 class ViewTiny_CommentItem : public IView_Tiny {
 public:
+    void In() override;
     void Show();
 };
 

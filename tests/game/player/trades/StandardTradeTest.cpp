@@ -8,7 +8,7 @@
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/LocalFile.h"
 #include "game/player/trades/MsgManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "support/ScriptedRandom.h"
 
 namespace nv {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "game/shell/framework/IView_Tiny.h"
+
+namespace nv {
+
+// The map of the challenge chapters.
+class ViewTiny_Challenge : public IView_Tiny {
+public:
+    void In() override;
+    void InitTopInfo();
+    Routine _InChallengeBtnCtrl();
+    void Exit();
+};
+
+}  // namespace nv

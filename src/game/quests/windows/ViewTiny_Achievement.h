@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/shell/framework/IView_Tiny.h"
+
+namespace nv {
+
+// The window of the achievements.
+class ViewTiny_Achievement : public IView_Tiny {
+public:
+    void InitUI();
+    void Exit();
+};
+
+}  // namespace nv
