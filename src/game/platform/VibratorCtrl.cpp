@@ -69,6 +69,10 @@ void VibratorCtrl::VibeCancel() const {
     if (IsSwitchedOn()) _vibrator.Cancel();
 }
 
+void VibratorCtrl::VibeOnPlatform(int64_t milliseconds) const {
+    BuildManager::OnPlatform() == PlayPlatform::IOS ? VibOnIos() : Vibe(milliseconds);
+}
+
 void VibratorCtrl::VibOnIos() const {
     if (IsSwitchedOn()) Vibrator::VibrateOnIos();
 }

@@ -42,6 +42,8 @@ public:
     void Vibe(int64_t milliseconds) const;
     void VibePattern(std::span<const int64_t> pattern, int repeatCnt) const;
     void VibeCancel() const;
+    // The one or the other, by the platform.
+    void VibeOnPlatform(int64_t milliseconds) const;
     void VibOnIos() const;
 
 private:

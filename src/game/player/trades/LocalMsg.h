@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "engine/core/Callback.h"
+#include "game/fishing/FishAllCtrl.h"
 
 namespace nv {
 
+struct FishData;
 struct FishingAquaFish;
 struct ReqFishData;
 struct ResData_TryFish;
@@ -40,8 +42,38 @@ public:
     // False, and no change, when there is no such fish or no room for it.
     static bool ChangeFishPos(std::string_view strCurAqua, int nIndex, std::string_view strNewAqua);
 
-    // The fish roll (LocalMsg_FishRoll.cpp).
+    // The fish roll (LocalMsg_FishRoll.cpp and LocalMsg_FishRewards.cpp).
+    struct RolledFish {
+        const FishData* fish = nullptr;
+        float length = 0;
+        int grade = 1;
+    };
+    struct RolledClass {
+        int rare = 1;
+        int landingType = 1;
+    };
+
+    static void Init();  // at the start of each visit
+    // Decides what bites and what it pays. Calls back before it returns, and never fails.
     static void RequestFish(const ReqFishData& request, Callback<std::shared_ptr<ResData_TryFish>> func);
+    static RolledFish RandomFishStrID(const ReqFishData& request);
+    static RolledClass GetRate(float fKey);  // the key is the whole rarity bonus
+    // Fills in the id and the rewards from the length and the grade.
+    static void InitFishMainData(ResData_TryFish& result, const FishData& fish);
+    // What the Christmas activity shows in place of the rolled fish.
+    static std::string GetChristmasFishID();
+
+    // After a landing: the growing chances of a quest's fish and of the boss start over once it is caught.
+    static void CheckSuccessFish();
+    static void ClearBossRatio();
+    static void ClearQuestTargetRatio();
+
+    // How the rolled fish fights.
+    static inline FishAllCtrl s_facNormalCtrl;
+    static inline FishAllCtrl s_facChallengeCtrl;
+
+private:
+    static void InitFishSubData(ResData_TryFish& result, const FishData& fish);
 };
 
 }  // namespace nv
