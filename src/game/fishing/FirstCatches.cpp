@@ -2,7 +2,7 @@
 
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/UserInfo.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 

@@ -23,7 +23,7 @@
 #include "game/player/UserInfo.h"
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/TradeRecords.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {
@@ -87,8 +87,7 @@ void InGameCoreCtrl::Resume() {
 }
 
 float InGameCoreCtrl::GetReelRotAngle() const {
-    const Ref<ViewInGame_MainCtrl> reel = InGameUICtrl::GetCtrl_Main();
-    return reel ? reel->GetReelRotAngle() : 0;
+    return InGameUICtrl::GetCtrl_Main()->GetReelRotAngle();
 }
 
 bool InGameCoreCtrl::IsPauseForBeginner() const {

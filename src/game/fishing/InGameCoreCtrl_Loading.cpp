@@ -7,8 +7,7 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Model.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Picture.h"
-#include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
@@ -21,21 +20,19 @@
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/tables/ScenePlaceData.h"
-#include "game/handbook/HandBookInfo.h"
 #include "game/presentation/ParticleEffManager.h"
 #include "game/presentation/SceneEnvCtrlV2.h"
 #include "game/presentation/SceneObject.h"
 #include "game/presentation/TwinkleObject.h"
 #include "game/presentation/WaterAWater.h"
 #include "game/presentation/theme/ChristmasThemeCtrl.h"
-#include "game/presentation/theme/ThemeManagerCtrl.h"
 #include "game/quests/QuestUICtrl.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/OtherBundle.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {
@@ -82,10 +79,11 @@ void PlaySwell(Node& boatParent) {
 }
 
 void DressReelButton(ViewInGame_MainCtrl& reel) {
-    if (TUI_WorldSphere::sm_bChristmasActivities) return ChristmasThemeCtrl::Instance->ReelIconChange();
-    reel.m_sprReelIcon->Load("UIAlonePic/core/reelIcon");
-    reel.m_spriteReelHandle->SetAlpha(1);
-    reel.m_sprEarLeft->GetNode().Parent()->SetActive(false);
+    if (TUI_WorldSphere::sm_bChristmasActivities && ChristmasThemeCtrl::Instance) {
+        ChristmasThemeCtrl::Instance->ReelIconChange(reel.Face());
+    } else {
+        reel.ShowUsualFace();
+    }
 }
 
 }  // namespace
@@ -209,7 +207,6 @@ void InGameCoreCtrl::LoadFishLine() {
 void InGameCoreCtrl::LoadingOther() {
     ChangeSoundVolume();
     InGameStateCtrl::SETCurrent(STATE_INGAME::Ready);
-    HandBookInfo::Instance().SetCurrMapFishLengthInfo();
     QuestUICtrl::Instance->SetReEnterScene(true);
 }
 
@@ -231,9 +228,7 @@ void InGameCoreCtrl::LoadChallengeFish() {
 
 void InGameCoreCtrl::LoadChristmasActivities() {
     if (!m_themeWait.IsDone()) return;
-    const Ref<ThemeManagerCtrl> themes = m_SceneObject->GetNode().GetOrAddComponent<ThemeManagerCtrl>();
-    themes->model.themeCreator = std::make_shared<ChristmasCreator>();
-    themes->Initialize();
+    m_SceneObject->GetNode().GetOrAddComponent<ChristmasThemeCtrl>();
     m_themeWait = m_SceneObject->After(kThemeSeconds, [this] { GoTo(LOADING_STATE::PostLoadComplete); });
 }
 
@@ -246,7 +241,7 @@ Routine InGameCoreCtrl::MainFishingCtrl() {
     if (View_Loading::QuestTryShow) co_return;
     ViewInGame_MainCtrl& reel = *InGameUICtrl::GetCtrl_Main();
     DressReelButton(reel);
-    const Ref<Widget> button = reel.m_sprReelIcon->GetNode().Parent()->GetComponent<Widget>();
+    const Ref<Widget> button = reel.m_widgetReel;
 
     if (TUI_WorldSphere::sm_bChallenge || std::exchange(m_AquaOut_AnimClose, false)) {
         button->SetAlpha(1);

@@ -18,7 +18,7 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
-#include "game/fishing_ui/SubCtrl_TensionCaution.h"
+#include "game/fishing_ui/gauges/SubCtrl_TensionCaution.h"
 #include "game/fishing_ui/ViewInGame_CountDown.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/EventManager.h"
@@ -42,7 +42,7 @@
 #include "game/shell/framework/ViewQueue.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/tutorial/Tut_Switch.h"
 
 namespace nv {
@@ -179,7 +179,7 @@ void InGameStateCtrl::UpdateReady() {
     const bool showsWindows =
         View_Loading::QuestTryShow && !TUI_WorldSphere::sm_bChallenge && !TUI_WorldSphere::sm_bChristmasActivities;
     if (showsWindows && ViewQueue::BiliBili()) return;
-    if (InGameCoreCtrl::Instance().m_ElementCtrl_Rod->GetRodState() == ROD_STATE::Casting) Enter(STATE_INGAME::Casting);
+    if (InGameCoreCtrl::Instance().m_ElementCtrl_Rod->m_eRodState == ROD_STATE::Casting) Enter(STATE_INGAME::Casting);
 }
 
 // Until the next Ready, a pause of the application saves nothing.

@@ -15,7 +15,7 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
-#include "game/fishing_ui/SubCtrl_TensionCaution.h"
+#include "game/fishing_ui/gauges/SubCtrl_TensionCaution.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/FishData.h"
@@ -32,7 +32,7 @@
 #include "game/player/trades/TradeRecords.h"
 #include "game/presentation/TwinkleObject.h"
 #include "game/shell/framework/ClickDad.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

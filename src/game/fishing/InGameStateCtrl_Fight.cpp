@@ -16,8 +16,8 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
-#include "game/fishing_ui/SubCtrl_HpDamage.h"
-#include "game/fishing_ui/SubCtrl_LineLength.h"
+#include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
+#include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
@@ -32,7 +32,7 @@
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/BetaMode.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/tutorial/Tut_Switch.h"
 
 namespace nv {

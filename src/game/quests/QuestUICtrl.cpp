@@ -10,4 +10,12 @@ void QuestUICtrl::TryShow() {
     NotYet("QuestUICtrl::TryShow");
 }
 
+void QuestUICtrl::SetReEnterScene(bool) {
+    NotYet("QuestUICtrl::SetReEnterScene");
+}
+
+void QuestUICtrl::ClearCurrOnSceneLoad() {
+    NotYet("QuestUICtrl::ClearCurrOnSceneLoad");
+}
+
 }  // namespace nv

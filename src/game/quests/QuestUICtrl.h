@@ -9,6 +9,8 @@ class QuestUICtrl : public Component {
 public:
     static inline Ref<QuestUICtrl> Instance;
     void TryShow();
+    void SetReEnterScene(bool isReEntered);
+    void ClearCurrOnSceneLoad();
 };
 
 }  // namespace nv

@@ -1,6 +1,6 @@
 #include "game/tutorial/Tut_Switch.h"
 
-#include "engine/core/Log.h"
+#include "engine/core/NotYet.h"
 
 namespace nv {
 

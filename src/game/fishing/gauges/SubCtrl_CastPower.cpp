@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "engine/ui/HitArea.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Picture.h"
 #include "game/fishing/CastingResultData.h"
 #include "game/fishing/FirstCatches.h"
 #include "game/fishing/InGameCoreCtrl.h"
@@ -20,7 +18,7 @@ namespace nv {
 namespace {
 
 constexpr int kNiceFrom = 6;
-constexpr Vec3 kLessonLabelPos{0, 617, 0};
+constexpr float kLessonHintY = 617;
 
 // The grades, as the cast-result popup numbers them.
 constexpr int kPoor = 1;
@@ -92,10 +90,9 @@ void SubCtrl_CastPower::computeDrivingDist() const {
 void SubCtrl_CastPower::TutCtrlPause() {
     Time::SetScale(0);
     ViewInGame_MainCtrl& reel = *InGameUICtrl::GetCtrl_Main();
-    reel.m_lblCastPower->GetNode().SetLocalPosition(kLessonLabelPos);
-    reel.m_lblCastPower->SetKey("_IsNowCast");
+    reel.ShowCastHint("_IsNowCast", kLessonHintY);
     reel.m_goGuideHand->SetActive(true);
-    reel.m_sprReelIcon->GetComponent<HitArea>()->SetEnabled(true);
+    reel.m_reelCollider->SetEnabled(true);
 }
 
 void SubCtrl_CastPower::TutCtrlResume() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "game/foundation/Singleton.h"
 
 namespace nv {
 
@@ -9,7 +8,7 @@ enum class CASTING_SUCCESS_STATE { Normal, Great, Perfect, Retry };
 
 // The meter that runs up and down before a cast. Where the player stops it decides how far the lure
 // flies, and the cast's bonuses.
-class SubCtrl_CastPower : public WeXo_SingletonVT<SubCtrl_CastPower> {
+class SubCtrl_CastPower : public Component {
 public:
     static constexpr int kTop = 10;
 

@@ -13,8 +13,8 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
-#include "game/fishing_ui/SubCtrl_BendValue.h"
-#include "game/fishing_ui/SubCtrl_TensionEffect.h"
+#include "game/fishing_ui/gauges/SubCtrl_BendValue.h"
+#include "game/fishing_ui/gauges/SubCtrl_TensionEffect.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/platform/VibratorCtrl.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -188,11 +188,9 @@ void SubCtrl_Tension::RockTensionValue(float fTension) {
 void SubCtrl_Tension::JudgePowerZoneValue() {
     const PowerZone zone = PowerZoneOf(ScenePlaceData::LastEnterStageIdx);
     InGameData::fPowerZoneRatio = zone.ratio;
-    if (const Ref<ViewInner_InGameFighting> panel = InGameUICtrl::InGameFighting()) {
-        Node& effect = panel->tensionEffect->GetNode();
-        effect.SetLocalPosition(zone.effectPosition);
-        effect.SetLocalEuler({0, 0, zone.effectAngle});
-    }
+    Node& effect = InGameUICtrl::InGameFighting()->tensionEffect->GetNode();
+    effect.SetLocalPosition(zone.effectPosition);
+    effect.SetLocalEuler({0, 0, zone.effectAngle});
     if (!_ctrlPowerZonePos) return;
     const float angle = zone.ratio <= 0.9f ? (0.9f - zone.ratio) * 124.5f : (1 - zone.ratio) * -9;
     m_tmPowerZoneParent->SetLocalEuler({0, 0, angle});

@@ -4,7 +4,6 @@
 
 #include "engine/scene/Component.h"
 #include "game/fishing/InGameStates.h"
-#include "game/foundation/Singleton.h"
 
 namespace nv {
 
@@ -30,7 +29,7 @@ enum class POWER_STATE {
 
 // The tension gauge of the fight panel. It also runs the stun skill, whose bar fills with the fight's
 // messages, and shows the lessons that teach both.
-class SubCtrl_Tension : public WeXo_SingletonVT<SubCtrl_Tension> {
+class SubCtrl_Tension : public Component {
 public:
     void In();
     void Out();

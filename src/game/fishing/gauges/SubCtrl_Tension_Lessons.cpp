@@ -14,7 +14,7 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
-#include "game/fishing_ui/SubCtrl_HpDamage.h"
+#include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
 #include "game/foundation/tables/CommonValue.h"
 #include "game/items/EquipInfo.h"
 #include "game/shell/framework/ClickDad.h"
@@ -24,7 +24,6 @@ namespace nv {
 namespace {
 
 constexpr Vec3 kTapButtonPos{0, 141, 0};
-constexpr Vec3 kReelHintPos{0, 388, 0};
 constexpr Color kDangerText{1, 0.5176471f, 0, 1};
 constexpr float kStunLessonTension = 0.45f;  // the least that the lesson allows
 
@@ -165,12 +164,7 @@ void SubCtrl_Tension::CtrlNoop() {
 }
 
 void SubCtrl_Tension::Nooperation() {
-    ViewInGame_MainCtrl& reel = Reel();
-    reel.m_goGuideHand->SetActive(true);
-    Show(reel.m_lblLineDesc, true);
-    reel.m_lblLineDesc->SetKey("Coilingwheel_teaching");
-    Show(reel.m_hintTextBg, true);
-    reel.m_hintTextBg->GetNode().SetLocalPosition(kReelHintPos);
+    Reel().Nooperation("Coilingwheel_teaching");
 }
 
 void SubCtrl_Tension::TutTensionAnim_Begin(std::string_view desc, bool danger, Vec3 scale) {

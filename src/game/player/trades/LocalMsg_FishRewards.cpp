@@ -14,7 +14,7 @@
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/StandardTrade.h"
 #include "game/player/trades/TradeRecords.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shop/GiftPriceData.h"
 
 namespace nv {

@@ -26,7 +26,7 @@
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
-#include "game/shell/windows/TUI_WorldSphere.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

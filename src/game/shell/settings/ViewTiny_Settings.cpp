@@ -78,7 +78,7 @@ void ViewTiny_Settings::_SetBGMSound(bool bValue) {
     m_togBGMSound->SetOn(bValue);
     if (std::exchange(UserInfo::SetData().m_bBgMusic, bValue) == bValue) return;
     OptionInfo::ChangeVolumeBGMState(bValue);
-    if (UISceneManager::IsInGame()) InGameCoreCtrl::Instance()->PlayEnvirSound();
+    if (UISceneManager::IsInGame()) InGameCoreCtrl::Instance().PlayEnvirSound();
     AdjustFishingSound(&VoiceCtrl_Etc::AdjustBGMState);
 }
 

@@ -14,6 +14,7 @@
 #include "game/activities/XinChunCommon.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/fishing/actors/GameElementCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/net/CloudFile.h"
@@ -118,6 +119,7 @@ void AddManagers(Node& evt) {
     evt.AddComponent<QuestUICtrl>();
     evt.AddComponent<MarkMgr>();
     evt.AddComponent<StandardTrade>();
+    evt.AddComponent<GameElementCtrl>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
     evt.AddComponent<HttpNotice>();
 }
