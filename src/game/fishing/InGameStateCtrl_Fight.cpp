@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -215,7 +216,10 @@ void InGameStateCtrl::OnceMax_VirDistCtrl() {
     Fish::m_fVirDist_OnceMax = std::max(Fish::m_fVirDist_OnceMax, Fish::m_fVirDist);
     Fish::m_fCurrTime_Fighting += Time::Delta();
     Fish::m_fCurrNum_Fighting += 1;
-    InGameUICtrl::InGameAction()->ShowFightReadout();
+    const Ref<Label> readout = InGameUICtrl::InGameAction()->m_lUser_LineLen;
+    if (!readout) return;
+    readout->SetText(Format("{0:0.0} of {1:0.0} m, {2:0.0} s, {3} frames", Fish::m_fVirDist_OnceMax,
+                            EquipInfo::m_fLineTotalLen, Fish::m_fCurrTime_Fighting, Fish::m_fCurrNum_Fighting));
 }
 
 bool InGameStateCtrl::CheckFightingFail() {
