@@ -1,6 +1,7 @@
 #include "game/platform/VibratorCtrl.h"
 
 #include "game/player/UserInfo.h"
+#include "game/shell/resources/BuildManager.h"
 #include "game/shell/startup/PreStart.h"
 
 namespace nv {

@@ -1,0 +1,172 @@
+#include "pilot/Angler.h"
+
+#include "engine/core/Enum.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing/InGameInfo.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing/gauges/SubCtrl_CastPower.h"
+#include "game/fishing/gauges/SubCtrl_Tension.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/foundation/tables/MapInfo.h"
+#include "game/foundation/tables/ScenePlaceData.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shell/startup/View_Loading.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+constexpr float kLongestFight = 600;
+constexpr float kLetGoAbove = 0.92f;
+constexpr float kReelBelow = 0.75f;
+constexpr int kLossesForEachFish = 10;
+constexpr const char* kReel = "m_sprReelIcon";
+
+// What a player taps to get on, in the order of preference.
+constexpr const char* kPrompts[] = {"Tension/**/tap", "m_btnHit", "ViewTiny_FishingProp/**/sure", "GameMask/tapFish",
+                                    "Success/**/sell", "Success/**/keep", "Success/**/complete", "Fail/**/quit"};
+
+STATE_INGAME State() {
+    return InGameStateCtrl::GETCurrent();
+}
+
+bool CanCast() {
+    return UISceneManager::IsInGame() && State() == STATE_INGAME::Ready && InGameCoreCtrl::Instance().m_bLoadingEnd &&
+           !ViewMask::IsLock() && TinyPanelMgr::QueueSize() == 0 && Sight::PointToPress(kReel);
+}
+
+const PilotLine kLines[] = {
+    {"gofishing", [](Pilot& pilot, const PilotWords& words, std::ostream&) {
+         Angler(pilot).GoFishing(static_cast<int>(words.Number(0, 1)));
+     }},
+    {"cast", [](Pilot& pilot, const PilotWords&, std::ostream&) { Angler(pilot).Cast(); }},
+    {"fight", [](Pilot& pilot, const PilotWords& words, std::ostream&) {
+         const double end = Time::RealExact() + words.Number(0, kLongestFight);
+         Angler(pilot).Fight([end] { return Time::HasReachedReal(end); });
+     }},
+    {"fish", [](Pilot& pilot, const PilotWords& words, std::ostream&) {
+         Angler(pilot).Catch(static_cast<int>(words.Number(0)));
+     }},
+};
+
+}  // namespace
+
+void Angler::GoFishing(int stage) {
+    if (!UISceneManager::IsInMain()) m_pilot.Run("home");
+    ScenePlaceData::nSelMapPage = (stage - 1) / ScenePlaceData::kPlacesPerPage;
+    ScenePlaceData::nSelLocIndex = (stage - 1) % ScenePlaceData::kPlacesPerPage;
+    ScenePlaceData::LastEnterStageIdx = stage;
+    MapInfo::SetPlaceDataByID(ScenePlaceData::GetMapName());
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_InGame);
+    m_pilot.AwaitThat("the place to load", [] { return UISceneManager::IsInGame() && View_Loading::QuestTryShow; });
+    Finish();
+}
+
+void Angler::Cast() {
+    Finish();
+    m_pilot.Tap(kReel);
+    const Ref<SubCtrl_CastPower> meter = InGameUICtrl::GetCtrl_CastPower();
+    PlayUntil("a bite", [] { return State() >= STATE_INGAME::Hooking; }, [&] {
+        if (meter->IsRunning() && meter->Index() == SubCtrl_CastPower::kTop && Sight::PointToPress(kReel)) {
+            m_pilot.Tap(*Sight::PointToPress(kReel));
+        } else {
+            DismissPrompt();
+        }
+    });
+}
+
+void Angler::Fight(const std::function<bool()>& stop) {
+    const auto isOver = [&] {
+        return State() == STATE_INGAME::Landing || State() == STATE_INGAME::LineBreaking || (stop && stop());
+    };
+    PlayUntil("the fight to end", isOver, [this] {
+        if (!DismissPrompt()) WorkTheReel();
+    });
+    SetReeling(false);
+}
+
+void Angler::Finish() {
+    if (State() > STATE_INGAME::Ready) Fight([] { return State() == STATE_INGAME::Ready; });
+    int quietFrames = 0;
+    PlayUntil("the next cast", [&] { return quietFrames > 30; }, [&] {
+        quietFrames = CanCast() ? quietFrames + 1 : 0;
+        if (DismissPrompt() || ViewMask::IsLock()) return;
+        if (State() == STATE_INGAME::Ready && TinyPanelMgr::QueueSize() > 0) m_pilot.Back();
+    });
+}
+
+void Angler::Catch(int fish) {
+    const int& catches = UserInfo::PlayData().m_nCatchCnt;
+    const int goal = catches + fish;
+    for (int casts = 0; catches < goal; ++casts) {
+        if (casts > fish * kLossesForEachFish) throw PilotFailure("the fish here are too strong for this tackle");
+        Cast();
+        Finish();
+    }
+}
+
+void Angler::SetReeling(bool isReeling) {
+    if (isReeling == m_isReeling) return;
+    if (!isReeling) {
+        m_pilot.Release();
+    } else if (const std::optional<Vec2> point = Sight::PointToPress(kReel)) {
+        m_pilot.Press(*point);
+    } else {
+        return;
+    }
+    m_isReeling = isReeling;
+}
+
+void Angler::AwaitState(STATE_INGAME state, float seconds) {
+    m_pilot.AwaitThat(EnumName(state), [state] { return State() == state; }, seconds);
+}
+
+void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condition,
+                       const std::function<void()>& play) {
+    const double end = Time::RealExact() + (State() >= STATE_INGAME::Hooking ? kLongestFight : Pilot::kPatience);
+    while (!condition()) {
+        if (Time::HasReachedReal(end))
+            throw PilotFailure("waited in vain for " + std::string(what) + ", in " + std::string(EnumName(State())));
+        play();
+        m_pilot.Step();
+    }
+}
+
+// Looks only now and then, since a search of the screen costs more than a frame.
+bool Angler::DismissPrompt() {
+    constexpr int kEveryFrames = 10;
+    if (Time::FrameCount() % kEveryFrames != 0 || ViewMask::IsLock()) return false;
+    for (const char* path : kPrompts) {
+        const std::optional<Vec2> point = Sight::PointToPress(path);
+        if (!point) continue;
+        SetReeling(false);
+        m_pilot.Tap(*point);
+        return true;
+    }
+    return false;
+}
+
+void Angler::WorkTheReel() {
+    const SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
+    if (gauge.GetDizzyState() == POWER_STATE::WaitForUnlock) return Flick({0, -80});
+    if (InGameInfo::m_bInDragTime && !InGameInfo::m_bUseDargOk)
+        return Flick({TargetFishInfo::m_bMoveRight ? 60 : -60, 0});
+
+    // A lesson may have taken the reel from under the finger.
+    if (gauge.TensionValue() > kLetGoAbove || !InGameUICtrl::GetCtrl_Main()->m_bReelBtnDn) SetReeling(false);
+    if (gauge.TensionValue() < kReelBelow) SetReeling(true);
+}
+
+void Angler::Flick(Vec2 offset) {
+    SetReeling(true);
+    if (!m_isReeling) return;
+    m_pilot.Drag(offset);
+    m_pilot.Step();
+    SetReeling(false);
+}
+
+}  // namespace nv

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "game/fishing/InGameStates.h"
+#include "pilot/Pilot.h"
+
+namespace nv {
+
+// A fair player for the pilot. It goes by what the screen shows, and acts through input alone.
+class Angler {
+public:
+    explicit Angler(Pilot& pilot) : m_pilot(pilot) {}
+
+    // A short cut from the home screen, past the globe and its windows. Stages count from 1.
+    void GoFishing(int stage);
+
+    // Casts, and returns once the fish is on or a lesson about it is showing.
+    void Cast();
+    // Plays the fish until it is landed or lost, or until `stop` holds.
+    void Fight(const std::function<bool()>& stop = {});
+    // Sells the catch or gives the fish up, and returns when the next cast can be made.
+    void Finish();
+    // All three, until that many more fish have been landed.
+    void Catch(int fish);
+
+    void SetReeling(bool isReeling);
+    void AwaitState(STATE_INGAME state, float seconds = Pilot::kPatience);
+
+private:
+    void PlayUntil(std::string_view what, const std::function<bool()>& condition, const std::function<void()>& play);
+    bool DismissPrompt();
+    void WorkTheReel();
+    void Flick(Vec2 offset);
+
+    Pilot& m_pilot;
+    bool m_isReeling = false;
+};
+
+}  // namespace nv
