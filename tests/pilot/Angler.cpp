@@ -100,9 +100,8 @@ void Angler::Finish() {
 }
 
 void Angler::Catch(int fish) {
-    const int& catches = UserInfo::PlayData().m_nCatchCnt;
-    const int goal = catches + fish;
-    for (int casts = 0; catches < goal; ++casts) {
+    const int goal = UserInfo::PlayData().m_nCatchCnt + fish;
+    for (int casts = 0; UserInfo::PlayData().m_nCatchCnt < goal; ++casts) {
         if (casts > fish * kLossesForEachFish) throw PilotFailure("the fish here are too strong for this tackle");
         Cast();
         Finish();

@@ -75,7 +75,7 @@ void InGameCoreCtrl::Enter() {
 
 void InGameCoreCtrl::Exit() {
     Atmosphere::Current().fog = false;
-    m_themeWait.Stop();
+    Time::SetScale(1);  // a lesson or the landing may have held it
     InGameStateCtrl::SETCurrent(STATE_INGAME::Init);
     for (Ref<Node>* model : {&m_goFish, &m_goLure, &m_goReel, &m_goRod, &m_objBoat}) DestroyModel(*model);
 }

@@ -22,6 +22,7 @@
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/FishData.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/EquipInfo.h"

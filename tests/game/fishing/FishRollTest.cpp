@@ -192,7 +192,7 @@ TEST_F(FishRollTest, APresentRodDrawsTheBossEverMoreUntilItIsLanded) {
 }
 
 TEST_F(FishRollTest, AQuestsFishGrowsLikelierWithEveryCast) {
-    RenwuSystemManager::Instance().Load();
+    RenwuSystemManager::Instance().Load(false);
     QuestData& quest = *RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::Place1_3)->Data();
     const FishData& boss = *GameData::GetFish(MapInfo::CurPlace()->m_strBossFishID);
     ASSERT_EQ(boss.m_iRareRate, 5);

@@ -24,6 +24,8 @@
 #include "game/platform/VibratorCtrl.h"
 #include "game/quests/AchievementInfo.h"
 #include "game/quests/RenwuSystemManager.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/shell/resources/BetaMode.h"
 #include "game/tutorial/Tut_Switch.h"
 
 namespace nv {
@@ -159,7 +161,9 @@ void SubCtrl_Tension::Fire() {
     m_fAccumTime = 0;
     Reel().Show(MAIN_PANEL_CTRL::StunDir, false);
     InGameUICtrl::GetCtrl_SomeEffect()->Action_SkillPowerOK();
-    FightingUtil::ReduceFishHp(FightingUtil::StunSkillDamage());
+    const float damage = FightingUtil::StunSkillDamage();
+    FightingUtil::ReduceFishHp(damage);
+    if (BetaMode::IsBeta) InGameUICtrl::InGameAction()->stunDir = damage;
     Reel().ResetTotalAngle();
     InGameCoreCtrl::Instance().PlayEffectSound(kCheers[Random::Range(0, static_cast<int>(kCheers.size()))]);
     InGameCoreCtrl::Instance().PlayEffectSound(Slash);
