@@ -28,6 +28,10 @@ uniform vec4 u_fog;
 in float v_fog;
 #endif
 
+#ifdef WATERLINE
+in float v_height;
+#endif
+
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 // Stays with the larger mipmap until it would begin to shimmer.
 const float kSharpen = -0.6;
@@ -52,6 +56,11 @@ void main() {
     color.rgb += shine * (0.3 * highlight + vec3(0.2, 0.28, 0.34) * rim * rim * rim);
 #endif
 
+#ifdef WATERLINE
+    // Below y = 0 it is a shadow in the water, and fainter the deeper it is.
+    vec4 sunk = vec4(color.rgb * vec3(0.3, 0.46, 0.56), color.a) * 0.72 * exp(min(v_height, 0.0) * 0.9);
+    color = mix(sunk, color, smoothstep(-0.03, 0.01, v_height));
+#endif
 #ifdef GREY
     color.rgb = vec3(dot(color.rgb, kLuma));
 #endif

@@ -36,6 +36,11 @@ uniform vec4 u_fog;  // colour and density
 out float v_fog;
 #endif
 
+#ifdef WATERLINE
+uniform float u_eyeHeight;
+out float v_height;
+#endif
+
 #ifdef LIT
 uniform float u_twoSided;
 uniform vec3 u_ambient;
@@ -124,6 +129,9 @@ void main() {
 #endif
 #ifdef CLIPPED
     v_clip = (a_position.xy - u_clipRect.xy) / u_clipRect.zw;
+#endif
+#ifdef WATERLINE
+    v_height = position.y + u_eyeHeight;
 #endif
 #ifdef FOG
     v_fog = 1.0 - exp(-u_fog.a * length(position));

@@ -52,6 +52,7 @@ void SetLights(const GpuProgram& program, const LightSet& lights, const View& vi
     program.Set("u_sunColor", lights.sunColor);
     program.Set("u_studioDirection", TowardsStudioLight(view));
     program.Set("u_fog", Vec4(lights.fogColor, lights.fogDensity));
+    program.Set("u_eyeHeight", view.Position().y);
     program.Set("u_eye", view.orthographic ? Vec4(-view.Forward(), 0) : Vec4(0, 0, 0, 1));
 }
 

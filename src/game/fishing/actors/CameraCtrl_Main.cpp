@@ -11,8 +11,8 @@
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing/actors/LureCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
-#include "game/fishing_ui/UI_InGame.h"
-#include "game/fishing_ui/results/ViewInGame_Success.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
 #include "game/foundation/MathUtil.h"
 #include "game/presentation/SceneEnvConfig.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -115,7 +115,7 @@ void CameraCtrl_Main::_DoWait() {
         return Zoom(kWideView, 0.1f);
     }
     GetNode().SetEulerAngles(SceneEnvConfig::vMainCamInitRot);
-    if (SubCtrl_CastPower::Instance()->State_Success != CASTING_SUCCESS_STATE::Retry)
+    if (InGameUICtrl::GetCtrl_CastPower()->State_Success != CASTING_SUCCESS_STATE::Retry)
         InGameStateCtrl::SETCurrent(STATE_INGAME::Waiting);
     SetMainCamState(MAIN_CAM_STATE::PostWaiting);
 }
@@ -235,7 +235,7 @@ void CameraCtrl_Main::SetRiseAshore() {
     const Vec3 angles = Angles();
     GetNode().SetEulerAngles({angles.x, angles.y, Approach(angles.z, m_fLiftRotZ, m_fSpeedLiftRotZ)});
     Zoom(kLandingView, 3.5f);
-    UI_InGame::Instance()->m_success->m_bUnLock = false;
+    ViewInGame_Success::m_bUnLock = false;
 }
 
 // Leaving aside how far left or right it is.

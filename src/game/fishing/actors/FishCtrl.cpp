@@ -182,7 +182,7 @@ void FishCtrl::CheckVisibility() {
 
 // The lesson's bubble and the gauges make way for a leap.
 void FishCtrl::ShowDragLesson(bool show) {
-    const Ref<ViewInner_InGameFighting> panel = InGameUICtrl::GetCtrl_Fighting();
+    const Ref<ViewInner_InGameFighting> panel = InGameUICtrl::InGameFighting();
     SubCtrl_HpDamage& bar = *panel->hpBar;
     for (Node* node : {&bar.m_wHPWidget->GetNode(), &bar.m_lblHPDesc->GetNode(), &bar.m_sprHPBG->GetNode(),
                        &bar.m_sprHPArrow->GetNode(), &panel->tension->GetNode(), &panel->lineBar->GetNode()})
@@ -196,7 +196,7 @@ void FishCtrl::ShowDragLesson(bool show) {
 void FishCtrl::SetDragLessonText(bool isGroggy) {
     if (!Tut_Switch::sm_bTutorialDrag) return;
     const char* key = isGroggy ? "Draghook_teaching_04" : "Draghook_teaching_02";
-    InGameUICtrl::GetCtrl_Fighting()->hpBar->m_lblHPDesc->SetText(LocalizationFish::Get(key));
+    InGameUICtrl::InGameFighting()->hpBar->m_lblHPDesc->SetText(LocalizationFish::Get(key));
 }
 
 void FishCtrl::Pause() {

@@ -114,9 +114,9 @@ Routine FishCtrl::FishJerkOkGroggyDurationTime() {
     co_await Seconds(kJerkOutcomeTime);
     SetDragLessonText(false);
     InGameCoreCtrl::Instance().m_ElementCtrl_Rod->ResetJerkingVariable();
-    InGameUICtrl::GetCtrl_Fighting()->LineStyle(LINE_STYLE::End);
+    InGameUICtrl::InGameFighting()->LineStyle(LINE_STYLE::End);
     InGameUICtrl::GetCtrl_Main()->ActiveReelEffect(false);
-    if (!SubCtrl_Tension::Instance()->IsStunActive()) SetRandomFightingCycle();
+    if (!InGameUICtrl::GetCtrl_Tension()->IsStunActive()) SetRandomFightingCycle();
 }
 
 }  // namespace nv

@@ -11,9 +11,8 @@
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/UI_InGame.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
-#include "game/fishing_ui/results/ViewInGame_FailV2.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/foundation/tables/FishData.h"
 #include "game/platform/VibratorCtrl.h"
 
@@ -133,7 +132,7 @@ void FishCtrl::Vanish() {
 
 void FishCtrl::_GoFailView() {
     InGameUICtrl::GetCtrl_Main()->ClosemHintTextBg();
-    UI_InGame::Instance()->m_fail->Shit();
+    InGameUICtrl::GetCtrl_Fail()->Shit();
 }
 
 // ---- The flight

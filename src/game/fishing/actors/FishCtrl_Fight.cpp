@@ -20,7 +20,6 @@
 #include "game/foundation/MathUtil.h"
 #include "game/foundation/tables/FishData.h"
 #include "game/items/EquipInfo.h"
-#include "game/player/FishingPlayData.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/ParticleEffManager.h"
 #include "game/presentation/SceneEnvConfig.h"
@@ -265,7 +264,7 @@ void FishCtrl::UpdatePreLanding() {
         return Line().SetEndPointPosition(m_vFishPos);
     }
     if (IsHelpless(Target::m_eCycleState) && Target::m_fCurHP <= 0)
-        InGameUICtrl::GetCtrl_Fighting()->HpBarState(FISHINFO_STATE::Down);
+        InGameUICtrl::InGameFighting()->HpBarState(FISHINFO_STATE::Down);
     Target::m_bMoveRight = m_vFishPos.x < 0;
     m_bAniEnd = m_bAniStart = true;
     PlayAnimation(FISH_ANI_TYPE::Struggling, WrapMode::Loop);
@@ -286,7 +285,7 @@ void FishCtrl::UpdateStruggling() {
 void FishCtrl::HandOverToLanding() {
     StopParticle();
     StopAnimation();
-    InGameUICtrl::GetCtrl_Fighting()->HpBarState(FISHINFO_STATE::Out);
+    InGameUICtrl::InGameFighting()->HpBarState(FISHINFO_STATE::Out);
     InGameStateCtrl::SETCurrent(STATE_INGAME::Landing);
     SetFightingCycleState(FIGHTING_LOOPSTATE::Nil);
     Core().StopEffectSound(INGAME_EFFECT_SOUND::Reeling);

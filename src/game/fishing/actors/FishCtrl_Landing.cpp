@@ -15,9 +15,8 @@
 #include "game/fishing/actors/LineCtrl.h"
 #include "game/fishing/actors/LureCtrl.h"
 #include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/UI_InGame.h"
 #include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
-#include "game/fishing_ui/results/ViewInGame_Success.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/MathUtil.h"
 #include "game/foundation/WexoUtil.h"
@@ -162,13 +161,13 @@ void FishCtrl::UpdateHanging() {
     Core().m_ElementCtrl_Line->RenderLine(true);
     AchievementInfo::RefreshAchvRareUp();
     m_tmFish->SetEulerAngles({-90, 40, 0});
-    After(0.01f, [] { UI_InGame::Instance()->m_success->LoadResult(); });
+    After(0.01f, [] { InGameUICtrl::GetCtrl_Success()->LoadResult(); });
     m_eFishState = FISH_STATE::PostHanging;
 }
 
 void FishCtrl::SetLandingFishPosition() {
     for (const HangingPlace& place : kFixedHangingPlaces) {
-        if (Text::EqualsIgnoreCase(Target::CurFishData()->m_strID, place.id))
+        if (EqualsIgnoreCase(Target::CurFishData()->m_strID, place.id))
             return m_tmFish->SetPosition({kFixedHangingX, place.y, place.z});
     }
     const float radius = Target::m_fFishRad;

@@ -121,7 +121,7 @@ void LureCtrl::UpdateThrowFast() {
     Core().m_ParticleCtrl->TryShowEffect(ParticleEffType::FallInWater, {position.x, 0.2f, position.z});
     Core().m_ParticleCtrl->TryShowEffect(ParticleEffType::Circlewise, {position.x, -0.28f, position.z});
     Core().m_CamMain->SetMainCamState(MAIN_CAM_STATE::Waiting);
-    InGameUICtrl::GetCtrl_Main()->SetReelState(REEL_STATE::HitWater);
+    InGameUICtrl::GetCtrl_Main()->SetState(REEL_STATE::HitWater);
     Core().PlayEffectSound(INGAME_EFFECT_SOUND::LureFallInto);
     VibratorCtrl::Instance()->Vibe(ViberatorArgs::gc_hitWater);
     SetLureState(LURE_STATE::EmitParticle);

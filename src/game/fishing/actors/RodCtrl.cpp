@@ -68,7 +68,7 @@ float ShareOfFrame(float rate) {
 }
 
 bool IsStunUnderWay() {
-    const POWER_STATE state = SubCtrl_Tension::Instance()->GetDizzyState();
+    const POWER_STATE state = InGameUICtrl::GetCtrl_Tension()->GetDizzyState();
     return state >= POWER_STATE::Full && state <= POWER_STATE::Enable;
 }
 
@@ -180,7 +180,7 @@ void RodCtrl::UpdatePrepareThrow() {
     }
     Core().PlayEffectSound(INGAME_EFFECT_SOUND::RodCasting);
     VibratorCtrl::Instance()->Vibe(ViberatorArgs::gc_throwingTime);
-    InGameUICtrl::GetCtrl_Main()->SetReelState(REEL_STATE::Casting);
+    InGameUICtrl::GetCtrl_Main()->SetState(REEL_STATE::Casting);
     SetRodState(ROD_STATE::Casting);
 }
 
@@ -253,7 +253,7 @@ void RodCtrl::PromptForJerk() {
 
     const Ref<ViewInGame_MainCtrl> hud = InGameUICtrl::GetCtrl_Main();
     m_bJerkEventReady = false;
-    hud->SetReelState(REEL_STATE::Active);
+    hud->SetState(REEL_STATE::Active);
     fish->SetFightingCycleState(FIGHTING_LOOPSTATE::DirectionalJumpCycle);
     InGameInfo::m_bInDragTime = true;
     hud->Show(TargetFishInfo::m_bMoveRight ? MAIN_PANEL_CTRL::RightDir : MAIN_PANEL_CTRL::LeftDir, true);
