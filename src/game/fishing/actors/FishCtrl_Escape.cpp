@@ -23,6 +23,7 @@ using Target = TargetFishInfo;
 
 constexpr float kLongestLeap = 3;  // seconds
 constexpr int kTeasingLeaps = 2;
+constexpr float kRoughChase = 3.5f;  // how closely the camera may follow the second leap
 
 struct Flight {
     float belowLength;
@@ -115,7 +116,7 @@ void FishCtrl::UpdateTeasingRecursive() {
         return;
     }
     if (std::abs(m_vFishPos.x) > kSideLimit) Target::m_bMoveRight = m_vFishPos.x < 0;
-    MainCamera().SetPursueVSpeed(Random::Range(0, 2) == 0 ? InGameData::fChaseRoughVSpeed : InGameData::fChaseSoftVSpeed);
+    MainCamera().SetPursueVSpeed(Random::Range(0, 2) == 0 ? kRoughChase : InGameData::fChaseSoftVSpeed);
     PlayAnimation(FISH_ANI_TYPE::Jump);
     Target::m_bJump = true;
     m_eFishState = FISH_STATE::TeasingPreJump;

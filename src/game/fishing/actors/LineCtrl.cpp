@@ -87,7 +87,7 @@ void LineCtrl::Reset(Ref<Node> start, Ref<Node> end) {
 }
 
 void LineCtrl::SetLineColor() {
-    const PropData* equipped = EquipInfo::GetCurProp(PropType::Line);
+    const PropData* equipped = EquipInfo::GetCurProp(PropType::PT_Line);
     if (!equipped) return m_matFishLine->SetColor(kLineColors.front());
     const auto* line = dynamic_cast<const PropData_Line*>(equipped);
     if (line && line->m_nLineColor >= 1 && line->m_nLineColor <= std::ssize(kLineColors))
