@@ -1,16 +1,260 @@
-#include "game/fishing_ui/ViewInner_InGameAction.h"
-#include "engine/core/NotYet.h"
+@inc ViewInner_InGameAction Tween Widget ViewInner_GameEntryInGame ViewTiny_Challenge ViewTiny_ChallengeShow InGameCoreCtrl InGameStateCtrl RodCtrl SubCtrl_CastPower InGameUICtrl UI_InGame ViewInGame_FailV2 ViewInGame_MainCtrl ViewInGame_Success ViewTiny_GamePause ViewTiny_TiggerStartFishShow MapData MapInfo AppleReqPfu TalkingDataPlugin UmengSDK UserInfo CameraSub ViewX_QQQuest CommonUIReminder FitMode SingleView ViewMask TUI_WorldSphere UI_HouseMenu ViewInner_CommonTop PreStart UISceneManager Tut_Switch textuiColl
 
 namespace nv {
+namespace {
+
+// Where a part of the bar stands along its axis, in and out, and how long it takes between them.
+struct Slide {
+    float in;
+    float out;
+    float seconds;
+};
+
+constexpr Slide kTopInfo{0, 200, 0.35f};
+constexpr Slide kEntries{-252, -400, 0.35f};
+constexpr Slide kEquipment{0, 150, 0.55f};
+constexpr Slide kCompetitionList{-68, -443, kEntries.seconds};
+
+constexpr int kTopBarDepth = 1;
+constexpr int kBeginnerCatches = 5;
+constexpr int kChallengeLevel = 7;
+constexpr float kEntryLockSeconds = 0.5f;
+constexpr float kSuccessTopDelay = 0.1f;
+
+bool InCompetition() {
+    return TUI_WorldSphere::m_GameEntryType != GameEntryType::None;
+}
+
+bool IsBetweenCasts() {
+    const Ref<RodCtrl> rod = InGameCoreCtrl::Instance().m_ElementCtrl_Rod;
+    return InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready && !InGameUICtrl::GetCtrl_CastPower()->IsRunning() &&
+           (!rod || rod->GetRodState() <= ROD_STATE::Idle);
+}
+
+}  // namespace
 
 NV_COMPONENT(ViewInner_InGameAction);
 
-void ViewInner_InGameAction::Exit() {
-NotYet("ViewInner_InGameAction::Exit");
+Ref<ViewInner_InGameAction> ViewInner_InGameAction::Instance() {
+    return SingleView<ViewInner_InGameAction>::Instance();
 }
 
-void ViewInner_InGameAction::DailyVitRewardBtnAppearOrNot() {
-NotYet("ViewInner_InGameAction::DailyVitRewardBtnAppearOrNot");
+void ViewInner_InGameAction::OnCreate() {
+    IViewInner::OnCreate();
+    m_btnPause->onClick.Set(this, [] { _PauseClick(); });
+    m_btnChallenge->onClick.Set(this, &ViewInner_InGameAction::_BtnChallengeClick);
+    InitEquipCells();
+    InitFunctionList();
+    InitOffers();
+    InitTestControls();
+    _FitPos();
+}
+
+void ViewInner_InGameAction::OnEnable() {
+    constexpr int kStunLessonCatch = 4;
+    constexpr int kHintsBelowLevel = 10;
+    const int catches = UserInfo::PlayData().m_nCatchCnt;
+    if (catches == 0 || catches == kStunLessonCatch || UserInfo::UserData().Level() >= kHintsBelowLevel) return;
+    if (textuiColl::instan) textuiColl::instan->GetNode().SetActive(true);
+}
+
+void ViewInner_InGameAction::OnUpdate() {
+    RefreshListBadge();
+    UpdataTime();
+}
+
+void ViewInner_InGameAction::_FitPos() {
+    constexpr float kEquipmentY = -39;
+    constexpr float kGiftRise = 12;
+    const auto move = [](Node& node, Vec3 by) { node.SetLocalPosition(node.LocalPosition() + by); };
+
+    const FitOption fit = FitMode::eFitOption;
+    if (fit == FitOption::Aspect_High) move(*m_tmUp, {0, 60, 0});
+    if (fit == FitOption::Aspect_Higher) {
+        _fOffsetQuest = -20;
+        move(*m_tmUp, {-21, 60, 0});
+        move(*m_tmBarActionEntries, {_fOffsetQuest, 0, 0});
+    }
+    if (fit != FitOption::Aspect_Universal) {
+        m_tmBarEquip->SetLocalY(kEquipmentY);
+        move(*m_tmGifts, {0, kGiftRise, 0});
+    }
+    m_fPosYBtnGift = m_tmGifts->LocalPosition().y;
+}
+
+void ViewInner_InGameAction::In() {
+    constexpr Vec3 kListButton{66, 62, 0};
+    constexpr Vec3 kOffScreen{8888, 8888, 8888};
+    IViewInner::In();
+    ReEnter();
+    m_btnPause->GetNode().SetActive(false);
+    m_btnShowFunctionList->GetNode().SetLocalPosition(TUI_WorldSphere::sm_bChristmasActivities ? kOffScreen : kListButton);
+}
+
+void ViewInner_InGameAction::Out() {
+    IViewInner::Out();
+    GetNode().SetActive(false);
+}
+
+void ViewInner_InGameAction::ReEnter() {
+    const Ref<ViewInner_CommonTop> top = ViewInner_CommonTop::Instance();
+    top->m_eCurrUI = CurrUIView::InGame;
+    top->INCtrlBySceneType(CurrUIView::InGame);
+    top->ResetTopBar(false);
+    top->TryIn(kTopBarDepth, TopInMode::With_Back);
+
+    const Ref<UI_InGame> view = UI_InGame::Existing();
+    if (view && view->m_fail->RunningByActive()) view->m_fail->UpdateFishObj(true);
+}
+
+void ViewInner_InGameAction::ActiveOnReady(bool b) {
+    _bActiveOnSuccess = false;
+    Active(b);
+}
+
+void ViewInner_InGameAction::ActiveOnSuccess() {
+    _bActiveOnSuccess = true;
+    StartRoutine(ShowTop(kSuccessTopDelay));
+}
+
+Routine ViewInner_InGameAction::ShowTop(float time) {
+    co_await Seconds(time);
+    Active(true);
+}
+
+void ViewInner_InGameAction::Active(bool b) {
+    _bInAtiveOnPlay = !b;
+    if (!b) return TryTweenOut();
+    GetNode().SetActive(true);
+    TryTweenIn();
+}
+
+void ViewInner_InGameAction::AllInfo_GO_Show(bool show) {
+    m_tmBarContainerTopInfo->SetActive(show);
+    m_tmBarActionEntries->SetActive(show);
+    m_tmBarEquip->SetActive(show);
+}
+
+void ViewInner_InGameAction::TryTweenIn() {
+    DailyVitRewardBtnAppearOrNot();
+    TweenY(m_tmBarContainerTopInfo, kTopInfo.in, kTopInfo.seconds);
+    ViewInner_CommonTop::Instance()->SwitchTopBar(true, true);
+    if (_bActiveOnSuccess) return;
+
+    TweenX(m_tmBarActionEntries, _fOffsetQuest + kEntries.in, kEntries.seconds);
+    TweenX(m_tmBarEquip, kEquipment.in, kEquipment.seconds);
+    TryMark(kQuestHandDepth);
+    UpdateGiftState();
+    ViewX_QQQuest::DailyQuestCompleteNum(0);
+    if (InCompetition()) {
+        ViewX_QQQuest::HidePanel();
+        GameEntryAnchorIn();
+    } else {
+        m_tmGameEntryParent->DestroyChildrenNow();
+    }
+    HideFromBeginners();
+}
+
+void ViewInner_InGameAction::HideFromBeginners() {
+    const int catches = UserInfo::PlayData().m_nCatchCnt;
+    const bool shown = catches >= kBeginnerCatches;
+    m_btnShowFunctionList->GetNode().SetActive(shown);
+    m_goEquipParent->SetActive(shown);
+    m_goBtnParent->SetActive(shown);
+    m_objMarkFunc->SetActive(shown && UserInfo::Instance().m_iMarkNewShowCount > 0);
+    // Only the welcome after a quest window gives the reel back, so without one it is never taken.
+    if (catches == 0 && ViewX_QQQuest::IsQuestWindowToCome()) Tut_Switch::sm_bFirstGruid = true;
+}
+
+void ViewInner_InGameAction::TryTweenOut() {
+    TweenX(m_tmBarActionEntries, _fOffsetQuest + kEntries.out, kEntries.seconds);
+    TweenY(m_tmBarContainerTopInfo, kTopInfo.out, kTopInfo.seconds);
+    ViewInner_CommonTop::Instance()->SwitchTopBar(false, true);
+    TweenX(m_tmBarEquip, kEquipment.out, kEquipment.seconds);
+    if (InCompetition()) GameEntryAnchorOut();
+}
+
+void ViewInner_InGameAction::GameEntryAnchorIn() {
+    constexpr float kPanelX = 240;
+    constexpr float kListY = 87;
+    constexpr int kMinutes = 15;
+    const Ref<ViewInner_GameEntryInGame> panel = ViewInner_GameEntryInGame::Instance();
+    panel->In();
+    if (m_tmGameEntryParent->ChildCount() == 0) {
+        panel->GetNode().SetParent(m_tmGameEntryParent);
+        panel->m_ListObjTm->SetLocalY(kListY);
+        panel->ShowPeriod(DateTime::Now(), DateTime::Now().AddMinutes(kMinutes));
+    }
+    panel->GetNode().SetLocalX(kPanelX);
+    TweenX(panel->m_ListObjTm, kCompetitionList.in, kCompetitionList.seconds);
+}
+
+void ViewInner_InGameAction::GameEntryAnchorOut() {
+    const Ref<ViewInner_GameEntryInGame> panel = ViewInner_GameEntryInGame::Instance();
+    panel->SetTimeObjState(false);
+    TweenX(panel->m_ListObjTm, kCompetitionList.out, kCompetitionList.seconds);
+}
+
+void ViewInner_InGameAction::CloseChallengeFishShow() {
+    if (!TUI_WorldSphere::sm_bChallenge) return;
+    if (const auto fishShow = SingleView<ViewTiny_TiggerStartFishShow>::Existing()) fishShow->Close();
+}
+
+void ViewInner_InGameAction::_OnInGameAction(InGameActionEntry entry) {
+    CloseChallengeFishShow();
+    if (_bInAtiveOnPlay) return;
+    ViewMask::LockSecond(kEntryLockSeconds);
+    UI_InGame::Instance()->JudgeInGameAction(entry);
+    CloseFunc();
+}
+
+void ViewInner_InGameAction::_PauseClick() {
+    UI_InGame::Instance()->m_tmReelCtrl->SetActive(false);
+    CameraSub::SetDepth(1);
+    SingleView<ViewTiny_GamePause>::Instance()->Show();
+}
+
+void ViewInner_InGameAction::IsShowBtnChallenge() {
+    m_btnChallenge->GetNode().SetActive(AppleReqPfu::isShowChallengeBtn);
+}
+
+void ViewInner_InGameAction::_BtnChallengeClick() {
+    if (UserInfo::UserData().Level() < kChallengeLevel) return PreStart::EasySmallMark("_Level_Open", kChallengeLevel);
+    CloseFunc();
+    Exit();
+    if (UI_HouseMenu::Instance) UI_HouseMenu::Instance->_Challenge();
+}
+
+void ViewInner_InGameAction::Exit() {
+    constexpr float kUnseen = 0.001f;
+    if (UI_HouseMenu::Instance) UI_HouseMenu::Instance->DailyVitRewardBtnAppearOrNot();
+    if (_bInAtiveOnPlay || _bActiveOnSuccess || !IsBetweenCasts()) return;
+
+    UmengSDK::FinishLevel(MapInfo::CurPlace()->m_strID);
+    TalkingDataPlugin::OnCompleted(MapInfo::CurPlace()->m_strID);
+    if (eFunctionType == FunctionType::Open) CloseFunc();
+
+    const Ref<ViewInner_CommonTop> top = ViewInner_CommonTop::Instance();
+    if (TUI_WorldSphere::sm_bChallenge) {
+        CloseChallengeFishShow();
+        top->m_eCurrUI = CurrUIView::Challenge;
+        PreStart::GoCoroutine(_wait());
+    }
+    top->m_LeadScencOut_Hand->SetActive(false);
+    top->GetNode().SetParent(UISceneManager::IViewTiny());
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
+    InGameUICtrl::GetCtrl_Main()->m_widgetReel->SetAlpha(kUnseen);
+}
+
+// Ends the challenge mode, and celebrates a chapter that has just been finished.
+Routine ViewInner_InGameAction::_wait() {
+    TUI_WorldSphere::sm_bChallenge = false;
+    co_await NextFrame();
+    if (!ViewInGame_Success::sm_bChallengeWait) co_return;
+    co_await Seconds(0.3f);
+    SingleView<ViewTiny_Challenge>::Instance()->ClickCurrentChapter();
+    co_await Seconds(0.05f);
+    ViewTiny_ChallengeShow::PlayFirework();
 }
 
 }  // namespace nv

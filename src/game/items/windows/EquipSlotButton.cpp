@@ -1,0 +1,24 @@
+@inc EquipSlotButton Picture Sprite UI_InGame ViewInGame_FailV2 ViewTiny_TiggerStartFishShow StoreInfo ClickDad IconItem SingleView TUI_WorldSphere
+
+namespace nv {
+
+void EquipSlotButton::OnCreate() {
+    m_btn->onClick.Set(this, &EquipSlotButton::OnTap);
+}
+
+void EquipSlotButton::ShowIcon(const std::string& iconName, int star, bool unusedInChallenge) {
+    const bool isGrey = unusedInChallenge && TUI_WorldSphere::sm_bChallenge;
+    m_icon->SetSpriteName(iconName);
+    m_icon->GetPicture()->SetGrey(isGrey);
+    m_star->SetSprite(isGrey ? "equipGray" : StoreInfo::GradeSprite(star));
+}
+
+void EquipSlotButton::OnTap() const {
+    m_callBack();
+    if (!TUI_WorldSphere::sm_bChallenge) return;
+    const Ref<UI_InGame> view = UI_InGame::Existing();
+    if (view && view->m_fail->RunningByActive()) return;
+    if (const auto fishShow = SingleView<ViewTiny_TiggerStartFishShow>::Existing()) fishShow->Close();
+}
+
+}  // namespace nv
