@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
 
 namespace nv {
 
-// The hint over the reel, for beginners.
+// Shows a beginner where the reel is, with a blinking hint.
 class textuiColl : public Component {
 public:
-    static inline Ref<textuiColl> instan;
+    static inline Ref<textuiColl> instan;  // the one created last
+
+    Slot<Label> text{this, "text"};
 };
 
 }  // namespace nv

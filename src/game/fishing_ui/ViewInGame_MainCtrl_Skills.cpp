@@ -1,0 +1,190 @@
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
+
+#include "game/fishing/FightingUtil.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing/InGameInfo.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing/SpecialData.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/fishing/actors/LineCtrl.h"
+#include "game/fishing/actors/RodCtrl.h"
+#include "game/fishing/gauges/SubCtrl_Tension.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/items/EquipInfo.h"
+#include "game/platform/VibratorCtrl.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/tutorial/Tut_Switch.h"
+
+namespace nv {
+
+namespace {
+
+// What one drag event must cover. Slower movements never add up to a flick.
+constexpr float kSidewaysFlick = 20;
+constexpr float kUpwardFlick = 50;
+
+constexpr Vec2 kUsualReach{400, 400};
+constexpr Vec2 kPromptReach{500, 530};
+constexpr Vec2 kPromptReachCentre{0, 110};
+
+constexpr float kGearDamageShare = 0.35f;
+constexpr float kPullShare = 0.1f;  // of the fish's run-away distance
+constexpr float kNearestPull = 10;
+
+constexpr float kStunLessonDelay = 0.1f;
+constexpr float kDragLessonDelay = 0.5f;
+constexpr Vec3 kStunLessonPosition{0, 260, 0};
+constexpr Vec3 kDragLessonPosition{0, 141, 0};
+constexpr Vec3 kUsualLessonTextPosition{0, 22, 0};
+
+// Borrows the gauge's tap button for its text alone, so that the flick reaches the reel.
+void ShowSkillLesson(std::string key, Vec3 position) {
+    SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
+    gauge.HitBtn->GetNode().SetActive(true);
+    gauge.HitBtn->GetNode().SetLocalPosition(position);
+    gauge.HitBtn->GetComponent<HitArea>()->SetEnabled(false);
+    gauge.continueTex->GetNode().SetActive(false);
+    gauge.m_hintBgTex->GetNode().SetActive(true);
+    gauge.m_hintBgTex->SetKey(std::move(key));
+}
+
+}  // namespace
+
+void ViewInGame_MainCtrl::Show(MAIN_PANEL_CTRL eDir, bool bShow) {
+    if (eDir == MAIN_PANEL_CTRL::LineBreak) return;
+    if (eDir == MAIN_PANEL_CTRL::ReelEffect) return ActiveReelEffect(bShow);
+
+    ColliderSwitch(bShow);
+    UI_InGame_SomeEffectCtrl& effects = *InGameUICtrl::GetCtrl_SomeEffect();
+    const bool isStun = eDir == MAIN_PANEL_CTRL::StunDir;
+    const bool isLeft = eDir == MAIN_PANEL_CTRL::LeftDir;
+    if (isStun && bShow) {
+        effects.Action_SkillPowerOpen();
+        ReelJerk_Open(ReelDragType::Up);
+    } else if (isStun) {
+        effects.Action_SkillPowerClose();
+        ReelJerk_Close(true);
+    } else if (bShow) {
+        effects.Action_SkillDragOpen(isLeft);
+        ReelJerk_Open(isLeft ? ReelDragType::Left : ReelDragType::Right);
+    } else {
+        effects.Action_SkillDragClose();
+        ReelJerk_Close(false);
+    }
+}
+
+void ViewInGame_MainCtrl::ColliderSwitch(bool isWide) {
+    m_reelCollider->SetCenter(isWide ? kPromptReachCentre : Vec2(0));
+    m_reelCollider->SetSize(isWide ? kPromptReach : kUsualReach);
+}
+
+void ViewInGame_MainCtrl::ReelJerk_Open(ReelDragType type) {
+    m_ReelDragType = type;
+    if (type == ReelDragType::Up) {
+        m_bReelJerkUpOpen = true;
+        if (Tut_Switch::sm_bTutorialAnger) StartRoutine(TutAngerCtrl_Open());
+    } else if (!InGameInfo::m_bInDragTime || InGameInfo::m_bUseDargOk) {
+        m_bReelJerkLROpen = false;
+    } else if (InGameStateCtrl::IsFishOn()) {
+        m_bReelJerkLROpen = true;
+        if (Tut_Switch::sm_bTutorialDrag) StartRoutine(TutDragCtrl_Open());
+    }
+}
+
+void ViewInGame_MainCtrl::ReelJerk_Close(bool isUp) {
+    if (isUp) {
+        m_bReelJerkUpOpen = false;
+        m_bReelDragUpFinish = false;
+    } else {
+        m_bReelJerkLROpen = false;
+        m_bReelDragLeftFinish = false;
+        m_bReelDragRightFinish = false;
+    }
+    if (isUp ? Tut_Switch::sm_bTutorialAnger : Tut_Switch::sm_bTutorialDrag) TutAngerDragCtrl_Close();
+}
+
+void ViewInGame_MainCtrl::OnReelDrag(Vec2 delta) {
+    if (m_bOnPopInfo || !(m_bReelJerkLROpen || m_bReelJerkUpOpen)) return;
+    if (m_ReelDragType == ReelDragType::Right && delta.x >= kSidewaysFlick) {
+        m_bReelDragRightFinish = true;
+        m_bReelJerkLROpen = false;
+    } else if (m_ReelDragType == ReelDragType::Left && delta.x <= -kSidewaysFlick) {
+        m_bReelDragLeftFinish = true;
+        m_bReelJerkLROpen = false;
+    } else if (m_ReelDragType == ReelDragType::Up && delta.y >= kUpwardFlick) {
+        m_bReelDragUpFinish = true;
+        m_bReelJerkUpOpen = false;
+    }
+}
+
+void ViewInGame_MainCtrl::CheckDraggingSkill() {
+    if (InGameInfo::m_bUseDargOk) return;
+    if (TargetFishInfo::m_bMoveRight ? ReelJerkRight() : ReelJerkLeft()) m_bJerkOK = true;
+    if (!m_bJerkOK) return;
+
+    m_bCheckBoostInput = true;
+    ++RenwuSystemManager::UseDragging_Count;
+    InGameInfo::m_bUseDargOk = true;
+    VibratorCtrl::Instance()->Vibe(ViberatorArgs::gc_jerkingClear);
+    AchievementInfo::RefreshAchvDragging();
+    m_fTotRotAngle = 0;
+    DecreaseFishHealth();
+
+    Show(MAIN_PANEL_CTRL::LeftDir, false);
+    Show(MAIN_PANEL_CTRL::RightDir, false);
+    m_eReelState = REEL_STATE::DraggingGo;
+    InGameCoreCtrl& core = InGameCoreCtrl::Instance();
+    core.m_ElementCtrl_Rod->SetRodState(ROD_STATE::Jerking);
+    core.m_ElementCtrl_Line->SetLineState(LINE_STATE::Straight);
+    core.PlayEffectSound(INGAME_EFFECT_SOUND::JerkOK);
+    InGameUICtrl::GetCtrl_SomeEffect()->Action_SkillDragOK();
+}
+
+void ViewInGame_MainCtrl::DecreaseFishHealth() {
+    const EquipAbilityInfo& gear = EquipInfo::GetCurEquip();
+    const float damage = kGearDamageShare * gear.m_nRodBaseDMGNoUPG * gear.m_fRodDragDMG +
+                         kGearDamageShare * gear.m_nReelBaseDMGNoUPG * gear.m_fReelDragDMG +
+                         EquipInfo::m_fPower * SpecialData::fDamageConst;
+    FightingUtil::ReduceFishHp(damage);
+    if (BetaMode::IsBeta) InGameUICtrl::InGameAction()->DirDam = damage;
+
+    const float pull = kPullShare * TargetFishInfo::m_fRunAwayDist;
+    const float pulledOnce = TargetFishInfo::m_fVirDist - pull;
+    TargetFishInfo::m_fVirDist = pulledOnce > kNearestPull ? pulledOnce - pull : kNearestPull;
+}
+
+void ViewInGame_MainCtrl::CheckBoostInput() {
+    if (!m_bCheckBoostInput || !m_bReelOnPress) return;
+    m_bReelBtnDn = true;
+    m_bCheckBoostInput = false;
+    InputFightingLoop(true);
+}
+
+Routine ViewInGame_MainCtrl::TutAngerCtrl_Open() {
+    ShowSkillLesson("Anger_teaching_07", kStunLessonPosition);
+    InGameUICtrl::GetCtrl_Tension()->m_hintBgTex->GetNode().SetLocalPosition(kZero);
+    co_await Seconds(kStunLessonDelay);
+    if (m_bReelJerkUpOpen) Time::SetScale(0);
+}
+
+Routine ViewInGame_MainCtrl::TutDragCtrl_Open() {
+    ShowSkillLesson("Draghook_teaching_03", kDragLessonPosition);
+    co_await Seconds(kDragLessonDelay);
+    if (m_bReelJerkLROpen) Time::SetScale(0);
+}
+
+void ViewInGame_MainCtrl::TutAngerDragCtrl_Close() {
+    SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
+    gauge.HitBtn->GetNode().SetActive(false);
+    gauge.HitBtn->GetComponent<HitArea>()->SetEnabled(true);
+    gauge.continueTex->GetNode().SetActive(false);
+    gauge.m_hintBgTex->GetNode().SetActive(false);
+    gauge.m_hintBgTex->GetNode().SetLocalPosition(kUsualLessonTextPosition);
+    Time::SetScale(1);
+}
+
+}  // namespace nv

@@ -1,0 +1,236 @@
+#include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Animation.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/fishing/actors/LureCtrl.h"
+#include "game/foundation/MathUtil.h"
+#include "game/items/EquipInfo.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/resources/LocalizationFish.h"
+
+namespace nv {
+
+namespace {
+
+// Shares of the line that are left.
+constexpr float kWarningShare = 0.2f;
+constexpr float kDangerShare = 0.1f;
+constexpr Color kWarningColour{1, 0.92f, 0.016f, 1};
+constexpr Color kDangerColour{1, 0, 0, 1};
+constexpr Color kGradientFoot = Color::Hex(0xcfeeff);
+
+constexpr float kBurstPausePerMetre = 0.01f;
+constexpr float kBlinkSeconds = 0.5f;
+constexpr int kBlinksInBurst = 2;
+constexpr float kPulseScale = 1.5f;
+constexpr float kPulseSeconds = 0.2f;
+
+// The figure's scales, and how fast it moves between them.
+constexpr float kSwollenScale = 7;
+constexpr float kShakingScale = 3.5f;
+constexpr float kSwellRate = 54;
+constexpr float kSinkRate = 45;
+constexpr float kSettleRate = 10;
+constexpr float kHomingRate = 13;
+constexpr Vec2 kShakeSpeed{45, 18};
+constexpr Vec2 kShakeReach{2.11f, 0.51f};
+
+constexpr int kLastMarkedCatch = 3;
+constexpr float kMarkerFadeSeconds = 0.2f;
+constexpr float kMarkerSeconds = 6;
+
+Vec3 Flat(float scale) {
+    return {scale, scale, 1};
+}
+
+Ref<Sprite> NewMarker(const std::string& picture, Label& figure, Vec3 position) {
+    const Ref<Sprite> marker = Instantiate<Sprite>("WeXo_Tutorial/WeXo_Distance", &figure.GetNode());
+    marker->SetSprite(picture);
+    marker->GetNode().SetLocalPosition(position);
+    TweenAlpha(Ref<Widget>(marker), 1, kMarkerFadeSeconds).OnComplete([marker] {
+        marker->GetComponent<AlphaTweener>()->SetEnabled(true);
+    });
+    return marker;
+}
+
+}  // namespace
+
+NV_COMPONENT(SubCtrl_LineLength);
+
+Node& SubCtrl_LineLength::Figure() const {
+    return m_lblCurrLine->GetNode();
+}
+
+void SubCtrl_LineLength::OnCreate() {
+    m_vbaseDmgLblPos = Figure().LocalPosition();
+}
+
+void SubCtrl_LineLength::In() {
+    HideLesson();
+    SetEnabled(true);
+    ResetLineText();
+    GetNode().SetActive(true);
+    LineTutCtrl();
+}
+
+void SubCtrl_LineLength::Out() {
+    SetEnabled(false);
+    m_eLineStyle = LINE_STYLE::Nil;
+    ResetLineDistWarning();
+    EndDistanceWarn();
+}
+
+void SubCtrl_LineLength::ResetLineText() {
+    Settle();
+    const float castDistance = InGameCoreCtrl::Instance().m_ElementCtrl_Lure->GetVirtualDist();
+    m_lblCurrLine->SetText(LocalizationFish::GetLengthOfLineDistance(castDistance));
+    m_lblMaxLine->SetText(LocalizationFish::GetLengthOfLineDistance(EquipInfo::m_fLineTotalLen));
+    m_sprWarning->GetNode().SetActive(false);
+}
+
+void SubCtrl_LineLength::OnUpdate() {
+    const float distance = TargetFishInfo::m_fVirDist;
+    if (!AreGaugesLive() || distance <= 0) return;
+    m_lblCurrLine->SetText(LocalizationFish::GetLengthOfLineDistance(distance));
+    TargetFishInfo::m_fMaxDist = std::max(TargetFishInfo::m_fMaxDist, distance);
+    RunLineStyle();
+    StepLesson();
+    DoLine_Warning(distance);
+}
+
+void SubCtrl_LineLength::RunLineStyle() {
+    switch (m_eLineStyle) {
+        case LINE_STYLE::Nil: return;
+        case LINE_STYLE::Up: return DoLine_Up();
+        case LINE_STYLE::Down: return DoLine_Down();
+        case LINE_STYLE::Shake: return DoLine_Shake();
+        case LINE_STYLE::End: return DoLine_End();
+    }
+}
+
+void SubCtrl_LineLength::DoLine_Up() {
+    if (TargetFishInfo::m_bJump) return;
+    const float scale = Figure().LocalScale().x + kSwellRate * Time::Delta();
+    Figure().SetLocalScale(Flat(std::min(scale, kSwollenScale)));
+    if (scale > kSwollenScale) m_eLineStyle = LINE_STYLE::Down;
+    ApproachRest();
+}
+
+void SubCtrl_LineLength::DoLine_Down() {
+    const float scale = Figure().LocalScale().x - kSinkRate * Time::Delta();
+    Figure().SetLocalScale(Flat(std::max(scale, kShakingScale)));
+    if (scale >= kShakingScale) return;
+    m_shakeAngle = Vec2(0);
+    m_eLineStyle = LINE_STYLE::Shake;
+}
+
+void SubCtrl_LineLength::DoLine_Shake() {
+    m_shakeAngle += kShakeSpeed * Time::Delta();
+    const Vec2 offset = kShakeReach * Vec2(std::sin(m_shakeAngle.x), std::cos(m_shakeAngle.y));
+    Figure().SetLocalPosition({offset, m_vbaseDmgLblPos.z});
+}
+
+void SubCtrl_LineLength::DoLine_End() {
+    const float scale = Figure().LocalScale().x - kSettleRate * Time::Delta();
+    if (scale < 1) return Settle();
+    Figure().SetLocalScale(Flat(scale));
+    ApproachRest();
+}
+
+void SubCtrl_LineLength::Settle() {
+    m_eLineStyle = LINE_STYLE::Nil;
+    m_shakeAngle = Vec2(0);
+    Figure().SetLocalScale(1);
+    Figure().SetLocalPosition(m_vbaseDmgLblPos);
+}
+
+void SubCtrl_LineLength::ApproachRest() {
+    Figure().SetLocalPosition(
+        MathUtil::VectorNearTo(Figure().LocalPosition(), m_vbaseDmgLblPos, Time::Delta(), kHomingRate));
+}
+
+void SubCtrl_LineLength::DoLine_Warning(float distance) {
+    if (!EquipInfo::GetCurProp(PropType::PT_Line)) return;
+    const float total = EquipInfo::m_fLineTotalLen;
+    const float left = total - distance;
+    const float shareLeft = total > 0 ? left / total : 1;
+    if (shareLeft > kWarningShare) return ResetLineDistWarning();
+
+    if (m_bGlittering) {
+        LineTextFlickering();
+    } else {
+        m_fGlitterFreq += Time::Delta();
+        m_bGlittering = m_fGlitterFreq > left * kBurstPausePerMetre;
+    }
+    m_bResetWarning = false;
+    if (shareLeft == kWarningShare) return;
+
+    m_lblCurrLine->SetColor(shareLeft > kDangerShare ? kWarningColour : kDangerColour);
+    m_lblCurrLine->SetGradient(kWhite, kWhite);
+    SprScreenAnimCtrl(true);
+    if (Figure().LocalScale().x == 1) lblAnima();
+}
+
+void SubCtrl_LineLength::ResetLineDistWarning() {
+    if (m_bResetWarning) return;
+    m_bResetWarning = true;
+    EndBurst();
+    m_lblCurrLine->SetColor(kWhite);
+    m_lblCurrLine->SetGradient(kWhite, kGradientFoot);
+    m_sprWarning->GetNode().SetActive(false);
+    SprScreenAnimCtrl(false);
+}
+
+void SubCtrl_LineLength::LineTextFlickering() {
+    m_fGlitterTime += Time::Delta();
+    if (m_fGlitterTime <= kBlinkSeconds) return;
+    m_fGlitterTime = 0;
+    m_sprWarning->GetNode().SetActive(!m_sprWarning->GetNode().IsActive());
+    if (++m_iGlitterCount >= kBlinksInBurst) EndBurst();
+}
+
+void SubCtrl_LineLength::EndBurst() {
+    m_iGlitterCount = 0;
+    m_fGlitterTime = 0;
+    m_fGlitterFreq = 0;
+    m_bGlittering = false;
+}
+
+void SubCtrl_LineLength::SprScreenAnimCtrl(bool enable) {
+    m_sprScreenAnim->GetNode().SetActive(enable);
+    if (enable) m_sprScreenAnim->Play();
+}
+
+void SubCtrl_LineLength::lblAnima() {
+    if (m_pulse.IsPlaying()) return;
+    m_pulse = TweenSequence({TweenScale(&Figure(), Flat(kPulseScale), kPulseSeconds), TweenScale(&Figure(), 1, kPulseSeconds)});
+}
+
+void SubCtrl_LineLength::BeginDistanceWarn() {
+    if (UserInfo::PlayData().m_nCatchCnt <= kLastMarkedCatch) StartRoutine(CreateDistanceWarn());
+}
+
+Routine SubCtrl_LineLength::CreateDistanceWarn() {
+    EndDistanceWarn();
+    _CurrDicWarn = NewMarker("CurrDic", *m_lblCurrLine, {45, 45, 0});
+    _MaxDicWarn = NewMarker("MaxDic", *m_lblMaxLine, {51, -38, 0});
+    co_await Seconds(kMarkerFadeSeconds + kMarkerSeconds);
+    EndDistanceWarn();
+}
+
+void SubCtrl_LineLength::EndDistanceWarn() {
+    if (_CurrDicWarn) _CurrDicWarn->GetNode().Destroy();
+    if (_MaxDicWarn) _MaxDicWarn->GetNode().Destroy();
+}
+
+}  // namespace nv
