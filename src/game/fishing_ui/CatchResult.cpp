@@ -1,4 +1,27 @@
-@inc CatchResult <algorithm> Text TimedEvents FishingAquarium TargetFishInfo WexoUtil FishData GameData ScenePlaceData GoUtil DataEyeSDK UmengSDK UserInfo LocalMsg MsgManager StandardTrade AchievementInfo ViewTiny_Common ViewMask TUI_WorldSphere MarkMgr
+#include "game/fishing_ui/CatchResult.h"
+
+#include <algorithm>
+
+#include "engine/core/Text.h"
+#include "game/activities/TimedEvents.h"
+#include "game/aquarium/FishingAquarium.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/FishData.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/ScenePlaceData.h"
+#include "game/net/GoUtil.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/platform/UmengSDK.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/LocalMsg.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/player/trades/StandardTrade.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/MarkMgr.h"
 
 namespace nv {
 namespace {

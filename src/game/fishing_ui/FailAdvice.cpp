@@ -1,4 +1,18 @@
-@inc FailAdvice <algorithm> <cmath> <optional> Random WexoUtil GameData EquipInfo PropCommon StoreBaseItem ViewTiny_Bag UserInfo BetaMode
+#include "game/fishing_ui/FailAdvice.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/Random.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/items/EquipInfo.h"
+#include "game/items/PropCommon.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/resources/BetaMode.h"
 
 namespace nv::FailAdvice {
 namespace {

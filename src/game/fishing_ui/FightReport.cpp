@@ -1,4 +1,12 @@
-@inc FightReport <array> <optional> <string> TalkingDataPlugin UmengSDK UserInfo
+#include "game/fishing_ui/FightReport.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+#include "game/platform/TalkingDataPlugin.h"
+#include "game/platform/UmengSDK.h"
+#include "game/player/UserInfo.h"
 
 namespace nv::FightReport {
 namespace {

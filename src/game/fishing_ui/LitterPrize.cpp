@@ -1,4 +1,16 @@
-@inc LitterPrize <algorithm> <span> Random WexoUtil GameData PropAwardData PropCommon GoUtil UserInfo MsgManager
+#include "game/fishing_ui/LitterPrize.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/core/Random.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/PropAwardData.h"
+#include "game/items/PropCommon.h"
+#include "game/net/GoUtil.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/MsgManager.h"
 
 namespace nv::LitterPrize {
 namespace {

@@ -1,4 +1,13 @@
-@inc ShownFish Animation Material Renderer Shader Template CreateFish FishAni WexoUtil
+#include "game/fishing_ui/ShownFish.h"
+
+#include "engine/render/Animation.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Template.h"
+#include "game/fishing/CreateFish.h"
+#include "game/fishing/FishAni.h"
+#include "game/foundation/WexoUtil.h"
 
 namespace nv::ShownFish {
 namespace {

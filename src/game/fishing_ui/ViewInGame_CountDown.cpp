@@ -1,4 +1,13 @@
-@inc ViewInGame_CountDown <algorithm> <string> Time Sprite InGameCoreCtrl InGameStateCtrl MathUtil
+#include "game/fishing_ui/ViewInGame_CountDown.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scene/Time.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/foundation/MathUtil.h"
 
 namespace nv {
 namespace {

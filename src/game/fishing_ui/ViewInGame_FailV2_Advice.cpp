@@ -1,5 +1,28 @@
 // The fail screen's advice panel and link buttons, and where each leads. FailAdvice chooses them.
-@inc ViewInGame_FailV2 <memory> Arrangement Label Sprite UI_InGame BagDetailEvent StoreBaseItem ViewTiny_Bag ViewTiny_Upgrade Random GoUtil UserInfo ViewTiny_Chest ClickDad SingleView BetaMode LocalizationFish ViewTiny_ExperienceGift ViewTiny_FailedChest ViewTiny_TengLongGift ViewTiny_TyrantGift ViewTiny_Help
+#include <memory>
+
+#include "engine/core/Random.h"
+#include "engine/ui/Arrangement.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
+#include "game/items/BagDetailEvent.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/items/windows/ViewTiny_Upgrade.h"
+#include "game/net/GoUtil.h"
+#include "game/player/UserInfo.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/windows/ViewTiny_ExperienceGift.h"
+#include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_TengLongGift.h"
+#include "game/shop/windows/ViewTiny_TyrantGift.h"
+#include "game/tutorial/windows/ViewTiny_Help.h"
 
 namespace nv {
 namespace {

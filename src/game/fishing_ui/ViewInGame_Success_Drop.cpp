@@ -1,6 +1,33 @@
 // What may come with a catch: an item, a bottle of energy, or the prizes inside litter. The player collects
 // it by touching the catch, and until then the window's buttons are covered.
-@inc ViewInGame_Success <algorithm> Random Camera Template TimedEvents InGameCoreCtrl LitterPrize WexoUtil FishData GameData PropAwardData ScenePlaceData ViewTiny_Bag UserInfo StandardTrade CameraSub ParticleEffManager VoiceCtrl_UI RenwuSystemManager ViewTiny_FishingProp ViewTiny_Common ClickDad TUI_WorldSphere PreStart UISceneManager GameMask
+#include <algorithm>
+
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Template.h"
+#include "game/activities/TimedEvents.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing_ui/LitterPrize.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/FishData.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/PropAwardData.h"
+#include "game/foundation/tables/ScenePlaceData.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/StandardTrade.h"
+#include "game/presentation/CameraSub.h"
+#include "game/presentation/ParticleEffManager.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/rewards/windows/ViewTiny_FishingProp.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/tutorial/GameMask.h"
 
 namespace nv {
 namespace {

@@ -1,5 +1,22 @@
 // What a landing means beyond the player's own records: to a challenge, a competition and the rankings.
-@inc ViewInGame_Success <memory> ViewInner_GameEntryInGame ViewTiny_ChallengeShow TargetFishInfo ViewInner_InGameAction ViewTiny_TiggerStartFishShow U GameEntryRecords GoUtil DataEyeSDK UserInfo ViewTiny_Common SingleView ViewMask TUI_WorldSphere RankCtrl
+#include <memory>
+
+#include "game/activities/windows/ViewInner_GameEntryInGame.h"
+#include "game/activities/windows/ViewTiny_ChallengeShow.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
+#include "game/foundation/U.h"
+#include "game/net/GameEntryRecords.h"
+#include "game/net/GoUtil.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/social/RankCtrl.h"
 
 namespace nv {
 namespace {

@@ -1,5 +1,28 @@
 // How the result appears: the three plates, the grade, the stars and the stamps.
-@inc ViewInGame_Success <algorithm> <array> Animation Material Renderer Template Tween Label Sprite InGameCoreCtrl ViewInner_InGameAction WexoUtil MapData MapInfo QuestData GoDoor UserInfo RenwuSystemManager ClickDad FitMode ViewMask TUI_WorldSphere
+#include <algorithm>
+#include <array>
+
+#include "engine/render/Animation.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/MapData.h"
+#include "game/foundation/tables/MapInfo.h"
+#include "game/foundation/tables/QuestData.h"
+#include "game/net/GoDoor.h"
+#include "game/player/UserInfo.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

@@ -1,5 +1,18 @@
 // The action bar's seven equipment cells, and the marks that a beginner's quests put on them.
-@inc ViewInner_InGameAction Panel ViewTiny_GuideInGame WexoUtil MapData MapInfo PropCommon DrugItem EquipItem UserInfo QuestMarkCtrl RenwuItemJudge SingleView TUI_WorldSphere
+#include "engine/ui/Panel.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/MapData.h"
+#include "game/foundation/tables/MapInfo.h"
+#include "game/items/PropCommon.h"
+#include "game/items/windows/DrugItem.h"
+#include "game/items/windows/EquipItem.h"
+#include "game/player/UserInfo.h"
+#include "game/quests/QuestMarkCtrl.h"
+#include "game/quests/RenwuItemJudge.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/tutorial/windows/ViewTiny_GuideInGame.h"
 
 namespace nv {
 namespace {

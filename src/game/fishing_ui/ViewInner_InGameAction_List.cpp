@@ -1,5 +1,20 @@
 // The action bar's list: five buttons that fan out from the one in the corner.
-@inc ViewInner_InGameAction <utility> Tween Tweener HitArea Sprite Data_AquaCur UserAquaData InGameCoreCtrl UI_InGame UserInfo MarkMgr PreStart UISceneManager Tut_Switch
+#include <utility>
+
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweener.h"
+#include "engine/ui/HitArea.h"
+#include "engine/ui/Sprite.h"
+#include "game/aquarium/Data_AquaCur.h"
+#include "game/aquarium/UserAquaData.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/home/MarkMgr.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/tutorial/Tut_Switch.h"
 
 namespace nv {
 namespace {

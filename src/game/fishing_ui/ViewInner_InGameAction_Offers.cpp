@@ -1,6 +1,31 @@
 // The action bar's offers: one gift pack that suits the player, the odds gift, the free energy and the New
 // Year's knots.
-@inc ViewInner_InGameAction Format Tween Label Sprite TimedEvents XinChunCommon ViewTiny_ChineseKnotActivity FailAdvice ViewTiny_TiggerStartFishShow WexoUtil GoUtil UserInfo ViewX_QQQuest DailyVitReward SingleView TUI_WorldSphere BetaMode LocalizationFish CountBackWardsTimer ViewTiny_ExperienceGift ViewTiny_FailedChest ViewTiny_FirstPayGift ViewTiny_OddsGift ViewTiny_TengLongGift ViewTiny_TyrantGift
+#include "engine/core/Format.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/activities/TimedEvents.h"
+#include "game/activities/XinChunCommon.h"
+#include "game/activities/windows/ViewTiny_ChineseKnotActivity.h"
+#include "game/fishing_ui/FailAdvice.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/net/GoUtil.h"
+#include "game/player/UserInfo.h"
+#include "game/quests/windows/ViewX_QQQuest.h"
+#include "game/rewards/DailyVitReward.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/CountBackWardsTimer.h"
+#include "game/shop/windows/ViewTiny_ExperienceGift.h"
+#include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_FirstPayGift.h"
+#include "game/shop/windows/ViewTiny_OddsGift.h"
+#include "game/shop/windows/ViewTiny_TengLongGift.h"
+#include "game/shop/windows/ViewTiny_TyrantGift.h"
 
 namespace nv {
 namespace {

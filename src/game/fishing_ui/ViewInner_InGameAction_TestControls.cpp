@@ -1,5 +1,8 @@
 // The switches that a test build has on the action bar.
-@inc ViewInner_InGameAction Sprite SceneEnvCtrlV2 BetaMode
+#include "engine/ui/Sprite.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/presentation/SceneEnvCtrlV2.h"
+#include "game/shell/resources/BetaMode.h"
 
 namespace nv {
 namespace {

@@ -1,4 +1,8 @@
-@inc CountBackWardsTimer Label WexoUtil LocalizationFish
+#include "game/shop/CountBackWardsTimer.h"
+
+#include "engine/ui/Label.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 

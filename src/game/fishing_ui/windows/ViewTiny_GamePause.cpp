@@ -1,4 +1,17 @@
-@inc ViewTiny_GamePause Time Tween Label InGameStateCtrl UI_InGame VoiceCtrl_UI ViewTiny_Common ClickDad ViewEffectCtrl TUI_WorldSphere ViewInner_CommonTop UISceneManager
+#include "game/fishing_ui/windows/ViewTiny_GamePause.h"
+
+#include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Label.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing_ui/UI_InGame.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 namespace {

@@ -1,4 +1,11 @@
-@inc DrugItem Format Label Sprite PropCommon UserInfo IconItem
+#include "game/items/windows/DrugItem.h"
+
+#include "engine/core/Format.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/items/PropCommon.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/IconItem.h"
 
 namespace nv {
 namespace {

@@ -1,4 +1,9 @@
-@inc EquipItem Format Label PropCommon UserInfo
+#include "game/items/windows/EquipItem.h"
+
+#include "engine/core/Format.h"
+#include "engine/ui/Label.h"
+#include "game/items/PropCommon.h"
+#include "game/player/UserInfo.h"
 
 namespace nv {
 

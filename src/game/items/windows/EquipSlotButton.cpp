@@ -1,4 +1,15 @@
-@inc EquipSlotButton Picture Sprite UI_InGame ViewInGame_FailV2 ViewTiny_TiggerStartFishShow StoreInfo ClickDad IconItem SingleView TUI_WorldSphere
+#include "game/items/windows/EquipSlotButton.h"
+
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
+#include "game/items/StoreInfo.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IconItem.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 

@@ -1,4 +1,22 @@
-@inc ViewTiny_FishingProp <array> Format Texture Arrangement Label Picture Sprite InGameCoreCtrl PropCommon StoreInfo CameraSub ParticleEffManager VoiceCtrl_UI ClickDad IconItem SingleView
+#include "game/rewards/windows/ViewTiny_FishingProp.h"
+
+#include <array>
+
+#include "engine/core/Format.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/Arrangement.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/items/PropCommon.h"
+#include "game/items/StoreInfo.h"
+#include "game/presentation/CameraSub.h"
+#include "game/presentation/ParticleEffManager.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IconItem.h"
+#include "game/shell/framework/SingleView.h"
 
 namespace nv {
 namespace {
