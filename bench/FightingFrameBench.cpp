@@ -1,9 +1,9 @@
 // One frame of a fight in the whole game, up to where the graphics driver takes over. The budget is 1 ms
 // and 60 draw calls.
 
-#include <benchmark/benchmark.h>
-
 #include <algorithm>
+
+#include <benchmark/benchmark.h>
 
 #include "engine/render/FrameCollector.h"
 #include "engine/scene/Frame.h"
@@ -45,7 +45,11 @@ void FightingFrame(benchmark::State& state) {
     state.counters["draws"] = mostDraws;
 }
 
-BENCHMARK(FightingFrame)->Unit(benchmark::kMillisecond)->Iterations(600)->Repetitions(9)->ReportAggregatesOnly();
+BENCHMARK(FightingFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly();
 
 }  // namespace
 }  // namespace nv

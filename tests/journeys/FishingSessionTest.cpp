@@ -73,7 +73,8 @@ TEST_F(FishingSessionTest, ACastRunsThroughEveryStateToTheLanding) {
     EXPECT_FALSE(UserInfo::IsSave);
     angler.Finish();
 
-    EXPECT_EQ(statesSeen, (std::vector{Ready, Casting, Waiting, Loading, Hooking, Braking, Fighting, Landing, Ready}));
+    EXPECT_EQ(statesSeen,
+              (std::vector{Ready, Casting, Waiting, Loading, Hooking, Braking, Fighting, Landing, Ready}));
     EXPECT_EQ(play.m_nCatchCnt, 9);
     EXPECT_EQ(play.m_nCastingCnt, casts + 1);
     EXPECT_EQ(UserInfo::UserData().Energy(), energy - 1);
@@ -183,7 +184,8 @@ TEST_F(FishingSessionTest, LeavingInAnyStateLeavesNothingBehind) {
     };
     const size_t rootsAtHome = goHome();
 
-    for (const STATE_INGAME state : {Casting, Waiting, Loading, Hooking, Braking, Fighting, Landing, LineBreaking}) {
+    for (const STATE_INGAME state :
+         {Casting, Waiting, Loading, Hooking, Braking, Fighting, Landing, LineBreaking}) {
         SCOPED_TRACE(EnumName(state));
         angler.GoFishing(1);
         if (state < Hooking) {
@@ -192,7 +194,8 @@ TEST_F(FishingSessionTest, LeavingInAnyStateLeavesNothingBehind) {
             pilot.Tap("m_sprReelIcon");
         } else {
             angler.Cast();
-            if (state != LineBreaking) angler.Fight([state] { return InGameStateCtrl::GETCurrent() == state; });
+            if (state != LineBreaking)
+                angler.Fight([state] { return InGameStateCtrl::GETCurrent() == state; });
         }
         angler.AwaitState(state);
 

@@ -27,30 +27,31 @@ constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
 
 // What a player taps to get on, in the order of preference.
-constexpr const char* kPrompts[] = {"Tension/**/tap", "m_btnHit", "ViewTiny_FishingProp/**/sure", "GameMask/tapFish",
-                                    "Success/**/sell", "Success/**/keep", "Success/**/complete", "Fail/**/quit"};
+constexpr const char* kPrompts[] = {"Tension/**/tap",      "m_btnHit",        "ViewTiny_FishingProp/**/sure",
+                                    "GameMask/tapFish",    "Success/**/sell", "Success/**/keep",
+                                    "Success/**/complete", "Fail/**/quit"};
 
 STATE_INGAME State() {
     return InGameStateCtrl::GETCurrent();
 }
 
 bool CanCast() {
-    return UISceneManager::IsInGame() && State() == STATE_INGAME::Ready && InGameCoreCtrl::Instance().m_bLoadingEnd &&
-           !ViewMask::IsLock() && TinyPanelMgr::QueueSize() == 0 && Sight::PointToPress(kReel);
+    return UISceneManager::IsInGame() && State() == STATE_INGAME::Ready &&
+           InGameCoreCtrl::Instance().m_bLoadingEnd && !ViewMask::IsLock() &&
+           TinyPanelMgr::QueueSize() == 0 && Sight::PointToPress(kReel);
 }
 
 const PilotLine kLines[] = {
-    {"gofishing", [](Pilot& pilot, const PilotWords& words, std::ostream&) {
-         Angler(pilot).GoFishing(static_cast<int>(words.Number(0, 1)));
-     }},
+    {"gofishing", [](Pilot& pilot, const PilotWords& words,
+                     std::ostream&) { Angler(pilot).GoFishing(static_cast<int>(words.Number(0, 1))); }},
     {"cast", [](Pilot& pilot, const PilotWords&, std::ostream&) { Angler(pilot).Cast(); }},
-    {"fight", [](Pilot& pilot, const PilotWords& words, std::ostream&) {
+    {"fight",
+     [](Pilot& pilot, const PilotWords& words, std::ostream&) {
          const double end = Time::RealExact() + words.Number(0, kLongestFight);
          Angler(pilot).Fight([end] { return Time::HasReachedReal(end); });
      }},
-    {"fish", [](Pilot& pilot, const PilotWords& words, std::ostream&) {
-         Angler(pilot).Catch(static_cast<int>(words.Number(0)));
-     }},
+    {"fish", [](Pilot& pilot, const PilotWords& words,
+                std::ostream&) { Angler(pilot).Catch(static_cast<int>(words.Number(0))); }},
 };
 
 }  // namespace
@@ -62,7 +63,8 @@ void Angler::GoFishing(int stage) {
     ScenePlaceData::LastEnterStageIdx = stage;
     MapInfo::SetPlaceDataByID(ScenePlaceData::GetMapName());
     UISceneManager::Instance()->ChangeScene(SCENEType::UI_InGame);
-    m_pilot.AwaitThat("the place to load", [] { return UISceneManager::IsInGame() && View_Loading::QuestTryShow; });
+    m_pilot.AwaitThat("the place to load",
+                      [] { return UISceneManager::IsInGame() && View_Loading::QuestTryShow; });
     Finish();
 }
 
@@ -70,13 +72,16 @@ void Angler::Cast() {
     Finish();
     m_pilot.Tap(kReel);
     const Ref<SubCtrl_CastPower> meter = InGameUICtrl::GetCtrl_CastPower();
-    PlayUntil("a bite", [] { return State() >= STATE_INGAME::Hooking; }, [&] {
-        if (meter->IsRunning() && meter->Index() == SubCtrl_CastPower::kTop && Sight::PointToPress(kReel)) {
-            m_pilot.Tap(*Sight::PointToPress(kReel));
-        } else {
-            DismissPrompt();
-        }
-    });
+    PlayUntil(
+        "a bite", [] { return State() >= STATE_INGAME::Hooking; },
+        [&] {
+            if (meter->IsRunning() && meter->Index() == SubCtrl_CastPower::kTop &&
+                Sight::PointToPress(kReel)) {
+                m_pilot.Tap(*Sight::PointToPress(kReel));
+            } else {
+                DismissPrompt();
+            }
+        });
 }
 
 void Angler::Fight(const std::function<bool()>& stop) {
@@ -92,17 +97,20 @@ void Angler::Fight(const std::function<bool()>& stop) {
 void Angler::Finish() {
     if (State() > STATE_INGAME::Ready) Fight([] { return State() == STATE_INGAME::Ready; });
     int quietFrames = 0;
-    PlayUntil("the next cast", [&] { return quietFrames > 30; }, [&] {
-        quietFrames = CanCast() ? quietFrames + 1 : 0;
-        if (DismissPrompt() || ViewMask::IsLock()) return;
-        if (State() == STATE_INGAME::Ready && TinyPanelMgr::QueueSize() > 0) m_pilot.Back();
-    });
+    PlayUntil(
+        "the next cast", [&] { return quietFrames > 30; },
+        [&] {
+            quietFrames = CanCast() ? quietFrames + 1 : 0;
+            if (DismissPrompt() || ViewMask::IsLock()) return;
+            if (State() == STATE_INGAME::Ready && TinyPanelMgr::QueueSize() > 0) m_pilot.Back();
+        });
 }
 
 void Angler::Catch(int fish) {
     const int goal = UserInfo::PlayData().m_nCatchCnt + fish;
     for (int casts = 0; UserInfo::PlayData().m_nCatchCnt < goal; ++casts) {
-        if (casts > fish * kLossesForEachFish) throw PilotFailure("the fish here are too strong for this tackle");
+        if (casts > fish * kLossesForEachFish)
+            throw PilotFailure("the fish here are too strong for this tackle");
         Cast();
         Finish();
     }
@@ -126,10 +134,12 @@ void Angler::AwaitState(STATE_INGAME state, float seconds) {
 
 void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condition,
                        const std::function<void()>& play) {
-    const double end = Time::RealExact() + (State() >= STATE_INGAME::Hooking ? kLongestFight : Pilot::kPatience);
+    const double end =
+        Time::RealExact() + (State() >= STATE_INGAME::Hooking ? kLongestFight : Pilot::kPatience);
     while (!condition()) {
         if (Time::HasReachedReal(end))
-            throw PilotFailure("waited in vain for " + std::string(what) + ", in " + std::string(EnumName(State())));
+            throw PilotFailure("waited in vain for " + std::string(what) + ", in " +
+                               std::string(EnumName(State())));
         play();
         m_pilot.Step();
     }

@@ -28,7 +28,8 @@ public:
     void AwaitState(STATE_INGAME state, float seconds = Pilot::kPatience);
 
 private:
-    void PlayUntil(std::string_view what, const std::function<bool()>& condition, const std::function<void()>& play);
+    void PlayUntil(std::string_view what, const std::function<bool()>& condition,
+                   const std::function<void()>& play);
     bool DismissPrompt();
     void WorkTheReel();
     void Flick(Vec2 offset);

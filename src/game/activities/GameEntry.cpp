@@ -1,4 +1,5 @@
 #include "game/activities/GameEntry.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(GameEntry);
 
 void GameEntry::SetBg(int) {
-NotYet("GameEntry::SetBg");
+    NotYet("GameEntry::SetBg");
 }
 
 }  // namespace nv

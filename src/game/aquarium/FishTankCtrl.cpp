@@ -1,4 +1,5 @@
 #include "game/aquarium/FishTankCtrl.h"
+
 #include "engine/core/NotYet.h"
 #include "game/presentation/SceneEnvCtrlV2.h"
 
@@ -7,7 +8,7 @@ namespace nv {
 NV_COMPONENT(FishTankCtrl);
 
 void FishTankCtrl::m_UpdateDay(SceneEnvCtrlV2::DayState) {
-NotYet("FishTankCtrl::m_UpdateDay");
+    NotYet("FishTankCtrl::m_UpdateDay");
 }
 
 }  // namespace nv

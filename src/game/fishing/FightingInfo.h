@@ -19,9 +19,9 @@ struct FightingInfo {
     static inline int m_nDizzyNum = 0;
 
     // The power zone.
-    static inline float m_fTensionFrameAdd = 0;   // what reeling added to the gauge in the last frame
-    static inline bool m_bShowAnimaPZ = false;    // it was entered gently, and that has been marked
-    static inline bool m_bAnimaOverTens = false;  // its effect is due
+    static inline float m_fTensionFrameAdd = 0;    // what reeling added to the gauge in the last frame
+    static inline bool m_bShowAnimaPZ = false;     // it was entered gently, and that has been marked
+    static inline bool m_bAnimaOverTens = false;   // its effect is due
     static inline bool m_bAvoidBreakLine = false;  // a gentle entry awaits its reward
     static inline bool m_bTensionOverProof = false;
     static inline int m_nTensionOverNum = 0;

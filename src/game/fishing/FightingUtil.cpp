@@ -63,22 +63,27 @@ float TensionOfTurns(float turns) {
         return TargetFishInfo::m_fPower * OfCycle(FishDefData::fReelTensConst) * Time::Delta();
     };
     switch (enumState) {
-    case Fighting1StepCycle:
-        return turns * fEqPow * (Data::F1MaxTensConst + fRotRate * (Data::F1MinTensConst - Data::F1MaxTensConst)) +
-               fishPull();
-    case Fighting2StepCycle:
-    case Fighting3StepCycle:
-    case RunAwayCycle:
-    case DirectionalJumpCycle: return fEqPow * turns + fishPull();
-    case DizzyCycle:
-        return fEqPow *
-               (Data::fGroggyMaxTensConst + (Data::fGroggyMinTensConst - Data::fGroggyMaxTensConst) * fRotRate) *
-               OfCycle(FishDefData::fReelTensConst) * turns;
-    case TempGroggyCycle:
-    case StunCycle: return fEqPow * Data::fGroggyMinTensConst * OfCycle(FishDefData::fReelTensConst) * turns;
-    case JerkingFail1Cycle: return fCount * TargetFishInfo::CurFishData()->m_fJerkingFail_1_Tension * turns;
-    case JerkingFail2Cycle: return fCount * TargetFishInfo::CurFishData()->m_fJerkingFail_2_Tension * turns;
-    case Nil: break;
+        case Fighting1StepCycle:
+            return turns * fEqPow *
+                       (Data::F1MaxTensConst + fRotRate * (Data::F1MinTensConst - Data::F1MaxTensConst)) +
+                   fishPull();
+        case Fighting2StepCycle:
+        case Fighting3StepCycle:
+        case RunAwayCycle:
+        case DirectionalJumpCycle: return fEqPow * turns + fishPull();
+        case DizzyCycle:
+            return fEqPow *
+                   (Data::fGroggyMaxTensConst +
+                    (Data::fGroggyMinTensConst - Data::fGroggyMaxTensConst) * fRotRate) *
+                   OfCycle(FishDefData::fReelTensConst) * turns;
+        case TempGroggyCycle:
+        case StunCycle:
+            return fEqPow * Data::fGroggyMinTensConst * OfCycle(FishDefData::fReelTensConst) * turns;
+        case JerkingFail1Cycle:
+            return fCount * TargetFishInfo::CurFishData()->m_fJerkingFail_1_Tension * turns;
+        case JerkingFail2Cycle:
+            return fCount * TargetFishInfo::CurFishData()->m_fJerkingFail_2_Tension * turns;
+        case Nil: break;
     }
     return 0;
 }
@@ -134,7 +139,8 @@ DamageOptions OptionsOf(const EquipAbilityInfo& equip) {
     }
 
     using DayState = SceneEnvCtrlV2::DayState;
-    const DayState hour = SceneEnvCtrlV2::Instance ? SceneEnvCtrlV2::Instance->m_eCurrDayState : DayState::baitian;
+    const DayState hour =
+        SceneEnvCtrlV2::Instance ? SceneEnvCtrlV2::Instance->m_eCurrDayState : DayState::baitian;
     if (hour == DayState::baitian) options.Add(equip.m_fRodRaysunDMG, equip.m_fReelRaysunDMG);
     if (hour == DayState::wanshang) options.Add(equip.m_fRodSkylightDMG, equip.m_fReelSkylightDMG);
 
@@ -144,7 +150,8 @@ DamageOptions OptionsOf(const EquipAbilityInfo& equip) {
 
 float DrinkOptionOf(const EquipAbilityInfo& equip) {
     float share = std::max(equip.m_fBreadDMG, 0.0f) / 100;
-    if (InGameInfo::getGameMode() == GAME_MODE::Other) share += std::max(equip.m_fBreadAssignAddDMG, 0.0f) / 100;
+    if (InGameInfo::getGameMode() == GAME_MODE::Other)
+        share += std::max(equip.m_fBreadAssignAddDMG, 0.0f) / 100;
     return share;
 }
 
@@ -235,27 +242,31 @@ void FightingUtil::UpdateReelDist(float fRotAng, float fRotAngWeight) {
         return;
     }
     switch (enumState) {
-    case Fighting1StepCycle:
-    case TempGroggyCycle:
-    case StunCycle: ReelInFar(calmStep, true); break;
-    case Fighting2StepCycle:
-    case Fighting3StepCycle:
-    case DirectionalJumpCycle: ReelInFar(farLine * tuning._fZoomInSpecial, false); break;
-    case DizzyCycle: fDist = MathUtil::FloatNearTo(fDist, 0, 1, Time::Delta() * tuning._fZoomInDizzy); break;
-    default: break;  // the fish is running
+        case Fighting1StepCycle:
+        case TempGroggyCycle:
+        case StunCycle: ReelInFar(calmStep, true); break;
+        case Fighting2StepCycle:
+        case Fighting3StepCycle:
+        case DirectionalJumpCycle: ReelInFar(farLine * tuning._fZoomInSpecial, false); break;
+        case DizzyCycle:
+            fDist = MathUtil::FloatNearTo(fDist, 0, 1, Time::Delta() * tuning._fZoomInDizzy);
+            break;
+        default: break;  // the fish is running
     }
 }
 
 void FightingUtil::UpdateReleDist() {
     if (fDist < kNearZone) {
-        const float speed = enumState == DizzyCycle ? kDizzyDrift : fTaoPaoArg * FishDefData::fReleDistConst[0];
+        const float speed =
+            enumState == DizzyCycle ? kDizzyDrift : fTaoPaoArg * FishDefData::fReleDistConst[0];
         fDist += speed * Time::Delta();
         return;
     }
     const bool runsByItself = enumState >= JerkingFail1Cycle && enumState <= RunAwayCycle;
     if (enumState == Nil || runsByItself || FirstCatches::Current() == kStrengthLesson) return;
 
-    const float gain = fTaoPaoArg * OfCycle(FishDefData::fReleDistConst) * Time::Delta() * tuning._fEscapeSpeed;
+    const float gain =
+        fTaoPaoArg * OfCycle(FishDefData::fReleDistConst) * Time::Delta() * tuning._fEscapeSpeed;
     fDist += FirstCatches::Current() == kDistanceLesson ? gain * 0.2f : gain;
 }
 

@@ -39,7 +39,7 @@ void DestroyModel(Ref<Node>& model) {
 
 // The model of the equipped item of one kind, or else that kind's plainest.
 template <class Row>
-Ref<Node> LoadEquipped(PropType kind, std::string Row::*modelName, const std::string& folder,
+Ref<Node> LoadEquipped(PropType kind, std::string Row::* modelName, const std::string& folder,
                        const std::string& baseModel, Ref<Node> parent) {
     if (const Row* row = dynamic_cast<const Row*>(EquipInfo::GetCurProp(kind))) {
         const std::string path = folder + row->*modelName;
@@ -50,7 +50,8 @@ Ref<Node> LoadEquipped(PropType kind, std::string Row::*modelName, const std::st
 }
 
 void SetRenderQueue(const Node& model, int queue) {
-    if (const Ref<Renderer> renderer = model.GetComponentInChildren<Renderer>()) renderer->SetRenderQueue(queue);
+    if (const Ref<Renderer> renderer = model.GetComponentInChildren<Renderer>())
+        renderer->SetRenderQueue(queue);
 }
 
 std::string HookedFishId() {
@@ -114,8 +115,8 @@ void InGameCoreCtrl::LoadReel() {
 
 void InGameCoreCtrl::LoadLure() {
     DestroyModel(m_goLure);
-    m_goLure = LoadEquipped(PropType::PT_Lure, &PropData_Lure::m_strModel, "Item/Lure/Prefabs/", "Bait_0001_01",
-                            m_tmParentForInGame);
+    m_goLure = LoadEquipped(PropType::PT_Lure, &PropData_Lure::m_strModel, "Item/Lure/Prefabs/",
+                            "Bait_0001_01", m_tmParentForInGame);
     m_ElementCtrl_Lure = GameElementCtrl::Instance()->AddOnce<LureCtrl>(*m_goLure);
     m_ElementCtrl_Lure->Init();
 }
@@ -139,7 +140,8 @@ void InGameCoreCtrl::TryFish() {
         if (!model) return;
         m_goFish = model;
         SetRenderQueue(*model, kFishQueue);
-        if (!m_ElementCtrl_Fish) m_ElementCtrl_Fish = GameElementCtrl::Instance()->AddOnce<FishCtrl>(*m_objBoat);
+        if (!m_ElementCtrl_Fish)
+            m_ElementCtrl_Fish = GameElementCtrl::Instance()->AddOnce<FishCtrl>(*m_objBoat);
         m_ElementCtrl_Fish->Init(model, m_goLure->Position());
     });
 }

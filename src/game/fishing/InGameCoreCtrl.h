@@ -1,7 +1,5 @@
 #pragma once
 
-
-
 #include "engine/scene/Component.h"
 #include "game/foundation/Singleton.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
@@ -53,7 +51,7 @@ public:
 
     bool LoadEnd() const { return _eLoadingState == LOADING_STATE::PostLoadComplete; }
     void Resume();
-    float GetReelRotAngle() const;  // the degrees that the reel turned in this frame
+    float GetReelRotAngle() const;    // the degrees that the reel turned in this frame
     bool IsPauseForBeginner() const;  // a lesson holds the fight
 
     // Each replaces the model by that of the item now equipped. A new rod needs a new reel, and both a

@@ -29,10 +29,10 @@
 #include "game/quests/QuestUICtrl.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/OtherBundle.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {
@@ -92,23 +92,23 @@ void InGameCoreCtrl::Update() {
     using Step = LOADING_STATE;
     const LOADING_STATE step = _eLoadingState;
     switch (step) {
-    case Step::LoadInGameCamera: LoadCamera(); break;
-    case Step::LoadSound: LoadSound(); break;
-    case Step::LoadWater: return OnMapLoad();
-    case Step::LoadMap: return LoadingMap();
-    case Step::LoadWaterWaiting:
-    case Step::LoadMapWaiting: return;  // the pictures' arrival moves on
-    case Step::LoadRod: LoadRod(); break;
-    case Step::LoadReel: LoadReel(); break;
-    case Step::LoadLure: LoadLure(); break;
-    case Step::LoadEffect: LoadEffect(); break;
-    case Step::LoadLine: LoadFishLine(); break;
-    case Step::LoadEtc: LoadingOther(); break;
-    case Step::LoadOther: return LoadingEnd();
-    case Step::LoadChallengeFish: return LoadChallengeFish();
-    case Step::LoadChristmasActivities: return LoadChristmasActivities();
-    case Step::PostLoadComplete: return PostLoadingComplete();
-    default: break;  // only the bar moves
+        case Step::LoadInGameCamera: LoadCamera(); break;
+        case Step::LoadSound: LoadSound(); break;
+        case Step::LoadWater: return OnMapLoad();
+        case Step::LoadMap: return LoadingMap();
+        case Step::LoadWaterWaiting:
+        case Step::LoadMapWaiting: return;  // the pictures' arrival moves on
+        case Step::LoadRod: LoadRod(); break;
+        case Step::LoadReel: LoadReel(); break;
+        case Step::LoadLure: LoadLure(); break;
+        case Step::LoadEffect: LoadEffect(); break;
+        case Step::LoadLine: LoadFishLine(); break;
+        case Step::LoadEtc: LoadingOther(); break;
+        case Step::LoadOther: return LoadingEnd();
+        case Step::LoadChallengeFish: return LoadChallengeFish();
+        case Step::LoadChristmasActivities: return LoadChristmasActivities();
+        case Step::PostLoadComplete: return PostLoadingComplete();
+        default: break;  // only the bar moves
     }
     GoTo(static_cast<LOADING_STATE>(static_cast<int>(step) + 1));
 }
@@ -119,7 +119,8 @@ void InGameCoreCtrl::GoTo(LOADING_STATE step) {
 }
 
 void InGameCoreCtrl::UpdateProgressRate() {
-    const float rate = static_cast<float>(_eLoadingState) / static_cast<float>(LOADING_STATE::PostLoadComplete);
+    const float rate =
+        static_cast<float>(_eLoadingState) / static_cast<float>(LOADING_STATE::PostLoadComplete);
     View_Loading::Instance()->ValueTo(rate);
     if (rate >= 1 && std::exchange(m_bLockInput, false)) ViewMask::Lock(false);
 }
@@ -222,7 +223,8 @@ void InGameCoreCtrl::LoadingEnd() {
 }
 
 void InGameCoreCtrl::LoadChallengeFish() {
-    m_SceneObject->After(kChallengeShowDelay, [] { SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow(); });
+    m_SceneObject->After(kChallengeShowDelay,
+                         [] { SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow(); });
     GoTo(LOADING_STATE::PostLoadComplete);
 }
 

@@ -16,11 +16,11 @@
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_CountDown.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
 #include "game/fishing_ui/gauges/SubCtrl_TensionCaution.h"
-#include "game/fishing_ui/ViewInGame_CountDown.h"
-#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/tables/AllPlaceSubData.h"
 #include "game/foundation/tables/FishData.h"
@@ -40,9 +40,9 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/framework/ViewQueue.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/tutorial/Tut_Switch.h"
 
 namespace nv {
@@ -79,19 +79,19 @@ InGameStateCtrl::StateActions InGameStateCtrl::ActionsOf(STATE_INGAME state) {
     using enum STATE_INGAME;
     using Self = InGameStateCtrl;
     switch (state) {
-    case Ready: return {.begin = &Self::EnterReady, .update = &Self::UpdateReady};
-    case Casting: return {.begin = &Self::EnterCasting};
-    case Waiting: return {&Self::EnterWaiting, &Self::UpdateWaiting, &Self::ExitWaiting};
-    case Loading: return {.begin = &Self::EnterLoading};
-    case Hooking: return {.begin = &Self::EnterHooking, .update = &Self::UpdateHooking};
-    case Braking: return {.begin = &Self::EnterBreaking, .update = &Self::UpdateBreaking};
-    case Fighting: return {&Self::EnterFighting, &Self::UpdateFighting, &Self::ExitFighting};
-    case Landing: return {.begin = &Self::EnterLanding, .end = &Self::ExitLanding};
-    case PostLanding: return {.update = &Self::UpdatePostLanding};
-    case LineBreaking: return {.begin = &Self::EnterLineBreaking};
-    case LineBreakingNoti: return {.begin = &Self::EnterLineBreakingNoti};
-    case Retry: return {.begin = &Self::EnterRetry};
-    default: return {};
+        case Ready: return {.begin = &Self::EnterReady, .update = &Self::UpdateReady};
+        case Casting: return {.begin = &Self::EnterCasting};
+        case Waiting: return {&Self::EnterWaiting, &Self::UpdateWaiting, &Self::ExitWaiting};
+        case Loading: return {.begin = &Self::EnterLoading};
+        case Hooking: return {.begin = &Self::EnterHooking, .update = &Self::UpdateHooking};
+        case Braking: return {.begin = &Self::EnterBreaking, .update = &Self::UpdateBreaking};
+        case Fighting: return {&Self::EnterFighting, &Self::UpdateFighting, &Self::ExitFighting};
+        case Landing: return {.begin = &Self::EnterLanding, .end = &Self::ExitLanding};
+        case PostLanding: return {.update = &Self::UpdatePostLanding};
+        case LineBreaking: return {.begin = &Self::EnterLineBreaking};
+        case LineBreakingNoti: return {.begin = &Self::EnterLineBreakingNoti};
+        case Retry: return {.begin = &Self::EnterRetry};
+        default: return {};
     }
 }
 
@@ -176,10 +176,11 @@ void InGameStateCtrl::HandBookComplete() {
 }
 
 void InGameStateCtrl::UpdateReady() {
-    const bool showsWindows =
-        View_Loading::QuestTryShow && !TUI_WorldSphere::sm_bChallenge && !TUI_WorldSphere::sm_bChristmasActivities;
+    const bool showsWindows = View_Loading::QuestTryShow && !TUI_WorldSphere::sm_bChallenge &&
+                              !TUI_WorldSphere::sm_bChristmasActivities;
     if (showsWindows && ViewQueue::BiliBili()) return;
-    if (InGameCoreCtrl::Instance().m_ElementCtrl_Rod->m_eRodState == ROD_STATE::Casting) Enter(STATE_INGAME::Casting);
+    if (InGameCoreCtrl::Instance().m_ElementCtrl_Rod->m_eRodState == ROD_STATE::Casting)
+        Enter(STATE_INGAME::Casting);
 }
 
 // Until the next Ready, a pause of the application saves nothing.

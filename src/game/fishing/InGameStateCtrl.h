@@ -20,7 +20,7 @@ public:
     static bool IsFishOn() { return _eCurrState == STATE_INGAME::Braking || IsFighting(); }
 
     void Update();
-    void RestoreTime();  // starts the wait for the reel hint anew
+    void RestoreTime();    // starts the wait for the reel hint anew
     static bool IsFish();  // and not a key, litter or a reward
 
     // One frame of the gauge and the distance.

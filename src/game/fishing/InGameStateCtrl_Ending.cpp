@@ -14,9 +14,9 @@
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
 #include "game/fishing_ui/gauges/SubCtrl_TensionCaution.h"
-#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/FishData.h"
 #include "game/foundation/tables/MapData.h"
@@ -55,7 +55,8 @@ void CloseFightControls() {
 
 bool IsLastChallengeFish() {
     return TUI_WorldSphere::sm_bChallenge &&
-           UserInfo::Instance().m_listChallengeState.at(ViewTiny_ChallengeShow::m_sIPlace) == FiveFishState::FishFive;
+           UserInfo::Instance().m_listChallengeState.at(ViewTiny_ChallengeShow::m_sIPlace) ==
+               FiveFishState::FishFive;
 }
 
 void CountCatch() {
@@ -151,7 +152,8 @@ void InGameStateCtrl::CloseFight(bool isWin) {
     if (_fFightingBenginTime == 0) return;
     const float seconds = Time::Real() - std::exchange(_fFightingBenginTime, 0);
     if (isWin) CountCatch();
-    if (GoDoor::V2 && UserInfo::m_lastFishRes) GoUtil::FightingResult(RecordOf(*UserInfo::m_lastFishRes, isWin, seconds));
+    if (GoDoor::V2 && UserInfo::m_lastFishRes)
+        GoUtil::FightingResult(RecordOf(*UserInfo::m_lastFishRes, isWin, seconds));
 }
 
 }  // namespace nv

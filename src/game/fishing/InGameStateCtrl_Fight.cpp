@@ -15,12 +15,12 @@
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
 #include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
 #include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
-#include "game/fishing_ui/ViewInGame_FailV2.h"
-#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/FishData.h"
 #include "game/foundation/tables/MapData.h"
@@ -33,8 +33,8 @@
 #include "game/presentation/CameraSub.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/ViewMask.h"
-#include "game/shell/resources/BetaMode.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/BetaMode.h"
 #include "game/tutorial/Tut_Switch.h"
 
 namespace nv {
@@ -208,7 +208,8 @@ void InGameStateCtrl::RestoreTime() {
 }
 
 void InGameStateCtrl::UpdateReelHint() {
-    if (InGameUICtrl::GetCtrl_Main()->m_bReelBtnDn || FirstCatches::Current() <= FirstCatches::kTensionLesson) return;
+    if (InGameUICtrl::GetCtrl_Main()->m_bReelBtnDn || FirstCatches::Current() <= FirstCatches::kTensionLesson)
+        return;
     WexoUtil::TimerUtil(timer, timer_Original, {}, SubCtrl_Tension::Nooperation);
 }
 
@@ -220,7 +221,8 @@ void InGameStateCtrl::OnceMax_VirDistCtrl() {
     const Ref<Label> readout = InGameUICtrl::InGameAction()->m_lUser_LineLen;
     if (!readout) return;
     readout->SetText(Format("{0:0.0} of {1:0.0} m, {2:0.0} s, {3} frames", Fish::m_fVirDist_OnceMax,
-                            EquipInfo::m_fLineTotalLen, Fish::m_fCurrTime_Fighting, Fish::m_fCurrNum_Fighting));
+                            EquipInfo::m_fLineTotalLen, Fish::m_fCurrTime_Fighting,
+                            Fish::m_fCurrNum_Fighting));
 }
 
 bool InGameStateCtrl::CheckFightingFail() {

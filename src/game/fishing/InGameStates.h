@@ -23,7 +23,18 @@ enum class STATE_INGAME {
 };
 
 // The one argument of the event UIEvent_Actor::INGAME_MAIN.
-enum class UI_STATE_INGAME { Idle, Ready, Casting, Waiting, Hooking, Fighting, Success, Fail, Landing, Retry };
+enum class UI_STATE_INGAME {
+    Idle,
+    Ready,
+    Casting,
+    Waiting,
+    Hooking,
+    Fighting,
+    Success,
+    Fail,
+    Landing,
+    Retry
+};
 
 namespace UIEvent_Actor {
 inline constexpr const char* INGAME_MAIN = "InGameMain";

@@ -40,7 +40,9 @@ float EstimatedFightTime(const FishData& row) {
 void DeriveRunAway() {
     using Def = FishDefData;
     const float share = (Fish::m_fCurHP - Def::fMinHP) / Def::fMaxHP;
-    const auto between = [share](float low, float high) { return Clamp(share * (high - low) + low, low, high); };
+    const auto between = [share](float low, float high) {
+        return Clamp(share * (high - low) + low, low, high);
+    };
     Fish::m_fRunAwayDist = between(Def::fRunAwayMinDist, Def::fRunAwayMaxDist);
     Fish::m_fLeftRunAwayDist = Def::fRunAwayMaxDist - (Fish::m_fRunAwayDist - Def::fRunAwayMinDist);
     Fish::m_fRunAwaySpeed = between(Def::fRunAwayMinSpeed, Def::fRunAwayMaxSpeed);

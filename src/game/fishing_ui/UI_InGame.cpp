@@ -128,17 +128,4 @@ void UI_InGame::_ReCheckEquipInfo() {
     UserInfo::SaveNow("InGameCheckEquip");
 }
 
-void UI_InGame::GoChestInGame() {
-NotYet("UI_InGame::GoChestInGame");
-}
-
-bool UI_InGame::InGameFishCtrl() {
-NotYet("UI_InGame::InGameFishCtrl");
-return false;
-}
-
-void UI_InGame::SetInGameFishCtrl(bool) {
-NotYet("UI_InGame::SetInGameFishCtrl");
-}
-
 }  // namespace nv

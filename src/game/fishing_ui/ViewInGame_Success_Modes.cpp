@@ -30,7 +30,7 @@ void OnEntryUploaded(bool ok, const GoReply& reply) {
         ViewTiny_Common::InstantiateSimple("_GameEntry_NetLinkErro");
         return;
     }
-    std::vector<DataGameEntryRes>& ranking = UserInfo::Instance().info;
+    std::vector<DataGameEntryRes>& ranking = ViewInner_GameEntryInGame::info;
     const bool hasRanking = *reply != "upInfofail";
     auto rows = hasRanking ? DataGameEntryRes::ParseRanking(*reply) : std::nullopt;
     if (rows) ranking = std::move(*rows);

@@ -64,7 +64,7 @@ bool InCompetition() {
 bool IsBetweenCasts() {
     const Ref<RodCtrl> rod = InGameCoreCtrl::Instance().m_ElementCtrl_Rod;
     return InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready && !InGameUICtrl::GetCtrl_CastPower()->IsRunning() &&
-           (!rod || rod->GetRodState() <= ROD_STATE::Idle);
+           (!rod || rod->m_eRodState <= ROD_STATE::Idle);
 }
 
 }  // namespace

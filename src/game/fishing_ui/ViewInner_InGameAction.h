@@ -8,11 +8,11 @@
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IViewInner.h"
 #include "game/shell/home/FunctionType.h"
+#include "game/items/windows/DrugItem.h"
+#include "game/items/windows/EquipItem.h"
 
 namespace nv {
 
-class DrugItem;
-class EquipItem;
 class Label;
 class Tweener;
 

@@ -11,9 +11,9 @@
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
-#include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv::WexoUtil {
 namespace {

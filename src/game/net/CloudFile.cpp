@@ -14,12 +14,12 @@
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/CheckVersion.h"
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_ReLoading.h"
-#include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {
 namespace {

@@ -25,6 +25,12 @@ std::optional<DataGameEntryRes> ParseRow(std::string_view row) {
 
 }  // namespace
 
+std::optional<std::vector<DataGameEntryRes>> DataGameEntryRes::ParseRanking(std::string_view reply) {
+    std::optional<DataGameEntryWithMe> page = DataGameEntryWithMe::Parse(reply);
+    if (!page) return std::nullopt;
+    return std::move(page->ResUserInfo);
+}
+
 std::optional<DataGameEntryWithMe> DataGameEntryWithMe::Parse(std::string_view reply) {
     const std::vector<std::string> parts = Split(Quoted(reply), ',');
     const bool hasStanding = parts.size() > 1;

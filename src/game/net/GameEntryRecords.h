@@ -28,6 +28,17 @@ struct DataGameEntryRes {
     std::string UserName;
     std::string GameName;
     JSON_FIELDS(UserID, UserHead, UserScore, UserRankScore, UserName, GameName)
+
+    // From "id#head#game#name#score#rank*..." in quotes. Nothing for any other form.
+    static std::optional<std::vector<DataGameEntryRes>> ParseRanking(std::string_view reply);
+};
+
+// The player's entry in a competition.
+struct DataGameEntryZhuce {
+    std::string GameName;
+    std::string GamePlace;
+    DataGameEntryRes GameUserInfo;
+    JSON_FIELDS(GameName, GamePlace, GameUserInfo)
 };
 
 // A page of the ranking, with the player's own standing.

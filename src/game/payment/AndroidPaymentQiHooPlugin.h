@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace nv {
 
 // The payment plugin of the Qihoo store.

@@ -1,10 +1,11 @@
 #include "game/platform/IosUIPlugin.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
 
 void IosUIPlugin::Mount(IosUIType) {
-NotYet("IosUIPlugin::Mount");
+    NotYet("IosUIPlugin::Mount");
 }
 
 }  // namespace nv

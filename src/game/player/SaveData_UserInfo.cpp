@@ -5,9 +5,9 @@
 
 #include "game/devtools/DebugSwitch.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/resources/BetaMode.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

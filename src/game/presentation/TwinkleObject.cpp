@@ -73,7 +73,8 @@ void TwinkleObject::UpdateAfterLine() {
 
 // Up to its peak and down again, once.
 void TwinkleObject::Pulse(TWINKLE_EFFECT& twinkle) {
-    Vec3 scale = twinkle.m_go->LocalScale() + Time::Delta() * (twinkle.m_bScaleUp ? kScaleUpSpeed : -kScaleDownSpeed);
+    Vec3 scale =
+        twinkle.m_go->LocalScale() + Time::Delta() * (twinkle.m_bScaleUp ? kScaleUpSpeed : -kScaleDownSpeed);
     if (twinkle.m_bScaleUp && scale.x > twinkle.m_fScaleMax) {
         twinkle.m_bScaleUp = false;
         scale = {twinkle.m_fScaleMax, twinkle.m_fScaleMax, 1};
@@ -85,7 +86,8 @@ void TwinkleObject::Pulse(TWINKLE_EFFECT& twinkle) {
 }
 
 void TwinkleObject::Travel(TWINKLE_EFFECT& twinkle) {
-    const Vec3 next = Line().GetIntersection(twinkle.m_go->Position() + Vec3(0, 0, kTravelSpeed * Time::Delta()));
+    const Vec3 next =
+        Line().GetIntersection(twinkle.m_go->Position() + Vec3(0, 0, kTravelSpeed * Time::Delta()));
     twinkle.m_bAlphaDown = next.z < 0.001f;
     twinkle.m_go->SetPosition(twinkle.m_bAlphaDown ? Line().GetEndLinePos() : next);
 }

@@ -9,8 +9,8 @@
 #include "game/player/OptionInfo.h"
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
-#include "game/shell/resources/TSinglePath.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/TSinglePath.h"
 
 namespace nv {
 namespace {

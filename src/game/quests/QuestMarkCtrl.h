@@ -9,8 +9,12 @@ namespace nv {
 class QuestMarkCtrl {
 public:
     static bool AskCare_TypeState(RenwuTypeState type);
-    static bool AskCare_TypeAndGoal(RenwuTypeState type, RenwuGoalState goal);
+    static bool AskCare_TypeAndGoal(RenwuTypeState type, RenwuGoalState goal, bool bIngame = false);
     static void Refresh() { NotYet("QuestMarkCtrl::Refresh"); }
+    static std::string RenwuId(std::string_view /*placeId*/) {
+        NotYet("QuestMarkCtrl::RenwuId");
+        return {};
+    }
 };
 
 }  // namespace nv

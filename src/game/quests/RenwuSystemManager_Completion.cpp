@@ -12,9 +12,9 @@
 #include "game/quests/RenwuSystemManager.h"
 #include "game/quests/windows/ViewX_QQQuest.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/UI_MainMenu.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

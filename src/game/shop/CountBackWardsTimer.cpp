@@ -13,7 +13,8 @@ int CountBackWardsTimer::CountBackWards(int minutes, Label& timeLabel, std::stri
     const int64_t left = minutes - elapsed.Ticks() / TimeSpan::kTicksPerMinute - 1;
     if (left < 0) return -1;
 
-    std::string text = LocalizationFish::Get("*GiftRemainTime", left / kDay, left % kDay / kHour, left % kHour, 60 - elapsed.Seconds());
+    std::string text = LocalizationFish::Get("*GiftRemainTime", left / kDay, left % kDay / kHour,
+                                             left % kHour, 60 - elapsed.Seconds());
     for (const int unit : {kDay, kHour, 1}) {
         if (left < unit) text = GetArrayEndString(text);
     }

@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-
 namespace nv {
 
 enum class BuyType { Energy, Gold, Jewel };

@@ -38,7 +38,8 @@ public:
         NotYet("RankCtrl::GoGoGo");
         EventManager::Notify("rank_one");
     }
-    static void Load(bool /*bBestMine*/, std::shared_ptr<Go::Rank::ResRankData>, const Callback<bool>& judge) {
+    static void Load(bool /*bBestMine*/, std::shared_ptr<Go::Rank::ResRankData>,
+                     const Callback<bool>& judge) {
         NotYet("RankCtrl::Load");
         judge(false);
     }

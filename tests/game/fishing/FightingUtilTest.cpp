@@ -1,10 +1,9 @@
-#include "game/fishing/FightingUtil.h"
-
 #include <gtest/gtest.h>
 
 #include "../support/TestPlayer.h"
 #include "game/fishing/CastingResultData.h"
 #include "game/fishing/FightingInfo.h"
+#include "game/fishing/FightingUtil.h"
 #include "game/fishing/FishAllCtrl.h"
 #include "game/fishing/InGameInfo.h"
 #include "game/fishing/TargetFishInfo.h"

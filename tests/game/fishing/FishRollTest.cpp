@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include <map>
+
+#include <gtest/gtest.h>
 
 #include "../support/TestPlayer.h"
 #include "game/fishing/CastingResultData.h"
@@ -68,8 +68,12 @@ TEST_F(FishRollTest, RaritiesFollowTheRowOfTheBonuses) {
         CastingResultData::SetFromMeter(test.meter);
         std::map<int, float> shares = RarityShares({.m_fTotalRare = test.equipment});
         const CreateFishRareData& row = *GameData::GetCreateFishRare(test.row);
-        const float weights[] = {row.Weight() - row.GameWeight(), row.m_fRare1, row.m_fRare2,
-                                 row.m_fRare3,                    row.m_fRare4, row.m_fRare5};
+        const float weights[] = {row.Weight() - row.GameWeight(),
+                                 row.m_fRare1,
+                                 row.m_fRare2,
+                                 row.m_fRare3,
+                                 row.m_fRare4,
+                                 row.m_fRare5};
         for (int rarity = 0; rarity <= 5; ++rarity)
             EXPECT_NEAR(shares[rarity], weights[rarity] / row.Weight(), 0.01f) << test.row << " " << rarity;
     }
@@ -120,7 +124,8 @@ TEST_F(FishRollTest, LessonsBringTheirOwnFishAtItsUsualLength) {
     Roll();
     const float earlierTuning = LocalMsg::s_facNormalCtrl._fTenAddSpeed;
     Equip("Bait_0013_01");
-    const char* kIds[] = {"Fish_01_01_01", "Fish_01_01_02", "Fish_01_01_03", "Fish_01_01_04", "Fish_01_01_01"};
+    const char* kIds[] = {"Fish_01_01_01", "Fish_01_01_02", "Fish_01_01_03", "Fish_01_01_04",
+                          "Fish_01_01_01"};
     for (int catches = 0; catches < 5; ++catches) {
         player.play.m_nCatchCnt = catches;
         const ResData_TryFish roll = Roll();

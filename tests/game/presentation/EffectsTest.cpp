@@ -16,7 +16,8 @@ using enum ParticleEffType;
 TEST(ParticleEffManager, OnlyRingsAndSprayStayPutWhenShownAgain) {
     const Ref<Node> root = Instantiate("Fishing/Effects");
     ParticleEffManager& effects = *root->GetComponent<ParticleEffManager>();
-    for (const ParticleEffType type : {FallInWater, Circlewise, MoveHor, SmallMoveHor, Rewind, Jump, Diaoluo}) {
+    for (const ParticleEffType type :
+         {FallInWater, Circlewise, MoveHor, SmallMoveHor, Rewind, Jump, Diaoluo}) {
         effects.TryShowEffect(type, kRight);
         effects.TryShowEffect(type, kForward);
         const bool staysPut = type == Circlewise || type == Rewind || type == Diaoluo;
@@ -59,9 +60,11 @@ TEST(RunningLights, TheLitThreeWrapAroundTheRow) {
     const Ref<Node> row = Template::Parse(R"(<ui_Anim name="row">
         <Sprite name="0" slot="sprit" sprite="Standby"/><Sprite name="1" slot="sprit" sprite="Standby"/>
         <Sprite name="2" slot="sprit" sprite="Standby"/><Sprite name="3" slot="sprit" sprite="Standby"/>
-      </ui_Anim>)").Instantiate();
+      </ui_Anim>)")
+                              .Instantiate();
     RunSeconds(0.75f);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(row->Child(i)->GetComponent<Sprite>()->SpriteName(), i == 1 ? "Standby" : "Carryon");
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(row->Child(i)->GetComponent<Sprite>()->SpriteName(), i == 1 ? "Standby" : "Carryon");
 }
 
 TEST(RepeatAnimation, WrapsInRealTime) {

@@ -10,8 +10,8 @@
 #include "game/presentation/SceneObject.h"
 #include "game/presentation/WaterAWater.h"
 #include "game/presentation/theme/ChristmasThemeCtrl.h"
-#include "game/shell/resources/OtherBundle.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/OtherBundle.h"
 #include "support/Frames.h"
 
 namespace nv {

@@ -2,8 +2,8 @@
 #include "engine/core/Text.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/fishing/InGameInfo.h"
-#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 
 namespace nv {

@@ -4,8 +4,8 @@
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
-#include "game/shell/resources/OtherBundle.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/OtherBundle.h"
 #include "support/ExpectedErrors.h"
 #include "support/TemporaryFolder.h"
 

@@ -1,4 +1,5 @@
 #include "game/activities/windows/ViewTiny_Activity.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_Activity);
 
 void ViewTiny_Activity::Show(bool) {
-NotYet("ViewTiny_Activity::Show");
+    NotYet("ViewTiny_Activity::Show");
 }
 
 }  // namespace nv

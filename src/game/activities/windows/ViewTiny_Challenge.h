@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/NotYet.h"
 #include "game/shell/framework/IView_Tiny.h"
 
 namespace nv {
@@ -11,6 +12,7 @@ public:
     void InitTopInfo();
     Routine _InChallengeBtnCtrl();
     void Exit();
+    void ClickCurrentChapter() { NotYet("ViewTiny_Challenge::ClickCurrentChapter"); }
 };
 
 }  // namespace nv

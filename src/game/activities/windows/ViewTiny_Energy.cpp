@@ -1,4 +1,5 @@
 #include "game/activities/windows/ViewTiny_Energy.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_Energy);
 
 void ViewTiny_Energy::In() {
-NotYet("ViewTiny_Energy::In");
+    NotYet("ViewTiny_Energy::In");
 }
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "game/activities/windows/ViewTiny_GoldDouble.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_GoldDouble);
 
 void ViewTiny_GoldDouble::In() {
-NotYet("ViewTiny_GoldDouble::In");
+    NotYet("ViewTiny_GoldDouble::In");
 }
 
 }  // namespace nv

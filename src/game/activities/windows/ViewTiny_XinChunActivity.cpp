@@ -1,4 +1,5 @@
 #include "game/activities/windows/ViewTiny_XinChunActivity.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_XinChunActivity);
 
 void ViewTiny_XinChunActivity::Show() {
-NotYet("ViewTiny_XinChunActivity::Show");
+    NotYet("ViewTiny_XinChunActivity::Show");
 }
 
 }  // namespace nv

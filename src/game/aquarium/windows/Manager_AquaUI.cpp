@@ -13,13 +13,13 @@ void Manager_AquaUI::OnSceneEscape() {
 }
 
 void Manager_AquaUI::Exit() {
-NotYet("Manager_AquaUI::Exit");
+    NotYet("Manager_AquaUI::Exit");
 }
 
 void Manager_AquaUI::OnStart() {
-NotYet("Manager_AquaUI::OnStart");
-ViewInner_CommonTop::Instance()->SwitchTopBar(true, true);
-UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
+    NotYet("Manager_AquaUI::OnStart");
+    ViewInner_CommonTop::Instance()->SwitchTopBar(true, true);
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
 }
 
 }  // namespace nv

@@ -46,11 +46,11 @@ PowerZone PowerZoneOf(int stage) {
 const char* CycleSprite(FIGHTING_LOOPSTATE cycle) {
     using enum FIGHTING_LOOPSTATE;
     switch (cycle) {
-    case Nil: return "";
-    case Fighting1StepCycle: return "green";
-    case Fighting2StepCycle: return "yellow";
-    case DirectionalJumpCycle: return "purple";
-    default: return IsHelpless(cycle) ? "gray" : "red";
+        case Nil: return "";
+        case Fighting1StepCycle: return "green";
+        case Fighting2StepCycle: return "yellow";
+        case DirectionalJumpCycle: return "purple";
+        default: return IsHelpless(cycle) ? "gray" : "red";
     }
 }
 
@@ -206,7 +206,8 @@ void SubCtrl_Tension::OnUpdate() {
     TensionMainBGCtrl();
     if (FirstCatches::Current() > FirstCatches::kStunLesson) UpdatePower();
     if (Tut_Switch::sm_bTutorialAnger) StepStunLesson();
-    if (FirstCatches::Current() == FirstCatches::kTensionLesson && Tut_Switch::sm_bTutTension) StepTensionLesson();
+    if (FirstCatches::Current() == FirstCatches::kTensionLesson && Tut_Switch::sm_bTutTension)
+        StepTensionLesson();
     UpdateFightingState();
 }
 

@@ -68,10 +68,11 @@ void ShowHpBubble(bool isShown) {
 }  // namespace
 
 void SubCtrl_Tension::ResetLessons() {
-    for (const Ref<Component>& part : std::initializer_list<Ref<Component>>{m_wTensionWidget, HitBtn, continueTex, m_hintBgTex})
+    for (const Ref<Component>& part :
+         std::initializer_list<Ref<Component>>{m_wTensionWidget, HitBtn, continueTex, m_hintBgTex})
         Show(part, false);
-    for (const Ref<Node>& node :
-         std::initializer_list<Ref<Node>>{m_hintCollider, m_firstHint, m_goLow, m_goHigh, m_goAngerValue, m_goAngerPoint})
+    for (const Ref<Node>& node : std::initializer_list<Ref<Node>>{m_hintCollider, m_firstHint, m_goLow,
+                                                                  m_goHigh, m_goAngerValue, m_goAngerPoint})
         node->SetActive(false);
 
     Tut_Switch::sm_bTutTension = FirstCatches::Current() == FirstCatches::kTensionLesson;
@@ -150,7 +151,8 @@ void SubCtrl_Tension::StepTensionLesson() {
         CtrlNoop();
     }
     if (HasFishLostHp()) {
-        TutTensionAnim_Begin(isReeling ? "New_Tension_teachingtip_02" : "New_Tension_teachingtip_03", false, kOne);
+        TutTensionAnim_Begin(isReeling ? "New_Tension_teachingtip_02" : "New_Tension_teachingtip_03", false,
+                             kOne);
         if (isReeling) _stopNum = 0;
         m_firstHint->SetActive(false);
     }
@@ -213,9 +215,11 @@ void SubCtrl_Tension::TutTensionCtrl(bool isLow, int index) {
     const auto& advice = isLow ? kSlackAdvice : kSnapAdvice;
     (isLow ? m_goLow : m_goHigh)->SetActive(true);
     if (index >= 1 && index <= std::ssize(advice)) (isLow ? m_lblLow : m_lblHigh)->SetKey(advice[index - 1]);
-    AskForTap(isLow ? "Decoupling_protection" : "Breakline_protection", Bind(this, &SubCtrl_Tension::OnProtectionTap));
+    AskForTap(isLow ? "Decoupling_protection" : "Breakline_protection",
+              Bind(this, &SubCtrl_Tension::OnProtectionTap));
     PauseFight();
-    if (Tut_Switch::sm_bTutorialAnger) (PowerValue() <= 0 ? m_goAngerPoint : m_goAngerValue)->SetActive(false);
+    if (Tut_Switch::sm_bTutorialAnger)
+        (PowerValue() <= 0 ? m_goAngerPoint : m_goAngerValue)->SetActive(false);
 }
 
 void SubCtrl_Tension::OnProtectionTap() {

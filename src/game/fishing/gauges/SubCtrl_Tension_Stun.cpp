@@ -15,16 +15,16 @@
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
 #include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
 #include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
-#include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/platform/VibratorCtrl.h"
 #include "game/quests/AchievementInfo.h"
 #include "game/quests/RenwuSystemManager.h"
-#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/tutorial/Tut_Switch.h"
 
@@ -72,15 +72,15 @@ Routine SubCtrl_Tension::FlashLight() {
 void SubCtrl_Tension::UpdatePower() {
     if (Tut_Switch::sm_bTutorialAnger) ShowStunLessonLabels();
     switch (m_ePowerState) {
-    case POWER_STATE::Idle: return PowerIdle();
-    case POWER_STATE::Increase: return PowerIncrease();
-    case POWER_STATE::Decrease: return PowerDecrease();
-    case POWER_STATE::Full: return PowerFull();
-    case POWER_STATE::WaitForUnlock: return PowerWaitForUnlock();
-    case POWER_STATE::FireOn: return PowerFireOn();
-    case POWER_STATE::Enable: return PowerEnable();
-    case POWER_STATE::End: return PowerEnd();
-    default: return;
+        case POWER_STATE::Idle: return PowerIdle();
+        case POWER_STATE::Increase: return PowerIncrease();
+        case POWER_STATE::Decrease: return PowerDecrease();
+        case POWER_STATE::Full: return PowerFull();
+        case POWER_STATE::WaitForUnlock: return PowerWaitForUnlock();
+        case POWER_STATE::FireOn: return PowerFireOn();
+        case POWER_STATE::Enable: return PowerEnable();
+        case POWER_STATE::End: return PowerEnd();
+        default: return;
     }
 }
 
@@ -140,7 +140,8 @@ void SubCtrl_Tension::PowerWaitForUnlock() {
 }
 
 bool SubCtrl_Tension::IsStunUnlock() {
-    if (InGameStateCtrl::GETCurrent() == STATE_INGAME::LineBreakingNoti || InGameInfo::m_bAllPause) return false;
+    if (InGameStateCtrl::GETCurrent() == STATE_INGAME::LineBreakingNoti || InGameInfo::m_bAllPause)
+        return false;
     if (!Reel().ReelJerkUp()) return false;
     if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::OnEvent("怒技—使用怒技");
     EndDrag();

@@ -4,8 +4,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Node.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {

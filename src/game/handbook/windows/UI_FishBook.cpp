@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "game/player/UserInfo.h"
 #include "engine/core/NotYet.h"
 #include "game/player/FishingRecord.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {
@@ -19,16 +19,16 @@ int UI_FishBook::PopBookNew() {
 NV_COMPONENT(UI_FishBook);
 
 void UI_FishBook::Show(bool) {
-NotYet("UI_FishBook::Show");
-ViewInner_CommonTop::CancelEntry();
+    NotYet("UI_FishBook::Show");
+    ViewInner_CommonTop::CancelEntry();
 }
 
 void UI_FishBook::Exit() {
-NotYet("UI_FishBook::Exit");
+    NotYet("UI_FishBook::Exit");
 }
 
 void UI_FishBook::_OnBack_Inner() {
-NotYet("UI_FishBook::_OnBack_Inner");
+    NotYet("UI_FishBook::_OnBack_Inner");
 }
 
 }  // namespace nv

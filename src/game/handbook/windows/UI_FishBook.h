@@ -1,7 +1,8 @@
 #pragma once
 
-#include "game/shell/framework/IView_UI.h"
+#include "engine/core/NotYet.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/framework/IView_UI.h"
 
 namespace nv {
 
@@ -15,6 +16,10 @@ public:
     OptionalSlot<Sprite> m_sprBg{this, "m_sprBg"};
     // The number of species whose first-catch reward is waiting.
     static int PopBookNew();
+    void OnViewToSub(int, bool, bool) { NotYet("UI_FishBook::OnViewToSub"); }
+
+    Action m_actDefultIn;
+    Action m_actDefultOut;
 };
 
 }  // namespace nv

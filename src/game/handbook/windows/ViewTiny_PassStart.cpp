@@ -1,4 +1,5 @@
 #include "game/handbook/windows/ViewTiny_PassStart.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,11 +7,11 @@ namespace nv {
 NV_COMPONENT(ViewTiny_PassStart);
 
 void ViewTiny_PassStart::FirstShow(int) {
-NotYet("ViewTiny_PassStart::FirstShow");
+    NotYet("ViewTiny_PassStart::FirstShow");
 }
 
 void ViewTiny_PassStart::Close() {
-NotYet("ViewTiny_PassStart::Close");
+    NotYet("ViewTiny_PassStart::Close");
 }
 
 }  // namespace nv

@@ -46,9 +46,11 @@ void EquipItem::ShowEquipped(PropType place) {
     SetWarning(false);
     switch (place) {
         case PropType::PT_Rod:
-            return showGear(PropCommon::GetPropRod(equipped.m_strLastRodID), "Rod_0001_01", equipped.m_nRodUID);
+            return showGear(PropCommon::GetPropRod(equipped.m_strLastRodID), "Rod_0001_01",
+                            equipped.m_nRodUID);
         case PropType::PT_Reel:
-            return showGear(PropCommon::GetPropReel(equipped.m_strLastReelID), "Sr_0001_01", equipped.m_nReelUID);
+            return showGear(PropCommon::GetPropReel(equipped.m_strLastReelID), "Sr_0001_01",
+                            equipped.m_nReelUID);
         case PropType::PT_Line:
             return showSupply(PropCommon::GetPropLine(equipped.m_strLastLineID), equipped.m_nLineUID);
         default: return showSupply(PropCommon::GetPropLure(equipped.m_strLastBaitID), equipped.m_nBaitUID);

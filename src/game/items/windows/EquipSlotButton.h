@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IconItem.h"
 
 namespace nv {
-
-class IconItem;
-class Label;
-class OnclickEnhance;
-class Sprite;
 
 // What EquipItem and DrugItem share: an icon in the frame of its grade, a count, and a tap for the owner.
 class EquipSlotButton : public Component {

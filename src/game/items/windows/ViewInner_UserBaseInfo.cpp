@@ -28,7 +28,8 @@ void ViewInner_UserBaseInfo::OnDisable() {
 
 void ViewInner_UserBaseInfo::ShowEquipment(std::string_view damageFormat, std::string_view bonusFormat) {
     const EquipAbilityInfo& gear = EquipInfo::GetCurEquip();
-    const float line = static_cast<float>(gear.m_nLineBaseLen) + GameData::GetLevelBonusLength(UserInfo::UserData().Level());
+    const float line =
+        static_cast<float>(gear.m_nLineBaseLen) + GameData::GetLevelBonusLength(UserInfo::UserData().Level());
     const float weight = gear.m_fRodReelWeightAdd * 100 + gear.m_fLureWeightAdd + gear.m_fBreadWeightAdd;
     const float rare = gear.m_fRodReelRareAdd * 100 + gear.m_fLureRareAdd + gear.m_fBreadRare;
 

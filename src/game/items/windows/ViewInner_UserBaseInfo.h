@@ -7,7 +7,6 @@
 
 namespace nv {
 
-
 // What the equipment adds up to, in the bag. It follows every change while it is active.
 class ViewInner_UserBaseInfo : public Component {
 public:

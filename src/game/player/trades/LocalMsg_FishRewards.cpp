@@ -40,12 +40,14 @@ int BaseReward(float length, int grade, int rare) {
 
 void AddEquipmentBonuses(ResData_TryFish& result) {
     const EquipAbilityInfo& equip = EquipInfo::GetCurEquip();
-    result.m_iRewardGold = Times(result.m_iRewardGoldBefore, equip.m_fNormalGold + 1 + equip.m_fBreadGold / 100);
+    result.m_iRewardGold =
+        Times(result.m_iRewardGoldBefore, equip.m_fNormalGold + 1 + equip.m_fBreadGold / 100);
     result.m_iRewardExp = Times(result.m_iRewardExpBefore, equip.m_fNormalExp + 1 + equip.m_fBreadExp / 100);
     if (!TUI_WorldSphere::sm_bChristmasActivities) return;
 
     const float gold = static_cast<float>(result.m_iRewardGold);
-    result.m_iRewardGold = TruncToInt(gold + gold * (static_cast<float>(GiftPriceData::ACTGOLD_ADD()) * 0.01f));
+    result.m_iRewardGold =
+        TruncToInt(gold + gold * (static_cast<float>(GiftPriceData::ACTGOLD_ADD()) * 0.01f));
 }
 
 bool MayDrop() {
@@ -77,7 +79,8 @@ void LocalMsg::InitFishMainData(ResData_TryFish& result, const FishData& fish) {
     } else {
         AddEquipmentBonuses(result);
     }
-    if (AutumnActivityData::AO(AutumnActivityData::FishGUp)) result.m_iRewardGold += Times(result.m_iRewardGold, 0.5f);
+    if (AutumnActivityData::AO(AutumnActivityData::FishGUp))
+        result.m_iRewardGold += Times(result.m_iRewardGold, 0.5f);
 }
 
 void LocalMsg::InitFishSubData(ResData_TryFish& result, const FishData& fish) {

@@ -24,9 +24,9 @@
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/quests/RenwuSystemManager.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {
@@ -78,7 +78,8 @@ Ids _GetGameEntryFishID(int rare) {
     Ids ids;
     for (const MapFishData* row : MapInfo::CurPlace()->m_fishes) {
         const FishData* fish = row->m_fishData;
-        if (fish && fish->m_iRareRate == rare && fish->m_iLandingType == kFish) ids.push_back(row->m_strFishID);
+        if (fish && fish->m_iRareRate == rare && fish->m_iLandingType == kFish)
+            ids.push_back(row->m_strFishID);
     }
     return ids;
 }
@@ -98,14 +99,16 @@ std::string PickOfClass(RolledClass wanted) {
 // ---- The sources that come before the rarity draw. Each gives an id, or nothing.
 
 std::string TestPanelFish() {
-    const bool isChosen = (BetaMode::IsBeta || BuildManager::IsEditor()) && TestFishForTopBar::bEnhanceTestFishId;
+    const bool isChosen =
+        (BetaMode::IsBeta || BuildManager::IsEditor()) && TestFishForTopBar::bEnhanceTestFishId;
     return isChosen ? TestFishForTopBar::GetFishId() : "";
 }
 
 std::string GetChallengeFishID() {
     constexpr size_t kStageFish = 5;
     if (!TUI_WorldSphere::sm_bChallenge) return {};
-    const FiveFishState stage = UserInfo::Instance().m_listChallengeState.at(ViewTiny_ChallengeShow::m_sIPlace);
+    const FiveFishState stage =
+        UserInfo::Instance().m_listChallengeState.at(ViewTiny_ChallengeShow::m_sIPlace);
     if (stage == FiveFishState::Complete) return {};
 
     const std::vector<const MapFishData*>& rows = MapInfo::CurPlace()->m_fishes;
@@ -190,13 +193,14 @@ std::string CheckExperienceRod() {
     if (!present) return {};
     float& ratio = _fCurrBossFishRatio;
     const bool startsOver = ratio == 0 || ratio >= kMaxRatio;
-    ratio = startsOver ? present->m_BossRatioOriginal : std::min(ratio + present->m_BossRatioAddition, kMaxRatio);
+    ratio =
+        startsOver ? present->m_BossRatioOriginal : std::min(ratio + present->m_BossRatioAddition, kMaxRatio);
     return WinsDraw(ratio) ? MapInfo::CurPlace()->m_strBossFishID : "";
 }
 
 std::string FavouredFish() {
-    for (const auto source :
-         {TestPanelFish, GetChallengeFishID, LureFish, FirstCastsFish, CheckQuestTarget, CheckExperienceRod}) {
+    for (const auto source : {TestPanelFish, GetChallengeFishID, LureFish, FirstCastsFish, CheckQuestTarget,
+                              CheckExperienceRod}) {
         std::string id = source();
         if (GameData::IsFish(id)) return id;
     }
@@ -209,7 +213,8 @@ std::string FavouredFish() {
 float MirroredLength(float length, float usual) {
     const float share = length / usual;
     if (static_cast<double>(share) < 1.16) return usual * (2.46f - share);
-    if (static_cast<double>(share) > 1.38 && static_cast<double>(share) < 1.6) return usual * (2.521f - share);
+    if (static_cast<double>(share) > 1.38 && static_cast<double>(share) < 1.6)
+        return usual * (2.521f - share);
     return length;
 }
 
@@ -314,7 +319,8 @@ LocalMsg::RolledClass LocalMsg::GetRate(float fKey) {
     if (drawn <= kRarest) return {drawn, kFish};
 
     RolledClass other = drawn == kLitterClass ? RolledClass{1, kLitter} : RolledClass{3, kKey};
-    if (ScenePlaceData::SelectedStage() == 1 || TUI_WorldSphere::sm_bChristmasActivities) other.landingType = kFish;
+    if (ScenePlaceData::SelectedStage() == 1 || TUI_WorldSphere::sm_bChristmasActivities)
+        other.landingType = kFish;
     return other;
 }
 

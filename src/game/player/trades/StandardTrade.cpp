@@ -7,8 +7,8 @@
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/shell/framework/ViewMask.h"
-#include "game/shell/home/MarkMgr.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/MarkMgr.h"
 
 namespace nv {
 

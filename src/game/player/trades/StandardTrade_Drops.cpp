@@ -17,8 +17,8 @@
 #include "game/rewards/S_Reward.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/SingleView.h"
-#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shop/GiftPriceData.h"
 
 namespace nv {

@@ -19,7 +19,8 @@ void ComPassAnima::_CompassAnimaStop() {
 }
 
 void ComPassAnima::OnUpdate() {
-    static constexpr std::array<float, 17> kTurningPoints{30, -30, 20, -20, 15, -15, 11, -11, 8, -8, 5, -5, 3, -3, 1, -1, 0};
+    static constexpr std::array<float, 17> kTurningPoints{30, -30, 20, -20, 15, -15, 11, -11, 8,
+                                                          -8, 5,   -5, 3,   -3, 1,   -1, 0};
     if (!_bRotate) return;
     _SetCompassAngle(_fAnlgle + (_bDir ? m_fAngleInterval : -m_fAngleInterval));
     if (_bDir ? _fAnlgle <= kTurningPoints[_iGear] : _fAnlgle >= kTurningPoints[_iGear]) return;

@@ -9,7 +9,8 @@ class RepeatAnimation {
 public:
     using DelegateAni = Callback<float>;
 
-    explicit RepeatAnimation(float max, DelegateAni func = {}) : m_time_max(max), m_delegateAni(std::move(func)) {}
+    explicit RepeatAnimation(float max, DelegateAni func = {})
+        : m_time_max(max), m_delegateAni(std::move(func)) {}
     static RepeatAnimation Empty() { return RepeatAnimation(1); }
 
     void SetAni(DelegateAni func) { m_delegateAni = std::move(func); }

@@ -1,4 +1,5 @@
 #include "game/quests/windows/ViewTiny_Achievement.h"
+
 #include "engine/core/NotYet.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 
@@ -7,12 +8,12 @@ namespace nv {
 NV_COMPONENT(ViewTiny_Achievement);
 
 void ViewTiny_Achievement::InitUI() {
-NotYet("ViewTiny_Achievement::InitUI");
-ViewInner_CommonTop::CancelEntry();
+    NotYet("ViewTiny_Achievement::InitUI");
+    ViewInner_CommonTop::CancelEntry();
 }
 
 void ViewTiny_Achievement::Exit() {
-NotYet("ViewTiny_Achievement::Exit");
+    NotYet("ViewTiny_Achievement::Exit");
 }
 
 }  // namespace nv

@@ -9,6 +9,9 @@ class ViewTiny_Achievement : public IView_Tiny {
 public:
     void InitUI();
     void Exit();
+
+    bool bFromGameComeIn = false;
+    Action m_actDefultOut;
 };
 
 }  // namespace nv

@@ -10,6 +10,12 @@ public:
     static void goto_OpenDaily();
     // Sets the badge of daily quests that wait for their reward.
     static void DailyQuestCompleteNum(int /*n*/) { NotYet("ViewX_QQQuest::DailyQuestCompleteNum"); }
+    static void HidePanel() { NotYet("ViewX_QQQuest::HidePanel"); }
+    static void _QuestCtrl() { NotYet("ViewX_QQQuest::_QuestCtrl"); }
+    static bool IsQuestWindowToCome() {
+        NotYet("ViewX_QQQuest::IsQuestWindowToCome");
+        return false;
+    }
 };
 
 }  // namespace nv

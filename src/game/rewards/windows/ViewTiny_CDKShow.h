@@ -11,9 +11,9 @@ namespace nv {
 class ViewTiny_CDKShow : public IView_Tiny {
 public:
     struct exchangeitem {
- std::string itemId;
- int count = 0;
-};
+        std::string itemId;
+        int count = 0;
+    };
 
     void SetTitleOnPayment(bool onPayment);
     void SetTitleSprite(const std::string& sprite);

@@ -17,16 +17,16 @@ void ViewTiny_Chest::Hide3DCamera() {
 }
 
 void ViewTiny_Chest::In() {
-NotYet("ViewTiny_Chest::In");
-ViewInner_CommonTop::CancelEntry();
+    NotYet("ViewTiny_Chest::In");
+    ViewInner_CommonTop::CancelEntry();
 }
 
 void ViewTiny_Chest::Exit() {
-NotYet("ViewTiny_Chest::Exit");
+    NotYet("ViewTiny_Chest::Exit");
 }
 
 void ViewTiny_Chest::GetCouponIndex(const CouponQuanData&, int) {
-NotYet("ViewTiny_Chest::GetCouponIndex");
+    NotYet("ViewTiny_Chest::GetCouponIndex");
 }
 
 }  // namespace nv

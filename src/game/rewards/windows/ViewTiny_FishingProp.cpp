@@ -56,7 +56,8 @@ void ViewTiny_FishingProp::Show() {
     In();
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
     StartRoutine(showPropAward());
-    if (const auto effects = InGameCoreCtrl::Instance().m_ParticleCtrl) effects->StopEffect(ParticleEffType::Diaoluo);
+    if (const auto effects = InGameCoreCtrl::Instance().m_ParticleCtrl)
+        effects->StopEffect(ParticleEffType::Diaoluo);
 }
 
 Routine ViewTiny_FishingProp::showPropAward() {

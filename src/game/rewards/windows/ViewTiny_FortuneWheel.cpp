@@ -1,4 +1,5 @@
 #include "game/rewards/windows/ViewTiny_FortuneWheel.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_FortuneWheel);
 
 void ViewTiny_FortuneWheel::In() {
-NotYet("ViewTiny_FortuneWheel::In");
+    NotYet("ViewTiny_FortuneWheel::In");
 }
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "game/rewards/windows/ViewTiny_signJewel.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_signJewel);
 
 void ViewTiny_signJewel::In() {
-NotYet("ViewTiny_signJewel::In");
+    NotYet("ViewTiny_signJewel::In");
 }
 
 }  // namespace nv

@@ -10,8 +10,8 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
-#include "game/shell/startup/PreStart.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/startup/PreStart.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
 

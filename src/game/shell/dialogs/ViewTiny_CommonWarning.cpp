@@ -10,9 +10,9 @@
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shop/windows/ViewTiny_BuyGod.h"
 
 namespace nv {

@@ -5,12 +5,12 @@
 #include <map>
 
 #include "game/quests/QuestUICtrl.h"
-#include "game/shell/startup/PreStart.h"
-#include "game/shell/startup/View_Loading.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/framework/IView.h"
 #include "game/shell/framework/QueueTiny.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/View_Loading.h"
 
 namespace nv {
 namespace {

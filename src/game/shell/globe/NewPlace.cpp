@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
 
 namespace nv {
 
@@ -17,7 +18,7 @@ int PlaceNumberByLevel(int level) {
 }
 
 void ShowChallengeFishIfDue() {
-    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame() && UI_InGame::InGameFishCtrl()) {
+    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame() && InGameUICtrl::GetCtrl_Success()->m_bInGameFishCtrl) {
         SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
     }
 }

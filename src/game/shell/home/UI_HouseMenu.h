@@ -10,12 +10,12 @@
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/home/FunctionType.h"
 
 namespace nv {
 
 class WeXo_LeadTutorial;
 
-enum class FunctionType { Open, Close };
 
 // The buttons of the home screen, and the ways from them into every other feature. It wakes once in a run,
 // with the globe view, and stays alive but hidden in the other scenes.

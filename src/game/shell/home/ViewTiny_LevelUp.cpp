@@ -8,7 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/activities/windows/ViewTiny_ChallengeOpen.h"
-#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/InGameUICtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
@@ -26,6 +26,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/WeXo_LeadTutorial.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
 
 namespace nv {
 namespace {
@@ -62,7 +63,7 @@ void ViewTiny_LevelUp::OnCreate() {
 void ViewTiny_LevelUp::Init(int oldLevel, int level) {
     m_oldLevel = oldLevel;
     m_level = level;
-    if (TUI_WorldSphere::sm_bChallenge) UI_InGame::SetInGameFishCtrl(true);
+    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame()) InGameUICtrl::GetCtrl_Success()->m_bInGameFishCtrl = true;
     GoUtil::LevelUp();
     if (!m_isOpen) return;
     ShowGains();

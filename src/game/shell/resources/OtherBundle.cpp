@@ -4,8 +4,8 @@
 #include "engine/core/Text.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/devtools/DebugSwitch.h"
-#include "game/shell/resources/TSinglePath.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/TSinglePath.h"
 
 namespace nv {
 namespace {

@@ -4,9 +4,9 @@
 #include "engine/ui/Sprite.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
-#include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
+#include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {

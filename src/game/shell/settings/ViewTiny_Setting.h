@@ -2,12 +2,12 @@
 
 #include <memory>
 
+#include "engine/render/Texture.h"
+#include "engine/ui/ImageShape.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
-#include "engine/render/Texture.h"
-#include "engine/ui/ImageShape.h"
 
 namespace nv {
 

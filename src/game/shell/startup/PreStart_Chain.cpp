@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/NotYet.h"
 #include "engine/io/Assets.h"
@@ -13,8 +14,8 @@
 #include "game/activities/HttpActivity.h"
 #include "game/activities/XinChunCommon.h"
 #include "game/devtools/DebugSwitch.h"
-#include "game/foundation/WexoUtil.h"
 #include "game/fishing/actors/GameElementCtrl.h"
+#include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/net/CloudFile.h"
@@ -40,6 +41,8 @@
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/MarkMgr.h"
+#include "game/shell/home/RoleValueCtrl.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/CheckVersion.h"
@@ -52,9 +55,6 @@
 #include "game/social/GoNoticeHttp.h"
 #include "game/social/HttpBorad.h"
 #include "game/social/HttpNotice.h"
-#include "engine/core/DateTime.h"
-#include "game/shell/home/MarkMgr.h"
-#include "game/shell/home/RoleValueCtrl.h"
 
 namespace nv {
 namespace {

@@ -4,21 +4,21 @@
 
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/View.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "game/aquarium/windows/Manager_AquaUI.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/IView_UI.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/RoleValueCtrl.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/SceneType.h"
 #include "game/shell/startup/View_Loading.h"
-#include "engine/render/View.h"
-#include "engine/scene/Template.h"
-#include "game/shell/framework/IView_UI.h"
-#include "game/shell/home/RoleValueCtrl.h"
 
 namespace nv {
 namespace {
@@ -42,9 +42,8 @@ const Destination& DestinationOf(SCENEType type) {
 
 Ref<IView_UI> ViewOf(SCENEType type) {
     const std::string_view name = DestinationOf(type).view;
-    return name.empty() || !Template::Exists("UI/IUI/" + std::string(name))
-               ? nullptr
-               : UI_ViewPool::GiveSceneUI(name);
+    return name.empty() || !Template::Exists("UI/IUI/" + std::string(name)) ? nullptr
+                                                                            : UI_ViewPool::GiveSceneUI(name);
 }
 
 void TakeOut(Ref<IView_UI> view) {

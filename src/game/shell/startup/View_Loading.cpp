@@ -20,11 +20,11 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/UI_ViewPool.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_GameStartLoading.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
 namespace {

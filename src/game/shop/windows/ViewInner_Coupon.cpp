@@ -1,4 +1,5 @@
 #include "game/shop/windows/ViewInner_Coupon.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewInner_Coupon);
 
 void ViewInner_Coupon::DD(const std::string&) {
-NotYet("ViewInner_Coupon::DD");
+    NotYet("ViewInner_Coupon::DD");
 }
 
 }  // namespace nv

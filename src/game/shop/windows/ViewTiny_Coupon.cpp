@@ -1,4 +1,5 @@
 #include "game/shop/windows/ViewTiny_Coupon.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_Coupon);
 
 void ViewTiny_Coupon::Show() {
-NotYet("ViewTiny_Coupon::Show");
+    NotYet("ViewTiny_Coupon::Show");
 }
 
 }  // namespace nv

@@ -11,6 +11,7 @@ public:
     void Show(GiftStatisPlace type, bool isFromCallBorad);
 
     Action actOut;  // runs as the window goes out
+    bool bBuySuccess = false;
 };
 
 }  // namespace nv

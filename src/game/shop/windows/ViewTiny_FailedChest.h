@@ -11,6 +11,7 @@ public:
     void Open(GiftStatisPlace type, bool bAutomatic);
 
     Action ActOut;  // runs as the window goes out
+    bool m_bGiftBuy = false;
 };
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "game/shop/windows/ViewTiny_GiftStore.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_GiftStore);
 
 void ViewTiny_GiftStore::Show() {
-NotYet("ViewTiny_GiftStore::Show");
+    NotYet("ViewTiny_GiftStore::Show");
 }
 
 }  // namespace nv

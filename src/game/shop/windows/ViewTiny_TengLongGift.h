@@ -1,9 +1,9 @@
 #pragma once
 
-#include "game/shell/framework/IView_Tiny.h"
-#include "game/shop/GiftStatisPlace.h"
 #include <string>
 
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/shop/GiftStatisPlace.h"
 
 namespace nv {
 
@@ -14,6 +14,7 @@ public:
     void Show(GiftStatisPlace type, bool isFromCallBorad);
 
     Action actOut;  // runs as the window goes out
+    bool bBuySuccess = false;
 };
 
 }  // namespace nv

@@ -11,6 +11,7 @@ public:
     void Show(GiftStatisPlace type, bool isopenfromcallboard);
 
     Action actOut;  // runs as the window goes out
+    bool m_bGiftBuy = false;
 };
 
 }  // namespace nv

@@ -11,7 +11,7 @@ void ViewTiny_CommentItem::Show() {
 }
 
 void ViewTiny_CommentItem::In() {
-NotYet("ViewTiny_CommentItem::In");
+    NotYet("ViewTiny_CommentItem::In");
 }
 
 }  // namespace nv

@@ -1,4 +1,5 @@
 #include "game/tutorial/windows/ViewTiny_Help.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,7 +7,7 @@ namespace nv {
 NV_COMPONENT(ViewTiny_Help);
 
 void ViewTiny_Help::In() {
-NotYet("ViewTiny_Help::In");
+    NotYet("ViewTiny_Help::In");
 }
 
 }  // namespace nv
