@@ -9,7 +9,7 @@ namespace nv {
 namespace {
 
 // A line is a ribbon that fades towards both edges, which keeps it smooth without multisampling.
-constexpr float kLineReachPerScreenHeight = 1.4f / 1136;
+constexpr float kLineReachPerScreenHeight = 2.0f / 1136;
 constexpr float kMinLineReach = 1.2f;  // pixels from the middle to an edge
 
 Vec3 ScreenToClip(Vec3 point) {

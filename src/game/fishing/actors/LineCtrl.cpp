@@ -147,8 +147,16 @@ void LineCtrl::RunState() {
 }
 
 void LineCtrl::Draw(Overlay& overlay) {
-    if (m_bRenderLine) overlay.Lines(std::span(_posLine).first(m_iDrawLineNum), *m_matFishLine);
     if (m_bRenderGuideLine) overlay.Lines(_posRodDepend, *m_matFishLine);
+    if (!m_bRenderLine) return;
+
+    // The chain sags far below the surface, where a slack line would float.
+    auto shown = _posLine;
+    if (m_iDrawLineNum > 2) {
+        for (Vec3& point : std::span(shown).first(2 * kPoints + 1))
+            point.y = std::max(point.y, InGameData::fUnderWaterDepth);
+    }
+    overlay.Lines(std::span(shown).first(m_iDrawLineNum), *m_matFishLine);
 }
 
 // ---- Shapes

@@ -19,7 +19,7 @@ constexpr int kKeysPerSecond = 24;
 // limit for the mouth to come out and go back in. The fish grows on the way up, since it leaps far from the
 // camera.
 constexpr float kLeapSeconds = 2;
-constexpr float kLeapHeight = 2.9f;
+constexpr float kLeapHeight = 2.1f;  // any higher, and a big fish leaves the zoomed picture
 constexpr float kLeapStart = -0.9f;
 constexpr float kLeapLength = 2.6f;
 constexpr float kLeapGrowth = 1.9f;
