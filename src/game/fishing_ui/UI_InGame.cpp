@@ -30,6 +30,11 @@ namespace {
 
 constexpr Vec3 kReelOnTallScreen{0, -440, 0};
 
+void RaiseOnTallScreen(Node& holder) {
+    holder.GetComponent<Anchor>()->SetEnabled(false);
+    holder.SetLocalPosition(kReelOnTallScreen);
+}
+
 }  // namespace
 
 NV_COMPONENT(UI_InGame);
@@ -53,9 +58,8 @@ void UI_InGame::OnStart() {
     m_actionCtrl->Out();
     _LogEquipInfo();
     if (FitMode::eFitOption == FitOption::Aspect_HighX) {
-        const Ref<Node> holder = m_tmReelCtrl->Parent();
-        holder->GetComponent<Anchor>()->SetEnabled(false);
-        holder->SetLocalPosition(kReelOnTallScreen);
+        RaiseOnTallScreen(*m_tmReelCtrl->Parent());
+        RaiseOnTallScreen(*m_SomeEffectCtrl->m_tmPrompts);
     }
 }
 

@@ -35,6 +35,8 @@ public:
     // The flash under which the landed fish goes onto the line.
     void Action_E_TwinkleWhiteScreen();
 
+    Slot<Node> m_tmPrompts{this, "m_tmPrompts"};  // lies on the reel
+
 private:
     void OnCreate() override { Instance = this; }
     void HideAll();

@@ -1,5 +1,7 @@
 #include "game/fishing_ui/gauges/SubCtrl_BendValue.h"
 
+#include "engine/ui/ImageWidget.h"
+
 namespace nv {
 
 NV_COMPONENT(SubCtrl_BendValue);
@@ -10,6 +12,7 @@ void SubCtrl_BendValue::SetValueTo(float value) {
     const float angle = span - span * m_fValue;
     Handle->SetLocalEuler({0, 0, angle});
     Target->SetLocalEuler({0, 0, -angle});
+    if (m_fill) m_fill->SetFillAmount(m_fValue);
 }
 
 void SubCtrl_BendValue::Describe(Fields& fields) {

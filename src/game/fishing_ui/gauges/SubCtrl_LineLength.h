@@ -98,6 +98,7 @@ private:
     Slot<Widget> m_LineHint{this, "m_LineHint"};
     Slot<Label> m_LineTex{this, "m_LineTex"};
     Slot<Tweener> m_lineLenghtHintBg{this, "m_lineLenghtHintBg"};
+    Slot<Widget> m_sprHintPaper{this, "m_sprHintPaper"};
     Slot<Node> m_FlickerGreen{this, "m_FlickerGreen"};
     Slot<Widget> m_wLineWidget{this, "m_wLineWidget"};
     Slot<Label> m_lblLineDesc{this, "m_lblLineDesc"};

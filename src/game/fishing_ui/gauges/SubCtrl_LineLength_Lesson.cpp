@@ -172,7 +172,7 @@ void SubCtrl_LineLength::ShowHint(std::string_view desc) {
 
 Routine SubCtrl_LineLength::TutLine(std::string desc, float width) {
     ShowHint(desc);
-    m_lineLenghtHintBg->GetComponent<Widget>()->SetWidth(width);
+    m_sprHintPaper->SetWidth(width);
     m_LineHint->SetAlpha(kFaintAlpha);
     TweenAlpha(m_LineHint, 1, kFadeInSeconds);
     co_await Seconds(kReadingSeconds);
