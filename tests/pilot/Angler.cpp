@@ -2,12 +2,8 @@
 
 #include "engine/core/Enum.h"
 #include "game/fishing/InGameCoreCtrl.h"
-#include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
-#include "game/fishing/gauges/SubCtrl_Tension.h"
-#include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/UserInfo.h"
@@ -21,15 +17,20 @@ namespace nv {
 namespace {
 
 constexpr float kLongestFight = 600;
-constexpr float kLetGoAbove = 0.92f;
-constexpr float kReelBelow = 0.75f;
+constexpr float kLetGoAbove = 0.88f;
+constexpr float kReelBelow = 0.62f;
+constexpr float kFlickPixels = 80;
 constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
 
 // What a player taps to get on, in the order of preference.
-constexpr const char* kPrompts[] = {"Tension/**/tap",      "m_btnHit",        "ViewTiny_FishingProp/**/sure",
-                                    "GameMask/tapFish",    "Success/**/sell", "Success/**/keep",
-                                    "Success/**/complete", "Fail/**/quit"};
+std::vector<std::string>& Prompts() {
+    static std::vector<std::string> paths{"ViewTiny_FishingProp/**/sure", "GameMask/tapFish", "Success/**/sell",
+                                          "Success/**/keep", "Success/**/complete", "Fail/**/quit"};
+    return paths;
+}
+
+const AnglerPrompt kFightLessons("lesson/tap");
 
 STATE_INGAME State() {
     return InGameStateCtrl::GETCurrent();
@@ -56,6 +57,10 @@ const PilotLine kLines[] = {
 
 }  // namespace
 
+AnglerPrompt::AnglerPrompt(std::string path) {
+    Prompts().insert(Prompts().begin(), std::move(path));
+}
+
 void Angler::GoFishing(int stage) {
     if (!UISceneManager::IsInMain()) m_pilot.Run("home");
     ScenePlaceData::nSelMapPage = (stage - 1) / ScenePlaceData::kPlacesPerPage;
@@ -71,12 +76,14 @@ void Angler::GoFishing(int stage) {
 void Angler::Cast() {
     Finish();
     m_pilot.Tap(kReel);
-    const Ref<SubCtrl_CastPower> meter = InGameUICtrl::GetCtrl_CastPower();
+    bool hasStruck = false;
     PlayUntil(
         "a bite", [] { return State() >= STATE_INGAME::Hooking; },
         [&] {
-            if (meter->IsRunning() && meter->Index() == SubCtrl_CastPower::kTop &&
-                Sight::PointToPress(kReel)) {
+            // The meter moves on by a cell while the finger comes down.
+            m_eyes.Look();
+            if (!hasStruck && m_eyes.Seen().litCells >= SubCtrl_CastPower::kTop - 1 && Sight::PointToPress(kReel)) {
+                hasStruck = true;
                 m_pilot.Tap(*Sight::PointToPress(kReel));
             } else {
                 DismissPrompt();
@@ -149,7 +156,7 @@ void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condi
 bool Angler::DismissPrompt() {
     constexpr int kEveryFrames = 10;
     if (Time::FrameCount() % kEveryFrames != 0 || ViewMask::IsLock()) return false;
-    for (const char* path : kPrompts) {
+    for (const std::string& path : Prompts()) {
         const std::optional<Vec2> point = Sight::PointToPress(path);
         if (!point) continue;
         SetReeling(false);
@@ -160,14 +167,16 @@ bool Angler::DismissPrompt() {
 }
 
 void Angler::WorkTheReel() {
-    const SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
-    if (gauge.GetDizzyState() == POWER_STATE::WaitForUnlock) return Flick({0, -80});
-    if (InGameInfo::m_bInDragTime && !InGameInfo::m_bUseDargOk)
-        return Flick({TargetFishInfo::m_bMoveRight ? 60 : -60, 0});
+    m_eyes.Look();
+    const AnglerEyes::Glimpse& seen = m_eyes.Seen();
+    if (seen.flick) return Flick(*seen.flick * kFlickPixels);
 
-    // A lesson may have taken the reel from under the finger.
-    if (gauge.TensionValue() > kLetGoAbove || !InGameUICtrl::GetCtrl_Main()->m_bReelBtnDn) SetReeling(false);
-    if (gauge.TensionValue() < kReelBelow) SetReeling(true);
+    const bool isWaitedFor = seen.isHandOnReel && m_eyes.IsNeedleStill();
+    if (isWaitedFor || m_eyes.ExpectedTension() < kReelBelow) {
+        SetReeling(true);
+    } else if (m_eyes.ExpectedTension() > kLetGoAbove) {
+        SetReeling(false);
+    }
 }
 
 void Angler::Flick(Vec2 offset) {

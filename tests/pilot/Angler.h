@@ -1,11 +1,21 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "game/fishing/InGameStates.h"
+#include "pilot/AnglerEyes.h"
 #include "pilot/Pilot.h"
 
 namespace nv {
+
+// Teaches the angler one more thing to tap whenever it shows, in any file of tests/pilot. The button of a
+// lesson or a guide comes before those of the result and the fail screen:
+//
+//   const AnglerPrompt kWelcome("ViewTiny_huanying/**/sure");
+struct AnglerPrompt {
+    explicit AnglerPrompt(std::string path);
+};
 
 // A fair player for the pilot. It goes by what the screen shows, and acts through input alone.
 class Angler {
@@ -35,6 +45,7 @@ private:
     void Flick(Vec2 offset);
 
     Pilot& m_pilot;
+    AnglerEyes m_eyes;
     bool m_isReeling = false;
 };
 
