@@ -11,6 +11,9 @@ public:
     void TryShow();
     void SetReEnterScene(bool isReEntered);
     void ClearCurrOnSceneLoad();
+
+private:
+    void OnCreate() override { Instance = this; }
 };
 
 }  // namespace nv
