@@ -166,6 +166,7 @@ void ViewInGame_MainCtrl::InputFightingLoop(bool bPress) {
 void ViewInGame_MainCtrl::Ready() {
     TweenReelActive(true);
     ResetIt();
+    m_bOnPopInfo = false;  // a refusal may have gone with the last visit, unanswered
     InGameInfo::m_bUseStunOk = false;
     TargetFishInfo::m_fVirDist = 0;
     TargetFishInfo::m_fMaxVirDist = 0;
