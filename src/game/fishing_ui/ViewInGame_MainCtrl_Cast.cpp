@@ -101,9 +101,13 @@ bool ViewInGame_MainCtrl::CheckEquipment() {
 
 bool ViewInGame_MainCtrl::CheckEnergy() {
     const SaveData_UserInfo& player = UserInfo::UserData();
-    if (TUI_WorldSphere::sm_bChristmasActivities ? player.ChristmasEnergy() > 0 : player.Energy() >= kCastEnergy)
-        return true;
-    PreStart::WeXo_EnergyMark();
+    const bool isChristmas = TUI_WorldSphere::sm_bChristmasActivities;
+    if (isChristmas ? player.ChristmasEnergy() > 0 : player.Energy() >= kCastEnergy) return true;
+    if (isChristmas) {
+        PreStart::EasySmallMark("_Cap_NotEnough");  // no shop sells these
+    } else {
+        PreStart::WeXo_EnergyMark();
+    }
     m_bReelBtnDn = false;
     return false;
 }
