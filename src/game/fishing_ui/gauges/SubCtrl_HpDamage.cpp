@@ -35,6 +35,8 @@ constexpr float UIMinPos = -0.5f;
 constexpr float kMaxPos = 0.32f;
 constexpr float kMaxPosInLessons = 0.2f;  // leaves room for the bubble
 
+constexpr float kBarReach = 130;  // to the right, in interface units; it counts on a narrow screen
+
 constexpr float m_fNextDmgTime = 1;
 constexpr float kLeastHeadStart = 0.35f;
 constexpr float kMostHeadStart = 0.75f;
@@ -190,7 +192,8 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
     onScreen.x = Clamp(onScreen.x, kScreenMargin, m_UICamera->PixelRect().width - kScreenMargin);
     const Vec3 point = m_UICamera->ScreenToWorldPoint({onScreen, 0});
     GetNode().SetPosition({Clamp(point.x, UIMinPos, UIMaxPos), point.y, 0});
-    GetNode().SetLocalZ(0);
+    const Vec3 place = GetNode().LocalPosition();
+    GetNode().SetLocalPosition({std::min(place.x, PreStart::fScreenWidth() / 2 - kBarReach), place.y, 0});
 }
 
 void SubCtrl_HpDamage::Recore_HpUpdate() {
