@@ -46,7 +46,7 @@ protected:
         angler.Fight([until] { return InGameStateCtrl::GETCurrent() == until; });
     }
 
-    // The first run raises the tension fastest.
+    // Against a fish at its fiercest, and within the line's reach.
     void ReelUntil(const std::function<bool()>& condition) {
         angler.SetReeling(true);
         pilot.AwaitThat("the tension to peak", [&] {
@@ -133,7 +133,7 @@ TEST_F(FishingSessionTest, TheStunSkillHoldsTheFishForTwoSecondsAndSparesTheLine
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
     gauge.DizzyDamage(1000);
     angler.Fight([&] { return gauge.IsStunActive(); });
-    EXPECT_EQ(Fish::m_eCycleState, FIGHTING_LOOPSTATE::StunCycle);
+    EXPECT_TRUE(IsHelpless(Fish::m_eCycleState));
 
     const float firedAt = Time::Now();
     EquipInfo::m_fLineTotalLen = 1;

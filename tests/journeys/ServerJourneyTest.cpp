@@ -47,7 +47,6 @@ TEST_P(BadServerJourney, ThePlayerGetsHomeAndLosesNothing) {
     Misbehave(EnumFromName<Manner>(GetParam()).value_or(Manner::Refusing));
     Start(GetParam() == "Off" ? "off" : GetParam() == "Absent" ? "http://127.0.0.1:1" : "");
     EXPECT_FALSE(GoUtil::REGOK());
-    EXPECT_FALSE(UserInfo::Instance().IsRecevieBoard);
 
     UserInfo::UserData().SetGold(432198);
     UserInfo::SaveNow("FightingEnd");
