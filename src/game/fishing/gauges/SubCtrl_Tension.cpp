@@ -194,6 +194,8 @@ void SubCtrl_Tension::JudgePowerZoneValue() {
     if (!_ctrlPowerZonePos) return;
     const float angle = zone.ratio <= 0.9f ? (0.9f - zone.ratio) * 124.5f : (1 - zone.ratio) * -9;
     m_tmPowerZoneParent->SetLocalEuler({0, 0, angle});
+    // The stun lesson's note points at the mark.
+    m_goAngerPoint->SetLocalX(m_goAngerPoint->Parent()->ToLocal(m_tmPowerZoneParent->Child(0)->Position()).x);
 }
 
 void SubCtrl_Tension::OnUpdate() {
