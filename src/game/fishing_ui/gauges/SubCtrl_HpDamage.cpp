@@ -35,7 +35,9 @@ constexpr float UIMinPos = -0.5f;
 constexpr float kMaxPos = 0.32f;
 constexpr float kMaxPosInLessons = 0.2f;  // leaves room for the bubble
 
-constexpr float kBarReach = 130;  // to the right, in interface units; it counts on a narrow screen
+// What must stay on the screen, in interface units: to the right, and to either side.
+constexpr float kBarReach = 130;
+constexpr float kBubbleReach = 156;
 
 constexpr float m_fNextDmgTime = 1;
 constexpr float kLeastHeadStart = 0.35f;
@@ -192,8 +194,11 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
     onScreen.x = Clamp(onScreen.x, kScreenMargin, m_UICamera->PixelRect().width - kScreenMargin);
     const Vec3 point = m_UICamera->ScreenToWorldPoint({onScreen, 0});
     GetNode().SetPosition({Clamp(point.x, UIMinPos, UIMaxPos), point.y, 0});
-    const Vec3 place = GetNode().LocalPosition();
-    GetNode().SetLocalPosition({std::min(place.x, PreStart::fScreenWidth() / 2 - kBarReach), place.y, 0});
+
+    const float edge = PreStart::fScreenWidth() / 2;
+    const float x = std::min(GetNode().LocalPosition().x, edge - kBarReach);
+    GetNode().SetLocalPosition({x, GetNode().LocalPosition().y, 0});
+    m_tmNotes->SetLocalX(Clamp(x, kBubbleReach - edge, edge - kBubbleReach) - x);
 }
 
 void SubCtrl_HpDamage::Recore_HpUpdate() {

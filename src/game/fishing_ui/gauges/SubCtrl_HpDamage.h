@@ -89,6 +89,7 @@ private:
     float WeXo_PauseDistance = 0;
     float WeXo_PauseStunDMG = 0;
 
+    Slot<Node> m_tmNotes{this, "m_tmNotes"};  // holds both bubbles
     Slot<Widget> m_hpTeaching{this, "m_hpTeaching"};
     Slot<Label> m_healthTex{this, "m_healthTex"};
     Slot<Tweener> m_hintBg{this, "m_hintBg"};
