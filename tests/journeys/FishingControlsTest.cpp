@@ -36,7 +36,9 @@ protected:
 
     static ViewInGame_MainCtrl& Reel() { return *InGameUICtrl::GetCtrl_Main(); }
     static ViewInner_InGameFighting& Gauges() { return *InGameUICtrl::InGameFighting(); }
-    static bool Says(std::string_view key) { return Sight::Tree().find(LocalizationFish::Get(key)) != std::string::npos; }
+    static bool Says(std::string_view key) {
+        return Sight::Tree().find(LocalizationFish::Get(key)) != std::string::npos;
+    }
 
     void ExpectRefusal(std::string_view key) {
         pilot.Tap(kReel);
@@ -149,16 +151,20 @@ TEST_F(FishingControlsTest, OnlyAQuickFlickTheFishesWayFiresTheDrag) {
 
     Reel().SetState(REEL_STATE::PressActive);
     EXPECT_EQ(Reel().State(), REEL_STATE::DraggingGo);
-    pilot.AwaitThat("the button to rest", [] {
-        HoldTension(0.4f);
-        return Reel().State() == REEL_STATE::Nil;
-    }, 2);
+    pilot.AwaitThat(
+        "the button to rest",
+        [] {
+            HoldTension(0.4f);
+            return Reel().State() == REEL_STATE::Nil;
+        },
+        2);
 }
 
 TEST_F(FishingControlsTest, TheCautionAndTheDistanceWarnInTime) {
     HookTirelessFish();
     using enum Tension_CautionState;
-    for (const auto& [tension, caution] : {std::pair{0.5f, Safety}, {0.1f, Low}, {0.95f, High}, {0.3f, Safety}}) {
+    for (const auto& [tension, caution] :
+         {std::pair{0.5f, Safety}, {0.1f, Low}, {0.95f, High}, {0.3f, Safety}}) {
         for (int frame = 0; frame < 4; ++frame) {
             HoldTension(tension);
             pilot.Step();

@@ -25,8 +25,9 @@ constexpr const char* kReel = "m_sprReelIcon";
 
 // What a player taps to get on, in the order of preference.
 std::vector<std::string>& Prompts() {
-    static std::vector<std::string> paths{"ViewTiny_FishingProp/**/sure", "GameMask/tapFish", "Success/**/sell",
-                                          "Success/**/keep", "Success/**/complete", "Fail/**/quit"};
+    static std::vector<std::string> paths{
+        "ViewTiny_FishingProp/**/sure", "GameMask/tapFish", "Success/**/sell", "Success/**/keep",
+        "Success/**/complete",          "Fail/**/quit"};
     return paths;
 }
 
@@ -82,7 +83,8 @@ void Angler::Cast() {
         [&] {
             // The meter moves on by a cell while the finger comes down.
             m_eyes.Look();
-            if (!hasStruck && m_eyes.Seen().litCells >= SubCtrl_CastPower::kTop - 1 && Sight::PointToPress(kReel)) {
+            if (!hasStruck && m_eyes.Seen().litCells >= SubCtrl_CastPower::kTop - 1 &&
+                Sight::PointToPress(kReel)) {
                 hasStruck = true;
                 m_pilot.Tap(*Sight::PointToPress(kReel));
             } else {

@@ -21,7 +21,8 @@ constexpr int kPercent = 100;
 // The likelier a prize, the less often it is the one. The last slot serves only when the others are certain.
 const stPropInfo& DrawLeftOut(const PropAwardData& row) {
     const auto isCertain = [](const stPropInfo& slot) { return slot.m_propIDProbability >= kPercent - 1; };
-    if (std::ranges::all_of(std::span(row.propinfo).first(kDoubtfulSlots), isCertain)) return row.propinfo.back();
+    if (std::ranges::all_of(std::span(row.propinfo).first(kDoubtfulSlots), isCertain))
+        return row.propinfo.back();
     for (;;) {
         const stPropInfo& slot = row.propinfo[Random::Range(0, kDoubtfulSlots)];
         if (Random::Range(0, kPercent) > slot.m_propIDProbability) return slot;
@@ -29,7 +30,8 @@ const stPropInfo& DrawLeftOut(const PropAwardData& row) {
 }
 
 bool IsSupply(std::string_view id) {
-    return PropCommon::IsExistProp(PropType::PT_Drug, id) || PropCommon::HavePropLure(id) || PropCommon::HavePropLine(id);
+    return PropCommon::IsExistProp(PropType::PT_Drug, id) || PropCommon::HavePropLure(id) ||
+           PropCommon::HavePropLine(id);
 }
 
 bool PutInBag(const Award& award) {

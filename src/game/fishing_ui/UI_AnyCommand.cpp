@@ -27,7 +27,8 @@ void UI_AnyCommand::StopAnimation(Node& node) {
     node.SetActive(false);
 }
 
-Routine UI_AnyCommand::Play(Ref<Node> node, std::string clipName, std::optional<float> waitTime, Action onPlayEnd) {
+Routine UI_AnyCommand::Play(Ref<Node> node, std::string clipName, std::optional<float> waitTime,
+                            Action onPlayEnd) {
     const Ref<Animation> player = node->GetComponent<Animation>();
     if (!player) {
         Log::Error("not found Anim");

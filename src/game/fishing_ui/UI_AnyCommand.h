@@ -23,7 +23,8 @@ public:
     static void StopAnimation(Node& node);
 
 private:
-    static Routine Play(Ref<Node> node, std::string clipName, std::optional<float> waitTime, Action onPlayEnd);
+    static Routine Play(Ref<Node> node, std::string clipName, std::optional<float> waitTime,
+                        Action onPlayEnd);
 
     static inline Ref<UI_AnyCommand> _instance;
 };

@@ -8,8 +8,6 @@
 #include "game/fishing_ui/InGameActionEntry.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/shell/framework/IView_UI.h"
-#include <cstdint>
-
 
 namespace nv {
 

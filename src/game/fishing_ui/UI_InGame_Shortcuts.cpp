@@ -1,5 +1,3 @@
-#include "game/fishing_ui/UI_InGame.h"
-
 #include <algorithm>
 #include <array>
 
@@ -7,6 +5,7 @@
 #include "game/aquarium/Data_AquaCur.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing_ui/UI_InGame.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/handbook/windows/UI_FishBook.h"
@@ -303,7 +302,8 @@ void UI_InGame::SetRepIt(const StoreBaseItem& data, bool bShowReel) {
     dialog->SetGoldPrice(data.m_nAllPriceGoldFix);
     dialog->BtnGroupType(ViewTiny_ShopBuy::BtnTypeWithGroup::OnlyGold);
     dialog->WeXo_RepairContentsText(StoreInfo::GradeColorStr(data.m_nGrade) + data.m_strQuanCheng,
-                                    data.m_nNaiJiu == 0 ? "_NaiJiuNotEnough" : "_NaiJiuForCast", "_NaiJiuWeiXiu",
+                                    data.m_nNaiJiu == 0 ? "_NaiJiuNotEnough" : "_NaiJiuForCast",
+                                    "_NaiJiuWeiXiu",
                                     Format(" [FF0000]{0} [00FFFF]→ {1}", data.m_nNaiJiu, data.m_nMaxNaiJiu));
 
     dialog->ActHide = Bind(this, [this, bShowReel](Ref<ViewTiny_ShopBuy>) {

@@ -32,7 +32,8 @@ constexpr int kDragLessonStage = 2;
 constexpr const char* kPlainStrike = "FishStrike";
 
 bool IsQuestTarget(std::string_view fishId) {
-    const auto quest = RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
+    const auto quest =
+        RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
     if (!quest) return false;
     const std::string& target = quest->Data()->m_strPerformTarget;
     return GameData::IsFish(target) && EqualsIgnoreCase(target, fishId);

@@ -72,7 +72,8 @@ void ViewInGame_CountDown::Counting() {
 
 void ViewInGame_CountDown::EndCounting() {
     ResetIt();
-    if (InGameStateCtrl::GETCurrent() == STATE_INGAME::Retry) InGameStateCtrl::SETCurrent(STATE_INGAME::Hooking);
+    if (InGameStateCtrl::GETCurrent() == STATE_INGAME::Retry)
+        InGameStateCtrl::SETCurrent(STATE_INGAME::Hooking);
 }
 
 void ViewInGame_CountDown::Reset() {

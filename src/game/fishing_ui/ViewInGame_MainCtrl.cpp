@@ -58,7 +58,8 @@ void ViewInGame_MainCtrl::OnUpdate() {
     }
     if (isFishOn) ReelHandleRun();
     RunState();
-    if (BetaMode::IsBeta && isFishOn && m_bReelOnPress) TargetFishInfo::m_fPressTime_Fighting += Time::Delta();
+    if (BetaMode::IsBeta && isFishOn && m_bReelOnPress)
+        TargetFishInfo::m_fPressTime_Fighting += Time::Delta();
 }
 
 void ViewInGame_MainCtrl::OnReelPress(bool ispress) {
@@ -82,7 +83,8 @@ void ViewInGame_MainCtrl::EnterCompetition() {
     GoUtil::TrySendGameEntryZhuCe();
     user.m_strGameStartTime = user.m_strGameTime;
     const DateTime timeUp = WexoUtil::StringToDate(user.m_strGameStartTime).AddMinutes(kCompetitionMinutes);
-    user.m_strGameEndTime = WexoUtil::DateToStr(std::min(timeUp, WexoUtil::StringToDate(user.m_strGameOverTime)));
+    user.m_strGameEndTime =
+        WexoUtil::DateToStr(std::min(timeUp, WexoUtil::StringToDate(user.m_strGameOverTime)));
 }
 
 void ViewInGame_MainCtrl::ShowPress(bool ispress) {

@@ -1,5 +1,3 @@
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
-
 #include "game/aquarium/Data_AquaCur.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/aquarium/windows/ViewTiny_BuyAqua.h"
@@ -9,6 +7,7 @@
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_CountDown.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_CastingFail.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
@@ -95,7 +94,8 @@ bool ViewInGame_MainCtrl::CheckEquipment() {
     if (!faults.Any()) return true;
     if (m_bOnPopInfo) return false;
     m_bOnPopInfo = true;
-    SingleView<ViewTiny_CastingFail>::Instance()->ShowIt(faults, Bind(this, [this] { m_bOnPopInfo = false; }));
+    SingleView<ViewTiny_CastingFail>::Instance()->ShowIt(faults,
+                                                         Bind(this, [this] { m_bOnPopInfo = false; }));
     return false;
 }
 

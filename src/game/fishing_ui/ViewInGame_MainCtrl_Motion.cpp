@@ -1,5 +1,3 @@
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -10,6 +8,7 @@
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/MathUtil.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -74,12 +73,28 @@ void ViewInGame_MainCtrl::SetState(REEL_STATE eState) {
 void ViewInGame_MainCtrl::RunState() {
     using Self = ViewInGame_MainCtrl;
     // By REEL_STATE.
-    static constexpr std::array<void (Self::*)(), 22> m_arrDoingAction{
-        nullptr, &Self::DoReady, &Self::DoReadyToCast, &Self::DoCastPointer_Show, &Self::DoCastPointer_Hit,
-        &Self::DoCast_OK, &Self::DoCasting, &Self::DoHitWater, &Self::DoHooking, &Self::DoActive,
-        &Self::DoPressActive, &Self::DoActiveScaleUp, &Self::DoActiveScaleDown, &Self::DoInActive,
-        &Self::DoDraggingGo, &Self::DoDragingBack, &Self::DoDraggingShaking, &Self::DoPowerGo, &Self::DoPowerBack,
-        &Self::DoPowerShaking, &Self::DoPowerEnd, &Self::DoRetry};
+    static constexpr std::array<void (Self::*)(), 22> m_arrDoingAction{nullptr,
+                                                                       &Self::DoReady,
+                                                                       &Self::DoReadyToCast,
+                                                                       &Self::DoCastPointer_Show,
+                                                                       &Self::DoCastPointer_Hit,
+                                                                       &Self::DoCast_OK,
+                                                                       &Self::DoCasting,
+                                                                       &Self::DoHitWater,
+                                                                       &Self::DoHooking,
+                                                                       &Self::DoActive,
+                                                                       &Self::DoPressActive,
+                                                                       &Self::DoActiveScaleUp,
+                                                                       &Self::DoActiveScaleDown,
+                                                                       &Self::DoInActive,
+                                                                       &Self::DoDraggingGo,
+                                                                       &Self::DoDragingBack,
+                                                                       &Self::DoDraggingShaking,
+                                                                       &Self::DoPowerGo,
+                                                                       &Self::DoPowerBack,
+                                                                       &Self::DoPowerShaking,
+                                                                       &Self::DoPowerEnd,
+                                                                       &Self::DoRetry};
     if (const auto action = m_arrDoingAction.at(static_cast<int>(m_eReelState))) (this->*action)();
 }
 
@@ -187,7 +202,8 @@ void ViewInGame_MainCtrl::DoActiveScaleDown() {
 void ViewInGame_MainCtrl::DoInActive() {
     m_fAccumInactiveTime += Time::Delta();
     if (m_fAccumInactiveTime <= kFadeDelayInactive) return;
-    const float scale = MathUtil::FloatNearTo(m_tmReelButton->LocalScale().x, kRestScale, Time::Delta(), kFadeRate);
+    const float scale =
+        MathUtil::FloatNearTo(m_tmReelButton->LocalScale().x, kRestScale, Time::Delta(), kFadeRate);
     const bool isSmall = std::abs(scale - kRestScale) <= kFadeTolerance;
     SetScale(isSmall ? kRestScale : scale);
     if (FadeToGrey() && isSmall) m_eReelState = REEL_STATE::Nil;

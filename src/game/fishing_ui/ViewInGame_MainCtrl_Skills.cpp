@@ -1,5 +1,3 @@
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
-
 #include "game/fishing/FightingUtil.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameInfo.h"
@@ -11,6 +9,7 @@
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/items/EquipInfo.h"
 #include "game/platform/VibratorCtrl.h"

@@ -33,7 +33,8 @@ Ref<ViewInner_InGameFighting> ViewInner_InGameFighting::Instance() {
 
 void ViewInner_InGameFighting::OnCreate() {
     IViewInner::OnCreate();
-    if (FitMode::eFitOption == FitOption::Aspect_HighX) mPanel->GetNode().SetLocalPosition(kPanelOnTallScreen);
+    if (FitMode::eFitOption == FitOption::Aspect_HighX)
+        mPanel->GetNode().SetLocalPosition(kPanelOnTallScreen);
 }
 
 void ViewInner_InGameFighting::JudgeState_ActiveTopBar(bool isActive) {

@@ -110,7 +110,8 @@ void CameraCtrl_Main::SetRiseCast() {
 
 void CameraCtrl_Main::_DoWait() {
     if (!IsAtStartPitch()) {
-        const bool hurries = TUI_WorldSphere::sm_bChallenge && InGameStateCtrl::GETCurrent() != STATE_INGAME::Retry;
+        const bool hurries =
+            TUI_WorldSphere::sm_bChallenge && InGameStateCtrl::GETCurrent() != STATE_INGAME::Retry;
         TurnBack(hurries ? 2.3f : 1.5f);
         return Zoom(kWideView, 0.1f);
     }
@@ -131,8 +132,8 @@ void CameraCtrl_Main::SetPursueFish() {
     ResetWobbleValue();
     m_FishObject = Core().m_ElementCtrl_Fish;
     m_vFishPosCur = SpecialData::vWatingLurePos;
-    MathUtil::IntersectLinePlane(GetNode().Position(), GetNode().Forward(), Plane::Through(m_vFishPosCur, kForward),
-                                 m_vVirtTarget);
+    MathUtil::IntersectLinePlane(GetNode().Position(), GetNode().Forward(),
+                                 Plane::Through(m_vFishPosCur, kForward), m_vVirtTarget);
     SetPursue();
     SetMainCamState(MAIN_CAM_STATE::PostFishChase);
 }
@@ -225,7 +226,8 @@ void CameraCtrl_Main::SetCamBow() {
         m_fSpeedLift = D::fLiftCamSpeedLongMax + t * (D::fLiftCamSpeedLongMax - D::fLiftCamSpeedLongMin);
     } else {
         m_fLiftRotZ = D::fCamRotShortMinZ + t * (D::fCamRotShortMaxZ - D::fCamRotShortMinZ);
-        m_fSpeedLiftRotZ = D::fCamRotSpeedShortMinZ + t * (D::fCamRotSpeedShortMaxZ - D::fCamRotSpeedShortMinZ);
+        m_fSpeedLiftRotZ =
+            D::fCamRotSpeedShortMinZ + t * (D::fCamRotSpeedShortMaxZ - D::fCamRotSpeedShortMinZ);
         m_fSpeedLift = D::fLiftCamSpeedShortMax + t * (D::fLiftCamSpeedShortMax - D::fLiftCamSpeedShortMin);
     }
 }
@@ -258,7 +260,8 @@ bool CameraCtrl_Main::IsAtStartPitch() const {
 }
 
 void CameraCtrl_Main::TurnBack(float rate) {
-    GetNode().SetEulerAngles(MathUtil::VectorNearTo(Angles(), SceneEnvConfig::vMainCamInitRot, Time::Delta(), rate));
+    GetNode().SetEulerAngles(
+        MathUtil::VectorNearTo(Angles(), SceneEnvConfig::vMainCamInitRot, Time::Delta(), rate));
 }
 
 void CameraCtrl_Main::PitchUpTowards(Vec3 direction, float rate) {

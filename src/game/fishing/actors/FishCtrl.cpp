@@ -82,7 +82,8 @@ void FishCtrl::Init(Ref<Node> tmFish, Vec3 vLurePos) {
 
     m_setUp.Stop();
     m_setUp = StartRoutine(SetUp(vLurePos));
-    FishAllCtrl::s_facCurr = TUI_WorldSphere::sm_bChallenge ? LocalMsg::s_facChallengeCtrl : LocalMsg::s_facNormalCtrl;
+    FishAllCtrl::s_facCurr =
+        TUI_WorldSphere::sm_bChallenge ? LocalMsg::s_facChallengeCtrl : LocalMsg::s_facNormalCtrl;
 }
 
 Routine FishCtrl::SetUp(Vec3 vLurePos) {
@@ -137,7 +138,8 @@ void FishCtrl::OnDestroy() {
 void FishCtrl::OnUpdate() {
     if (!m_tmFish) return;
     if (std::exchange(_ePreState, m_eFishState) != m_eFishState) CheckVisibility();
-    if (m_eAniType == FISH_ANI_TYPE::Jump && IsLeapPlaying()) _fishRender->SetEnabled(GetLureDummyPosition().y > 0);
+    if (m_eAniType == FISH_ANI_TYPE::Jump && IsLeapPlaying())
+        _fishRender->SetEnabled(GetLureDummyPosition().y > 0);
     if (m_eFishState == FISH_STATE::InvalidState) return;
     RunState();
     RunCycle();
@@ -177,7 +179,8 @@ void FishCtrl::CheckVisibility() {
 
     const STATE_INGAME session = InGameStateCtrl::GETCurrent();
     const bool isFighting = session == STATE_INGAME::Braking || session == STATE_INGAME::Fighting;
-    if (Tut_Switch::sm_bTutorialDrag && isFighting && !IsInSight(m_eFishState)) ShowDragLesson(!IsInTheAir(m_eFishState));
+    if (Tut_Switch::sm_bTutorialDrag && isFighting && !IsInSight(m_eFishState))
+        ShowDragLesson(!IsInTheAir(m_eFishState));
 }
 
 // The lesson's bubble and the gauges make way for a leap.
@@ -224,7 +227,8 @@ const std::string& FishCtrl::ClipOf(FISH_ANI_TYPE eType) {
 void FishCtrl::PlayAnimation(FISH_ANI_TYPE eType, WrapMode eMode) {
     using enum FISH_ANI_TYPE;
     if (eType == Swim || eType == Struggling) m_animationFish->State(ClipOf(eType)).wrap = eMode;
-    if (eType == Swim || eType == Jump) m_tmFish->SetEulerAngles({0, TargetFishInfo::m_bMoveRight ? 90 : -90, 0});
+    if (eType == Swim || eType == Jump)
+        m_tmFish->SetEulerAngles({0, TargetFishInfo::m_bMoveRight ? 90 : -90, 0});
     if (eType == Jump) m_vFishPos.y = InGameData::fFishJumpDepth * TargetFishInfo::m_fAfterJumpScale;
     if (eType == Jump || eType == Struggling) m_tmFish->SetPosition(m_vFishPos);
     m_eAniType = eType;

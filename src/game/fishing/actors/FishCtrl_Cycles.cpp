@@ -43,11 +43,13 @@ void FishCtrl::SetFightingCycleState(FIGHTING_LOOPSTATE eState) {
 }
 
 void FishCtrl::SetFirstFightingCycle() {
-    SetFightingCycleState(IsStepLeftToChance() ? RunAwayCycle : StepCycle(FishAllCtrl::s_facCurr._iRandomStepCtrl));
+    SetFightingCycleState(IsStepLeftToChance() ? RunAwayCycle
+                                               : StepCycle(FishAllCtrl::s_facCurr._iRandomStepCtrl));
 }
 
 void FishCtrl::SetRandomFightingCycle() {
-    SetFightingCycleState(StepCycle(IsStepLeftToChance() ? Random::Range(0, 3) : FishAllCtrl::s_facCurr._iRandomStepCtrl));
+    SetFightingCycleState(
+        StepCycle(IsStepLeftToChance() ? Random::Range(0, 3) : FishAllCtrl::s_facCurr._iRandomStepCtrl));
 }
 
 void FishCtrl::SetFightingStepCycle() {
@@ -62,8 +64,10 @@ void FishCtrl::RunCycle() {
         case Fighting2StepCycle:
         case Fighting3StepCycle: return UpdateFightingStepCycle();
         case StunCycle: return SetFightingCycleState(TempGroggyCycle);
-        case JerkingFail1Cycle: return GainDistance(TargetFishInfo::CurFishData()->m_fJerkingFail_1_RunAwayDist);
-        case JerkingFail2Cycle: return GainDistance(TargetFishInfo::CurFishData()->m_fJerkingFail_2_RunAwayDist);
+        case JerkingFail1Cycle:
+            return GainDistance(TargetFishInfo::CurFishData()->m_fJerkingFail_1_RunAwayDist);
+        case JerkingFail2Cycle:
+            return GainDistance(TargetFishInfo::CurFishData()->m_fJerkingFail_2_RunAwayDist);
         case DirectionalJumpCycle: return UpdateDirectionalJumpCycle();
         default: return;
     }

@@ -11,8 +11,8 @@
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/foundation/tables/FishData.h"
 #include "game/platform/VibratorCtrl.h"
 

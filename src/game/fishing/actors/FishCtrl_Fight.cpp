@@ -49,7 +49,8 @@ LineCtrl& Line() {
 }
 
 float DrawTargetOffset() {
-    return Random::Range(Target::CurFishData()->m_fCenterOffsetMin, Target::CurFishData()->m_fCenterOffsetMax);
+    return Random::Range(Target::CurFishData()->m_fCenterOffsetMin,
+                         Target::CurFishData()->m_fCenterOffsetMax);
 }
 
 bool IsLeapDrawn(int outcomes) {
@@ -154,7 +155,8 @@ void FishCtrl::MoveBackAndForth() {
 void FishCtrl::CorrectFishHeight() {
     constexpr float kDepth = InGameData::fUnderWaterDepth;
     float& y = m_vFishPos.y;
-    y = y < kDepth ? std::min(y + Time::Delta() * kRiseSpeed, kDepth) : std::max(y - Time::Delta() * kSinkSpeed, kDepth);
+    y = y < kDepth ? std::min(y + Time::Delta() * kRiseSpeed, kDepth)
+                   : std::max(y - Time::Delta() * kSinkSpeed, kDepth);
 }
 
 void FishCtrl::ResetMovementVariable() {
@@ -209,7 +211,8 @@ void FishCtrl::CheckZoomInZone() {
 
 // Each refusal by chance makes the next leap likelier.
 bool FishCtrl::IsZoomInJump() {
-    if (!Target::m_bAllowFishJump || Target::m_fVirDist < kLeastLeapDist || IsHelpless(Target::m_eCycleState)) return false;
+    if (!Target::m_bAllowFishJump || Target::m_fVirDist < kLeastLeapDist || IsHelpless(Target::m_eCycleState))
+        return false;
     if (FightingInfo::m_fCurStunDMG > FightingInfo::m_fStunMaxDMG || InGameInfo::m_bUseStunOk) return false;
     if (TUI_WorldSphere::sm_bChallenge && IsLeapDrawn(100)) return true;
     if (IsLeapDrawn(Tut_Switch::sm_bTutorialDrag ? 20 : 100)) return true;

@@ -43,12 +43,12 @@ struct HangingPlace {
 
 constexpr float kFixedHangingX = -0.08f;
 constexpr HangingPlace kFixedHangingPlaces[] = {
-    {"Fish_02_01_14", 3.51f, 0.8f},    {"Fish_02_03_14", 3.658f, 0.8f},   {"Fish_03_01_10", 3.585f, 0.697f},
-    {"Fish_03_01_14", 3.583f, 0.704f}, {"Fish_03_01_12", 3.6f, 0.716f},   {"Fish_03_03_12", 3.618f, 0.703f},
-    {"Fish_03_03_3", 3.728f, 0.694f},  {"Fish_03_03_9", 3.72f, 0.649f},   {"Fish_03_03_13", 3.604f, 0.692f},
-    {"Fish_03_03_2", 3.722f, 0.693f},  {"Fish_03_03_5", 3.537f, 0.676f},  {"Fish_03_03_8", 3.69f, 0.704f},
-    {"Fish_03_03_1", 3.717f, 0.693f},  {"Fish_71_01_13", 3.55f, 0.7f},    {"Fish_71_02_01", 3.225f, 0.678f},
-    {"Fish_91_01_12", 3.48f, 0.678f},  {"Fish_71_03_9", 3.47f, 0.683f},   {"Fish_04_01_13", 3.28f, 0.8f},
+    {"Fish_02_01_14", 3.51f, 0.8f},    {"Fish_02_03_14", 3.658f, 0.8f},  {"Fish_03_01_10", 3.585f, 0.697f},
+    {"Fish_03_01_14", 3.583f, 0.704f}, {"Fish_03_01_12", 3.6f, 0.716f},  {"Fish_03_03_12", 3.618f, 0.703f},
+    {"Fish_03_03_3", 3.728f, 0.694f},  {"Fish_03_03_9", 3.72f, 0.649f},  {"Fish_03_03_13", 3.604f, 0.692f},
+    {"Fish_03_03_2", 3.722f, 0.693f},  {"Fish_03_03_5", 3.537f, 0.676f}, {"Fish_03_03_8", 3.69f, 0.704f},
+    {"Fish_03_03_1", 3.717f, 0.693f},  {"Fish_71_01_13", 3.55f, 0.7f},   {"Fish_71_02_01", 3.225f, 0.678f},
+    {"Fish_91_01_12", 3.48f, 0.678f},  {"Fish_71_03_9", 3.47f, 0.683f},  {"Fish_04_01_13", 3.28f, 0.8f},
 };
 
 InGameCoreCtrl& Core() {
@@ -92,7 +92,8 @@ void FishCtrl::UpdateLanding() {
 
 void FishCtrl::SetLandingFishScale() {
     static constexpr std::array kSizeByGrade{1.0f, 1.1f, 1.2f, 1.2f, 1.4f, 1.5f};
-    m_tmFish->SetLocalScale(Target::CurFishData()->m_fModelScale * kSizeByGrade[Clamp(Target::m_nFishGrade, 1, 6) - 1]);
+    m_tmFish->SetLocalScale(Target::CurFishData()->m_fModelScale *
+                            kSizeByGrade[Clamp(Target::m_nFishGrade, 1, 6) - 1]);
 
     const float size = Clamp(Target::m_fAfterJumpScale, 0.5f, 1.5f);
     m_fLiftAddZ = size < 1 ? 0.5f : 1;
@@ -207,13 +208,15 @@ void FishCtrl::UpdateFishRotation() {
     if (finger.down)
         m_tmFish->Rotate({0, 0, -45 * finger.delta.x * Time::Delta()});
     else
-        m_tmFish->RotateAround(m_tmFish->Position(), kUp, (m_bRotCCW ? -kTurnSpeed : kTurnSpeed) * Time::Delta());
+        m_tmFish->RotateAround(m_tmFish->Position(), kUp,
+                               (m_bRotCCW ? -kTurnSpeed : kTurnSpeed) * Time::Delta());
 }
 
 void FishCtrl::CheckTouch() {
     if (!Input::Pointer().pressed) return;
     const Ray ray = Core().m_CamMain->GetComponent<Camera>()->ScreenPointToRay(Input::Pointer().position);
-    if (!MathUtil::IsCollideLineSphere(ray.origin, ray.direction, m_tmFish->Position(), Target::m_fFishRad)) return;
+    if (!MathUtil::IsCollideLineSphere(ray.origin, ray.direction, m_tmFish->Position(), Target::m_fFishRad))
+        return;
 
     EventManager::Notify(UIEVENT::TouchFish);
     ResetTouchFish();

@@ -52,7 +52,8 @@ void LineCtrl::Init(Ref<Node> tmLure, const RodGuides& tmRodGuide) {
     m_matFishLine->SetColor({1, 0, 0, 1});
     m_goLandingPoint = Node::Create("LandingPoint", Core().m_tmParentForInGame);
     for (int k = 0; k < kPoints; ++k)
-        m_tmLinePoint[k] = Node::Create(std::to_string(k), Core().m_tmParentForInGame)->AddComponent<SpringJoint>();
+        m_tmLinePoint[k] =
+            Node::Create(std::to_string(k), Core().m_tmParentForInGame)->AddComponent<SpringJoint>();
     ChangeFishLine(tmRodGuide, tmLure);
     m_eLineState = LINE_STATE::Ready;
     GetComponent<Camera>()->afterRender.Add(this, &LineCtrl::Draw);
@@ -192,7 +193,8 @@ void LineCtrl::UpdateLerpCurveToStraight() {
     const Vec3 tipMotion = m_tmStartPoint->Position() - m_vPrevStart;
     for (int k = 0; k < kPoints; ++k) {
         Node& point = m_tmLinePoint[k]->GetNode();
-        const Vec3 carried = point.Position() + tipMotion * static_cast<float>(kSegments - k) / float{kSegments};
+        const Vec3 carried =
+            point.Position() + tipMotion * static_cast<float>(kSegments - k) / float{kSegments};
         _posTarget[k] = StraightPlaceOf(k);
         point.SetPosition(MathUtil::VectorNearTo(carried, _posTarget[k], Time::Delta(), kStraightenRate));
     }
@@ -203,7 +205,8 @@ void LineCtrl::UpdateLerpCurveToStraight() {
 void LineCtrl::UpdateLineBreaking() {
     LoosenChain();
     for (const Ref<SpringJoint>& point : m_tmLinePoint) point->maxDistance = 0.1f;
-    if (const Ref<SpringJoint> lure = m_tmEndPoint->GetComponent<SpringJoint>()) lure->connectedBody = nullptr;
+    if (const Ref<SpringJoint> lure = m_tmEndPoint->GetComponent<SpringJoint>())
+        lure->connectedBody = nullptr;
 
     PointBody& brokenEnd = m_tmLinePoint.back()->Body();
     brokenEnd.mass = 1;
@@ -241,7 +244,8 @@ void LineCtrl::TraceChain(int segments) {
 
 void LineCtrl::UpdateIntersectPt() {
     if (!m_tmEndPoint) return;
-    const bool isLookedFor = m_eLineState == LINE_STATE::Straight || m_eLineState == LINE_STATE::LerpCurveToStraight ||
+    const bool isLookedFor = m_eLineState == LINE_STATE::Straight ||
+                             m_eLineState == LINE_STATE::LerpCurveToStraight ||
                              (m_eLineState == LINE_STATE::CurveCalc && IsBeforeBite());
     m_vIntersectPt = isLookedFor ? WaterCrossing() : kZero;
 }
@@ -262,7 +266,8 @@ Vec3 LineCtrl::GetIntersection(Vec3 vPos) const {
     if (!m_tmEndPoint || vPos.z > m_tmEndPoint->Position().z) return point;
     for (int i = 0; i < m_iDrawLineNum; i += 2) {
         if (m_eLineState != LINE_STATE::Straight && _posLine[i + 1].z <= vPos.z) continue;
-        MathUtil::IntersectLinePlane(_posLine[i], _posLine[i + 1] - _posLine[i], Plane::Through(vPos, kForward), point);
+        MathUtil::IntersectLinePlane(_posLine[i], _posLine[i + 1] - _posLine[i],
+                                     Plane::Through(vPos, kForward), point);
         break;
     }
     return point;

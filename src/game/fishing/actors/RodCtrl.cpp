@@ -77,7 +77,8 @@ bool IsStunUnderWay() {
 void RodCtrl::Init() {
     Node& rod = GetNode();
     for (int i = 0; i < SpecialData::nRodGuideNum; ++i)
-        m_tmGuide[i] = FindPart(rod, fmt::format("Dummy_guide{:03}", i + 1), fmt::format("Guide{:02}", i + 1));
+        m_tmGuide[i] =
+            FindPart(rod, fmt::format("Dummy_guide{:03}", i + 1), fmt::format("Guide{:02}", i + 1));
     GetGuideToEnd()->GetOrAddComponent<PointBody>()->kinematic = true;  // lure and line hang on it
 
     for (int i = 0; i < kBones; ++i) {
@@ -186,7 +187,8 @@ void RodCtrl::UpdatePrepareThrow() {
 
 void RodCtrl::UpdateThrowRod() {
     if (!IsTurnedTo(GetNode(), SpecialData::vRodCastEndRot, 0.1f)) {
-        GetNode().SetRotation(Slerp(m_qRodObjectRot, Euler(SpecialData::vRodCastEndRot), m_fAddTime * kSwingRate));
+        GetNode().SetRotation(
+            Slerp(m_qRodObjectRot, Euler(SpecialData::vRodCastEndRot), m_fAddTime * kSwingRate));
         return;
     }
     m_fAddTime = 0;
@@ -225,7 +227,8 @@ void RodCtrl::UpdateStraighten() {
     FishRodRotating();
     if (!IsFloatValueEqual(BoneZ(kTipBone), 0, 0.01f)) {
         m_fNewAddTime += Time::Delta();
-        for (int i = 1; i < kBones; ++i) SetBoneZ(i, std::max(0.0f, m_vBoneOrgRot[i].z * (1 - 15 * m_fNewAddTime)));
+        for (int i = 1; i < kBones; ++i)
+            SetBoneZ(i, std::max(0.0f, m_vBoneOrgRot[i].z * (1 - 15 * m_fNewAddTime)));
         return;
     }
     m_fAmplitude = kQuiverAmplitude;
@@ -249,7 +252,8 @@ void RodCtrl::PromptForJerk() {
     const bool isLeapInView = Core().m_CamMain->m_eMainCamState == MAIN_CAM_STATE::ZoomInOut &&
                               m_fNewAddTime > 0.3f && fish->m_eZoomInZone != ZOOM_IN_ZONE::Outside;
     if (!isLeapInView || !m_bJerkEventReady || IsStunUnderWay()) return;
-    if (TargetFishInfo::m_eCycleState == FIGHTING_LOOPSTATE::TempGroggyCycle || InGameInfo::m_bUseDargOk) return;
+    if (TargetFishInfo::m_eCycleState == FIGHTING_LOOPSTATE::TempGroggyCycle || InGameInfo::m_bUseDargOk)
+        return;
 
     const Ref<ViewInGame_MainCtrl> hud = InGameUICtrl::GetCtrl_Main();
     m_bJerkEventReady = false;
@@ -276,7 +280,8 @@ void RodCtrl::UpdatePostVibrating() {
 void RodCtrl::UpdateContinuePulling() {
     FishRodRotating();
     if (IsFloatValueEqual(BoneZ(kTipBone), m_vBoneOrgRot[kTipBone].z, 0.1f)) return StartPulling();
-    for (int i = 1; i < kBones; ++i) SetBoneZ(i, FloatNearTo(BoneZ(i), m_vBoneOrgRot[i].z, Time::Delta(), kBendRate));
+    for (int i = 1; i < kBones; ++i)
+        SetBoneZ(i, FloatNearTo(BoneZ(i), m_vBoneOrgRot[i].z, Time::Delta(), kBendRate));
 }
 
 void RodCtrl::UpdateReleasePulling() {
@@ -286,18 +291,21 @@ void RodCtrl::UpdateReleasePulling() {
 }
 
 void RodCtrl::UpdateJerking() {
-    const Vec3 target = TargetFishInfo::m_bMoveRight ? SpecialData::vRodJerkRightPos : SpecialData::vRodJerkLeftPos;
+    const Vec3 target =
+        TargetFishInfo::m_bMoveRight ? SpecialData::vRodJerkRightPos : SpecialData::vRodJerkLeftPos;
     if (!IsVector3ValueEqual(GetNode().Position(), target, 0.1f)) {
         GetNode().SetPosition(VectorNearTo(GetNode().Position(), target, Time::Delta(), kJerkRate));
         return;
     }
-    if (InGameInfo::m_bInDragTime && EquipInfo::m_bLoseTens) Core().m_ElementCtrl_Line->SetLineState(LINE_STATE::Curve);
+    if (InGameInfo::m_bInDragTime && EquipInfo::m_bLoseTens)
+        Core().m_ElementCtrl_Line->SetLineState(LINE_STATE::Curve);
     SetRodState(ROD_STATE::PostJerking);
 }
 
 void RodCtrl::UpdateStartJerking() {
     if (!IsVector3ValueEqual(GetNode().Position(), SpecialData::vRodInitPos, 0.01f)) {
-        GetNode().SetPosition(VectorNearTo(GetNode().Position(), SpecialData::vRodInitPos, Time::Delta(), kJerkRate));
+        GetNode().SetPosition(
+            VectorNearTo(GetNode().Position(), SpecialData::vRodInitPos, Time::Delta(), kJerkRate));
         return;
     }
     m_fPullCurrT = 1;
@@ -338,7 +346,8 @@ void RodCtrl::SetAccumTimeAndTude(float time, float reducetime, Vec3 vec, ROD_ST
         m_fAddTime = 0;
         m_fAmplitude -= reducetime;
     }
-    if (m_fAmplitude >= 0) return bone.SetLocalEuler(vec + Vec3(0, 0, std::cos(35 * Time::Now()) * m_fAmplitude));
+    if (m_fAmplitude >= 0)
+        return bone.SetLocalEuler(vec + Vec3(0, 0, std::cos(35 * Time::Now()) * m_fAmplitude));
     m_fAmplitude = kQuiverAmplitude;
     m_fNewAddTime = 0;
     bone.SetLocalEuler(vec);
@@ -346,7 +355,8 @@ void RodCtrl::SetAccumTimeAndTude(float time, float reducetime, Vec3 vec, ROD_ST
 }
 
 void RodCtrl::Shake(int nBoneIdx, float fAmpZ) {
-    m_tmBone[nBoneIdx]->SetLocalEuler(m_vBoneOrgRot[nBoneIdx] + Vec3(0, 0, std::sin(25 * Time::Now()) * fAmpZ));
+    m_tmBone[nBoneIdx]->SetLocalEuler(m_vBoneOrgRot[nBoneIdx] +
+                                      Vec3(0, 0, std::sin(25 * Time::Now()) * fAmpZ));
 }
 
 // Bends this share of the way to a pose.
@@ -366,13 +376,15 @@ void RodCtrl::RodRotAndPos(float fReelRotAng, float fT) {
         SetBonePullStartOrEndRot(m_vBonePullEndRot, fT);
         if (IsFloatValueEqual(m_fPullCurrT, 1, 0.01f)) return;
         const float delta = (1 - m_fPullCurrT) * fT;
-        GetNode().SetPosition(position + Normalized(m_tmPullDummy->Position() - position) * m_fPullMagnitude * delta);
+        GetNode().SetPosition(position +
+                              Normalized(m_tmPullDummy->Position() - position) * m_fPullMagnitude * delta);
         m_fPullCurrT += delta;
     } else {
         SetBonePullStartOrEndRot(m_vBonePullStartRot, ShareOfFrame(m_fReleaseSpeed));
         if (IsFloatValueEqual(m_fPullCurrT, 0, 0.01f)) return;
         m_fPullCurrT = FloatNearTo(m_fPullCurrT, 0, Time::Delta(), m_fReleaseSpeed);
-        GetNode().SetPosition(VectorNearTo(position, SpecialData::vRodInitPos, Time::Delta(), m_fReleaseSpeed));
+        GetNode().SetPosition(
+            VectorNearTo(position, SpecialData::vRodInitPos, Time::Delta(), m_fReleaseSpeed));
     }
 }
 

@@ -75,7 +75,8 @@ void SubCtrl_Combo::InitComboArr() {
 
 float SubCtrl_Combo::StunPowerOf(FIGHTING_MSG eMessage) {
     const EquipAbilityInfo& gear = EquipInfo::GetCurEquip();
-    const float drinks = eMessage == OverTensionGage ? gear.m_fBreadAddRatio / kPercent : gear.m_fBreadAddRatio;
+    const float drinks =
+        eMessage == OverTensionGage ? gear.m_fBreadAddRatio / kPercent : gear.m_fBreadAddRatio;
     const float power = (gear.m_fNormalSkillRatio + drinks) * kPercent + StunDamage::Of(eMessage);
     return Tut_Switch::sm_bTutorialAnger ? power * kLessonFactor : power;
 }

@@ -188,7 +188,8 @@ void SubCtrl_HpDamage::_UpdateFishState() {
 void SubCtrl_HpDamage::UpdateFishPoint() {
     const InGameCoreCtrl& core = InGameCoreCtrl::Instance();
     const bool isInSight = TargetFishInfo::m_fVirDist <= kNearDistance || TargetFishInfo::m_bJump;
-    const Vec3 anchor = isInSight ? core.m_ElementCtrl_Fish->GetPosition() : core.m_ElementCtrl_Line->GetIntersectPt();
+    const Vec3 anchor =
+        isInSight ? core.m_ElementCtrl_Fish->GetPosition() : core.m_ElementCtrl_Line->GetIntersectPt();
 
     Vec2 onScreen = m_3dCamera->WorldToScreenPoint(anchor);
     onScreen.x = Clamp(onScreen.x, kScreenMargin, m_UICamera->PixelRect().width - kScreenMargin);

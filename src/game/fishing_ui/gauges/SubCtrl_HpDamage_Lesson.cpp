@@ -1,10 +1,9 @@
-#include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
-
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
 #include "game/player/UserInfo.h"
 #include "game/tutorial/Tut_Switch.h"
 
@@ -86,7 +85,8 @@ void SubCtrl_HpDamage::NewTut_Nil() {
     if (m_lesson.HasPressSettled(isHeld && strength < full))
         Comment(NEWTUT_HP::NewTutPressHP, "New_Health_teachingtip_01");
     if (isHeld && strength <= full * kHalfSpent) Comment(NEWTUT_HP::NewTutHP, "New_Health_teachingtip_04");
-    if (isHeld && strength < full * kNearlySpent) Comment(NEWTUT_HP::NewTutHPLow, "New_Health_teachingtip_05");
+    if (isHeld && strength < full * kNearlySpent)
+        Comment(NEWTUT_HP::NewTutHPLow, "New_Health_teachingtip_05");
     CtrlNoop();
     if (isHeld) Time::SetScale(1);
 }
@@ -99,7 +99,8 @@ void SubCtrl_HpDamage::Comment(NEWTUT_HP step, std::string key) {
 void SubCtrl_HpDamage::CtrlNoop() {
     const int idleFrames = m_lesson.CountIdleFrame();
     if (idleFrames < kIdleFramesBeforeHint) return;
-    Reel().Nooperation(idleFrames < kIdleFramesBeforeUrging ? "New_Health_teachingtip_02" : "New_Health_teachingtip_03");
+    Reel().Nooperation(idleFrames < kIdleFramesBeforeUrging ? "New_Health_teachingtip_02"
+                                                            : "New_Health_teachingtip_03");
     m_eNewTutHPStyle = NEWTUT_HP::Nil;
 }
 

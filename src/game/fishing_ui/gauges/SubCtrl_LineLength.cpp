@@ -213,7 +213,8 @@ void SubCtrl_LineLength::SprScreenAnimCtrl(bool enable) {
 
 void SubCtrl_LineLength::lblAnima() {
     if (m_pulse.IsPlaying()) return;
-    m_pulse = TweenSequence({TweenScale(&Figure(), Flat(kPulseScale), kPulseSeconds), TweenScale(&Figure(), 1, kPulseSeconds)});
+    m_pulse = TweenSequence(
+        {TweenScale(&Figure(), Flat(kPulseScale), kPulseSeconds), TweenScale(&Figure(), 1, kPulseSeconds)});
 }
 
 void SubCtrl_LineLength::BeginDistanceWarn() {

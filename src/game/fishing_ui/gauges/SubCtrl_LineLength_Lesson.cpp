@@ -1,5 +1,3 @@
-#include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
-
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Label.h"
@@ -9,6 +7,7 @@
 #include "game/fishing/actors/RodCtrl.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -186,7 +185,8 @@ Routine SubCtrl_LineLength::TutLineHint(std::string desc) {
 }
 
 void SubCtrl_LineLength::TutPause() {
-    const bool isStruggling = InGameCoreCtrl::Instance().m_ElementCtrl_Fish->m_eFishState == FISH_STATE::Struggling;
+    const bool isStruggling =
+        InGameCoreCtrl::Instance().m_ElementCtrl_Fish->m_eFishState == FISH_STATE::Struggling;
     if (!isStruggling || !IsLessonCatch() || Tut_Switch::sm_bTutDisOnce) return;
     Reel().Nooperation(kFinishHint);
     Time::SetScale(0);

@@ -68,7 +68,8 @@ bool ViewTiny_CastingFail::IsTrialGearWorn() const {
 bool ViewTiny_CastingFail::IsBeyondRepair() const {
     const PropData_Rod* rod = PropCommon::GetPropRod(EquipInfo::m_strLastRodID());
     const PropData_Reel* reel = PropCommon::GetPropReel(EquipInfo::m_strLastReelID());
-    return (m_faults.rod_fail && rod && !rod->m_bRepairable) || (m_faults.reel_fail && reel && !reel->m_bRepairable);
+    return (m_faults.rod_fail && rod && !rod->m_bRepairable) ||
+           (m_faults.reel_fail && reel && !reel->m_bRepairable);
 }
 
 void ViewTiny_CastingFail::OfferGift() {
@@ -79,9 +80,10 @@ void ViewTiny_CastingFail::OfferGift() {
 
 void ViewTiny_CastingFail::Remind(std::string key, bool leadsOn) {
     CommonUIReminder::ShowCommonMark(key, "", Bind(this, [this, leadsOn] {
-        Out();
-        if (leadsOn && UISceneManager::IsInGame()) UI_InGame::Instance()->JudgeInGameAction(_cacheEntryDir);
-    }));
+                                         Out();
+                                         if (leadsOn && UISceneManager::IsInGame())
+                                             UI_InGame::Instance()->JudgeInGameAction(_cacheEntryDir);
+                                     }));
 }
 
 // Of several faults, the player hears of the rod's first and of the lure's last.

@@ -28,7 +28,8 @@ void ViewTiny_GamePause::OnCreate() {
     bDestroyOnClose = true;
     m_btnContinue->onClick.Set(this, &ViewTiny_GamePause::Close);
     m_btnStop->onClick.Set(this, [this] { AskFirst(Bind(this, &ViewTiny_GamePause::_StopClick)); });
-    m_btnReturnMain->onClick.Set(this, [this] { AskFirst(Bind(this, &ViewTiny_GamePause::_ReturnMainClick)); });
+    m_btnReturnMain->onClick.Set(this,
+                                 [this] { AskFirst(Bind(this, &ViewTiny_GamePause::_ReturnMainClick)); });
 }
 
 void ViewTiny_GamePause::Show() {
@@ -54,7 +55,8 @@ void ViewTiny_GamePause::Close() {
 }
 
 Routine ViewTiny_GamePause::WaitForTimeGo() {
-    for (OnclickEnhance* button : {&*m_btnContinue, &*m_btnStop, &*m_btnReturnMain}) button->SetIsEnabled(false);
+    for (OnclickEnhance* button : {&*m_btnContinue, &*m_btnStop, &*m_btnReturnMain})
+        button->SetIsEnabled(false);
     co_await TweenScale(m_frame, 0.01f, kShrinkSeconds).SetEase(Ease::InCubic);
     ViewEffectCtrl::Close_TinyPause(this);
 }

@@ -1,4 +1,5 @@
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
+
 #include "engine/core/NotYet.h"
 
 namespace nv {
@@ -6,11 +7,11 @@ namespace nv {
 NV_COMPONENT(ViewTiny_GoFishing);
 
 void ViewTiny_GoFishing::In() {
-NotYet("ViewTiny_GoFishing::In");
+    NotYet("ViewTiny_GoFishing::In");
 }
 
 void ViewTiny_GoFishing::Exit() {
-NotYet("ViewTiny_GoFishing::Exit");
+    NotYet("ViewTiny_GoFishing::Exit");
 }
 
 }  // namespace nv

@@ -53,7 +53,8 @@ void AmongPlacePoints::_SetAllPlacePointActive() {
         entry->SetActive(tier++ < kTiersInView);
         entry->SetLocalPosition(kParked);
     }
-    for (int place = 0; place < m_arrPlacesPointTm.Count(); ++place) _SetPlaceSprActive(place, place < kPointsInView);
+    for (int place = 0; place < m_arrPlacesPointTm.Count(); ++place)
+        _SetPlaceSprActive(place, place < kPointsInView);
 }
 
 void AmongPlacePoints::_SetPlaceSprActive(int iPlace, bool bShow) {

@@ -7,7 +7,6 @@
 
 namespace nv {
 
-
 // The points of the places on the globe, and the dotted route between them.
 class AmongPlacePoints : public Component {
 public:

@@ -4,11 +4,11 @@
 #include <array>
 
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/fishing_ui/ViewInGame_Success.h"
 
 namespace nv {
 
@@ -18,7 +18,8 @@ int PlaceNumberByLevel(int level) {
 }
 
 void ShowChallengeFishIfDue() {
-    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame() && InGameUICtrl::GetCtrl_Success()->m_bInGameFishCtrl) {
+    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame() &&
+        InGameUICtrl::GetCtrl_Success()->m_bInGameFishCtrl) {
         SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
     }
 }

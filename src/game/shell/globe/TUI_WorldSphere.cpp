@@ -32,7 +32,8 @@ Ref<TUI_WorldSphere> TUI_WorldSphere::Instance() {
 }
 
 std::string TUI_WorldSphere::GameEntryName() {
-    if (m_GameEntryType == GameEntryType::None || m_GameEntrySessionType == GameEntrySessionType::None) return {};
+    if (m_GameEntryType == GameEntryType::None || m_GameEntrySessionType == GameEntrySessionType::None)
+        return {};
     return fmt::format("{}_{}_{}", EnumName(m_TypeMyPlace), static_cast<int>(m_GameEntryType),
                        static_cast<int>(m_GameEntrySessionType));
 }

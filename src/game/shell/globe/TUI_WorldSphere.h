@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "game/activities/GameEntryType.h"
-#include "game/items/BagViewItemType.h"
-#include "game/shell/framework/IView_UI.h"
 #include "engine/ui/Panel.h"
 #include "engine/ui/Widget.h"
+#include "game/activities/GameEntryType.h"
+#include "game/items/BagViewItemType.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView_UI.h"
 
 namespace nv {
 

@@ -1,5 +1,3 @@
-#include "game/shell/globe/TUI_WorldSphere.h"
-
 #include <cstdint>
 #include <string>
 
@@ -20,6 +18,7 @@
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/startup/UISceneManager.h"
 
@@ -37,8 +36,8 @@ constexpr int kArrowDepth = 223;
 constexpr float kArrowScale = 0.8f;
 
 bool HasFailGiftToBuy(const SaveData_UserInfo& data) {
-    return (data.Level() <= 15 && !data.m_bGiftBuy_GameFail_1) || (data.Level() <= 30 && !data.m_bGiftBuy_GameFail_16) ||
-           !data.m_bGiftBuy_GameFail_31;
+    return (data.Level() <= 15 && !data.m_bGiftBuy_GameFail_1) ||
+           (data.Level() <= 30 && !data.m_bGiftBuy_GameFail_16) || !data.m_bGiftBuy_GameFail_31;
 }
 
 }  // namespace
@@ -55,7 +54,8 @@ void TUI_WorldSphere::GiftPositionCtrl() {
     // The last listed goes into the first slot.
     for (std::size_t slot = m_TmGiftArr.size(); const Ref<Node>& button : m_TmGiftArr) {
         button->SetParent(m_giftSlots[--slot]);
-        const bool lifted = button->Name() == "btnTengLong" && button->IsActive() && BetaMode::SDKMode == eSDKMode::C_One;
+        const bool lifted =
+            button->Name() == "btnTengLong" && button->IsActive() && BetaMode::SDKMode == eSDKMode::C_One;
         button->SetLocalPosition({0, lifted ? kTengLongLift : 0, 0});
     }
 }

@@ -1,5 +1,3 @@
-#include "game/shell/globe/TUI_WorldSphere.h"
-
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -8,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 #include "game/shell/globe/AmongPlacePoints.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {

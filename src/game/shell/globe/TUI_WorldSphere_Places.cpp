@@ -1,5 +1,3 @@
-#include "game/shell/globe/TUI_WorldSphere.h"
-
 #include <string>
 #include <string_view>
 #include <utility>
@@ -26,6 +24,7 @@
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
@@ -41,7 +40,8 @@ constexpr float kResetDelay = 1;
 constexpr std::string_view kUnlockEvent = "关卡解锁";
 
 std::string PlaceId(int index) {
-    return ScenePlaceData::GetMapName(index / TUI_WorldSphere::EACH_PALCES, index % TUI_WorldSphere::EACH_PALCES);
+    return ScenePlaceData::GetMapName(index / TUI_WorldSphere::EACH_PALCES,
+                                      index % TUI_WorldSphere::EACH_PALCES);
 }
 
 void SelectPlace(int index) {
@@ -68,7 +68,8 @@ void ReportFirstLessonEntered() {
 const MapData* PlaceInTheWay(const MapData& place) {
     if (!GameData::IsPlace(place.m_strPreOpenPlaceID)) return nullptr;
     const MapData* before = GameData::GetPlace(place.m_strPreOpenPlaceID);
-    const bool reached = UserInfo::UserData().Level() >= before->m_iRequireLv || UserInfo::GetFirstEnter(before->m_strID);
+    const bool reached =
+        UserInfo::UserData().Level() >= before->m_iRequireLv || UserInfo::GetFirstEnter(before->m_strID);
     return reached ? nullptr : before;
 }
 
@@ -78,16 +79,19 @@ void TUI_WorldSphere::RegisterPlaceButtons() {
     for (int place = 0; place < m_arrBtnPlaces.Count(); ++place) {
         Node& holder = *m_arrBtnPlaces[place]->GetNode().Parent();
         if (FitMode::eFitOption == FitOption::Aspect_High) FitMode::FitAspectHighScale(holder);
-        if (FitMode::eFitOption == FitOption::Aspect_Higher) FitMode::FitScale(holder, FitMode::m_fIpadScaleRadio);
-        m_arrBtnPlaces[place]->onClick.Set(this, [this, place] { PassStartInit(place, PreStart::FirstGuide); });
+        if (FitMode::eFitOption == FitOption::Aspect_Higher)
+            FitMode::FitScale(holder, FitMode::m_fIpadScaleRadio);
+        m_arrBtnPlaces[place]->onClick.Set(this,
+                                           [this, place] { PassStartInit(place, PreStart::FirstGuide); });
     }
 }
 
 void TUI_WorldSphere::RefreshPlaceInfo() {
     for (int place = 0; place < PLACES_NUM; ++place) {
         const std::string id = PlaceId(place);
-        _arrPlacesInfo[place] = {.m_iRequiredLv = GameData::IsPlace(id) ? GameData::GetPlace(id)->m_iRequireLv : 0,
-                                 .m_bOpenedByTicket = UserInfo::GetEventComplete(id).has_value()};
+        _arrPlacesInfo[place] = {
+            .m_iRequiredLv = GameData::IsPlace(id) ? GameData::GetPlace(id)->m_iRequireLv : 0,
+            .m_bOpenedByTicket = UserInfo::GetEventComplete(id).has_value()};
     }
     RefreshPlaces();
 }
@@ -95,7 +99,8 @@ void TUI_WorldSphere::RefreshPlaceInfo() {
 void TUI_WorldSphere::RefreshPlaces() {
     for (int place = 0; place < PLACES_NUM; ++place) {
         const PLACE_INFO& info = _arrPlacesInfo[place];
-        m_placeLocks[place]->SetActive(UserInfo::UserData().Level() < info.m_iRequiredLv && !info.m_bOpenedByTicket);
+        m_placeLocks[place]->SetActive(UserInfo::UserData().Level() < info.m_iRequiredLv &&
+                                       !info.m_bOpenedByTicket);
     }
 }
 
@@ -167,13 +172,15 @@ void TUI_WorldSphere::BuyEarlyUnlock() {
     request.m_strItemID = place.m_strID;
     request.m_iJewelPrice = place.m_iReqJewel;
     request.m_strTradeType = StandardMsg::Evt_Trade_BuyPlace;
-    StandardTrade::Instance()->Judge_BuyItem(request, false, Bind(this, &TUI_WorldSphere::Delegate_ResBuyCashItem),
+    StandardTrade::Instance()->Judge_BuyItem(request, false,
+                                             Bind(this, &TUI_WorldSphere::Delegate_ResBuyCashItem),
                                              DataEyeSDKType::PopUnlockLevel);
 }
 
 void TUI_WorldSphere::Delegate_ResBuyCashItem(const ResData_TradeIn& result) {
     if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughJewel)) {
-        ViewTiny_Common::FastType_NotEnoughCash(MapInfo::CurPlace()->m_iReqJewel - UserInfo::UserData().Jewel());
+        ViewTiny_Common::FastType_NotEnoughCash(MapInfo::CurPlace()->m_iReqJewel -
+                                                UserInfo::UserData().Jewel());
     } else if (result.IsCodeFail()) {
         const Ref<ViewTiny_Common> dialog = ViewTiny_Common::InstantiateIt();
         dialog->ContentText("_BuyMapTicket_Fail");

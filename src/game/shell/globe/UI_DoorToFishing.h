@@ -5,7 +5,6 @@
 
 namespace nv {
 
-
 // The notice that a door is locked. It is no popup: it is only activated and deactivated.
 class ViewTiny_DoorLock : public Component {
 public:

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "game/shell/framework/IView_Tiny.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView_Tiny.h"
 
 namespace nv {
 

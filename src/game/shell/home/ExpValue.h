@@ -1,11 +1,10 @@
 #pragma once
 
-#include "game/shell/home/RoleValue.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/home/RoleValue.h"
 
 namespace nv {
-
 
 // The level and its bar. Earning experience does not raise the level: this does, one level at a time,
 // as the bar reaches its end, and it grants each level's rewards.
@@ -36,8 +35,8 @@ private:
     Slot<Label> m_lblLevel{this, "m_lblLevel"};
     Slot<Label> m_lblLevelPercent{this, "m_lblLevelPercent"};
     Slot<Sprite> m_sprLevelPercent{this, "m_sprLevelPercent"};
-    int m_iLastLevel = 0;    // the highest level whose rewards have been given
-    int m_CurrExp = -1;      // what the bar shows; at most the level's end
+    int m_iLastLevel = 0;  // the highest level whose rewards have been given
+    int m_CurrExp = -1;    // what the bar shows; at most the level's end
     int m_RealExp = -1;
     int m_nOldLevel = -1;    // where the next level-up window starts counting
     bool bFirstCome = true;  // no jump over several levels is under way

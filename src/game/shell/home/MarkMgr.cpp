@@ -31,7 +31,8 @@ bool CountsAsShown(NumMarkType type) {
 }
 
 bool IsKeyCount(NumMarkType type) {
-    return type == NumMarkType::Chest_King || type == NumMarkType::Chest_Sliver || type == NumMarkType::Chest_Copper;
+    return type == NumMarkType::Chest_King || type == NumMarkType::Chest_Sliver ||
+           type == NumMarkType::Chest_Copper;
 }
 
 // A key badge shows one of its two children. Gives that one's part `pulsing`, if the template has them all.
@@ -47,7 +48,8 @@ Ref<Node> ShowKeyAs(const Node& mark, MarkMgr::KeyShowMode mode, std::string_vie
 
 void _CreateChestKey_Main(const Node& mark) {
     const Ref<Node> key = ShowKeyAs(mark, MarkMgr::KeyShowMode::Main, "key");
-    if (key) TweenSequence({TweenScale(key, 1.05f, 0.25f), TweenScale(key, 1, 0.25f)}).SetLoops(Tween::kForever);
+    if (key)
+        TweenSequence({TweenScale(key, 1.05f, 0.25f), TweenScale(key, 1, 0.25f)}).SetLoops(Tween::kForever);
 }
 
 void CreateChestKeyCount(MarkAttr_New& attr) {
@@ -93,8 +95,8 @@ void MarkMgr::RemoveMark(Ref<Node>& mark) {
 
 void MarkMgr::SignMarkNew(MarkAttr_New markNew) {
     const bool known = markNew.m_goParent && std::ranges::any_of(_listMarkNew, [&](const MarkAttr_New& attr) {
-        return attr.m_eType == markNew.m_eType && attr.m_goParent == markNew.m_goParent;
-    });
+                           return attr.m_eType == markNew.m_eType && attr.m_goParent == markNew.m_goParent;
+                       });
     if (!known) _listMarkNew.push_back(std::move(markNew));
 }
 
@@ -132,7 +134,8 @@ std::optional<int> MarkMgr::CountReasons(NumMarkType eType) const {
         case NumMarkType::Achievement: return AchievementInfo::GetNeedGotRewardNum();
         case NumMarkType::HandBook: return UI_FishBook::PopBookNew();
         case NumMarkType::Challenge: return player.ChallengeResetData();
-        case NumMarkType::Activity: return player.bLinkNet ? std::optional(player.PayActivitysCount) : std::nullopt;
+        case NumMarkType::Activity:
+            return player.bLinkNet ? std::optional(player.PayActivitysCount) : std::nullopt;
         default: return std::nullopt;
     }
 }

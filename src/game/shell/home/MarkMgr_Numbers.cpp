@@ -1,5 +1,3 @@
-#include "game/shell/home/MarkMgr.h"
-
 #include <algorithm>
 #include <string>
 #include <utility>
@@ -9,6 +7,7 @@
 #include "game/handbook/HandBookInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/AchievementInfo.h"
+#include "game/shell/home/MarkMgr.h"
 
 namespace nv {
 namespace {

@@ -6,7 +6,6 @@
 
 namespace nv {
 
-
 // A counter that shows one of the player's values. The top bar has one of each kind, and a window may
 // carry its own: the one enabled last is the one that RoleValueCtrl keeps up to date.
 class RoleValue : public Component {

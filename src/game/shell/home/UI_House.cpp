@@ -24,6 +24,7 @@
 #include "game/aquarium/UserAquaData.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/SceneEnvCtrlV2.h"
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/IView_UI.h"
 #include "game/shell/framework/ViewQueue.h"
@@ -32,7 +33,6 @@
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_GameStartLoading.h"
-#include "game/presentation/SceneEnvCtrlV2.h"
 
 namespace nv {
 namespace {
@@ -87,7 +87,8 @@ void UI_House::OnCreate() {
 // The picture covers the screen, and the clouds repeat a screen's width apart.
 void UI_House::_FitMode() {
     const Vec2 screen{PreStart::fScreenWidth(), PreStart::fScrrenHeight()};
-    const Vec2 cover = screen / (FitMode::eFitOption == FitOption::Aspect_HighX ? Vec2(640, 1386) : Vec2(640, 1136));
+    const Vec2 cover =
+        screen / (FitMode::eFitOption == FitOption::Aspect_HighX ? Vec2(640, 1386) : Vec2(640, 1136));
     m_scenery->SetLocalScale(std::max(cover.x, cover.y));
     m_clouds->SetCellSize({static_cast<float>(PreStart::ScreenWidth()), 0});
 }
@@ -138,7 +139,8 @@ void UI_House::OnUpdate() {
     }
     for (std::size_t gift = 0; gift < m_giftTimers.size(); ++gift) {
         GiftTimer& timer = m_giftTimers[gift];
-        if (timer.due) WexoUtil::TimerUtil(timer.left, timer.reload, {}, [this, gift] { PlayGiftAnim(gift); });
+        if (timer.due)
+            WexoUtil::TimerUtil(timer.left, timer.reload, {}, [this, gift] { PlayGiftAnim(gift); });
     }
 }
 

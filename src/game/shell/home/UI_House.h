@@ -2,17 +2,16 @@
 
 #include <array>
 
-#include "game/presentation/SceneEnvCtrlV2.h"
-#include "game/shell/framework/IView_UI.h"
 #include "engine/render/Animation.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Widget.h"
+#include "game/presentation/SceneEnvCtrlV2.h"
+#include "game/shell/framework/IView_UI.h"
 
 namespace nv {
-
 
 // The painted house behind the home menu. It passes through day, dusk and night every ten minutes, keeps
 // the menu's gifts and its title moving, and brings in the top bar and the fish with it.

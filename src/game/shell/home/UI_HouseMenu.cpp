@@ -150,7 +150,9 @@ void UI_HouseMenu::CountLogin() {
     CanOpenGiftShow = false;
     m_guide = GetNode().AddComponent<WeXo_LeadTutorial>();
     m_guide->PreInit6();
-    After(kGuideMaskDelay, Bind(this, [this] { UICameraTriggerBlack::Instance()->WeXo_InitMainSprite(m_btnGoFishing->Sprite()); }));
+    After(kGuideMaskDelay, Bind(this, [this] {
+              UICameraTriggerBlack::Instance()->WeXo_InitMainSprite(m_btnGoFishing->Sprite());
+          }));
 }
 
 void UI_HouseMenu::OnEnable() {

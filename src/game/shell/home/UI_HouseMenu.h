@@ -4,18 +4,17 @@
 #include <map>
 
 #include "engine/scene/Component.h"
-#include "game/foundation/tables/CouponType.h"
 #include "engine/scene/Routine.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
+#include "game/foundation/tables/CouponType.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/home/FunctionType.h"
 
 namespace nv {
 
 class WeXo_LeadTutorial;
-
 
 // The buttons of the home screen, and the ways from them into every other feature. It wakes once in a run,
 // with the globe view, and stays alive but hidden in the other scenes.

@@ -1,5 +1,3 @@
-#include "game/shell/home/UI_HouseMenu.h"
-
 #include <algorithm>
 #include <array>
 #include <string>
@@ -17,6 +15,7 @@
 #include "game/rewards/DailyVitReward.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/home/MarkMgr.h"
+#include "game/shell/home/UI_HouseMenu.h"
 
 namespace nv {
 namespace {
@@ -98,7 +97,8 @@ void UI_HouseMenu::DailyVitRewardOnClick() {
 }
 
 void UI_HouseMenu::InitXinChunIcon() {
-    m_GOXinChunHongDian->SetActive(XinChunCommon::GiveXinChunShowActivity(m_BtnXinChun->GetNode().IsActive()));
+    m_GOXinChunHongDian->SetActive(
+        XinChunCommon::GiveXinChunShowActivity(m_BtnXinChun->GetNode().IsActive()));
 }
 
 void UI_HouseMenu::InitActivityNew() {

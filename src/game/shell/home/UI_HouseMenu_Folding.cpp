@@ -1,11 +1,10 @@
-#include "game/shell/home/UI_HouseMenu.h"
-
 #include <array>
 
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/HitArea.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/home/UI_HouseMenu.h"
 
 namespace nv {
 namespace {

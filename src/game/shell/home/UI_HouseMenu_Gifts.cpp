@@ -1,5 +1,3 @@
-#include "game/shell/home/UI_HouseMenu.h"
-
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -25,6 +23,7 @@
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/CouponQuanData.h"
@@ -66,10 +65,12 @@ void OpenBagWithCoupon(const std::shared_ptr<StoreBaseItem>& item, CouponType ki
     const Ref<ViewTiny_Bag> bag = SingleView<ViewTiny_Bag>::Instance();
     bag->ShowGotoInMy(item->m_nPropUID, item->m_viewItemType);
     bag->SetDetailData(item);
-    EventManager::Notify("OnBagDetailEvent", {upgrade ? BagDetailEvent::UpgradeIt : BagDetailEvent::Baptize, item});
+    EventManager::Notify("OnBagDetailEvent",
+                         {upgrade ? BagDetailEvent::UpgradeIt : BagDetailEvent::Baptize, item});
 
     if (UserInfo::UpdateCouponInfo(kind).empty() || !SingleView<ViewInner_Coupon>::IsLifeOn(true)) return;
-    const std::string_view prefix = upgrade ? ViewInner_Coupon::StrNamePre_Upg : ViewInner_Coupon::StrNamePre_Refit;
+    const std::string_view prefix =
+        upgrade ? ViewInner_Coupon::StrNamePre_Upg : ViewInner_Coupon::StrNamePre_Refit;
     SingleView<ViewInner_Coupon>::Instance()->DD(fmt::format("{}0", prefix));
 }
 
@@ -77,10 +78,12 @@ void OpenBagWithCoupon(const std::shared_ptr<StoreBaseItem>& item, CouponType ki
 
 void UI_HouseMenu::GiftRefresh() {
     const SaveData_UserInfo& data = UserInfo::UserData();
-    const auto tengLong = std::bind_front(ShowGift, std::ref(*m_btnGiftTengLong), std::ref(*m_lblGiftTengLong));
+    const auto tengLong =
+        std::bind_front(ShowGift, std::ref(*m_btnGiftTengLong), std::ref(*m_lblGiftTengLong));
     const auto failure = std::bind_front(ShowGift, std::ref(*m_btnGiftTuHao), std::ref(*m_lblGiftTuHao));
 
-    ShowGift(*m_btnGiftChaojidalibao, *m_lblGiftChaojidalibao, data.m_GiftBuy_FristGift, "gift_NewHandGift_ol");
+    ShowGift(*m_btnGiftChaojidalibao, *m_lblGiftChaojidalibao, data.m_GiftBuy_FristGift,
+             "gift_NewHandGift_ol");
     if (data.Level() <= 15) {
         tengLong(data.m_bTengLongGift, "gift_Tenglong_ol");
         failure(data.m_bGiftBuy_GameFail_1, "gift_failed_1_ol");

@@ -17,7 +17,8 @@ Ref<Node> MarkIf(bool wanted, const ClickDad& button) {
 }
 
 bool AsksFor(RenwuTypeState type, RenwuGoalState goal, RenwuGoalState otherGoal) {
-    return QuestMarkCtrl::AskCare_TypeAndGoal(type, goal) || QuestMarkCtrl::AskCare_TypeAndGoal(type, otherGoal);
+    return QuestMarkCtrl::AskCare_TypeAndGoal(type, goal) ||
+           QuestMarkCtrl::AskCare_TypeAndGoal(type, otherGoal);
 }
 
 }  // namespace
@@ -32,7 +33,8 @@ void UI_MainMenu::TryMark() {
 
     using enum RenwuGoalState;
     _goMarkBag = MarkIf(AsksFor(RenwuTypeState::equip, upgradeit, equipit), *m_btnBag);
-    if (!_goMarkBag) _goMarkBag = MarkMgr::Ask_CouponMark(m_btnBag->GetNode(), kCouponMarkPosition, kCouponMarkWidth);
+    if (!_goMarkBag)
+        _goMarkBag = MarkMgr::Ask_CouponMark(m_btnBag->GetNode(), kCouponMarkPosition, kCouponMarkWidth);
     _goMarkChest = MarkIf(QuestMarkCtrl::AskCare_TypeState(RenwuTypeState::box), *m_btnChest);
     _goMarkAqua = MarkIf(AsksFor(RenwuTypeState::aquarium, buyit, extensionit), *m_btnAqua);
 }

@@ -5,7 +5,6 @@
 
 namespace nv {
 
-
 // The quest marks of the home menu: on each button behind which a running quest can be done.
 class UI_MainMenu : public Component {
 public:

@@ -3,13 +3,13 @@
 #include <memory>
 #include <string_view>
 
-#include "engine/tween/Tween.h"
-#include "game/shell/framework/IViewInner.h"
 #include "engine/scene/Routine.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/net/ActivityFeed.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IViewInner.h"
 
 namespace nv {
 
@@ -17,15 +17,28 @@ class Texture;
 class Widget;
 
 // The full-screen window that is current. It decides what "back" does.
-enum class CurrUIView { Main, Select, InGame, Aqua, FishBook, Chest, Achv, Bag, Challenge, Transition, Activity };
+enum class CurrUIView {
+    Main,
+    Select,
+    InGame,
+    Aqua,
+    FishBook,
+    Chest,
+    Achv,
+    Bag,
+    Challenge,
+    Transition,
+    Activity
+};
 
 // The home layout has the player's head where the window layout has the back button.
 enum class TopInMode { With_Head, With_Back };
 
 // The bar along the top of the screen, which all full-screen windows share. A window that takes over does so:
 //
-//   SetCurrToLock();  bar->SwitchTopBar(false);  bar->SetPanelDepth(false, itsDepth);   // as it starts to come in
-//   bar->INCtrlBySceneType(kind);  SetCurrUI(kind);                                     // once it is in
+//   SetCurrToLock();  bar->SwitchTopBar(false);  bar->SetPanelDepth(false, itsDepth);   // as it starts to
+//   come in bar->INCtrlBySceneType(kind);  SetCurrUI(kind);                                     // once it is
+//   in
 //
 // and hands its back key to TryExit, which calls the window's own exit (ViewInner_CommonTop_Back.cpp).
 class ViewInner_CommonTop : public IViewInner {

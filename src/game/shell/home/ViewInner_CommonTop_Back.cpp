@@ -1,5 +1,3 @@
-#include "game/shell/home/ViewInner_CommonTop.h"
-
 #include <utility>
 
 #include "engine/ui/Sprite.h"
@@ -20,6 +18,7 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -37,7 +36,8 @@ bool IsHomeScene() {
 void ExitFishing() {
     const Ref<ViewInner_InGameAction> actions = SingleView<ViewInner_InGameAction>::Existing();
     if (!actions) return;
-    if (TUI_WorldSphere::m_GameEntryType != GameEntryType::None) actions->m_tmGameEntryParent->DestroyChildrenNow();
+    if (TUI_WorldSphere::m_GameEntryType != GameEntryType::None)
+        actions->m_tmGameEntryParent->DestroyChildrenNow();
     actions->Exit();
 }
 
@@ -50,7 +50,9 @@ void ViewInner_CommonTop::TryExit() {
 void ViewInner_CommonTop::CancelEntry() {
     const Ref<ViewInner_CommonTop> bar = SingleView<ViewInner_CommonTop>::Existing();
     if (!bar) return;
-    SetCurrUI(IsHomeScene() ? CurrUIView::Main : UISceneManager::IsInAqua() ? CurrUIView::Aqua : CurrUIView::InGame);
+    SetCurrUI(IsHomeScene()                ? CurrUIView::Main
+              : UISceneManager::IsInAqua() ? CurrUIView::Aqua
+                                           : CurrUIView::InGame);
     bar->ReturnHomeIfThere();
 }
 
@@ -76,15 +78,14 @@ void ViewInner_CommonTop::ExitCurrent() {
         case CurrUIView::Select:
             _MainUISwtich();
             // The globe also makes this view current, without the list of places.
-            if (SingleView<ViewTiny_GoFishing>::IsLifeOn(true)) SingleView<ViewTiny_GoFishing>::Instance()->Exit();
+            if (SingleView<ViewTiny_GoFishing>::IsLifeOn(true))
+                SingleView<ViewTiny_GoFishing>::Instance()->Exit();
             return;
         case CurrUIView::Achv:
             ReturnHomeIfThere();
             ShowTitle(m_goAchv, false);
             return SingleView<ViewTiny_Achievement>::Instance()->Exit();
-        case CurrUIView::Bag:
-            ReturnHomeIfThere();
-            return SingleView<ViewTiny_Bag>::Instance()->Exit();
+        case CurrUIView::Bag: ReturnHomeIfThere(); return SingleView<ViewTiny_Bag>::Instance()->Exit();
         case CurrUIView::Challenge:
             SingleView<ViewTiny_Challenge>::Instance()->Exit();
             TUI_WorldSphere::sm_bChallenge = false;

@@ -9,6 +9,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/activities/windows/ViewTiny_ChallengeOpen.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_Success.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
@@ -26,13 +27,12 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/WeXo_LeadTutorial.h"
-#include "game/fishing_ui/ViewInGame_Success.h"
 
 namespace nv {
 namespace {
 
 constexpr int kDepth = 41;
-constexpr int kGuidedLevel = 6;  // opens the second place
+constexpr int kGuidedLevel = 6;      // opens the second place
 constexpr float kPlaceHeight = 190;  // by which the sheet grows to show a new place
 
 void ShowBonus(Label& had, Label& gained, float before, float after) {
@@ -63,7 +63,8 @@ void ViewTiny_LevelUp::OnCreate() {
 void ViewTiny_LevelUp::Init(int oldLevel, int level) {
     m_oldLevel = oldLevel;
     m_level = level;
-    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame()) InGameUICtrl::GetCtrl_Success()->m_bInGameFishCtrl = true;
+    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame())
+        InGameUICtrl::GetCtrl_Success()->m_bInGameFishCtrl = true;
     GoUtil::LevelUp();
     if (!m_isOpen) return;
     ShowGains();
@@ -93,7 +94,8 @@ void ViewTiny_LevelUp::ShowGains() {
     m_lblLevelNum->SetText(std::to_string(m_level));
     m_lblAddEnergy->SetText(Format("+{0}", ExpValue::LevelUpEnergy(m_oldLevel)));
     m_lblAddJewel->SetText(Format("+{0}", ExpValue::kLevelUpJewels));
-    ShowBonus(*PullNum, *pullAddNum, GameData::GetLevelBonusDamage(m_oldLevel), GameData::GetLevelBonusDamage(m_level));
+    ShowBonus(*PullNum, *pullAddNum, GameData::GetLevelBonusDamage(m_oldLevel),
+              GameData::GetLevelBonusDamage(m_level));
     ShowBonus(*LineLengthNum, *LineLengthAddNum, GameData::GetLevelBonusLength(m_oldLevel),
               GameData::GetLevelBonusLength(m_level));
 }

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "game/shell/framework/IView_Tiny.h"
-#include "game/shell/framework/QueueTiny.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/shell/framework/QueueTiny.h"
 
 namespace nv {
-
 
 // Congratulates the player on a new level, shows what it brought, and opens the place that it unlocks.
 // It waits its turn in the window queue, and is destroyed when it closes.
