@@ -69,7 +69,8 @@ CatchResult CatchResult::OfLastRoll() {
     CatchResult result;
     result.fish = TargetFishInfo::CurFishData();
     result._strFishID = roll.m_strFishID;
-    result.shownFishID = TUI_WorldSphere::sm_bChristmasActivities ? LocalMsg::GetChristmasFishID() : roll.m_strFishID;
+    result.shownFishID =
+        TUI_WorldSphere::sm_bChristmasActivities ? LocalMsg::GetChristmasFishID() : roll.m_strFishID;
     result._fFishWeight = roll.m_fFishWeight;
     result._iFishRare = result.fish->m_iRareRate;
     result._iFishGrade = roll.m_iFishGrade;
@@ -77,7 +78,8 @@ CatchResult CatchResult::OfLastRoll() {
 
     result._iFishExp = roll.m_iRewardExp;
     result._iFishGold = roll.m_iRewardGold;
-    if (!TUI_WorldSphere::sm_bChallenge && TUI_WorldSphere::m_GameEntryType == GameEntryType::None) result.FindStamps();
+    if (!TUI_WorldSphere::sm_bChallenge && TUI_WorldSphere::m_GameEntryType == GameEntryType::None)
+        result.FindStamps();
     return result;
 }
 
@@ -110,7 +112,8 @@ bool CatchResult::Has(FishStampType stamp) const {
 }
 
 int CatchResult::FullGrownGold() const {
-    return _iFishGold + GameData::GetGrowthGoldPerGrade(TargetFishInfo::m_nFishGrade, fish) * fish->m_iGrowthMax;
+    return _iFishGold +
+           GameData::GetGrowthGoldPerGrade(TargetFishInfo::m_nFishGrade, fish) * fish->m_iGrowthMax;
 }
 
 std::string CatchResult::DescriptionKey() const {
@@ -179,7 +182,8 @@ void CatchResult::_ChallengeComplete() const {
     const ResData_TryFish& roll = *UserInfo::m_lastFishRes;
     MsgManager::AddExp(roll.m_iRewardExp);
     MsgManager::AddGold("completing", roll.m_iRewardGold);
-    ReportSale(roll.m_iRewardGold, TUI_WorldSphere::sm_bChristmasActivities ? "ChristmasComplete" : "ChallengeComplete");
+    ReportSale(roll.m_iRewardGold,
+               TUI_WorldSphere::sm_bChristmasActivities ? "ChristmasComplete" : "ChallengeComplete");
     SendFishReward();
 }
 

@@ -41,11 +41,14 @@ Band CurrentBand() {
     using Save = SaveData_UserInfo;
     switch (GetUserLevel()) {
         case kFirstBand:
-            return {165, Panel::TengLongPack, &Save::m_bTengLongGift, &Save::m_bGiftBuy_GameFail_1, "_FailChest_ProductTitle1"};
+            return {165, Panel::TengLongPack, &Save::m_bTengLongGift, &Save::m_bGiftBuy_GameFail_1,
+                    "_FailChest_ProductTitle1"};
         case kSecondBand:
-            return {280, Panel::TengLongTwoPack, &Save::m_bTengLongTwoGift, &Save::m_bGiftBuy_GameFail_16, "_FailChest_ProductTitle2"};
+            return {280, Panel::TengLongTwoPack, &Save::m_bTengLongTwoGift, &Save::m_bGiftBuy_GameFail_16,
+                    "_FailChest_ProductTitle2"};
         default:
-            return {490, Panel::FailurePack, &Save::m_bGiftBuy_GameFail_31, &Save::m_bGiftBuy_GameFail_31, "_FailChest_ProductTitle3"};
+            return {490, Panel::FailurePack, &Save::m_bGiftBuy_GameFail_31, &Save::m_bGiftBuy_GameFail_31,
+                    "_FailChest_ProductTitle3"};
     }
 }
 
@@ -108,7 +111,8 @@ struct Gear {
         const PropData_Reel* reelRow = PropCommon::GetPropReel(EquipInfo::m_strLastReelID());
         isRodAtMost = !rodRow || rod == rodRow->m_nRodMaxUpgNum;
         isReelAtMost = !reelRow || reel == reelRow->m_nReelMaxUpgNum;
-        chestsWouldHelp = rodRow && reelRow && std::max(rodRow->m_nStar, reelRow->m_nStar) <= kChestsHelpUpToGrade;
+        chestsWouldHelp =
+            rodRow && reelRow && std::max(rodRow->m_nStar, reelRow->m_nStar) <= kChestsHelpUpToGrade;
     }
 
     bool IsWellUpgraded() const { return std::min(rod, reel) >= kWellUpgraded; }
@@ -142,9 +146,11 @@ bool IsWorthOffering(int gift) {
 }
 
 std::optional<Link> NewcomerPackLink() {
-    if (GetUserLevel() != kFirstBand || UserInfo::UserData().m_GiftBuy_FristGift || !IsWorthOffering(kNewcomerGift))
+    if (GetUserLevel() != kFirstBand || UserInfo::UserData().m_GiftBuy_FristGift ||
+        !IsWorthOffering(kNewcomerGift))
         return std::nullopt;
-    return Link{LinkKind::NewcomerPack, BetaMode::SDKMode == eSDKMode::C_One ? "_Gift_NewHand" : "_Gift_SuperBig", "iconNewBie"};
+    return Link{LinkKind::NewcomerPack,
+                BetaMode::SDKMode == eSDKMode::C_One ? "_Gift_NewHand" : "_Gift_SuperBig", "iconNewBie"};
 }
 
 std::optional<Link> FailurePackLink() {
@@ -162,7 +168,8 @@ std::optional<Link> TengLongPackLink() {
         if (!UserInfo::Instance().TengLongGiftShowCtrl(true)) return std::nullopt;
         return Link{LinkKind::TengLongPack, "_TengLong_Name", "TengLongIcon"};
     }
-    if (GetUserLevel() == kThirdBand || UserInfo::UserData().m_bTengLongTwoGift || !IsWorthOffering(kTengLongTwoGift))
+    if (GetUserLevel() == kThirdBand || UserInfo::UserData().m_bTengLongTwoGift ||
+        !IsWorthOffering(kTengLongTwoGift))
         return std::nullopt;
     return Link{LinkKind::TengLongPack, "_Gift_TengLongTwo", "ShengLong"};
 }
@@ -195,8 +202,9 @@ Panel ChoosePanel(LineBreak why, float ownDamage, float neededDamage) {
 // Candidates past the last slot are not asked, since asking starts the experience pack's three days.
 std::vector<Link> ChooseLinks() {
     std::vector<Link> links;
-    for (const auto candidate : {LineLink, FirstUpgradeLink, NewcomerPackLink, FailurePackLink, ExperiencePackLink,
-                                 TengLongPackLink, ChestLink, DrinkLink, SecondUpgradeLink}) {
+    for (const auto candidate :
+         {LineLink, FirstUpgradeLink, NewcomerPackLink, FailurePackLink, ExperiencePackLink, TengLongPackLink,
+          ChestLink, DrinkLink, SecondUpgradeLink}) {
         if (std::optional<Link> link = candidate()) links.push_back(std::move(*link));
         if (std::ssize(links) == kLinkSlots) break;
     }

@@ -15,6 +15,7 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ShownFish.h"
 #include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/UndrawnWindow.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
@@ -79,7 +80,8 @@ Pose PoseOf(const FishData& fish) {
 }
 
 std::string ShownFishId() {
-    return TUI_WorldSphere::sm_bChristmasActivities ? LocalMsg::GetChristmasFishID() : TargetFishInfo::CurFishData()->m_strID;
+    return TUI_WorldSphere::sm_bChristmasActivities ? LocalMsg::GetChristmasFishID()
+                                                    : TargetFishInfo::CurFishData()->m_strID;
 }
 
 int RetryPrice() {
@@ -118,7 +120,8 @@ bool InCompetition() {
 }
 
 void ForgetQuestFish() {
-    const auto quest = RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
+    const auto quest =
+        RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
     if (quest && quest->Data() && quest->Data()->m_strPerformTarget == TargetFishInfo::CurFishData()->m_strID)
         LocalMsg::ClearQuestTargetRatio();
 }
@@ -140,6 +143,7 @@ void ViewInGame_FailV2::OnCreate() {
 }
 
 void ViewInGame_FailV2::SetTitleSp(const std::string& name) {
+    if (!kResultWindowsAreDrawn) return;
     m_TitleSprite->SetSprite(name);
     m_lblTitle->SetKey("_Fail_Title_" + name);
 }
@@ -149,6 +153,7 @@ void ViewInGame_FailV2::ReportDefeat(int step) const {
 }
 
 void ViewInGame_FailV2::Shit() {
+    if (!kResultWindowsAreDrawn) return SkipUndrawnWindow("ViewInGame_FailV2::Shit");
     FightReport::Finished();
     PreStart::GoCoroutine(_RunForward());
 }
@@ -171,14 +176,16 @@ void ViewInGame_FailV2::_ReadyToRun() {
     GetNode().SetLocalPosition(kPreparing);
     GetNode().SetActive(true);
     m_RetryJewel = RetryPrice();
-    m_lblRetryCost->SetText(TUI_WorldSphere::sm_bChallenge ? LocalizationFish::Get("_Free")
-                                                           : LocalizationFish::Get("_FailReFishingCost", m_RetryJewel));
+    m_lblRetryCost->SetText(TUI_WorldSphere::sm_bChallenge
+                                ? LocalizationFish::Get("_Free")
+                                : LocalizationFish::Get("_FailReFishingCost", m_RetryJewel));
     CopyFish();
     UserDGMInfo();
 }
 
 void ViewInGame_FailV2::CopyFish() {
-    if (!m_particleBubble) m_particleBubble = ShownFish::CreateBubbles(m_tmParentFish, {0, 0, 100}, kBubbleQueue);
+    if (!m_particleBubble)
+        m_particleBubble = ShownFish::CreateBubbles(m_tmParentFish, {0, 0, 100}, kBubbleQueue);
     if (m_goFish) m_goFish->DestroyNow();
     m_goFish = ShownFish::Create(ShownFishId(), m_tmParentFish, kFishQueue);
     UpdateFishObj(true);
@@ -202,9 +209,11 @@ void ViewInGame_FailV2::UserDGMInfo() {
 
 void ViewInGame_FailV2::_ShowFishInfo() {
     m_lblFishName->SetKey(ShownFishId());
-    for (int i = 0; i < m_arrGoStar.Count(); ++i) m_arrGoStar[i]->SetActive(i < TargetFishInfo::CurFishData()->m_iRareRate);
+    for (int i = 0; i < m_arrGoStar.Count(); ++i)
+        m_arrGoStar[i]->SetActive(i < TargetFishInfo::CurFishData()->m_iRareRate);
     m_star->GetComponent<Grid>()->Reposition();
-    if (UserInfo::m_lastFishRes) m_sprGradeS1->SetSprite(FightReport::GradeSprite(UserInfo::m_lastFishRes->m_iFishGrade));
+    if (UserInfo::m_lastFishRes)
+        m_sprGradeS1->SetSprite(FightReport::GradeSprite(UserInfo::m_lastFishRes->m_iFishGrade));
 }
 
 void ViewInGame_FailV2::In() {
@@ -248,7 +257,8 @@ void ViewInGame_FailV2::RefreshItemInfo() {
     m_RodItem->ShowEquipped(PropType::PT_Rod);
     m_ReelItem->ShowEquipped(PropType::PT_Reel);
     m_LineItem->ShowEquipped(PropType::PT_Line);
-    m_DrugDamageItem->ShowDrink(FailAdvice::kDamageDrink, UserInfo::Instance().GetEquipDrugCount(FailAdvice::kDamageDrink));
+    m_DrugDamageItem->ShowDrink(FailAdvice::kDamageDrink,
+                                UserInfo::Instance().GetEquipDrugCount(FailAdvice::kDamageDrink));
     m_DrugPowerItem->ShowDrink(kPowerDrink, UserInfo::Instance().GetEquipDrugCount(kPowerDrink));
     if (InCompetition()) ViewInner_GameEntryInGame::Instance()->SetTimeObjState(true);
 }

@@ -106,7 +106,8 @@ void ViewInGame_FailV2::ShowAdvice(Advice panel) {
             OpenUpgrade(isRod);
         });
     }
-    if (panel == Advice::Refit) m_gaizhuang->onClick.Set(this, &ViewInGame_FailV2::OpenRefit, Random::Range(0, 2) == 1);
+    if (panel == Advice::Refit)
+        m_gaizhuang->onClick.Set(this, &ViewInGame_FailV2::OpenRefit, Random::Range(0, 2) == 1);
 
     for (const PackPanel& pack : kPackPanels) {
         if (pack.advice != panel) continue;
@@ -161,7 +162,8 @@ void ViewInGame_FailV2::FollowLink(int slot, FailAdvice::Link link) {
     switch (link.kind) {
         case LinkKind::BuyLine:
             UpdateFishObj(false);
-            view->StartRoutine(view->_GoShopWithBuyDetail(link.itemId, BagViewItemType::Line, UI_InGame::kNoItem));
+            view->StartRoutine(
+                view->_GoShopWithBuyDetail(link.itemId, BagViewItemType::Line, UI_InGame::kNoItem));
             return;
         case LinkKind::EquipLine:
             view->StartRoutine(view->_GoShopWithMyBag(link.itemUid, BagViewItemType::Line));

@@ -14,6 +14,7 @@
 #include "game/fishing_ui/FightReport.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/UndrawnWindow.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
@@ -106,10 +107,12 @@ void ViewInGame_Success::OnDestroy() {
 }
 
 void ViewInGame_Success::OnUpdate() {
-    if (m_bUnLock && !TUI_WorldSphere::sm_bChallenge && !TUI_WorldSphere::sm_bChristmasActivities) ViewQueue::BiliBili();
+    if (m_bUnLock && !TUI_WorldSphere::sm_bChallenge && !TUI_WorldSphere::sm_bChristmasActivities)
+        ViewQueue::BiliBili();
 }
 
 void ViewInGame_Success::LoadResult() {
+    if (!kResultWindowsAreDrawn) return SkipUndrawnWindow("ViewInGame_Success::LoadResult");
     m_goTutBringHand->SetActive(false);
     InGameUICtrl::GetCtrl_Main()->ClosemHintTextBg();
     FightReport::Finished();
@@ -197,7 +200,9 @@ void ViewInGame_Success::_InfoLoad() {
                                    ScrollNoticeItemType::None, m_catch._iFishGrade);
     }
     m_lblFishName->SetKey(m_catch.shownFishID);
-    m_lblFishName->SetColor(TUI_WorldSphere::sm_bChristmasActivities ? kWhite : TargetFishInfo::FishNameColor(m_catch._iFishGrade));
+    m_lblFishName->SetColor(TUI_WorldSphere::sm_bChristmasActivities
+                                ? kWhite
+                                : TargetFishInfo::FishNameColor(m_catch._iFishGrade));
     m_lblFishName->SetAlpha(0);
     m_lblFishIntroduction->SetKey(m_catch.DescriptionKey());
     m_lblFishWeight->SetText(LocalizationFish::GetFishWeight(m_catch._fFishWeight, true));
@@ -207,7 +212,8 @@ void ViewInGame_Success::_InfoLoad() {
 }
 
 void ViewInGame_Success::_GradeInit() {
-    const std::string letter = TUI_WorldSphere::sm_bChristmasActivities ? "CH" : FightReport::GradeSprite(m_catch._iFishGrade);
+    const std::string letter =
+        TUI_WorldSphere::sm_bChristmasActivities ? "CH" : FightReport::GradeSprite(m_catch._iFishGrade);
     m_sprGradeS1->SetSprite(letter);
     m_gradeFlash->SetSprite(letter);
 }
@@ -265,7 +271,8 @@ void ViewInGame_Success::_bIosGuideEvaluate() {
     constexpr int kCatchesBeforeAsking = 4;
     if (BetaMode::SDKMode != eSDKMode::C_IOS) return;
     ++m_iSuccessTime;
-    if (UserInfo::UserData().m_iEvaluateState == 0 && m_iSuccessTime > kCatchesBeforeAsking) AppleEvaluate::ReqShow();
+    if (UserInfo::UserData().m_iEvaluateState == 0 && m_iSuccessTime > kCatchesBeforeAsking)
+        AppleEvaluate::ReqShow();
 }
 
 void ViewInGame_Success::ResetTheWorld() {

@@ -26,7 +26,7 @@ struct ResRankData;
 // The template is UI/InGame/Success.
 class ViewInGame_Success : public Component {
 public:
-    static inline bool m_bUnLock = true;          // idle, so queued windows may open
+    static inline bool m_bUnLock = true;           // idle, so queued windows may open
     static inline bool sm_bChallengeWait = false;  // a chapter was just finished, and is to open again
 
     // Opens for the fish of the last roll.

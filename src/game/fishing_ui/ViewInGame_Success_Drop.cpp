@@ -48,7 +48,8 @@ bool DrawsEnergyBottle(const CatchResult& result) {
     if (WexoUtil::GetSceneIndexByLevel() != ScenePlaceData::SelectedStage()) return false;
     const auto isLucky = [] { return Random::Range(0, 10) < 5; };
     if (result._iFishRare == kHighestRarity && TimedEvents::IsEnergy && isLucky()) return true;
-    return result._iFishGrade == static_cast<int>(FishGrade::FishGrade_SS) && TimedEvents::IsEnergySS && isLucky();
+    return result._iFishGrade == static_cast<int>(FishGrade::FishGrade_SS) && TimedEvents::IsEnergySS &&
+           isLucky();
 }
 
 void SayBagIsFull() {
@@ -66,7 +67,8 @@ void SayBagIsFull() {
 
 void ViewInGame_Success::_OnPlayFinish() {
     RenwuSystemManager::Instance().UpdateOnFightingEnd();
-    if (!TUI_WorldSphere::sm_bChallenge && (HasDroppedItem() || m_catch.IsSpecialItem() || DrawsEnergyBottle(m_catch))) {
+    if (!TUI_WorldSphere::sm_bChallenge &&
+        (HasDroppedItem() || m_catch.IsSpecialItem() || DrawsEnergyBottle(m_catch))) {
         OpenDrop();
     } else {
         DropColliderEnable(false);
@@ -92,7 +94,8 @@ void ViewInGame_Success::OpenDrop() {
 
 void ViewInGame_Success::CloseDrop() {
     m_bDropOpen = false;
-    if (const auto effects = InGameCoreCtrl::Instance().m_ParticleCtrl) effects->StopEffect(ParticleEffType::Diaoluo);
+    if (const auto effects = InGameCoreCtrl::Instance().m_ParticleCtrl)
+        effects->StopEffect(ParticleEffType::Diaoluo);
     CameraSub::SetMaskCube(false);
     DropColliderEnable(false);
     m_hint.Stop();

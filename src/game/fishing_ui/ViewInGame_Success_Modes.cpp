@@ -47,7 +47,8 @@ void ViewInGame_Success::_ChallengeSave() {
 
     if (currChallengeState >= FiveFishState::FishOne && currChallengeState <= FiveFishState::FishFive)
         user.StateSaveChanllenge(place, static_cast<FiveFishState>(static_cast<int>(currChallengeState) + 1));
-    if (currChallengeState == FiveFishState::FishFive && user.m_listResetState.at(place) == ResetPassState::FirstCant)
+    if (currChallengeState == FiveFishState::FishFive &&
+        user.m_listResetState.at(place) == ResetPassState::FirstCant)
         user.ResetSaveChanllenge(place, ResetPassState::CanInto);
     DD::L("挑战功能", "挑战成功" + m_catch._strFishID);
 }
@@ -71,7 +72,8 @@ void ViewInGame_Success::UploadGameEntry() {
     entry.GameUserInfo.UserID = std::to_string(GoUtil::UID());
     entry.GameUserInfo.UserHead = UserInfo::SetData().Avatar();
     entry.GameUserInfo.UserName = UserInfo::SetData().Name();
-    GoUtil::TrySendGameEntryInfo(OnEntryUploaded, panel->bShowAll ? "upInfoAll" : "upInfoMy", std::move(entry));
+    GoUtil::TrySendGameEntryInfo(OnEntryUploaded, panel->bShowAll ? "upInfoAll" : "upInfoMy",
+                                 std::move(entry));
 }
 
 void ViewInGame_Success::_TryRank() {

@@ -60,7 +60,8 @@ Vec3 StampPlace(int slot) {
     constexpr Vec3 kFirst{60, 60, 0};
     constexpr float kSpacing = 140;
     constexpr float kShortScreenDrop = 20;
-    const bool isShort = FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher;
+    const bool isShort =
+        FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher;
     return kFirst - kUp * (kSpacing * static_cast<float>(slot) + (isShort ? kShortScreenDrop : 0));
 }
 
@@ -168,7 +169,8 @@ Routine ViewInGame_Success::_ActionRareIn() {
 
 void ViewInGame_Success::_TryMark() {
     if (_goQuestMarkOfAqua) _goQuestMarkOfAqua->Destroy();
-    if (m_catch.IsFish() && std::ranges::any_of(RenwuSystemManager::Instance().TryGetQuestList_Running(false), AsksToKeepAFish))
+    if (m_catch.IsFish() &&
+        std::ranges::any_of(RenwuSystemManager::Instance().TryGetQuestList_Running(false), AsksToKeepAFish))
         _goQuestMarkOfAqua = WexoUtil::LoadQuestMark(m_btnPutInAqua->GetNode(), kZero);
 }
 

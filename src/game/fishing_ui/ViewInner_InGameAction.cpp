@@ -63,8 +63,8 @@ bool InCompetition() {
 
 bool IsBetweenCasts() {
     const Ref<RodCtrl> rod = InGameCoreCtrl::Instance().m_ElementCtrl_Rod;
-    return InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready && !InGameUICtrl::GetCtrl_CastPower()->IsRunning() &&
-           (!rod || rod->m_eRodState <= ROD_STATE::Idle);
+    return InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready &&
+           !InGameUICtrl::GetCtrl_CastPower()->IsRunning() && (!rod || rod->m_eRodState <= ROD_STATE::Idle);
 }
 
 }  // namespace
@@ -90,7 +90,8 @@ void ViewInner_InGameAction::OnEnable() {
     constexpr int kStunLessonCatch = 4;
     constexpr int kHintsBelowLevel = 10;
     const int catches = UserInfo::PlayData().m_nCatchCnt;
-    if (catches == 0 || catches == kStunLessonCatch || UserInfo::UserData().Level() >= kHintsBelowLevel) return;
+    if (catches == 0 || catches == kStunLessonCatch || UserInfo::UserData().Level() >= kHintsBelowLevel)
+        return;
     if (textuiColl::instan) textuiColl::instan->GetNode().SetActive(true);
 }
 
@@ -124,7 +125,8 @@ void ViewInner_InGameAction::In() {
     IViewInner::In();
     ReEnter();
     m_btnPause->GetNode().SetActive(false);
-    m_btnShowFunctionList->GetNode().SetLocalPosition(TUI_WorldSphere::sm_bChristmasActivities ? kOffScreen : kListButton);
+    m_btnShowFunctionList->GetNode().SetLocalPosition(TUI_WorldSphere::sm_bChristmasActivities ? kOffScreen
+                                                                                               : kListButton);
 }
 
 void ViewInner_InGameAction::Out() {
@@ -255,7 +257,8 @@ void ViewInner_InGameAction::IsShowBtnChallenge() {
 }
 
 void ViewInner_InGameAction::_BtnChallengeClick() {
-    if (UserInfo::UserData().Level() < kChallengeLevel) return PreStart::EasySmallMark("_Level_Open", kChallengeLevel);
+    if (UserInfo::UserData().Level() < kChallengeLevel)
+        return PreStart::EasySmallMark("_Level_Open", kChallengeLevel);
     CloseFunc();
     Exit();
     if (UI_HouseMenu::Instance) UI_HouseMenu::Instance->_Challenge();

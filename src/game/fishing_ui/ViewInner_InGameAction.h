@@ -5,11 +5,11 @@
 #include <string_view>
 
 #include "game/fishing_ui/InGameActionEntry.h"
+#include "game/items/windows/DrugItem.h"
+#include "game/items/windows/EquipItem.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IViewInner.h"
 #include "game/shell/home/FunctionType.h"
-#include "game/items/windows/DrugItem.h"
-#include "game/items/windows/EquipItem.h"
 
 namespace nv {
 

@@ -40,8 +40,10 @@ void ViewInner_InGameAction::InitEquipCells() {
     const auto leadTo = [this](InGameActionEntry entry) {
         return Bind(this, [this, entry] { _OnInGameAction(entry); });
     };
-    for (std::size_t i = 0; i < kEquipCells.size(); ++i) m_equipArr[i]->m_callBack = leadTo(kEquipCells[i].entry);
-    for (std::size_t i = 0; i < kDrinkEntries.size(); ++i) m_sodaArr[i]->m_callBack = leadTo(kDrinkEntries[i]);
+    for (std::size_t i = 0; i < kEquipCells.size(); ++i)
+        m_equipArr[i]->m_callBack = leadTo(kEquipCells[i].entry);
+    for (std::size_t i = 0; i < kDrinkEntries.size(); ++i)
+        m_sodaArr[i]->m_callBack = leadTo(kDrinkEntries[i]);
 }
 
 void ViewInner_InGameAction::Refresh(bool force) {
@@ -87,7 +89,8 @@ void ViewInner_InGameAction::TryMark(int nPanel) {
 
 void ViewInner_InGameAction::GuideInGameShow(std::string_view m_strQuestId) {
     bool& tipsSeen = UserInfo::UserData().m_bFirstShowGuideInGame;
-    if (MapInfo::CurPlace()->m_strID != MapInfo::Place1_1 || m_strQuestId != kFirstShoppingQuest) tipsSeen = true;
+    if (MapInfo::CurPlace()->m_strID != MapInfo::Place1_1 || m_strQuestId != kFirstShoppingQuest)
+        tipsSeen = true;
     if (tipsSeen) return TryMark(kQuestHandDepth);
 
     if (_goMarkGuide) {

@@ -58,7 +58,8 @@ void ViewInner_InGameAction::InitFunctionList() {
 
 void ViewInner_InGameAction::_SignMark_New() {
     const auto sign = [](NumMarkType type, const Component& button, Vec3 position) {
-        MarkMgr::Instance()->SignMarkNew({.m_eType = type, .m_goParent = button.GetNode(), .m_vBornPos = position});
+        MarkMgr::Instance()->SignMarkNew(
+            {.m_eType = type, .m_goParent = button.GetNode(), .m_vBornPos = position});
     };
     sign(NumMarkType::Aquarium, *m_btnAqua, {51, 44, 0});
     sign(NumMarkType::Achievement, *m_btnAch, {20, 44, 0});

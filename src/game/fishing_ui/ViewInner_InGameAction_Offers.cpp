@@ -122,7 +122,8 @@ void ViewInner_InGameAction::ChooseGiftButton() {
         offer->SetText(FailAdvice::FailurePackTitle(), true);
     }
 
-    for (OnclickEnhance* button : {&*m_btnTengLongGift, &*m_btnExpericeneGift, &*m_btnSuperGift, &*m_btnFailedGift})
+    for (OnclickEnhance* button :
+         {&*m_btnTengLongGift, &*m_btnExpericeneGift, &*m_btnSuperGift, &*m_btnFailedGift})
         button->GetNode().SetActive(offer && button == &*offer);
     if (m_btnExpericeneGift->GetNode().IsActive() && m_experienceCountDown.IsDone())
         m_experienceCountDown = StartRoutine(ExperienceTime());
@@ -152,8 +153,8 @@ Routine ViewInner_InGameAction::ExperienceTime() {
 
 void ViewInner_InGameAction::ShowExperienceLimitTime() {
     SaveData_UserInfo& user = UserInfo::UserData();
-    const int minutesLeft =
-        CountBackWardsTimer::CountBackWards(kExperienceOfferMinutes, *m_lblExperienceTime, user.m_strExperiencePoppingDate);
+    const int minutesLeft = CountBackWardsTimer::CountBackWards(kExperienceOfferMinutes, *m_lblExperienceTime,
+                                                                user.m_strExperiencePoppingDate);
     const bool isOpen = minutesLeft >= 0 && !user.m_GiftBuy_ExperienceGift;
     if (isOpen || user.m_strExperiencePoppingDate.empty()) return;
 
@@ -186,7 +187,8 @@ void ViewInner_InGameAction::InitXinChunItem() {
     GoUtil::TryServerTime(Bind(this, [this](const std::string& answer) {
         const std::optional<DateTime> now = DateTime::Parse(answer);
         if (!now) return;
-        const bool isOn = *now > TimedEvents::ChineseKnot.startTime && *now < TimedEvents::ChineseKnot.endTime;
+        const bool isOn =
+            *now > TimedEvents::ChineseKnot.startTime && *now < TimedEvents::ChineseKnot.endTime;
         m_btnXinChun->GetNode().SetActive(isOn);
         if (isOn) RefreshKnotIcon();
     }));

@@ -16,7 +16,8 @@ void ViewInner_InGameAction::InitTestControls() {
     if (!BetaMode::IsBeta) return;
 
     m_btnChangeS->onClick.Set(this, [this] {
-        if (m_weatherChange.IsDone() && SceneEnvCtrlV2::Instance) m_weatherChange = StartRoutine(_WaitChange());
+        if (m_weatherChange.IsDone() && SceneEnvCtrlV2::Instance)
+            m_weatherChange = StartRoutine(_WaitChange());
     });
     m_btnTest->onClick.Set(this, [this] {
         FishingFastMode = !FishingFastMode;
@@ -24,7 +25,9 @@ void ViewInner_InGameAction::InitTestControls() {
     });
 
     const Ref<Node> choices = TestSound->Child(0);
-    OnclickEnhance::Get(*TestSound->Child(1))->onClick.Set(this, [choices] { choices->SetActive(!choices->IsActive()); });
+    OnclickEnhance::Get(*TestSound->Child(1))->onClick.Set(this, [choices] {
+        choices->SetActive(!choices->IsActive());
+    });
     for (int i = 0; i < choices->ChildCount(); ++i)
         OnclickEnhance::Get(*choices->Child(i))->onClick.Set(this, &ViewInner_InGameAction::SetSp, i);
 }
