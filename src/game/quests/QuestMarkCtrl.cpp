@@ -15,4 +15,14 @@ bool QuestMarkCtrl::AskCare_TypeAndGoal(RenwuTypeState, RenwuGoalState, bool) {
     return false;
 }
 
+QuestList QuestMarkCtrl::AskCare_ExsitList(RenwuTypeState, RenwuGoalState) {
+    NotYet("QuestMarkCtrl::AskCare_ExsitList");
+    return {};
+}
+
+bool QuestMarkCtrl::AskCareOf_EquipEquip(std::string_view) {
+    NotYet("QuestMarkCtrl::AskCareOf_EquipEquip");
+    return false;
+}
+
 }  // namespace nv

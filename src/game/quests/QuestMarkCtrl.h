@@ -2,6 +2,7 @@
 
 #include "engine/core/NotYet.h"
 #include "game/quests/QuestAndAchievementCommon.h"
+#include "game/quests/RenwuItem.h"
 
 namespace nv {
 
@@ -10,6 +11,8 @@ class QuestMarkCtrl {
 public:
     static bool AskCare_TypeState(RenwuTypeState type);
     static bool AskCare_TypeAndGoal(RenwuTypeState type, RenwuGoalState goal, bool bIngame = false);
+    static QuestList AskCare_ExsitList(RenwuTypeState type, RenwuGoalState goal);
+    static bool AskCareOf_EquipEquip(std::string_view itemId);
     static void Refresh() { NotYet("QuestMarkCtrl::Refresh"); }
     static std::string RenwuId(std::string_view /*placeId*/) {
         NotYet("QuestMarkCtrl::RenwuId");

@@ -1,0 +1,125 @@
+#include "game/items/windows/ItemWindows.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Format.h"
+#include "engine/ui/Label.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/items/StoreInfo.h"
+#include "game/platform/DataEyeSDK.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/TradeRecords.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/windows/ViewTiny_ShopBuy.h"
+
+namespace nv::ItemWindows {
+
+using Answer = ViewTiny_ShopBuy::ButtonType;
+using Buttons = ViewTiny_ShopBuy::BtnTypeWithGroup;
+
+void Play(UI_SOUND sound) {
+    VoiceCtrl_UI::Instance()->PlayUISound(sound);
+}
+
+void ReportOld(std::string_view event) {
+    if (OldDataEyesCtrl::OldDataEyes) DD::L(event);
+}
+
+void ReportOld(std::string_view event, std::string_view label) {
+    if (OldDataEyesCtrl::OldDataEyes) DD::L(event, label);
+}
+
+void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> lines, Color color) {
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->SetText(i < lines.size() ? lines[i] : "");
+        labels[i]->SetColor(color);
+    }
+}
+
+bool ShowShortage(const ReqData_TradeIn& request, const ResData_TradeIn& result) {
+    if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughJewel)) {
+        ReportOld("钻石—自动弹出");
+        ViewTiny_Common::FastType_NotEnoughCash(request.m_iJewelPrice - UserInfo::UserData().Jewel());
+        return true;
+    }
+    if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughGold)) {
+        ReportOld("金币—自动弹出");
+        ViewTiny_Common::FastType_NotEnoughGold();
+        ReportOld("进入商城--金币");
+        return true;
+    }
+    return false;
+}
+
+void View_BuyFail(const ReqData_TradeIn& request, const ResData_TradeIn& result) {
+    if (!ShowShortage(request, result)) ViewTiny_Common::InstantiateSimple("_BuyFail");
+}
+
+ReqData_TradeIn PurchaseRequest(const StoreBaseItem& item, bool withGold) {
+    ReqData_TradeIn request;
+    request.m_strTradeType = StandardMsg::Evt_Trade_BuyItem;
+    request.m_strItemID = item.m_strPropID;
+    request.m_nItemUID = item.m_nPropUID;
+    request.m_iItemCount = item.m_nBuyAmount;
+    request.m_iGoldPrice = withGold ? item.m_nGoldPrice : 0;
+    request.m_iJewelPrice = withGold ? 0 : item.m_nJewelPrice;
+    return request;
+}
+
+ReqData_TradeIn RepairRequest(const StoreBaseItem& item) {
+    ReqData_TradeIn request;
+    request.m_strTradeType = StandardMsg::Evt_Trade_RapairItem;
+    request.m_nItemUID = item.m_nPropUID;
+    request.m_iItemCount = item.m_nMaxNaiJiu;
+    request.m_iGoldPrice = item.m_nAllPriceGoldFix;
+    return request;
+}
+
+Ref<ViewTiny_ShopBuy> NewDialog(const StoreBaseItem& item, std::string_view title) {
+    const Ref<ViewTiny_ShopBuy> dialog = ViewTiny_ShopBuy::Instantiate();
+    dialog->SetTitleName(title);
+    dialog->SetIcon(item.m_strTuBiao);
+    dialog->SetGrade(item.m_nGrade);
+    return dialog;
+}
+
+Ref<ViewTiny_ShopBuy> NewBuyMoreDialog(const StoreBaseItem& item) {
+    const Ref<ViewTiny_ShopBuy> dialog = NewDialog(item, "_BuyContinue");
+    dialog->SetItemCount(Format("x{0}", item.m_nBuyAmount));
+    dialog->SetContentsText(LocalizationFish::Get("*B1_BuyItemQuesting", item.m_strQuanCheng, StoreInfo::GradeColorOnBrightStr(item.m_nGrade)));
+    const bool forGold = item.m_nGoldPrice > 0;
+    const bool forJewels = item.m_nJewelPrice > 0;
+    if (forGold) dialog->SetGoldPrice(item.m_nGoldPrice);
+    if (forJewels) dialog->SetCashPrice(item.m_nJewelPrice);
+    dialog->BtnGroupType(!forJewels ? Buttons::OnlyGold : forGold ? Buttons::Between : Buttons::OnlyCash);
+    return dialog;
+}
+
+Ref<ViewTiny_ShopBuy> NewRepairDialog(const StoreBaseItem& item) {
+    const Ref<ViewTiny_ShopBuy> dialog = NewDialog(item, "_Shop_Repair");
+    dialog->SetGoldPrice(item.m_nAllPriceGoldFix);
+    dialog->BtnGroupType(Buttons::OnlyGold);
+    return dialog;
+}
+
+void Confirm(Ref<ViewTiny_ShopBuy> dialog, Action onConfirm) {
+    dialog->ActJudge = [dialog, onConfirm](Answer answer) {
+        if (answer == Answer::UseGold) return onConfirm();
+        dialog->CloseAct();
+    };
+    dialog->Show();
+}
+
+void OfferForSale(Ref<ViewTiny_ShopBuy> dialog, Callback<bool> onBuy) {
+    dialog->ActJudge = [dialog, onBuy](Answer answer) {
+        if (answer == Answer::UseCash || answer == Answer::UseGold) onBuy(answer == Answer::UseGold);
+        if (answer == Answer::Close) dialog->CloseAct();
+    };
+    dialog->Show();
+}
+
+}  // namespace nv::ItemWindows

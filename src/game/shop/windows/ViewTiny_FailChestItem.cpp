@@ -1,0 +1,50 @@
+#include "game/shop/windows/ViewTiny_FailChestItem.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "game/items/BagViewItemType.h"
+#include "game/items/ItemTexts.h"
+#include "game/items/PropCommon.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/items/windows/ItemWindows.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
+#include "engine/ui/Label.h"
+
+namespace nv {
+
+namespace {
+
+constexpr int kSpecialUpgrade = 10;
+constexpr const char* kSpecialDamage = "5200";
+
+}  // namespace
+
+NV_COMPONENT(ViewTiny_FailChestItem);
+
+void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& item, bool bShowDamageSp, bool showCount, bool specialShow, bool bAutoGet) {
+    using enum BagViewItemType;
+    const BagViewItemType kind = item.m_viewItemType;
+    const bool isGear = item.IsRodOrReel();
+    const bool counted = showCount && (kind == Lure || kind == Line);
+    m_face->Init(item.m_strTuBiao, item.m_nGrade);
+    nameLabel->SetText(counted ? Format("{0}x{1}", name, item.m_nBuyAmount) : name);
+    m_texFailedLight->SetActive(isGear);
+
+    m_lblDamage->SetActive(isGear && bShowDamageSp);
+    if (isGear && bAutoGet) m_lblDamageNum->SetText(ItemTexts::Damage(item, false));
+    if (kind == Rod && specialShow) {
+        m_specialUpgrade->SetText(LocalizationFish::Get("_UpgradeAdd", kSpecialUpgrade));
+        m_lblDamageNum->SetText(kSpecialDamage);
+    }
+
+    std::vector<std::string> effects = ItemTexts::Effects(item);
+    if (isGear && !bShowDamageSp) effects = {ItemTexts::Damage(item, true)};
+    if (kind == Etc && !PropCommon::IsExistProp(PropType::PT_Drug, item.m_strPropID)) effects.clear();
+    ItemWindows::ShowLines(m_effects, effects, kWhite);
+    desc2Lable->SetText(isGear ? LocalizationFish::Get("*B1_Option_Property", item.m_nGrade) : LocalizationFish::Get("_Shop_Duration_Count", item.m_nBuyAmount));
+}
+
+}  // namespace nv

@@ -1,0 +1,269 @@
+// The bag and the equipment shop, played from the home screen.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "engine/ui/HitTest.h"
+#include "engine/ui/ScrollView.h"
+#include "game/items/BagContents.h"
+#include "game/items/PropCommon.h"
+#include "game/items/windows/BagList.h"
+#include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/items/windows/ViewTiny_ItemShow.h"
+#include "game/items/windows/ViewTiny_SpecialRepairs.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+constexpr int64_t kRodUid = 501;
+
+class Bag : public testing::Test {
+protected:
+    // A player of level 12, who owns a half-worn rod besides the starter gear.
+    static PreparedSave Angler() {
+        return {.level = 12, .gold = 20'000, .jewels = 200, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+                    data.m_listProp.emplace_back("Rod_0003_01", 70, kRodUid);
+                }};
+    }
+
+    void Start(PreparedSave save = Angler()) {
+        pilot.emplace(PilotOptions{.save = std::move(save)});
+        pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
+        pilot->Wait(2);
+    }
+
+    void Open(PreparedSave save = Angler()) {
+        Start(std::move(save));
+        Tap("bag");
+    }
+
+    void Tap(const std::string& path) {
+        pilot->Tap(path);
+        pilot->Wait(1.5f);
+    }
+
+    // The second tap comes a few frames after the first, wherever that was.
+    void DoubleTap(const std::string& path) {
+        const Vec2 point = Sight::PointToPress(path).value();
+        pilot->Tap(point);
+        pilot->Step(3);
+        pilot->Tap(point);
+        pilot->Wait(1.5f);
+    }
+
+    static Ref<BagList> List() { return ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>(); }
+
+    // Gives the item's row a name of its own, for the pilot.
+    static std::string Row(const std::string& id) {
+        List()->Find(id)->GetNode().SetName("row_" + id);
+        return "row_" + id;
+    }
+
+    // On its icon, clear of the row's buttons.
+    void TapRow(Ref<ViewItem_Store> cell) {
+        pilot->Tap(Sight::Flipped(ScreenRect(*cell->GetNode().Find("face/quality"))->Center()));
+        pilot->Wait(1.5f);
+    }
+    void TapRow(const std::string& id) { TapRow(List()->Find(id)); }
+
+    static SaveData_UserInfo& Data() { return UserInfo::UserData(); }
+
+    std::optional<Pilot> pilot;
+};
+
+TEST_F(Bag, EquippingARodChangesTheDamageAndIsSaved) {
+    Open();
+    const int before = std::stoi(Sight::TextOf("stats/Damage/value"));
+    TapRow("Rod_0003_01");
+    EXPECT_TRUE(Sight::Find("detail/**/sell"));
+    EXPECT_TRUE(Sight::TextOf("detail/**/damageDiff").starts_with("+"));
+
+    Tap(Row("Rod_0003_01") + "/equip");
+    EXPECT_GT(std::stoi(Sight::TextOf("stats/Damage/value")), before);
+    EXPECT_FALSE(Sight::Find("detail/**/sell"));
+    EXPECT_TRUE(Sight::PointToPress(Row("Rod_0001_01") + "/equip"));
+
+    pilot->Back();
+    pilot->Wait(1.5f);
+    EXPECT_FALSE(UISceneManager::IsBagOrStore());
+    EXPECT_FALSE(ViewMask::IsLock());
+    UserInfo::Instance().LoadX();
+    EXPECT_EQ(Data().m_EquipOnEquip.m_nRodUID, kRodUid);
+}
+
+TEST_F(Bag, ARodWithoutAttributesRollsThemOnceAndShowsThem) {
+    Open();
+    TapRow("Rod_0003_01");
+    const std::string rolled = UserInfo::Instance().GetProp(kRodUid)->m_strAttr;
+    EXPECT_EQ(PropCommon::AnalysisExtraAttr(rolled).size(), 2u);
+    EXPECT_NE(Sight::TextOf("detail/option1"), "");
+
+    TapRow("Rod_0003_01");
+    TapRow("Rod_0003_01");
+    EXPECT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_strAttr, rolled);
+}
+
+TEST_F(Bag, InAFullBagTheDetailsOpenInViewUnderTheirRow) {
+    Open({.level = 50, .placesEntered = 10, .spareItems = 46});
+    Tap("tabs/all");
+    const BagList::Cells rows = List()->Shown();
+    ASSERT_EQ(rows.size(), 51u);
+
+    // A drag that starts on a button only scrolls.
+    const int64_t rod = Data().m_EquipOnEquip.m_nRodUID;
+    pilot->Press(Row("Rod_0002_01") + "/equip");
+    for (int i = 0; i < 10; ++i) pilot->Drag({0, -40});
+    pilot->Release();
+    pilot->Wait(3);
+    EXPECT_GT(List()->m_view->GetNode().LocalPosition().y, 400);
+    EXPECT_EQ(Data().m_EquipOnEquip.m_nRodUID, rod);
+
+    List()->m_view->ScrollTo(1);
+    for (const int row : {49, 48}) {
+        pilot->Step();
+        TapRow(rows[row]);
+        const Ref<Node> detail = Sight::Find("detail");
+        ASSERT_TRUE(detail && detail->IsWithin(rows[row]->GetNode())) << row;
+        EXPECT_NEAR(ScreenRect(*detail->Find("plate"))->Size().y, 398, 1) << row;  // none of it is clipped
+        EXPECT_FLOAT_EQ(rows[row]->GetNode().LocalPosition().y - rows[row + 1]->GetNode().LocalPosition().y, 522);
+    }
+    TapRow(rows[48]);
+    EXPECT_FALSE(Sight::Find("detail"));
+    EXPECT_NEAR(rows[0]->GetNode().LocalPosition().y - rows[50]->GetNode().LocalPosition().y, 50 * 122, 0.01);
+}
+
+TEST_F(Bag, TheSideBarLeadsToTheItemOrToTheShop) {
+    Open();
+    Tap("sideBar/drink1");
+    EXPECT_EQ(ViewTiny_Bag::VIEWTYPE, BagViewType::Shop);
+    EXPECT_EQ(ViewTiny_Bag::ITEMTYPE, BagViewItemType::Etc);
+
+    Tap("sideBar/Sr_0001_01");
+    EXPECT_EQ(ViewTiny_Bag::VIEWTYPE, BagViewType::Bag);
+    EXPECT_TRUE(Sight::Find(Row("Sr_0001_01") + "/**/detail"));
+}
+
+TEST_F(Bag, ADoubleTapBuysOnePackAndItJoinsItsStackInAFullBag) {
+    Open();
+    Tap("toShop");
+    Tap("tabs/items");
+    TapRow("Drink_0001_01");
+    for (const int packs : {1, 2}) {
+        DoubleTap("detail/buyCash");
+        EXPECT_EQ(Data().Jewel(), 200 - 5 * packs);
+        EXPECT_EQ(UserInfo::Instance().FindItem("Drink_0001_01")->m_nCount, 10 * packs);
+        pilot->Back();
+        pilot->Wait(1);
+        Data().m_nBagSlot = static_cast<int>(Data().m_listProp.size());
+    }
+
+    Tap("tabs/rods");
+    TapRow("Rod_0002_01");
+    Tap("detail/buyGold");
+    EXPECT_TRUE(Sight::Find("ViewTiny_CommonWarning"));
+    EXPECT_EQ(Data().Gold(), 20'000);
+}
+
+TEST_F(Bag, ACellThatWasLockedForALureTakesTapsForARod) {
+    Open();
+    PropCommon::m_listPropLure[1]->m_nOpenChestLv = 99;
+    Tap("toShop");
+    Tap("tabs/lures");
+    TapRow(List()->Shown()[0]);
+    EXPECT_FALSE(Sight::Find("detail"));
+
+    Tap("tabs/rods");
+    TapRow(List()->Shown()[0]);
+    EXPECT_TRUE(Sight::Find("detail"));
+}
+
+TEST_F(Bag, SlotsAreSoldUntilTheBagIsAtItsLargest) {
+    Open();
+    Data().m_nBagSlot = 45;
+    Tap("buySlot/text");
+    DoubleTap("ViewTiny_BuyBag/**/confirm");
+    EXPECT_EQ(Data().m_nBagSlot, 50);
+    EXPECT_EQ(Data().Jewel(), 40);
+
+    pilot->Back();
+    pilot->Wait(1);
+    Tap("buySlot/text");
+    EXPECT_TRUE(Sight::Find("ViewTiny_BuyBag/**/largest"));
+    EXPECT_FALSE(Sight::Find("ViewTiny_BuyBag/**/confirm"));
+}
+
+TEST_F(Bag, ACloseCallbackStaysUntilItsOwnerIsGone) {
+    Start();
+    int closings = 0;
+    const Ref<Node> owner = Node::Create("owner");
+    ViewTiny_Bag::Instance()->ActOut = Bind(owner, [&] { ++closings; });
+    for (int opening = 0; opening < 3; ++opening) {
+        if (opening == 2) owner->DestroyNow();
+        ViewTiny_Bag::Instance()->Show();
+        pilot->Wait(1);
+        pilot->Back();
+        pilot->Wait(1.5f);
+    }
+    EXPECT_EQ(closings, 2);
+}
+
+TEST_F(Bag, TheWayToTheChestsOpensThemOnce) {
+    Open();
+    int openings = 0;
+    UI_HouseMenu::Instance->m_delChest = [&] { ++openings; };
+    Tap("toShop");
+    TapRow("Rod_0022_01");
+    Tap("detail/goChest");
+    EXPECT_EQ(openings, 1);
+    EXPECT_FALSE(UISceneManager::IsBagOrStore());
+    EXPECT_FALSE(UI_ViewPool::IsLifeOn("UI_InGame"));
+}
+
+TEST_F(Bag, TheItemPopupHidesTheAttributesOfAGiftAndAnswersOnce) {
+    Start();
+    for (const ItemShow kind : {ItemShow::Bag, ItemShow::UpgGift}) {
+        int answers = 0;
+        const Ref<ViewTiny_ItemShow> popup = SingleView<ViewTiny_ItemShow>::New();
+        popup->Init("Rod_0012_01", 30, 0, "D_O1/R_O1/", kind);
+        popup->ActJudge = [&] { ++answers; };
+        popup->In();
+        pilot->Wait(1);
+        EXPECT_EQ(Sight::TextOf("itemName").starts_with("+10"), kind == ItemShow::UpgGift);
+        EXPECT_EQ(Sight::TextOf("lines/line3").starts_with("·"), kind == ItemShow::UpgGift);
+        EXPECT_TRUE(Sight::TextOf("lines/line0").ends_with("30/220"));
+        pilot->Back();
+        pilot->Wait(1);
+        EXPECT_EQ(answers, 1);
+        EXPECT_FALSE(popup);
+    }
+}
+
+TEST_F(Bag, TheRepairPackRestoresTheTrialRod) {
+    Start();
+    const GeneralProp& rod = Data().m_listProp.emplace_back("Rod_0016_01", 3, 502);
+    const Ref<ViewTiny_SpecialRepairs> pack = SingleView<ViewTiny_SpecialRepairs>::Instance();
+    pack->Show(GiftStatisPlace::CastingFailShow);
+    pack->Initialization(nullptr, nullptr);
+    Tap("mainItems/cell");
+    EXPECT_TRUE(Sight::Find("ViewTiny_ItemShow"));
+    pilot->Back();
+
+    ViewTiny_SpecialRepairs::End();
+    pilot->Step();
+    EXPECT_EQ(rod.m_nCount, 203);
+    EXPECT_EQ(rod.m_nUpgrade, 10);
+    EXPECT_FALSE(pack);
+}
+
+}  // namespace
+}  // namespace nv
