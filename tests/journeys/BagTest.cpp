@@ -1,9 +1,9 @@
 // The bag and the equipment shop, played from the home screen.
 
-#include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
@@ -31,7 +31,10 @@ class Bag : public testing::Test {
 protected:
     // A player of level 12, who owns a half-worn rod besides the starter gear.
     static PreparedSave Angler() {
-        return {.level = 12, .gold = 20'000, .jewels = 200, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+        return {.level = 12,
+                .gold = 20'000,
+                .jewels = 200,
+                .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
                     data.m_listProp.emplace_back("Rod_0003_01", 70, kRodUid);
                 }};
     }
@@ -61,7 +64,9 @@ protected:
         pilot->Wait(1.5f);
     }
 
-    static Ref<BagList> List() { return ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>(); }
+    static Ref<BagList> List() {
+        return ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
+    }
 
     // Gives the item's row a name of its own, for the pilot.
     static std::string Row(const std::string& id) {
@@ -135,7 +140,8 @@ TEST_F(Bag, InAFullBagTheDetailsOpenInViewUnderTheirRow) {
         const Ref<Node> detail = Sight::Find("detail");
         ASSERT_TRUE(detail && detail->IsWithin(rows[row]->GetNode())) << row;
         EXPECT_NEAR(ScreenRect(*detail->Find("plate"))->Size().y, 398, 1) << row;  // none of it is clipped
-        EXPECT_FLOAT_EQ(rows[row]->GetNode().LocalPosition().y - rows[row + 1]->GetNode().LocalPosition().y, 522);
+        EXPECT_FLOAT_EQ(rows[row]->GetNode().LocalPosition().y - rows[row + 1]->GetNode().LocalPosition().y,
+                        522);
     }
     TapRow(rows[48]);
     EXPECT_FALSE(Sight::Find("detail"));

@@ -33,15 +33,18 @@ constexpr int kShortestTab = 5;
 constexpr int kNotOnSale = -999;  // as a shop order
 constexpr int kDrinkPlaces = 3;
 constexpr float kUpgradeRefund = 0.8f;
-constexpr std::array<std::string_view, 4> kWithoutRefund{"Rod_0017_01", "Rod_0018_01", "Sr_0017_01", "Sr_0018_01"};
+constexpr std::array<std::string_view, 4> kWithoutRefund{"Rod_0017_01", "Rod_0018_01", "Sr_0017_01",
+                                                         "Sr_0018_01"};
 
-// Roughly the best first. Level and grade may each ask for a swap, which is no ordering that a library sort accepts.
+// Roughly the best first. Level and grade may each ask for a swap, which is no ordering that a library sort
+// accepts.
 void BubbleSort(ItemList& items) {
     for (std::size_t unsorted = items.size(); unsorted > 1; --unsorted) {
         for (std::size_t i = 0; i + 1 < unsorted; ++i) {
             const StoreBaseItem& first = *items[i];
             const StoreBaseItem& second = *items[i + 1];
-            if (first.m_nLv < second.m_nLv || first.m_nGrade < second.m_nGrade) std::swap(items[i], items[i + 1]);
+            if (first.m_nLv < second.m_nLv || first.m_nGrade < second.m_nGrade)
+                std::swap(items[i], items[i + 1]);
         }
     }
 }
@@ -104,7 +107,8 @@ EquipAbilityInfo Totals(const StoreBaseItem* tried) {
             const GeneralProp* owned = UserInfo::Instance().GetProp(tried->m_nPropUID);
             totals.EquipProp(row, kind, owned ? owned->m_strAttr : "", owned ? owned->m_nUpgrade : 0);
         } else if (kind == PT_Rod || kind == PT_Reel) {
-            totals.EquipProp(EquipInfo::GetCurProp(kind), kind, EquipInfo::GetCurEquipAttr(kind), EquipInfo::GetCurEquipUPG(kind));
+            totals.EquipProp(EquipInfo::GetCurProp(kind), kind, EquipInfo::GetCurEquipAttr(kind),
+                             EquipInfo::GetCurEquipUPG(kind));
         } else {
             totals.EquipProp(EquipInfo::GetCurProp(kind), kind);
         }
@@ -153,7 +157,8 @@ bool IsQuestOffer(const StoreBaseItem& item) {
 }
 
 int SalePrice(const StoreBaseItem& item) {
-    if (!item.IsRodOrReel() || std::ranges::count(kWithoutRefund, item.m_strPropID) > 0) return item.m_nPriceGoldSell;
+    if (!item.IsRodOrReel() || std::ranges::count(kWithoutRefund, item.m_strPropID) > 0)
+        return item.m_nPriceGoldSell;
     const int spent = PropCommon::UpgToCurrNeedMoney(PropCommon::TryData(item.m_strPropID), item.m_nUpg);
     return item.m_nPriceGoldSell + static_cast<int>(std::ceil(kUpgradeRefund * static_cast<float>(spent)));
 }
@@ -163,7 +168,8 @@ bool isSweetDontEquip() {
     for (const GeneralProp& prop : UserInfo::UserData().m_listProp) {
         if (PropCommon::TryType(prop.m_strPropID) == PropType::PT_Other) spare.push_back(prop.m_strPropID);
     }
-    for (int place = 1; place <= kDrinkPlaces; ++place) std::erase(spare, UserInfo::Instance().GetEquipSodaID(place));
+    for (int place = 1; place <= kDrinkPlaces; ++place)
+        std::erase(spare, UserInfo::Instance().GetEquipSodaID(place));
     return !spare.empty();
 }
 

@@ -16,7 +16,8 @@ namespace nv::ItemTexts {
 
 std::string Stock(const StoreBaseItem& item, bool owned) {
     if (!item.m_bXiaoHaoPin) {
-        return LocalizationFish::Get(item.IsRodOrReel() ? "_Shop_Duration_RodUnlimit" : "_Shop_Duration_CountUnlimit");
+        return LocalizationFish::Get(item.IsRodOrReel() ? "_Shop_Duration_RodUnlimit"
+                                                        : "_Shop_Duration_CountUnlimit");
     }
     if (!item.IsRodOrReel()) {
         return LocalizationFish::Get("_Shop_Duration_Count", owned ? item.m_nHaveAmount : item.m_nBuyAmount);
@@ -26,7 +27,8 @@ std::string Stock(const StoreBaseItem& item, bool owned) {
 }
 
 std::string CountRange(int least, int most) {
-    return LocalizationFish::Get("_Shop_Duration_Count", Format(least == most ? "{0}" : "{0} - {1}", least, most));
+    return LocalizationFish::Get("_Shop_Duration_Count",
+                                 Format(least == most ? "{0}" : "{0} - {1}", least, most));
 }
 
 std::string Damage(const StoreBaseItem& item, bool withBonus) {
@@ -38,7 +40,8 @@ std::vector<std::string> Effects(const StoreBaseItem& item) {
     const std::string& id = item.m_strPropID;
     switch (item.m_viewItemType) {
         case BagViewItemType::Lure:
-            return {PropCommon::BaitAttrText(id, BaitAttr::WeightAdd), PropCommon::BaitAttrText(id, BaitAttr::RareAdd)};
+            return {PropCommon::BaitAttrText(id, BaitAttr::WeightAdd),
+                    PropCommon::BaitAttrText(id, BaitAttr::RareAdd)};
         case BagViewItemType::Line: return {PropCommon::LineAttrText(id, LineAttr::LA_Len)};
         case BagViewItemType::Etc: return {PropCommon::PropDrugAttr(id)};
         default: return {};

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "game/items/StoreBaseItem.h"
 #include "engine/core/Math.h"
+#include "game/items/StoreBaseItem.h"
 
 namespace nv::ItemTexts {
 

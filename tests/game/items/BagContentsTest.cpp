@@ -1,10 +1,9 @@
-#include "game/items/BagContents.h"
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <string>
 
+#include <gtest/gtest.h>
+
+#include "game/items/BagContents.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/support/TestPlayer.h"
@@ -23,12 +22,14 @@ protected:
     // A letter a row: item, empty, number of free slots, extension, maximum.
     static std::string Rows(Tab tab, int visibleRows) {
         std::string rows;
-        for (const StoreItemPtr& item : BagContents::BagItems(tab, visibleRows)) rows += "i.nxm"[static_cast<int>(item->m_shopPlace)];
+        for (const StoreItemPtr& item : BagContents::BagItems(tab, visibleRows))
+            rows += "i.nxm"[static_cast<int>(item->m_shopPlace)];
         return rows;
     }
 
     static bool IsOffered(std::string_view id) {
-        return std::ranges::count(BagContents::GetItemDataFromShop(Tab::Rod), id, &StoreBaseItem::m_strPropID) > 0;
+        return std::ranges::count(BagContents::GetItemDataFromShop(Tab::Rod), id,
+                                  &StoreBaseItem::m_strPropID) > 0;
     }
 
     TestPlayer player{PreparedSave{}};
@@ -76,7 +77,8 @@ TEST_F(BagRules, ASaleRefundsFourFifthsOfTheUpgrades) {
     EXPECT_EQ(BagContents::SalePrice(*BagContents::OwnedItem(rod)), 620 + (spent * 4 + 4) / 5);
 
     rod.m_strPropID = "Rod_0017_01";
-    EXPECT_EQ(BagContents::SalePrice(*BagContents::OwnedItem(rod)), PropCommon::GetPropRod("Rod_0017_01")->m_nGoldSell);
+    EXPECT_EQ(BagContents::SalePrice(*BagContents::OwnedItem(rod)),
+              PropCommon::GetPropRod("Rod_0017_01")->m_nGoldSell);
 }
 
 }  // namespace

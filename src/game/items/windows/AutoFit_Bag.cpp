@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/Sprite.h"
 #include "game/items/windows/BagList.h"
 #include "game/shell/startup/PreStart.h"
-#include "engine/ui/Sprite.h"
 
 namespace nv {
 

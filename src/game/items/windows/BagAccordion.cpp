@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "engine/tween/Tween.h"
+#include "engine/ui/ScrollView.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
-#include "engine/ui/ScrollView.h"
 
 namespace nv {
 
@@ -85,7 +85,8 @@ void BagAccordion::_MoveItems_ExpandOrShrink(Ref<ViewItem_Store> cell, bool isEx
     const float edge = cell->GetNode().LocalPosition().y;
     for (const Ref<ViewItem_Store>& other : m_list->Shown()) {
         Node& node = other->GetNode();
-        if (node.LocalPosition().y < edge) _DoLocalY(node, isExpand ? -kDetailHeight : kDetailHeight, kMoveSeconds);
+        if (node.LocalPosition().y < edge)
+            _DoLocalY(node, isExpand ? -kDetailHeight : kDetailHeight, kMoveSeconds);
     }
 }
 
@@ -109,7 +110,8 @@ Tween BagAccordion::_AlignItemBottomShrink() {
 Tween BagAccordion::MoveAll(float distance, float seconds) {
     Tween last;
     if (distance == 0) return last;
-    for (const Ref<ViewItem_Store>& cell : m_list->Shown()) last = _DoLocalY(cell->GetNode(), distance, seconds);
+    for (const Ref<ViewItem_Store>& cell : m_list->Shown())
+        last = _DoLocalY(cell->GetNode(), distance, seconds);
     return last;
 }
 

@@ -9,12 +9,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/scene/Template.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "game/items/BagDetailEvent.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/windows/ViewItem_Store.h"
-#include "engine/ui/Sprite.h"
-#include "engine/ui/ScrollView.h"
-#include "engine/tween/Tween.h"
 
 namespace nv {
 
@@ -44,8 +44,10 @@ void BagList::Fit(float height) {
     m_bar->SetHeight(height - 2 * kBarMargin);
 }
 
-void BagList::RefreshItemList(const std::vector<StoreItemPtr>& items, CellHandler onTap, CellHandler askMark) {
-    while (m_cells.size() < items.size()) m_cells.push_back(Instantiate<ViewItem_Store>(m_cellTemplate, m_grid));
+void BagList::RefreshItemList(const std::vector<StoreItemPtr>& items, CellHandler onTap,
+                              CellHandler askMark) {
+    while (m_cells.size() < items.size())
+        m_cells.push_back(Instantiate<ViewItem_Store>(m_cellTemplate, m_grid));
     m_shownCount = items.size();
     for (std::size_t row = 0; row < m_cells.size(); ++row) {
         Node& node = m_cells[row]->GetNode();

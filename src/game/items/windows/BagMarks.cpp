@@ -5,17 +5,17 @@
 
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/CouponType.h"
+#include "game/foundation/tables/QuestData.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/quests/QuestMarkCtrl.h"
+#include "game/quests/RenwuItem.h"
 #include "game/quests/RenwuMarkDetail.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/MarkMgr.h"
-#include "game/quests/RenwuItem.h"
-#include "game/foundation/tables/QuestData.h"
 
 namespace nv {
 
@@ -51,7 +51,8 @@ void BagMarks::_RefreshDicGod() {
     for (const RenwuGoalState goal : {buyit, equipit, upgradeit}) {
         for (const auto& quest : QuestMarkCtrl::AskCare_ExsitList(RenwuTypeState::equip, goal)) {
             const StoreBaseItem item = StoreBaseItem::CreateStoreItemData(quest->Data()->m_strPerformTarget);
-            const bool applies = goal == upgradeit ? item.IsRodOrReel() : item.m_shopPlace == BagSlotType::Item;
+            const bool applies =
+                goal == upgradeit ? item.IsRodOrReel() : item.m_shopPlace == BagSlotType::Item;
             if (applies) _dicMarkGod.push_back({goal, item.m_viewItemType, item.m_strPropID});
         }
     }
@@ -79,27 +80,34 @@ void BagMarks::_AskStoreMark(ViewItem_Store& cell) {
 
 // The upgrade and refit buttons are new at every update, and so have no old marks.
 void BagMarks::_AskDetail(ViewInner_BagItemInfo& panel) {
-    for (const Ref<OnclickEnhance>& button : {Ref<OnclickEnhance>(panel.m_btnBuyCash), Ref<OnclickEnhance>(panel.m_btnBuyGold)}) {
+    for (const Ref<OnclickEnhance>& button :
+         {Ref<OnclickEnhance>(panel.m_btnBuyCash), Ref<OnclickEnhance>(panel.m_btnBuyGold)}) {
         RemoveFrom(button->GetNode());
         if (IsOffered(button)) AskItem(buyit, *panel.m_data, button->GetNode(), kOnBuyButton);
     }
     if (TUI_WorldSphere::sm_bChristmasActivities) return;
     if (IsOffered(panel.m_btnUpgrade)) {
         AskItem(upgradeit, *panel.m_data, panel.m_btnUpgrade->GetNode(), kOnUpgradeButton);
-        MarkMgr::Ask_CouponMark(CouponType::Coupon_Upgrade, &panel.m_btnUpgrade->GetNode(), kCouponOnUpgradeButton);
+        MarkMgr::Ask_CouponMark(CouponType::Coupon_Upgrade, &panel.m_btnUpgrade->GetNode(),
+                                kCouponOnUpgradeButton);
     }
     if (IsOffered(panel.m_btnPropBap)) {
-        MarkMgr::Ask_CouponMark(CouponType::Coupon_Refit, &panel.m_btnPropBap->GetNode(), kCouponOnRefitButton);
+        MarkMgr::Ask_CouponMark(CouponType::Coupon_Refit, &panel.m_btnPropBap->GetNode(),
+                                kCouponOnRefitButton);
     }
 }
 
 void BagMarks::AskItem(RenwuGoalState goal, const StoreBaseItem& item, Node& target, Vec3 offset) {
-    const auto isWanted = [&](const Target& wanted) { return wanted.goal == goal && wanted.id == item.m_strPropID; };
+    const auto isWanted = [&](const Target& wanted) {
+        return wanted.goal == goal && wanted.id == item.m_strPropID;
+    };
     if (std::ranges::any_of(_dicMarkGod, isWanted)) AddMark(target, offset);
 }
 
 void BagMarks::AddMark(Node& target, Vec3 offset) {
-    const auto isThere = [&](const RenwuMarkDetail& mark) { return mark.m_goMark && mark.m_goTarget == &target; };
+    const auto isThere = [&](const RenwuMarkDetail& mark) {
+        return mark.m_goMark && mark.m_goTarget == &target;
+    };
     if (TUI_WorldSphere::sm_bChristmasActivities || std::ranges::any_of(_listMarkCacheItem, isThere)) return;
     RenwuMarkDetail& mark = _listMarkCacheItem.emplace_back();
     mark.m_goTarget = &target;

@@ -7,8 +7,8 @@
 
 #include "game/items/BagViewItemType.h"
 #include "game/items/StoreBaseItem.h"
-#include "game/quests/RenwuMarkDetail.h"
 #include "game/quests/QuestAndAchievementCommon.h"
+#include "game/quests/RenwuMarkDetail.h"
 
 namespace nv {
 

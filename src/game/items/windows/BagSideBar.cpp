@@ -3,10 +3,10 @@
 #include <array>
 
 #include "game/fishing_ui/InGameActionEntry.h"
-#include "game/player/UserInfo.h"
-#include "game/items/windows/EquipItem.h"
-#include "game/items/windows/DrugItem.h"
 #include "game/foundation/tables/PropData.h"
+#include "game/items/windows/DrugItem.h"
+#include "game/items/windows/EquipItem.h"
+#include "game/player/UserInfo.h"
 
 namespace nv {
 
@@ -23,7 +23,9 @@ constexpr std::array kSodaEntries{OpenBySoda1, OpenBySoda2, OpenBySoda3};
 NV_COMPONENT(BagSideBar);
 
 void BagSideBar::OnCreate() {
-    const auto report = [this](InGameActionEntry entry) { return Bind(this, [this, entry] { onTap(entry); }); };
+    const auto report = [this](InGameActionEntry entry) {
+        return Bind(this, [this, entry] { onTap(entry); });
+    };
     for (int i = 0; i < m_equipArr.Count(); ++i) m_equipArr[i]->m_callBack = report(kEquipEntries.at(i));
     for (int i = 0; i < m_sodaArr.Count(); ++i) m_sodaArr[i]->m_callBack = report(kSodaEntries.at(i));
 }

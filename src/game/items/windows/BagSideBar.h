@@ -8,7 +8,8 @@ namespace nv {
 class DrugItem;
 class EquipItem;
 
-// The seven slots beside the bag's list, with the equipment and the drinks in use. It reads the save, and keeps nothing.
+// The seven slots beside the bag's list, with the equipment and the drinks in use. It reads the save, and
+// keeps nothing.
 class BagSideBar : public Component {
 public:
     void UpdateEquipItem();

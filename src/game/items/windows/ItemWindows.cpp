@@ -90,7 +90,8 @@ Ref<ViewTiny_ShopBuy> NewDialog(const StoreBaseItem& item, std::string_view titl
 Ref<ViewTiny_ShopBuy> NewBuyMoreDialog(const StoreBaseItem& item) {
     const Ref<ViewTiny_ShopBuy> dialog = NewDialog(item, "_BuyContinue");
     dialog->SetItemCount(Format("x{0}", item.m_nBuyAmount));
-    dialog->SetContentsText(LocalizationFish::Get("*B1_BuyItemQuesting", item.m_strQuanCheng, StoreInfo::GradeColorOnBrightStr(item.m_nGrade)));
+    dialog->SetContentsText(LocalizationFish::Get("*B1_BuyItemQuesting", item.m_strQuanCheng,
+                                                  StoreInfo::GradeColorOnBrightStr(item.m_nGrade)));
     const bool forGold = item.m_nGoldPrice > 0;
     const bool forJewels = item.m_nJewelPrice > 0;
     if (forGold) dialog->SetGoldPrice(item.m_nGoldPrice);

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Math.h"
 #include "engine/ui/Label.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
-#include "engine/core/Math.h"
 
 namespace nv::ItemWindows {
 

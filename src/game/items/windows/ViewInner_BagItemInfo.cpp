@@ -7,6 +7,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/activities/AutumnActivityData.h"
 #include "game/items/BagContents.h"
 #include "game/items/BagDetailEvent.h"
@@ -19,6 +20,7 @@
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewInner_ItemInfo.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
 #include "game/items/windows/ViewTiny_SpecialRepairs.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
@@ -27,8 +29,6 @@
 #include "game/shell/framework/IViewInner.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/LocalizationFish.h"
-#include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Sprite.h"
 
 namespace nv {
 
@@ -108,7 +108,8 @@ void ViewInner_BagItemInfo::UpdateUI() {
     if (!m_data) return;
     RollMissingOptions();
     GiveInnerInfo();
-    m_face->Init(m_data->m_strTuBiao, m_data->m_nGrade, m_data->m_viewItemType == BagViewItemType::Etc ? 0 : m_data->m_nGrade);
+    m_face->Init(m_data->m_strTuBiao, m_data->m_nGrade,
+                 m_data->m_viewItemType == BagViewItemType::Etc ? 0 : m_data->m_nGrade);
     ShowComparison();
     ShowUpgradeAndRefit();
     ShowSellAndRepair();
@@ -143,7 +144,8 @@ void ViewInner_BagItemInfo::RollMissingOptions() {
 void ViewInner_BagItemInfo::RefreshPropOption() {
     std::vector<std::string> lines = ItemTexts::ExtraAttributes(*m_data);
     if (lines.empty() && m_data->IsRodOrReel() && m_data->m_viewType == BagViewType::Shop) {
-        for (int number = 1; number <= m_data->m_nGrade; ++number) lines.push_back(ItemTexts::MysticalProperty(number));
+        for (int number = 1; number <= m_data->m_nGrade; ++number)
+            lines.push_back(ItemTexts::MysticalProperty(number));
     }
     ItemWindows::ShowLines(m_lblRodOptionArr, lines, StoreInfo::GradeColor(m_data->m_nGrade));
 }
@@ -154,10 +156,12 @@ void ViewInner_BagItemInfo::ShowComparison() {
     const Slots<Label>& lines = m_viewInnerInfo->m_lblModeArr2;
     if (m_data->IsRodOrReel()) {
         const bool rod = m_data->m_viewItemType == BagViewItemType::Rod;
-        m_viewInnerInfo->m_lblModeArr1[Block::DamageDiff]->SetText(DamageDifference(DamageOf(tried, rod), DamageOf(worn, rod)));
+        m_viewInnerInfo->m_lblModeArr1[Block::DamageDiff]->SetText(
+            DamageDifference(DamageOf(tried, rod), DamageOf(worn, rod)));
     } else if (m_data->m_viewItemType == BagViewItemType::Line) {
         const float change = tried.m_nLineBaseLen - worn.m_nLineBaseLen;
-        lines[Block::FirstDiff]->SetText(Difference(change, LocalizationFish::GetLengthOfLineDistanceInt(change)));
+        lines[Block::FirstDiff]->SetText(
+            Difference(change, LocalizationFish::GetLengthOfLineDistanceInt(change)));
     } else if (m_data->m_viewItemType == BagViewItemType::Lure) {
         lines[Block::FirstDiff]->SetText(PercentDifference(tried.m_fLureWeightAdd - worn.m_fLureWeightAdd));
         lines[Block::SecondDiff]->SetText(PercentDifference(tried.m_fLureRareAdd - worn.m_fLureRareAdd));
@@ -172,11 +176,13 @@ void ViewInner_BagItemInfo::ShowUpgradeAndRefit() {
     const bool canUpgrade = PropCommon::IsAbleUpg(m_data->m_strPropID, m_data->m_nUpg + 1);
     Show(m_btnUpgrade, true);
     Enable(m_btnUpgrade, canUpgrade);
-    m_viewInnerInfo->m_goDiscountUpgrade->SetActive(canUpgrade && showsSales && (Sale::AO(Sale::UpGradeG) || Sale::AO(Sale::UpGradeJ)));
+    m_viewInnerInfo->m_goDiscountUpgrade->SetActive(canUpgrade && showsSales &&
+                                                    (Sale::AO(Sale::UpGradeG) || Sale::AO(Sale::UpGradeJ)));
 
     Show(m_btnPropBap, true);
     Enable(m_btnPropBap, m_data->m_bBaptize);
-    m_viewInnerInfo->m_goDiscountBaptize->SetActive(m_data->m_bBaptize && showsSales && Sale::AO(Sale::Baptize));
+    m_viewInnerInfo->m_goDiscountBaptize->SetActive(m_data->m_bBaptize && showsSales &&
+                                                    Sale::AO(Sale::Baptize));
 }
 
 void ViewInner_BagItemInfo::ShowSellAndRepair() {
@@ -190,7 +196,8 @@ void ViewInner_BagItemInfo::ShowSellAndRepair() {
 
     const bool special = item.m_strPropID == Pack::kRod || item.m_strPropID == Pack::kReel;
     const bool needsRepair = item.m_bFix && item.m_bXiaoHaoPin && item.m_nNaiJiu < item.m_nMaxNaiJiu;
-    const Ref<OnclickEnhance> repair = special ? m_viewInnerInfo->m_btnSpecialRepairs : m_viewInnerInfo->m_btnRodRepair;
+    const Ref<OnclickEnhance> repair =
+        special ? m_viewInnerInfo->m_btnSpecialRepairs : m_viewInnerInfo->m_btnRodRepair;
     Show(repair, true);
     Enable(repair, special ? Pack::IsOnOffer() : needsRepair);
     repair->GetNode().SetLocalPosition(worn ? kRepairAlonePlace : kRepairBesideSellPlace);

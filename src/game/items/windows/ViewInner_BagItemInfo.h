@@ -11,8 +11,8 @@ class Label;
 class OnclickEnhance;
 class ViewInner_ItemInfo;
 
-// The panel that opens under a row of the bag or the shop. It compares the item with what the player wears and
-// shows the buttons that fit. The bag window carries their actions out.
+// The panel that opens under a row of the bag or the shop. It compares the item with what the player wears
+// and shows the buttons that fit. The bag window carries their actions out.
 class ViewInner_BagItemInfo : public IViewInner {
 public:
     static inline Ref<ViewInner_BagItemInfo> Instance;  // the one created last

@@ -18,11 +18,11 @@
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/GiftStatisPlace.h"
-#include "game/shell/framework/ClickDad.h"
 
 namespace nv {
 

@@ -30,7 +30,8 @@ void ViewInner_ItemInfoSimple::Set(const StoreBaseItem& data, ItemShow viewType)
     ItemWindows::ShowLines(m_lblArr, {}, kWhite);
 
     AppendStock(data, viewType);
-    if (data.IsRodOrReel()) Append(ItemTexts::Damage(data, viewType != ItemShow::UpgGift), ItemTexts::DGMColor);
+    if (data.IsRodOrReel())
+        Append(ItemTexts::Damage(data, viewType != ItemShow::UpgGift), ItemTexts::DGMColor);
     for (std::string& effect : ItemTexts::Effects(data)) Append(std::move(effect));
 
     const bool isOffer = viewType == ItemShow::Shop;
@@ -50,7 +51,8 @@ void ViewInner_ItemInfoSimple::Append(std::string text, Color color) {
 void ViewInner_ItemInfoSimple::resize() {
     if (!m_bShowDesc) return;
     Node& description = m_desc->GetNode();
-    description.SetLocalY(description.LocalPosition().y + (m_lblArr.Count() - m_index) * m_lblArr[0]->Size().y);
+    description.SetLocalY(description.LocalPosition().y +
+                          (m_lblArr.Count() - m_index) * m_lblArr[0]->Size().y);
 }
 
 void ViewInner_ItemInfoSimple::AppendStock(const StoreBaseItem& item, ItemShow viewType) {
@@ -70,9 +72,11 @@ void ViewInner_ItemInfoSimple::AppendStock(const StoreBaseItem& item, ItemShow v
 void ViewInner_ItemInfoSimple::AppendShopTerms(const StoreBaseItem& item) {
     if (UISceneManager::IsChallenge()) {
         if (!item.m_bLinkBox) return;
-        const int count = item.m_nGrade == StoreInfo::GradeSpecial ? StoreInfo::GradeSpecial : StoreInfo::GradeLegend;
+        const int count =
+            item.m_nGrade == StoreInfo::GradeSpecial ? StoreInfo::GradeSpecial : StoreInfo::GradeLegend;
         for (int number = 1; number <= count; ++number) {
-            Append(Format("{0}{1}", LocalizationFish::Get("_Bag_MysticalAttr"), number), StoreInfo::GradeColor(item.m_nGrade));
+            Append(Format("{0}{1}", LocalizationFish::Get("_Bag_MysticalAttr"), number),
+                   StoreInfo::GradeColor(item.m_nGrade));
         }
         GetNode().SetLocalPosition(kPlaceForChallengePrize);
         return;

@@ -3,10 +3,10 @@
 #include <string>
 #include <utility>
 
-#include "game/items/StoreInfo.h"
 #include "engine/ui/Sprite.h"
-#include "game/shell/framework/IconItem.h"
+#include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemStar.h"
+#include "game/shell/framework/IconItem.h"
 
 namespace nv {
 

@@ -5,6 +5,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/items/BagContents.h"
 #include "game/items/BagDetailEvent.h"
 #include "game/items/BagViewItemType.h"
@@ -13,12 +15,10 @@
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/BagMarks.h"
 #include "game/items/windows/ItemWindows.h"
-#include "game/player/UserInfo.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Label.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/framework/ClickDad.h"
-#include "engine/ui/Sprite.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 
@@ -189,7 +189,8 @@ void ViewItem_Store::OnTap() {
 
 void ViewItem_Store::_EquipIt() {
     const bool usable = IsUsable(*m_data);
-    if (usable && PropCommon::IsExistProp(PropType::PT_Drug, m_data->m_strPropID)) ItemWindows::ReportOld("出售—点击出售");
+    if (usable && PropCommon::IsExistProp(PropType::PT_Drug, m_data->m_strPropID))
+        ItemWindows::ReportOld("出售—点击出售");
     PostBagDetailEvent(usable ? BagDetailEvent::user : BagDetailEvent::EquipIt, m_data);
 }
 

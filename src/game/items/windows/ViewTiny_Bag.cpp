@@ -6,30 +6,30 @@
 #include <utility>
 
 #include "engine/tween/Tween.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/EventManager.h"
 #include "game/items/BagViewItemType.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/items/windows/AutoFit_Bag.h"
+#include "game/items/windows/BagAccordion.h"
+#include "game/items/windows/BagList.h"
+#include "game/items/windows/BagSideBar.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
+#include "game/items/windows/ViewTiny_Upgrade.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/shell/home/ViewInner_CommonTop.h"
-#include "game/shell/framework/ClickDad.h"
-#include "game/items/windows/BagAccordion.h"
-#include "game/items/windows/BagList.h"
-#include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/ViewInGame_FailV2.h"
-#include "game/items/windows/AutoFit_Bag.h"
-#include "game/items/windows/BagSideBar.h"
-#include "game/items/windows/ViewInner_BagItemInfo.h"
-#include "game/items/windows/ViewTiny_Upgrade.h"
 
 namespace nv {
 
@@ -68,7 +68,8 @@ void ViewTiny_Bag::OnCreate() {
     m_sideBar->onTap.Set(this, &ViewTiny_Bag::JudgeInGameAction);
     m_accordion->onOpen.Set(this, &ViewTiny_Bag::_InfoIt);
     m_BagItemDetailInfo->ActAskMark = Bind(this, [this] { m_marks._AskDetail(*m_BagItemDetailInfo); });
-    m_subOnBagDeltailEvent = EventManager::Subscribe(kOnBagDetailEvent, Bind(this, &ViewTiny_Bag::OnBagDetailEvent));
+    m_subOnBagDeltailEvent =
+        EventManager::Subscribe(kOnBagDetailEvent, Bind(this, &ViewTiny_Bag::OnBagDetailEvent));
 }
 
 // ---- Opening
@@ -92,7 +93,8 @@ void ViewTiny_Bag::ShowGotoInShop(int64_t nItemUID, Tab viewType) {
 
 void ViewTiny_Bag::ShowGotoInShop(std::string_view strItemID, Tab onType, int64_t uid) {
     const StoreBaseItem item = StoreBaseItem::CreateStoreItemData(strItemID);
-    if (item.m_shopPlace == BagSlotType::Item || strItemID == UserInfo::kNoPotion) ITEMTYPE = item.m_viewItemType;
+    if (item.m_shopPlace == BagSlotType::Item || strItemID == UserInfo::kNoPotion)
+        ITEMTYPE = item.m_viewItemType;
     _Position_Adapt_Lv(onType);
     VIEWTYPE = BagViewType::Shop;
     _Show(strItemID, uid);
@@ -146,7 +148,8 @@ void ViewTiny_Bag::OnTinyEscape() {
 }
 
 void ViewTiny_Bag::Exit() {
-    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame() && !InGameUICtrl::GetCtrl_Fail()->GetNode().IsActiveInTree()) {
+    if (TUI_WorldSphere::sm_bChallenge && UISceneManager::IsInGame() &&
+        !InGameUICtrl::GetCtrl_Fail()->GetNode().IsActiveInTree()) {
         SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
     }
     PreStart::GoCoroutine(_WaitClose());
@@ -186,7 +189,8 @@ void ViewTiny_Bag::OnTab(Tab tab) {
     if (tab != Tab::Rod || std::exchange(Isplayonfisrtin, true)) ItemWindows::Play(UI_SOUND::ShopEquipChance);
     RefreshItems(tab);
     TogIconChange(ITEMTYPE);
-    ItemWindows::ReportOld(m_lastViewType == BagViewType::Bag ? "背包" : "商店", kTabEvents.at(static_cast<int>(tab)));
+    ItemWindows::ReportOld(m_lastViewType == BagViewType::Bag ? "背包" : "商店",
+                           kTabEvents.at(static_cast<int>(tab)));
 }
 
 void ViewTiny_Bag::TogIconChange(Tab tab) {

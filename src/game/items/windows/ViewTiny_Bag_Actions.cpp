@@ -1,6 +1,4 @@
 // What the rows and the detail panel ask for: equipping, upgrades, refits, repairs and the way to the chests.
-#include "game/items/windows/ViewTiny_Bag.h"
-
 #include <cstdint>
 #include <utility>
 
@@ -12,8 +10,11 @@
 #include "game/items/EquipInfo.h"
 #include "game/items/ItemTexts.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/items/windows/BagList.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_Baptize.h"
 #include "game/items/windows/ViewTiny_Upgrade.h"
 #include "game/platform/UmengSDK.h"
@@ -29,8 +30,6 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
-#include "game/items/windows/BagList.h"
-#include "game/items/windows/ViewInner_BagItemInfo.h"
 
 namespace nv {
 
@@ -64,12 +63,11 @@ void ViewTiny_Bag::_OnDetailEvent(BagDetailEvent evt, StoreItemPtr data) {
         case RepairIt: return AskToRepair(data);
         case Baptize: return OpenRefit(data);
         case BuyCash:
-        case BuyGold:
-            ItemWindows::Play(UI_SOUND::ShopInBuy);
-            return SendBuyItem(data, evt == BuyGold);
+        case BuyGold: ItemWindows::Play(UI_SOUND::ShopInBuy); return SendBuyItem(data, evt == BuyGold);
         case BuyMore:
             ItemWindows::Play(UI_SOUND::ShopInBuy);
-            return ItemWindows::OfferForSale(ItemWindows::NewBuyMoreDialog(*data), Bind(this, &ViewTiny_Bag::SendBuyItemMore, data));
+            return ItemWindows::OfferForSale(ItemWindows::NewBuyMoreDialog(*data),
+                                             Bind(this, &ViewTiny_Bag::SendBuyItemMore, data));
         case SellIt: return AskToSell(data);
         case user: return AskToUse(data);
         case GoChest: PreStart::GoCoroutine(_OnGoChest()); return;
@@ -123,7 +121,8 @@ void ViewTiny_Bag::OpenRefit(StoreItemPtr item) {
     refit->m_actBaptize = Bind(this, [this, refit, item] {
         Log::Info("改装之前属性 ： {}", item->m_strPropAttr);
         Log::Info("改装之后属性 ： {}", refit->m_strPropOption);
-        if (GeneralProp* owned = UserInfo::Instance().GetProp(item->m_nPropUID)) owned->m_strAttr = refit->m_strPropOption;
+        if (GeneralProp* owned = UserInfo::Instance().GetProp(item->m_nPropUID))
+            owned->m_strAttr = refit->m_strPropOption;
         EquipInfo::ResetEquipAttrSet();
         Reload(*item);
     });
@@ -132,8 +131,9 @@ void ViewTiny_Bag::OpenRefit(StoreItemPtr item) {
 
 void ViewTiny_Bag::AskToRepair(StoreItemPtr item) {
     const Ref<ViewTiny_ShopBuy> dialog = ItemWindows::NewRepairDialog(*item);
-    dialog->WeXo_RepairContentsText(ItemTexts::NameInGradeColor(*item), item->m_nNaiJiu > 0 ? "_NaiJiuForCast" : "_NaiJiuNotEnough",
-                                    "_NaiJiuWeiXiu", Format(" [FF0000]{0} [00FFFF]→ {1}", item->m_nNaiJiu, item->m_nMaxNaiJiu));
+    dialog->WeXo_RepairContentsText(
+        ItemTexts::NameInGradeColor(*item), item->m_nNaiJiu > 0 ? "_NaiJiuForCast" : "_NaiJiuNotEnough",
+        "_NaiJiuWeiXiu", Format(" [FF0000]{0} [00FFFF]→ {1}", item->m_nNaiJiu, item->m_nMaxNaiJiu));
     ItemWindows::Confirm(dialog, Bind(this, &ViewTiny_Bag::Repair, item, dialog));
 }
 

@@ -1,6 +1,4 @@
 // Buying from the shop, buying more of a stack, and buying slots.
-#include "game/items/windows/ViewTiny_Bag.h"
-
 #include <cstdint>
 
 #include "game/items/BagDetailEvent.h"
@@ -8,8 +6,11 @@
 #include "game/items/EquipInfo.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/items/windows/BagList.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_BuyBag.h"
 #include "game/platform/UmengSDK.h"
 #include "game/player/GeneralProp.h"
@@ -27,8 +28,6 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
 #include "game/shop/windows/ViewTiny_ShopBuyRodOption.h"
-#include "game/items/windows/BagList.h"
-#include "game/items/windows/ViewInner_BagItemInfo.h"
 
 namespace nv {
 
@@ -53,7 +52,8 @@ bool IsBagFull() {
 
 void ReportPurchase(const StoreBaseItem& item, bool withGold) {
     UmengSDK::UseVirtualMoney(UmengSDK::JudgeEquipment(item.m_strPropID, EquipOpraType::buy, withGold),
-                              item.IsRodOrReel() ? 1 : item.m_nBuyAmount, withGold ? item.m_nGoldPrice : item.m_nJewelPrice);
+                              item.IsRodOrReel() ? 1 : item.m_nBuyAmount,
+                              withGold ? item.m_nGoldPrice : item.m_nJewelPrice);
 }
 
 }  // namespace
@@ -85,7 +85,8 @@ void ViewTiny_Bag::OnBought(StoreItemPtr item, const ResData_TradeIn& result, bo
     if (item->IsRodOrReel()) {
         PresentGear(item, result);
     } else if (joinedStack || item->m_viewItemType == BagViewItemType::Etc) {
-        ViewTiny_Common::InstantiateSimple("_BuySuccess", [] { RenwuSystemManager::Instance().Refresh_ItemBuy(); });
+        ViewTiny_Common::InstantiateSimple("_BuySuccess",
+                                           [] { RenwuSystemManager::Instance().Refresh_ItemBuy(); });
     } else {
         OfferToEquip(item, result.m_nItemUID);
     }

@@ -1,31 +1,30 @@
 // Filling the two lists, opening a row, the quest marks, and the ways in from the side bar.
-#include "game/items/windows/ViewTiny_Bag.h"
-
 #include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/ui/ScrollView.h"
 #include "game/fishing_ui/InGameActionEntry.h"
 #include "game/items/BagContents.h"
 #include "game/items/BagDetailEvent.h"
 #include "game/items/BagViewItemType.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/items/windows/AutoFit_Bag.h"
+#include "game/items/windows/BagAccordion.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/BagMarks.h"
+#include "game/items/windows/BagSideBar.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
 #include "game/player/SaveData_EquipOnEquip.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/InputHold.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
-#include "engine/ui/ScrollView.h"
-#include "game/items/windows/BagAccordion.h"
-#include "game/items/windows/AutoFit_Bag.h"
-#include "game/items/windows/BagSideBar.h"
-#include "game/items/windows/ViewInner_BagItemInfo.h"
-#include "game/shell/framework/InputHold.h"
 
 namespace nv {
 
@@ -69,7 +68,8 @@ void ViewTiny_Bag::RefreshCurrent() {
 void ViewTiny_Bag::RefreshItems(Tab tab) {
     TryMark();
     _CancelClick();
-    StartRoutine(VIEWTYPE == BagViewType::Bag ? WaitingForRefreshBag(tab) : WaitingForRefreshShop(tab == Tab::All ? Tab::Rod : tab));
+    StartRoutine(VIEWTYPE == BagViewType::Bag ? WaitingForRefreshBag(tab)
+                                              : WaitingForRefreshShop(tab == Tab::All ? Tab::Rod : tab));
 }
 
 Routine ViewTiny_Bag::WaitingForRefreshBag(Tab tab) {
@@ -102,7 +102,8 @@ void ViewTiny_Bag::Fill(const std::vector<StoreItemPtr>& items) {
     m_accordion->ClearAction();
     m_tmViewBag->GetNode().SetActive(VIEWTYPE == BagViewType::Bag);
     m_tmViewShop->GetNode().SetActive(VIEWTYPE != BagViewType::Bag);
-    CurrentList()->RefreshItemList(items, Bind(this, &ViewTiny_Bag::_ActClickItem), Bind(this, &ViewTiny_Bag::AskCellMark));
+    CurrentList()->RefreshItemList(items, Bind(this, &ViewTiny_Bag::_ActClickItem),
+                                   Bind(this, &ViewTiny_Bag::AskCellMark));
 }
 
 void ViewTiny_Bag::UpdateUI_Item(int64_t uid) {

@@ -1,6 +1,4 @@
 // Selling one item, using one up, and selling several at once.
-#include "game/items/windows/ViewTiny_Bag.h"
-
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +8,11 @@
 #include "game/items/BagContents.h"
 #include "game/items/BagDetailEvent.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/items/windows/BagList.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_CommonNull.h"
 #include "game/net/GoUtil.h"
 #include "game/platform/UmengSDK.h"
@@ -20,13 +21,11 @@
 #include "game/player/trades/StandardTrade.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/quests/AchievementInfo.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
 #include "game/shop/windows/ViewTiny_ShopKeyToSell.h"
-#include "game/shell/framework/ClickDad.h"
-#include "game/items/windows/BagList.h"
-#include "game/items/windows/ViewInner_BagItemInfo.h"
 
 namespace nv {
 
@@ -67,9 +66,9 @@ void ViewTiny_Bag::AskToUse(StoreItemPtr item) {
     const Ref<ViewTiny_ShopBuy> dialog = ItemWindows::NewDialog(*item, item->m_strQuanCheng);
     dialog->AskToUse(item->m_fDMG * static_cast<float>(item->m_nHaveAmount));
     ItemWindows::Confirm(dialog, Bind(this, [this, item, dialog] {
-        ViewTiny_Energy::AddEnergy(item->m_nHaveAmount);
-        Sell(item, 0, 1, dialog);
-    }));
+                             ViewTiny_Energy::AddEnergy(item->m_nHaveAmount);
+                             Sell(item, 0, 1, dialog);
+                         }));
 }
 
 void ViewTiny_Bag::Sell(StoreItemPtr item, int gold, int count, Ref<ViewTiny_ShopBuy> dialog) {
@@ -78,7 +77,9 @@ void ViewTiny_Bag::Sell(StoreItemPtr item, int gold, int count, Ref<ViewTiny_Sho
         ReportSale(*item, gold);
         AfterSale(gold);
     };
-    StandardTrade::Instance()->Judge_SellItem({.m_iSellGoldPrice = gold, .m_nItemUID = item->m_nPropUID, .m_nSellCount = count}, Bind(this, onSold));
+    StandardTrade::Instance()->Judge_SellItem(
+        {.m_iSellGoldPrice = gold, .m_nItemUID = item->m_nPropUID, .m_nSellCount = count},
+        Bind(this, onSold));
 }
 
 void ViewTiny_Bag::AfterSale(int gold) {

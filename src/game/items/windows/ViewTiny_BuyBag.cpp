@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/ui/Label.h"
 #include "game/activities/TimedEvents.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/windows/ItemWindows.h"
@@ -13,6 +14,7 @@
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
@@ -20,8 +22,6 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "engine/ui/Label.h"
-#include "game/shell/framework/ClickDad.h"
 
 namespace nv {
 
@@ -60,7 +60,8 @@ void AnnounceResult(const ReqData_TradeIn& request, const ResData_TradeIn& resul
         AnnounceSlots(request);
     } else if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughJewel)) {
         ShowChest(false);
-        ViewTiny_Common::FastType_NotEnoughCash(request.m_iJewelPrice - UserInfo::UserData().Jewel(), [] { ShowChest(true); });
+        ViewTiny_Common::FastType_NotEnoughCash(request.m_iJewelPrice - UserInfo::UserData().Jewel(),
+                                                [] { ShowChest(true); });
     } else if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughGold)) {
         PreStart::WeXo_GoldMark();
     }
@@ -113,11 +114,13 @@ void ViewTiny_BuyBag::ShowHalfPrice(const InvenExtendData& row) {
 
     const DateTime start = TimedEvents::BuyBag.startTime;
     const DateTime end = TimedEvents::BuyBag.endTime;
-    m_time->SetText(LocalizationFish::Get("活动时间 :  {0}.{1}~{2}.{3}", start.Month(), start.Day(), end.Month(), end.Day()));
+    m_time->SetText(LocalizationFish::Get("活动时间 :  {0}.{1}~{2}.{3}", start.Month(), start.Day(),
+                                          end.Month(), end.Day()));
 }
 
 void ViewTiny_BuyBag::_OnJudge() {
-    const auto onResult = [self = Ref<ViewTiny_BuyBag>(this), request = m_request](const ResData_TradeIn& result) {
+    const auto onResult = [self = Ref<ViewTiny_BuyBag>(this),
+                           request = m_request](const ResData_TradeIn& result) {
         if (self) self->Close();
         AnnounceResult(request, result);
     };

@@ -9,8 +9,8 @@ class Label;
 class OnclickEnhance;
 struct InvenExtendData;
 
-// Sells the bag's next slots, at half the price while that event runs; or says that the bag is at its largest.
-// It is destroyed when it closes.
+// Sells the bag's next slots, at half the price while that event runs; or says that the bag is at its
+// largest. It is destroyed when it closes.
 class ViewTiny_BuyBag : public IView_Tiny {
 public:
     void OnShow();

@@ -1,7 +1,7 @@
 #include "game/items/windows/ViewTiny_CommonNull.h"
 
-#include "game/shell/framework/IView_Tiny.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView_Tiny.h"
 
 namespace nv {
 

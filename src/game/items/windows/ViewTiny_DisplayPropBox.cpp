@@ -5,13 +5,13 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/items/ItemTexts.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/StoreInfo.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Label.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 

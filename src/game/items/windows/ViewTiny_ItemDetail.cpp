@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ui/Label.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/BagViewItemType.h"
 #include "game/items/ItemTexts.h"
@@ -12,13 +13,12 @@
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewInner_ItemInfo.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/LocalizationFish.h"
-#include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Label.h"
-#include "game/shell/framework/ClickDad.h"
 
 namespace nv {
 
@@ -36,7 +36,8 @@ void ViewTiny_ItemDetail::OnCreate() {
     m_btnJudge->onClick.Set(this, &ViewTiny_ItemDetail::OnJudge);
 }
 
-void ViewTiny_ItemDetail::Init(std::string_view strItemID, int iCount1, int iCount2, std::string strItemAttr) {
+void ViewTiny_ItemDetail::Init(std::string_view strItemID, int iCount1, int iCount2,
+                               std::string strItemAttr) {
     using Block = ViewInner_ItemInfo;
     const auto item = std::make_shared<StoreBaseItem>(StoreBaseItem::CreateStoreItemData(strItemID));
     item->m_strPropAttr = std::move(strItemAttr);
@@ -47,9 +48,11 @@ void ViewTiny_ItemDetail::Init(std::string_view strItemID, int iCount1, int iCou
     const bool rolled = !item->m_strPropAttr.empty();
     const Ref<Block> block = Block::Create(m_tmInfoContainer);
     block->Set(item, rolled ? BagViewType::Bag : BagViewType::Shop);
-    ItemWindows::ShowLines(m_lblArrRodOption, ItemTexts::ExtraAttributes(*item), StoreInfo::GradeColor(item->m_nGrade));
+    ItemWindows::ShowLines(m_lblArrRodOption, ItemTexts::ExtraAttributes(*item),
+                           StoreInfo::GradeColor(item->m_nGrade));
     if (!rolled && item->IsRodOrReel() && item->m_nGrade > 0) {
-        block->m_lblModeArr1[Block::OptionCount]->SetText(LocalizationFish::Get("*B1_Option_Property", item->m_nGrade));
+        block->m_lblModeArr1[Block::OptionCount]->SetText(
+            LocalizationFish::Get("*B1_Option_Property", item->m_nGrade));
     }
     if (iCount1 > 0 && iCount2 > 0) {
         block->m_lblModeArr1[Block::Durability]->SetText(ItemTexts::CountRange(iCount1, iCount2));

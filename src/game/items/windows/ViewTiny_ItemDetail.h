@@ -12,7 +12,8 @@ namespace nv {
 class Label;
 class OnclickEnhance;
 
-// A larger sibling of ViewTiny_ItemShow, with the bag's own description of the item. Nothing opens it at present.
+// A larger sibling of ViewTiny_ItemShow, with the bag's own description of the item. Nothing opens it at
+// present.
 class ViewTiny_ItemDetail : public IView_Tiny {
 public:
     // Without attributes the item is described as the shop's, and with them as the player's.

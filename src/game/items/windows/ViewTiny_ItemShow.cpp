@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/ui/Label.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/BagViewItemType.h"
 #include "game/items/ItemTexts.h"
@@ -12,15 +13,14 @@
 #include "game/items/StoreBaseItem.h"
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
-#include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Label.h"
-#include "game/shell/framework/ClickDad.h"
 
 namespace nv {
 
@@ -57,7 +57,8 @@ void ViewTiny_ItemShow::OnCreate() {
     m_btnClose->onClick.Set(this, &ViewTiny_ItemShow::OnJudge);
 }
 
-void ViewTiny_ItemShow::Init(std::string strItemID, int iCount1, int iCount2, std::string strItemAttr, ItemShow viewType, bool setpanel) {
+void ViewTiny_ItemShow::Init(std::string strItemID, int iCount1, int iCount2, std::string strItemAttr,
+                             ItemShow viewType, bool setpanel) {
     m_data = StoreBaseItem::CreateStoreItemData(strItemID);
     m_data.m_strPropAttr = std::move(strItemAttr);
     if (iCount1 > 0) m_data.m_nHaveAmount = m_data.m_nBuyAmount = m_data.m_nNaiJiu = iCount1;
@@ -91,14 +92,16 @@ void ViewTiny_ItemShow::DescribeOwnedItem() {
     if (GameData::IsCoupon(m_data.m_strPropID)) m_data.m_strDiscount = m_data.m_strPropAttr;
     m_viewItemInfo->Set(m_data, ItemShow::Bag);
     for (const RodOptionValue& option : PropCommon::AnalysisExtraAttr(m_data.m_strPropAttr)) {
-        m_viewItemInfo->Append(PropCommon::DisPlayPropAttr(WenbenType::WT_All, option, m_data), StoreInfo::GradeColor(m_data.m_nGrade));
+        m_viewItemInfo->Append(PropCommon::DisPlayPropAttr(WenbenType::WT_All, option, m_data),
+                               StoreInfo::GradeColor(m_data.m_nGrade));
     }
 }
 
 void ViewTiny_ItemShow::DescribeNewYearPrize() {
     int line = kFirstNewYearLine;
     for (const auto& [itemId, text] : kNewYearLines) {
-        if (itemId == m_data.m_strPropID) m_viewItemInfo->m_lblArr[line++]->SetText(LocalizationFish::Get(text));
+        if (itemId == m_data.m_strPropID)
+            m_viewItemInfo->m_lblArr[line++]->SetText(LocalizationFish::Get(text));
     }
 }
 
@@ -111,7 +114,8 @@ void ViewTiny_ItemShow::AppendMysteries() {
 }
 
 void ViewTiny_ItemShow::ChestManager(ItemShow viewType) {
-    m_lblChestDesc->GetNode().SetActive(viewType != ItemShow::SpecialChest && UISceneManager::IsTreasureChest());
+    m_lblChestDesc->GetNode().SetActive(viewType != ItemShow::SpecialChest &&
+                                        UISceneManager::IsTreasureChest());
 }
 
 void ViewTiny_ItemShow::SetSureEnabled(bool enabled) {

@@ -19,7 +19,8 @@ class ViewTiny_ItemShow : public IView_Tiny {
 public:
     // `iCount1` is the amount, if it is positive; with `iCount2`, a range. For a coupon `strItemAttr` is its
     // discount. `setpanel` lifts the popup above all others.
-    void Init(std::string strItemID, int iCount1, int iCount2, std::string strItemAttr, ItemShow viewType, bool setpanel = false);
+    void Init(std::string strItemID, int iCount1, int iCount2, std::string strItemAttr, ItemShow viewType,
+              bool setpanel = false);
     void ShowN1(std::string strItemID) { Init(std::move(strItemID), -1, -1, "", ItemShow::Shop); }
     void SetSureEnabled(bool enabled);
 

@@ -5,15 +5,18 @@
 #include <utility>
 
 #include "engine/scene/Template.h"
+#include "engine/ui/Arrangement.h"
+#include "engine/ui/Label.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/BagDetailEvent.h"
 #include "game/items/EquipInfo.h"
 #include "game/items/ItemTexts.h"
 #include "game/items/PropCommon.h"
-#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/player/GeneralProp.h"
@@ -26,9 +29,6 @@
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/GiftPriceData.h"
 #include "game/shop/GiftStatisPlace.h"
-#include "engine/ui/Label.h"
-#include "engine/ui/Arrangement.h"
-#include "game/items/windows/ViewItem_Store.h"
 #include "game/shop/windows/ViewTiny_FailChestItem.h"
 #include "game/shop/windows/ViewTiny_GiftItem.h"
 
@@ -109,7 +109,8 @@ void ViewTiny_SpecialRepairs::Initialization(StoreItemPtr rodItemData, StoreItem
 }
 
 void ViewTiny_SpecialRepairs::GetNewItem(const StoreBaseItem& item) {
-    const auto cell = Instantiate<ViewTiny_FailChestItem>("UI/Shop/ViewTiny_FailChestItem", &m_grid->GetNode());
+    const auto cell =
+        Instantiate<ViewTiny_FailChestItem>("UI/Shop/ViewTiny_FailChestItem", &m_grid->GetNode());
     cell->m_lblDamageNum->SetText("2600");
     cell->Init(ItemTexts::NameInGradeColor(item), item, true, false, true, false);
     if (item.IsRodOrReel()) cell->desc2Lable->GetNode().SetActive(false);
@@ -121,7 +122,9 @@ void ViewTiny_SpecialRepairs::GetNewItem(const StoreBaseItem& item) {
 void ViewTiny_SpecialRepairs::GetSweetNewItem(const StoreBaseItem& item) {
     const auto cell = Instantiate<ViewTiny_GiftItem>("UI/Shop/ViewTiny_GiftItem", &m_gridItem->GetNode());
     cell->Init(item, false, true);
-    OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this, item] { ShowItem(item, "", ItemShow::Gift); });
+    OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this, item] {
+        ShowItem(item, "", ItemShow::Gift);
+    });
 }
 
 void ViewTiny_SpecialRepairs::ShowItem(const StoreBaseItem& item, std::string attributes, ItemShow kind) {

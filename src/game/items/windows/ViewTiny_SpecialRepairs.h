@@ -15,8 +15,8 @@ namespace nv {
 class Grid;
 class OnclickEnhance;
 
-// Presents the pack that restores the trial rod and reel. It is on show only: its confirm button does nothing,
-// and no purchase leads to End. It is destroyed when it closes.
+// Presents the pack that restores the trial rod and reel. It is on show only: its confirm button does
+// nothing, and no purchase leads to End. It is destroyed when it closes.
 class ViewTiny_SpecialRepairs : public IView_Tiny {
 public:
     static constexpr std::string_view kRod = "Rod_0016_01";

@@ -9,6 +9,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/ui/Label.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/items/BagContents.h"
 #include "game/items/BagDetailEvent.h"
@@ -18,6 +19,7 @@
 #include "game/items/StoreBaseItem.h"
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/SaveData_EquipOnEquip.h"
 #include "game/player/UserInfo.h"
@@ -29,8 +31,6 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
-#include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Label.h"
 
 namespace nv {
 
@@ -73,7 +73,8 @@ void View_InGameEquipInfo::OnCreate() {
     m_btnBuyMore->onClick.Set(this, &View_InGameEquipInfo::OnBuyMore);
     m_btnRepair->onClick.Set(this, &View_InGameEquipInfo::OnRepair);
     for (int i = 0; i < m_row.Count(); ++i) {
-        OnclickEnhance::Get(m_row[i]->GetNode())->onClick.Set(this, &View_InGameEquipInfo::switchEquip, kRow.at(i));
+        OnclickEnhance::Get(m_row[i]->GetNode())
+            ->onClick.Set(this, &View_InGameEquipInfo::switchEquip, kRow.at(i));
     }
 }
 
@@ -123,9 +124,10 @@ void View_InGameEquipInfo::switchBtn(bool bCanbuy) {
 
 void View_InGameEquipInfo::setRodReelAttr() {
     const bool wears = m_data.m_bFix || m_data.m_nLv != 0;
-    const std::array lines{
-        ItemTexts::Damage(m_data, true), Format("{0}:{1}", LocalizationFish::Get("_UpgradeLv"), m_data.m_nUpg),
-        LocalizationFish::Get(wears ? "_Shop_Duration_Rod" : "_Shop_Duration_RodUnlimit", m_data.m_nNaiJiu, m_data.m_nMaxNaiJiu)};
+    const std::array lines{ItemTexts::Damage(m_data, true),
+                           Format("{0}:{1}", LocalizationFish::Get("_UpgradeLv"), m_data.m_nUpg),
+                           LocalizationFish::Get(wears ? "_Shop_Duration_Rod" : "_Shop_Duration_RodUnlimit",
+                                                 m_data.m_nNaiJiu, m_data.m_nMaxNaiJiu)};
     ItemWindows::ShowLines(m_lblLines, lines, kWhite);
 }
 
@@ -134,21 +136,25 @@ void View_InGameEquipInfo::setPackAttr() {
     const std::string count = m_data.m_bXiaoHaoPin ? ItemTexts::Stock(m_data, true) : "";
     std::vector<std::string> lines;
     if (m_data.m_viewItemType == Kind::Line) {
-        lines = {PropCommon::LineAttrText(id, LineAttr::LA_Tension), count, PropCommon::LineAttrText(id, LineAttr::LA_Len)};
+        lines = {PropCommon::LineAttrText(id, LineAttr::LA_Tension), count,
+                 PropCommon::LineAttrText(id, LineAttr::LA_Len)};
     } else if (m_data.m_viewItemType == Kind::Lure) {
-        lines = {PropCommon::BaitAttrText(id, BaitAttr::WeightAdd), count, PropCommon::BaitAttrText(id, BaitAttr::RareAdd)};
+        lines = {PropCommon::BaitAttrText(id, BaitAttr::WeightAdd), count,
+                 PropCommon::BaitAttrText(id, BaitAttr::RareAdd)};
     }
     ItemWindows::ShowLines(m_lblLines, lines, kWhite);
 }
 
 void View_InGameEquipInfo::setBuyNum() {
-    if (m_data.m_bXiaoHaoPin) m_btnBuyMore->SetText(LocalizationFish::Get("*B1_BuyMoreNumber", m_data.m_nBuyAmount));
+    if (m_data.m_bXiaoHaoPin)
+        m_btnBuyMore->SetText(LocalizationFish::Get("*B1_BuyMoreNumber", m_data.m_nBuyAmount));
 }
 
 void View_InGameEquipInfo::UpdateUI() {
     m_data = ItemOf(m_nItemUID);
     m_delegateUpdateUI();
-    ItemWindows::ShowLines(m_lblOptionArr, ItemTexts::ExtraAttributes(m_data), StoreInfo::GradeColor(m_data.m_nGrade));
+    ItemWindows::ShowLines(m_lblOptionArr, ItemTexts::ExtraAttributes(m_data),
+                           StoreInfo::GradeColor(m_data.m_nGrade));
     m_lblDesc->SetText(ItemTexts::Description(m_data));
 }
 
@@ -163,11 +169,12 @@ void View_InGameEquipInfo::OnBuyMore() {
 
 void View_InGameEquipInfo::SendBuyPacket(Ref<ViewTiny_ShopBuy> viewBuy, bool withGold) {
     const ReqData_TradeIn request = ItemWindows::PurchaseRequest(m_data, withGold);
-    StandardTrade::Instance()->Judge_BuyItem(request, false, [viewBuy, request](const ResData_TradeIn& result) {
-        if (ItemWindows::ShowShortage(request, result)) return;
-        if (viewBuy) viewBuy->CloseAct();
-        ViewTiny_Common::InstantiateSimple(result.IsCodeFail() ? "_BuyFail" : "_BuyComplete");
-    });
+    StandardTrade::Instance()->Judge_BuyItem(
+        request, false, [viewBuy, request](const ResData_TradeIn& result) {
+            if (ItemWindows::ShowShortage(request, result)) return;
+            if (viewBuy) viewBuy->CloseAct();
+            ViewTiny_Common::InstantiateSimple(result.IsCodeFail() ? "_BuyFail" : "_BuyComplete");
+        });
 }
 
 void View_InGameEquipInfo::OnRepair() {
@@ -175,7 +182,8 @@ void View_InGameEquipInfo::OnRepair() {
     if (DebugSwitch::GameLog) Log::Info("OnRepair");
     ItemWindows::ReportOld("维修—点击维修");
     const Ref<ViewTiny_ShopBuy> dialog = ItemWindows::NewRepairDialog(m_data);
-    dialog->SetContentsText(ItemTexts::NameInGradeColor(m_data) + "\n[C8C8C8]" + LocalizationFish::Get("_RepairDesc", m_data.m_nAllPriceGoldFix));
+    dialog->SetContentsText(ItemTexts::NameInGradeColor(m_data) + "\n[C8C8C8]" +
+                            LocalizationFish::Get("_RepairDesc", m_data.m_nAllPriceGoldFix));
     ItemWindows::Confirm(dialog, Bind(this, &View_InGameEquipInfo::SendRepair, dialog));
 }
 

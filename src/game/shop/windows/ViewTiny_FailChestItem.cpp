@@ -4,14 +4,14 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/ui/Label.h"
 #include "game/items/BagViewItemType.h"
 #include "game/items/ItemTexts.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/windows/ItemWindows.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/items/windows/ViewItem_CommonItem.h"
-#include "engine/ui/Label.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 
@@ -24,7 +24,8 @@ constexpr const char* kSpecialDamage = "5200";
 
 NV_COMPONENT(ViewTiny_FailChestItem);
 
-void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& item, bool bShowDamageSp, bool showCount, bool specialShow, bool bAutoGet) {
+void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& item, bool bShowDamageSp,
+                                  bool showCount, bool specialShow, bool bAutoGet) {
     using enum BagViewItemType;
     const BagViewItemType kind = item.m_viewItemType;
     const bool isGear = item.IsRodOrReel();
@@ -44,7 +45,8 @@ void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& 
     if (isGear && !bShowDamageSp) effects = {ItemTexts::Damage(item, true)};
     if (kind == Etc && !PropCommon::IsExistProp(PropType::PT_Drug, item.m_strPropID)) effects.clear();
     ItemWindows::ShowLines(m_effects, effects, kWhite);
-    desc2Lable->SetText(isGear ? LocalizationFish::Get("*B1_Option_Property", item.m_nGrade) : LocalizationFish::Get("_Shop_Duration_Count", item.m_nBuyAmount));
+    desc2Lable->SetText(isGear ? LocalizationFish::Get("*B1_Option_Property", item.m_nGrade)
+                               : LocalizationFish::Get("_Shop_Duration_Count", item.m_nBuyAmount));
 }
 
 }  // namespace nv

@@ -15,7 +15,8 @@ class ViewTiny_FailChestItem : public IViewItem {
 public:
     // With `bShowDamageSp` a rod or reel shows m_lblDamageNum: its own damage with `bAutoGet`, else what the
     // caller has written there. `specialShow` presents a rod as upgraded.
-    void Init(const std::string& name, const StoreBaseItem& item, bool bShowDamageSp, bool showCount, bool specialShow, bool bAutoGet);
+    void Init(const std::string& name, const StoreBaseItem& item, bool bShowDamageSp, bool showCount,
+              bool specialShow, bool bAutoGet);
 
     Slot<Label> m_lblDamageNum{this, "m_lblDamageNum"};
     Slot<Label> desc2Lable{this, "desc2Lable"};  // the amount, or the number of extra attributes

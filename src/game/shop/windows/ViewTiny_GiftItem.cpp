@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/Format.h"
-#include "game/items/StoreBaseItem.h"
-#include "game/shell/resources/LocalizationFish.h"
-#include "game/items/windows/ViewItem_CommonItem.h"
 #include "engine/ui/Label.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 
@@ -25,7 +25,8 @@ NV_COMPONENT(ViewTiny_GiftItem);
 
 void ViewTiny_GiftItem::Init(const StoreBaseItem& item, bool bDurableStyleOne, bool bDurableStyleTwo) {
     m_face->Init(item.m_strTuBiao, item.m_nGrade);
-    const bool styleOne = bDurableStyleOne || item.m_strPropID == "Ie_gold_01" || item.m_strPropID == "Ie_jewel_01";
+    const bool styleOne =
+        bDurableStyleOne || item.m_strPropID == "Ie_gold_01" || item.m_strPropID == "Ie_jewel_01";
     m_lblDurableOne->SetText(styleOne ? Amount(item.m_nBuyAmount) : "");
     m_lblDurableTwo->SetText(!styleOne && bDurableStyleTwo ? Amount(item.m_nBuyAmount) : "");
 }
