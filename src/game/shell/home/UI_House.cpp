@@ -42,6 +42,9 @@ using DayState = UI_House::DayState;
 constexpr float kCheckSeconds = 3;
 constexpr float kChangeSeconds = 6;
 
+constexpr Vec2 kPictureSize{640, 1136};
+constexpr Vec2 kTallPictureSize{640, 1386};
+
 constexpr std::size_t kTankFish = 8;
 constexpr float kLoadingScreenDelay = 0.1f;
 constexpr float kTitleStepSeconds = 0.25f;
@@ -87,8 +90,10 @@ void UI_House::OnCreate() {
 // The picture covers the screen, and the clouds repeat a screen's width apart.
 void UI_House::_FitMode() {
     const Vec2 screen{PreStart::fScreenWidth(), PreStart::fScrrenHeight()};
-    const Vec2 cover =
-        screen / (FitMode::eFitOption == FitOption::Aspect_HighX ? Vec2(640, 1386) : Vec2(640, 1136));
+    const Vec2 picture = FitMode::eFitOption == FitOption::Aspect_HighX ? kTallPictureSize : kPictureSize;
+    m_texMainBg->SetSize(picture);
+    m_texMinorBg->SetSize(picture);
+    const Vec2 cover = screen / picture;
     m_scenery->SetLocalScale(std::max(cover.x, cover.y));
     m_clouds->SetCellSize({static_cast<float>(PreStart::ScreenWidth()), 0});
 }
