@@ -1,13 +1,18 @@
 // The bag and the equipment shop, played from the home screen.
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
+#include "game/fishing_ui/UI_InGame.h"
 #include "game/items/BagContents.h"
+#include "game/items/EquipInfo.h"
 #include "game/items/PropCommon.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
@@ -18,7 +23,9 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
@@ -30,7 +37,7 @@ constexpr int64_t kRodUid = 501;
 class Bag : public testing::Test {
 protected:
     // A player of level 12, who owns a half-worn rod besides the starter gear.
-    static PreparedSave Angler() {
+    static PreparedSave WithSpareRod() {
         return {.level = 12,
                 .gold = 20'000,
                 .jewels = 200,
@@ -39,13 +46,13 @@ protected:
                 }};
     }
 
-    void Start(PreparedSave save = Angler()) {
+    void Start(PreparedSave save = WithSpareRod()) {
         pilot.emplace(PilotOptions{.save = std::move(save)});
         pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
         pilot->Wait(2);
     }
 
-    void Open(PreparedSave save = Angler()) {
+    void Open(PreparedSave save = WithSpareRod()) {
         Start(std::move(save));
         Tap("bag");
     }
@@ -104,6 +111,30 @@ TEST_F(Bag, EquippingARodChangesTheDamageAndIsSaved) {
     EXPECT_FALSE(ViewMask::IsLock());
     UserInfo::Instance().LoadX();
     EXPECT_EQ(Data().m_EquipOnEquip.m_nRodUID, kRodUid);
+}
+
+TEST_F(Bag, ARodEquippedAtTheWaterIsInThePlayersHandsForTheNextFight) {
+    Start();
+    Angler angler(*pilot);
+    angler.GoFishing(1);
+    const auto holds = [](const char* model) {
+        return std::ranges::any_of(Scene::ActiveNodes(), [&](const auto& node) {
+            return node->Name().starts_with(model) && node->template GetComponentInChildren<MeshRenderer>();
+        });
+    };
+    EXPECT_TRUE(holds("Rod_0001_01"));
+
+    PreStart::GoCoroutine(SingleView<UI_InGame>::Instance()->_GoShopWithMyBag(kRodUid, BagViewItemType::Rod));
+    pilot->Wait(3);
+    Tap(Row("Rod_0003_01") + "/equip");
+    pilot->Back();
+    pilot->Wait(3);
+    EXPECT_TRUE(holds("Rod_0003_01"));
+    EXPECT_FALSE(holds("Rod_0001_01"));
+
+    angler.Cast();
+    EXPECT_EQ(EquipInfo::GetCurEquip().m_nRodBaseDMG, 720);
+    EXPECT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 69);
 }
 
 TEST_F(Bag, ARodWithoutAttributesRollsThemOnceAndShowsThem) {
