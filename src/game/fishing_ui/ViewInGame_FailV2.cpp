@@ -15,7 +15,6 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ShownFish.h"
 #include "game/fishing_ui/UI_InGame.h"
-#include "game/fishing_ui/UndrawnWindow.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
@@ -143,7 +142,6 @@ void ViewInGame_FailV2::OnCreate() {
 }
 
 void ViewInGame_FailV2::SetTitleSp(const std::string& name) {
-    if (!kResultWindowsAreDrawn) return;
     m_TitleSprite->SetSprite(name);
     m_lblTitle->SetKey("_Fail_Title_" + name);
 }
@@ -153,7 +151,6 @@ void ViewInGame_FailV2::ReportDefeat(int step) const {
 }
 
 void ViewInGame_FailV2::Shit() {
-    if (!kResultWindowsAreDrawn) return SkipUndrawnWindow("ViewInGame_FailV2::Shit");
     FightReport::Finished();
     PreStart::GoCoroutine(_RunForward());
 }

@@ -14,7 +14,6 @@
 #include "game/fishing_ui/FightReport.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
-#include "game/fishing_ui/UndrawnWindow.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
@@ -112,7 +111,6 @@ void ViewInGame_Success::OnUpdate() {
 }
 
 void ViewInGame_Success::LoadResult() {
-    if (!kResultWindowsAreDrawn) return SkipUndrawnWindow("ViewInGame_Success::LoadResult");
     m_goTutBringHand->SetActive(false);
     InGameUICtrl::GetCtrl_Main()->ClosemHintTextBg();
     FightReport::Finished();
