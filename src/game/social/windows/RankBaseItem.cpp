@@ -1,0 +1,7 @@
+#include "game/social/windows/RankBaseItem.h"
+
+namespace nv {
+
+NV_COMPONENT(RankBaseItem);
+
+}  // namespace nv

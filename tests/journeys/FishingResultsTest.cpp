@@ -1,0 +1,170 @@
+// The windows around a cast, in the running game: the action bar, the result, the fail screen and the pause.
+
+#include <gmock/gmock.h>
+
+#include "engine/scene/Time.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/tables/MapData.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/TradeRecords.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "pilot/Angler.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+using enum STATE_INGAME;
+
+class FishingResultsTest : public testing::Test {
+protected:
+    FishingResultsTest() { angler.GoFishing(1); }
+
+    // Swaps what is on the line for this, as the fight ends.
+    void Land(const std::string& id, const std::string& drop = {}) {
+        angler.Cast();
+        TargetFishInfo::m_fCurHP = 1;
+        angler.Fight();
+        TargetFishInfo::SetFishData(id);
+        ResData_TryFish& roll = *UserInfo::m_lastFishRes;
+        roll.m_strFishID = id;
+        roll.m_strDropItemID = drop;
+        roll.m_iDropItemCount = drop.empty() ? 0 : 1;
+        pilot.Await("Success/**/lblName");
+        pilot.Wait(4);
+    }
+
+    void Lose() {
+        angler.Cast();
+        angler.AwaitState(LineBreaking);
+        pilot.Await("Fail/**/again");
+        pilot.Wait(1);
+    }
+
+    void Pause() {
+        angler.Cast();
+        pilot.Tap("pause");
+        pilot.Await("ViewTiny_GamePause/**/continue");
+    }
+
+    Pilot pilot{{.save = PreparedSave::Named("level7")}};
+    Angler angler{pilot};
+    SaveData_UserInfo& user = UserInfo::UserData();
+};
+
+TEST_F(FishingResultsTest, ASaleIsPaidOnceAndTheLandingCostsEnergy) {
+    const int energy = user.Energy();
+    Land("Fish_01_01_04");
+    EXPECT_EQ(user.Energy(), energy - 5);
+    const int gold = user.Gold();
+    const int exp = user.Exp();
+    const Ref<OnclickEnhance> sell = Sight::Find("Success/**/sell")->GetComponent<OnclickEnhance>();
+    pilot.Tap("Success/**/sell");
+    sell->CallClick();
+    angler.AwaitState(Ready);
+    EXPECT_EQ(user.Gold(), gold + UserInfo::m_lastFishRes->m_iRewardGold);
+    EXPECT_EQ(user.Exp(), exp + UserInfo::m_lastFishRes->m_iRewardExp);
+}
+
+TEST_F(FishingResultsTest, AKeptFishIsInTheTankOnDisk) {
+    Land("Fish_01_01_04");
+    pilot.Tap("Success/**/keep");
+    UserInfo::Instance().LoadX();
+    EXPECT_THAT(UserInfo::Instance().GetFileData(FileCType::Aqua), testing::HasSubstr("Fish_01_01_04"));
+    EXPECT_GT(UserInfo::Instance().GetFishMaxWeight("Fish_01_01_04"), 0);
+}
+
+TEST_F(FishingResultsTest, LitterGivesItsPrizesOnceAndCannotBeSold) {
+    Land("painEgg_boot");
+    EXPECT_FALSE(Sight::PointToPress("Success/**/keep")) << "the drop could be lost";
+    const int gold = user.Gold();
+    EventManager::Notify("TouchFish");
+    const int goldWithPrize = user.Gold();
+    EXPECT_GT(goldWithPrize, gold);
+    EventManager::Notify("TouchFish");
+    pilot.Tap("ViewTiny_FishingProp/**/sure");
+    EXPECT_FALSE(Sight::Find("GameMask/tapFish"));
+
+    pilot.Tap("Success/**/sell");
+    pilot.Await("ViewTiny_Common");
+    EXPECT_EQ(user.Gold(), goldWithPrize);
+    pilot.Wait(1);
+    pilot.Back();
+    pilot.Tap("Success/**/keep");
+    angler.AwaitState(Ready);
+}
+
+TEST_F(FishingResultsTest, AnUncollectedDropEndsWithItsWindow) {
+    Land("Fish_01_01_04", "Drink_0004_01");
+    ASSERT_TRUE(Sight::Find("GameMask/tapFish"));
+    Sight::Find("Success/**/sell")->GetComponent<OnclickEnhance>()->CallClick();
+    angler.AwaitState(Ready);
+    EventManager::Notify("TouchFish");
+    EXPECT_FALSE(UserInfo::Instance().FindItem("Drink_0004_01"));
+    EXPECT_FALSE(Sight::Find("GameMask/tapFish"));
+}
+
+TEST_F(FishingResultsTest, ARetryIsPaidOnceHoweverOftenItIsTapped) {
+    Lose();
+    const int jewels = user.Jewel();
+    const int energy = user.Energy();
+    const Ref<OnclickEnhance> again = Sight::Find("Fail/**/again")->GetComponent<OnclickEnhance>();
+    const Ref<OnclickEnhance> quit = Sight::Find("Fail/**/quit")->GetComponent<OnclickEnhance>();
+    again->CallClick();
+    again->CallClick();
+    quit->CallClick();
+    pilot.Await("CountDown/**/number");
+    angler.AwaitState(Braking);
+    EXPECT_EQ(user.Jewel(), jewels - TargetFishInfo::CurrMapFishData()->m_iRetryCashPrice);
+    EXPECT_EQ(user.Energy(), energy - 1);
+}
+
+TEST_F(FishingResultsTest, TheBackKeyStillWorksAfterARefusedRetry) {
+    Lose();
+    user.m_EquipOnEquip.m_nBaitUID = 0;
+    pilot.Tap("Fail/**/again");
+    pilot.Wait(3);
+    EXPECT_EQ(InGameStateCtrl::GETCurrent(), LineBreaking);
+    pilot.Back();
+    angler.AwaitState(Ready, 1);
+}
+
+TEST_F(FishingResultsTest, APauseStopsTheClockUntilThePlayerGoesOnOrGivesUp) {
+    Pause();
+    const float pausedAt = Time::Now();
+    pilot.Tap("ViewTiny_GamePause/**/stop");
+    pilot.Wait(0.5f);
+    ViewTiny_Common::Instance->m_btnAquaB->CallClick();
+    pilot.Wait(1);
+    EXPECT_EQ(Time::Now(), pausedAt);
+    pilot.Tap("ViewTiny_GamePause/**/continue");
+    pilot.Wait(0.5f);
+    EXPECT_GT(Time::Now(), pausedAt);
+
+    pilot.Tap("pause");
+    pilot.Tap("ViewTiny_GamePause/**/stop");
+    ViewTiny_Common::Instance->m_btnAquaA->CallClick();
+    pilot.Await("Fail/**/quit");
+    pilot.Tap("Fail/**/quit");
+    angler.AwaitState(Ready);
+}
+
+TEST_F(FishingResultsTest, APlayerWhoGoesHomeInMidFightCanComeBackAndLeaveAgain) {
+    Pause();
+    pilot.Tap("ViewTiny_GamePause/**/home");
+    ViewTiny_Common::Instance->m_btnAquaA->CallClick();
+    pilot.AwaitThat("home", UISceneManager::IsInMain);
+    pilot.Wait(5);
+    angler.GoFishing(1);
+    angler.Catch(1);
+    pilot.Wait(2);
+    pilot.Back();
+    pilot.AwaitThat("home", UISceneManager::IsInMain);
+}
+
+}  // namespace
+}  // namespace nv
