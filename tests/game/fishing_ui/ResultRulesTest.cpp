@@ -97,7 +97,9 @@ TEST(CountBackWardsTimer, StartsAtTheFirstUnitThatIsNotZero) {
     const Ref<Label> label = Node::Create("time")->AddComponent<Label>();
     for (const Case& c : {Case{75 * 60 + 10, 44, "2d 22h 44m 50s"}, Case{4289 * 60, 30, "30m 60s"},
                           Case{4319 * 60 + 15, 0, "45s"}, Case{4320 * 60, -1, "45s"}}) {
-        EXPECT_EQ(CountBackWardsTimer::CountBackWards(4320, *label, WexoUtil::GetLeftTimeDateStr(c.secondsGone)), c.minutes);
+        EXPECT_EQ(
+            CountBackWardsTimer::CountBackWards(4320, *label, WexoUtil::GetLeftTimeDateStr(c.secondsGone)),
+            c.minutes);
         EXPECT_EQ(label->Text(), c.text);
     }
 }

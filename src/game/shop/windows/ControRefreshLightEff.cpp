@@ -17,7 +17,8 @@ struct Sweep {
 };
 
 Sweep SweepFor(std::string_view nodeName) {
-    if (nodeName == "girft_texture" || nodeName == "FailedChest_RefreshLight") return {"FirstPayGift", 11, 0.06f};
+    if (nodeName == "girft_texture" || nodeName == "FailedChest_RefreshLight")
+        return {"FirstPayGift", 11, 0.06f};
     if (nodeName == "DisTexture") return {"FlashSale/Light", 8, 0.06f};
     return {"JewelStore", 11, 0.08f};
 }
