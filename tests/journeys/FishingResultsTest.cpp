@@ -82,7 +82,7 @@ TEST_F(FishingResultsTest, LitterGivesItsPrizesOnceAndCannotBeSold) {
     Land("painEgg_boot");
     EXPECT_FALSE(Sight::PointToPress("Success/**/keep")) << "the drop could be lost";
     const int gold = user.Gold();
-    EventManager::Notify("TouchFish");
+    pilot.Tap("GameMask/tapFish");
     const int goldWithPrize = user.Gold();
     EXPECT_GT(goldWithPrize, gold);
     EventManager::Notify("TouchFish");

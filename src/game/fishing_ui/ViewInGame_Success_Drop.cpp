@@ -7,6 +7,7 @@
 #include "engine/scene/Template.h"
 #include "game/activities/TimedEvents.h"
 #include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing_ui/LitterPrize.h"
 #include "game/fishing_ui/ViewInGame_Success.h"
 #include "game/foundation/WexoUtil.h"
@@ -52,6 +53,14 @@ bool DrawsEnergyBottle(const CatchResult& result) {
            isLucky();
 }
 
+// Where the hanging catch appears among the widgets.
+Vec3 CatchOnScreen() {
+    const InGameCoreCtrl& core = InGameCoreCtrl::Instance();
+    const Vec2 pixel = core.m_CamMain->GetComponent<Camera>()->WorldToScreenPoint(core.m_goFish->Position());
+    const Vec2 point = PreStart::Instance()->UI_camera->ScreenPointToRay(pixel).origin;
+    return {point, 0};
+}
+
 void SayBagIsFull() {
     const Ref<ViewTiny_Common> dialog = ViewTiny_Common::InstantiateIt();
     dialog->ContentText("_Gift_BagFull");
@@ -90,6 +99,8 @@ void ViewInGame_Success::OpenDrop() {
     _gameMask = PreStart::Instance()->UI_camera->GetNode().GetOrAddComponent<GameMask>();
     _gameMask->InitMainSprite(kCutOutWidth, kCutOutHeight, kCutOutCentre);
     if (!_goGameMask) _goGameMask = Instantiate("UI/Common/GameMask", UISceneManager::IViewTiny());
+    _goGameMask->Find("tapFish")->SetPosition(CatchOnScreen());
+    bluehand->SetPosition(CatchOnScreen());
 }
 
 void ViewInGame_Success::CloseDrop() {
