@@ -1,6 +1,7 @@
 #include "pilot/Angler.h"
 
 #include "engine/core/Enum.h"
+#include "engine/ui/Sprite.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
@@ -31,7 +32,15 @@ std::vector<std::string>& Prompts() {
     return paths;
 }
 
+const AnglerPrompt kDroppedItem("ViewTiny_ItemShow/**/sure");
 const AnglerPrompt kFightLessons("lesson/tap");
+
+// As the sell button does for litter.
+bool LooksDisabled(std::string_view path) {
+    const Ref<Node> button = Sight::Find(path);
+    const Ref<Sprite> face = button ? button->GetComponent<Sprite>() : nullptr;
+    return face && face->SpriteName() == "buttonGrey";
+}
 
 STATE_INGAME State() {
     return InGameStateCtrl::GETCurrent();
@@ -160,7 +169,7 @@ bool Angler::DismissPrompt() {
     if (Time::FrameCount() % kEveryFrames != 0 || ViewMask::IsLock()) return false;
     for (const std::string& path : Prompts()) {
         const std::optional<Vec2> point = Sight::PointToPress(path);
-        if (!point) continue;
+        if (!point || LooksDisabled(path)) continue;
         SetReeling(false);
         m_pilot.Tap(*point);
         return true;
