@@ -231,7 +231,7 @@ Routine UI_InGame::GoAch() {
 
 Routine UI_InGame::GoHandBook() {
     Leave();
-    const Ref<UI_FishBook> book = SingleView<UI_FishBook>::Instance();
+    const Ref<UI_FishBook> book = UI_FishBook::Instance();
     book->m_actDefultIn = Bind(this, [this, book] {
         if (RunningByActive()) SetTopBarPanel(book->GetPanel()->Depth(), true, true);
     });

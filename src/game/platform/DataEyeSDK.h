@@ -69,6 +69,7 @@ public:
     static void ConsumeItem(Text itemId, int count, Text reason);
     static void PaymentSuccess(Text orderId, Text giftName, double amount, Text paymentType);
 
+    static constexpr int DC_MainLine = 1;  // the type of a main quest
     static void TaskBegin(Text taskId, int type);
     static void TaskComplete(Text taskId);
     static void TaskFail(Text taskId, Text reason);

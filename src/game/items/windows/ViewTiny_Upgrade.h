@@ -13,6 +13,7 @@ class ViewTiny_Upgrade : public IView_Tiny {
 public:
     void RefreshData(bool isRod, std::shared_ptr<StoreBaseItem> cell);
     void Show();
+    void buyiyangdeshow() { Show(); }
 
     Action ActRefresh;      // after each attempt: reads the item again, then calls RefreshData and Show
     Action m_actCloseDefu;  // as it closes

@@ -86,6 +86,10 @@ Ref<Node> RoleValue::CreateInActiveShadow(Ref<Node> source) {
     return copy;
 }
 
+std::array<Ref<Node>, 2> RoleValue::PulsingParts() const {
+    return {m_tmParticlePoint, m_lblContent->GetNode()};
+}
+
 Vec3 RoleValue::GetParticlePoint() const {
     if (m_tmParticlePoint) return m_tmParticlePoint->Position();
     return m_lblContent ? m_lblContent->GetNode().Position() : kZero;

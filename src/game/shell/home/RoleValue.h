@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "game/shell/framework/ClickDad.h"
@@ -16,6 +18,8 @@ public:
     virtual void ChangeValue(int value);
     // Where the effects of a gain or loss appear, in the world.
     virtual Vec3 GetParticlePoint() const;
+    // The icon and the number, which swell when a flying coin lands.
+    std::array<Ref<Node>, 2> PulsingParts() const;
 
 protected:
     void OnCreate() override;

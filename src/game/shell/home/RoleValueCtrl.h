@@ -27,6 +27,11 @@ public:
     Vec3 NowJewelPosition() const { return PositionOf(RoleValue::Kind::Jewel); }
     Vec3 NowExpPosition() const { return PositionOf(RoleValue::Kind::Exp); }
 
+    // The sparkle of a gain of gold or jewels, once more.
+    void ReplayGain(RoleValue::Kind kind) {
+        Replay(kind == RoleValue::Kind::Gold ? m_goGoldGet : m_goCashGet, kind);
+    }
+
     bool isoneandTen = false;  // jewels are being spent on one lot of gold, not ten: another sound
 
 private:

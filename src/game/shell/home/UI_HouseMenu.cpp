@@ -205,7 +205,7 @@ void UI_HouseMenu::_Book() {
     ReportEntry("点击进入图鉴");
     ViewInner_CommonTop::Instance()->SwitchTopBar(false);
     PreStart::GoCoroutine(WaitToEnter_A([] {
-        const Ref<UI_FishBook> book = SingleView<UI_FishBook>::Instance();
+        const Ref<UI_FishBook> book = UI_FishBook::Instance();
         book->Show(false);
         PutTopBarAbove(*book);
     }));

@@ -103,12 +103,11 @@ void ViewInner_CommonTop::ExitAqua() {
 
 void ViewInner_CommonTop::ExitFishBook() {
     ShowTitle(m_goFishBook, false);
-    const Ref<UI_FishBook> book = SingleView<UI_FishBook>::Instance();
-    if (book->iCurPage < 1) {
+    const Ref<UI_FishBook> book = UI_FishBook::Instance();
+    if (book->IsOnCatalogue()) {
         ReturnHomeIfThere();
         book->Exit();
     } else {
-        if (book->m_sprBg) book->m_sprBg->SetAlpha(0);
         book->_OnBack_Inner();
     }
 }

@@ -14,6 +14,7 @@ public:
     enum class ButtonType { UseCash, UseGold, Normal, Close };
     enum class BtnTypeWithGroup { OnlyGold, OnlyCash, Between };
 
+    static inline Ref<ViewTiny_ShopBuy> Instance;
     static Ref<ViewTiny_ShopBuy> Instantiate();  // a new one, with all its texts empty
 
     // The texts are keys, or texts that are ready to show.

@@ -16,6 +16,8 @@ public:
 
     void Show();
 
+    static inline Ref<ViewTiny_ShopBuyRodOption> Instance;
+    Action m_actHide;
     Callback<bool> m_delegateEvent;  // true from the confirm button
     std::string m_item_id;
     std::shared_ptr<StoreBaseItem> m_storeBaseItem;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+// The moments at which other windows hand over to the guides. Each does nothing unless its guide is running.
+namespace nv::TutorialHooks {
+
+// The place list: a card was tapped; its start window was closed or left for the handbook; the trip began.
+void OnPlaceChosen();
+void OnPlaceStartLeft();
+void OnTripStarted();
+
+// The quest window: it begins to close on a main quest that is not complete; it has closed.
+void OnUnfinishedQuestClosing();
+void OnQuestWindowClosed();
+
+// The quest panel: the daily quests' button is to be introduced; it was tapped.
+void OnDailyButtonIntroduced(Ref<Node> button);
+void OnDailyButtonTapped();
+
+}  // namespace nv::TutorialHooks
