@@ -34,6 +34,7 @@ std::vector<std::string>& Prompts() {
 
 const AnglerPrompt kDroppedItem("ViewTiny_ItemShow/**/sure");
 const AnglerPrompt kFightLessons("lesson/tap");
+const AnglerPrompt kQuestReward("ViewTiny_Quest/**/main/claim");
 
 // As the sell button does for litter.
 bool LooksDisabled(std::string_view path) {

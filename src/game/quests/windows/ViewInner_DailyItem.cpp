@@ -107,13 +107,13 @@ void ViewInner_DailyItem::_SetPreIcon() {
 
 void ViewInner_DailyItem::_RewardInfo() {
     const QuestData& row = *CurrData->Data();
-    m_rewards[0]->Reward(fmt::format("x{}", row.m_iRewardExp), "Ie_exp_01");
+    m_rewards[0]->Reward(std::to_string(row.m_iRewardExp), "Ie_exp_01");
     if (row.m_iRewardGold >= 1) {
-        m_rewards[1]->Reward(fmt::format("x{}", row.m_iRewardGold), "Ie_gold_01");
+        m_rewards[1]->Reward(std::to_string(row.m_iRewardGold), "Ie_gold_01");
     } else if (row.m_iRewardJewel >= 1) {
-        m_rewards[1]->Reward(fmt::format("x{}", row.m_iRewardJewel), "Ie_jewel_01");
+        m_rewards[1]->Reward(std::to_string(row.m_iRewardJewel), "Ie_jewel_01");
     } else if (!row.m_strRewardItem.empty()) {
-        m_rewards[1]->Reward("x" + row.m_strRewardItemCount, row.m_strRewardItem);
+        m_rewards[1]->Reward(row.m_strRewardItemCount, row.m_strRewardItem);
     }
 }
 

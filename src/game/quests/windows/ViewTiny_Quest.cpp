@@ -144,7 +144,7 @@ void ViewTiny_Quest::_RewardInfo() {
     if (!row.m_strRewardItem1.empty()) rewards.emplace_back(row.m_strRewardItem1, row.m_strRewardItemCont1);
     for (std::size_t i = 0; i < m_tmRewardItem.size(); ++i) {
         m_tmRewardItem[i]->GetNode().SetActive(i < rewards.size());
-        if (i < rewards.size()) m_tmRewardItem[i]->Reward("x" + rewards[i].second, rewards[i].first);
+        if (i < rewards.size()) m_tmRewardItem[i]->Reward(rewards[i].second, rewards[i].first);
     }
     m_GridMainReward->Reposition();
 }
