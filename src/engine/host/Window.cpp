@@ -90,3 +90,10 @@ Image Window::Capture() {
 }
 
 }  // namespace nv
+
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps its tables in globals. Unloading it would make them look leaked.
+extern "C" int dlclose(void*) noexcept {
+    return 0;
+}
+#endif

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "game/player/UserInfo.h"
+#include "game/quests/RenwuSystemManager.h"
+#include "game/quests/windows/ViewInner_DailyItem.h"
+#include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+int Gold() {
+    return UserInfo::UserData().Gold();
+}
+
+PilotOptions KnowsDailyQuests() {
+    PreparedSave save = PreparedSave::Named("level7");
+    save.adjust = [](SaveData_UserInfo& user, FishingPlayData&) { user.m_zqwsave = true; };
+    return {.save = save};
+}
+
+TEST(QuestWindows, AFinishedQuestPaysOnceAndPresentsTheNextAlsoAfterAKill) {
+    Pilot pilot(KnowsDailyQuests());
+    pilot.Run("gofishing 1 \n cast \n fight \n await sell \n tap sell \n await main/seal \n wait 1");
+    const std::string first = Sight::TextOf("questTitle");
+    const int before = Gold();
+    const Vec2 claim = Sight::PointToPress("main/claim").value();
+    pilot.Tap(claim);
+    pilot.Tap(claim);
+    pilot.Run("await main/confirm");
+    EXPECT_EQ(Gold(), before + 51);
+    EXPECT_NE(Sight::TextOf("questTitle"), first);
+
+    const PilotRun next = PilotRun::Of(
+        {"--data-dir", pilot.DataDirectory()},
+        fmt::format("await goFishing\ngofishing 1\nwait 3\nexpect gold == {}\nexpect popups == 0", Gold()));
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
+TEST(QuestWindows, ThreeDailyQuestsOpenTheFirstBoxOnceAndTomorrowStartsAfresh) {
+    Pilot pilot(KnowsDailyQuests());
+    pilot.Run("gofishing 1");
+    const QuestList quests = RenwuSystemManager::Instance().GetQuestList_CurrDaily().value();
+    for (int i = 0; i < 3; ++i) quests[i]->SetProgress(1'000'000);
+    pilot.Run("tap dailyQuests \n wait 1");
+    const int untouched = Gold();
+    pilot.Run("tap activity/**/0 \n wait 1");
+    EXPECT_EQ(Gold(), untouched);
+
+    for (int i = 0; i < 3; ++i) pilot.Run(fmt::format("tap 0_{}/go \n wait 2", i));
+    ASSERT_EQ(ViewInner_DailyItem::GetDailyRewardCount(), 3);
+    const int before = Gold();
+    pilot.Run("tap activity/**/0 \n tap obtained/**/confirm \n wait 1");
+    const int paid = Gold();
+    EXPECT_GT(paid, before);
+    pilot.Run("tap activity/**/0 \n wait 1");
+    EXPECT_EQ(Gold(), paid);
+
+    const PilotRun tomorrow = PilotRun::Of(
+        {"--data-dir", pilot.DataDirectory(), "--date", "2027-03-02 12:00:00"},
+        fmt::format("await goFishing\ngofishing 1\ntap dailyQuests\nwait 1\ntap activity/**/0\nwait 2\n"
+                    "expect gold == {}\ntree activity",
+                    paid));
+    EXPECT_EQ(tomorrow.exitCode, 0) << tomorrow.output;
+    EXPECT_NE(tomorrow.output.find("\"0/8\""), std::string::npos) << tomorrow.output;
+}
+
+TEST(QuestWindows, AnAchievementIsClaimedOnce) {
+    Pilot pilot({.save = PreparedSave{.level = 7, .gold = 10'000}});
+    pilot.Run(
+        "await goFishing \n tap toggle \n wait 1 \n tap row/achievements \n await reward/claim \n wait 1");
+    const Vec2 reward = Sight::PointToPress("grid/**/reward").value();
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Tap(reward);
+    pilot.Tap(reward);
+    pilot.Wait(3);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 5);
+    EXPECT_FALSE(Sight::Find("reward/claim"));
+}
+
+}  // namespace
+}  // namespace nv
