@@ -5,9 +5,11 @@
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -47,10 +49,15 @@ STATE_INGAME State() {
     return InGameStateCtrl::GETCurrent();
 }
 
+// A challenge shows its fish until the cast, and closing that would end the visit.
+bool IsWindowInTheWay() {
+    return TinyPanelMgr::QueueSize() > (SingleView<ViewTiny_TiggerStartFishShow>::IsLifeOn(true) ? 1 : 0);
+}
+
 bool CanCast() {
     return UISceneManager::IsInGame() && State() == STATE_INGAME::Ready &&
-           InGameCoreCtrl::Instance().m_bLoadingEnd && !ViewMask::IsLock() &&
-           TinyPanelMgr::QueueSize() == 0 && Sight::PointToPress(kReel);
+           InGameCoreCtrl::Instance().m_bLoadingEnd && !ViewMask::IsLock() && !IsWindowInTheWay() &&
+           Sight::PointToPress(kReel);
 }
 
 const PilotLine kLines[] = {
@@ -72,12 +79,12 @@ AnglerPrompt::AnglerPrompt(std::string path) {
     Prompts().insert(Prompts().begin(), std::move(path));
 }
 
-void Angler::GoFishing(int stage) {
+void Angler::GoFishing(int stage, std::string_view placeId) {
     if (!UISceneManager::IsInMain()) m_pilot.Run("home");
     ScenePlaceData::nSelMapPage = (stage - 1) / ScenePlaceData::kPlacesPerPage;
     ScenePlaceData::nSelLocIndex = (stage - 1) % ScenePlaceData::kPlacesPerPage;
     ScenePlaceData::LastEnterStageIdx = stage;
-    MapInfo::SetPlaceDataByID(ScenePlaceData::GetMapName());
+    MapInfo::SetPlaceDataByID(placeId.empty() ? ScenePlaceData::GetMapName() : placeId);
     UISceneManager::Instance()->ChangeScene(SCENEType::UI_InGame);
     m_pilot.AwaitThat("the place to load",
                       [] { return UISceneManager::IsInGame() && View_Loading::QuestTryShow; });
@@ -121,7 +128,7 @@ void Angler::Finish() {
         [&] {
             quietFrames = CanCast() ? quietFrames + 1 : 0;
             if (DismissPrompt() || ViewMask::IsLock()) return;
-            if (State() == STATE_INGAME::Ready && TinyPanelMgr::QueueSize() > 0) m_pilot.Back();
+            if (State() == STATE_INGAME::Ready && IsWindowInTheWay()) m_pilot.Back();
         });
 }
 

@@ -23,7 +23,8 @@ public:
     explicit Angler(Pilot& pilot) : m_pilot(pilot) {}
 
     // A short cut from the home screen, past the globe and its windows. Stages count from 1.
-    void GoFishing(int stage);
+    // A challenge or a competition has a place of its own in that stage's scenery.
+    void GoFishing(int stage, std::string_view placeId = {});
 
     // Casts, and returns once the fish is on or a lesson about it is showing.
     void Cast();

@@ -131,6 +131,9 @@ void InGameStateCtrl::EnterLineBreaking() {
     EquipInfo::m_fCurTensRate = 0;
 
     InGameCoreCtrl& core = InGameCoreCtrl::Instance();
+    // The line can run out in the very frame in which a lesson stops the fight.
+    if (std::exchange(core.m_ElementCtrl_Fish->IsPauseForBeginner, false))
+        core.m_ElementCtrl_Fish->ResumeWithOutJump();
     core.m_ElementCtrl_Rod->SetRodState(ROD_STATE::LineBreaking);
     core.m_ElementCtrl_Fish->SetFishState(FISH_STATE::LineBreaking);
     core.m_ElementCtrl_Line->SetLineState(LINE_STATE::LineBreaking);

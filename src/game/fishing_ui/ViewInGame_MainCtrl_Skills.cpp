@@ -40,6 +40,11 @@ constexpr Vec3 kStunLessonPosition{0, 260, 0};
 constexpr Vec3 kDragLessonPosition{0, 141, 0};
 constexpr Vec3 kUsualLessonTextPosition{0, 22, 0};
 
+// The gauge's tap button is then the only way on, and no skill's lesson may take it.
+bool IsFightStopped() {
+    return InGameCoreCtrl::Instance().IsPauseForBeginner();
+}
+
 // Borrows the gauge's tap button for its text alone, so that the flick reaches the reel.
 void ShowSkillLesson(std::string key, Vec3 position) {
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
@@ -164,6 +169,9 @@ void ViewInGame_MainCtrl::CheckBoostInput() {
 }
 
 Routine ViewInGame_MainCtrl::TutAngerCtrl_Open() {
+    while (IsFightStopped()) co_await NextFrame();  // the stun bar goes on filling meanwhile
+    if (!m_bReelJerkUpOpen) co_return;
+
     ShowSkillLesson("Anger_teaching_07", kStunLessonPosition);
     InGameUICtrl::GetCtrl_Tension()->m_hintBgTex->GetNode().SetLocalPosition(kZero);
     co_await Seconds(kStunLessonDelay);
@@ -177,13 +185,15 @@ Routine ViewInGame_MainCtrl::TutDragCtrl_Open() {
 }
 
 void ViewInGame_MainCtrl::TutAngerDragCtrl_Close() {
+    Time::SetScale(1);
+    if (IsFightStopped()) return;
+
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
     gauge.HitBtn->GetNode().SetActive(false);
     gauge.HitBtn->GetComponent<HitArea>()->SetEnabled(true);
     gauge.continueTex->GetNode().SetActive(false);
     gauge.m_hintBgTex->GetNode().SetActive(false);
     gauge.m_hintBgTex->GetNode().SetLocalPosition(kUsualLessonTextPosition);
-    Time::SetScale(1);
 }
 
 }  // namespace nv

@@ -89,6 +89,7 @@ void SubCtrl_Tension::ResetLessons() {
 
 void SubCtrl_Tension::AskForTap(std::string_view hintKey, Action onTap) {
     HitBtn->GetNode().SetLocalPosition(kTapButtonPos);
+    HitBtn->GetComponent<HitArea>()->SetEnabled(true);  // a skill's lesson may have borrowed it
     Show(HitBtn, true);
     Show(continueTex, true);
     Show(m_hintBgTex, true);

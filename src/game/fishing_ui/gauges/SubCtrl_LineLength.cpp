@@ -88,6 +88,7 @@ void SubCtrl_LineLength::Out() {
     m_eLineStyle = LINE_STYLE::Nil;
     ResetLineDistWarning();
     EndDistanceWarn();
+    AbandonLesson();
 }
 
 void SubCtrl_LineLength::ResetLineText() {

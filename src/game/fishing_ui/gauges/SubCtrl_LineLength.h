@@ -63,6 +63,7 @@ private:
     Routine CreateDistanceWarn();
 
     void HideLesson();
+    void AbandonLesson();
     void LineTutCtrl();
     Routine LineStarTecahing();
     Routine LineNextTecahing();

@@ -54,6 +54,13 @@ void SubCtrl_LineLength::HideLesson() {
     HitBtn->GetNode().SetActive(false);
 }
 
+// The fish runs on during the first part of the talk, and may be gone before the reel has been shown.
+void SubCtrl_LineLength::AbandonLesson() {
+    if (!Tut_Switch::sm_bTutDistance) return;
+    HideLesson();
+    Reel().m_widgetReel->SetAlpha(1);
+}
+
 void SubCtrl_LineLength::LineTutCtrl() {
     Tut_Switch::sm_bTutDistance = IsLessonCatch();
     if (!IsLessonCatch()) return;
