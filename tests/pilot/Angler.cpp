@@ -9,7 +9,6 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/UserInfo.h"
-#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -51,7 +50,8 @@ STATE_INGAME State() {
 
 // A challenge shows its fish until the cast, and closing that would end the visit.
 bool IsWindowInTheWay() {
-    return TinyPanelMgr::QueueSize() > (SingleView<ViewTiny_TiggerStartFishShow>::IsLifeOn(true) ? 1 : 0);
+    const std::vector<Ref<IView_Tiny>>& popups = TinyPanelMgr::Popups();
+    return !popups.empty() && !popups.back().As<ViewTiny_TiggerStartFishShow>();
 }
 
 bool CanCast() {

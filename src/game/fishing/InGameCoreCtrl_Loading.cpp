@@ -70,6 +70,14 @@ void SetUpWater(WaterAWater& water, int stage) {
     water.m_fPadding = 0;
 }
 
+// The water takes its colours from the place, and from its pictures only the ripples: mid-grey has none.
+TexturePtr CalmWater() {
+    constexpr std::array<std::uint8_t, 4> kMidGrey{128, 128, 128, 255};
+    const TexturePtr picture = Texture::Create(1, 1);
+    picture->Write(0, 0, 1, 1, kMidGrey);
+    return picture;
+}
+
 void PlaySwell(Node& boatParent) {
     const Ref<Animation> swell = boatParent.GetOrAddComponent<Animation>();
     swell->AddClip(AnimationClip::LoadFile("Item/Boat/Boat_Anim_01").front());
@@ -160,6 +168,7 @@ void InGameCoreCtrl::OnMapLoad() {
     OtherBundle::TryWater(WaterSetOf(stage), [this, water](const std::vector<TexturePtr>& textures) {
         if (textures.empty()) {
             Log::Warning("the water has no pictures, and stays still");
+            water->LoadOn({CalmWater()});
         } else {
             water->LoadOn(textures);
             water->SetEnabled(true);
