@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/NotYet.h"
 #include "game/shell/framework/IView_Tiny.h"
 
 namespace nv {
@@ -9,6 +10,9 @@ namespace nv {
 // Sells jewels.
 class ViewTiny_BuyJewel : public IView_Tiny {
 public:
+    void CtrlEffObj(bool) { NotYet("ViewTiny_BuyJewel::CtrlEffObj"); }
+    void _Close(Action) { NotYet("ViewTiny_BuyJewel::_Close"); }
+    bool bShowDailyGift = false;
     static inline std::string charging;  // what led here, for the statistics
 };
 
