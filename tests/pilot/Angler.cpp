@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/HitTest.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
@@ -42,6 +43,13 @@ bool LooksDisabled(std::string_view path) {
     const Ref<Node> button = Sight::Find(path);
     const Ref<Sprite> face = button ? button->GetComponent<Sprite>() : nullptr;
     return face && face->SpriteName() == "buttonGrey";
+}
+
+// The middle of the opening that a guide leaves in the dark, if one does.
+std::optional<Vec2> GuidedPoint() {
+    const Ref<Node> opening = Sight::Find("WeXo_MaskPanel/shade/opening");
+    if (!opening) return std::nullopt;
+    return Sight::Flipped(ScreenRect(*opening)->Center());
 }
 
 STATE_INGAME State() {
@@ -175,6 +183,10 @@ void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condi
 bool Angler::DismissPrompt() {
     constexpr int kEveryFrames = 10;
     if (Time::FrameCount() % kEveryFrames != 0 || ViewMask::IsLock()) return false;
+    if (const std::optional<Vec2> point = GuidedPoint()) {
+        m_pilot.Tap(*point);
+        return true;
+    }
     for (const std::string& path : Prompts()) {
         const std::optional<Vec2> point = Sight::PointToPress(path);
         if (!point || LooksDisabled(path)) continue;

@@ -95,6 +95,7 @@ void PreparedSave::Write() const {
     main.m_dateLastTime = main.m_dateChristmasLastTime = WexoUtil::GetDate8Now();
     main.m_bFirstInGame = false;
     main.m_bFirstShowGuideInGame = true;
+    main.m_LoginDay = 2;  // the second run has a guide
     for (int place = 0; place < placesEntered; ++place) {
         main.m_listFirstEnter.emplace_back(GameData::m_listPlace.at(place)->m_strID, "");
     }

@@ -1,13 +1,19 @@
 #pragma once
 
+#include "engine/scene/Ref.h"
+
 namespace nv {
+
+class ClickDad;
 
 // The switches that turn a new player's first fights into lessons. "Catch n" is a fight that runs while n
 // fish have been landed, so a lesson repeats until its fish is in. None of them is saved.
 class Tut_Switch {
 public:
     // Points at the next step of the aquarium guide, if it is running and no guide mask is open.
+    // The aquarium's windows hand over the button of their own step.
     static void TutAqua();
+    static void TutAqua(Ref<ClickDad> button);
 
     static inline bool sm_bFirstGruid = false;            // the welcome holds the reel back
     static inline bool sm_bTutHP = false;                 // catch 0: the fish's strength

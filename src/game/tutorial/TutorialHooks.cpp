@@ -1,37 +1,78 @@
 #include "game/tutorial/TutorialHooks.h"
 
-#include "engine/core/NotYet.h"
+#include "engine/scene/Template.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/home/ViewTiny_LevelUp.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/Tut_Switch.h"
+#include "game/tutorial/WeXo_LeadTutorial.h"
+#include "game/tutorial/textuiColl.h"
+#include "game/tutorial/windows/ViewTiny_TutComplete.h"
 
 namespace nv::TutorialHooks {
+namespace {
+
+constexpr float kStunHintY = 430;
+constexpr float kDailyCutOutDelay = 1;
+
+Ref<Node> BHbg;  // the hand on the daily quests' button
+
+void ShowWhereTheReelIs() {
+    if (!textuiColl::instan) return;
+    textuiColl::instan->GetNode().SetActive(true);
+    textuiColl::instan->MainColliderCtrl();
+}
+
+Routine CutOutDailyButton(Ref<Node> button) {
+    co_await Seconds(kDailyCutOutDelay);
+    if (button) WeXo_LeadTutorial::Instance()->PreInitq(button->GetComponent<Widget>());
+}
+
+}  // namespace
 
 void OnPlaceChosen() {
-    NotYet("TutorialHooks::OnPlaceChosen");
+    if (PreStart::iszqw_one) WeXo_LeadTutorial::Instance()->PreInitl();
+    if (ViewTiny_LevelUp::qiangzhiyindao6) WeXo_LeadTutorial::Instance()->PreInit6jidiaochang();
 }
 
 void OnPlaceStartLeft() {
-    NotYet("TutorialHooks::OnPlaceStartLeft");
+    if (PreStart::iszqw_one) WeXo_LeadTutorial::Instance()->WeXo_Original();
 }
 
 void OnTripStarted() {
-    NotYet("TutorialHooks::OnTripStarted");
+    const bool wasGuided = PreStart::iszqw_one || PreStart::FirstGuide || ViewTiny_LevelUp::qiangzhiyindao6;
+    PreStart::iszqw_one = PreStart::FirstGuide = ViewTiny_LevelUp::qiangzhiyindao6 = false;
+    if (wasGuided) WeXo_LeadTutorial::Instance()->Destroy();
 }
 
 void OnUnfinishedQuestClosing() {
-    NotYet("TutorialHooks::OnUnfinishedQuestClosing");
+    if (!Tut_Switch::sm_bTutorialAnger || !UISceneManager::IsInGame() || UISceneManager::IsBagOrStore()) return;
+    const Ref<ViewInGame_MainCtrl> reel = InGameUICtrl::GetCtrl_Main();
+    reel->ShowCastHint("Anger_teaching_00", kStunHintY);
+    reel->AskToContinue(ShowWhereTheReelIs);
 }
 
 void OnQuestWindowClosed() {
-    NotYet("TutorialHooks::OnQuestWindowClosed");
-    Tut_Switch::sm_bFirstGruid = false;
+    if (!Tut_Switch::sm_bFirstGruid || SingleView<ViewTiny_TutComplete>::IsLifeOn()) return;
+    const Ref<ViewTiny_TutComplete> welcome = SingleView<ViewTiny_TutComplete>::Instance();
+    welcome->m_TutComplete = [] {
+        ShowWhereTheReelIs();
+        Tut_Switch::sm_bFirstGruid = false;
+    };
+    welcome->ShowWelcome();
 }
 
-void OnDailyButtonIntroduced(Ref<Node>) {
-    NotYet("TutorialHooks::OnDailyButtonIntroduced");
+void OnDailyButtonIntroduced(Ref<Node> button) {
+    if (BHbg) return;
+    BHbg = Instantiate("UI/Common/BlueHand", button);
+    PreStart::GoCoroutine(CutOutDailyButton(button));
 }
 
 void OnDailyButtonTapped() {
-    NotYet("TutorialHooks::OnDailyButtonTapped");
+    if (BHbg) BHbg->Destroy();
 }
 
 }  // namespace nv::TutorialHooks

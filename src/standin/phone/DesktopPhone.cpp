@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "standin/phone/MoviePage.h"
 
 namespace nv::standin {
 namespace {
@@ -62,6 +63,8 @@ JsonValue DesktopPhone::Dispatch(std::string_view method, const JsonValue& argum
         Log::Info("phone: {} {}", method, PrintJson(arguments));
     } else if (method.starts_with(kPush)) {
         CallPush(method.substr(kPush.size()), arguments);
+    } else if (method == "PlayFullScreenMovie") {
+        ShowMoviePage(arguments.at(0).get<std::string>());
     } else if (method == "registerAsync") {
         m_receivers[arguments.at(0)] = {arguments.at(1), arguments.at(2)};
     } else if (method == "invokeAsync") {

@@ -121,7 +121,7 @@ void ViewTiny_LevelUp::OnClose() {
     CloseIt();
     if (m_level != kGuidedLevel) return;
     qiangzhiyindao6 = true;
-    PreStart::Instance()->UI_camera->GetNode().AddComponent<WeXo_LeadTutorial>()->PreInit6ji();
+    WeXo_LeadTutorial::Instance()->PreInit6ji();
 }
 
 void ViewTiny_LevelUp::CloseIt() {
