@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/MapInfo.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/home/ViewTiny_LevelUp.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/tutorial/Tut_Switch.h"
+#include "game/tutorial/UICameraTriggerBlack.h"
+#include "game/tutorial/windows/ViewTiny_Guide.h"
+#include "game/tutorial/windows/ViewTiny_GuideVib.h"
+#include "game/tutorial/windows/ViewTiny_Help.h"
+#include "pilot/Angler.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+constexpr const char* kWelcomeButton = "ViewTiny_TutComplete/**/sure";
+constexpr const char* kOpening = "WeXo_MaskPanel/shade/opening";
+
+void ReachTheWelcome(Pilot& pilot) {
+    pilot.Run("await ViewTiny_Quest \n wait 1 \n back \n await ViewTiny_TutComplete \n wait 1");
+}
+
+// One fish short of level 6.
+PreparedSave AlmostLevelSix() {
+    return {.level = 5, .adjust = [](SaveData_UserInfo& main, FishingPlayData&) { main.SetExp(GameData::GetMinExp(6) - 1); }};
+}
+
+void ReachLevelSix(Pilot& pilot) {
+    Angler angler(pilot);
+    angler.GoFishing(1);
+    angler.Cast();
+    angler.Fight();
+    pilot.Await("Success/**/sell");
+    pilot.Run("wait 2 \n tap Success/**/sell \n await ViewTiny_LevelUp \n wait 2 \n back");
+    pilot.Await(kOpening);
+    pilot.Wait(1);
+}
+
+TEST(Tutorial, ANewPlayerIsWelcomedAndTaughtToFish) {
+    Pilot pilot;
+    ReachTheWelcome(pilot);
+    EXPECT_TRUE(Tut_Switch::sm_bFirstGruid);
+    const std::string greeting = Sight::TextOf("ViewTiny_TutComplete/**/words");
+    pilot.Tap(kWelcomeButton);
+    EXPECT_NE(Sight::TextOf("ViewTiny_TutComplete/**/words"), greeting);
+    pilot.Tap(kWelcomeButton);
+    EXPECT_FALSE(Tut_Switch::sm_bFirstGruid);
+    EXPECT_FALSE(PreStart::FirstGuide);
+
+    pilot.Await("overReel/text");
+    pilot.Tap(Vec2(400, 450));
+    int frames = 0;
+    for (; UICameraTriggerBlack::Instance()->IsClosingIn(); ++frames) pilot.Step();
+    EXPECT_NEAR(frames, 48, 2);
+
+    pilot.Run("fish 8 \n expect catches == 8");
+}
+
+TEST(Tutorial, BackingOutOfEverythingAndLosingTheFirstFightLeavesTheReelWorking) {
+    Pilot pilot;
+    Angler angler(pilot);
+    ReachTheWelcome(pilot);
+    pilot.Back();
+    angler.Cast();
+    angler.Fight(InGameStateCtrl::IsFighting);
+    EXPECT_FALSE(Sight::Find("overReel/text"));
+    InGameStateCtrl::SETCurrent(STATE_INGAME::LineBreaking);
+    pilot.Run("expect catches == 0 \n fish 1");
+}
+
+TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
+    const TemporaryFolder folder;
+    const std::vector<std::string> arguments{"--data-dir", folder.Path().string()};
+    for (const char* script : {"await ViewTiny_Quest \n wait 1 \n back \n await ViewTiny_TutComplete \n kill",
+                               "wait 10 \n gofishing \n fish 1 \n expect catches == 1"}) {
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
+class LevelSixRoad : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
+    PilotOptions options{.save = AlmostLevelSix()};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    ReachLevelSix(pilot);
+    for (const char* control : {"withBack/back", "goFishing", "place2/1", "zqwzqw"}) {
+        pilot.AwaitThat(control, [&] { return Sight::PointToPress(control) && Sight::Find(kOpening); });
+        pilot.Wait(1);
+        for (const char* other : {"m_sprReelIcon", "place1/0", "ViewTiny_PassStart/**/handbook"})
+            EXPECT_FALSE(Sight::PointToPress(other)) << other << " beside " << control;
+        pilot.Shot(fmt::format("/tmp/tutorial/r{}-{}.png", GetParam().first, control[0])); // SHOT
+        pilot.Tap(control);
+    }
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+    Angler(pilot).Finish();
+    pilot.Await("dailyQuests/BlueHand");
+    pilot.Shot(fmt::format("/tmp/tutorial/r{}-d.png", GetParam().first)); // SHOT
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad, testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
+
+TEST(Tutorial, TheAnglerFollowsTheRoadByItself) {
+    Pilot pilot({.save = AlmostLevelSix()});
+    pilot.Run("gofishing \n fish 1");
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+}
+
+TEST(Tutorial, TheSecondRunPointsAtTheFishingButton) {
+    const auto secondRun = [](SaveData_UserInfo& main, FishingPlayData&) { main.m_LoginDay = 1; };
+    Pilot pilot({.save = PreparedSave{.level = 3, .adjust = secondRun}});
+    pilot.Await(kOpening);
+    pilot.Run("wait 1 \n tap goFishing");
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    EXPECT_FALSE(Sight::Find(kOpening));
+}
+
+TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("gofishing");
+    const std::optional<Vec2> home = Sight::PointToPress("corner/list");
+    Tut_Switch::sm_bTutAqua = true;
+    Tut_Switch::TutAqua();
+    Tut_Switch::TutAqua();
+    EXPECT_EQ(Tut_Switch::tutIndex, 1);
+    pilot.Run("wait 1 \n back");
+    EXPECT_FALSE(Sight::PointToPress("m_sprReelIcon"));
+    pilot.Run("tap minorPanel/list \n await minorPanel/aquarium \n wait 1");
+    pilot.Shot("/tmp/tutorial/q.png"); // SHOT
+    PreStart::Instance()->CommonMarkDestroy(false);
+    pilot.Wait(1);
+    EXPECT_EQ(Sight::PointToPress("corner/list"), home);
+}
+
+TEST(Tutorial, EachHelpFilmHasAPage) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home");
+    SingleView<ViewTiny_Help>::Instance()->In();
+    pilot.Run("wait 1 \n shot /tmp/tutorial/h0.png"); // SHOT
+    for (const char* topic : {"Cast", "Fight", "Stun", "Drag"}) {
+        pilot.Tap(fmt::format("film{}", topic));
+        pilot.Await("MoviePage/**/words");
+        pilot.Run(fmt::format("wait 0.6 \n shot /tmp/tutorial/h{}.png", topic)); // SHOT
+        EXPECT_THAT(Sight::TextFaults(), testing::IsEmpty());
+        pilot.Tap("MoviePage/screen");
+    }
+    pilot.Run("tap ViewTiny_Help/**/close \n expect popups == 0");
+}
+
+TEST(Tutorial, ThePagedGuideAndTheVibrationPrompt) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home");
+    SingleView<ViewTiny_Guide>::Instance()->ShowIt();
+    pilot.Wait(1);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Guide/**/progress"), "4/5");
+    pilot.Run("tap ViewTiny_Guide/**/next \n wait 1");
+    pilot.Shot("/tmp/tutorial/g.png"); // SHOT
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Guide/**/progress"), "5/5");
+    pilot.Run("tap ViewTiny_Guide/**/next \n wait 1 \n expect popups == 0");
+
+    SingleView<ViewTiny_GuideVib>::Instance()->Show();
+    pilot.Run("wait 1 \n shot /tmp/tutorial/v.png"); // SHOT
+    pilot.Tap("ViewTiny_GuideVib/**/off");
+    EXPECT_FALSE(UserInfo::SetData().m_bVIB);
+    SingleView<ViewTiny_GuideVib>::Instance()->Show();
+    pilot.Run("wait 1 \n back");
+    EXPECT_TRUE(UserInfo::SetData().m_bVIB);
+}
+
+}  // namespace
+}  // namespace nv
