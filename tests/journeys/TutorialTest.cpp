@@ -28,7 +28,9 @@ void ReachTheWelcome(Pilot& pilot) {
 
 // One fish short of level 6.
 PreparedSave AlmostLevelSix() {
-    return {.level = 5, .adjust = [](SaveData_UserInfo& main, FishingPlayData&) { main.SetExp(GameData::GetMinExp(6) - 1); }};
+    return {.level = 5, .adjust = [](SaveData_UserInfo& main, FishingPlayData&) {
+                main.SetExp(GameData::GetMinExp(6) - 1);
+            }};
 }
 
 void ReachLevelSix(Pilot& pilot) {
@@ -37,7 +39,8 @@ void ReachLevelSix(Pilot& pilot) {
     angler.Cast();
     angler.Fight();
     pilot.Await("Success/**/sell");
-    pilot.Run("wait 2 \n tap Success/**/sell \n await ViewTiny_LevelUp \n wait 2 \n back");
+    pilot.Run(
+        "wait 2 \n tap Success/**/sell \n await ViewTiny_LevelUp \n wait 2 \n tap ViewTiny_LevelUp/**/yes");
     pilot.Await(kOpening);
     pilot.Wait(1);
 }
@@ -78,7 +81,7 @@ TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
     const TemporaryFolder folder;
     const std::vector<std::string> arguments{"--data-dir", folder.Path().string()};
     for (const char* script : {"await ViewTiny_Quest \n wait 1 \n back \n await ViewTiny_TutComplete \n kill",
-                               "wait 10 \n gofishing \n fish 1 \n expect catches == 1"}) {
+                               "wait 10 \n fish 1 \n expect catches == 1"}) {
         const PilotRun run = PilotRun::Of(arguments, script);
         EXPECT_EQ(run.exitCode, 0) << run.output;
     }
@@ -96,7 +99,6 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
         pilot.Wait(1);
         for (const char* other : {"m_sprReelIcon", "place1/0", "ViewTiny_PassStart/**/handbook"})
             EXPECT_FALSE(Sight::PointToPress(other)) << other << " beside " << control;
-        pilot.Shot(fmt::format("/tmp/tutorial/r{}-{}.png", GetParam().first, control[0])); // SHOT
         pilot.Tap(control);
     }
     pilot.AwaitThat("the water", UISceneManager::IsInGame);
@@ -104,14 +106,15 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
     Angler(pilot).Finish();
     pilot.Await("dailyQuests/BlueHand");
-    pilot.Shot(fmt::format("/tmp/tutorial/r{}-d.png", GetParam().first)); // SHOT
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad, testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
+INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad,
+                         testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
 
 TEST(Tutorial, TheAnglerFollowsTheRoadByItself) {
     Pilot pilot({.save = AlmostLevelSix()});
-    pilot.Run("gofishing \n fish 1");
+    ReachLevelSix(pilot);
+    pilot.Run("fish 1");
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
 }
 
@@ -135,7 +138,6 @@ TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
     pilot.Run("wait 1 \n back");
     EXPECT_FALSE(Sight::PointToPress("m_sprReelIcon"));
     pilot.Run("tap minorPanel/list \n await minorPanel/aquarium \n wait 1");
-    pilot.Shot("/tmp/tutorial/q.png"); // SHOT
     PreStart::Instance()->CommonMarkDestroy(false);
     pilot.Wait(1);
     EXPECT_EQ(Sight::PointToPress("corner/list"), home);
@@ -145,11 +147,9 @@ TEST(Tutorial, EachHelpFilmHasAPage) {
     Pilot pilot({.save = PreparedSave::Named("returning")});
     pilot.Run("home");
     SingleView<ViewTiny_Help>::Instance()->In();
-    pilot.Run("wait 1 \n shot /tmp/tutorial/h0.png"); // SHOT
     for (const char* topic : {"Cast", "Fight", "Stun", "Drag"}) {
         pilot.Tap(fmt::format("film{}", topic));
         pilot.Await("MoviePage/**/words");
-        pilot.Run(fmt::format("wait 0.6 \n shot /tmp/tutorial/h{}.png", topic)); // SHOT
         EXPECT_THAT(Sight::TextFaults(), testing::IsEmpty());
         pilot.Tap("MoviePage/screen");
     }
@@ -163,12 +163,10 @@ TEST(Tutorial, ThePagedGuideAndTheVibrationPrompt) {
     pilot.Wait(1);
     EXPECT_EQ(Sight::TextOf("ViewTiny_Guide/**/progress"), "4/5");
     pilot.Run("tap ViewTiny_Guide/**/next \n wait 1");
-    pilot.Shot("/tmp/tutorial/g.png"); // SHOT
     EXPECT_EQ(Sight::TextOf("ViewTiny_Guide/**/progress"), "5/5");
     pilot.Run("tap ViewTiny_Guide/**/next \n wait 1 \n expect popups == 0");
 
     SingleView<ViewTiny_GuideVib>::Instance()->Show();
-    pilot.Run("wait 1 \n shot /tmp/tutorial/v.png"); // SHOT
     pilot.Tap("ViewTiny_GuideVib/**/off");
     EXPECT_FALSE(UserInfo::SetData().m_bVIB);
     SingleView<ViewTiny_GuideVib>::Instance()->Show();

@@ -1,8 +1,8 @@
 #include "pilot/Angler.h"
 
 #include "engine/core/Enum.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Sprite.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"

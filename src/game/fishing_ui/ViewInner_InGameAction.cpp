@@ -103,13 +103,14 @@ void ViewInner_InGameAction::OnUpdate() {
 void ViewInner_InGameAction::_FitPos() {
     constexpr float kEquipmentY = -39;
     constexpr float kGiftRise = 12;
+    constexpr float kShortScreenDrop = -88;  // keeps the quest button clear of the top bar's back button
     const auto move = [](Node& node, Vec3 by) { node.SetLocalPosition(node.LocalPosition() + by); };
 
     const FitOption fit = FitMode::eFitOption;
-    if (fit == FitOption::Aspect_High) move(*m_tmUp, {0, 60, 0});
+    if (fit == FitOption::Aspect_High) move(*m_tmUp, {0, kShortScreenDrop, 0});
     if (fit == FitOption::Aspect_Higher) {
         _fOffsetQuest = -20;
-        move(*m_tmUp, {-21, 60, 0});
+        move(*m_tmUp, {-21, kShortScreenDrop, 0});
         move(*m_tmBarActionEntries, {_fOffsetQuest, 0, 0});
     }
     if (fit != FitOption::Aspect_Universal) {

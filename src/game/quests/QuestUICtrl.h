@@ -25,6 +25,7 @@ public:
     void ClearCurrOnSceneLoad() { CurrentQuest = nullptr; }
 
     void OnCompleteMain() { CurrentQuest = nullptr; }
+    bool HasPresented(const Quest& quest) const { return CurrentQuest == quest; }  // on this visit
 
     // At the player's wish: the running quest of this place, which must have one, or any quest.
     void ViewTo_Main();

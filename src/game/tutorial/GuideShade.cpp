@@ -27,7 +27,8 @@ void GuideShade::OnLateUpdate() {
 bool GuideShade::IsTargetInReach() const {
     if (UISceneManager::IsInGame() && InGameStateCtrl::GETCurrent() != STATE_INGAME::Ready) return false;
     const Node& target = m_target->GetNode();
-    const Ref<Node> hit = HitTest(Vec2(PreStart::Instance()->UI_camera->WorldToScreenPoint(target.Position())));
+    const Ref<Node> hit =
+        HitTest(Vec2(PreStart::Instance()->UI_camera->WorldToScreenPoint(target.Position())));
     return hit && (hit->IsWithin(target) || target.IsWithin(*hit));
 }
 

@@ -5,7 +5,16 @@ namespace nv {
 enum class Dialog_Style { Nil, Full, Float, Warning, ArrowText };
 enum class Dialog_InputType { Nil, Default, BlackScreen, OtherObject };
 enum class Dialog_ContentPlace { Left, Right, Center };
-enum class Dialog_NpcType { Nil = -1, Angel_Large, Angel_Small, Eva, ThunderBro, WaterMan, BlackHill, MaterWang };
+enum class Dialog_NpcType {
+    Nil = -1,
+    Angel_Large,
+    Angel_Small,
+    Eva,
+    ThunderBro,
+    WaterMan,
+    BlackHill,
+    MaterWang
+};
 
 // How a character's dialogue is shown. No dialogue uses one at present.
 struct NpcDialogUISytle {

@@ -49,7 +49,8 @@ void OnTripStarted() {
 }
 
 void OnUnfinishedQuestClosing() {
-    if (!Tut_Switch::sm_bTutorialAnger || !UISceneManager::IsInGame() || UISceneManager::IsBagOrStore()) return;
+    if (!Tut_Switch::sm_bTutorialAnger || !UISceneManager::IsInGame() || UISceneManager::IsBagOrStore())
+        return;
     const Ref<ViewInGame_MainCtrl> reel = InGameUICtrl::GetCtrl_Main();
     reel->ShowCastHint("Anger_teaching_00", kStunHintY);
     reel->AskToContinue(ShowWhereTheReelIs);

@@ -37,7 +37,8 @@ Ref<WeXo_LeadTutorial> WeXo_LeadTutorial::Instance() {
 }
 
 void WeXo_LeadTutorial::OnCreate() {
-    PreStart::Instance()->UI_camera->afterRender.Add(this, [this](Overlay& overlay) { m_bands.Advance(overlay); });
+    PreStart::Instance()->UI_camera->afterRender.Add(this,
+                                                     [this](Overlay& overlay) { m_bands.Advance(overlay); });
 }
 
 void WeXo_LeadTutorial::BeginStep() {
@@ -49,7 +50,8 @@ void WeXo_LeadTutorial::BeginStep() {
 void WeXo_LeadTutorial::Lead(Ref<Widget> target) {
     BeginStep();
     WeXo_Original();
-    _goCacheMask = Instantiate<GuideShade>("UI/Tutorial/WeXo_MaskPanel", UISceneManager::IViewScene()->Parent());
+    _goCacheMask =
+        Instantiate<GuideShade>("UI/Tutorial/WeXo_MaskPanel", UISceneManager::IViewScene()->Parent());
     _goCacheMask->Surround(target);
 }
 

@@ -20,8 +20,10 @@ NV_COMPONENT(WeXo_FirstMaskSprite);
 
 void WeXo_MaskSprite::OnStart() {
     const SaveData_UserInfo& save = UserInfo::UserData();
-    if (save.Level() != kGuidedLevel && !ViewTiny_LevelUp::qiangzhiyindao6 && save.m_LoginDay != kGuidedLogin) return;
-    GetComponent<ClickDad>()->onClick_Act.Add(this, [] { UICameraTriggerBlack::Instance()->WeXo_ClickGameMaskSprite(); });
+    if (save.Level() != kGuidedLevel && !ViewTiny_LevelUp::qiangzhiyindao6 && save.m_LoginDay != kGuidedLogin)
+        return;
+    GetComponent<ClickDad>()->onClick_Act.Add(
+        this, [] { UICameraTriggerBlack::Instance()->WeXo_ClickGameMaskSprite(); });
 }
 
 void WeXo_FirstMaskSprite::OnStart() {

@@ -19,8 +19,9 @@ void WeXo_TutorialFSM::AddTutorialRuleAndEvent(WeXo_TutorialRule TR, WeXo_Tutori
     } else if (TE == kNoEvent) {
         Log::Error("TutorialFSM ERROR: NullTutorialEvent is not allowed for a real TutorialEvent");
     } else if (!WeXo_Tutorial_RE_FSM.emplace(TR, TE).second) {
-        Log::Error("TutorialFSM ERROR: States {} already has TutorialRule {}Impossible to assign to another state",
-                   EnumName(WeXo_tutorialEvent), EnumName(TR));
+        Log::Error(
+            "TutorialFSM ERROR: States {} already has TutorialRule {}Impossible to assign to another state",
+            EnumName(WeXo_tutorialEvent), EnumName(TR));
     }
 }
 
@@ -46,8 +47,9 @@ WeXo_TutorialFSMSystem::State WeXo_TutorialFSMSystem::StateOf(WeXo_TutorialEvent
 void WeXo_TutorialFSMSystem::AddState(State TF) {
     if (!TF) return Log::Error("TutorialFSMSystem ERROR: Null reference is not allowed");
     if (StateOf(TF->TutorialEvent())) {
-        return Log::Error("TutorialFSMSystem ERROR: Impossible to add state {} because state has already been added",
-                          EnumName(TF->TutorialEvent()));
+        return Log::Error(
+            "TutorialFSMSystem ERROR: Impossible to add state {} because state has already been added",
+            EnumName(TF->TutorialEvent()));
     }
     if (WeXo_states.empty()) {
         WeXo_currentTutorialFSM = TF;
@@ -60,13 +62,16 @@ void WeXo_TutorialFSMSystem::DeleteState(WeXo_TutorialEvent TE) {
     if (TE == kNoEvent) {
         Log::Error("TutorialFSMSystem ERROR: NullTutorialEvent is not allowed for a real state");
     } else if (std::erase(WeXo_states, StateOf(TE)) == 0) {
-        Log::Error("TutorialFSMSystem ERROR: Impossible to delete state {}. It was not on the list of states", EnumName(TE));
+        Log::Error("TutorialFSMSystem ERROR: Impossible to delete state {}. It was not on the list of states",
+                   EnumName(TE));
     }
 }
 
 void WeXo_TutorialFSMSystem::PerformTutorialRule(WeXo_TutorialRule TR) {
-    if (TR == kNoRule) return Log::Error("TutorialFSMSystem ERROR: NullTutorialRule is not allowed for a real TutorialRule");
-    const WeXo_TutorialEvent event = WeXo_currentTutorialFSM ? WeXo_currentTutorialFSM->GetOutputState(TR) : kNoEvent;
+    if (TR == kNoRule)
+        return Log::Error("TutorialFSMSystem ERROR: NullTutorialRule is not allowed for a real TutorialRule");
+    const WeXo_TutorialEvent event =
+        WeXo_currentTutorialFSM ? WeXo_currentTutorialFSM->GetOutputState(TR) : kNoEvent;
     if (event == kNoEvent) return;
 
     WeXo_currentTutorialEvent = event;

@@ -57,7 +57,8 @@ void textuiColl::MainColliderCtrl() {
     const bool isGuided = Catches() <= kLastGuidedCatch;
     mainCollider->SetEnabled(isGuided);
     const Ref<UI_InGame> view = UI_InGame::Existing();
-    if (isGuided && view) UICameraTriggerBlack::Instance()->WeXo_InitMainSprite(view->m_tmReelCtrl->GetComponent<Widget>());
+    if (isGuided && view)
+        UICameraTriggerBlack::Instance()->WeXo_InitMainSprite(view->m_tmReelCtrl->GetComponent<Widget>());
 }
 
 void textuiColl::OnUpdate() {

@@ -15,7 +15,8 @@ constexpr std::string_view kFilms[] = {"paogan.mp4", "chuidiao.mp4", "nuqi.mp4",
 }  // namespace
 
 void ShowMoviePage(std::string_view file) {
-    if (std::ranges::count(kFilms, file) == 0 || UiRoot::All().empty()) throw BridgeError(fmt::format("cannot play {}", file));
+    if (std::ranges::count(kFilms, file) == 0 || UiRoot::All().empty())
+        throw BridgeError(fmt::format("cannot play {}", file));
     const Ref<Node> page = Instantiate("Phone/MoviePage", UiRoot::All().front()->GetNode());
     page->Find(file.substr(0, file.find('.')))->SetActive(true);
     page->Find<HitArea>("screen")->onClick.Set([page] { page->Destroy(); });

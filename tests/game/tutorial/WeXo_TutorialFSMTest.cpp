@@ -1,7 +1,6 @@
-#include "game/tutorial/WeXo_TutorialFSM.h"
-
 #include <gmock/gmock.h>
 
+#include "game/tutorial/WeXo_TutorialFSM.h"
 #include "support/ExpectedErrors.h"
 
 namespace nv {

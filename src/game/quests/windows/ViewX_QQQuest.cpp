@@ -50,7 +50,8 @@ void ViewX_QQQuest::HidePanel() {
 bool ViewX_QQQuest::IsQuestWindowToCome() {
     const auto quest =
         RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
-    return quest && !UserInfo::GetFirstEnter(quest->Id());
+    if (!quest || UserInfo::GetFirstEnter(quest->Id())) return false;
+    return !QuestUICtrl::Instance->HasPresented(quest) || SingleView<ViewTiny_Quest>::IsLifeOn();
 }
 
 void ViewX_QQQuest::ArrangeButtons() {

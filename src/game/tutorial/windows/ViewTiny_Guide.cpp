@@ -45,7 +45,8 @@ void ViewTiny_Guide::In() {
     IView_Tiny::In();
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
     _iPageIdx = kFirstShownPage;
-    for (int page = 0; page < std::ssize(m_arrGoPage); ++page) m_arrGoPage[page]->SetAlpha(page == _iPageIdx ? 1 : 0);
+    for (int page = 0; page < std::ssize(m_arrGoPage); ++page)
+        m_arrGoPage[page]->SetAlpha(page == _iPageIdx ? 1 : 0);
     CaptionButton();
     ShowProgress();
 }
@@ -80,7 +81,8 @@ void ViewTiny_Guide::CloseIt() {
 }
 
 void ViewTiny_Guide::OnTinyEscape() {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(PreStart::FirstGuide ? "教学-企图返回键关闭界面" : "教学-再次查看关闭");
+    if (OldDataEyesCtrl::OldDataEyes)
+        DD::L(PreStart::FirstGuide ? "教学-企图返回键关闭界面" : "教学-再次查看关闭");
     if (!PreStart::FirstGuide) CloseIt();
 }
 

@@ -6,7 +6,8 @@ namespace nv {
 
 class OnclickEnhance;
 
-// Greets a player who has finished the lessons. It shows a reward, but pays none. Nothing opens it at present.
+// Greets a player who has finished the lessons. It shows a reward, but pays none. Nothing opens it at
+// present.
 class ViewTiny_huanying : public IView_Tiny {
 public:
     void Show();
