@@ -200,12 +200,7 @@ void ViewInGame_MainCtrl::AquaFastIns(Ref<ViewTiny_Common> view) {
     Data_AquaCur::SetCurAquaID(mainTank);
     const std::string growing = CanGrow(mainTank) ? mainTank : GetHaveNextAquaId();
     const std::string tank = growing.empty() ? GetNullAquaId() : growing;
-    if (!tank.empty()) {
-        const Ref<ViewTiny_BuyAqua> shop = SingleView<ViewTiny_BuyAqua>::Instance();
-        if (growing.empty()) shop->bInAqua = false;
-        shop->Init(tank, growing.empty() ? UPDATE_WAY::UPDATE2_OTHER : UPDATE_WAY::UPDATE1_EXPAND);
-        shop->Show();
-    }
+    if (!tank.empty()) ViewTiny_BuyAqua::Offer(tank);
     view->Hide();
 }
 

@@ -130,7 +130,7 @@ void UI_House::_FishTank() {
             if (ids.size() < kTankFish) ids.push_back(fish->m_strFishID);
         }
     }
-    FishTank::Instance().Show(ids);
+    FishTank::Instance().Show(ids, *m_waterTex);
 }
 
 void UI_House::OnUpdate() {

@@ -28,7 +28,7 @@ public:
     void In() override;
 
     DayState m_eCurrDayState = DayState::baitian;
-    Slot<Widget> m_waterTex{this, "m_waterTex"};  // the water under the house, where the player's fish swim
+    Slot<Picture> m_waterTex{this, "m_waterTex"};  // the water under the house, where the player's fish swim
 
 private:
     // Turns a gift icon when it runs out.
@@ -48,7 +48,7 @@ private:
     void _BlendChange();
 
     void _CommonTop();
-    static void _FishTank();
+    void _FishTank();
     void PlayGiftAnim(std::size_t gift);
     Routine PlayTitle();
 

@@ -1,0 +1,121 @@
+#include "game/aquarium/scene/AquaCoreCtrl.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Format.h"
+#include "engine/host/Screen.h"
+#include "engine/render/Atmosphere.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/View.h"
+#include "game/aquarium/StarDraws.h"
+#include "game/aquarium/ViewedTank.h"
+#include "game/aquarium/scene/SwimmingFish.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/startup/PreStart.h"
+
+namespace nv {
+namespace {
+
+constexpr float kBackdropAspect = 0.75f;
+constexpr std::size_t kTankDigit = 6;
+
+struct Data_AquaEffect {
+    int backdrop;
+    Color m_environ;
+    Color m_dimColor;
+};
+
+// By the tank's number, from 1.
+constexpr std::array<Data_AquaEffect, 7> kEffects{{
+    {3, Color::Bytes(100, 100, 120), Color::Bytes(47, 93, 189)},
+    {4, Color::Bytes(100, 100, 120), Color::Bytes(47, 93, 189)},
+    {7, Color::Bytes(100, 120, 100), Color::Bytes(31, 185, 138)},
+    {6, Color::Bytes(100, 120, 100), Color::Bytes(31, 200, 138)},
+    {1, Color::Bytes(80, 80, 110), Color::Bytes(47, 93, 189)},
+    {2, Color::Bytes(80, 80, 120), Color::Bytes(47, 93, 189)},
+    {5, Color::Bytes(100, 120, 100), Color::Bytes(31, 185, 138)},
+}};
+
+// A tank that the table does not know looks like the first.
+const Data_AquaEffect& EffectOf(std::string_view tank) {
+    const std::size_t index = tank.size() > kTankDigit ? tank[kTankDigit] - '1' : 0;
+    return kEffects[index < kEffects.size() ? index : 0];
+}
+
+}  // namespace
+
+NV_COMPONENT(AquaCoreCtrl);
+
+std::string AquaCoreCtrl::GetAquaBgName(std::string_view tank) {
+    return Format("Texture/Aquarium/AquariumBk_{0}", EffectOf(tank).backdrop);
+}
+
+void AquaCoreCtrl::OnStart() {
+    PreStart::Instance()->UI_camera->clear = ClearMode::Depth;
+    PrepareSound();
+    ChangeAquarium();
+}
+
+void AquaCoreCtrl::PrepareSound() {
+    const Ref<Node> node = Node::Create("SoundDummyObject", GetNode());
+    m_SoundObject = node->AddComponent<VoiceCtrl_Etc>();
+    m_SoundObject->ActInitAfter_OnceEnv = [](Ref<AudioSource> ambience) { ambience->Play(); };
+    m_SoundObject->Init(SCENE_PROC::Aquarium, *node);
+    VoiceCtrl_UI::Instance()->Stop_BGM();
+}
+
+void AquaCoreCtrl::ChangeAquarium() {
+    m_tmFishParent->DestroyChildrenNow();
+    SetBackground();
+    SetEnvironment();
+    RunStarDraws(ViewedTank::Fish());
+    LoadFish();
+}
+
+// The picture covers the screen without being stretched.
+void AquaCoreCtrl::SetBackground() {
+    _bgTexture->GetMaterial()->SetMainTexture(Texture::Load(GetAquaBgName(ViewedTank::Id())));
+    const float height = 2 * std::max(1.f, Screen::Size().x / Screen::Size().y / kBackdropAspect);
+    _bgTexture->GetNode().SetLocalScale({height * kBackdropAspect, height, 1});
+}
+
+void AquaCoreCtrl::SetEnvironment() {
+    const Data_AquaEffect& effect = EffectOf(ViewedTank::Id());
+    Atmosphere::Settings& atmosphere = Atmosphere::Current();
+    atmosphere.ambient = effect.m_environ;
+    atmosphere.fogColor = effect.m_dimColor;
+    atmosphere.fogDensity = 0;
+}
+
+void AquaCoreCtrl::LoadFish() {
+    for (const auto& record : ViewedTank::Fish()) {
+        const Ref<Node> fish = SwimmingFish::LoadModel(record->m_strFishID, m_tmFishParent);
+        if (!fish) continue;
+        fish->AddComponent<AquaFishObject>()->Init(record);
+        LightWithCaustics(*fish);
+    }
+}
+
+void AquaCoreCtrl::LightWithCaustics(Node& fish) const {
+    Material& material = *fish.GetComponentInChildren<Renderer>()->GetMaterial();
+    material.SetShader(Shader::Find("Aquarium/Fish"));
+    material.SetTexture("_CausticsTex", Texture::Load("Texture/Aquarium/Caustics/Caustics_001"));
+    material.SetMatrix("_matLPT", m_lightCamera->ProjectionMatrix() * m_lightCamera->WorldToCameraMatrix());
+}
+
+Ref<AquaFishObject> AquaCoreCtrl::GetFishObject(const FishingAquaFish& record) const {
+    for (const Ref<AquaFishObject>& fish : m_tmFishParent->GetComponentsInChildren<AquaFishObject>()) {
+        if (&fish->Record() == &record) return fish;
+    }
+    return nullptr;
+}
+
+void AquaCoreCtrl::UnloadFish(const FishingAquaFish& record) {
+    if (const Ref<AquaFishObject> fish = GetFishObject(record)) fish->GetNode().DestroyNow();
+}
+
+}  // namespace nv

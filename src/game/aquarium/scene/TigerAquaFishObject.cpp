@@ -1,0 +1,33 @@
+#include "game/aquarium/scene/TigerAquaFishObject.h"
+
+#include "engine/scene/Time.h"
+
+namespace nv {
+namespace {
+
+constexpr float kCenterSpread = 0.8f;
+// It is dropped in above the view; this much swimming is done at once, so that the water never looks empty.
+constexpr int kSettlingSteps = 600;
+constexpr float kSettlingStep = 0.1f;
+
+}  // namespace
+
+NV_COMPONENT(TigerAquaFishObject);
+
+void TigerAquaFishObject::Init(const Data_AquaFish& style, Ref<Camera> camera, float depth) {
+    m_fMaxModelScale = style.m_fFishScale;
+    InitSwimming(style, camera, {0, Dice().Range(-kCenterSpread, kCenterSpread), depth});
+    DefaultVel = 0.1f;
+    PlaceAtRandom(Dice().Range(4.f, 8.f));
+    for (int step = 0; step < kSettlingSteps; ++step) Swim(kSettlingStep);
+}
+
+void TigerAquaFishObject::OnUpdate() {
+    Swim(Time::Delta());
+}
+
+float TigerAquaFishObject::NextCenterHeight() const {
+    return GetNode().LocalPosition().y > 0 ? Dice().Range(-1.f, 2.f) : Dice().Range(-2.f, 1.f);
+}
+
+}  // namespace nv

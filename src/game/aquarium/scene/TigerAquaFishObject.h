@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Ref.h"
+#include "game/aquarium/scene/SwimmingFish.h"
+#include "game/foundation/tables/Data_Aquarium.h"
+
+namespace nv {
+
+// A fish that is only there to be looked at. It has no record, and swims at one pace.
+class TigerAquaFishObject : public SwimmingFish {
+public:
+    void Init(const Data_AquaFish& style, Ref<Camera> camera, float depth);
+
+private:
+    void OnUpdate() override;
+    float NextCenterHeight() const override;
+    Vec3 PullVector(float) const override { return m_PosCenter - GetNode().LocalPosition(); }
+    float ForwardSpeed() const override { return m_TiggerFishVelocity; }
+
+    float m_TiggerFishVelocity = 0.3f;
+};
+
+}  // namespace nv

@@ -1,0 +1,32 @@
+#include "game/aquarium/windows/ViewTiny_CloseDoor.h"
+
+#include "engine/tween/Tween.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+
+namespace nv {
+namespace {
+
+constexpr float kShutTopY = 389.5f;
+constexpr float kShutBottomY = -409.5f;
+constexpr float kOpenY = 1000;
+constexpr float kShutSeconds = 0.5f;
+constexpr float kOpenSeconds = 1;
+
+}  // namespace
+
+NV_COMPONENT(ViewTiny_CloseDoor);
+
+void ViewTiny_CloseDoor::Close() {
+    In();
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
+    TweenY(top, kShutTopY, kShutSeconds);
+    TweenY(bottom, kShutBottomY, kShutSeconds);
+}
+
+void ViewTiny_CloseDoor::Open() {
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
+    TweenY(top, kOpenY, kOpenSeconds);
+    TweenY(bottom, -kOpenY, kOpenSeconds).OnComplete(Bind(this, [this] { Out(); }));
+}
+
+}  // namespace nv

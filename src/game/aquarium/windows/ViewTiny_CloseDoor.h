@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Slot.h"
+#include "game/shell/framework/IView_Tiny.h"
+
+namespace nv {
+
+// The door that hides a change of tank. It goes by itself once it has opened.
+class ViewTiny_CloseDoor : public IView_Tiny {
+public:
+    ViewTiny_CloseDoor() { bDestroyOnClose = true; }
+
+    void Close();
+    void Open();
+
+private:
+    Slot<Node> top{this, "top"};
+    Slot<Node> bottom{this, "bottom"};
+};
+
+}  // namespace nv
