@@ -32,6 +32,11 @@ in float v_fog;
 in float v_height;
 #endif
 
+#ifdef CAUSTICS
+uniform sampler2D _CausticsTex;
+in vec2 v_caustics;
+#endif
+
 const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 // Stays with the larger mipmap until it would begin to shimmer.
 const float kSharpen = -0.6;
@@ -56,6 +61,9 @@ void main() {
     color.rgb += shine * (0.3 * highlight + vec3(0.2, 0.28, 0.34) * rim * rim * rim);
 #endif
 
+#ifdef CAUSTICS
+    color.rgb += textureLod(_CausticsTex, fract(v_caustics), 0.0).rgb * 0.3 * clamp(normal.y + 0.6, 0.0, 1.0);
+#endif
 #ifdef WATERLINE
     // Below y = 0 it is a shadow in the water, and fainter the deeper it is.
     vec4 sunk = vec4(color.rgb * vec3(0.3, 0.46, 0.56), color.a) * 0.72 * exp(min(v_height, 0.0) * 0.9);

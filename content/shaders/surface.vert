@@ -41,6 +41,11 @@ uniform float u_eyeHeight;
 out float v_height;
 #endif
 
+#ifdef CAUSTICS
+uniform mat4 _matLPT;  // the projector of the pattern
+out vec2 v_caustics;
+#endif
+
 #ifdef LIT
 uniform float u_twoSided;
 uniform vec3 u_ambient;
@@ -126,6 +131,9 @@ void main() {
 
 #ifdef TWO_TEXTURES
     v_uv2 = a_uv * _Texture2_ST.xy + _Texture2_ST.zw;
+#endif
+#ifdef CAUSTICS
+    v_caustics = (_matLPT * vec4(position, 1.0)).xy * 0.5 + 0.5;
 #endif
 #ifdef CLIPPED
     v_clip = (a_position.xy - u_clipRect.xy) / u_clipRect.zw;

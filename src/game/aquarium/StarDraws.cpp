@@ -34,7 +34,8 @@ void RunStarDraws(const AquaFishList& fish) {
         for (const Entrant& entrant : entrants) {
             if (entrant.hours >= hour) candidates.push_back(entrant.record);
         }
-        if (!candidates.empty()) candidates[Random::Range(0, static_cast<int>(candidates.size()))]->m_bForward = true;
+        if (!candidates.empty())
+            candidates[Random::Range(0, static_cast<int>(candidates.size()))]->m_bForward = true;
     }
 }
 

@@ -94,7 +94,8 @@ void SwimmingFish::SetClipSpeed(float speed) {
 
 void SwimmingFish::Swim(float delta) {
     UpdateHeading(delta);
-    GetNode().SetLocalRotation(Slerp(GetNode().LocalRotation(), LookRotation(GetNode().Forward()), kBlendPerFrame));
+    GetNode().SetLocalRotation(
+        Slerp(GetNode().LocalRotation(), LookRotation(GetNode().Forward()), kBlendPerFrame));
     m_fRotTime += delta;
 
     UpdateSpeed(delta);
@@ -117,7 +118,8 @@ bool SwimmingFish::CheckOutOfCamera() const {
     if (big) position.x *= kBigFishLeeway;
 
     const Vec3 seen = m_camera->WorldToViewportPoint(position);
-    return !Rect{0, 0, 1, 1}.Contains(Vec2(seen)) || seen.z > m_fFar * (big ? 0.75f : 0.9f) || seen.z < kNearLimit;
+    return !Rect{0, 0, 1, 1}.Contains(Vec2(seen)) || seen.z > m_fFar * (big ? 0.75f : 0.9f) ||
+           seen.z < kNearLimit;
 }
 
 // ---- Heading
@@ -173,11 +175,13 @@ void SwimmingFish::UpdateHeading(float delta) {
 
     if (m_fRotTime > m_fRotContinueTime) {
         if (m_eFishState == FISH_ROTATE::U_turn) node.SetLocalRotation(m_rotTo);
-        return SetFishRotState(m_eFishState == FISH_ROTATE::U_turn_pre ? FISH_ROTATE::U_turn : FISH_ROTATE::Go);
+        return SetFishRotState(m_eFishState == FISH_ROTATE::U_turn_pre ? FISH_ROTATE::U_turn
+                                                                       : FISH_ROTATE::Go);
     }
 
     if (m_eFishState == FISH_ROTATE::U_turn_pre) {
-        node.SetLocalRotation(AngleAxis(m_fRotAngle / m_fRotContinueTime * delta, kUp) * node.LocalRotation());
+        node.SetLocalRotation(AngleAxis(m_fRotAngle / m_fRotContinueTime * delta, kUp) *
+                              node.LocalRotation());
         return;
     }
     const Quat onTheWay = Slerp(m_rotFrom, m_rotTo, m_fRotTime / m_fRotContinueTime);

@@ -64,7 +64,8 @@ void ViewInner_Aquarium::UpdateItem() {
     m_grid->GetNode().DestroyChildrenNow();
     for (const FishingAquarium& tank : UserInfo::AquaData().m_ListData) {
         if (!GameData::GetAquarium(tank.m_strAquaID)) continue;
-        Instantiate<ViewInner_AquariumItem>("UI/Aquarium/TankCard", m_grid->GetNode())->Init(tank.m_strAquaID);
+        Instantiate<ViewInner_AquariumItem>("UI/Aquarium/TankCard", m_grid->GetNode())
+            ->Init(tank.m_strAquaID);
     }
     m_grid->Reposition();
     ViewInner_InAqua::Instance->UpdateItem();
@@ -72,7 +73,8 @@ void ViewInner_Aquarium::UpdateItem() {
 }
 
 void ViewInner_Aquarium::ScaningOtherItemsBtn() {
-    for (const auto& card : m_grid->GetNode().GetComponentsInChildren<ViewInner_AquariumItem>()) card->PutButtonsBack();
+    for (const auto& card : m_grid->GetNode().GetComponentsInChildren<ViewInner_AquariumItem>())
+        card->PutButtonsBack();
 }
 
 void ViewInner_Aquarium::ScrollEnd() {
@@ -103,7 +105,8 @@ Routine ViewInner_Aquarium::EnterIn(std::string tank) {
 // ---- Watching
 
 bool ViewInner_Aquarium::IsInUse() const {
-    return ViewInner_InAqua::Instance->IsOpen() || m_scrollView->IsMoving() || TinyPanelMgr::QueueSize() > 0 ||
+    return ViewInner_InAqua::Instance->IsOpen() || m_scrollView->IsMoving() ||
+           TinyPanelMgr::QueueSize() > 0 ||
            std::ranges::any_of(m_grid->GetNode().GetComponentsInChildren<ViewInner_AquariumItem>(),
                                [](const auto& card) { return card->HasButtonsOut(); });
 }
@@ -140,7 +143,8 @@ void ViewInner_Aquarium::PlayOutAquaAnima() {
 }
 
 void ViewInner_Aquarium::SlideBars(bool in) {
-    TweenY(ViewInner_CommonTop::Instance()->m_tmTopBar, in ? 0 : kTopOutY, kSlideSeconds).SetEase(Ease::InCubic);
+    TweenY(ViewInner_CommonTop::Instance()->m_tmTopBar, in ? 0 : kTopOutY, kSlideSeconds)
+        .SetEase(Ease::InCubic);
     TweenY(m_tmBottom, in ? kBottomInY : kBottomOutY, kSlideSeconds).SetEase(Ease::InCubic);
     TweenAlpha(m_btnFullScreen->GetComponent<Widget>(), in ? 1 : 0, kSlideSeconds);
 }

@@ -11,9 +11,11 @@
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/aquarium/windows/ViewTiny_BuyAqua.h"
+#include "game/foundation/WexoUtil.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
+#include "game/quests/QuestMarkCtrl.h"
 
 namespace nv {
 namespace {
@@ -50,7 +52,9 @@ void ViewInner_AquariumItem::Init(std::string tank) {
     m_tmLock->SetActive(!owned);
     MianSp->SetActive(m_strAquaID == holdings.m_strMainAquaID);
     checkBg->SetActive(m_strAquaID == ViewedTank::Id());
-    //QM
+    if (owned ? QuestMarkCtrl::AskCareOf_AquaExtension(m_strAquaID)
+              : QuestMarkCtrl::AskCareOf_AquaBuy(m_strAquaID))
+        m_questMark = WexoUtil::LoadQuestMark(GetNode(), kZero);
 
     m_btnAquaItem->onClick.Set(this, &ViewInner_AquariumItem::_ClickAquaBtn);
     m_btnExpand->onClick.Set(this, &ViewInner_AquariumItem::_ClickExpandAqua);

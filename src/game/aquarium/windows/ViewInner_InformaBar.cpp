@@ -70,8 +70,9 @@ void ViewInner_InformaBar::SetMaxGrowthData() {
 }
 
 std::string ViewInner_InformaBar::TimeLeftText(int minutes, int seconds) {
-    std::string text = LocalizationFish::Get("*FishRemainTime", minutes / kMinutesPerDay,
-                                             minutes % kMinutesPerDay / kMinutesPerHour, minutes % kMinutesPerHour, seconds);
+    std::string text =
+        LocalizationFish::Get("*FishRemainTime", minutes / kMinutesPerDay,
+                              minutes % kMinutesPerDay / kMinutesPerHour, minutes % kMinutesPerHour, seconds);
     for (const int unit : {kMinutesPerDay, kMinutesPerHour, 1}) {
         if (minutes < unit) text.erase(0, text.find(' ') + 1);
     }

@@ -26,7 +26,7 @@ private:
 
     Slot<OnclickEnhance> SaleClick{this, "sell"};
     Slot<OnclickEnhance> MoveToClick{this, "move"};
-    Slot<Label> nameLabel{this, "name"};
+    Slot<Label> nameLabel{this, "fishName"};
     Slot<Label> placeLabel{this, "place"};
     Slot<Label> dateLabel{this, "date"};
     Slot<Label> weightLabel{this, "weight"};

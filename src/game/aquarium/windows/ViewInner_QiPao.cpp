@@ -1,6 +1,5 @@
 #include "game/aquarium/windows/ViewInner_QiPao.h"
 
-
 namespace nv {
 
 NV_COMPONENT(ViewInner_QiPao);

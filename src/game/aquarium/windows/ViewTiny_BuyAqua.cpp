@@ -51,11 +51,14 @@ void ViewTiny_BuyAqua::Init(std::string tank) {
     desLabel->GetNode().SetActive(!IsExpansion());
     m_lblTitle->SetKey(IsExpansion() ? "_Aqua_ExpandTitle" : "_Aqua_BuyTitle");
     if (IsExpansion()) {
-        nowCountLabel->SetText(Format("{0}: {1}", LocalizationFish::Get("Aqua_ItemCapacity"), row.m_iMaxCount));
-        nextCountLabel->SetText(std::to_string(UserAquaData::GetAquaMaxSize(UserAquaData::GetNextAquaID(m_strAquaID))));
+        nowCountLabel->SetText(
+            Format("{0}: {1}", LocalizationFish::Get("Aqua_ItemCapacity"), row.m_iMaxCount));
+        nextCountLabel->SetText(
+            std::to_string(UserAquaData::GetAquaMaxSize(UserAquaData::GetNextAquaID(m_strAquaID))));
         promptLabel->SetText(LocalizationFish::Get("_Aqua_ItemCapacityMax", TankId::kLargestCapacity));
     } else {
-        desLabel->SetText(LocalizationFish::Get("_Aqua_Item", row.m_iMaxCount, RoundToInt(row.m_fGrowthBonus * 100)));
+        desLabel->SetText(
+            LocalizationFish::Get("_Aqua_Item", row.m_iMaxCount, RoundToInt(row.m_fGrowthBonus * 100)));
         promptLabel->SetKey("_Aqua_ItemIsBuy");
     }
 }
@@ -63,7 +66,8 @@ void ViewTiny_BuyAqua::Init(std::string tank) {
 void ViewTiny_BuyAqua::YesButtonClick() {
     const AquaWindows::TankPrice price = Price();
     if (IsExpansion()) {
-        MsgManager::IncreaseAquaSize(m_strAquaID, price.isCash, price.amount, [this](std::string newId) { OnExpanded(newId); });
+        MsgManager::IncreaseAquaSize(m_strAquaID, price.isCash, price.amount,
+                                     [this](std::string newId) { OnExpanded(newId); });
     } else {
         MsgManager::BuyAqua(m_strAquaID, price.isCash, price.amount, [this] { OnBought(); });
     }
@@ -72,7 +76,8 @@ void ViewTiny_BuyAqua::YesButtonClick() {
 void ViewTiny_BuyAqua::OnExpanded(const std::string& newId) {
     AquaWindows::Report("水族箱--成功扩充");
     const AquaWindows::TankPrice paid(newId);
-    UmengSDK::UseVirtualMoney(paid.isCash ? UmengSDK::extension_aqua_jewel : UmengSDK::extension_aqua_gold, 1, paid.amount);
+    UmengSDK::UseVirtualMoney(paid.isCash ? UmengSDK::extension_aqua_jewel : UmengSDK::extension_aqua_gold, 1,
+                              paid.amount);
     UserInfo::SaveNow("expandaqua");
 
     if (TankId::Base(newId) == TankId::Base(ViewedTank::Id())) Data_AquaCur::SetCurAquaID(newId);
@@ -84,7 +89,8 @@ void ViewTiny_BuyAqua::OnExpanded(const std::string& newId) {
 void ViewTiny_BuyAqua::OnBought() {
     AchievementInfo::RefreshAchvBuyAqua();
     UserInfo::SaveNow("buyaqua");
-    UmengSDK::UseVirtualMoney(LocalizationFish::Get(TankId::Base(m_strAquaID)), 1, AquaWindows::TankPrice(m_strAquaID).amount);
+    UmengSDK::UseVirtualMoney(LocalizationFish::Get(TankId::Base(m_strAquaID)), 1,
+                              AquaWindows::TankPrice(m_strAquaID).amount);
 
     CommonUIReminder::ShowCommonMark("_Aqua_BuySuc");
     OnTinyEscape();

@@ -26,7 +26,8 @@ NV_COMPONENT(ViewTiny_MoveToOther);
 void ViewTiny_MoveToOther::Show(int slot) {
     m_nID = slot;
     for (const FishingAquarium& tank : UserInfo::AquaData().m_ListData) {
-        if (tank.m_strAquaID != ViewedTank::Id() && GameData::GetAquarium(tank.m_strAquaID)) AddRow(tank.m_strAquaID);
+        if (tank.m_strAquaID != ViewedTank::Id() && GameData::GetAquarium(tank.m_strAquaID))
+            AddRow(tank.m_strAquaID);
     }
     m_Grid->SetSortedByName(true);
     m_Grid->Reposition();

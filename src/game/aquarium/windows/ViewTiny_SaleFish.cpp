@@ -20,7 +20,8 @@ void ViewTiny_SaleFish::Show(int slot) {
     m_nID = slot;
     const std::string& species = ViewedTank::Fish().at(slot)->m_strFishID;
     const bool known = GameData::IsFish(species);
-    descLabel->SetText(LocalizationFish::Get("_Aqua_SellFishDESC", known ? LocalizationFish::Get(species) : "?"));
+    descLabel->SetText(
+        LocalizationFish::Get("_Aqua_SellFishDESC", known ? LocalizationFish::Get(species) : "?"));
     if (known) m_portrait->SetSprite(species);
     const UserAquaData::FishMoney worth = ViewedTank::Worth(slot);
     AquaWindows::ShowAmount(*m_price, worth.isCash, worth.money);

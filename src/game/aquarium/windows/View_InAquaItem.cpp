@@ -40,7 +40,8 @@ void View_InAquaItem::Init(int slot) {
     if (GameData::IsFish(fish.m_strFishID)) m_icon->SetSprite(fish.m_strFishID);
     const std::size_t grade = fish.m_iGradeFish - 1;
     if (grade < kGradeSprites.size()) gradeSprite->SetSprite(kGradeSprites[grade]);
-    for (int star = 1; star <= kStars; ++star) m_stars->Find(Format("star{0}", star))->SetActive(star <= fish.m_nAquaFishUID);
+    for (int star = 1; star <= kStars; ++star)
+        m_stars->Find(Format("star{0}", star))->SetActive(star <= fish.m_nAquaFishUID);
     maxSprite->SetActive(UserInfo::AquaData().IsMaxFish(ViewedTank::Id(), slot));
     m_button->onClick.Set(this, &View_InAquaItem::ItemClick);
 }

@@ -20,7 +20,7 @@ private:
 
     Slot<ClickDad> m_button{this, "fish"};
     Slot<Node> NullItem{this, "empty"};
-    Slot<Label> nameLabel{this, "name"};
+    Slot<Label> nameLabel{this, "fishName"};
     Slot<Label> weightLabel{this, "weight"};
     Slot<Sprite> m_icon{this, "icon"};
     Slot<Sprite> gradeSprite{this, "grade"};

@@ -1,0 +1,116 @@
+// The aquarium: keeping, watching, selling and moving fish, and buying room for them.
+
+#include <gtest/gtest.h>
+
+#include "engine/scene/Ref.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
+#include "game/aquarium/UserAquaData.h"
+#include "game/aquarium/ViewedTank.h"
+#include "game/aquarium/scene/AquaFishInfoCamera.h"
+#include "game/aquarium/scene/AquaFishObject.h"
+#include "game/aquarium/scene/TigerAquaFishObject.h"
+#include "game/aquarium/windows/ViewInner_Aquarium.h"
+#include "game/aquarium/windows/ViewTiny_BuyAqua.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/MsgManager.h"
+#include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+class Aquarium : public testing::Test {
+protected:
+    void Enter() { pilot.Run("tap bottomRight/aquarium\nawait ViewInner_InAqua/**/sellAll\nwait 1"); }
+    static int Swimmers() { return static_cast<int>(Scene::FindComponents<AquaFishObject>().size()); }
+
+    Pilot pilot{{.save = PreparedSave{.level = 3, .gold = 10000}}};
+    void SetUp() override { pilot.Run("await bottomRight/aquarium\nwait 2"); }
+};
+
+TEST_F(Aquarium, AFishGrowsIsShownCloseUpAndSellsForWhatIsShown) {
+    pilot.Run("stock 3\nskip 3600");
+    Enter();
+    pilot.Run("tap slot1/fish\nwait 1");
+    EXPECT_EQ(&AquaFishInfoCamera::Instance->ShownFish()->Record(), ViewedTank::Fish()[1].get());
+    EXPECT_EQ(Sight::TextOf("ViewInner_InformaBar/**/worth"), "150");
+    const Ref<AquaFishObject> second = AquaFishInfoCamera::Instance->ShownFish();
+
+    pilot.Run("tap slot0/fish\nwait 1\ntap ViewInner_InformaBar/**/sell\nwait 1\nback\nwait 1");
+    pilot.Run(
+        "tap ViewInner_InformaBar/**/sell\ntap ViewTiny_SaleFish/**/sell\nwait 1\nexpect gold == 10200");
+    EXPECT_EQ(Swimmers(), 2);
+    EXPECT_FLOAT_EQ(second->GrownShare(), 0.75f);  // its own growth, though its slot has changed
+
+    pilot.Run("skip 3600\ntap sellGrown\ntap ViewTiny_SaleAll/**/sell\nwait 1\nexpect gold == 10400");
+    EXPECT_EQ(Swimmers(), 1);
+    pilot.Run("tap sellAll\ntap ViewTiny_SaleAll/**/sell\nwait 1");
+    EXPECT_EQ(Swimmers(), 0);
+    EXPECT_EQ(ViewedTank::Count(), 0);
+}
+
+TEST_F(Aquarium, ASecondTankIsBoughtMadeMainAndMovedTo) {
+    pilot.Run("stock 2");
+    Enter();
+    pilot.Run(
+        "tap 01_Aq_0002_01/face\ntap ViewTiny_BuyAqua/**/yes\nwait 3\nexpect gold == 4000\nexpect popups == "
+        "0");
+    EXPECT_EQ(ViewedTank::Id(), "Aq_0002_01");
+    EXPECT_EQ(Swimmers(), 0);
+
+    pilot.Run("tap 00_Aq_0002_01/face\nwait 1\ntap 00_Aq_0002_01/setMain\nwait 1");
+    EXPECT_EQ(MsgManager::GetPutAquaID(), "Aq_0002_01");
+
+    pilot.Run("tap 00_Aq_0001_01/face\nwait 3\ntap slot0/fish\ntap ViewInner_InformaBar/**/move");
+    pilot.Run("tap 00_Aq_0002_01/move\nwait 1\ntap drawer/grow\ntap ViewTiny_BuyAqua/**/yes\nwait 1");
+    EXPECT_EQ(TankId::Occupancy("Aq_0002_01"), "1/8");
+    EXPECT_EQ(Sight::TextOf("drawer/count"), "1/12");
+    EXPECT_EQ(Swimmers(), 1);
+}
+
+TEST_F(Aquarium, FishKeepComingBackIntoViewAndAnUnknownOneIsLeftOut) {
+    pilot.Run("stock 10 5");
+    UserInfo::AquaData().GetLatestFishInfoList()->front()->m_strFishID = "gone";
+    Enter();
+    ASSERT_EQ(Swimmers(), 9);
+    for (const Ref<AquaFishObject>& fish : Scene::FindComponents<AquaFishObject>()) {
+        for (int minute = 0; minute < 3; ++minute) {
+            int framesInView = 0;
+            for (int frame = 0; frame < 3600; ++frame) {
+                fish->Swim(Time::kStep);
+                framesInView += !fish->CheckOutOfCamera();
+            }
+            EXPECT_GT(framesInView, 0);
+        }
+    }
+}
+
+TEST_F(Aquarium, IdlingClearsTheScreenAndLeavingShowsTheFishAtHome) {
+    pilot.Run("stock 9");
+    Enter();
+    pilot.Run("tap drawer/shut\nwait 7");
+    EXPECT_FALSE(Sight::PointToPress("00_Aq_0001_01/face"));
+    pilot.Run("tap 320 500\nwait 1");
+    EXPECT_TRUE(Sight::PointToPress("00_Aq_0001_01/face"));
+
+    pilot.Run("back\nwait 3");
+    EXPECT_TRUE(Sight::PointToPress("withHead/avatar"));
+    EXPECT_EQ(Scene::FindComponents<TigerAquaFishObject>().size(), 8);
+    Enter();
+    EXPECT_EQ(Swimmers(), 9);
+}
+
+TEST_F(Aquarium, AFullTankIsExpandedFromTheOfferWhileFishing) {
+    pilot.Run("stock 10\ngofishing 1");
+    ViewTiny_BuyAqua::Offer("Aq_0001_01");
+    pilot.Run("tap ViewTiny_BuyAqua/**/yes\nwait 1\nexpect gold == 9200");
+    EXPECT_FALSE(UserInfo::AquaData().IsFullAqua());
+    EXPECT_FALSE(ViewInner_Aquarium::Instance);
+    pilot.Run("cast");
+}
+
+}  // namespace
+
+}  // namespace nv
