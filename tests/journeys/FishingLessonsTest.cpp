@@ -14,6 +14,7 @@
 #include "game/player/UserInfo.h"
 #include "game/tutorial/Tut_Switch.h"
 #include "pilot/Angler.h"
+#include "pilot/Sight.h"
 
 namespace nv {
 namespace {
@@ -57,8 +58,13 @@ TEST_F(FishingLessonsTest, TheDragLessonWaitsForAFlick) {
         if (InGameStateCtrl::IsFighting()) TargetFishInfo::m_fVirDist = 30;
         return InGameInfo::m_bInDragTime;
     });
+    // The lesson stops the game just as the player comes back from a pause.
+    pilot.Wait(0.3f);
+    pilot.Tap("pause");
+    pilot.Tap("ViewTiny_GamePause/**/continue");
     pilot.Wait(3);
     ASSERT_EQ(Time::Scale(), 0);
+    ASSERT_FALSE(Sight::Find("ViewTiny_GamePause"));
 
     angler.Fight([] { return InGameInfo::m_bUseDargOk; });
     EXPECT_EQ(Time::Scale(), 1);

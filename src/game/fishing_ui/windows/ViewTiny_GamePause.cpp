@@ -57,7 +57,8 @@ void ViewTiny_GamePause::Close() {
 Routine ViewTiny_GamePause::WaitForTimeGo() {
     for (OnclickEnhance* button : {&*m_btnContinue, &*m_btnStop, &*m_btnReturnMain})
         button->SetIsEnabled(false);
-    co_await TweenScale(m_frame, 0.01f, kShrinkSeconds).SetEase(Ease::InCubic);
+    // A lesson may stop the game again before the window has gone.
+    co_await TweenScale(m_frame, 0.01f, kShrinkSeconds).SetEase(Ease::InCubic).InRealTime();
     ViewEffectCtrl::Close_TinyPause(this);
 }
 
