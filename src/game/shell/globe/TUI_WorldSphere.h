@@ -18,7 +18,6 @@ class Animation;
 class ViewTiny_Buy;
 class ViewTiny_Common;
 struct MapData;
-struct ResData_TradeIn;
 
 enum class Sphere_State { Sphere_In, Sphere_BetweenInOut, Sphere_Out };
 
@@ -108,7 +107,6 @@ private:
     void ShowPreOpenTip(const MapData& first);
     void OfferEarlyUnlock(const MapData& place);
     void BuyEarlyUnlock();
-    void Delegate_ResBuyCashItem(const ResData_TradeIn& result);
     void _ResetUI();
 
     Routine _PlayCloudsAlphaAnima();

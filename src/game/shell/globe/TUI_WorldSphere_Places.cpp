@@ -4,21 +4,16 @@
 
 #include "game/activities/GameEntryType.h"
 #include "game/devtools/DebugSwitch.h"
+#include "game/fishing_ui/places/PlaceChoice.h"
 #include "game/foundation/EventManager.h"
-#include "game/foundation/WexoUtil.h"
-#include "game/foundation/tables/AllPlaceSubData.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
-#include "game/foundation/tables/ScenePlaceData.h"
 #include "game/handbook/windows/ViewTiny_PassStart.h"
-#include "game/platform/DataEyeSDK.h"
 #include "game/platform/TalkingDataPlugin.h"
 #include "game/platform/UmengSDK.h"
 #include "game/player/StandardDataBase.h"
 #include "game/player/UserInfo.h"
-#include "game/player/trades/StandardTrade.h"
-#include "game/player/trades/TradeRecords.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
@@ -26,7 +21,6 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
@@ -37,24 +31,6 @@ namespace {
 
 constexpr int kNewYearRegion = 3;
 constexpr float kResetDelay = 1;
-constexpr std::string_view kUnlockEvent = "关卡解锁";
-
-std::string PlaceId(int index) {
-    return ScenePlaceData::GetMapName(index / TUI_WorldSphere::EACH_PALCES,
-                                      index % TUI_WorldSphere::EACH_PALCES);
-}
-
-void SelectPlace(int index) {
-    const int region = index / TUI_WorldSphere::EACH_PALCES;
-    const int spot = index % TUI_WorldSphere::EACH_PALCES;
-    AllPlaceSubData::nSelGPlaceIdx = region;
-    AllPlaceSubData::nSelLPlaceIdx = spot;
-    UserInfo::Instance().m_iMapIdx = index + 1;
-    MapInfo::SetPlaceDataByID(AllPlaceSubData::GetPlaceName());
-    ScenePlaceData::nSelMapPage = region;
-    ScenePlaceData::nSelLocIndex = spot;
-    ScenePlaceData::LastEnterStageIdx = index + 1;
-}
 
 void ReportFirstLessonEntered() {
     constexpr std::string_view kTask = "Task_04_01";
@@ -62,15 +38,6 @@ void ReportFirstLessonEntered() {
     UmengSDK::FinishLevel(kTask);
     TalkingDataPlugin::OnBegin(kTask);
     TalkingDataPlugin::OnCompleted(kTask);
-}
-
-// The place before this one, if the player has yet to get there.
-const MapData* PlaceInTheWay(const MapData& place) {
-    if (!GameData::IsPlace(place.m_strPreOpenPlaceID)) return nullptr;
-    const MapData* before = GameData::GetPlace(place.m_strPreOpenPlaceID);
-    const bool reached =
-        UserInfo::UserData().Level() >= before->m_iRequireLv || UserInfo::GetFirstEnter(before->m_strID);
-    return reached ? nullptr : before;
 }
 
 }  // namespace
@@ -88,7 +55,7 @@ void TUI_WorldSphere::RegisterPlaceButtons() {
 
 void TUI_WorldSphere::RefreshPlaceInfo() {
     for (int place = 0; place < PLACES_NUM; ++place) {
-        const std::string id = PlaceId(place);
+        const std::string id = PlaceChoice::PlaceId(place);
         _arrPlacesInfo[place] = {
             .m_iRequiredLv = GameData::IsPlace(id) ? GameData::GetPlace(id)->m_iRequireLv : 0,
             .m_bOpenedByTicket = UserInfo::GetEventComplete(id).has_value()};
@@ -111,7 +78,7 @@ void TUI_WorldSphere::PassStartInit(int iPlaceId, bool isTutorial) {
     }
     m_GameEntryType = GameEntryType::None;
     m_GameEntrySessionType = GameEntrySessionType::None;
-    SelectPlace(iPlaceId);
+    PlaceChoice::Select(iPlaceId);
 
     if (isTutorial) {
         DelegateMapInfoJudge();
@@ -133,10 +100,10 @@ void TUI_WorldSphere::EnterFishing(int iLplace) {
 
 void TUI_WorldSphere::DelegateMapInfoJudge() {
     const MapData& place = *MapInfo::CurPlace();
-    if (UserInfo::UserData().Level() >= place.m_iRequireLv || UserInfo::GetEventComplete(place.m_strID)) {
+    if (PlaceChoice::IsOpen(place)) {
         GoNextScene();
         EventManager::Notify("Evt_LessonEnterOver");
-    } else if (const MapData* first = PlaceInTheWay(place)) {
+    } else if (const MapData* first = PlaceChoice::PlaceInTheWay(place)) {
         ShowPreOpenTip(*first);
     } else {
         OfferEarlyUnlock(place);
@@ -145,52 +112,22 @@ void TUI_WorldSphere::DelegateMapInfoJudge() {
 
 void TUI_WorldSphere::ShowPreOpenTip(const MapData& first) {
     if (m_viewPreOpenMap) return;
-    m_viewPreOpenMap = ViewTiny_Common::InstantiateSimple(LocalizationFish::Get("_UnLockRequireLv1") +
-                                                          LocalizationFish::Get(first.m_strID + "_Name") +
-                                                          LocalizationFish::Get("_UnLockRequireLv2"));
-    m_viewPreOpenMap->TitleText("_Tips");
+    m_viewPreOpenMap = PlaceChoice::ShowPreOpenTip(first);
     m_viewPreOpenMap->ActHide = Bind(this, [this] { m_viewPreOpenMap = nullptr; });
 }
 
 void TUI_WorldSphere::OfferEarlyUnlock(const MapData& place) {
     if (m_viewLvLimit) return;
-    const Ref<ViewTiny_Buy> offer = SingleView<ViewTiny_Buy>::New();
-    m_viewLvLimit = offer;
-    WexoUtil::SetText(offer->m_lblTitle, AllPlaceSubData::GetPlaceName() + "_Name");
-    WexoUtil::SetText(offer->m_lblContent, "LevelLimit", true, place.m_iReqJewel);
-    offer->ActClose = Bind(this, [this] { m_viewLvLimit = nullptr; });
-    offer->ActJudge = Bind(this, &TUI_WorldSphere::BuyEarlyUnlock);
-    offer->Init(0, place.m_iReqJewel, place.m_iRequireLv);
-    offer->Show();
-    DD::L(kUnlockEvent, "提前解锁—界面弹出");
+    m_viewLvLimit = PlaceChoice::OfferEarlyUnlock(place, Bind(this, &TUI_WorldSphere::BuyEarlyUnlock));
+    m_viewLvLimit->ActClose = Bind(this, [this] { m_viewLvLimit = nullptr; });
 }
 
 void TUI_WorldSphere::BuyEarlyUnlock() {
-    DD::L(kUnlockEvent, "提前解锁—点击付费");
-    const MapData& place = *MapInfo::CurPlace();
-    ReqData_TradeIn request;
-    request.m_strItemID = place.m_strID;
-    request.m_iJewelPrice = place.m_iReqJewel;
-    request.m_strTradeType = StandardMsg::Evt_Trade_BuyPlace;
-    StandardTrade::Instance()->Judge_BuyItem(request, false,
-                                             Bind(this, &TUI_WorldSphere::Delegate_ResBuyCashItem),
-                                             DataEyeSDKType::PopUnlockLevel);
-}
-
-void TUI_WorldSphere::Delegate_ResBuyCashItem(const ResData_TradeIn& result) {
-    if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughJewel)) {
-        ViewTiny_Common::FastType_NotEnoughCash(MapInfo::CurPlace()->m_iReqJewel -
-                                                UserInfo::UserData().Jewel());
-    } else if (result.IsCodeFail()) {
-        const Ref<ViewTiny_Common> dialog = ViewTiny_Common::InstantiateIt();
-        dialog->ContentText("_BuyMapTicket_Fail");
-        dialog->ActJudge1 = [](Ref<ViewTiny_Common> self, bool) { self->Hide(); };
-        dialog->Show();
-    } else {
+    const auto onOpened = [this] {
         RefreshPlaceInfo();
         if (m_viewLvLimit) std::exchange(m_viewLvLimit, nullptr)->Close();
-        DD::L(kUnlockEvent, "提前解锁—成功解锁");
-    }
+    };
+    PlaceChoice::BuyEarlyUnlock(*MapInfo::CurPlace(), Bind(this, onOpened));
 }
 
 void TUI_WorldSphere::GoNextScene() {
