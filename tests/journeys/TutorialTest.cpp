@@ -4,6 +4,7 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
+#include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
@@ -87,6 +88,31 @@ TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
     }
 }
 
+TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
+    Pilot pilot;
+    Angler angler(pilot);
+    ReachTheWelcome(pilot);
+    angler.Finish();
+    const auto running = [] {
+        return RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::Place1_1);
+    };
+    angler.Catch(3);
+    ASSERT_EQ(running()->Id(), "Q01003");
+    angler.Cast();
+    angler.Fight();
+    running()->SetProgress(1);
+    pilot.Run(
+        "await Success/**/sell \n wait 2 \n tap Success/**/sell \n await main/claim \n wait 1 \n tap "
+        "main/claim");
+    pilot.Run(
+        "await main/confirm \n wait 1 \n tap main/confirm \n await ViewTiny_GuideInGame \n wait 1 \n back");
+    pilot.Tap("ViewTiny_GuideInGame/**/cell");
+    pilot.AwaitThat("the bag", UISceneManager::IsBagOrStore);
+    EXPECT_TRUE(UserInfo::UserData().m_bFirstShowGuideInGame);
+    pilot.Run("wait 2 \n back \n wait 2");
+    pilot.Run("fish 1");
+}
+
 class LevelSixRoad : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
@@ -138,8 +164,15 @@ TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
     pilot.Run("wait 1 \n back");
     EXPECT_FALSE(Sight::PointToPress("m_sprReelIcon"));
     pilot.Run("tap minorPanel/list \n await minorPanel/aquarium \n wait 1");
-    PreStart::Instance()->CommonMarkDestroy(false);
-    pilot.Wait(1);
+    pilot.Tap("minorPanel/aquarium");
+    for (const char* button : {"minorPanel/sellAll", "minorPanel/sell", "minorPanel/back"}) {
+        pilot.Await(button);
+        pilot.Wait(1);
+        pilot.Tap(button);
+    }
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    Angler(pilot).Finish();
+    EXPECT_FALSE(Tut_Switch::sm_bTutAqua);
     EXPECT_EQ(Sight::PointToPress("corner/list"), home);
 }
 

@@ -13,6 +13,7 @@ namespace {
 constexpr float kSwimSpeed = 0.7f;
 constexpr float kUsualShowcaseScale = 180;
 constexpr int kBubbleQueue = 3200;
+constexpr float kBubbleScale = 0.6f;  // the bubbles are in interface units, and a stage is enlarged
 
 void Swim(Node& fish) {
     const Ref<Animation> animation = fish.GetComponentInChildren<Animation>(Search::All);
@@ -69,7 +70,7 @@ Ref<Node> FishStage::PlayBubbles() {
         m_bubbles = Instantiate("ParticleEffect/Prefab/shibai", GetNode());
         m_bubbles->SetLayerOfTree(kUiLayer);
         m_bubbles->SetLocalPosition({0, -45, 100});
-        m_bubbles->SetLocalScale(400);
+        m_bubbles->SetLocalScale(kBubbleScale);
         for (const MaterialPtr& material : MaterialsOf(*m_bubbles)) material->SetRenderQueue(kBubbleQueue);
     }
     m_bubbles->SetActive(true);

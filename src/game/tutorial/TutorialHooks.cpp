@@ -10,6 +10,7 @@
 #include "game/tutorial/Tut_Switch.h"
 #include "game/tutorial/WeXo_LeadTutorial.h"
 #include "game/tutorial/textuiColl.h"
+#include "game/tutorial/windows/ViewTiny_GuideInGame.h"
 #include "game/tutorial/windows/ViewTiny_TutComplete.h"
 
 namespace nv::TutorialHooks {
@@ -51,6 +52,7 @@ void OnTripStarted() {
 void OnUnfinishedQuestClosing() {
     if (!Tut_Switch::sm_bTutorialAnger || !UISceneManager::IsInGame() || UISceneManager::IsBagOrStore())
         return;
+    if (SingleView<ViewTiny_GuideInGame>::IsLifeOn()) return;  // one hint at a time
     const Ref<ViewInGame_MainCtrl> reel = InGameUICtrl::GetCtrl_Main();
     reel->ShowCastHint("Anger_teaching_00", kStunHintY);
     reel->AskToContinue(ShowWhereTheReelIs);

@@ -29,7 +29,7 @@ void ViewInner_Btn::OnCreate() {
 }
 
 void ViewInner_Btn::Show() {
-    After(kGuideDelay, [] { Tut_Switch::TutAqua(); });
+    After(kGuideDelay, [this] { Tut_Switch::TutAqua(btnSallAll); });
 }
 
 void ViewInner_Btn::OnSaleAllFish(bool grownOnly) {

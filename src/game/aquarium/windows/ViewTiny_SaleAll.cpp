@@ -38,7 +38,7 @@ void ViewTiny_SaleAll::Open(bool grownOnly) {
     btnClose->onClick.Set(this, &ViewTiny_SaleAll::OnTinyEscape);
     ViewEffectCtrl::Show_TinyA1(this);
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
-    After(kGuideDelay, [] { Tut_Switch::TutAqua(); });
+    After(kGuideDelay, [this] { Tut_Switch::TutAqua(btnSale); });
 }
 
 void ViewTiny_SaleAll::SaleButtonClick() {

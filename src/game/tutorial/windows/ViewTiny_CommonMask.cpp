@@ -34,7 +34,9 @@ void ViewTiny_CommonMask::Open(Ref<Widget> mainWidget, Ref<Node> mainChild, Vec3
     mainParent = mainChild->Parent();
     m_homePosition = mainChild->LocalPosition();
     m_homeIndex = mainChild->SiblingIndex();
+    m_homeInWorld = mainChild->Position();
     mainChild->SetParent(minorPanel->GetNode(), Keep::World);
+    mainChild->SetLocalScale(1);
     mainHand->GetNode().SetLocalPosition(handPos);
     UICameraTriggerBlack::Instance()->WeXo_InitMainSprite(mainWidget);
 }
@@ -48,6 +50,15 @@ void ViewTiny_CommonMask::Open(Ref<Widget> mainWidget, Vec3 mianChildPos, Ref<No
 void ViewTiny_CommonMask::Open(Ref<Widget> mainWidget, Ref<Node> mainChild, Vec3 handPos, Vec3 handRot) {
     Open(mainWidget, mainChild, handPos);
     mainHand->GetNode().SetEulerAngles(handRot);
+}
+
+// The control's own window may still be on its way in.
+void ViewTiny_CommonMask::OnLateUpdate() {
+    if (!m_lifted || !mainParent) return;
+    const Vec3 home = mainParent->ToWorld(m_homePosition);
+    const Vec3 moved = home - std::exchange(m_homeInWorld, home);
+    m_lifted->SetPosition(m_lifted->Position() + moved);
+    mainHand->GetNode().SetPosition(mainHand->GetNode().Position() + moved);
 }
 
 void ViewTiny_CommonMask::HandAnimOpen(Vec3 handPos) {
@@ -74,6 +85,7 @@ void ViewTiny_CommonMask::Out() {
         m_lifted->SetLocalPosition(m_homePosition);
         m_lifted->SetLocalScale({isScaleCtrl ? -1 : 1, 1, 1});
     }
+    m_lifted = nullptr;
     IView_Tiny::Out();
 }
 

@@ -29,6 +29,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnLateUpdate() override;
 
     Slot<OnclickEnhance> btnMask{this, "btnMask"};
     Slot<Panel> minorPanel{this, "minorPanel"};  // receives the control
@@ -37,6 +38,7 @@ private:
     Ref<Node> m_lifted;
     Ref<Node> mainParent;
     Vec3 m_homePosition = kZero;
+    Vec3 m_homeInWorld = kZero;  // as of the last frame
     int m_homeIndex = 0;
     bool isScaleCtrl = false;
 };
