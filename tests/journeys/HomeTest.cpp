@@ -99,6 +99,19 @@ TEST_F(Home, AJumpOverSeveralLevelsPaysEachOnceAndShowsOneWindow) {
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
 }
 
+TEST_F(Home, LevelsGoOnRisingWhenTheBarIsShownAgainMidway) {
+    ReachLevel(8);
+    const int jewels = data.Jewel();
+    const Ref<Node> bar = Scene::FindComponent<ExpValue>()->GetNode();
+    bar->SetActive(false);
+    MsgManager::AddExp(GameData::GetMinExp(11) + 1 - data.Exp());
+    bar->SetActive(true);
+    pilot.Wait(3);
+
+    EXPECT_EQ(data.Level(), 11);
+    EXPECT_EQ(data.Jewel(), jewels + 3 * 2);
+}
+
 TEST(Levels, RewardsAndPicturesFollowTheBands) {
     for (const auto [level, energy] : {std::pair{1, 15}, {14, 15}, {15, 20}, {49, 50}, {60, 55}}) {
         EXPECT_EQ(ExpValue::LevelUpEnergy(level), energy) << level;

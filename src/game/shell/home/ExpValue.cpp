@@ -54,7 +54,8 @@ void ExpValue::OnEnable() {
 void ExpValue::UpdateExpForReshow() {
     const SaveData_UserInfo& data = UserInfo::UserData();
     m_iLastLevel = data.Level();
-    m_CurrExp = data.Exp();
+    // What lies beyond the level's end has yet to be shown, or a climb under way would stop here.
+    m_CurrExp = std::min(data.Exp(), GameData::GetMaxExp(data.Level()));
     m_sprLevelPercent->SetFillAmount(GameData::GetExpPercent(data.Level(), data.Exp()));
     SetLevelPercentLabel(m_sprLevelPercent->FillAmount());
     SetLevelTextLabel(data.Level());
