@@ -302,5 +302,80 @@ TEST_F(Bag, TheRepairPackRestoresTheTrialRod) {
     EXPECT_FALSE(pack);
 }
 
+TEST_F(Bag, ARodIsBoughtOnceAndEquippedFromItsPresentation) {
+    Open();
+    Tap("toShop");
+    TapRow("Rod_0004_01");
+    DoubleTap("detail/buyGold");
+    EXPECT_EQ(Data().Gold(), 20'000 - 8100);
+
+    Tap("ViewTiny_ShopBuyRodOption/**/yes");
+    EXPECT_EQ(EquipInfo::m_strLastRodID(), "Rod_0004_01");
+    EXPECT_EQ(Sight::TextOf("sideBar/Rod_0004_01/duration"), "140/140");
+    EXPECT_TRUE(Sight::Find(Row("Rod_0004_01") + "/**/detail"));
+}
+
+TEST_F(Bag, ARodIsRepairedOnceAndSoldWithItsRefund) {
+    Open();
+    UserInfo::Instance().GetProp(kRodUid)->m_nUpgrade = 10;
+    Tap("tabs/rods");
+    TapRow("Rod_0003_01");
+    Tap("detail/**/repair");
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
+    EXPECT_EQ(Data().Gold(), 20'000 - 70 * 9);
+    EXPECT_EQ(Sight::TextOf(Row("Rod_0003_01") + "/duration"), "140/140");
+    EXPECT_FALSE(Sight::PointToPress("detail/**/repair"));
+
+    const int expected = Data().Gold() + BagContents::SalePrice(*List()->Find(kRodUid)->m_data);
+    Tap("detail/**/sell");
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
+    EXPECT_EQ(Data().Gold(), expected);
+    EXPECT_FALSE(List()->Find(kRodUid));
+}
+
+TEST_F(Bag, ANewLureIsOfferedForUseAndCanBeStockedUp) {
+    Open();
+    Tap("toShop");
+    Tap("tabs/lures");
+    TapRow("Bait_0002_01");
+    Tap("detail/buyGold");
+    Tap("ViewTiny_ShopBuy/**/normal");
+    EXPECT_EQ(EquipInfo::m_strLastLureID(), "Bait_0002_01");
+
+    Tap("detail/buyMore");
+    Tap("ViewTiny_ShopBuy/**/gold");
+    Tap("ViewTiny_ShopBuy/**/close");
+    EXPECT_EQ(Sight::TextOf(Row("Bait_0002_01") + "/duration"), "x100");
+    EXPECT_EQ(Data().Gold(), 20'000 - 2 * 460);
+}
+
+TEST_F(Bag, EnergyBottlesAreUsedUpTogether) {
+    Open();
+    Data().m_listProp.emplace_back("Manual bottle", 3, 502);
+    const int energy = Data().Energy();
+    Tap("tabs/items");
+    Tap(Row("Manual bottle") + "/equip");
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
+    EXPECT_EQ(Data().Energy(), energy + 45);
+    EXPECT_FALSE(UserInfo::Instance().GetProp(502));
+}
+
+TEST_F(Bag, SeveralItemsAreSoldAtOnce) {
+    Open();
+    Data().m_listProp.emplace_back("Bait_0002_01", 50, 502);
+    Tap("tabs/all");
+    Tap("sellMany");
+    EXPECT_FALSE(Sight::Find(Row("Rod_0001_01") + "/choose"));
+    TapRow("Rod_0003_01");
+    TapRow("Bait_0002_01");
+    Tap("buttons/sure");
+    DoubleTap("ViewTiny_KeyToSell/**/sell");
+    EXPECT_EQ(Data().Gold(), 20'000 + 620 + 100);
+    EXPECT_EQ(Data().m_listProp.size(), 4u);
+
+    Tap("sellMany");
+    EXPECT_TRUE(Sight::Find("ViewTiny_CommonNull"));
+}
+
 }  // namespace
 }  // namespace nv

@@ -3,26 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "game/shell/framework/IView_Tiny.h"
+#include "game/items/windows/ViewItem_CommonItem.h"
+#include "game/shop/windows/ShopDialog.h"
 
 namespace nv {
 
-// Asks about one item: whether to buy, repair, sell, use or equip it. It only reports the button that was
-// pressed; its opener trades, and closes it.
-class ViewTiny_ShopBuy : public IView_Tiny {
+// Asks about one item: whether to buy, repair, sell, use or equip it.
+class ViewTiny_ShopBuy : public ShopDialog {
 public:
-    enum class ButtonType { UseCash, UseGold, Normal, Close };
-    enum class BtnTypeWithGroup { OnlyGold, OnlyCash, Between };
+    static inline Ref<ViewTiny_ShopBuy> Instance;  // the one created last
+    static Ref<ViewTiny_ShopBuy> Instantiate();    // a new one, with all its texts empty
 
-    static inline Ref<ViewTiny_ShopBuy> Instance;
-    static Ref<ViewTiny_ShopBuy> Instantiate();  // a new one, with all its texts empty
-
-    // The texts are keys, or texts that are ready to show.
-    void SetTitleName(std::string_view text);
     void SetIcon(std::string icon);
     void SetGrade(int grade);
     void SetItemCount(std::string text);
-    void SetContentsText(std::string_view text);
+    // Each is a key, or a text that is ready to show.
     void WeXo_RepairContentsText(std::string_view equip, std::string_view prompt1, std::string_view prompt2,
                                  std::string_view durability);
     // Each shows its button.
@@ -35,11 +30,31 @@ public:
     void AskToSell(int gold);
     void AskToUse(float energy);
 
-    void Show();
-    void CloseAct();
-
     Callback<Ref<ViewTiny_ShopBuy>> ActHide;
-    Callback<ButtonType> ActJudge;
+
+private:
+    void OnCreate() override;
+    void NotifyHide() override { ActHide(this); }
+    void Ask(std::string_view question, std::string_view confirmation);
+    void WeXo_OriginalText();
+    void OnDecline();
+    void OnGold();
+    void OnCash();
+    void OnNormal();
+
+    Slot<ViewItem_CommonItem> m_face{this, "m_face"};
+    Slot<Label> m_lblCount{this, "m_lblCount"};
+    Slot<Node> m_goRepairObj{this, "m_goRepairObj"};
+    Slots<Label> m_repairLabels{this, "m_repairLabels"};
+    Slot<OnclickEnhance> m_btnBuyCash{this, "m_btnBuyCash"};
+    Slot<OnclickEnhance> m_btnNormal{this, "m_btnNormal"};
+    Slot<Node> m_goSellObj{this, "m_goSellObj"};
+    Slot<Label> m_lblSellPrice{this, "m_lblSellPrice"};
+    Slot<Node> m_goUserObj{this, "m_goUserObj"};
+    Slot<Label> m_lblSellPriceuser{this, "m_lblSellPriceuser"};
+    Ref<Node> m_goRenwuMark;
+    std::string m_icon;
+    int m_iGrade = 1;
 };
 
 }  // namespace nv

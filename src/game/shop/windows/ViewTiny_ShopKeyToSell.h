@@ -1,26 +1,24 @@
 #pragma once
 
-#include <string_view>
-
-#include "game/shop/windows/ViewTiny_ShopBuy.h"
+#include "game/shop/windows/ShopDialog.h"
 
 namespace nv {
 
-// Asks before several items are sold at once. Its opener sells, and closes it.
-class ViewTiny_ShopKeyToSell : public IView_Tiny {
+// Asks before several items are sold at once.
+class ViewTiny_ShopKeyToSell : public ShopDialog {
 public:
-    using ButtonType = ViewTiny_ShopBuy::ButtonType;
-
     static Ref<ViewTiny_ShopKeyToSell> Instantiate();
 
-    void SetTitleName(std::string_view key);
-    void SetContentsText(std::string_view key);
-    void SetGoldPrice(int total);
-    void Show();
-    void CloseAct();
+    void SetGoldPrice(int total);  // shows the sell button
+    void BtnGroupType(BtnTypeWithGroup group);
 
     Callback<Ref<ViewTiny_ShopKeyToSell>> ActHide;
-    Callback<ButtonType> ActJudge;
+
+private:
+    void OnCreate() override;
+    void NotifyHide() override { ActHide(this); }
+
+    Slot<Label> m_lblGoldPrice{this, "m_lblGoldPrice"};
 };
 
 }  // namespace nv
