@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -9,11 +11,13 @@
 #include "game/aquarium/ViewedTank.h"
 #include "game/aquarium/scene/AquaFishInfoCamera.h"
 #include "game/aquarium/scene/AquaFishObject.h"
+#include "game/aquarium/scene/CreateAquaScene.h"
 #include "game/aquarium/scene/TigerAquaFishObject.h"
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
-#include "game/aquarium/windows/ViewTiny_BuyAqua.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/tutorial/Tut_Switch.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
@@ -104,11 +108,57 @@ TEST_F(Aquarium, IdlingClearsTheScreenAndLeavingShowsTheFishAtHome) {
 
 TEST_F(Aquarium, AFullTankIsExpandedFromTheOfferWhileFishing) {
     pilot.Run("stock 10\ngofishing 1");
-    ViewTiny_BuyAqua::Offer("Aq_0001_01");
+    pilot.Run("tap m_sprReelIcon\ntap ViewTiny_Common/**/left");
     pilot.Run("tap ViewTiny_BuyAqua/**/yes\nwait 1\nexpect gold == 9200");
     EXPECT_FALSE(UserInfo::AquaData().IsFullAqua());
     EXPECT_FALSE(ViewInner_Aquarium::Instance);
     pilot.Run("cast");
+}
+
+TEST_F(Aquarium, TheGuideLeadsThroughSellingAllAndBackToFishing) {
+    pilot.Run("stock 2\ngofishing 1");
+    Tut_Switch::sm_bTutAqua = true;
+    Tut_Switch::TutAqua();
+    for (const char* step : {"list", "aquarium", "sellAll", "sell", "back"}) {
+        pilot.Tap(std::string("minorPanel/") + step);
+        pilot.Wait(2);
+    }
+    EXPECT_FALSE(Tut_Switch::sm_bTutAqua);
+    pilot.Run("wait 5\nexpect gold == 10200");
+    if (Sight::Find("ViewTiny_Quest")) pilot.Run("back\nwait 1");
+    pilot.Run("cast");
+    EXPECT_TRUE(UISceneManager::IsInGame());
+}
+
+TEST_F(Aquarium, TheShowTankDarkensTheFishNotYetBeaten) {
+    const std::vector<std::string> ids(5, "Fish_01_01_01");
+    const auto silhouettes = [&](FiveFishState state, ResetPassState reset) {
+        CreateAquaScene::Instance().Show(ids, state, reset, 5, 5);
+        pilot.Wait(0.1f);
+        int dark = 0;
+        for (const auto& fish : Scene::FindComponents<TigerAquaFishObject>()) {
+            dark += fish->GetNode().GetComponentInChildren<Renderer>()->GetMaterial()->GetColor().r == 0;
+        }
+        return dark;
+    };
+    EXPECT_EQ(silhouettes(FiveFishState::FishThree, ResetPassState::FirstCant), 3);
+    EXPECT_EQ(silhouettes(FiveFishState::Complete, ResetPassState::Extension), 5);
+    EXPECT_EQ(silhouettes(FiveFishState::FishOne, ResetPassState::CanInto), 0);
+}
+
+TEST(AquariumRestart, AKillRightAfterASaleLosesNeitherFishNorGold) {
+    const TemporaryFolder data;
+    const std::string enter = "tap bottomRight/aquarium\nwait 3\n";
+    const PilotRun first = PilotRun::Of(
+        {"--data-dir", data.Path().string(), "--save", "returning"},
+        "await bottomRight/aquarium\nwait 2\nstock 2\n" + enter +
+            "tap slot0/fish\ntap ViewInner_InformaBar/**/sell\ntap ViewTiny_SaleFish/**/sell\nkill");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    Pilot pilot({.game = {.dataDirectory = data.Path()}});
+    pilot.Run("await bottomRight/aquarium\nwait 2");
+    pilot.Run(Format("expect gold == {0}", PreparedSave::Named("returning").gold + 100));
+    EXPECT_EQ(Scene::FindComponents<TigerAquaFishObject>().size(), 1);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/Random.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -16,7 +15,8 @@
 namespace nv {
 namespace {
 
-constexpr std::array<float, 9> kDepths{17, 20, 23, 26, 23, 20, 17, 14, 17};
+constexpr float kNearerBy = 6;
+constexpr TigerAquaFishObject::Pace kPace{.forward = 0.3f, .cruising = 0.1f, .centerSpread = 0.8f};
 // By day, dusk and night: the darker the water, the more the fish are lit.
 constexpr std::array<float, 3> kIntensities{1, 2, 3};
 constexpr float kPixelsPerUnit = 1.5f;
@@ -37,16 +37,16 @@ void FishTankCtrl::DrawInto(Picture& water) {
 }
 
 void FishTankCtrl::StartLoadFish(const std::vector<std::string>& ids) {
-    std::vector<float> freeDepths(kDepths.begin(), kDepths.end());
+    std::vector<float> freeDepths = SwimmingFish::DrawDepths();
     for (const std::string& id : ids) {
         if (freeDepths.empty()) return;
         const Ref<Node> fish = SwimmingFish::LoadModel(id, m_tmFishParent);
         if (!fish) continue;
 
         fish->GetComponentInChildren<Renderer>()->GetMaterial()->SetShader(Shader::Find("Mobile/Diffuse"));
-        const auto depth = freeDepths.begin() + Random::Range(0, static_cast<int>(freeDepths.size()));
-        fish->AddComponent<TigerAquaFishObject>()->Init(SwimmingFish::StyleOf(id), m_camera, *depth);
-        freeDepths.erase(depth);
+        fish->AddComponent<TigerAquaFishObject>()->Init(SwimmingFish::StyleOf(id), m_camera,
+                                                        freeDepths.back() - kNearerBy, kPace);
+        freeDepths.pop_back();
     }
 }
 

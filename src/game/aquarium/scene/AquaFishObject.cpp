@@ -15,10 +15,6 @@ constexpr float kTankDepth = 10;
 constexpr float kDriftShare = 0.6f;  // of the view's half height
 constexpr float kGrowthCheckSeconds = 1;
 
-float CruisingSpeed(float baseLength) {
-    return Clamp(2.98f / baseLength * 0.55f, 0.4f, 0.7f);
-}
-
 }  // namespace
 
 NV_COMPONENT(AquaFishObject);
@@ -31,7 +27,7 @@ void AquaFishObject::Init(std::shared_ptr<FishingAquaFish> record) {
     Grow();
 
     InitSwimming(style, Camera::Main(), {0, 0, kTankDepth - style.m_fFishBaseLength});
-    DefaultVel = CruisingSpeed(style.m_fFishBaseLength);
+    DefaultVel = CruisingSpeed(style);
     PlaceAtRandom(Dice().Range(-m_vWorldPosMax.y, m_vWorldPosMax.y));
     m_PosCenter = GetNode().LocalPosition();
 }

@@ -53,6 +53,18 @@ Ref<Node> SwimmingFish::LoadModel(std::string_view fishId, Ref<Node> parent) {
     return fish;
 }
 
+float SwimmingFish::CruisingSpeed(const Data_AquaFish& style) {
+    return Clamp(2.98f / style.m_fFishBaseLength * 0.55f, 0.4f, 0.7f);
+}
+
+std::vector<float> SwimmingFish::DrawDepths() {
+    std::vector<float> depths{23, 26, 29, 32, 29, 26, 23, 20, 23};
+    for (int last = static_cast<int>(depths.size()) - 1; last > 0; --last) {
+        std::swap(depths[last], depths[Dice().Range(0, last + 1)]);
+    }
+    return depths;
+}
+
 RandomGenerator& SwimmingFish::Dice() {
     static RandomGenerator dice(DateTime::Now().Ticks());
     return dice;

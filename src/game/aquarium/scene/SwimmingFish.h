@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,10 @@ public:
     static const Data_AquaFish& StyleOf(std::string_view fishId);
     // Empty for an id that is no fish.
     static Ref<Node> LoadModel(std::string_view fishId, Ref<Node> parent);
+
+    static float CruisingSpeed(const Data_AquaFish& style);
+    // The nine depths at which decorative fish swim, in a random order.
+    static std::vector<float> DrawDepths();
 
     void Swim(float delta);
     void SetClipSpeed(float speed);

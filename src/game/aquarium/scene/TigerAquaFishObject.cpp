@@ -5,7 +5,6 @@
 namespace nv {
 namespace {
 
-constexpr float kCenterSpread = 0.8f;
 // It is dropped in above the view; this much swimming is done at once, so that the water never looks empty.
 constexpr int kSettlingSteps = 600;
 constexpr float kSettlingStep = 0.1f;
@@ -14,10 +13,11 @@ constexpr float kSettlingStep = 0.1f;
 
 NV_COMPONENT(TigerAquaFishObject);
 
-void TigerAquaFishObject::Init(const Data_AquaFish& style, Ref<Camera> camera, float depth) {
+void TigerAquaFishObject::Init(const Data_AquaFish& style, Ref<Camera> camera, float depth, Pace pace) {
+    m_TiggerFishVelocity = pace.forward;
     m_fMaxModelScale = style.m_fFishScale;
-    InitSwimming(style, camera, {0, Dice().Range(-kCenterSpread, kCenterSpread), depth});
-    DefaultVel = 0.1f;
+    InitSwimming(style, camera, {0, Dice().Range(-pace.centerSpread, pace.centerSpread), depth});
+    DefaultVel = pace.cruising;
     PlaceAtRandom(Dice().Range(4.f, 8.f));
     for (int step = 0; step < kSettlingSteps; ++step) Swim(kSettlingStep);
 }
