@@ -166,13 +166,9 @@ void InGameCoreCtrl::OnMapLoad() {
 
     GoTo(LOADING_STATE::LoadWaterWaiting);
     OtherBundle::TryWater(WaterSetOf(stage), [this, water](const std::vector<TexturePtr>& textures) {
-        if (textures.empty()) {
-            Log::Warning("the water has no pictures, and stays still");
-            water->LoadOn({CalmWater()});
-        } else {
-            water->LoadOn(textures);
-            water->SetEnabled(true);
-        }
+        if (textures.empty()) Log::Warning("the water has no pictures, and stays still");
+        water->LoadOn(textures.empty() ? std::vector{CalmWater()} : textures);
+        water->SetEnabled(true);
         GoTo(LOADING_STATE::LoadMap);
     });
 }
