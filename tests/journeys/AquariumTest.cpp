@@ -13,9 +13,11 @@
 #include "game/aquarium/scene/AquaFishObject.h"
 #include "game/aquarium/scene/CreateAquaScene.h"
 #include "game/aquarium/scene/TigerAquaFishObject.h"
+#include "game/aquarium/widgets/TankOffer.h"
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/Tut_Switch.h"
 #include "pilot/Pilot.h"
@@ -144,6 +146,20 @@ TEST_F(Aquarium, TheShowTankDarkensTheFishNotYetBeaten) {
     EXPECT_EQ(silhouettes(FiveFishState::FishThree, ResetPassState::FirstCant), 3);
     EXPECT_EQ(silhouettes(FiveFishState::Complete, ResetPassState::Extension), 5);
     EXPECT_EQ(silhouettes(FiveFishState::FishOne, ResetPassState::CanInto), 0);
+}
+
+TEST_F(Aquarium, ThePlainOffersTradeAndTellTheirOpener) {
+    std::string newId;
+    const auto offer = SingleView<View_AquaIncreaseSize>::Instance();
+    offer->Init("Aq_0001_01", [&](std::string id) { newId = id; });
+    offer->Show();
+    pilot.Run("tap View_AquaIncreaseSize/**/yes\nexpect gold == 9200\nexpect popups == 0");
+    EXPECT_EQ(newId, "Aq_0001_02");
+
+    SingleView<UI_BuyAquarium>::Instance()->Init("Aq_0002_01", {});
+    SingleView<UI_BuyAquarium>::Instance()->Show();
+    pilot.Run("tap UI_BuyAquarium/**/yes\nexpect gold == 3200");
+    EXPECT_TRUE(UserInfo::AquaData().IsUserInclude("Aq_0002_01"));
 }
 
 TEST(AquariumRestart, AKillRightAfterASaleLosesNeitherFishNorGold) {
