@@ -69,6 +69,10 @@ TEST_F(Aquarium, ASecondTankIsBoughtMadeMainAndMovedTo) {
     pilot.Run("tap 00_Aq_0002_01/face\nwait 1\ntap 00_Aq_0002_01/setMain\nwait 1");
     EXPECT_EQ(MsgManager::GetPutAquaID(), "Aq_0002_01");
 
+    pilot.Run("tap 00_Aq_0001_01/face\nwait 1.5");
+    ViewInner_Aquarium::Instance->Enter("Aq_0002_01");  // while the door is still opening
+    pilot.Run("wait 3\nexpect popups == 0");
+
     pilot.Run("tap 00_Aq_0001_01/face\nwait 3\ntap slot0/fish\ntap ViewInner_InformaBar/**/move");
     pilot.Run("tap 00_Aq_0002_01/move\nwait 1\ntap drawer/grow\ntap ViewTiny_BuyAqua/**/yes\nwait 1");
     EXPECT_EQ(TankId::Occupancy("Aq_0002_01"), "1/8");

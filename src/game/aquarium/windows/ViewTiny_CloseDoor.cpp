@@ -1,6 +1,5 @@
 #include "game/aquarium/windows/ViewTiny_CloseDoor.h"
 
-#include "engine/tween/Tween.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 
 namespace nv {
@@ -17,7 +16,8 @@ constexpr float kOpenSeconds = 1;
 NV_COMPONENT(ViewTiny_CloseDoor);
 
 void ViewTiny_CloseDoor::Close() {
-    In();
+    if (m_opening.IsDone()) In();
+    m_opening.Kill();  // it may be shut again before it has gone
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
     TweenY(top, kShutTopY, kShutSeconds);
     TweenY(bottom, kShutBottomY, kShutSeconds);
@@ -26,7 +26,7 @@ void ViewTiny_CloseDoor::Close() {
 void ViewTiny_CloseDoor::Open() {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     TweenY(top, kOpenY, kOpenSeconds);
-    TweenY(bottom, -kOpenY, kOpenSeconds).OnComplete(Bind(this, [this] { Out(); }));
+    m_opening = TweenY(bottom, -kOpenY, kOpenSeconds).OnComplete(Bind(this, [this] { Out(); }));
 }
 
 }  // namespace nv

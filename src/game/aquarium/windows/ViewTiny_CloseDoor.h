@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Slot.h"
+#include "engine/tween/Tween.h"
 #include "game/shell/framework/IView_Tiny.h"
 
 namespace nv {
@@ -17,6 +18,7 @@ public:
 private:
     Slot<Node> top{this, "top"};
     Slot<Node> bottom{this, "bottom"};
+    Tween m_opening;
 };
 
 }  // namespace nv
