@@ -71,6 +71,7 @@ bool CanCast() {
 const PilotLine kLines[] = {
     {"gofishing", [](Pilot& pilot, const PilotWords& words,
                      std::ostream&) { Angler(pilot).GoFishing(static_cast<int>(words.Number(0, 1))); }},
+    {"recover", [](Pilot& pilot, const PilotWords&, std::ostream&) { Angler(pilot).Recover(); }},
     {"cast", [](Pilot& pilot, const PilotWords&, std::ostream&) { Angler(pilot).Cast(); }},
     {"fight",
      [](Pilot& pilot, const PilotWords& words, std::ostream&) {
@@ -97,6 +98,26 @@ void Angler::GoFishing(int stage, std::string_view placeId) {
     m_pilot.AwaitThat("the place to load",
                       [] { return UISceneManager::IsInGame() && View_Loading::QuestTryShow; });
     Finish();
+}
+
+void Angler::Recover() {
+    constexpr int kMostTries = 200;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        m_pilot.Wait(1);
+        if (ViewMask::IsLock()) continue;
+        if (TinyPanelMgr::QueueSize() == 0) {
+            if (UISceneManager::IsInMain()) return GoFishing(1);
+            if (UISceneManager::IsInGame() && Sight::PointToPress(kReel)) return Finish();
+        }
+        if (TapPrompt()) continue;
+        // Not every window answers the back key.
+        if (tries % 2 == 0) {
+            m_pilot.Back();
+        } else {
+            m_pilot.Monkey(1);
+        }
+    }
+    throw PilotFailure("found no way back to the water");
 }
 
 void Angler::Cast() {
@@ -182,7 +203,10 @@ void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condi
 // Looks only now and then, since a search of the screen costs more than a frame.
 bool Angler::DismissPrompt() {
     constexpr int kEveryFrames = 10;
-    if (Time::FrameCount() % kEveryFrames != 0 || ViewMask::IsLock()) return false;
+    return Time::FrameCount() % kEveryFrames == 0 && !ViewMask::IsLock() && TapPrompt();
+}
+
+bool Angler::TapPrompt() {
     if (const std::optional<Vec2> point = GuidedPoint()) {
         m_pilot.Tap(*point);
         return true;

@@ -25,6 +25,8 @@ public:
     // A short cut from the home screen, past the globe and its windows. Stages count from 1.
     // A challenge or a competition has a place of its own in that stage's scenery.
     void GoFishing(int stage, std::string_view placeId = {});
+    // Finds the way from wherever the game is, until a cast can be made.
+    void Recover();
 
     // Casts, and returns once the fish is on or a lesson about it is showing.
     void Cast();
@@ -42,6 +44,7 @@ private:
     void PlayUntil(std::string_view what, const std::function<bool()>& condition,
                    const std::function<void()>& play);
     bool DismissPrompt();
+    bool TapPrompt();
     void WorkTheReel();
     void Flick(Vec2 offset);
 

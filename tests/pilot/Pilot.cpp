@@ -80,7 +80,7 @@ void Pilot::Step(int frames) {
         }
         const int frame = Time::FrameCount();
         Calendar::Advance(TimeSpan::FromTicks(TicksAtFrame(frame + 1) - TicksAtFrame(frame)));
-        Frame::Run();
+        runFrame();
         FailOnDefects();
         for (const auto check : Watches()) check();
         if (Lifecycle::TakeQuitRequest() && !m_ignoresQuitRequests) Quit();

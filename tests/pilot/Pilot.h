@@ -13,6 +13,7 @@
 
 #include "app/Options.h"
 #include "engine/core/DateTime.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Node.h"
 #include "pilot/PreparedSave.h"
 #include "support/TemporaryFolder.h"
@@ -72,6 +73,9 @@ public:
     void Shot(const std::filesystem::path& file);
 
     const std::filesystem::path& DataDirectory() const { return m_options.game.dataDirectory; }
+
+    // A benchmark puts its own here, to time or to draw each frame.
+    std::function<void()> runFrame = [] { Frame::Run(); };
 
     static constexpr float kPatience = 30;
 

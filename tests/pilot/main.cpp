@@ -17,6 +17,16 @@ std::string ReadScript(const std::string& file) {
     return *script;
 }
 
+void Play(const nv::PilotOptions& options, const std::string& script, const std::string& failureShot) {
+    nv::Pilot pilot(options);
+    try {
+        pilot.Run(script);
+    } catch (const nv::PilotFailure&) {
+        if (!failureShot.empty()) pilot.Run("state\ntree\nshot " + failureShot);
+        throw;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -24,6 +34,7 @@ int main(int argc, char** argv) {
 
     PilotOptions options;
     std::string script;
+    std::string failureShot;
     bool verbose = false;
     CLI::App commandLine("Plays Nuvifin from a script, without a window.", "pilot");
     options.game.AddTo(commandLine);
@@ -43,6 +54,7 @@ int main(int argc, char** argv) {
             "--save", [&](const std::string& name) { options.save = PreparedSave::Named(name); },
             "Starts from a prepared save, in place of the data directory's")
         ->check(CLI::IsMember(PreparedSave::Names()));
+    commandLine.add_option("--failure-shot", failureShot, "At a failure, prints the tree and saves this picture");
     commandLine.add_flag("--verbose", verbose, "Prints the whole log");
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);
@@ -50,7 +62,7 @@ int main(int argc, char** argv) {
 
     try {
         const std::string lines = ReadScript(script);
-        Pilot(options).Run(lines);
+        Play(options, lines, failureShot);
     } catch (const std::exception& error) {
         std::cerr << "pilot: " << error.what() << "\n";
         return EXIT_FAILURE;

@@ -17,6 +17,7 @@ public:
         int width = 0;
         int height = 0;
         bool offscreen = false;
+        bool asInPlay = false;  // an offscreen one does without the smooth edges of a screenshot
     };
 
     // Starts SDL's video. Throws with the cause when there is no display or no OpenGL ES 3.

@@ -39,6 +39,10 @@ bool IsFishPullingHard() {
            cycle == JerkingFail2Cycle;
 }
 
+bool IsInFight() {
+    return InGameStateCtrl::GETCurrent() == STATE_INGAME::Fighting;
+}
+
 bool IsBeforeBite() {
     const STATE_INGAME state = InGameStateCtrl::GETCurrent();
     return state == STATE_INGAME::Casting || state == STATE_INGAME::Waiting || state == STATE_INGAME::Retry;
@@ -56,7 +60,14 @@ void LineCtrl::Init(Ref<Node> tmLure, const RodGuides& tmRodGuide) {
             Node::Create(std::to_string(k), Core().m_tmParentForInGame)->AddComponent<SpringJoint>();
     ChangeFishLine(tmRodGuide, tmLure);
     m_eLineState = LINE_STATE::Ready;
-    GetComponent<Camera>()->afterRender.Add(this, &LineCtrl::Draw);
+
+    // During a fight this camera draws over the interface, for the sparks. The line stays beneath it.
+    GetComponent<Camera>()->afterRender.Add(this, [this](Overlay& overlay) {
+        if (!IsInFight()) Draw(overlay);
+    });
+    Camera::Main()->afterRender.Add(this, [this](Overlay& overlay) {
+        if (IsInFight()) Draw(overlay);
+    });
 }
 
 void LineCtrl::ChangeFishLine(const RodGuides& tmRodGuide, Ref<Node> tmLure) {
@@ -277,7 +288,7 @@ Vec3 LineCtrl::GetIntersection(Vec3 vPos) const {
 
 void LineCtrl::EnableEffect(bool bEnable) {
     ParticleEffManager& effects = *Core().m_ParticleCtrl;
-    if (bEnable && InGameStateCtrl::GETCurrent() == STATE_INGAME::Fighting) {
+    if (bEnable && IsInFight()) {
         effects.TryShowEffect(ParticleEffType::SmallMoveHor, WakePosition());
         if (!IsFishPullingHard()) return effects.StopEffect(ParticleEffType::MoveHor);
         effects.TryShowEffect(ParticleEffType::MoveHor, WakePosition());

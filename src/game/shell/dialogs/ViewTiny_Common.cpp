@@ -87,6 +87,7 @@ void ViewTiny_Common::Show() {
 }
 
 void ViewTiny_Common::PauseShow() {
+    m_isOverPause = true;
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     ViewEffectCtrl::Show_TinyPause(this);
 }

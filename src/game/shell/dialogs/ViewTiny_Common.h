@@ -42,7 +42,7 @@ public:
 
     void In() override;
     void Out() override;
-    void OnTinyEscape() override { Hide(); }
+    void OnTinyEscape() override { Hide(m_isOverPause); }
 
     void BtnType(bool isOnce);  // m_btnA alone, or m_btnB beside it
     void TitleText(std::string_view key, bool isLocalize = true);
@@ -80,6 +80,7 @@ private:
     Routine _Hide(bool isPause);
 
     Slot<Node> m_RewardBindPhone{this, "m_RewardBindPhone"};
+    bool m_isOverPause = false;  // the game clock stands, so the usual fade would never end
     bool m_isHiding = false;
 };
 

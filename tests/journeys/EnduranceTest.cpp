@@ -1,0 +1,48 @@
+// Short runs of what scripts/soak does at length, and the dead ends that it has found.
+
+#include <gtest/gtest.h>
+
+#include "pilot/Pilot.h"
+
+namespace nv {
+namespace {
+
+class MonkeyTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(MonkeyTest, AFishCanStillBeLandedAfterRandomInputAtHomeInAFightAndOnItsResult) {
+    Pilot pilot({.save = PreparedSave::Named(GetParam())});
+    pilot.Run(R"(
+        home
+        monkey 150
+        recover
+        cast
+        monkey 15
+        recover
+        cast
+        fight
+        monkey 40
+        recover
+        fish 1)");
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, MonkeyTest, testing::Values("returning", "late"));
+
+TEST(EnduranceTest, TheBackKeyClosesThePauseWindowsQuestionThoughTheClockStands) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        gofishing
+        cast
+        fight 3
+        tap pauseCorner/pause
+        tap ViewTiny_GamePause/**/stop
+        wait 1
+        expect popups == 2
+        back
+        wait 1
+        expect popups == 1
+        tap ViewTiny_GamePause/**/continue
+        fish 1)");
+}
+
+}  // namespace
+}  // namespace nv
