@@ -54,7 +54,8 @@ int main(int argc, char** argv) {
             "--save", [&](const std::string& name) { options.save = PreparedSave::Named(name); },
             "Starts from a prepared save, in place of the data directory's")
         ->check(CLI::IsMember(PreparedSave::Names()));
-    commandLine.add_option("--failure-shot", failureShot, "At a failure, prints the tree and saves this picture");
+    commandLine.add_option("--failure-shot", failureShot,
+                           "At a failure, prints the tree and saves this picture");
     commandLine.add_flag("--verbose", verbose, "Prints the whole log");
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);

@@ -62,7 +62,8 @@ struct Window::State {
           window(OpenWindow(options), SDL_DestroyWindow),
           context(CreateContext(window.get()), SDL_GL_DeleteContext),
           // Smooth edges are too slow in software for play, but not for a screenshot.
-          device({options.width, options.height}, (options.offscreen && !options.asInPlay) || !IsSoftwareRenderer()) {}
+          device({options.width, options.height},
+                 (options.offscreen && !options.asInPlay) || !IsSoftwareRenderer()) {}
 
     void Draw() { device.DrawFrame(collector.Collect()); }
 
