@@ -19,12 +19,14 @@ void ViewTiny_CloseDoor::Close() {
     if (m_opening.IsDone()) In();
     m_opening.Kill();  // it may be shut again before it has gone
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
+    m_shield->SetActive(true);
     TweenY(top, kShutTopY, kShutSeconds);
     TweenY(bottom, kShutBottomY, kShutSeconds);
 }
 
 void ViewTiny_CloseDoor::Open() {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
+    m_shield->SetActive(false);
     TweenY(top, kOpenY, kOpenSeconds);
     m_opening = TweenY(bottom, -kOpenY, kOpenSeconds).OnComplete(Bind(this, [this] { Out(); }));
 }

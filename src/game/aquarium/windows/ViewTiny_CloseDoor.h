@@ -14,10 +14,13 @@ public:
 
     void Close();
     void Open();
+    void OnTinyEscape() override {}
 
 private:
     Slot<Node> top{this, "top"};
     Slot<Node> bottom{this, "bottom"};
+    // The input lock is not enough: the upload that follows a purchase releases it.
+    Slot<Node> m_shield{this, "shield"};
     Tween m_opening;
 };
 
