@@ -1,55 +1,90 @@
-// One frame of a fight in the whole game, up to where the graphics driver takes over. The budget is 1 ms
-// and 60 draw calls.
+// One frame of a fight in the whole game: up to where the graphics driver takes over, and then drawn.
 
 #include <algorithm>
+#include <ctime>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "WholeGame.h"
+#include "engine/host/Screen.h"
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
 #include "engine/render/FrameCollector.h"
-#include "engine/scene/Frame.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/fishing/InGameStateCtrl.h"
-#include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/ViewInGame_MainCtrl.h"
-#include "game/items/EquipInfo.h"
-#include "pilot/Angler.h"
 
 namespace nv {
 namespace {
 
-// The fish stays strong and far, so that the fight lasts as long as the measuring does.
-void KeepFighting() {
-    TargetFishInfo::m_fCurHP = TargetFishInfo::m_fHP;
-    TargetFishInfo::m_fVirDist = Clamp(TargetFishInfo::m_fVirDist, 25.f, 40.f);
-    ViewInGame_MainCtrl& reel = *InGameUICtrl::GetCtrl_Main();
-    const float tension = EquipInfo::m_fCurTensRate;
-    if (reel.m_bReelBtnDn ? tension > 0.85f : tension < 0.5f) reel.OnReelPress(!reel.m_bReelBtnDn);
-}
-
 void FightingFrame(benchmark::State& state) {
-    static Pilot& pilot = *new Pilot({.save = PreparedSave::Named("level7")});
-    if (!InGameStateCtrl::IsFighting()) {
-        Angler angler(pilot);
-        angler.GoFishing(1);
-        angler.Cast();
-        angler.Fight(InGameStateCtrl::IsFighting);
-    }
-
+    WholeGame::StartFight();
     FrameCollector collector;
+    std::vector<double> times;
     int mostDraws = 0;
     for (auto _ : state) {
-        KeepFighting();
-        Frame::Run(Time::kStep, [&] { collector.Collect(); });
+        WholeGame::KeepFighting();
+        times.push_back(
+            WholeGame::Milliseconds([&] { Frame::Run(Time::kStep, [&] { collector.Collect(); }); }));
         mostDraws = std::max(mostDraws, collector.DrawCalls());
     }
-    if (!InGameStateCtrl::IsFighting()) state.SkipWithError("the fight ended");
-    state.counters["draws"] = mostDraws;
+    if (!InGameStateCtrl::IsFighting()) return state.SkipWithError("the fight ended");
+    std::ranges::sort(times);
+    state.counters["frame_ms_median"] = times[times.size() / 2];
+    state.counters["frame_ms_p99"] = times[times.size() * 99 / 100];
+    state.counters["draw_calls"] = mostDraws;
+}
+BENCHMARK(FightingFrame)->Unit(benchmark::kMillisecond)->Iterations(5000);
+
+// Processor time of all threads, since a software renderer has its own.
+double MillisecondsToDraw(Window& window) {
+    constexpr int kFrames = 30;
+    window.Capture();  // loads the pictures and the shaders
+    const std::clock_t start = std::clock();
+    for (int i = 0; i < kFrames; ++i) window.Capture();
+    return 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kFrames;
 }
 
-BENCHMARK(FightingFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(600)
-    ->Repetitions(9)
-    ->ReportAggregatesOnly();
+// A camera that hides all the others, and sees nothing but what is put under it.
+Ref<Node> CreateBareCamera() {
+    const Ref<Node> node = Node::Create("BareCamera");
+    node->SetPosition({0, -9000, 0});
+    const Ref<Camera> camera = node->AddComponent<Camera>();
+    camera->depth = 100;
+    camera->orthographic = true;
+    camera->farClip = 2;
+    camera->layers = LayerMask::Of({node->GetLayer()});
+    return node;
+}
+
+void AddFullScreenLayer(Ref<Node> camera) {
+    const MaterialPtr material = Material::Create("Custom/WC_Sky");
+    material->SetMainTexture(Texture::Load("Map/Sky/Day"));
+    material->SetTexture("_Texture2", Texture::Load("Map/Sky/Dusk"));
+    material->SetFloat("_Blend", 0.5f);
+    const Ref<MeshRenderer> quad = MeshRenderer::Create("Layer", Mesh::Quad(), camera);
+    quad->SetMaterial(material);
+    quad->GetNode().SetLocalPosition({0, 0, 1});
+    quad->GetNode().SetLocalScale(2);
+}
+
+// In blended, twice-textured full-screen layers, a unit that holds from one machine to the next. Clearing the
+// screen and reading it back are taken off both sides.
+void DrawnFightingFrame(benchmark::State& state) {
+    WholeGame::StartFight();
+    Window window(
+        {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true, .asInPlay = true});
+    for (auto _ : state) {
+        const double fight = MillisecondsToDraw(window);
+        const Ref<Node> camera = CreateBareCamera();
+        const double bare = MillisecondsToDraw(window);
+        AddFullScreenLayer(camera);
+        const double layer = MillisecondsToDraw(window);
+        camera->Destroy();
+        state.counters["frame_layers"] = (fight - bare) / (layer - bare);
+    }
+}
+BENCHMARK(DrawnFightingFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace nv

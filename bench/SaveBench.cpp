@@ -33,7 +33,8 @@ void SaveLateGamePlayer(benchmark::State& state) {
     for (auto _ : state) UserInfo::SaveNow();
     const double working = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     const double waiting = Milliseconds(std::chrono::steady_clock::now() - start).count() - working;
-    state.counters["disk_wait_ms"] = {waiting, benchmark::Counter::kAvgIterations};
+    state.counters["save_ms"] = {working, benchmark::Counter::kAvgIterations};
+    state.counters["save_flush_ms"] = {waiting, benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond);
 

@@ -1,0 +1,58 @@
+#include "WholeGame.h"
+
+#include <ctime>
+
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/items/EquipInfo.h"
+#include "pilot/Angler.h"
+
+namespace nv::WholeGame {
+namespace {
+
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+}  // namespace
+
+Pilot& Game() {
+    static Pilot& pilot = *new Pilot({.save = PreparedSave::Named("rich")});
+    return pilot;
+}
+
+void StartFight() {
+    Angler angler(Game());
+    if (InGameStateCtrl::IsFighting()) return;
+    angler.GoFishing(1);
+    angler.Cast();
+    angler.Fight(InGameStateCtrl::IsFighting);
+}
+
+void KeepFighting() {
+    TargetFishInfo::m_fCurHP = TargetFishInfo::m_fHP;
+    TargetFishInfo::m_fVirDist = Clamp(TargetFishInfo::m_fVirDist, 25.f, 40.f);
+    ViewInGame_MainCtrl& reel = *InGameUICtrl::GetCtrl_Main();
+    const float tension = EquipInfo::m_fCurTensRate;
+    if (reel.m_bReelBtnDn ? tension > 0.85f : tension < 0.5f) reel.OnReelPress(!reel.m_bReelBtnDn);
+}
+
+void MakeTrip() {
+    Game().Run("home\nwait 2");
+    for (const char* button : {"bottomRight/bag", "bottomRight/handbook", "bottomRight/aquarium"}) {
+        Game().Tap(button);
+        Game().Run("wait 4\nback\nwait 4");
+    }
+    Game().Run("recover\nfish 3");
+}
+
+double Milliseconds(const std::function<void()>& work) {
+    const double start = ThreadMilliseconds();
+    work();
+    return ThreadMilliseconds() - start;
+}
+
+}  // namespace nv::WholeGame
