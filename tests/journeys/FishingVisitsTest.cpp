@@ -10,7 +10,10 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/SceneObject.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shell/startup/View_Loading.h"
 #include "pilot/Angler.h"
 #include "support/ExpectedErrors.h"
 
@@ -62,6 +65,21 @@ TEST_F(FishingVisitsTest, AChristmasCastCostsACap) {
     angler.GoFishing(10);
     LandAWornOutFish();
     EXPECT_EQ(UserInfo::UserData().ChristmasEnergy(), 2);
+}
+
+TEST_F(FishingVisitsTest, TheGlobesLastPlaceIsDressedForTheNewYearAndKeepsItsBoat) {
+    ExpectedErrors errors;
+    TUI_WorldSphere::Instance()->PassStartInit(TUI_WorldSphere::PLACES_NUM - 1, false);
+    pilot.Tap("ViewTiny_PassStart/**/zqwzqw");
+    pilot.AwaitThat("the place to load",
+                    [] { return UISceneManager::IsInGame() && View_Loading::QuestTryShow; });
+
+    const SceneObject& scene = *SceneObject::Instance;
+    EXPECT_TRUE(scene.GetNode().Find("Tower"));
+    EXPECT_FALSE(scene.m_tmWaterSurface->IsActive());
+    EXPECT_LT(scene.m_tmBoatParent->Child(0)->LocalPosition().y, 10);
+    LandAWornOutFish();
+    EXPECT_TRUE(errors.Take().empty());
 }
 
 TEST_F(FishingVisitsTest, AReturnFromTheAquariumSkipsTheFlightIn) {
