@@ -8,7 +8,10 @@
 #include "engine/ui/Label.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/StoreInfo.h"
+#include "game/platform/DataCollect.h"
 #include "game/platform/DataEyeSDK.h"
+#include "game/player/trades/StandardTrade.h"
+#include "game/shell/framework/ViewMask.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -57,6 +60,28 @@ bool ShowShortage(const ReqData_TradeIn& request, const ResData_TradeIn& result)
 
 void View_BuyFail(const ReqData_TradeIn& request, const ResData_TradeIn& result) {
     if (!ShowShortage(request, result)) ViewTiny_Common::InstantiateSimple("_BuyFail");
+}
+
+int Reduced(int price, float factor) {
+    return CeilToInt(static_cast<float>(price) * factor);
+}
+
+void ReportCoupon(const std::string& type, const std::string& id, bool withGold, float fullPrice, float factor) {
+    DataCollect::_CouponUse(type, id, LocalizationFish::Get(id), withGold ? "gold" : "jewel", Format("{0}", fullPrice),
+                            Format("{0}", factor * 10), "无");
+}
+
+void TradeWithServer(const ReqData_TradeIn& request, bool upgradeSuccess, DataEyeSDKType source,
+                     Callback<ResData_TradeIn> onResult) {
+    StandardTrade::IsReceiveErr = false;
+    ViewMask::LockCircle(true);
+    const auto answer = [onResult](const ResData_TradeIn& result) {
+        // The end of an upload takes the spinner down by itself.
+        const bool uploaded = !result.IsCodeFail() || result.IsCodeEqual(ResData_TradeIn::ReturnCode_Fail_Upload);
+        if (!uploaded) ViewMask::LockCircle(false);
+        onResult(result);
+    };
+    StandardTrade::Instance()->Judge_BuyItem(request, upgradeSuccess, answer, source);
 }
 
 ReqData_TradeIn PurchaseRequest(const StoreBaseItem& item, bool withGold) {

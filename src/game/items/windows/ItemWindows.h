@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/ui/Label.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
@@ -26,6 +27,13 @@ void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> 
 bool ShowShortage(const ReqData_TradeIn& request, const ResData_TradeIn& result);
 // The same, with a general message for the other failures.
 void View_BuyFail(const ReqData_TradeIn& request, const ResData_TradeIn& result);
+
+inline constexpr float kSaleFactor = 0.8f;
+int Reduced(int price, float factor);  // rounded up
+void ReportCoupon(const std::string& type, const std::string& id, bool withGold, float fullPrice, float factor);
+// Starts an upgrade or a refit. The spinner is up until the server has accepted the charge, or refused it.
+void TradeWithServer(const ReqData_TradeIn& request, bool upgradeSuccess, DataEyeSDKType source,
+                     Callback<ResData_TradeIn> onResult);
 
 ReqData_TradeIn PurchaseRequest(const StoreBaseItem& item, bool withGold);
 ReqData_TradeIn RepairRequest(const StoreBaseItem& item);

@@ -68,10 +68,10 @@ void OpenBagWithCoupon(const std::shared_ptr<StoreBaseItem>& item, CouponType ki
     EventManager::Notify("OnBagDetailEvent",
                          {upgrade ? BagDetailEvent::UpgradeIt : BagDetailEvent::Baptize, item});
 
-    if (UserInfo::UpdateCouponInfo(kind).empty() || !SingleView<ViewInner_Coupon>::IsLifeOn(true)) return;
+    if (UserInfo::UpdateCouponInfo(kind).empty() || !ViewInner_Coupon::Instance) return;
     const std::string_view prefix =
         upgrade ? ViewInner_Coupon::StrNamePre_Upg : ViewInner_Coupon::StrNamePre_Refit;
-    SingleView<ViewInner_Coupon>::Instance()->DD(fmt::format("{}0", prefix));
+    ViewInner_Coupon::Instance->DD(fmt::format("{}0", prefix));
 }
 
 }  // namespace

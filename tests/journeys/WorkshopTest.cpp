@@ -1,0 +1,196 @@
+// Upgrades, refits and the purchase of gold and energy, played from the home screen.
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/ui/HitTest.h"
+#include "game/items/PropCommon.h"
+#include "game/items/windows/BagList.h"
+#include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/net/CloudFile.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/UI_HouseMenu.h"
+#include "game/shop/UIBuyManager.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+constexpr int64_t kRodUid = 501;
+constexpr int kGold = 200'000;
+constexpr const char* kRod = "Rod_0003_01";
+constexpr const char* kAttributes = "D_O0/R_O0/";
+
+class Workshop : public testing::Test {
+protected:
+    void Start(int jewels, const std::string& server = "embedded") {
+        const auto giveRod = [](SaveData_UserInfo& data, FishingPlayData&) {
+            data.m_listProp.emplace_back(kRod, 70, kRodUid).m_strAttr = kAttributes;
+        };
+        PilotOptions options{.save = PreparedSave{.level = 12, .gold = kGold, .jewels = jewels, .adjust = giveRod}};
+        options.game.server = server;
+        pilot.emplace(options);
+        pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
+        // A prepared player has only just got an id, too late for the look at the cloud copy that starts a run.
+        pilot->Wait(1);
+        CloudFile::GetCFileInfo();
+        pilot->Wait(2);
+    }
+
+    void OpenForRod(const std::string& button) {
+        Tap("bag");
+        const Ref<BagList> list = ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
+        pilot->Tap(Sight::Flipped(ScreenRect(*list->Find(kRodUid)->GetNode().Find("face/quality"))->Center()));
+        pilot->Wait(1.5f);
+        Tap("detail/**/" + button);
+    }
+
+    void Tap(const std::string& path) {
+        pilot->Tap(path);
+        pilot->Wait(2);
+    }
+
+    void DoubleTap(const std::string& path) {
+        const Vec2 point = Sight::PointToPress(path).value();
+        pilot->Tap(point);
+        pilot->Step(3);
+        pilot->Tap(point);
+        pilot->Wait(2.5f);
+    }
+
+    static void GiveCoupon(CouponType type, const std::string& discount) {
+        CouponQuanData& coupon = Data().m_listCouponData.emplace_back();
+        coupon.m_strCouponID = type == CouponType::Coupon_Refit ? "Coupon_refit" : "Coupon_upgrade";
+        coupon.m_iCouponNum = 1;
+        coupon.m_iCouponType = type;
+        coupon.m_strDiscountNum = discount;
+        coupon.m_strOverDueTime = "2027-03-03 12:00:00";
+    }
+
+    static int UpgradePrice(int level, UpgradeType kind) {
+        return PropCommon::CalcUpgMoney(PropCommon::GetPropRod(kRod), level, kind);
+    }
+
+    static GeneralProp& Rod() { return *UserInfo::Instance().GetProp(kRodUid); }
+    static SaveData_UserInfo& Data() { return UserInfo::UserData(); }
+
+    std::optional<Pilot> pilot;
+};
+
+TEST_F(Workshop, ARodIsUpgradedToItsLimitAndADoubleTapPaysOnce) {
+    Start(50'000);
+    OpenForRod("upgrade");
+    DoubleTap("ViewTiny_Upgrade/**/normal");
+    EXPECT_EQ(Rod().m_nUpgrade, 1);
+    EXPECT_EQ(Rod().m_strAttr, "D_O1/R_O1/");
+    EXPECT_EQ(Data().Gold(), kGold - UpgradePrice(1, UpgradeType::Normal));
+
+    const int limit = PropCommon::GetPropRod(kRod)->m_nRodMaxUpgNum;
+    int jewels = Data().Jewel();
+    for (int level = 2; level <= limit; ++level) {
+        Tap("ViewTiny_Upgrade/**/high");
+        jewels -= UpgradePrice(level, UpgradeType::High);
+    }
+    EXPECT_EQ(Rod().m_nUpgrade, limit);
+    EXPECT_EQ(Data().Jewel(), jewels);
+    Tap("ViewTiny_Common/**/close");
+    EXPECT_FALSE(Sight::Find("ViewTiny_Upgrade/**/high"));
+}
+
+TEST_F(Workshop, WithoutTheServerAnUpgradeIsRefundedAndCanBeTriedAgain) {
+    Start(0, "off");
+    Rod().m_upgradeNum = 2;
+    OpenForRod("upgrade");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Tap("ViewTiny_Upgrade/**/normal");
+        Tap("ViewTiny_Common/**/close");
+        EXPECT_EQ(Data().Gold(), kGold);
+        EXPECT_EQ(Rod().m_nUpgrade, 0);
+        EXPECT_EQ(Rod().m_upgradeNum, 2);
+    }
+}
+
+TEST_F(Workshop, TheChosenCouponLowersThePriceAndOnlyItIsUsedUp) {
+    Start(0);
+    GiveCoupon(CouponType::Coupon_Refit, "5");
+    GiveCoupon(CouponType::Coupon_Upgrade, "3");
+    GiveCoupon(CouponType::Coupon_Upgrade, "5");
+    OpenForRod("upgrade");
+    Tap("coupon/toggle");
+    Tap("coupon_upgrade_1/select");
+    Tap("ViewTiny_Upgrade/**/normal");
+    EXPECT_EQ(Data().Gold(), kGold - (UpgradePrice(1, UpgradeType::Normal) + 1) / 2);
+    ASSERT_EQ(Data().m_listCouponData.size(), 2u);
+    EXPECT_EQ(UserInfo::UpdateCouponInfo(CouponType::Coupon_Upgrade).at(0).m_strDiscountNum, "3");
+
+    Tap("ViewTiny_Upgrade/**/high");
+    Tap("ViewTiny_NotEnoughJewel/**/close");
+    EXPECT_EQ(Data().m_listCouponData.size(), 2u);
+    EXPECT_EQ(Rod().m_nUpgrade, 1);
+}
+
+TEST_F(Workshop, ARefitKeepsTheLockedAttributeAndPaysOnce) {
+    Start(1000);
+    OpenForRod("refit");
+    Tap("row0/lock");
+    Tap("row1/lock");
+    EXPECT_FALSE(Sight::PointToPress("ViewTiny_Baptize/**/refit"));
+    Tap("row1/unlock");
+    DoubleTap("ViewTiny_Baptize/**/refit");
+    EXPECT_TRUE(Rod().m_strAttr.starts_with("D_O0/"));
+    EXPECT_NE(Rod().m_strAttr, kAttributes);
+    EXPECT_EQ(Data().Jewel(), 1000 - PropCommon::GetPropRod(kRod)->m_iBapPrice * 3 / 2);
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+TEST_F(Workshop, EnergyGetsDearerUntilTheJewelsRunOut) {
+    Start(45);
+    const int energy = Data().Energy();
+    UIBuyManager::ShowChargeUI(BuyType::Energy);
+    pilot->Wait(1);
+    for (int purchase = 0; purchase < 3; ++purchase) {
+ Tap("ViewTiny_BuyCharge/**/sure");
+ pilot->Wait(1);  // the notice closes
+}
+    EXPECT_EQ(Data().Energy(), energy + 100);
+    EXPECT_EQ(Data().Jewel(), 45 - 10 - 30);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), "60");
+}
+
+TEST_F(Workshop, JewelsAreExchangedForGold) {
+    Start(115);
+    UIBuyManager::ShowChargeUI(BuyType::Gold);
+    Tap("ViewTiny_BuyGod/**/one");
+    EXPECT_GE(Data().Gold(), kGold + 12'000);
+    Tap("ViewTiny_promptGoldOnce/**/close");
+
+    int gold = Data().Gold();
+    Tap("ViewTiny_BuyGod/**/ten");
+    EXPECT_GE(Data().Gold(), gold + 9 * 12'000 + 24'000 + 36'000);
+    Tap("ViewTiny_promptGold/**/close");
+
+    gold = Data().Gold();
+    Tap("ViewTiny_BuyGod/**/one");
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    EXPECT_EQ(Data().Gold(), gold);
+    EXPECT_EQ(Data().Jewel(), 5);
+}
+
+TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
+    Start(0);
+    for (const auto& [missing, pack] : {std::pair{61, "350"}, {781, "1,800"}, {12'001, "12,000"}}) {
+        ViewTiny_Common::FastType_NotEnoughCash(missing);
+        pilot->Wait(1);
+        EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), pack);
+        Tap("ViewTiny_NotEnoughJewel/**/close");
+    }
+}
+
+}  // namespace
+}  // namespace nv
