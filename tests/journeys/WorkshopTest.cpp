@@ -33,11 +33,13 @@ protected:
         const auto giveRod = [](SaveData_UserInfo& data, FishingPlayData&) {
             data.m_listProp.emplace_back(kRod, 70, kRodUid).m_strAttr = kAttributes;
         };
-        PilotOptions options{.save = PreparedSave{.level = 12, .gold = kGold, .jewels = jewels, .adjust = giveRod}};
+        PilotOptions options{
+            .save = PreparedSave{.level = 12, .gold = kGold, .jewels = jewels, .adjust = giveRod}};
         options.game.server = server;
         pilot.emplace(options);
         pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
-        // A prepared player has only just got an id, too late for the look at the cloud copy that starts a run.
+        // A prepared player has only just got an id, too late for the look at the cloud copy that starts a
+        // run.
         pilot->Wait(1);
         CloudFile::GetCFileInfo();
         pilot->Wait(2);
@@ -46,7 +48,8 @@ protected:
     void OpenForRod(const std::string& button) {
         Tap("bag");
         const Ref<BagList> list = ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
-        pilot->Tap(Sight::Flipped(ScreenRect(*list->Find(kRodUid)->GetNode().Find("face/quality"))->Center()));
+        pilot->Tap(
+            Sight::Flipped(ScreenRect(*list->Find(kRodUid)->GetNode().Find("face/quality"))->Center()));
         pilot->Wait(1.5f);
         Tap("detail/**/" + button);
     }
@@ -155,9 +158,9 @@ TEST_F(Workshop, EnergyGetsDearerUntilTheJewelsRunOut) {
     UIBuyManager::ShowChargeUI(BuyType::Energy);
     pilot->Wait(1);
     for (int purchase = 0; purchase < 3; ++purchase) {
- Tap("ViewTiny_BuyCharge/**/sure");
- pilot->Wait(1);  // the notice closes
-}
+        Tap("ViewTiny_BuyCharge/**/sure");
+        pilot->Wait(1);  // the notice closes
+    }
     EXPECT_EQ(Data().Energy(), energy + 100);
     EXPECT_EQ(Data().Jewel(), 45 - 10 - 30);
     EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), "60");

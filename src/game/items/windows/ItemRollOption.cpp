@@ -32,11 +32,13 @@ void ItemRollOption::ProductOptions(const StoreBaseItem& item, std::string_view 
     m_listRollRodOption.clear();
     for (const RodOptionData* row : PropCommon::m_listRodOption) {
         if (row->m_strKey == key) continue;
-        const RodOptionValue option{._UPGNum = 1, ._key = row->m_strKey, ._No = row->m_nNo, .m_strBaptize = {}};
+        const RodOptionValue option{
+            ._UPGNum = 1, ._key = row->m_strKey, ._No = row->m_nNo, .m_strBaptize = {}};
         const Ref<Node> candidate = m_lblRealOption->GetNode().Clone(m_tmRollOption);
         candidate->SetName(std::to_string(row->m_nNo));
         candidate->SetLocalPosition(kZero);
-        candidate->GetComponent<Label>()->SetText("· " + PropCommon::DisPlayPropAttr(WenbenType::WT_All, option, item));
+        candidate->GetComponent<Label>()->SetText(
+            "· " + PropCommon::DisPlayPropAttr(WenbenType::WT_All, option, item));
         m_listRollRodOption.push_back(candidate);
     }
 }

@@ -10,12 +10,12 @@
 #include "game/items/StoreInfo.h"
 #include "game/platform/DataCollect.h"
 #include "game/platform/DataEyeSDK.h"
-#include "game/player/trades/StandardTrade.h"
-#include "game/shell/framework/ViewMask.h"
 #include "game/player/UserInfo.h"
+#include "game/player/trades/StandardTrade.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
 
@@ -66,9 +66,10 @@ int Reduced(int price, float factor) {
     return CeilToInt(static_cast<float>(price) * factor);
 }
 
-void ReportCoupon(const std::string& type, const std::string& id, bool withGold, float fullPrice, float factor) {
-    DataCollect::_CouponUse(type, id, LocalizationFish::Get(id), withGold ? "gold" : "jewel", Format("{0}", fullPrice),
-                            Format("{0}", factor * 10), "无");
+void ReportCoupon(const std::string& type, const std::string& id, bool withGold, float fullPrice,
+                  float factor) {
+    DataCollect::_CouponUse(type, id, LocalizationFish::Get(id), withGold ? "gold" : "jewel",
+                            Format("{0}", fullPrice), Format("{0}", factor * 10), "无");
 }
 
 void TradeWithServer(const ReqData_TradeIn& request, bool upgradeSuccess, DataEyeSDKType source,
@@ -77,7 +78,8 @@ void TradeWithServer(const ReqData_TradeIn& request, bool upgradeSuccess, DataEy
     ViewMask::LockCircle(true);
     const auto answer = [onResult](const ResData_TradeIn& result) {
         // The end of an upload takes the spinner down by itself.
-        const bool uploaded = !result.IsCodeFail() || result.IsCodeEqual(ResData_TradeIn::ReturnCode_Fail_Upload);
+        const bool uploaded =
+            !result.IsCodeFail() || result.IsCodeEqual(ResData_TradeIn::ReturnCode_Fail_Upload);
         if (!uploaded) ViewMask::LockCircle(false);
         onResult(result);
     };

@@ -30,7 +30,8 @@ void View_BuyFail(const ReqData_TradeIn& request, const ResData_TradeIn& result)
 
 inline constexpr float kSaleFactor = 0.8f;
 int Reduced(int price, float factor);  // rounded up
-void ReportCoupon(const std::string& type, const std::string& id, bool withGold, float fullPrice, float factor);
+void ReportCoupon(const std::string& type, const std::string& id, bool withGold, float fullPrice,
+                  float factor);
 // Starts an upgrade or a refit. The spinner is up until the server has accepted the charge, or refused it.
 void TradeWithServer(const ReqData_TradeIn& request, bool upgradeSuccess, DataEyeSDKType source,
                      Callback<ResData_TradeIn> onResult);

@@ -81,7 +81,8 @@ void ViewTiny_Baptize::ShowAttributes() {
         drum.GetNode().SetActive(row < m_listRodOption.size());
         if (row >= m_listRodOption.size()) continue;
         const bool locked = m_arrBapLockState[row];
-        drum.m_lblRealOption->SetText("· " + PropCommon::DisPlayPropAttr(WenbenType::WT_All, m_listRodOption[row], *m_dataProp));
+        drum.m_lblRealOption->SetText(
+            "· " + PropCommon::DisPlayPropAttr(WenbenType::WT_All, m_listRodOption[row], *m_dataProp));
         drum.m_lblRealOption->SetColor(locked ? kLockedColor : StoreInfo::GradeColor(m_dataProp->m_nGrade));
         m_btnsOpen[row]->GetNode().SetActive(!locked);
         m_btnsLocked[row]->GetNode().SetActive(locked);
@@ -108,7 +109,8 @@ int ViewTiny_Baptize::FullPrice() const {
 
 // A coupon goes before a sale.
 int ViewTiny_Baptize::Price() const {
-    return ItemWindows::Reduced(FullPrice(), _innerCoupon->Factor().value_or(IsOnSale() ? ItemWindows::kSaleFactor : 1));
+    return ItemWindows::Reduced(FullPrice(),
+                                _innerCoupon->Factor().value_or(IsOnSale() ? ItemWindows::kSaleFactor : 1));
 }
 
 void ViewTiny_Baptize::ShowPrice() {
@@ -118,10 +120,13 @@ void ViewTiny_Baptize::ShowPrice() {
     WexoUtil::SetText(m_lblDesc, description, true, LockCount());
     m_btnBaptize->SetIsEnabled(CanRoll());
     m_goDiscount->SetActive(IsOnSale());
-    const char* fullPrice = _innerCoupon->Factor() ? "_Coupon_upgrade_OriPri" : IsOnSale() ? "_Baptize_OriginalPrice" : "";
+    const char* fullPrice = _innerCoupon->Factor() ? "_Coupon_upgrade_OriPri"
+                            : IsOnSale()           ? "_Baptize_OriginalPrice"
+                                                   : "";
     WexoUtil::SetText(m_lblFullPrice, CanRoll() ? fullPrice : "", true, FullPrice());
     m_lblPrice->SetText(CanRoll() ? Format("{0}", Price()) : "- -");
-    m_lblPrice->SetColor(CanRoll() && UserInfo::UserData().Jewel() < Price() ? StoreInfo::colorDiffMinus : kWhite);
+    m_lblPrice->SetColor(CanRoll() && UserInfo::UserData().Jewel() < Price() ? StoreInfo::colorDiffMinus
+                                                                             : kWhite);
 }
 
 void ViewTiny_Baptize::RefreshData(bool, std::shared_ptr<StoreBaseItem> cell) {
@@ -134,8 +139,9 @@ void ViewTiny_Baptize::RefreshData(bool, std::shared_ptr<StoreBaseItem> cell) {
     request.m_iJewelPrice = Price();
     request.m_bCouponDiscount = _innerCoupon->Factor().has_value();
     request.m_fCouponDiscount = _innerCoupon->Factor().value_or(0);
-    ItemWindows::TradeWithServer(request, false, DataEyeSDKType::Baptize,
-                                 Bind(this, &ViewTiny_Baptize::OnResult, request, _innerCoupon->StrSelectItemName()));
+    ItemWindows::TradeWithServer(
+        request, false, DataEyeSDKType::Baptize,
+        Bind(this, &ViewTiny_Baptize::OnResult, request, _innerCoupon->StrSelectItemName()));
 }
 
 void ViewTiny_Baptize::OnResult(const ReqData_TradeIn& request, const std::string& couponEntry,
@@ -150,11 +156,11 @@ void ViewTiny_Baptize::OnResult(const ReqData_TradeIn& request, const std::strin
                                   static_cast<float>(request.m_iJewelPrice) / request.m_fCouponDiscount,
                                   request.m_fCouponDiscount);
     }
-    GoUtil::Refit(request.m_strItemID, m_strPropOption, std::vector<bool>(m_arrBapLockState.begin(), m_arrBapLockState.end()),
-                  m_dataProp->m_nUpg);
+    GoUtil::Refit(request.m_strItemID, m_strPropOption,
+                  std::vector<bool>(m_arrBapLockState.begin(), m_arrBapLockState.end()), m_dataProp->m_nUpg);
     Reroll();
-    UmengSDK::UseVirtualMoney(UmengSDK::JudgeEquipment(request.m_strItemID, EquipOpraType::intensify, false), 1,
-                              request.m_iJewelPrice);
+    UmengSDK::UseVirtualMoney(UmengSDK::JudgeEquipment(request.m_strItemID, EquipOpraType::intensify, false),
+                              1, request.m_iJewelPrice);
     DD::L("改装功能", "改装成功-钻石");
     UserInfo::SaveNow("refit");
 }
@@ -162,7 +168,8 @@ void ViewTiny_Baptize::OnResult(const ReqData_TradeIn& request, const std::strin
 void ViewTiny_Baptize::Reroll() {
     const int upgrade = m_dataProp->m_nUpg;
     m_strPropOption = PropCommon::UpgradeExtraAttr(
-        PropCommon::GetPropBaptizeOption(m_dataProp->m_nGrade, m_strPropOption, m_arrBapLockState, upgrade), upgrade);
+        PropCommon::GetPropBaptizeOption(m_dataProp->m_nGrade, m_strPropOption, m_arrBapLockState, upgrade),
+        upgrade);
     m_listRodOption = PropCommon::AnalysisExtraAttr(m_strPropOption);
     m_actBaptize();
     ShowItem();

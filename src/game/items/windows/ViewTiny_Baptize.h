@@ -45,7 +45,8 @@ private:
     bool CanRoll() const;
     int FullPrice() const;
     int Price() const;
-    void OnResult(const ReqData_TradeIn& request, const std::string& couponEntry, const ResData_TradeIn& result);
+    void OnResult(const ReqData_TradeIn& request, const std::string& couponEntry,
+                  const ResData_TradeIn& result);
     void Reroll();
     void Close();
 

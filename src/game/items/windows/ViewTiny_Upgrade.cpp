@@ -43,7 +43,8 @@ std::string GainText(const RodOptionValue& option, const PropData& row) {
     RodOptionValue raised = option;
     raised._UPGNum = std::min(option._UPGNum + 1, PropCommon::_GetMaxUpgradeNum(&row));
     const float gain = raised.m_extraAttrVal() - option.m_extraAttrVal();
-    if (std::ranges::find(kInPercent, option._key) != kInPercent.end()) return Format("+{0:0.#}%", gain * 100);
+    if (std::ranges::find(kInPercent, option._key) != kInPercent.end())
+        return Format("+{0:0.#}%", gain * 100);
     return Format("+{0:n0}", gain * row.m_fDMG);
 }
 
@@ -156,8 +157,9 @@ void ViewTiny_Upgrade::ShowAttributes() {
         Node& row = *m_rows[i];
         row.SetActive(i < options.size());
         if (i >= options.size()) continue;
-        const std::array texts{PropCommon::DisPlayPropAttr(WenbenType::WT_MingZi, options[i], *_currData) + ":",
-                               PropCommon::DisPlayPropAttr(WenbenType::WT_ShuZhi, options[i], *_currData)};
+        const std::array texts{
+            PropCommon::DisPlayPropAttr(WenbenType::WT_MingZi, options[i], *_currData) + ":",
+            PropCommon::DisPlayPropAttr(WenbenType::WT_ShuZhi, options[i], *_currData)};
         ItemWindows::ShowLines(std::array{row.Find<Label>("name"), row.Find<Label>("value")}, texts,
                                StoreInfo::GradeColor(_currData->m_nGrade));
         row.Find<Label>("gain/text")->SetText(GainText(options[i], *m_row));

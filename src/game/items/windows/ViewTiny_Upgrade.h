@@ -90,7 +90,7 @@ private:
     const PropData* m_row = nullptr;
     Ref<Node> m_questMark;
     RoutineHandle m_bannerRoutine;
-    bool _isUpgradeQuest = false;   // a quest pays
+    bool _isUpgradeQuest = false;    // a quest pays
     bool _bDiscount_Normal = false;  // these three stay set
     bool _bDiscount_High = false;
     bool showdep = false;

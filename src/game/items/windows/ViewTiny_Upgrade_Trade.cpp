@@ -47,7 +47,8 @@ void ViewTiny_Upgrade::Press(UpgradeType kind) {
     attempt.couponEntry = _innerCoupon->StrSelectItemName();
     attempt.failuresBefore = owned->m_upgradeNum;
 
-    const bool success = !forGold || StandardTrade::CalcUpgradeSuccess(true, NextLevel(), owned->m_upgradeNum);
+    const bool success =
+        !forGold || StandardTrade::CalcUpgradeSuccess(true, NextLevel(), owned->m_upgradeNum);
     if (forGold) owned->m_upgradeNum = success ? 0 : owned->m_upgradeNum + 1;
     if (forGold && success) ReportStep(*_currData, "普通强化成功");
 
@@ -56,8 +57,8 @@ void ViewTiny_Upgrade::Press(UpgradeType kind) {
     request.m_nItemUID = _currData->m_nPropUID;
     request.m_strItemID = _currData->m_strPropID;
     request.m_iItemUpgrade = NextLevel();
-    request.m_strItemAttr =
-        success ? PropCommon::UpgradeExtraAttr(_currData->m_strPropAttr, NextLevel()) : _currData->m_strPropAttr;
+    request.m_strItemAttr = success ? PropCommon::UpgradeExtraAttr(_currData->m_strPropAttr, NextLevel())
+                                    : _currData->m_strPropAttr;
     (forGold ? request.m_iGoldPrice : request.m_iJewelPrice) = attempt.price.reduced;
     request.m_bCouponDiscount = attempt.price.coupon.has_value();
     request.m_fCouponDiscount = attempt.price.coupon.value_or(0);
@@ -99,12 +100,12 @@ void ViewTiny_Upgrade::Report(const Attempt& attempt, bool success) const {
     const ReqData_TradeIn& request = attempt.request;
     const bool forGold = attempt.kind == UpgradeType::Normal;
     const bool asGold = forGold || !success;
-    UmengSDK::UseVirtualMoney(UmengSDK::JudgeEquipment(request.m_strItemID, EquipOpraType::intensify, asGold), 1,
-                              asGold ? request.m_iGoldPrice : request.m_iJewelPrice);
+    UmengSDK::UseVirtualMoney(UmengSDK::JudgeEquipment(request.m_strItemID, EquipOpraType::intensify, asGold),
+                              1, asGold ? request.m_iGoldPrice : request.m_iJewelPrice);
     ReportStep(*_currData, asGold ? "成功进行普通强化" : "成功进行钻石强化");
     if (attempt.price.coupon) {
-        ItemWindows::ReportCoupon("Coupon_Upgrade", "Coupon_upgrade", forGold, static_cast<float>(attempt.price.full),
-                                  *attempt.price.coupon);
+        ItemWindows::ReportCoupon("Coupon_Upgrade", "Coupon_upgrade", forGold,
+                                  static_cast<float>(attempt.price.full), *attempt.price.coupon);
     }
 }
 

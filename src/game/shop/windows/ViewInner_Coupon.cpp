@@ -50,7 +50,8 @@ void ViewInner_Coupon::Show(CouponType eType) {
 }
 
 void ViewInner_Coupon::AddCell(std::optional<CouponQuanData> coupon) {
-    const std::string_view prefix = _eCouponType == CouponType::Coupon_Refit ? StrNamePre_Refit : StrNamePre_Upg;
+    const std::string_view prefix =
+        _eCouponType == CouponType::Coupon_Refit ? StrNamePre_Refit : StrNamePre_Upg;
     const std::string name = std::string(prefix) + std::to_string(m_cells.size());
     const Ref<Node> node = m_tmCouponItem->Clone(m_tmItemParent);
     node->SetName(name);
@@ -62,20 +63,23 @@ void ViewInner_Coupon::AddCell(std::optional<CouponQuanData> coupon) {
 }
 
 void ViewInner_Coupon::Arrange() {
-    for (std::size_t i = 0; i < m_cells.size(); ++i) m_cells[i]->GetNode().SetLocalY(-_fSpace * static_cast<float>(i));
+    for (std::size_t i = 0; i < m_cells.size(); ++i)
+        m_cells[i]->GetNode().SetLocalY(-_fSpace * static_cast<float>(i));
     DD(m_cells.front()->GetNode().Name());
     ShowSelection();
 }
 
 Ref<ViewItem_Coupon> ViewInner_Coupon::Cell(std::string_view name) const {
-    const auto cell = std::ranges::find_if(m_cells, [&](const auto& c) { return c->GetNode().Name() == name; });
+    const auto cell =
+        std::ranges::find_if(m_cells, [&](const auto& c) { return c->GetNode().Name() == name; });
     return cell == m_cells.end() ? nullptr : *cell;
 }
 
 void ViewInner_Coupon::DD(const std::string& name) {
     if (name == _strSelectItemName || !Cell(name)) return;
     _strSelectItemName = name;
-    for (const Ref<ViewItem_Coupon>& cell : m_cells) cell->SetSelectFrameActive(cell->GetNode().Name() == name);
+    for (const Ref<ViewItem_Coupon>& cell : m_cells)
+        cell->SetSelectFrameActive(cell->GetNode().Name() == name);
     ShowSelection();
     ActDiscount();
 }
@@ -108,7 +112,8 @@ void ViewInner_Coupon::ShowSelection() {
         WexoUtil::SetText(m_lblDiscountUse, "_ItemList_discount", true, coupon->m_strDiscountNum);
         WexoUtil::SetLblTime(m_lblLeftTime, coupon->m_strOverDueTime);
     } else if (GameEntryTime::IsGetNowTime()) {
-        const char* key = _eCouponType == CouponType::Coupon_Refit ? "Coupon_refit_LeftNum" : "Coupon_upgrade_LeftNum";
+        const char* key =
+            _eCouponType == CouponType::Coupon_Refit ? "Coupon_refit_LeftNum" : "Coupon_upgrade_LeftNum";
         WexoUtil::SetText(m_lblNotUse, key, true, static_cast<int>(m_cells.size()) - 1);
     } else {
         m_lblNotUse->SetKey("_Coupon_Net");

@@ -11,9 +11,10 @@ namespace nv {
 namespace {
 
 // By the discount's first digit, from 1.
-constexpr std::array kColors{Color::Bytes(180, 86, 255), Color::Bytes(255, 84, 178), Color::Bytes(255, 81, 136),
-                             Color::Bytes(255, 85, 27),  Color::Bytes(255, 190, 69), Color::Bytes(255, 251, 0),
-                             Color::Bytes(56, 255, 0),   Color::Bytes(49, 199, 130), Color::Bytes(0, 255, 247)};
+constexpr std::array kColors{
+    Color::Bytes(180, 86, 255), Color::Bytes(255, 84, 178), Color::Bytes(255, 81, 136),
+    Color::Bytes(255, 85, 27),  Color::Bytes(255, 190, 69), Color::Bytes(255, 251, 0),
+    Color::Bytes(56, 255, 0),   Color::Bytes(49, 199, 130), Color::Bytes(0, 255, 247)};
 
 Color ColorOf(std::string_view discount) {
     if (discount.empty() || discount[0] < '1' || discount[0] > '9') return kWhite;

@@ -82,9 +82,9 @@ void ViewTiny_BuyGod::ExchangeOne() {
     DD::L(kEvent, "点金—点击1次");
     const GoldExchange::Yield yield = m_exchange.DrawOne();
     MsgManager::BuyGold(yield.gold, PriceOfOne(), Bind(this, [this, yield] {
-        SingleView<ViewTiny_promptGoldOnce>::Instance()->Show(yield);
-        Record(1, yield.gold, PriceOfOne());
-    }));
+                            SingleView<ViewTiny_promptGoldOnce>::Instance()->Show(yield);
+                            Record(1, yield.gold, PriceOfOne());
+                        }));
 }
 
 void ViewTiny_BuyGod::ExchangeTen() {
@@ -92,9 +92,9 @@ void ViewTiny_BuyGod::ExchangeTen() {
     DD::L(kEvent, "点金—点击10次");
     const GoldExchange::Yield yield = m_exchange.DrawTen();
     MsgManager::BuyGold(yield.gold, PriceOfTen(), Bind(this, [this, yield] {
-        SingleView<ViewTiny_promptGold>::Instance()->Show(yield);
-        Record(kManyLots, yield.gold, PriceOfTen());
-    }));
+                            SingleView<ViewTiny_promptGold>::Instance()->Show(yield);
+                            Record(kManyLots, yield.gold, PriceOfTen());
+                        }));
 }
 
 void ViewTiny_BuyGod::Record(int lots, int gold, int price) {

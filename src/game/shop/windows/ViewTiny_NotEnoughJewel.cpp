@@ -50,7 +50,8 @@ constexpr const Tier& kPromotedTier = kTiers[1];
 bool IsRunning(const ListPayActive& activity) {
     if (!GameEntryTime::IsGetNowTime()) return false;
     const DateTime now = WexoUtil::StringToDate(GameEntryTime::GetTimeNow());
-    return WexoUtil::StringToDate(activity.start_time) < now && now < WexoUtil::StringToDate(activity.end_time);
+    return WexoUtil::StringToDate(activity.start_time) < now &&
+           now < WexoUtil::StringToDate(activity.end_time);
 }
 
 const ListPayActive* ActivityOf(const Tier& tier, bool onlyRunning) {
