@@ -67,7 +67,7 @@ void MemoryOfATrip(benchmark::State& state) {
 BENCHMARK(MemoryOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 double MegabytesAfter(int catches) {
-    for (int i = 0; i < catches; ++i) Game().Run("skip 600\nfish 1");
+    for (int i = 0; i < catches; ++i) Game().Run("skip 7200\nfish 1");
     return Megabytes("VmRSS:");
 }
 

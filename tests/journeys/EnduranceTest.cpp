@@ -44,5 +44,16 @@ TEST(EnduranceTest, TheBackKeyClosesThePauseWindowsQuestionThoughTheClockStands)
         fish 1)");
 }
 
+TEST(EnduranceTest, TheChestButtonAtTheWaterGivesTheReelBack) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        gofishing
+        tap ViewInner_InGameAction/**/list
+        wait 1
+        tap ViewInner_InGameAction/**/chests
+        wait 3
+        fish 1)");
+}
+
 }  // namespace
 }  // namespace nv

@@ -19,6 +19,8 @@ void ViewTiny_Chest::Hide3DCamera() {
 void ViewTiny_Chest::In() {
     NotYet("ViewTiny_Chest::In");
     ViewInner_CommonTop::CancelEntry();
+    const Action closed = ActOut;  // it may clear itself
+    closed();
 }
 
 void ViewTiny_Chest::Exit() {
