@@ -36,6 +36,7 @@ std::vector<std::string>& Prompts() {
 
 const AnglerPrompt kDroppedItem("ViewTiny_ItemShow/**/sure");
 const AnglerPrompt kFightLessons("lesson/tap");
+const AnglerPrompt kLessonPage("MoviePage/**/screen");
 const AnglerPrompt kQuestReward("ViewTiny_Quest/**/main/claim");
 
 // As the sell button does for litter.
