@@ -190,8 +190,7 @@ void Angler::AwaitState(STATE_INGAME state, float seconds) {
 
 void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condition,
                        const std::function<void()>& play) {
-    const double end =
-        Time::RealExact() + (State() >= STATE_INGAME::Hooking ? kLongestFight : Pilot::kPatience);
+    const double end = Time::RealExact() + (State() > STATE_INGAME::Ready ? kLongestFight : Pilot::kPatience);
     while (!condition()) {
         if (Time::HasReachedReal(end))
             throw PilotFailure("waited in vain for " + std::string(what) + ", in " +
