@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/host/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -95,6 +99,29 @@ TEST_F(Aquarium, FishKeepComingBackIntoViewAndAnUnknownOneIsLeftOut) {
             EXPECT_GT(framesInView, 0);
         }
     }
+}
+
+TEST_F(Aquarium, ATappedFishDartsAwayAndSwimsOnAndOneMissedDoesNot) {
+    pilot.Run("stock 2");
+    Enter();
+    pilot.Run("tap drawer/shut\nwait 7");
+    const std::vector<Ref<AquaFishObject>> fish = Scene::FindComponents<AquaFishObject>();
+    ASSERT_EQ(fish.size(), 2);
+    const auto dashing = [](const Ref<AquaFishObject>& one) {
+        return one->GetNode().Child(0)->GetComponent<Animation>()->IsPlaying("dd01");
+    };
+    const Ref<BoxCollider> collider = fish[0]->GetNode().Child(0)->GetComponent<BoxCollider>();
+    const Vec3 body = collider->GetNode().ToWorld(collider->center);
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(body);
+    const Vec3 miss = Camera::Main()->WorldToScreenPoint(body + Vec3(0, 5, 0));
+    EXPECT_FALSE(fish[1]->EscAction(Camera::Main()->ScreenPointToRay(Vec2(miss))));
+
+    pilot.Run(Format("tap {0} {1}\nwait 0.2", RoundToInt(point.x), RoundToInt(Screen::Size().y - point.y)));
+    EXPECT_TRUE(dashing(fish[0]));
+    EXPECT_FALSE(dashing(fish[1]));
+    pilot.Run("wait 2");
+    EXPECT_FALSE(dashing(fish[0]));
+    EXPECT_FALSE(fish[0]->CheckOutOfCamera() && fish[1]->CheckOutOfCamera());
 }
 
 TEST_F(Aquarium, IdlingClearsTheScreenAndLeavingShowsTheFishAtHome) {

@@ -16,6 +16,7 @@ constexpr float kReturnX = 7;  // a fish comes back from the side
 constexpr float kGlideRate = 6.5f;
 constexpr float kArrived = 0.01f;
 constexpr float kShownClipSpeed = 0.5f;
+constexpr float kSwimmingClipSpeed = 0.7f;
 constexpr float kSpinPerPixel = -60;
 constexpr float kFastestSpin = 450;
 
@@ -81,6 +82,7 @@ void AquaFishInfoCamera::GiveBack() {
     m_fish->GetNode().SetLocalPosition({kReturnX, m_originPosition.y, m_originPosition.z});
     m_fish->GetNode().SetLocalScale(m_originScale);
     m_fish->m_enFishState = AquaFishState::MoveFree;
+    m_fish->SetClipSpeed(kSwimmingClipSpeed);
     m_fish = nullptr;
 }
 
