@@ -2,11 +2,14 @@
 
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/aquarium/scene/AquaCoreCtrl.h"
 #include "game/aquarium/scene/SwimmingFish.h"
+#include "game/aquarium/widgets/UI_BlackPanel.h"
 #include "game/foundation/MathUtil.h"
 #include "game/foundation/tables/Data_Aquarium.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 namespace {
@@ -23,6 +26,13 @@ constexpr float kFastestSpin = 450;
 }  // namespace
 
 NV_COMPONENT(AquaFishInfoCamera);
+
+void AquaFishInfoCamera::CreateBlackPanel() {
+    if (UI_BlackPanel::Instance) return;
+    const Ref<UI_BlackPanel> panel =
+        Instantiate<UI_BlackPanel>("UI/Aquarium/InAquarium/UI_BlackPanel", UISceneManager::IViewScene());
+    panel->GetNode().SetActive(false);
+}
 
 bool AquaFishInfoCamera::ShowFishInfo(const FishingAquaFish& record) {
     if (m_fish && m_phase == Phase::GlidingIn) return false;
