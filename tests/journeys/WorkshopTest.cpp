@@ -10,7 +10,6 @@
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
-#include "game/net/CloudFile.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ViewMask.h"
@@ -27,6 +26,8 @@ constexpr int kGold = 200'000;
 constexpr const char* kRod = "Rod_0003_01";
 constexpr const char* kAttributes = "D_O0/R_O0/";
 
+// A prepared player has a save but no id, as after a first run without the network: the id comes only
+// after the save is read, and the first upgrade must still reach the server.
 class Workshop : public testing::Test {
 protected:
     void Start(int jewels, const std::string& server = "embedded") {
@@ -38,11 +39,7 @@ protected:
         options.game.server = server;
         pilot.emplace(options);
         pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
-        // A prepared player has only just got an id, too late for the look at the cloud copy that starts a
-        // run.
         pilot->Wait(1);
-        CloudFile::GetCFileInfo();
-        pilot->Wait(2);
     }
 
     void OpenForRod(const std::string& button) {
