@@ -6,6 +6,7 @@
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -136,6 +137,20 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad,
                          testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
+
+// The globe's own start button ends the road as the place list's does, or the window queue would stay held.
+TEST(Tutorial, TheRoadEndsAlsoWhenThePlaceIsEnteredFromTheGlobe) {
+    Pilot pilot({.save = AlmostLevelSix()});
+    ReachLevelSix(pilot);
+    pilot.Tap("withBack/back");
+    pilot.AwaitThat("home", UISceneManager::IsInMain);
+    pilot.Wait(1);
+    TUI_WorldSphere::Instance()->PassStartInit(1, false);
+    pilot.Run("await zqwzqw \n wait 1 \n tap zqwzqw");
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+    pilot.Await("ViewTiny_Quest");
+}
 
 TEST(Tutorial, TheAnglerFollowsTheRoadByItself) {
     Pilot pilot({.save = AlmostLevelSix()});
