@@ -1,6 +1,5 @@
 #include "game/shell/settings/ViewTiny_Setting.h"
 
-#include "engine/core/NotYet.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
@@ -9,6 +8,7 @@
 #include "game/net/GoUtil.h"
 #include "game/net/windows/ViewTiny_BindPhone.h"
 #include "game/net/windows/ViewTiny_SyncPhone.h"
+#include "game/platform/SharePlugins.h"
 #include "game/player/LocalFile.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -42,7 +42,7 @@ bool RequireDeviceId() {
 }
 
 void BindChatAccount() {
-    NotYet("SharePlugins::Todo");  // to ThirdUserTodo::Bind
+    SharePlugins::Todo = ThirdUserTodo::Bind;  // the answer of the account's login is for binding
     if (GoUtil::UID() < 1) {
         ViewTiny_Common::InstantiateSimple("请在网络良好情况下多次打开设置界面获取您的账号后再进行绑定。");
     } else {
