@@ -5,12 +5,14 @@
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 #include "game/fishing/CreateFish.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/dialogs/ViewTiny_Toast.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/update/ViewTiny_Update.h"
@@ -20,6 +22,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
 #include "pilot/Pilot.h"
+#include "pilot/Sight.h"
 #include "support/ExpectedErrors.h"
 
 namespace nv {
@@ -79,6 +82,26 @@ TEST(Shell, PassingMessagesGoByThemselves) {
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(Scene::Find("UIReminder"));
     EXPECT_FALSE(SingleView<ViewTiny_Toast>::Instance()->RunningByActive());
+}
+
+TEST(Shell, AFullBagThatCannotGrowOffersNoExtensionAndShowsItGrey) {
+    Pilot pilot;
+    pilot.Run("home\nwait 1");
+    for (const auto [slots, extensible] : {std::pair{45, true}, {46, false}}) {
+        UserInfo::UserData().m_nBagSlot = slots;
+        SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(ViewTiny_CommonWarning::CWEnum::BagFull);
+        const Ref<Node> extend = pilot.Await("ViewTiny_CommonWarning/**/btnC");
+        pilot.Wait(0.5f);
+        EXPECT_EQ(extend->GetComponent<Sprite>()->SpriteName() == "buttonGrey", !extensible) << slots;
+        EXPECT_EQ(Sight::PointToPress("ViewTiny_CommonWarning/**/btnC").has_value(), extensible) << slots;
+        if (extensible) {
+            pilot.Run("tap ViewTiny_CommonWarning/**/btnC\nawait ViewTiny_BuyBag 2\nwait 1");
+            EXPECT_FALSE(Sight::Find("ViewTiny_CommonWarning"));
+        }
+        pilot.Run("back\nwait 1");
+        EXPECT_FALSE(Sight::Find("ViewTiny_CommonWarning")) << slots;
+        EXPECT_FALSE(Sight::Find("ViewTiny_BuyBag")) << slots;
+    }
 }
 
 TEST(Shell, TheProfileIsKeptForTheNextRun) {
