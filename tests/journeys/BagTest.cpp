@@ -184,6 +184,16 @@ TEST_F(Bag, TheEquipmentWindowShowsWearOnlyForGearThatWears) {
     EXPECT_EQ(Sight::TextOf("line2"), LocalizationFish::Get("_Shop_Duration_Rod", 70, 140));
 }
 
+TEST_F(Bag, ALinesLengthHasOneUnitInEachLanguage) {
+    Open();
+    Tap("tabs/lines");
+    TapRow("Line_0001_01");
+    const std::string onItem = Sight::TextOf("detail/**/effect1");
+    const std::string inStats = Sight::TextOf("stats/LineLength/value");
+    ASSERT_TRUE(onItem.ends_with("ft")) << onItem;
+    EXPECT_TRUE(inStats.ends_with("ft")) << inStats;
+}
+
 TEST_F(Bag, ARodWithoutAttributesRollsThemOnceAndShowsThem) {
     Open();
     TapRow("Rod_0003_01");
