@@ -173,6 +173,20 @@ TEST(Tutorial, TheSecondFishAfterTheRoadTeachesTheDrag) {
     EXPECT_FALSE(Tut_Switch::sm_bTutorialDrag);
 }
 
+// From the very first cast, by input alone, to the drag lesson in the second place.
+TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
+    Pilot pilot;
+    constexpr int kEnoughToCast = 10;
+    while (UserInfo::UserData().Level() < 6) {
+        if (UserInfo::UserData().Energy() < kEnoughToCast) pilot.Run("skip 7200 \n wait 2");
+        pilot.Run("fish 1");
+    }
+    pilot.Run("skip 7200 \n wait 2 \n fish 2");
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+}
+
 // A new player quits or is killed in the middle of each early lesson, and plays on after the restart.
 class LessonCutShort : public testing::TestWithParam<std::pair<int, const char*>> {};
 
