@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "game/fishing/FirstCatches.h"
+#include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -135,13 +138,80 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad,
-                         testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024),
+                                         std::pair(540, 1200)));
 
-TEST(Tutorial, TheAnglerFollowsTheRoadByItself) {
+// The globe's own start button ends the road as the place list's does, or the window queue would stay held.
+TEST(Tutorial, TheRoadEndsAlsoWhenThePlaceIsEnteredFromTheGlobe) {
     Pilot pilot({.save = AlmostLevelSix()});
+    ReachLevelSix(pilot);
+    pilot.Tap("withBack/back");
+    pilot.AwaitThat("home", UISceneManager::IsInMain);
+    pilot.Wait(1);
+    TUI_WorldSphere::Instance()->PassStartInit(1, false);
+    pilot.Run("await zqwzqw \n wait 1 \n tap zqwzqw");
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+    pilot.Await("ViewTiny_Quest");
+}
+
+// The angler follows the road by itself; the second fish of the new place teaches the drag.
+TEST(Tutorial, TheSecondFishAfterTheRoadTeachesTheDrag) {
+    Pilot pilot({.save = AlmostLevelSix()});
+    Angler angler(pilot);
     ReachLevelSix(pilot);
     pilot.Run("fish 1");
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    ASSERT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 1);
+    angler.Cast();
+    EXPECT_TRUE(Tut_Switch::sm_bTutorialDrag);
+    angler.Fight([] { return InGameInfo::m_bInDragTime; });
+    EXPECT_TRUE(InGameInfo::m_bInDragTime);
+    angler.Finish();
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    angler.Cast();
+    EXPECT_FALSE(Tut_Switch::sm_bTutorialDrag);
+}
+
+// A new player quits or is killed in the middle of each early lesson, and plays on after the restart.
+class LessonCutShort : public testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(LessonCutShort, IsTaughtAgainAndThePlayerGoesOn) {
+    const auto [catches, ending] = GetParam();
+    const TemporaryFolder folder;
+    const std::vector<std::string> arguments{"--data-dir", folder.Path().string()};
+    const std::string scripts[] = {
+        fmt::format("fish {0} \n cast \n fight 6 \n expect catches == {0} \n {1}", catches, ending),
+        fmt::format("wait 10 \n fish 1 \n expect catches == {}", catches + 1)};
+    for (const std::string& script : scripts) {
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonCutShort,
+                         testing::Values(std::pair(FirstCatches::kStrengthLesson, "quit"),
+                                         std::pair(FirstCatches::kDistanceLesson, "kill"),
+                                         std::pair(FirstCatches::kTensionLesson, "quit"),
+                                         std::pair(FirstCatches::kStunLesson, "kill")));
+
+TEST(Tutorial, AKillDuringTheDragLessonTeachesItAgain) {
+    const TemporaryFolder folder;
+    const PilotRun first =
+        PilotRun::Of({"--data-dir", folder.Path().string(), "--save", "level7"},
+                     "await goFishing \n gofishing 2 \n fish 1 \n cast \n fight 4 \n kill");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path();
+    Pilot pilot(options);
+    Angler angler(pilot);
+    pilot.Await("goFishing");
+    angler.GoFishing(2);
+    ASSERT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 1);
+    angler.Cast();
+    EXPECT_TRUE(Tut_Switch::sm_bTutorialDrag);
+    angler.Finish();
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
 }
 
 TEST(Tutorial, TheSecondRunPointsAtTheFishingButton) {

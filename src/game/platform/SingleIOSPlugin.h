@@ -11,6 +11,7 @@ class SingleIOSPlugin : public Component {
 public:
     static void GoToAppStore() { NotYet("SingleIOSPlugin::GoToAppStore"); }
     static void Vibrate() { NotYet("SingleIOSPlugin::Vibrate"); }
+    static void ApplePay_Jewel(int /*payType*/) { NotYet("SingleIOSPlugin::ApplePay_Jewel"); }
 };
 
 }  // namespace nv
