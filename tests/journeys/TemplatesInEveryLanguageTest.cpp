@@ -90,7 +90,8 @@ INSTANTIATE_TEST_SUITE_P(Languages, TemplatesInEveryLanguage, testing::Values("z
 TEST(EveryText, HasAGlyphForEachCharacterInEachLanguage) {
     std::vector<std::string> faults;
     OtherBundle::TryFontData([&](const std::string& json) {
-        for (const nlohmann::json& row : nlohmann::json::parse(json).at("StringData")) {
+        const nlohmann::json table = nlohmann::json::parse(json);
+        for (const nlohmann::json& row : table.at("StringData")) {
             for (const char* language : {"t2", "t3", "t5"}) {
                 const std::string text = row.value(language, "");
                 std::string missing;
