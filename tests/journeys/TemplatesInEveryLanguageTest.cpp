@@ -1,6 +1,7 @@
 // Every template that the game can open, copied in every language as the game runs: each text is there, each
 // character has a glyph, each label holds its text, and each sprite, picture and sound that it names exists.
 // The copies stay inactive, so that no window's code runs outside the scene it belongs to.
+// Beside them: the texts that windows fill in by code, and the sounds that they play.
 
 #include <algorithm>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/text/Font.h"
+#include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/resources/OtherBundle.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -85,6 +87,12 @@ std::string TestName(const testing::TestParamInfo<const char*>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TemplatesInEveryLanguage, testing::Values("zh", "zh-Hant", "en", "id"),
                          TestName);
+
+// The windows' own sounds are played by name from one list; a clip missing from it is only a warning.
+TEST(EveryWindowSound, IsLoadedAtStartUp) {
+    Pilot pilot;
+    pilot.AwaitThat("the sounds", [] { return VoiceCtrl_UI::Instance()->CheckSoundLoaded(); }, 5);
+}
 
 // Windows fill many labels from the texts by code, so every text must be printable in the game's faces.
 TEST(EveryText, HasAGlyphForEachCharacterInEachLanguage) {
