@@ -15,6 +15,7 @@
 #include "game/payment/AppleTrade.h"
 #include "game/platform/AppleEvaluate.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/dialogs/ViewTiny_Toast.h"
@@ -185,6 +186,18 @@ TEST(Shell, AFishWithoutAModelIsStoodInFor) {
     Ref<Node> fish;
     CreateFish::LoadFish("Fish_99_99_99", FishShaderMode::normal, [&](Ref<Node> model) { fish = model; });
     EXPECT_TRUE(fish);
+}
+
+TEST(Shell, MissingSoundsAreLeftOutAndTheLoadingGoesOn) {
+    Pilot pilot;
+    pilot.Run("home");
+    const TemporaryFolder nothing;
+    Assets::SetRoot(nothing.Path());
+    bool loaded = false;
+    VoiceCtrl_UI::Instance()->LoadSound([&] { loaded = true; });
+    pilot.Step(2);
+    EXPECT_TRUE(loaded);
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
 }
 
 TEST(Shell, StartUpStopsAndSaysWhyWhenTheTextsAreMissing) {
