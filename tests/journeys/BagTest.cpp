@@ -419,7 +419,7 @@ TEST_F(Bag, ANewLureIsOfferedForUseAndCanBeStockedUp) {
     EXPECT_EQ(EquipInfo::m_strLastLureID(), "Bait_0002_01");
 
     Tap("detail/buyMore");
-    Tap("ViewTiny_ShopBuy/**/gold");
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
     Tap("ViewTiny_ShopBuy/**/close");
     EXPECT_EQ(Sight::TextOf(Row("Bait_0002_01") + "/duration"), "x100");
     EXPECT_EQ(Data().Gold(), 20'000 - 2 * 460);
