@@ -273,6 +273,17 @@ TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
         EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), pack);
         Tap("ViewTiny_NotEnoughJewel/**/close");
     }
+
+    // Money buys nothing yet: the offer stays, and the shop that it leads to closes at once.
+    ViewTiny_Common::FastType_NotEnoughCash(1);
+    pilot->Wait(1);
+    Tap("ViewTiny_NotEnoughJewel/**/buy");
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    Tap("ViewTiny_NotEnoughJewel/**/store");
+    EXPECT_FALSE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    EXPECT_EQ(Data().Jewel(), 0);
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_TRUE(Sight::PointToPress("bag"));
 }
 
 }  // namespace
