@@ -1,8 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "game/foundation/tables/MapInfo.h"
+#include "game/handbook/windows/ViewTiny_FishBookCompleted.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/quests/windows/ViewInner_DailyItem.h"
+#include "game/quests/windows/ViewTiny_Quest.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
@@ -77,6 +83,51 @@ TEST(QuestWindows, AnAchievementIsClaimedOnce) {
     pilot.Wait(3);
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 5);
     EXPECT_FALSE(Sight::Find("reward/claim"));
+}
+
+// The tenth catch reaches an achievement at the water: its banner slides in from the left and goes,
+// and the reward is claimed once in the window that the action bar opens.
+TEST(QuestWindows, AnAchievementReachedAtTheWaterIsAnnouncedAndClaimedInTheWindow) {
+    const auto nineCaught = [](SaveData_UserInfo&, FishingPlayData& play) { play.m_nAchvHookFishX1w = 9; };
+    Pilot pilot({.save = PreparedSave{.level = 3, .adjust = nineCaught}});
+    Angler angler(pilot);
+    angler.GoFishing(1);
+    angler.Cast();
+    angler.Fight();
+    const Ref<Node> banner = pilot.Await("UI_PopupAchievement/**/banner");
+    const float start = banner->Position().x;
+    EXPECT_THAT(Sight::TextOf("UI_PopupAchievement/**/ContentLabel"),
+                testing::HasSubstr(LocalizationFish::Get("Achv_Catch1_02")));
+    pilot.Wait(0.5f);
+    EXPECT_GT(banner->Position().x, start);
+    pilot.Wait(1);
+    EXPECT_FALSE(Sight::Find("UI_PopupAchievement"));
+
+    angler.Finish();
+    pilot.Run("tap corner/list \n wait 1 \n tap row/achievements \n await reward/claim \n wait 1");
+    const int gold = Gold();
+    const Vec2 reward = Sight::PointToPress("grid/**/reward").value();
+    pilot.Tap(reward);
+    pilot.Tap(reward);
+    pilot.Run("wait 2 \n back \n wait 2");
+    EXPECT_EQ(Gold(), gold + 500);
+    angler.Finish();
+}
+
+// Asked for the running quest of a place whose chain is all claimed, the window shows nothing and lets the
+// next queued popup through.
+TEST(QuestWindows, AWindowWithNoQuestToShowFreesTheQueue) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("gofishing 1");
+    for (const auto& quest : RenwuSystemManager::Instance().TryGetQuestList_ByMapID(MapInfo::Place1_1))
+        quest->ParamToCompleteFlag();
+    SingleView<ViewTiny_Quest>::Instance()->ShowIt_Main(nullptr);
+    pilot.Wait(1);
+    const Ref<ViewTiny_FishBookCompleted> next = SingleView<ViewTiny_FishBookCompleted>::Instance();
+    next->m_delegateClose = [] {};
+    next->specialIn();
+    pilot.Await("ViewTiny_FishBookCompleted");
+    EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
 }
 
 }  // namespace

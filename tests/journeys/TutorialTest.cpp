@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/HitTest.h"
+#include "game/fishing/FirstCatches.h"
+#include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -88,8 +92,14 @@ TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
     }
 }
 
-TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
-    Pilot pilot;
+// The shopping quest's tips lead to the bag; once the rod is bought there, a hand points at the way back.
+// On every shape of screen the hand is on the control, and the control can be pressed.
+class ShoppingQuest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
     Angler angler(pilot);
     ReachTheWelcome(pilot);
     angler.Finish();
@@ -109,9 +119,24 @@ TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
     pilot.Tap("ViewTiny_GuideInGame/**/cell");
     pilot.AwaitThat("the bag", UISceneManager::IsBagOrStore);
     EXPECT_TRUE(UserInfo::UserData().m_bFirstShowGuideInGame);
-    pilot.Run("wait 2 \n back \n wait 2");
+
+    pilot.Run("wait 2 \n tap toShop \n wait 1 \n tap item0_2 \n wait 1 \n tap buyGold \n wait 1");
+    pilot.Run(
+        "tap ViewTiny_ShopBuyRodOption/**/yes \n await main/claim \n wait 1 \n tap main/claim \n wait 2");
+    ASSERT_EQ(running()->Id(), "Q01005");
+    // The hand taps at the middle of its ripple.
+    const Ref<Node> ripple = pilot.Await("withBack/hand/ripple");
+    const std::optional<Vec2> back = Sight::PointToPress("withBack/back");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(ScreenRect(*ripple)->Contains(Sight::Flipped(*back)));
+    pilot.Tap(*back);
+    pilot.AwaitThat("the water", [] { return !UISceneManager::IsBagOrStore(); });
+    EXPECT_FALSE(Sight::Find("withBack/hand"));
     pilot.Run("fish 1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShoppingQuest,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
 
 class LevelSixRoad : public testing::TestWithParam<std::pair<int, int>> {};
 
@@ -132,29 +157,121 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
     Angler(pilot).Finish();
     pilot.Await("dailyQuests/BlueHand");
+    EXPECT_TRUE(Sight::PointToPress("dailyQuests"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad,
-                         testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024),
+                                         std::pair(540, 1200)));
 
-TEST(Tutorial, TheAnglerFollowsTheRoadByItself) {
+// The globe's own start button ends the road as the place list's does, or the window queue would stay held.
+TEST(Tutorial, TheRoadEndsAlsoWhenThePlaceIsEnteredFromTheGlobe) {
     Pilot pilot({.save = AlmostLevelSix()});
+    ReachLevelSix(pilot);
+    pilot.Tap("withBack/back");
+    pilot.AwaitThat("home", UISceneManager::IsInMain);
+    pilot.Wait(1);
+    TUI_WorldSphere::Instance()->PassStartInit(1, false);
+    pilot.Run("await zqwzqw \n wait 1 \n tap zqwzqw");
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+    pilot.Await("ViewTiny_Quest");
+}
+
+// The angler follows the road by itself; the second fish of the new place teaches the drag.
+TEST(Tutorial, TheSecondFishAfterTheRoadTeachesTheDrag) {
+    Pilot pilot({.save = AlmostLevelSix()});
+    Angler angler(pilot);
     ReachLevelSix(pilot);
     pilot.Run("fish 1");
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    ASSERT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 1);
+    angler.Cast();
+    EXPECT_TRUE(Tut_Switch::sm_bTutorialDrag);
+    angler.Fight([] { return InGameInfo::m_bInDragTime; });
+    EXPECT_TRUE(InGameInfo::m_bInDragTime);
+    angler.Finish();
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    angler.Cast();
+    EXPECT_FALSE(Tut_Switch::sm_bTutorialDrag);
 }
 
-TEST(Tutorial, TheSecondRunPointsAtTheFishingButton) {
+// From the very first cast, by input alone, to the drag lesson in the second place.
+TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
+    Pilot pilot;
+    constexpr int kEnoughToCast = 10;
+    while (UserInfo::UserData().Level() < 6) {
+        if (UserInfo::UserData().Energy() < kEnoughToCast) pilot.Run("skip 7200 \n wait 2");
+        pilot.Run("fish 1");
+    }
+    pilot.Run("skip 7200 \n wait 2 \n fish 2");
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+}
+
+// A new player quits or is killed in the middle of each early lesson, and plays on after the restart.
+class LessonCutShort : public testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(LessonCutShort, IsTaughtAgainAndThePlayerGoesOn) {
+    const auto [catches, ending] = GetParam();
+    const TemporaryFolder folder;
+    const std::vector<std::string> arguments{"--data-dir", folder.Path().string()};
+    const std::string scripts[] = {
+        fmt::format("fish {0} \n cast \n fight 6 \n expect catches == {0} \n {1}", catches, ending),
+        fmt::format("wait 10 \n fish 1 \n expect catches == {}", catches + 1)};
+    for (const std::string& script : scripts) {
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonCutShort,
+                         testing::Values(std::pair(FirstCatches::kStrengthLesson, "quit"),
+                                         std::pair(FirstCatches::kDistanceLesson, "kill"),
+                                         std::pair(FirstCatches::kTensionLesson, "quit"),
+                                         std::pair(FirstCatches::kStunLesson, "kill")));
+
+TEST(Tutorial, AKillDuringTheDragLessonTeachesItAgain) {
+    const TemporaryFolder folder;
+    const PilotRun first =
+        PilotRun::Of({"--data-dir", folder.Path().string(), "--save", "level7"},
+                     "await goFishing \n gofishing 2 \n fish 1 \n cast \n fight 4 \n kill");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path();
+    Pilot pilot(options);
+    Angler angler(pilot);
+    pilot.Await("goFishing");
+    angler.GoFishing(2);
+    ASSERT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 1);
+    angler.Cast();
+    EXPECT_TRUE(Tut_Switch::sm_bTutorialDrag);
+    angler.Finish();
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+}
+
+// The guides that lift or frame a control, on every shape of screen.
+class GuideOnScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    static PilotOptions On(PreparedSave save) {
+        PilotOptions options{.save = std::move(save)};
+        options.game.size = {GetParam().first, GetParam().second};
+        return options;
+    }
+};
+
+TEST_P(GuideOnScreen, TheSecondRunPointsAtTheFishingButton) {
     const auto secondRun = [](SaveData_UserInfo& main, FishingPlayData&) { main.m_LoginDay = 1; };
-    Pilot pilot({.save = PreparedSave{.level = 3, .adjust = secondRun}});
+    Pilot pilot(On(PreparedSave{.level = 3, .adjust = secondRun}));
     pilot.Await(kOpening);
     pilot.Run("wait 1 \n tap goFishing");
     pilot.AwaitThat("the water", UISceneManager::IsInGame);
     EXPECT_FALSE(Sight::Find(kOpening));
 }
 
-TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
-    Pilot pilot({.save = PreparedSave::Named("returning")});
+TEST_P(GuideOnScreen, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
+    Pilot pilot(On(PreparedSave::Named("returning")));
     pilot.Run("gofishing");
     const std::optional<Vec2> home = Sight::PointToPress("corner/list");
     Tut_Switch::sm_bTutAqua = true;
@@ -175,6 +292,9 @@ TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
     EXPECT_FALSE(Tut_Switch::sm_bTutAqua);
     EXPECT_EQ(Sight::PointToPress("corner/list"), home);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideOnScreen,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
 
 TEST(Tutorial, EachHelpFilmHasAPage) {
     Pilot pilot({.save = PreparedSave::Named("returning")});

@@ -129,7 +129,12 @@ void ViewTiny_Upgrade::RefreshUI() {
     ShowItem();
     ShowAttributes();
     WexoUtil::SetText(m_lblRefund, "_Sell_BackGold", true, kRefundPercent);
-    if (IsAtMaximum()) return;
+    if (IsAtMaximum()) {
+        const Color grade = StoreInfo::GradeColor(_currData->m_nGrade);
+        m_lblMaxNote->SetColor(grade);
+        m_lblMaxNote->SetGradient(kWhite, grade);
+        return;
+    }
 
     ShowOffer(UpgradeType::Normal);
     ShowOffer(UpgradeType::High);

@@ -10,6 +10,7 @@ namespace nv {
 // Sells jewels.
 class ViewTiny_BuyJewel : public IView_Tiny {
 public:
+    void Show(int /*page*/) { NotYet("ViewTiny_BuyJewel::Show"); }
     void CtrlEffObj(bool) { NotYet("ViewTiny_BuyJewel::CtrlEffObj"); }
     void _Close(Action) { NotYet("ViewTiny_BuyJewel::_Close"); }
     bool bShowDailyGift = false;
