@@ -2,10 +2,12 @@
 
 #include "engine/ui/HitTest.h"
 #include "game/fishing/FirstCatches.h"
+#include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
@@ -208,6 +210,33 @@ TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
     EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+}
+
+// In the tension lesson a slack line is forgiven three times; the fourth is not, and the player plays on.
+TEST(Tutorial, ANewPlayerWhoLetsTheLineGoSlackFourTimesIsNotStuck) {
+    Pilot pilot;
+    Angler angler(pilot);
+    pilot.Run("fish 2");
+    angler.Cast();
+    angler.Fight([] { return InGameStateCtrl::GETCurrent() == STATE_INGAME::Fighting; });
+    const auto isStopped = [] { return InGameCoreCtrl::Instance().IsPauseForBeginner(); };
+    for (int slack = 1; slack <= 4; ++slack) {
+        pilot.AwaitThat("the line to go slack", [&] {
+            EquipInfo::m_fCurTensCalc = 0;
+            return isStopped() || InGameStateCtrl::GETCurrent() != STATE_INGAME::Fighting;
+        });
+        if (slack == 4) break;
+        EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, slack);
+        pilot.Tap("Tension/**/tap");
+        angler.AwaitState(STATE_INGAME::Fighting);
+    }
+    EXPECT_FALSE(Tut_Switch::sm_bTutUnHook);
+    EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, 0);
+    // A beginner is asked to hold the reel once more; a later player loses the fish.
+    angler.Finish();
+    const int catches = UserInfo::PlayData().m_nCatchCnt;
+    pilot.Run("fish 1");
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, catches + 1);
 }
 
 // A new player quits or is killed in the middle of each early lesson, and plays on after the restart.
