@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
@@ -9,10 +10,14 @@
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/net/AppleReqPfu.h"
+#include "game/payment/AppleTrade.h"
+#include "game/platform/AppleEvaluate.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/dialogs/ViewTiny_Toast.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/update/ViewTiny_Update.h"
 #include "game/shell/settings/ProhibitedWord.h"
 #include "game/shell/settings/ViewTiny_ModifyInfo.h"
@@ -36,6 +41,23 @@ TEST(Shell, ANewPlayerIsSentToTheFirstPlaceEvenWithoutAServer) {
     pilot.AwaitThat("the loading screen", View_Loading::Run, 5);
     EXPECT_EQ(PreStart::GameLoadPercent, 1);
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, MapInfo::Place1_1);
+}
+
+// The purchases, the rating prompt and the server's switches of the iOS build are still to come: the
+// start-up places them and goes on.
+TEST(Shell, TheIosPathStartsUpWithItsOwnManagers) {
+    std::vector<std::string> unbuilt;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.starts_with("not built yet: ")) unbuilt.push_back(line.substr(15));
+    });
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    BetaMode::SDKMode = eSDKMode::C_IOS;  // the boot scene has chosen the Android path by now
+    pilot.Run("await avatar\nwait 1\nexpect scene == UIMain\nexpect locked == false");
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(AppleTrade::Instance() && AppleEvaluate::Instance() && AppleReqPfu::Instance());
+    for (const char* step :
+         {"AppleReqPfu::ReqShow", "AppleEvaluate::InitEvaluate", "AppleTrade::LoadAppleProduct"})
+        EXPECT_TRUE(std::ranges::count(unbuilt, step)) << step;
 }
 
 TEST(Shell, APlaceWithoutFishDoesNotHangTheLoadingScreen) {
