@@ -11,6 +11,8 @@
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
@@ -210,6 +212,35 @@ TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
     EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+}
+
+// A new player who answers every window with the back key still lands fish after fish.
+TEST(Tutorial, ANewPlayerWhoBacksOutOfEveryWindowStillFishes) {
+    Pilot pilot;
+    Angler angler(pilot);
+    constexpr int kCatches = 10;
+    constexpr const char* kReel = "m_sprReelIcon";
+    for (int turn = 0; turn < 900 && UserInfo::PlayData().m_nCatchCnt < kCatches; ++turn) {
+        pilot.Wait(0.4f);
+        if (ViewMask::IsLock()) continue;
+        if (TinyPanelMgr::QueueSize() > 0) {
+            pilot.Back();
+        } else if (InGameStateCtrl::IsFishOn()) {
+            angler.Fight();
+        } else if (InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready && Sight::PointToPress(kReel)) {
+            pilot.Run("tap m_sprReelIcon \n wait 1.2");
+            if (Sight::PointToPress(kReel)) pilot.Tap(kReel);
+        } else {
+            // What is not a popup: the result, the fail screen, a lesson's page.
+            for (const char* button :
+                 {"Success/**/sell", "Fail/**/quit", "lesson/tap", "MoviePage/**/screen"}) {
+                if (!Sight::PointToPress(button)) continue;
+                pilot.Tap(button);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, kCatches);
 }
 
 // In the tension lesson a slack line is forgiven three times; the fourth is not, and the player plays on.
