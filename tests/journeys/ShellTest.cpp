@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 #include "game/fishing/CreateFish.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/MapData.h"
@@ -14,7 +15,9 @@
 #include "game/payment/AppleTrade.h"
 #include "game/platform/AppleEvaluate.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/dialogs/ViewTiny_Toast.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/BetaMode.h"
@@ -25,6 +28,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
 #include "pilot/Pilot.h"
+#include "pilot/Sight.h"
 #include "support/ExpectedErrors.h"
 
 namespace nv {
@@ -103,6 +107,26 @@ TEST(Shell, PassingMessagesGoByThemselves) {
     EXPECT_FALSE(SingleView<ViewTiny_Toast>::Instance()->RunningByActive());
 }
 
+TEST(Shell, AFullBagThatCannotGrowOffersNoExtensionAndShowsItGrey) {
+    Pilot pilot;
+    pilot.Run("home\nwait 1");
+    for (const auto [slots, extensible] : {std::pair{45, true}, {46, false}}) {
+        UserInfo::UserData().m_nBagSlot = slots;
+        SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(ViewTiny_CommonWarning::CWEnum::BagFull);
+        const Ref<Node> extend = pilot.Await("ViewTiny_CommonWarning/**/btnC");
+        pilot.Wait(0.5f);
+        EXPECT_EQ(extend->GetComponent<Sprite>()->SpriteName() == "buttonGrey", !extensible) << slots;
+        EXPECT_EQ(Sight::PointToPress("ViewTiny_CommonWarning/**/btnC").has_value(), extensible) << slots;
+        if (extensible) {
+            pilot.Run("tap ViewTiny_CommonWarning/**/btnC\nawait ViewTiny_BuyBag 2\nwait 1");
+            EXPECT_FALSE(Sight::Find("ViewTiny_CommonWarning"));
+        }
+        pilot.Run("back\nwait 1");
+        EXPECT_FALSE(Sight::Find("ViewTiny_CommonWarning")) << slots;
+        EXPECT_FALSE(Sight::Find("ViewTiny_BuyBag")) << slots;
+    }
+}
+
 TEST(Shell, TheProfileIsKeptForTheNextRun) {
     Pilot pilot;
     pilot.Run("home\nexpect music == true");
@@ -162,6 +186,18 @@ TEST(Shell, AFishWithoutAModelIsStoodInFor) {
     Ref<Node> fish;
     CreateFish::LoadFish("Fish_99_99_99", FishShaderMode::normal, [&](Ref<Node> model) { fish = model; });
     EXPECT_TRUE(fish);
+}
+
+TEST(Shell, MissingSoundsAreLeftOutAndTheLoadingGoesOn) {
+    Pilot pilot;
+    pilot.Run("home");
+    const TemporaryFolder nothing;
+    Assets::SetRoot(nothing.Path());
+    bool loaded = false;
+    VoiceCtrl_UI::Instance()->LoadSound([&] { loaded = true; });
+    pilot.Step(2);
+    EXPECT_TRUE(loaded);
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
 }
 
 TEST(Shell, StartUpStopsAndSaysWhyWhenTheTextsAreMissing) {
