@@ -114,5 +114,21 @@ TEST(Handbook, PagesTurnByArrowAndSwipeAndTheTenthBookStaysShut) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// The deck of place icons leafs by its own buttons and leaves the page as it is; there is no book before the
+// first.
+TEST(Handbook, TheIconDeckLeafsByItselfAndNotBeforeTheFirstBook) {
+    Pilot pilot(Angler());
+    pilot.Run("await handbook \n tap handbook \n tap FishBook01_01 \n wait 4");
+    const auto at = [](std::string_view icon) { return Sight::Find(icon)->Position(); };
+    const Vec3 front = at("strip/icon1");
+    const Vec3 next = at("strip/icon2");
+    pilot.Run("tap strip/back \n wait 1");
+    EXPECT_EQ(at("strip/icon1"), front);
+    EXPECT_EQ(at("strip/icon2"), next);
+    pilot.Run("tap strip/forward \n wait 1");
+    EXPECT_NEAR(glm::distance(at("strip/icon2"), front), 0, 1e-4f);
+    EXPECT_EQ(Sight::TextOf("pageHeader/page"), "1");
+}
+
 }  // namespace
 }  // namespace nv
