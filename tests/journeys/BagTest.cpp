@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/host/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
@@ -20,6 +21,7 @@
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/items/windows/ViewTiny_SpecialRepairs.h"
+#include "game/items/windows/View_InGameEquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
@@ -168,6 +170,28 @@ TEST_F(Bag, ARodBoughtAtTheWaterIsInThePlayersHandsForTheNextFight) {
     EXPECT_EQ(EquipInfo::GetCurEquip().m_nRodBaseDMG,
               PropCommon::AttrInt_RodReel(PropType::PT_Rod, "Rod_0004_01", 0));
     EXPECT_EQ(UserInfo::Instance().GetProp(uid)->m_nCount, 139);
+}
+
+TEST_F(Bag, TheEquipmentWindowShowsWearOnlyForGearThatWears) {
+    Start();
+    const Ref<View_InGameEquipInfo> view = SingleView<View_InGameEquipInfo>::Instance();
+    view->m_delegateEquipChange = view->m_delegateUpdateUI = view->m_delegateUpgradeGuide = [] {};
+    view->Show(BagViewItemType::Rod);
+    pilot->Wait(1);
+    EXPECT_EQ(Sight::TextOf("line2"), LocalizationFish::Get("_Shop_Duration_RodUnlimit"));
+    UserInfo::Instance().EquipItem(kRodUid);
+    view->switchEquip(BagViewItemType::Rod);
+    EXPECT_EQ(Sight::TextOf("line2"), LocalizationFish::Get("_Shop_Duration_Rod", 70, 140));
+}
+
+TEST_F(Bag, ALinesLengthHasOneUnitInEachLanguage) {
+    Open();
+    Tap("tabs/lines");
+    TapRow("Line_0001_01");
+    const std::string onItem = Sight::TextOf("detail/**/effect1");
+    const std::string inStats = Sight::TextOf("stats/LineLength/value");
+    ASSERT_TRUE(onItem.ends_with("ft")) << onItem;
+    EXPECT_TRUE(inStats.ends_with("ft")) << inStats;
 }
 
 TEST_F(Bag, ARodWithoutAttributesRollsThemOnceAndShowsThem) {
@@ -332,6 +356,25 @@ TEST_F(Bag, TheRepairPackRestoresTheTrialRod) {
     pilot->Step();
     EXPECT_EQ(rod.m_nCount, 203);
     EXPECT_EQ(rod.m_nUpgrade, 10);
+    EXPECT_FALSE(pack);
+}
+
+TEST_F(Bag, InTheBagTheDeliveredPackShowsTheRodAndSaysSo) {
+    Open();
+    Data().m_listProp.emplace_back("Rod_0016_01", 3, 502);
+    Tap("tabs/rods");
+    const Ref<ViewTiny_SpecialRepairs> pack = SingleView<ViewTiny_SpecialRepairs>::Instance();
+    pack->Show(GiftStatisPlace::RepairPress);
+    pack->Initialization(List()->Find(502)->m_data, nullptr);
+
+    ViewTiny_SpecialRepairs::End();
+    pilot->Wait(1.5f);
+    const Ref<Node> banner = Sight::Find("ShopBuyResult/**/title");
+    ASSERT_TRUE(banner);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    EXPECT_TRUE(screen.Contains(ScreenRect(*banner)->Center()));
+    EXPECT_TRUE(Sight::TextOf(Row("Rod_0016_01") + "/title").starts_with("+10"));
+    pilot->Wait(3);
     EXPECT_FALSE(pack);
 }
 

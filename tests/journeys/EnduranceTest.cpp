@@ -55,5 +55,26 @@ TEST(EnduranceTest, TheChestButtonAtTheWaterGivesTheReelBack) {
         fish 1)");
 }
 
+// Home settles its own view on arrival, while the aquarium's way back is still under way; that way back used
+// to settle it again later, over a window opened meanwhile, and a second window could then open over the
+// first. The back key then offered to leave the game, and the bag could not be closed.
+TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        home
+        tap aquarium
+        wait 4
+        back
+        tap bag
+        tap handbook
+        wait 3
+        expect popups == 1
+        back
+        wait 1.5
+        expect popups == 0
+        gofishing
+        fish 1)");
+}
+
 }  // namespace
 }  // namespace nv

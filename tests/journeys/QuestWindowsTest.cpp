@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "game/foundation/tables/MapInfo.h"
+#include "game/handbook/windows/ViewTiny_FishBookCompleted.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/quests/windows/ViewInner_DailyItem.h"
+#include "game/quests/windows/ViewTiny_Quest.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
@@ -108,6 +112,22 @@ TEST(QuestWindows, AnAchievementReachedAtTheWaterIsAnnouncedAndClaimedInTheWindo
     pilot.Run("wait 2 \n back \n wait 2");
     EXPECT_EQ(Gold(), gold + 500);
     angler.Finish();
+}
+
+// Asked for the running quest of a place whose chain is all claimed, the window shows nothing and lets the
+// next queued popup through.
+TEST(QuestWindows, AWindowWithNoQuestToShowFreesTheQueue) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("gofishing 1");
+    for (const auto& quest : RenwuSystemManager::Instance().TryGetQuestList_ByMapID(MapInfo::Place1_1))
+        quest->ParamToCompleteFlag();
+    SingleView<ViewTiny_Quest>::Instance()->ShowIt_Main(nullptr);
+    pilot.Wait(1);
+    const Ref<ViewTiny_FishBookCompleted> next = SingleView<ViewTiny_FishBookCompleted>::Instance();
+    next->m_delegateClose = [] {};
+    next->specialIn();
+    pilot.Await("ViewTiny_FishBookCompleted");
+    EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
 }
 
 }  // namespace

@@ -1,19 +1,25 @@
 // Every template that the game can open, copied in every language as the game runs: each text is there, each
 // character has a glyph, each label holds its text, and each sprite, picture and sound that it names exists.
 // The copies stay inactive, so that no window's code runs outside the scene it belongs to.
+// Beside them: the texts that windows fill in by code, and the sounds that they play.
 
 #include <algorithm>
 #include <filesystem>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "engine/core/Text.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/text/Font.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/resources/OtherBundle.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "support/ExpectedErrors.h"
@@ -81,6 +87,33 @@ std::string TestName(const testing::TestParamInfo<const char*>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, TemplatesInEveryLanguage, testing::Values("zh", "zh-Hant", "en", "id"),
                          TestName);
+
+// The windows' own sounds are played by name from one list; a clip missing from it is only a warning.
+TEST(EveryWindowSound, IsLoadedAtStartUp) {
+    Pilot pilot;
+    pilot.AwaitThat("the sounds", [] { return VoiceCtrl_UI::Instance()->CheckSoundLoaded(); }, 5);
+}
+
+// Windows fill many labels from the texts by code, so every text must be printable in the game's faces.
+TEST(EveryText, HasAGlyphForEachCharacterInEachLanguage) {
+    std::vector<std::string> faults;
+    OtherBundle::TryFontData([&](const std::string& json) {
+        const nlohmann::json table = nlohmann::json::parse(json);
+        for (const nlohmann::json& row : table.at("StringData")) {
+            for (const char* language : {"t2", "t3", "t5"}) {
+                const std::string text = row.value(language, "");
+                std::string missing;
+                for (const char32_t code : ToUtf32(text)) {
+                    if (code != '\n' && Font::Default().Find(code).index == 0) AppendChar(missing, code);
+                }
+                if (!missing.empty())
+                    faults.push_back(
+                        fmt::format("{} ({}): no glyph for {}", row.value("t1", ""), language, missing));
+            }
+        }
+    });
+    EXPECT_TRUE(faults.empty()) << fmt::format("{}", fmt::join(faults, "\n"));
+}
 
 }  // namespace
 }  // namespace nv

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/HitTest.h"
 #include "game/fishing/FirstCatches.h"
 #include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
@@ -91,8 +92,14 @@ TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
     }
 }
 
-TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
-    Pilot pilot;
+// The shopping quest's tips lead to the bag; once the rod is bought there, a hand points at the way back.
+// On every shape of screen the hand is on the control, and the control can be pressed.
+class ShoppingQuest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
     Angler angler(pilot);
     ReachTheWelcome(pilot);
     angler.Finish();
@@ -112,9 +119,24 @@ TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
     pilot.Tap("ViewTiny_GuideInGame/**/cell");
     pilot.AwaitThat("the bag", UISceneManager::IsBagOrStore);
     EXPECT_TRUE(UserInfo::UserData().m_bFirstShowGuideInGame);
-    pilot.Run("wait 2 \n back \n wait 2");
+
+    pilot.Run("wait 2 \n tap toShop \n wait 1 \n tap item0_2 \n wait 1 \n tap buyGold \n wait 1");
+    pilot.Run(
+        "tap ViewTiny_ShopBuyRodOption/**/yes \n await main/claim \n wait 1 \n tap main/claim \n wait 2");
+    ASSERT_EQ(running()->Id(), "Q01005");
+    // The hand taps at the middle of its ripple.
+    const Ref<Node> ripple = pilot.Await("withBack/hand/ripple");
+    const std::optional<Vec2> back = Sight::PointToPress("withBack/back");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(ScreenRect(*ripple)->Contains(Sight::Flipped(*back)));
+    pilot.Tap(*back);
+    pilot.AwaitThat("the water", [] { return !UISceneManager::IsBagOrStore(); });
+    EXPECT_FALSE(Sight::Find("withBack/hand"));
     pilot.Run("fish 1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShoppingQuest,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
 
 class LevelSixRoad : public testing::TestWithParam<std::pair<int, int>> {};
 
@@ -135,6 +157,7 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
     Angler(pilot).Finish();
     pilot.Await("dailyQuests/BlueHand");
+    EXPECT_TRUE(Sight::PointToPress("dailyQuests"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad,
@@ -171,6 +194,20 @@ TEST(Tutorial, TheSecondFishAfterTheRoadTeachesTheDrag) {
     EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
     angler.Cast();
     EXPECT_FALSE(Tut_Switch::sm_bTutorialDrag);
+}
+
+// From the very first cast, by input alone, to the drag lesson in the second place.
+TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
+    Pilot pilot;
+    constexpr int kEnoughToCast = 10;
+    while (UserInfo::UserData().Level() < 6) {
+        if (UserInfo::UserData().Energy() < kEnoughToCast) pilot.Run("skip 7200 \n wait 2");
+        pilot.Run("fish 1");
+    }
+    pilot.Run("skip 7200 \n wait 2 \n fish 2");
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
 }
 
 // A new player quits or is killed in the middle of each early lesson, and plays on after the restart.
@@ -214,17 +251,27 @@ TEST(Tutorial, AKillDuringTheDragLessonTeachesItAgain) {
     EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
 }
 
-TEST(Tutorial, TheSecondRunPointsAtTheFishingButton) {
+// The guides that lift or frame a control, on every shape of screen.
+class GuideOnScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    static PilotOptions On(PreparedSave save) {
+        PilotOptions options{.save = std::move(save)};
+        options.game.size = {GetParam().first, GetParam().second};
+        return options;
+    }
+};
+
+TEST_P(GuideOnScreen, TheSecondRunPointsAtTheFishingButton) {
     const auto secondRun = [](SaveData_UserInfo& main, FishingPlayData&) { main.m_LoginDay = 1; };
-    Pilot pilot({.save = PreparedSave{.level = 3, .adjust = secondRun}});
+    Pilot pilot(On(PreparedSave{.level = 3, .adjust = secondRun}));
     pilot.Await(kOpening);
     pilot.Run("wait 1 \n tap goFishing");
     pilot.AwaitThat("the water", UISceneManager::IsInGame);
     EXPECT_FALSE(Sight::Find(kOpening));
 }
 
-TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
-    Pilot pilot({.save = PreparedSave::Named("returning")});
+TEST_P(GuideOnScreen, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
+    Pilot pilot(On(PreparedSave::Named("returning")));
     pilot.Run("gofishing");
     const std::optional<Vec2> home = Sight::PointToPress("corner/list");
     Tut_Switch::sm_bTutAqua = true;
@@ -245,6 +292,9 @@ TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
     EXPECT_FALSE(Tut_Switch::sm_bTutAqua);
     EXPECT_EQ(Sight::PointToPress("corner/list"), home);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideOnScreen,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
 
 TEST(Tutorial, EachHelpFilmHasAPage) {
     Pilot pilot({.save = PreparedSave::Named("returning")});

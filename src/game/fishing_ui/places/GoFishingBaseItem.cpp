@@ -14,6 +14,7 @@
 #include "game/handbook/HandBookInfo.h"
 #include "game/handbook/windows/ViewTiny_PassStart.h"
 #include "game/net/GoUtil.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
@@ -110,6 +111,7 @@ void GoFishingBaseItem::PlaySwimAnim() {
 }
 
 void GoFishingBaseItem::_GoFishing() {
+    if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::SendDataEyeEvent("选关界面_点击已解锁关卡");
     PlaceChoice::Select(m_iPlaceIndex);
     const Ref<ViewTiny_PassStart> passStart = SingleView<ViewTiny_PassStart>::Instance();
     passStart->FirstShow(m_iPlaceIndex);

@@ -51,8 +51,9 @@ void ViewTiny_Achievement::InitUI() {
 void ViewTiny_Achievement::ShowItem() {
     m_Grid->GetNode().DestroyChildrenNow();
     const std::vector<MyAchievementData> entries = MyAchievementData::All();
-    for (const MyAchievementData& entry : entries) {
-        Instantiate<ViewTiny_AchieveItem>("UI/Quests/ViewTiny_AchieveItem", m_Grid->GetNode())->InitUI(entry);
+    for (int position = 0; position < std::ssize(entries); ++position) {
+        Instantiate<ViewTiny_AchieveItem>("UI/Quests/ViewTiny_AchieveItem", m_Grid->GetNode())
+            ->InitUI(position, entries[position]);
     }
     const auto reached =
         std::ranges::count_if(entries, [](const auto& entry) { return entry.State != Achievement::None; });

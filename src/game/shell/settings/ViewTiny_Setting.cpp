@@ -135,7 +135,11 @@ void ViewTiny_Setting::ShowBindBtnState() {
 }
 
 void ViewTiny_Setting::ShowBindPhoneState() {
-    m_btnPhone->SetText(std::string(IsBound() ? "已绑定" : "绑定") + (IsMainland() ? "手机" : "Facebook"));
+    if (IsMainland()) {
+        m_btnPhone->SetText(IsBound() ? "已绑定手机" : "绑定手机");
+    } else {
+        m_btnPhone->SetText(IsBound() ? "已绑定Facebook" : "绑定Facebook");
+    }
     m_btnPhone->SetIsEnabled(!IsBound());
 }
 

@@ -17,7 +17,6 @@ NV_COMPONENT(PreStart);
 void PreStart::OnCreate() {
     if (Bridge::IsConnected()) Bridge::Call("invoke", "com.nuvi.fishing.invoke.Invoke.init", "[]");
     _instance = this;
-    _bPreInitAd = false;
     GetNode().KeepAcrossScenes();
 
     const bool isApple =
