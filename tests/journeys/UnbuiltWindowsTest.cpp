@@ -169,6 +169,28 @@ TEST_F(UnbuiltWindows, AJewelPackThatClosesTheShopStillFliesIn) {
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
 }
 
+// A worn-out trial rod offers the pack that would replace it, and the reel takes taps again.
+TEST(UnbuiltWindowsAtACast, AWornTrialRodOffersItsPackAndLeavesTheReelFree) {
+    static constexpr int64_t kTrialRodUid = 601;
+    Pilot pilot({.save = PreparedSave{.level = 7, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+                                          data.m_listProp.emplace_back("Rod_0016_01", 0, kTrialRodUid);
+                                          data.m_EquipOnEquip.m_nRodUID = kTrialRodUid;
+                                          data.m_EquipOnEquip.m_strLastRodID = "Rod_0016_01";
+                                      }}});
+    pilot.Run("home\ngofishing");
+    const auto before = Holdings();
+    pilot.Tap("m_sprReelIcon");
+    pilot.Wait(1);
+    EXPECT_TRUE(UserInfo::UserData().m_CanOpenTenglGift);
+    pilot.Tap("ViewTiny_Common/**/ok");
+    pilot.Wait(1);
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
+    EXPECT_EQ(Holdings(), before);
+    EXPECT_TRUE(ViewInner_CommonTop::IsInGame());
+    EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+}
+
 // The account's lines of the settings serve Chinese players only.
 TEST(UnbuiltWindowsInChinese, TheSettingsWaysToBindTheAccountLeaveTheSettingsOpenAndUsable) {
     Pilot pilot({.game = {.language = "zh"}, .save = PreparedSave::Named("rich")});
