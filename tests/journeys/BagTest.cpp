@@ -1,6 +1,7 @@
 // The bag and the equipment shop, played from the home screen.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -23,6 +24,7 @@
 #include "game/items/windows/ViewTiny_SpecialRepairs.h"
 #include "game/items/windows/View_InGameEquipInfo.h"
 #include "game/player/UserInfo.h"
+#include "game/quests/FishingQuestParam.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
@@ -419,7 +421,7 @@ TEST_F(Bag, ANewLureIsOfferedForUseAndCanBeStockedUp) {
     EXPECT_EQ(EquipInfo::m_strLastLureID(), "Bait_0002_01");
 
     Tap("detail/buyMore");
-    Tap("ViewTiny_ShopBuy/**/gold");
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
     Tap("ViewTiny_ShopBuy/**/close");
     EXPECT_EQ(Sight::TextOf(Row("Bait_0002_01") + "/duration"), "x100");
     EXPECT_EQ(Data().Gold(), 20'000 - 2 * 460);
@@ -451,6 +453,32 @@ TEST_F(Bag, SeveralItemsAreSoldAtOnce) {
 
     Tap("sellMany");
     EXPECT_TRUE(Sight::Find("ViewTiny_CommonNull"));
+}
+
+// A running quest to buy a reel: the way to it is marked in the bag, in the shop, on its row and on the
+// buttons that buy it.
+TEST_F(Bag, AQuestToBuyAReelIsMarkedAllTheWay) {
+    Open({.level = 12,
+          .gold = 20'000,
+          .placesEntered = 2,
+          .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+              auto quest = std::make_shared<FishingQuestParam>();
+              quest->m_strQuestID = "Q02003";
+              quest->m_strParam = "0";
+              data.m_listQuestParam.push_back(quest);
+          }});
+    const auto marked = [](std::string_view path) {
+        return static_cast<bool>(Sight::Find(std::string(path) + "/QuestMark"));
+    };
+    EXPECT_TRUE(marked("toShop"));
+    Tap("toShop");
+    EXPECT_FALSE(marked("toShop"));
+    EXPECT_TRUE(marked("tabs/reels"));
+    Tap("tabs/reels");
+    EXPECT_FALSE(marked("tabs/reels"));
+    EXPECT_TRUE(marked(Row("Sr_0003_01")));
+    TapRow("Sr_0003_01");
+    EXPECT_TRUE(marked("detail/buyGold"));
 }
 
 // ---- Refused casts: what the reel refuses, the bag or the shop puts right.
