@@ -66,6 +66,21 @@ TEST(PlaceList, WithoutTheJewelsNothingOpensAndBackLeadsHome) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// On a tablet the screen is wider than a page.
+TEST(PlaceList, OnAWideScreenOnlyThePageAtRestShows) {
+    PilotOptions options = Angler();
+    options.game.size = {768, 1024};
+    Pilot pilot(options);
+    pilot.Run("await goFishing \n tap goFishing \n await place1/0/card/open \n wait 1");
+    EXPECT_FALSE(Sight::Find("place6/5"));
+    EXPECT_FALSE(Sight::Find("firstPage"));
+    pilot.Run("tap nextPage \n await place6/5 \n wait 2");
+    EXPECT_FALSE(Sight::Find("place1/0"));
+    EXPECT_FALSE(Sight::Find("nextPage"));
+    pilot.Run("tap firstPage \n await place1/0 \n wait 2");
+    EXPECT_FALSE(Sight::Find("place9/8"));
+}
+
 TEST(PlaceList, ACollectionTierPaysOnce) {
     Pilot pilot(Angler());
     pilot.Run(
