@@ -39,8 +39,8 @@ public:
     void GoChanllenge();  // _Challenge, for a player of a high enough level
     void _Challenge();
     static void SetShpereActive(bool bActive);
-    // Opens the chests, in the fishing scene too. Unlike the chest button it does not wait for the window
-    // that is open to close: the bag's way to the chests calls it as the bag goes.
+    // Opens the chests, in the fishing scene too. Unlike the chest button it does so while another window is
+    // open: the bag's way to the chests calls it as the bag closes.
     Action m_delChest;
 
     // ---- The buttons that fold away (UI_HouseMenu_Folding.cpp)
