@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "pilot/Pilot.h"
 
 namespace nv {
@@ -73,6 +74,25 @@ TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
         wait 1.5
         expect popups == 0
         gofishing
+        fish 1)");
+}
+
+// The monkey once closed the place list through the top bar's back button while a place's window was open
+// over it; that window's "Go fishing" then reached for the list and threw, half way into the scene change.
+TEST(EnduranceTest, APlaceCanBeVisitedThoughItsListClosedBeneathIt) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(R"(
+        home
+        tap goFishing
+        wait 2
+        tap place1/**/card
+        wait 2)");
+    ViewTiny_GoFishing::Instance->Exit();
+    pilot.Run(R"(
+        wait 2
+        tap ViewTiny_PassStart/**/zqwzqw
+        wait 8
+        expect scene == Fishing
         fish 1)");
 }
 

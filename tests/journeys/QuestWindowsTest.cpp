@@ -130,5 +130,24 @@ TEST(QuestWindows, AWindowWithNoQuestToShowFreesTheQueue) {
     EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
 }
 
+// Backing out of a quest that waits for its reward lets the player fish on; the quest comes back after the
+// next catch and pays then.
+TEST(QuestWindows, AQuestWhoseRewardIsPutOffLetsThePlayerFishAndComesBack) {
+    Pilot pilot(KnowsDailyQuests());
+    pilot.Run("gofishing 1 \n cast \n fight \n await sell \n tap sell \n await main/claim \n wait 1 \n back");
+    const std::string title = Sight::TextOf("questTitle");
+    pilot.Wait(3);
+    EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
+    EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+
+    const int gold = Gold();
+    pilot.Run("cast \n fight \n await sell \n tap sell \n await main/claim");
+    EXPECT_EQ(Sight::TextOf("questTitle"), title);
+    const int sold = Gold();
+    pilot.Run("wait 1 \n tap main/claim \n await main/confirm");
+    EXPECT_GT(sold, gold);
+    EXPECT_EQ(Gold(), sold + 51);
+}
+
 }  // namespace
 }  // namespace nv

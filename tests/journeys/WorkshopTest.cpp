@@ -209,6 +209,21 @@ TEST_F(Workshop, ARefitKeepsTheLockedAttributeAndPaysOnce) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// The end of a cloud request lets go of one hold of the input lock, whoever took it, so a second refit can
+// come while the first one's attributes still roll. Its new candidates replace those being rolled.
+TEST_F(Workshop, ARefitThatComesWhileTheLastOneStillRollsRollsAfresh) {
+    Start(1000);
+    OpenForRod("refit");
+    pilot->Tap("ViewTiny_Baptize/**/refit");
+    pilot->Wait(0.3f);
+    ASSERT_TRUE(ViewMask::IsLock());
+    ViewMask::Lock(false);
+    pilot->Tap("ViewTiny_Baptize/**/refit");
+    pilot->Wait(3);
+    EXPECT_EQ(Data().Jewel(), 1000 - PropCommon::GetPropRod(kRod)->m_iBapPrice * 2);
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
 TEST_F(Workshop, EnergyGetsDearerUntilTheJewelsRunOut) {
     Start(45);
     const int energy = Data().Energy();

@@ -6,9 +6,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "game/items/PropCommon.h"
+#include "game/player/GeneralProp.h"
+#include "game/player/SaveData_UserInfo.h"
 #include "pilot/Pilot.h"
 
 namespace {
+
+constexpr int64_t kStarterLureUid = -3;  // see GeneralProp
+constexpr int64_t kFirstLureUid = 3'000'001;
 
 std::string ReadScript(const std::string& file) {
     if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
@@ -36,6 +42,8 @@ int main(int argc, char** argv) {
     std::string script;
     std::string failureShot;
     bool verbose = false;
+    int lures = 0;
+    std::optional<int> spareItems;
     CLI::App commandLine("Plays Nuvifin from a script, without a window.", "pilot");
     options.game.AddTo(commandLine);
     commandLine.add_option("--scene", options.game.firstScene, "The first scene")->capture_default_str();
@@ -54,12 +62,27 @@ int main(int argc, char** argv) {
             "--save", [&](const std::string& name) { options.save = PreparedSave::Named(name); },
             "Starts from a prepared save, in place of the data directory's")
         ->check(CLI::IsMember(PreparedSave::Names()));
+    commandLine
+        .add_option("--lures", lures, "Gives the prepared save this many of every lure, for long runs")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--spare-items", spareItems, "Replaces the prepared save's spare rods and reels")
+        ->check(CLI::NonNegativeNumber);
     commandLine.add_option("--failure-shot", failureShot,
                            "At a failure, prints the tree and saves this picture");
     commandLine.add_flag("--verbose", verbose, "Prints the whole log");
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    if (spareItems && options.save) options.save->spareItems = *spareItems;
+    if (lures > 0 && options.save) {
+        options.save->adjust = [lures](SaveData_UserInfo& main, FishingPlayData&) {
+            int64_t uid = kFirstLureUid;
+            for (const PropData_Lure* lure : PropCommon::m_listPropLure) {
+                const bool isStarter = lure->m_strID == "Bait_0001_01";
+                main.m_listProp.emplace_back(lure->m_strID, lures, isStarter ? kStarterLureUid : uid++);
+            }
+        };
+    }
 
     try {
         const std::string lines = ReadScript(script);

@@ -47,7 +47,8 @@ void StartTrip(int placeIndex) {
         GoUtil::RecordStepByStep("googleplay", kStepFirstTrip);
     _GoFishingScene();
     ViewTiny_PassStart::Instance->Close();
-    ViewTiny_GoFishing::Instance->Exit();
+    // The top bar's back button may have closed the list beneath the place's window.
+    if (ViewTiny_GoFishing::Instance) ViewTiny_GoFishing::Instance->Exit();
     EventManager::Notify("Evt_LessonEnterOver");
     TutorialHooks::OnTripStarted();
 }
