@@ -2,13 +2,17 @@
 
 #include "engine/ui/HitTest.h"
 #include "game/fishing/FirstCatches.h"
+#include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
@@ -208,6 +212,62 @@ TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
     EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+}
+
+// A new player who answers every window with the back key still lands fish after fish.
+TEST(Tutorial, ANewPlayerWhoBacksOutOfEveryWindowStillFishes) {
+    Pilot pilot;
+    Angler angler(pilot);
+    constexpr int kCatches = 10;
+    constexpr const char* kReel = "m_sprReelIcon";
+    for (int turn = 0; turn < 900 && UserInfo::PlayData().m_nCatchCnt < kCatches; ++turn) {
+        pilot.Wait(0.4f);
+        if (ViewMask::IsLock()) continue;
+        if (TinyPanelMgr::QueueSize() > 0) {
+            pilot.Back();
+        } else if (InGameStateCtrl::IsFishOn()) {
+            angler.Fight();
+        } else if (InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready && Sight::PointToPress(kReel)) {
+            pilot.Run("tap m_sprReelIcon \n wait 1.2");
+            if (Sight::PointToPress(kReel)) pilot.Tap(kReel);
+        } else {
+            // What is not a popup: the result, the fail screen, a lesson's page.
+            for (const char* button :
+                 {"Success/**/sell", "Fail/**/quit", "lesson/tap", "MoviePage/**/screen"}) {
+                if (!Sight::PointToPress(button)) continue;
+                pilot.Tap(button);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, kCatches);
+}
+
+// In the tension lesson a slack line is forgiven three times; the fourth is not, and the player plays on.
+TEST(Tutorial, ANewPlayerWhoLetsTheLineGoSlackFourTimesIsNotStuck) {
+    Pilot pilot;
+    Angler angler(pilot);
+    pilot.Run("fish 2");
+    angler.Cast();
+    angler.Fight([] { return InGameStateCtrl::GETCurrent() == STATE_INGAME::Fighting; });
+    const auto isStopped = [] { return InGameCoreCtrl::Instance().IsPauseForBeginner(); };
+    for (int slack = 1; slack <= 4; ++slack) {
+        pilot.AwaitThat("the line to go slack", [&] {
+            EquipInfo::m_fCurTensCalc = 0;
+            return isStopped() || InGameStateCtrl::GETCurrent() != STATE_INGAME::Fighting;
+        });
+        if (slack == 4) break;
+        EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, slack);
+        pilot.Tap("Tension/**/tap");
+        angler.AwaitState(STATE_INGAME::Fighting);
+    }
+    EXPECT_FALSE(Tut_Switch::sm_bTutUnHook);
+    EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, 0);
+    // A beginner is asked to hold the reel once more; a later player loses the fish.
+    angler.Finish();
+    const int catches = UserInfo::PlayData().m_nCatchCnt;
+    pilot.Run("fish 1");
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, catches + 1);
 }
 
 // A new player quits or is killed in the middle of each early lesson, and plays on after the restart.

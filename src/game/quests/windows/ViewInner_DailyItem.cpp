@@ -124,8 +124,6 @@ void ViewInner_DailyItem::_RewardInfo() {
 }
 
 void ViewInner_DailyItem::_RewardClick() {
-    // A fishing quest remembers the tap, whatever the cell's state, for the return from the chests.
-    if (Category() == RenwuTypeState::fishing) daily_goto = true;
     if (!CurrData->IsComplete()) {
         Go();
     } else if (!CurrData->IsComplete_AtFlag()) {
@@ -142,6 +140,8 @@ void ViewInner_DailyItem::Go() {
 
     GetNode().GetComponentInParents<ViewTiny_Quest>()->CloseIt();
     if (category == fishing) {
+        // Only a visit that this cell began leads back to the daily page; a claim does not.
+        daily_goto = true;
         ViewInner_InGameAction::Instance()->_OnInGameAction(InGameActionEntry::EntryBox);
     } else if (category == aquarium) {
         ViewInner_InGameAction::Instance()->_OnInGameAction(InGameActionEntry::EntryAqua);

@@ -291,6 +291,7 @@ void ViewTiny_Quest::Out() {
     } else if (CurrentQuest && CurrentQuest->IsComplete()) {
         ViewX_QQQuest::MainQuestTag(XQuestState::Null);
         QuestUICtrl::Instance->OnCompleteMain();
+        if (!CurrentQuest->IsComplete_AtFlag()) QuestUICtrl::Instance->OnRewardPutOff(CurrentQuest);
     } else {
         ViewX_QQQuest::MainQuestTag(XQuestState::WaitComplete);
     }

@@ -108,7 +108,7 @@ void UI_HouseMenu::OnCreate() {
     CanOpenGiftShow = true;
     Instance = this;
     m_itemsSeen = UserInfo::UserData().m_listProp.size();
-    m_delChest = Bind(this, &UI_HouseMenu::EnterChest);
+    m_delChest = Bind(this, &UI_HouseMenu::OpenChests);
 
     BtnLuckyWheelRegist();
     SignJewelsa();
@@ -127,7 +127,7 @@ void UI_HouseMenu::WireButtons() {
         {m_btnBook, Bind(this, &UI_HouseMenu::_Book)},
         {m_btnAchv, Bind(this, &UI_HouseMenu::_Achv)},
         {m_btnAqua, Bind(this, &UI_HouseMenu::_Aqua)},
-        {m_btnChest, m_delChest},
+        {m_btnChest, Bind(this, &UI_HouseMenu::EnterChest)},
         {m_btnHelp, Bind(this, &UI_HouseMenu::_Help)},
         {m_zqwbtn, Bind(this, &UI_HouseMenu::Roast)},
         {m_btnRecharge, Bind(this, &UI_HouseMenu::_ReCharge)},
@@ -228,7 +228,12 @@ void UI_HouseMenu::_Achv() {
 }
 
 void UI_HouseMenu::EnterChest() {
-    if (OpenedChestInGame() || IsBusy()) return;
+    if (UISceneManager::Instance()->m_CurrSceneType != SCENEType::UI_InGame && IsBusy()) return;
+    OpenChests();
+}
+
+void UI_HouseMenu::OpenChests() {
+    if (OpenedChestInGame()) return;
     ReportEntry("点击进入宝箱");
     PreStart::GoCoroutine(WaitToEnter(OpenChestWindow));
 }
