@@ -7,7 +7,11 @@
 #include "game/quests/windows/ViewInner_DailyItem.h"
 #include "game/quests/windows/ViewTiny_Quest.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/windows/ViewTiny_CouponOptionDesc.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
@@ -147,6 +151,38 @@ TEST(QuestWindows, AQuestWhoseRewardIsPutOffLetsThePlayerFishAndComesBack) {
     pilot.Run("wait 1 \n tap main/claim \n await main/confirm");
     EXPECT_GT(sold, gold);
     EXPECT_EQ(Gold(), sold + 51);
+}
+
+// During the Christmas event the panel's only button explains the rules, in a popup without a title that
+// closes with OK and with the back key alike.
+TEST(QuestWindows, TheChristmasButtonShowsTheRulesUntilOkOrBack) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    TUI_WorldSphere::sm_bChristmasActivities = true;
+    pilot.Run("gofishing 1");
+    EXPECT_FALSE(Sight::Find("QuestPanel/mainQuest"));
+
+    for (const bool byBack : {false, true}) {
+        SCOPED_TRACE(byBack ? "closed by the back key" : "closed by OK");
+        pilot.Run("tap QuestPanel/christmas \n wait 1");
+        const Ref<Node> rule = pilot.Await("ViewTiny_CouponOptionDesc/**/desc");
+        EXPECT_EQ(Sight::TextOf("ViewTiny_CouponOptionDesc/**/desc"),
+                  LocalizationFish::Get("_Christmas_Rule", true));
+        EXPECT_EQ(rule->LocalPosition(), Vec3(0, 75, 0));
+        EXPECT_FALSE(Sight::Find("ViewTiny_CouponOptionDesc/**/title"));
+        EXPECT_FALSE(Sight::PointToPress("QuestPanel/christmas")) << "the popup covers the panel";
+
+        if (byBack) {
+            pilot.Back();
+        } else {
+            pilot.Tap("ViewTiny_CouponOptionDesc/**/sure");
+        }
+        pilot.Wait(1);
+        EXPECT_FALSE(SingleView<ViewTiny_CouponOptionDesc>::IsLifeOn());
+        EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
+        EXPECT_FALSE(ViewMask::IsLock());
+        EXPECT_TRUE(Sight::PointToPress("QuestPanel/christmas"));
+        EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+    }
 }
 
 }  // namespace

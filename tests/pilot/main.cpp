@@ -13,8 +13,21 @@
 
 namespace {
 
-constexpr int64_t kStarterLureUid = -3;  // see GeneralProp
-constexpr int64_t kFirstLureUid = 3'000'001;
+constexpr int64_t kStarterLineUid = -2;  // see GeneralProp
+constexpr int64_t kStarterLureUid = -3;
+constexpr int64_t kFirstSpareUid = 3'000'001;
+
+// `count` of every lure and every line, for an angler that does not shop.
+void AddConsumables(nv::SaveData_UserInfo& main, int count) {
+    int64_t uid = kFirstSpareUid;
+    const auto add = [&](const std::string& id, const char* starter, int64_t starterUid) {
+        main.m_listProp.emplace_back(id, count, id == starter ? starterUid : uid++);
+    };
+    for (const nv::PropData_Lure* lure : nv::PropCommon::m_listPropLure)
+        add(lure->m_strID, "Bait_0001_01", kStarterLureUid);
+    for (const nv::PropData_Line* line : nv::PropCommon::m_listPropLine)
+        add(line->m_strID, "Line_0001_01", kStarterLineUid);
+}
 
 std::string ReadScript(const std::string& file) {
     if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
@@ -42,7 +55,7 @@ int main(int argc, char** argv) {
     std::string script;
     std::string failureShot;
     bool verbose = false;
-    int lures = 0;
+    int consumables = 0;
     std::optional<int> spareItems;
     CLI::App commandLine("Plays Nuvifin from a script, without a window.", "pilot");
     options.game.AddTo(commandLine);
@@ -63,7 +76,8 @@ int main(int argc, char** argv) {
             "Starts from a prepared save, in place of the data directory's")
         ->check(CLI::IsMember(PreparedSave::Names()));
     commandLine
-        .add_option("--lures", lures, "Gives the prepared save this many of every lure, for long runs")
+        .add_option("--consumables", consumables,
+                    "Gives the prepared save this many of every lure and line, for long runs")
         ->check(CLI::PositiveNumber);
     commandLine.add_option("--spare-items", spareItems, "Replaces the prepared save's spare rods and reels")
         ->check(CLI::NonNegativeNumber);
@@ -74,13 +88,9 @@ int main(int argc, char** argv) {
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
     if (spareItems && options.save) options.save->spareItems = *spareItems;
-    if (lures > 0 && options.save) {
-        options.save->adjust = [lures](SaveData_UserInfo& main, FishingPlayData&) {
-            int64_t uid = kFirstLureUid;
-            for (const PropData_Lure* lure : PropCommon::m_listPropLure) {
-                const bool isStarter = lure->m_strID == "Bait_0001_01";
-                main.m_listProp.emplace_back(lure->m_strID, lures, isStarter ? kStarterLureUid : uid++);
-            }
+    if (consumables > 0 && options.save) {
+        options.save->adjust = [consumables](SaveData_UserInfo& main, FishingPlayData&) {
+            AddConsumables(main, consumables);
         };
     }
 
