@@ -89,6 +89,15 @@ float Quantile(std::vector<float> values, float share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
 }
 
+// The id of the running main quest here, if it is of that kind.
+std::string RunningQuestOf(std::string_view category, std::string_view condition) {
+    const std::shared_ptr<RenwuItem> quest =
+        RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
+    const QuestData* data = quest ? quest->Data() : nullptr;
+    if (!data || data->m_strCategory != category || data->m_strPerformCondition != condition) return {};
+    return data->m_strID;
+}
+
 std::string RunningQuestTarget(std::string_view condition) {
     const std::shared_ptr<RenwuItem> quest =
         RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
@@ -117,6 +126,7 @@ void Career::Play(int lastPlace, bool untilArrival) {
             case Next::Fish: FishOnce(); break;
             case Next::WaitForEnergy: WaitForEnergy(); break;
             case Next::Shop: Shop(); break;
+            case Next::Aquarium: GrowATank(); break;
             case Next::MoveOn:
                 if (Place() >= lastPlace) return Arrive(0);
                 MoveOn();
@@ -139,6 +149,8 @@ Career::Next Career::Decide() {
         if (!next || Place() >= kLastPlace) return Next::MoveOn;
     }
     if (Player().Energy() < kCastEnergy) return Next::WaitForEnergy;
+    const std::string tankQuest = RunningQuestOf("aquarium", "extensionit");
+    if (!tankQuest.empty() && tankQuest != m_questShoppedFor) return Next::Aquarium;
 
     const std::string reason = ReasonToShop();
     // A trip that could not mend it is not made again at once.
@@ -237,6 +249,26 @@ void Career::Shop() {
     TidyTheBag();
     CloseBag();
     m_goldAfterShopping = std::max(Player().Gold(), 1);
+    GoToWater(place);
+}
+
+// A quest that asks for a larger tank: the home screen's aquarium, its drawer, and a few more places.
+void Career::GrowATank() {
+    m_questShoppedFor = RunningQuestOf("aquarium", "extensionit");
+    const int place = Place();
+    m_out << fmt::format("# grow a tank at level {} with {} gold\n", Player().Level(), Player().Gold());
+    GoHome();
+    TapAndSettle("bottomRight/aquarium", 2);
+    m_pilot.Await("ViewInner_InAqua/**/sellAll", 60);
+    m_pilot.Wait(1);
+    if (IsOffered("drawer/grow")) {
+        TapAndSettle("drawer/grow");
+        if (IsOffered("ViewTiny_BuyAqua/**/yes")) TapAndSettle("ViewTiny_BuyAqua/**/yes", 2);
+    }
+    for (int tries = 0; !UISceneManager::IsInMain() && tries < kMostTries; ++tries) {
+        if (!m_angler.TapPrompt()) m_pilot.Back();
+        m_pilot.Wait(2);
+    }
     GoToWater(place);
 }
 

@@ -59,12 +59,13 @@ public:
     void Shop();
 
 private:
-    enum class Next { Fish, WaitForEnergy, Shop, MoveOn, Stop };
+    enum class Next { Fish, WaitForEnergy, Shop, Aquarium, MoveOn, Stop };
 
     Next Decide();
     std::string ReasonToShop() const;
     void FishOnce();
     void WaitForEnergy();
+    void GrowATank();
     void MoveOn();
 
     // The shop's steps, at the bag and shop window of the home screen.
