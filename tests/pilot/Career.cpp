@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
+#include "game/fishing/FirstCatches.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/tables/GameData.h"
@@ -36,7 +37,7 @@ constexpr int kLastPlace = 10;
 constexpr int kCastEnergy = 5;             // what the reel asks for a cast and its landing
 constexpr int kRestockBelow = 3;           // lures or line left
 constexpr float kRepairBelow = 0.15f;      // of a rod's or reel's durability
-constexpr int kCastsWithoutProgress = 80;  // before a player gives up on a quest
+constexpr int kCastsWithoutProgress = 150;  // before a player gives up on a quest
 constexpr int kMostCastsAtAPlace = 1500;
 constexpr int kMostTries = 40;
 constexpr int kShoppingGold = 800;
@@ -75,6 +76,14 @@ bool IsUsedUp(const GeneralProp& item) {
 // What the bag or the shop shows for a tab: its rows with their data.
 Ref<BagList> List() {
     return ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
+}
+
+// The rod and the reel, with their upgrades.
+std::string GearInUse() {
+    const GeneralProp* rod = Equipped(&SaveData_EquipOnEquip::m_nRodUID);
+    const GeneralProp* reel = Equipped(&SaveData_EquipOnEquip::m_nReelUID);
+    return fmt::format("{}+{},{}+{}", rod ? rod->m_strPropID : "-", rod ? rod->m_nUpgrade : 0,
+                       reel ? reel->m_strPropID : "-", reel ? reel->m_nUpgrade : 0);
 }
 
 float Median(std::vector<float> values) {
@@ -184,6 +193,8 @@ void Career::FishOnce() {
     ++here.casts;
     const double bite = Time::RealExact();
     const bool isBoss = TargetFishInfo::m_bBoss;
+    // The first catches are lessons, in which a mistake is forgiven.
+    const bool isLesson = FirstCatches::Current() <= FirstCatches::kLastProtected;
     m_angler.Fight();
     const bool isLanded = State() == STATE_INGAME::Landing;
     const float seconds = static_cast<float>(Time::RealExact() - bite);
@@ -195,8 +206,9 @@ void Career::FishOnce() {
     }
     if (isBoss) {
         ++here.bossFights;
+        if (isLanded && !here.bossLanded) here.bossGear = GearInUse();
         here.bossLanded |= isLanded;
-    } else {
+    } else if (!isLesson) {
         ++here.ordinaryFights;
         if (isLanded) {
             ++here.ordinaryLanded;
@@ -244,10 +256,15 @@ void Career::Shop() {
     EquipTheBestOwned();
     TidyTheBag();
     FollowTheQuest();
-    BuyBetterGear();
+    if (m_keepsStarterGear) {
+        EquipTheStarterGear();
+    } else {
+        BuyBetterGear();
+    }
     Restock();
     TidyTheBag();
     CloseBag();
+    if (Here().arrivalGear.empty()) Here().arrivalGear = GearInUse();
     m_goldAfterShopping = std::max(Player().Gold(), 1);
     GoToWater(place);
 }
@@ -275,6 +292,7 @@ void Career::GrowATank() {
 void Career::MoveOn() {
     const int next = Place() + 1;
     Here().questsDone = IsQuestDoneHere();
+    if (!Here().questsDone) m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
     GoHome();
     GoToWater(next);
     Arrive(next);
@@ -357,9 +375,24 @@ void Career::BuyBetterGear() {
     UpgradeWhatIsEquipped();
 }
 
+// For a measure of the places: the rod and the reel that every player has for ever.
+void Career::EquipTheStarterGear() {
+    for (const ShopTab& kind : {kRods, kReels}) {
+        if (Player().m_EquipOnEquip.*kind.slot < 0) continue;
+        ToBag(kind);
+        for (const Ref<ViewItem_Store>& row : List()->Shown()) {
+            if (row->m_data->m_nPropUID < 0) {
+                TapInRow(row, "equip");
+                break;
+            }
+        }
+    }
+}
+
 // Rewards fill the bag with gear that may be better than what is in use.
 void Career::EquipTheBestOwned() {
     for (const ShopTab& kind : {kRods, kReels, kLines, kLures}) {
+        if (m_keepsStarterGear && (kind.slot == kRods.slot || kind.slot == kReels.slot)) continue;
         const GeneralProp* owned = Equipped(kind.slot);
         const GeneralProp* best = nullptr;
         for (const GeneralProp& item : Player().m_listProp) {
@@ -692,10 +725,7 @@ void Career::Arrive(int place) {
         PlaceRecord& left = m_places.back();
         left.gold = Player().Gold();
         if (place == 0) left.questsDone = IsQuestDoneHere();
-        const GeneralProp* rod = Equipped(&SaveData_EquipOnEquip::m_nRodUID);
-        const GeneralProp* reel = Equipped(&SaveData_EquipOnEquip::m_nReelUID);
-        left.gear = fmt::format("{}+{} {}+{}", rod ? rod->m_strPropID : "-", rod ? rod->m_nUpgrade : 0,
-                                reel ? reel->m_strPropID : "-", reel ? reel->m_nUpgrade : 0);
+        left.gear = GearInUse();
         m_out << Describe(left) << "\nfights " << left.place;
         for (const float seconds : left.fightSeconds) m_out << fmt::format(" {:.1f}", seconds);
         m_out << '\n' << std::flush;
@@ -724,11 +754,12 @@ std::string Career::Describe(const PlaceRecord& record) {
                                                         static_cast<float>(record.ordinaryFights);
     return fmt::format(
         "place {} level {} casts {} catches {} landed {}/{} rate {:.0f} fight_median {:.0f} fight_p10 {:.0f} "
-        "fight_p90 {:.0f} gold_arrival {} gold {} boss {}/{} quests {} gear {}",
+        "fight_p90 {:.0f} gold_arrival {} gold {} boss {}/{} quests {} gear {} arrival_gear {} boss_gear {}",
         record.place, record.levelOnArrival, record.casts, record.catches, record.ordinaryLanded,
         record.ordinaryFights, rate, Median(record.fightSeconds), Quantile(record.fightSeconds, 0.1f),
         Quantile(record.fightSeconds, 0.9f), record.goldOnArrival, record.gold, record.bossLanded ? 1 : 0,
-        record.bossFights, record.questsDone ? "done" : "open", record.gear);
+        record.bossFights, record.questsDone ? "done" : "open", record.gear,
+        record.arrivalGear.empty() ? "-" : record.arrivalGear, record.bossGear.empty() ? "-" : record.bossGear);
 }
 
 namespace {
@@ -736,7 +767,9 @@ namespace {
 const PilotLine kCareerLines[] = {
     {"career",
      [](Pilot& pilot, const PilotWords& words, std::ostream& out) {
-         Career(pilot, out).Play(static_cast<int>(words.Number(0, kLastPlace - 1)));
+         Career career(pilot, out);
+         career.KeepStarterGear(words.words.size() > 1 && words.Text(1) == "starter");
+         career.Play(static_cast<int>(words.Number(0, kLastPlace - 1)));
      }},
     {"shop", [](Pilot& pilot, const PilotWords&, std::ostream& out) { Career(pilot, out).Shop(); }},
 };

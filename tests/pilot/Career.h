@@ -33,8 +33,9 @@ struct PlaceRecord {
     int bossFights = 0;
     bool bossLanded = false;
     bool questsDone = false;
-    bool starterGear = true;  // the starter rod and reel all the while
     std::string gear;         // rod and reel on leaving
+    std::string arrivalGear;  // after the first trip to the shop
+    std::string bossGear;     // when the boss was first landed
 };
 
 // A player's whole game, as a person plays it: fishing, following the main quests, selling, buying,
@@ -54,6 +55,9 @@ public:
     const std::vector<PlaceRecord>& Places() const { return m_places; }
     double FirstCatchSeconds() const { return m_firstCatchSeconds; }
     int LevelWhenEnergyRanOut() const { return m_levelWhenEnergyRanOut; }  // 0 while it has not
+
+    // Plays with the starter rod and reel only, which never wear out.
+    void KeepStarterGear(bool keeps) { m_keepsStarterGear = keeps; }
 
     // One trip from the water to the shop and back.
     void Shop();
@@ -82,6 +86,7 @@ private:
     bool Upgrade(const Ref<ViewItem_Store>& row);
     void UpgradeWhatIsEquipped();
     void EquipTheBestOwned();
+    void EquipTheStarterGear();
     void TapRow(const Ref<ViewItem_Store>& row);
     void TapInRow(const Ref<ViewItem_Store>& row, const std::string& button);
     std::optional<Vec2> Reveal(const Ref<ViewItem_Store>& row, const std::string& part);
@@ -115,6 +120,7 @@ private:
     int m_castsAtLastShop = 0;
     double m_firstCatchSeconds = -1;
     int m_levelWhenEnergyRanOut = 0;
+    bool m_keepsStarterGear = false;
 };
 
 }  // namespace nv
