@@ -23,6 +23,9 @@ public:
     // Tells the game that the run is over, so that it saves.
     void Quit();
 
+    // The stand-in server inside the game; null with --server off or an address, or if it could not start.
+    standin::Server* EmbeddedServer() const { return m_server.get(); }
+
 private:
     void ChooseServer(const std::string& choice);
 

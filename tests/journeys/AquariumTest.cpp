@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/host/Screen.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
@@ -14,7 +18,12 @@
 #include "game/aquarium/scene/CreateAquaScene.h"
 #include "game/aquarium/scene/TigerAquaFishObject.h"
 #include "game/aquarium/widgets/TankOffer.h"
+#include "game/aquarium/widgets/UI_BlackPanel.h"
+#include "game/aquarium/widgets/UI_InAquarium.h"
+#include "game/aquarium/widgets/ViewInner_Show.h"
+#include "game/aquarium/widgets/View_AquaSwitch.h"
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
+#include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/shell/framework/SingleView.h"
@@ -97,6 +106,29 @@ TEST_F(Aquarium, FishKeepComingBackIntoViewAndAnUnknownOneIsLeftOut) {
     }
 }
 
+TEST_F(Aquarium, ATappedFishDartsAwayAndSwimsOnAndOneMissedDoesNot) {
+    pilot.Run("stock 2");
+    Enter();
+    pilot.Run("tap drawer/shut\nwait 7");
+    const std::vector<Ref<AquaFishObject>> fish = Scene::FindComponents<AquaFishObject>();
+    ASSERT_EQ(fish.size(), 2);
+    const auto dashing = [](const Ref<AquaFishObject>& one) {
+        return one->GetNode().Child(0)->GetComponent<Animation>()->IsPlaying("dd01");
+    };
+    const Ref<BoxCollider> collider = fish[0]->GetNode().Child(0)->GetComponent<BoxCollider>();
+    const Vec3 body = collider->GetNode().ToWorld(collider->center);
+    const Vec3 point = Camera::Main()->WorldToScreenPoint(body);
+    const Vec3 miss = Camera::Main()->WorldToScreenPoint(body + Vec3(0, 5, 0));
+    EXPECT_FALSE(fish[1]->EscAction(Camera::Main()->ScreenPointToRay(Vec2(miss))));
+
+    pilot.Run(Format("tap {0} {1}\nwait 0.2", RoundToInt(point.x), RoundToInt(Screen::Size().y - point.y)));
+    EXPECT_TRUE(dashing(fish[0]));
+    EXPECT_FALSE(dashing(fish[1]));
+    pilot.Run("wait 2");
+    EXPECT_FALSE(dashing(fish[0]));
+    EXPECT_FALSE(fish[0]->CheckOutOfCamera() && fish[1]->CheckOutOfCamera());
+}
+
 TEST_F(Aquarium, IdlingClearsTheScreenAndLeavingShowsTheFishAtHome) {
     pilot.Run("stock 9");
     Enter();
@@ -164,6 +196,63 @@ TEST_F(Aquarium, ThePlainOffersTradeAndTellTheirOpener) {
     SingleView<UI_BuyAquarium>::Instance()->Show();
     pilot.Run("tap UI_BuyAquarium/**/yes\nexpect gold == 3200");
     EXPECT_TRUE(UserInfo::AquaData().IsUserInclude("Aq_0002_01"));
+}
+
+TEST_F(Aquarium, ThePlainListAndButtonsAskTheirHost) {
+    pilot.Run("stock 3\nskip 7200");
+    Enter();
+    pilot.Run("tap drawer/shut\nwait 1");
+    ViewedTank::Fish()[1]->m_nAquaFishUID = 2;
+    ViewedTank::Fish()[1]->m_iGradeFish = 5;
+
+    const Ref<UI_InAquarium> list = SingleView<UI_InAquarium>::Instance();
+    std::vector<int> asked;
+    list->SetItemClickCall([&](int slot) {
+        asked.push_back(slot);
+        return true;
+    });
+    list->Init(ViewedTank::Id());
+    list->Show();
+    pilot.Wait(1);
+    const auto cells = list->GetNode().GetComponentsInChildren<UI_InAquariumItem>();
+    ASSERT_EQ(cells.size(), UserAquaData::GetAquaMaxSize(ViewedTank::Id()));
+    const Node& second = cells[1]->GetNode();
+    EXPECT_TRUE(second.FindDescendant("Star2")->IsActive());
+    EXPECT_FALSE(second.FindDescendant("Star3")->IsActive());
+    EXPECT_TRUE(second.FindDescendant("GradeS")->IsActive());
+    EXPECT_TRUE(second.FindDescendant("GradeIconBk_King")->IsActive());
+    EXPECT_FALSE(cells[5]->GetNode().FindDescendant("Item")->IsActive());
+    cells[5]->m_ItemClickCall(5);
+    EXPECT_EQ(asked, std::vector<int>{5});
+    std::vector<bool> closeShown;
+    list->SetCloseBtnCall([&](bool shown) { closeShown.push_back(shown); });
+    pilot.Run(
+        "tap UI_InAquarium/**/True/Checkmark\nwait 0.2\ntap UI_InAquarium/**/False/Checkmark\nwait 0.2");
+    EXPECT_EQ(closeShown, (std::vector<bool>{false, true}));
+    list->Out();
+
+    int switched = 0;
+    const Ref<View_AquaSwitch> button = SingleView<View_AquaSwitch>::Instance();
+    button->SetClickCallBack([&] { ++switched; });
+    button->In();
+    pilot.Run("tap View_AquaSwitch/**/btnClose\nwait 0.5");
+    EXPECT_EQ(switched, 1);
+    button->SetClickCallBack({});
+    pilot.Run("tap View_AquaSwitch/**/btnClose\nwait 0.5");
+    EXPECT_EQ(switched, 1);
+    button->Out();
+
+    SingleView<ViewInner_Show>::Instance()->Show();
+    pilot.Run("tap ViewInner_Show/**/btn-Show\nwait 1.5");
+    EXPECT_FLOAT_EQ(ViewInner_InAqua::Instance->GetNode().LocalPosition().y, 185);
+    EXPECT_FALSE(Sight::PointToPress("ViewInner_Show/**/btn-Show"));
+
+    AquaFishInfoCamera::CreateBlackPanel();
+    const Ref<UI_BlackPanel> black = UI_BlackPanel::Instance;
+    ASSERT_TRUE(black);
+    AquaFishInfoCamera::CreateBlackPanel();
+    EXPECT_TRUE(UI_BlackPanel::Instance == black);
+    EXPECT_FALSE(black->GetNode().IsActive());
 }
 
 TEST(AquariumRestart, AKillRightAfterASaleLosesNeitherFishNorGold) {

@@ -1,15 +1,18 @@
 // The bag and the equipment shop, played from the home screen.
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/host/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/ScrollView.h"
+#include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
 #include "game/items/BagContents.h"
 #include "game/items/EquipInfo.h"
@@ -19,10 +22,13 @@
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/items/windows/ViewTiny_SpecialRepairs.h"
+#include "game/items/windows/View_InGameEquipInfo.h"
 #include "game/player/UserInfo.h"
+#include "game/quests/FishingQuestParam.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Angler.h"
@@ -33,6 +39,7 @@ namespace nv {
 namespace {
 
 constexpr int64_t kRodUid = 501;
+constexpr int64_t kLureUid = 503;
 
 class Bag : public testing::Test {
 protected:
@@ -90,6 +97,13 @@ protected:
 
     static SaveData_UserInfo& Data() { return UserInfo::UserData(); }
 
+    // Whether the model of that rod is drawn at the water.
+    static bool HoldsRod(std::string_view model) {
+        return std::ranges::any_of(Scene::ActiveNodes(), [&](const auto& node) {
+            return node->Name().starts_with(model) && node->template GetComponentInChildren<MeshRenderer>();
+        });
+    }
+
     std::optional<Pilot> pilot;
 };
 
@@ -117,24 +131,69 @@ TEST_F(Bag, ARodEquippedAtTheWaterIsInThePlayersHandsForTheNextFight) {
     Start();
     Angler angler(*pilot);
     angler.GoFishing(1);
-    const auto holds = [](const char* model) {
-        return std::ranges::any_of(Scene::ActiveNodes(), [&](const auto& node) {
-            return node->Name().starts_with(model) && node->template GetComponentInChildren<MeshRenderer>();
-        });
-    };
-    EXPECT_TRUE(holds("Rod_0001_01"));
+    EXPECT_TRUE(HoldsRod("Rod_0001_01"));
 
     PreStart::GoCoroutine(SingleView<UI_InGame>::Instance()->_GoShopWithMyBag(kRodUid, BagViewItemType::Rod));
     pilot->Wait(3);
     Tap(Row("Rod_0003_01") + "/equip");
     pilot->Back();
     pilot->Wait(3);
-    EXPECT_TRUE(holds("Rod_0003_01"));
-    EXPECT_FALSE(holds("Rod_0001_01"));
+    EXPECT_TRUE(HoldsRod("Rod_0003_01"));
+    EXPECT_FALSE(HoldsRod("Rod_0001_01"));
 
     angler.Cast();
     EXPECT_EQ(EquipInfo::GetCurEquip().m_nRodBaseDMG, 720);
     EXPECT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 69);
+}
+
+TEST_F(Bag, ARodBoughtAtTheWaterIsInThePlayersHandsForTheNextFight) {
+    Start();
+    Angler angler(*pilot);
+    angler.GoFishing(1);
+    Tap("list");
+    Tap("list/**/bag");
+    pilot->AwaitThat("the bag", [] { return UISceneManager::IsBagOrStore() && !ViewMask::IsLock(); });
+    const int damage = std::stoi(Sight::TextOf("stats/Damage/value"));
+    Tap("toShop");
+    Tap("tabs/rods");
+    TapRow("Rod_0004_01");
+    Tap("detail/buyGold");
+    Tap("ViewTiny_ShopBuyRodOption/**/yes");
+    const int64_t uid = Data().m_EquipOnEquip.m_nRodUID;
+    EXPECT_EQ(UserInfo::Instance().GetProp(uid)->m_strPropID, "Rod_0004_01");
+    EXPECT_TRUE(Sight::Find("sideBar/Rod_0004_01"));
+    EXPECT_GT(std::stoi(Sight::TextOf("stats/Damage/value")), damage);
+
+    pilot->Back();
+    pilot->Wait(3);
+    EXPECT_TRUE(HoldsRod("Rod_0004_01"));
+    EXPECT_FALSE(HoldsRod("Rod_0001_01"));
+    angler.Cast();
+    EXPECT_EQ(EquipInfo::GetCurEquip().m_nRodBaseDMG,
+              PropCommon::AttrInt_RodReel(PropType::PT_Rod, "Rod_0004_01", 0));
+    EXPECT_EQ(UserInfo::Instance().GetProp(uid)->m_nCount, 139);
+}
+
+TEST_F(Bag, TheEquipmentWindowShowsWearOnlyForGearThatWears) {
+    Start();
+    const Ref<View_InGameEquipInfo> view = SingleView<View_InGameEquipInfo>::Instance();
+    view->m_delegateEquipChange = view->m_delegateUpdateUI = view->m_delegateUpgradeGuide = [] {};
+    view->Show(BagViewItemType::Rod);
+    pilot->Wait(1);
+    EXPECT_EQ(Sight::TextOf("line2"), LocalizationFish::Get("_Shop_Duration_RodUnlimit"));
+    UserInfo::Instance().EquipItem(kRodUid);
+    view->switchEquip(BagViewItemType::Rod);
+    EXPECT_EQ(Sight::TextOf("line2"), LocalizationFish::Get("_Shop_Duration_Rod", 70, 140));
+}
+
+TEST_F(Bag, ALinesLengthHasOneUnitInEachLanguage) {
+    Open();
+    Tap("tabs/lines");
+    TapRow("Line_0001_01");
+    const std::string onItem = Sight::TextOf("detail/**/effect1");
+    const std::string inStats = Sight::TextOf("stats/LineLength/value");
+    ASSERT_TRUE(onItem.ends_with("ft")) << onItem;
+    EXPECT_TRUE(inStats.ends_with("ft")) << inStats;
 }
 
 TEST_F(Bag, ARodWithoutAttributesRollsThemOnceAndShowsThem) {
@@ -302,6 +361,25 @@ TEST_F(Bag, TheRepairPackRestoresTheTrialRod) {
     EXPECT_FALSE(pack);
 }
 
+TEST_F(Bag, InTheBagTheDeliveredPackShowsTheRodAndSaysSo) {
+    Open();
+    Data().m_listProp.emplace_back("Rod_0016_01", 3, 502);
+    Tap("tabs/rods");
+    const Ref<ViewTiny_SpecialRepairs> pack = SingleView<ViewTiny_SpecialRepairs>::Instance();
+    pack->Show(GiftStatisPlace::RepairPress);
+    pack->Initialization(List()->Find(502)->m_data, nullptr);
+
+    ViewTiny_SpecialRepairs::End();
+    pilot->Wait(1.5f);
+    const Ref<Node> banner = Sight::Find("ShopBuyResult/**/title");
+    ASSERT_TRUE(banner);
+    const Rect screen{0, 0, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    EXPECT_TRUE(screen.Contains(ScreenRect(*banner)->Center()));
+    EXPECT_TRUE(Sight::TextOf(Row("Rod_0016_01") + "/title").starts_with("+10"));
+    pilot->Wait(3);
+    EXPECT_FALSE(pack);
+}
+
 TEST_F(Bag, ARodIsBoughtOnceAndEquippedFromItsPresentation) {
     Open();
     Tap("toShop");
@@ -343,7 +421,7 @@ TEST_F(Bag, ANewLureIsOfferedForUseAndCanBeStockedUp) {
     EXPECT_EQ(EquipInfo::m_strLastLureID(), "Bait_0002_01");
 
     Tap("detail/buyMore");
-    Tap("ViewTiny_ShopBuy/**/gold");
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
     Tap("ViewTiny_ShopBuy/**/close");
     EXPECT_EQ(Sight::TextOf(Row("Bait_0002_01") + "/duration"), "x100");
     EXPECT_EQ(Data().Gold(), 20'000 - 2 * 460);
@@ -375,6 +453,168 @@ TEST_F(Bag, SeveralItemsAreSoldAtOnce) {
 
     Tap("sellMany");
     EXPECT_TRUE(Sight::Find("ViewTiny_CommonNull"));
+}
+
+// A running quest to buy a reel: the way to it is marked in the bag, in the shop, on its row and on the
+// buttons that buy it.
+TEST_F(Bag, AQuestToBuyAReelIsMarkedAllTheWay) {
+    Open({.level = 12,
+          .gold = 20'000,
+          .placesEntered = 2,
+          .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+              auto quest = std::make_shared<FishingQuestParam>();
+              quest->m_strQuestID = "Q02003";
+              quest->m_strParam = "0";
+              data.m_listQuestParam.push_back(quest);
+          }});
+    const auto marked = [](std::string_view path) {
+        return static_cast<bool>(Sight::Find(std::string(path) + "/QuestMark"));
+    };
+    EXPECT_TRUE(marked("toShop"));
+    Tap("toShop");
+    EXPECT_FALSE(marked("toShop"));
+    EXPECT_TRUE(marked("tabs/reels"));
+    Tap("tabs/reels");
+    EXPECT_FALSE(marked("tabs/reels"));
+    EXPECT_TRUE(marked(Row("Sr_0003_01")));
+    TapRow("Sr_0003_01");
+    EXPECT_TRUE(marked("detail/buyGold"));
+}
+
+// ---- Refused casts: what the reel refuses, the bag or the shop puts right.
+
+class RefusedCast : public Bag {
+protected:
+    // Taps the reel, and gets past the reminder that tells why it did not cast.
+    void ExpectRefusal(std::string_view key) {
+        pilot->Tap("m_sprReelIcon");
+        pilot->Wait(1);
+        ASSERT_NE(Sight::Tree().find(LocalizationFish::Get(key)), std::string::npos) << Sight::Tree();
+        EXPECT_NE(InGameStateCtrl::GETCurrent(), STATE_INGAME::Waiting);
+    }
+};
+
+TEST_F(RefusedCast, AWornOutRodIsRepairedAndCastsAgain) {
+    Start({.level = 12, .gold = 20'000, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+               data.m_listProp.emplace_back("Rod_0003_01", 1, kRodUid);
+               data.m_EquipOnEquip.m_nRodUID = kRodUid;
+               data.m_EquipOnEquip.m_strLastRodID = "Rod_0003_01";
+           }});
+    Angler angler(*pilot);
+    angler.GoFishing(1);
+    angler.Catch(1);
+    ASSERT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 0);
+
+    const int gold = Data().Gold();
+    ExpectRefusal("_Equip_NotEnough");
+    pilot->Await("ViewTiny_ShopBuy/**/gold");
+    pilot->Wait(1);
+    DoubleTap("ViewTiny_ShopBuy/**/gold");
+    EXPECT_EQ(Data().Gold(), gold - 140 * 9);
+    EXPECT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 140);
+
+    angler.Cast();
+    EXPECT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 139);
+}
+
+TEST_F(RefusedCast, TheLastLureLeadsToTheShopAndABoughtPackCasts) {
+    Start({.level = 12, .gold = 20'000, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+               data.m_listProp.emplace_back("Bait_0002_01", 1, kLureUid);
+               data.m_EquipOnEquip.m_nBaitUID = kLureUid;
+               data.m_EquipOnEquip.m_strLastBaitID = "Bait_0002_01";
+           }});
+    Angler angler(*pilot);
+    angler.GoFishing(1);
+    angler.Catch(1);
+    ASSERT_FALSE(UserInfo::Instance().GetProp(kLureUid));
+
+    ExpectRefusal("_Lure_NotEnough");
+    pilot->AwaitThat("the shop", [] { return UISceneManager::IsBagOrStore() && !ViewMask::IsLock(); });
+    EXPECT_EQ(ViewTiny_Bag::VIEWTYPE, BagViewType::Shop);
+    EXPECT_EQ(ViewTiny_Bag::ITEMTYPE, BagViewItemType::Lure);
+    TapRow("Bait_0002_01");
+    DoubleTap("detail/buyGold");
+    Tap("ViewTiny_ShopBuy/**/normal");
+    EXPECT_EQ(ViewTiny_Bag::VIEWTYPE, BagViewType::Bag);
+    EXPECT_TRUE(Sight::Find(Row("Bait_0002_01") + "/**/detail"));
+    pilot->Back();
+    pilot->Wait(3);
+
+    angler.Cast();
+    EXPECT_EQ(UserInfo::Instance().FindItem("Bait_0002_01")->m_nCount, 49);
+}
+
+TEST_F(RefusedCast, TheLastLureLeadsToTheBagWhenAnotherIsThere) {
+    Start({.level = 12, .gold = 20'000, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+               data.m_listProp.emplace_back("Bait_0002_01", 1, kLureUid);
+               data.m_listProp.emplace_back("Bait_0003_01", 50, kLureUid + 1);
+               data.m_EquipOnEquip.m_nBaitUID = kLureUid;
+               data.m_EquipOnEquip.m_strLastBaitID = "Bait_0002_01";
+           }});
+    Angler angler(*pilot);
+    angler.GoFishing(1);
+    angler.Catch(1);
+
+    ExpectRefusal("_Lure_NotEnough");
+    pilot->AwaitThat("the bag", [] { return UISceneManager::IsBagOrStore() && !ViewMask::IsLock(); });
+    EXPECT_EQ(ViewTiny_Bag::VIEWTYPE, BagViewType::Bag);
+    EXPECT_EQ(ViewTiny_Bag::ITEMTYPE, BagViewItemType::Lure);
+    Tap(Row("Bait_0003_01") + "/equip");
+    pilot->Back();
+    pilot->Wait(3);
+
+    angler.Cast();
+    EXPECT_EQ(UserInfo::Instance().GetProp(kLureUid + 1)->m_nCount, 49);
+}
+
+// Each time the bag fills up, the warning leads to the bag, where room is made once by selling and
+// once by buying slots.
+TEST_F(RefusedCast, AFullBagIsClearedOrGrownAndCastsAgain) {
+    Start(
+        {.level = 12, .gold = 20'000, .jewels = 200, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+             data.m_listProp.emplace_back("Rod_0003_01", 70, kRodUid);
+             data.m_listProp.emplace_back("Sr_0003_01", 70, kRodUid + 1);
+         }});
+    const auto fillTheBag = [] {
+        for (int64_t uid = 600; std::ssize(Data().m_listProp) < Data().m_nBagSlot; ++uid)
+            Data().m_listProp.emplace_back("Line_0002_01", 100, uid);
+    };
+    const auto refusedAndInTheBag = [&] {
+        pilot->Tap("m_sprReelIcon");
+        pilot->Await("ViewTiny_CommonWarning/**/btnB");
+        pilot->Wait(1);
+        Tap("ViewTiny_CommonWarning/**/btnB");
+        pilot->AwaitThat("the bag", [] { return UISceneManager::IsBagOrStore() && !ViewMask::IsLock(); });
+        Tap("tabs/all");
+    };
+    Angler angler(*pilot);
+    const auto castAndLand = [&] {
+        pilot->Back();
+        pilot->Wait(3);
+        angler.Catch(1);
+    };
+    angler.GoFishing(1);
+
+    fillTheBag();
+    refusedAndInTheBag();
+    Tap("sellMany");
+    TapRow("Rod_0003_01");
+    TapRow("Sr_0003_01");
+    Tap("buttons/sure");
+    DoubleTap("ViewTiny_KeyToSell/**/sell");
+    EXPECT_FALSE(UserInfo::Instance().GetProp(kRodUid));
+    EXPECT_FALSE(UserInfo::Instance().GetProp(kRodUid + 1));
+    castAndLand();
+
+    fillTheBag();
+    const int jewels = Data().Jewel();
+    refusedAndInTheBag();
+    List()->m_view->ScrollTo(1);
+    Tap("buySlot/text");
+    DoubleTap("ViewTiny_BuyBag/**/confirm");
+    EXPECT_EQ(Data().m_nBagSlot, 20);
+    EXPECT_EQ(Data().Jewel(), jewels - 10);
+    castAndLand();
 }
 
 }  // namespace

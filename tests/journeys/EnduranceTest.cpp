@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "pilot/Pilot.h"
 
 namespace nv {
@@ -52,6 +53,46 @@ TEST(EnduranceTest, TheChestButtonAtTheWaterGivesTheReelBack) {
         wait 1
         tap ViewInner_InGameAction/**/chests
         wait 3
+        fish 1)");
+}
+
+// Home settles its own view on arrival, while the aquarium's way back is still under way; that way back used
+// to settle it again later, over a window opened meanwhile, and a second window could then open over the
+// first. The back key then offered to leave the game, and the bag could not be closed.
+TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        home
+        tap aquarium
+        wait 4
+        back
+        tap bag
+        tap handbook
+        wait 3
+        expect popups == 1
+        back
+        wait 1.5
+        expect popups == 0
+        gofishing
+        fish 1)");
+}
+
+// The monkey once closed the place list through the top bar's back button while a place's window was open
+// over it; that window's "Go fishing" then reached for the list and threw, half way into the scene change.
+TEST(EnduranceTest, APlaceCanBeVisitedThoughItsListClosedBeneathIt) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(R"(
+        home
+        tap goFishing
+        wait 2
+        tap place1/**/card
+        wait 2)");
+    ViewTiny_GoFishing::Instance->Exit();
+    pilot.Run(R"(
+        wait 2
+        tap ViewTiny_PassStart/**/zqwzqw
+        wait 8
+        expect scene == Fishing
         fish 1)");
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "game/aquarium/UserAquaData.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/EventManager.h"
@@ -14,6 +15,7 @@
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Angler.h"
 #include "pilot/Sight.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -76,6 +78,28 @@ TEST_F(FishingResultsTest, AKeptFishIsInTheTankOnDisk) {
     UserInfo::Instance().LoadX();
     EXPECT_THAT(UserInfo::Instance().GetFileData(FileCType::Aqua), testing::HasSubstr("Fish_01_01_04"));
     EXPECT_GT(UserInfo::Instance().GetFishMaxWeight("Fish_01_01_04"), 0);
+}
+
+// The first game lands and keeps a fish, and is killed: nothing is saved at its end.
+TEST(FishingResultsRestart, AKeptFishIsInItsTankWhenTheGameStartsAgain) {
+    const TemporaryFolder data;
+    const PilotRun first = PilotRun::Of(
+        {"--data-dir", data.Path().string(), "--save", "level7", "--seed", "3"},
+        "gofishing 1\ncast\nfight\nawait Success/**/keep\nwait 4\ntap Success/**/keep\nwait 1\nkill");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+
+    Pilot pilot({.game = {.dataDirectory = data.Path()}});
+    pilot.Run("await bottomRight/aquarium");
+    const UserAquaData& tanks = UserInfo::AquaData();
+    std::vector<std::shared_ptr<FishingAquaFish>> kept;
+    for (const std::string& tank : tanks.GetUserAqua()) {
+        if (const AquaFishList* fish = tanks.GetAquaData(tank))
+            kept.insert(kept.end(), fish->begin(), fish->end());
+    }
+    ASSERT_EQ(kept.size(), 1) << "the prepared save has empty tanks";
+    EXPECT_THAT(kept.front()->m_strFishID, testing::StartsWith("Fish_01_01_"));
+    EXPECT_GT(kept.front()->m_fFishWeight, 0);
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, PreparedSave::Named("level7").catches + 1);
 }
 
 TEST_F(FishingResultsTest, LitterGivesItsPrizesOnceAndCannotBeSold) {

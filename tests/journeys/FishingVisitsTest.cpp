@@ -49,6 +49,8 @@ TEST_F(FishingVisitsTest, AChallengeHooksItsFirstFish) {
 }
 
 TEST_F(FishingVisitsTest, ACompetitionStartsItsQuarterOfAnHour) {
+    // Home forgets the competition each time its globe comes in, which the cloud's first answer can delay.
+    pilot.Wait(1);
     UserInfo& user = UserInfo::Instance();
     TUI_WorldSphere::m_GameEntryType = GameEntryType::Primary;
     user.m_strGameTime = "2027-03-01 12:00:00";

@@ -14,6 +14,7 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/SaveData_UserInfo.h"
+#include "game/player/SaveFile.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
@@ -249,6 +250,14 @@ TEST_F(Home, ThreeVideosADayPayJewelsAndLaterOnesGold) {
     EXPECT_EQ(data.Jewel(), jewels + 18);
     EXPECT_EQ(data.Gold(), gold + 500);
     EXPECT_EQ(UserInfo::Instance().VideoAdCount(), 4);
+
+    // Each reward is saved at once, together with the day's count that it raised.
+    SaveData_UserInfo onDisk;
+    onDisk.DataSetFromJson(SaveFile::Read(SaveFile::kMain).json);
+    EXPECT_EQ(onDisk.Jewel(), jewels + 18);
+    EXPECT_EQ(onDisk.Gold(), gold + 500);
+    ASSERT_TRUE(onDisk.DicDaily.Find("VideoAdCount"));
+    EXPECT_EQ(*onDisk.DicDaily.Find("VideoAdCount"), 4);
 }
 
 TEST_F(Home, TheNewPlacePopupAndTheDoorOpenAndClose) {

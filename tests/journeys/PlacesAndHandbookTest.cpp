@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/Renderer.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/handbook/BookCollection.h"
@@ -21,6 +22,13 @@ using testing::HasSubstr;
 PilotOptions Angler(int jewels = 50) {
     return {.save =
                 PreparedSave{.level = 7, .gold = 3000, .jewels = jewels, .species = 6, .placesEntered = 2}};
+}
+
+// Of the fish in the open detail window: black for a shadow.
+Color ModelColour() {
+    const Ref<Node> window = Sight::Find("ViewTiny_HandBookFishInfo");
+    const auto renderers = window->GetComponentsInChildren<Renderer>(Search::All);
+    return renderers.empty() ? Color(0) : renderers.front()->Materials().front()->GetColor();
 }
 
 std::pair<int, int> Purse() {
@@ -58,6 +66,21 @@ TEST(PlaceList, WithoutTheJewelsNothingOpensAndBackLeadsHome) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// On a tablet the screen is wider than a page.
+TEST(PlaceList, OnAWideScreenOnlyThePageAtRestShows) {
+    PilotOptions options = Angler();
+    options.game.size = {768, 1024};
+    Pilot pilot(options);
+    pilot.Run("await goFishing \n tap goFishing \n await place1/0/card/open \n wait 1");
+    EXPECT_FALSE(Sight::Find("place6/5"));
+    EXPECT_FALSE(Sight::Find("firstPage"));
+    pilot.Run("tap nextPage \n await place6/5 \n wait 2");
+    EXPECT_FALSE(Sight::Find("place1/0"));
+    EXPECT_FALSE(Sight::Find("nextPage"));
+    pilot.Run("tap firstPage \n await place1/0 \n wait 2");
+    EXPECT_FALSE(Sight::Find("place9/8"));
+}
+
 TEST(PlaceList, ACollectionTierPaysOnce) {
     Pilot pilot(Angler());
     pilot.Run(
@@ -81,11 +104,13 @@ TEST(Handbook, ANewSpeciesPaysOnceAndThenShowsItself) {
     EXPECT_NE(paid, before);
     EXPECT_EQ(UI_FishBook::PopBookNew(), 5);
 
-    pilot.Run("tap Fish_01_01_01 \n await ViewTiny_HandBookFishInfo");
+    pilot.Run("tap Fish_01_01_01 \n await ViewTiny_HandBookFishInfo \n wait 0.5");
     EXPECT_EQ(Purse(), paid);
     EXPECT_THAT(Sight::TextOf("record/date"), HasSubstr("2027"));
-    pilot.Run("tap ok \n tap Fish_01_01_14 \n await ViewTiny_HandBookFishInfo");
+    EXPECT_NE(ModelColour(), kBlack);
+    pilot.Run("tap ok \n tap Fish_01_01_14 \n await ViewTiny_HandBookFishInfo \n wait 0.5");
     EXPECT_EQ(Sight::TextOf("ViewTiny_HandBookFishInfo/**/title"), "???");
+    EXPECT_EQ(ModelColour(), kBlack);
 }
 
 TEST(Handbook, PagesTurnByArrowAndSwipeAndTheTenthBookStaysShut) {
@@ -102,6 +127,22 @@ TEST(Handbook, PagesTurnByArrowAndSwipeAndTheTenthBookStaysShut) {
     pilot.Run("back \n wait 2");
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
     EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// The deck of place icons leafs by its own buttons and leaves the page as it is; there is no book before the
+// first.
+TEST(Handbook, TheIconDeckLeafsByItselfAndNotBeforeTheFirstBook) {
+    Pilot pilot(Angler());
+    pilot.Run("await handbook \n tap handbook \n tap FishBook01_01 \n wait 4");
+    const auto at = [](std::string_view icon) { return Sight::Find(icon)->Position(); };
+    const Vec3 front = at("strip/icon1");
+    const Vec3 next = at("strip/icon2");
+    pilot.Run("tap strip/back \n wait 1");
+    EXPECT_EQ(at("strip/icon1"), front);
+    EXPECT_EQ(at("strip/icon2"), next);
+    pilot.Run("tap strip/forward \n wait 1");
+    EXPECT_NEAR(glm::distance(at("strip/icon2"), front), 0, 1e-4f);
+    EXPECT_EQ(Sight::TextOf("pageHeader/page"), "1");
 }
 
 }  // namespace

@@ -1,8 +1,18 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "game/foundation/tables/MapInfo.h"
+#include "game/handbook/windows/ViewTiny_FishBookCompleted.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/quests/windows/ViewInner_DailyItem.h"
+#include "game/quests/windows/ViewTiny_Quest.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/windows/ViewTiny_CouponOptionDesc.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
@@ -77,6 +87,102 @@ TEST(QuestWindows, AnAchievementIsClaimedOnce) {
     pilot.Wait(3);
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 5);
     EXPECT_FALSE(Sight::Find("reward/claim"));
+}
+
+// The tenth catch reaches an achievement at the water: its banner slides in from the left and goes,
+// and the reward is claimed once in the window that the action bar opens.
+TEST(QuestWindows, AnAchievementReachedAtTheWaterIsAnnouncedAndClaimedInTheWindow) {
+    const auto nineCaught = [](SaveData_UserInfo&, FishingPlayData& play) { play.m_nAchvHookFishX1w = 9; };
+    Pilot pilot({.save = PreparedSave{.level = 3, .adjust = nineCaught}});
+    Angler angler(pilot);
+    angler.GoFishing(1);
+    angler.Cast();
+    angler.Fight();
+    const Ref<Node> banner = pilot.Await("UI_PopupAchievement/**/banner");
+    const float start = banner->Position().x;
+    EXPECT_THAT(Sight::TextOf("UI_PopupAchievement/**/ContentLabel"),
+                testing::HasSubstr(LocalizationFish::Get("Achv_Catch1_02")));
+    pilot.Wait(0.5f);
+    EXPECT_GT(banner->Position().x, start);
+    pilot.Wait(1);
+    EXPECT_FALSE(Sight::Find("UI_PopupAchievement"));
+
+    angler.Finish();
+    pilot.Run("tap corner/list \n wait 1 \n tap row/achievements \n await reward/claim \n wait 1");
+    const int gold = Gold();
+    const Vec2 reward = Sight::PointToPress("grid/**/reward").value();
+    pilot.Tap(reward);
+    pilot.Tap(reward);
+    pilot.Run("wait 2 \n back \n wait 2");
+    EXPECT_EQ(Gold(), gold + 500);
+    angler.Finish();
+}
+
+// Asked for the running quest of a place whose chain is all claimed, the window shows nothing and lets the
+// next queued popup through.
+TEST(QuestWindows, AWindowWithNoQuestToShowFreesTheQueue) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("gofishing 1");
+    for (const auto& quest : RenwuSystemManager::Instance().TryGetQuestList_ByMapID(MapInfo::Place1_1))
+        quest->ParamToCompleteFlag();
+    SingleView<ViewTiny_Quest>::Instance()->ShowIt_Main(nullptr);
+    pilot.Wait(1);
+    const Ref<ViewTiny_FishBookCompleted> next = SingleView<ViewTiny_FishBookCompleted>::Instance();
+    next->m_delegateClose = [] {};
+    next->specialIn();
+    pilot.Await("ViewTiny_FishBookCompleted");
+    EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
+}
+
+// Backing out of a quest that waits for its reward lets the player fish on; the quest comes back after the
+// next catch and pays then.
+TEST(QuestWindows, AQuestWhoseRewardIsPutOffLetsThePlayerFishAndComesBack) {
+    Pilot pilot(KnowsDailyQuests());
+    pilot.Run("gofishing 1 \n cast \n fight \n await sell \n tap sell \n await main/claim \n wait 1 \n back");
+    const std::string title = Sight::TextOf("questTitle");
+    pilot.Wait(3);
+    EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
+    EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+
+    const int gold = Gold();
+    pilot.Run("cast \n fight \n await sell \n tap sell \n await main/claim");
+    EXPECT_EQ(Sight::TextOf("questTitle"), title);
+    const int sold = Gold();
+    pilot.Run("wait 1 \n tap main/claim \n await main/confirm");
+    EXPECT_GT(sold, gold);
+    EXPECT_EQ(Gold(), sold + 51);
+}
+
+// During the Christmas event the panel's only button explains the rules, in a popup without a title that
+// closes with OK and with the back key alike.
+TEST(QuestWindows, TheChristmasButtonShowsTheRulesUntilOkOrBack) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    TUI_WorldSphere::sm_bChristmasActivities = true;
+    pilot.Run("gofishing 1");
+    EXPECT_FALSE(Sight::Find("QuestPanel/mainQuest"));
+
+    for (const bool byBack : {false, true}) {
+        SCOPED_TRACE(byBack ? "closed by the back key" : "closed by OK");
+        pilot.Run("tap QuestPanel/christmas \n wait 1");
+        const Ref<Node> rule = pilot.Await("ViewTiny_CouponOptionDesc/**/desc");
+        EXPECT_EQ(Sight::TextOf("ViewTiny_CouponOptionDesc/**/desc"),
+                  LocalizationFish::Get("_Christmas_Rule", true));
+        EXPECT_EQ(rule->LocalPosition(), Vec3(0, 75, 0));
+        EXPECT_FALSE(Sight::Find("ViewTiny_CouponOptionDesc/**/title"));
+        EXPECT_FALSE(Sight::PointToPress("QuestPanel/christmas")) << "the popup covers the panel";
+
+        if (byBack) {
+            pilot.Back();
+        } else {
+            pilot.Tap("ViewTiny_CouponOptionDesc/**/sure");
+        }
+        pilot.Wait(1);
+        EXPECT_FALSE(SingleView<ViewTiny_CouponOptionDesc>::IsLifeOn());
+        EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
+        EXPECT_FALSE(ViewMask::IsLock());
+        EXPECT_TRUE(Sight::PointToPress("QuestPanel/christmas"));
+        EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+    }
 }
 
 }  // namespace

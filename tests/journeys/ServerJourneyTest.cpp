@@ -52,11 +52,10 @@ TEST_P(BadServerJourney, ThePlayerGetsHomeAndLosesNothing) {
     UserInfo::SaveNow("FightingEnd");
     EXPECT_THAT(LocalFile::GetSaveData("d_main.wtf").value(), testing::HasSubstr("432198"));
 
-    // The raised version is all it takes for the save to go up later.
+    // The raised version is all it takes for the save to go up once the player has an id.
     if (GetParam() == "Off" || GetParam() == "Absent") return;
     Misbehave(Manner::Answering);
     Await("the registration", GoUtil::REGOK, 25);
-    UserInfo::SaveNow("FightingEnd");
     Await("the upload", [] { return DoFile::TransState() == FileTransfState::CanUp; });
     EXPECT_EQ(server.Heard("/cloud/upload").size(), 1u);
 }

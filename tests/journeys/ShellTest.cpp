@@ -2,17 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Sprite.h"
 #include "game/fishing/CreateFish.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/net/AppleReqPfu.h"
+#include "game/payment/AppleTrade.h"
+#include "game/platform/AppleEvaluate.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/dialogs/ViewTiny_Toast.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/update/ViewTiny_Update.h"
 #include "game/shell/settings/ProhibitedWord.h"
 #include "game/shell/settings/ViewTiny_ModifyInfo.h"
@@ -20,6 +28,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
 #include "pilot/Pilot.h"
+#include "pilot/Sight.h"
 #include "support/ExpectedErrors.h"
 
 namespace nv {
@@ -36,6 +45,23 @@ TEST(Shell, ANewPlayerIsSentToTheFirstPlaceEvenWithoutAServer) {
     pilot.AwaitThat("the loading screen", View_Loading::Run, 5);
     EXPECT_EQ(PreStart::GameLoadPercent, 1);
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, MapInfo::Place1_1);
+}
+
+// The purchases, the rating prompt and the server's switches of the iOS build are still to come: the
+// start-up places them and goes on.
+TEST(Shell, TheIosPathStartsUpWithItsOwnManagers) {
+    std::vector<std::string> unbuilt;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.starts_with("not built yet: ")) unbuilt.push_back(line.substr(15));
+    });
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    BetaMode::SDKMode = eSDKMode::C_IOS;  // the boot scene has chosen the Android path by now
+    pilot.Run("await avatar\nwait 1\nexpect scene == UIMain\nexpect locked == false");
+    Log::RemoveListener(listener);
+    EXPECT_TRUE(AppleTrade::Instance() && AppleEvaluate::Instance() && AppleReqPfu::Instance());
+    for (const char* step :
+         {"AppleReqPfu::ReqShow", "AppleEvaluate::InitEvaluate", "AppleTrade::LoadAppleProduct"})
+        EXPECT_TRUE(std::ranges::count(unbuilt, step)) << step;
 }
 
 TEST(Shell, APlaceWithoutFishDoesNotHangTheLoadingScreen) {
@@ -79,6 +105,26 @@ TEST(Shell, PassingMessagesGoByThemselves) {
     EXPECT_EQ(ended, 2);
     EXPECT_FALSE(Scene::Find("UIReminder"));
     EXPECT_FALSE(SingleView<ViewTiny_Toast>::Instance()->RunningByActive());
+}
+
+TEST(Shell, AFullBagThatCannotGrowOffersNoExtensionAndShowsItGrey) {
+    Pilot pilot;
+    pilot.Run("home\nwait 1");
+    for (const auto [slots, extensible] : {std::pair{45, true}, {46, false}}) {
+        UserInfo::UserData().m_nBagSlot = slots;
+        SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(ViewTiny_CommonWarning::CWEnum::BagFull);
+        const Ref<Node> extend = pilot.Await("ViewTiny_CommonWarning/**/btnC");
+        pilot.Wait(0.5f);
+        EXPECT_EQ(extend->GetComponent<Sprite>()->SpriteName() == "buttonGrey", !extensible) << slots;
+        EXPECT_EQ(Sight::PointToPress("ViewTiny_CommonWarning/**/btnC").has_value(), extensible) << slots;
+        if (extensible) {
+            pilot.Run("tap ViewTiny_CommonWarning/**/btnC\nawait ViewTiny_BuyBag 2\nwait 1");
+            EXPECT_FALSE(Sight::Find("ViewTiny_CommonWarning"));
+        }
+        pilot.Run("back\nwait 1");
+        EXPECT_FALSE(Sight::Find("ViewTiny_CommonWarning")) << slots;
+        EXPECT_FALSE(Sight::Find("ViewTiny_BuyBag")) << slots;
+    }
 }
 
 TEST(Shell, TheProfileIsKeptForTheNextRun) {
@@ -140,6 +186,18 @@ TEST(Shell, AFishWithoutAModelIsStoodInFor) {
     Ref<Node> fish;
     CreateFish::LoadFish("Fish_99_99_99", FishShaderMode::normal, [&](Ref<Node> model) { fish = model; });
     EXPECT_TRUE(fish);
+}
+
+TEST(Shell, MissingSoundsAreLeftOutAndTheLoadingGoesOn) {
+    Pilot pilot;
+    pilot.Run("home");
+    const TemporaryFolder nothing;
+    Assets::SetRoot(nothing.Path());
+    bool loaded = false;
+    VoiceCtrl_UI::Instance()->LoadSound([&] { loaded = true; });
+    pilot.Step(2);
+    EXPECT_TRUE(loaded);
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
 }
 
 TEST(Shell, StartUpStopsAndSaysWhyWhenTheTextsAreMissing) {

@@ -1,11 +1,19 @@
 #include <gmock/gmock.h>
 
+#include "engine/ui/HitTest.h"
+#include "game/fishing/FirstCatches.h"
+#include "game/fishing/InGameCoreCtrl.h"
+#include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -88,8 +96,14 @@ TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
     }
 }
 
-TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
-    Pilot pilot;
+// The shopping quest's tips lead to the bag; once the rod is bought there, a hand points at the way back.
+// On every shape of screen the hand is on the control, and the control can be pressed.
+class ShoppingQuest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
     Angler angler(pilot);
     ReachTheWelcome(pilot);
     angler.Finish();
@@ -109,9 +123,24 @@ TEST(Tutorial, TheFirstShoppingQuestShowsTheWayToTheBag) {
     pilot.Tap("ViewTiny_GuideInGame/**/cell");
     pilot.AwaitThat("the bag", UISceneManager::IsBagOrStore);
     EXPECT_TRUE(UserInfo::UserData().m_bFirstShowGuideInGame);
-    pilot.Run("wait 2 \n back \n wait 2");
+
+    pilot.Run("wait 2 \n tap toShop \n wait 1 \n tap item0_2 \n wait 1 \n tap buyGold \n wait 1");
+    pilot.Run(
+        "tap ViewTiny_ShopBuyRodOption/**/yes \n await main/claim \n wait 1 \n tap main/claim \n wait 2");
+    ASSERT_EQ(running()->Id(), "Q01005");
+    // The hand taps at the middle of its ripple.
+    const Ref<Node> ripple = pilot.Await("withBack/hand/ripple");
+    const std::optional<Vec2> back = Sight::PointToPress("withBack/back");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(ScreenRect(*ripple)->Contains(Sight::Flipped(*back)));
+    pilot.Tap(*back);
+    pilot.AwaitThat("the water", [] { return !UISceneManager::IsBagOrStore(); });
+    EXPECT_FALSE(Sight::Find("withBack/hand"));
     pilot.Run("fish 1");
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, ShoppingQuest,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
 
 class LevelSixRoad : public testing::TestWithParam<std::pair<int, int>> {};
 
@@ -132,29 +161,177 @@ TEST_P(LevelSixRoad, LeadsToTheSecondPlace) {
     EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
     Angler(pilot).Finish();
     pilot.Await("dailyQuests/BlueHand");
+    EXPECT_TRUE(Sight::PointToPress("dailyQuests"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, LevelSixRoad,
-                         testing::Values(std::pair(640, 1136), std::pair(768, 1024), std::pair(540, 1200)));
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024),
+                                         std::pair(540, 1200)));
 
-TEST(Tutorial, TheAnglerFollowsTheRoadByItself) {
+// The globe's own start button ends the road as the place list's does, or the window queue would stay held.
+TEST(Tutorial, TheRoadEndsAlsoWhenThePlaceIsEnteredFromTheGlobe) {
     Pilot pilot({.save = AlmostLevelSix()});
+    ReachLevelSix(pilot);
+    pilot.Tap("withBack/back");
+    pilot.AwaitThat("home", UISceneManager::IsInMain);
+    pilot.Wait(1);
+    TUI_WorldSphere::Instance()->PassStartInit(1, false);
+    pilot.Run("await zqwzqw \n wait 1 \n tap zqwzqw");
+    pilot.AwaitThat("the water", UISceneManager::IsInGame);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+    pilot.Await("ViewTiny_Quest");
+}
+
+// The angler follows the road by itself; the second fish of the new place teaches the drag.
+TEST(Tutorial, TheSecondFishAfterTheRoadTeachesTheDrag) {
+    Pilot pilot({.save = AlmostLevelSix()});
+    Angler angler(pilot);
     ReachLevelSix(pilot);
     pilot.Run("fish 1");
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    ASSERT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 1);
+    angler.Cast();
+    EXPECT_TRUE(Tut_Switch::sm_bTutorialDrag);
+    angler.Fight([] { return InGameInfo::m_bInDragTime; });
+    EXPECT_TRUE(InGameInfo::m_bInDragTime);
+    angler.Finish();
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    angler.Cast();
+    EXPECT_FALSE(Tut_Switch::sm_bTutorialDrag);
 }
 
-TEST(Tutorial, TheSecondRunPointsAtTheFishingButton) {
+// From the very first cast, by input alone, to the drag lesson in the second place.
+TEST(Tutorial, ANewPlayerIsLedIntoTheSecondPlaceAtLevelSix) {
+    Pilot pilot;
+    constexpr int kEnoughToCast = 10;
+    while (UserInfo::UserData().Level() < 6) {
+        if (UserInfo::UserData().Energy() < kEnoughToCast) pilot.Run("skip 7200 \n wait 2");
+        pilot.Run("fish 1");
+    }
+    pilot.Run("skip 7200 \n wait 2 \n fish 2");
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, "Map_0001_02");
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+    EXPECT_FALSE(ViewTiny_LevelUp::qiangzhiyindao6);
+}
+
+// A new player who answers every window with the back key still lands fish after fish.
+TEST(Tutorial, ANewPlayerWhoBacksOutOfEveryWindowStillFishes) {
+    Pilot pilot;
+    Angler angler(pilot);
+    constexpr int kCatches = 10;
+    constexpr const char* kReel = "m_sprReelIcon";
+    for (int turn = 0; turn < 900 && UserInfo::PlayData().m_nCatchCnt < kCatches; ++turn) {
+        pilot.Wait(0.4f);
+        if (ViewMask::IsLock()) continue;
+        if (TinyPanelMgr::QueueSize() > 0) {
+            pilot.Back();
+        } else if (InGameStateCtrl::IsFishOn()) {
+            angler.Fight();
+        } else if (InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready && Sight::PointToPress(kReel)) {
+            pilot.Run("tap m_sprReelIcon \n wait 1.2");
+            if (Sight::PointToPress(kReel)) pilot.Tap(kReel);
+        } else {
+            // What is not a popup: the result, the fail screen, a lesson's page.
+            for (const char* button :
+                 {"Success/**/sell", "Fail/**/quit", "lesson/tap", "MoviePage/**/screen"}) {
+                if (!Sight::PointToPress(button)) continue;
+                pilot.Tap(button);
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, kCatches);
+}
+
+// In the tension lesson a slack line is forgiven three times; the fourth is not, and the player plays on.
+TEST(Tutorial, ANewPlayerWhoLetsTheLineGoSlackFourTimesIsNotStuck) {
+    Pilot pilot;
+    Angler angler(pilot);
+    pilot.Run("fish 2");
+    angler.Cast();
+    angler.Fight([] { return InGameStateCtrl::GETCurrent() == STATE_INGAME::Fighting; });
+    const auto isStopped = [] { return InGameCoreCtrl::Instance().IsPauseForBeginner(); };
+    for (int slack = 1; slack <= 4; ++slack) {
+        pilot.AwaitThat("the line to go slack", [&] {
+            EquipInfo::m_fCurTensCalc = 0;
+            return isStopped() || InGameStateCtrl::GETCurrent() != STATE_INGAME::Fighting;
+        });
+        if (slack == 4) break;
+        EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, slack);
+        pilot.Tap("Tension/**/tap");
+        angler.AwaitState(STATE_INGAME::Fighting);
+    }
+    EXPECT_FALSE(Tut_Switch::sm_bTutUnHook);
+    EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, 0);
+    // A beginner is asked to hold the reel once more; a later player loses the fish.
+    angler.Finish();
+    const int catches = UserInfo::PlayData().m_nCatchCnt;
+    pilot.Run("fish 1");
+    EXPECT_EQ(UserInfo::PlayData().m_nCatchCnt, catches + 1);
+}
+
+// A new player quits or is killed in the middle of each early lesson, and plays on after the restart.
+class LessonCutShort : public testing::TestWithParam<std::pair<int, const char*>> {};
+
+TEST_P(LessonCutShort, IsTaughtAgainAndThePlayerGoesOn) {
+    const auto [catches, ending] = GetParam();
+    const TemporaryFolder folder;
+    const std::vector<std::string> arguments{"--data-dir", folder.Path().string()};
+    const std::string scripts[] = {
+        fmt::format("fish {0} \n cast \n fight 6 \n expect catches == {0} \n {1}", catches, ending),
+        fmt::format("wait 10 \n fish 1 \n expect catches == {}", catches + 1)};
+    for (const std::string& script : scripts) {
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, LessonCutShort,
+                         testing::Values(std::pair(FirstCatches::kStrengthLesson, "quit"),
+                                         std::pair(FirstCatches::kDistanceLesson, "kill"),
+                                         std::pair(FirstCatches::kTensionLesson, "quit"),
+                                         std::pair(FirstCatches::kStunLesson, "kill")));
+
+TEST(Tutorial, AKillDuringTheDragLessonTeachesItAgain) {
+    const TemporaryFolder folder;
+    const PilotRun first =
+        PilotRun::Of({"--data-dir", folder.Path().string(), "--save", "level7"},
+                     "await goFishing \n gofishing 2 \n fish 1 \n cast \n fight 4 \n kill");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path();
+    Pilot pilot(options);
+    Angler angler(pilot);
+    pilot.Await("goFishing");
+    angler.GoFishing(2);
+    ASSERT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 1);
+    angler.Cast();
+    EXPECT_TRUE(Tut_Switch::sm_bTutorialDrag);
+    angler.Finish();
+    EXPECT_EQ(UserInfo::PlayData().m_nSceneCatchCnt, 2);
+}
+
+// The guides that lift or frame a control, on every shape of screen.
+class GuideOnScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    static PilotOptions On(PreparedSave save) {
+        PilotOptions options{.save = std::move(save)};
+        options.game.size = {GetParam().first, GetParam().second};
+        return options;
+    }
+};
+
+TEST_P(GuideOnScreen, TheSecondRunPointsAtTheFishingButton) {
     const auto secondRun = [](SaveData_UserInfo& main, FishingPlayData&) { main.m_LoginDay = 1; };
-    Pilot pilot({.save = PreparedSave{.level = 3, .adjust = secondRun}});
+    Pilot pilot(On(PreparedSave{.level = 3, .adjust = secondRun}));
     pilot.Await(kOpening);
     pilot.Run("wait 1 \n tap goFishing");
     pilot.AwaitThat("the water", UISceneManager::IsInGame);
     EXPECT_FALSE(Sight::Find(kOpening));
 }
 
-TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
-    Pilot pilot({.save = PreparedSave::Named("returning")});
+TEST_P(GuideOnScreen, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
+    Pilot pilot(On(PreparedSave::Named("returning")));
     pilot.Run("gofishing");
     const std::optional<Vec2> home = Sight::PointToPress("corner/list");
     Tut_Switch::sm_bTutAqua = true;
@@ -175,6 +352,9 @@ TEST(Tutorial, TheAquariumGuideLiftsEachButtonAndPutsItBack) {
     EXPECT_FALSE(Tut_Switch::sm_bTutAqua);
     EXPECT_EQ(Sight::PointToPress("corner/list"), home);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, GuideOnScreen,
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
 
 TEST(Tutorial, EachHelpFilmHasAPage) {
     Pilot pilot({.save = PreparedSave::Named("returning")});

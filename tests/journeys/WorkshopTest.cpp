@@ -5,16 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Math.h"
 #include "engine/ui/HitTest.h"
+#include "game/activities/AutumnActivityData.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
-#include "game/net/CloudFile.h"
+#include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shop/ListPayActive.h"
 #include "game/shop/UIBuyManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -23,33 +27,34 @@ namespace nv {
 namespace {
 
 constexpr int64_t kRodUid = 501;
+constexpr int64_t kCopyUid = 502;  // a second rod of the same kind
 constexpr int kGold = 200'000;
 constexpr const char* kRod = "Rod_0003_01";
 constexpr const char* kAttributes = "D_O0/R_O0/";
+constexpr int kSmallestPack = 2;  // the pay row of the six-yuan jewels
 
+// A prepared player has a save but no id, as after a first run without the network: the id comes only
+// after the save is read, and the first upgrade must still reach the server.
 class Workshop : public testing::Test {
 protected:
-    void Start(int jewels, const std::string& server = "embedded") {
-        const auto giveRod = [](SaveData_UserInfo& data, FishingPlayData&) {
-            data.m_listProp.emplace_back(kRod, 70, kRodUid).m_strAttr = kAttributes;
+    void Start(int jewels, const std::string& server = "embedded",
+               const std::string& attributes = kAttributes) {
+        const auto giveRod = [attributes](SaveData_UserInfo& data, FishingPlayData&) {
+            data.m_listProp.emplace_back(kRod, 70, kRodUid).m_strAttr = attributes;
+            data.m_listProp.emplace_back(kRod, 70, kCopyUid).m_strAttr = attributes;
         };
         PilotOptions options{
             .save = PreparedSave{.level = 12, .gold = kGold, .jewels = jewels, .adjust = giveRod}};
         options.game.server = server;
         pilot.emplace(options);
         pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
-        // A prepared player has only just got an id, too late for the look at the cloud copy that starts a
-        // run.
         pilot->Wait(1);
-        CloudFile::GetCFileInfo();
-        pilot->Wait(2);
     }
 
-    void OpenForRod(const std::string& button) {
+    void OpenForRod(const std::string& button, int64_t uid = kRodUid) {
         Tap("bag");
         const Ref<BagList> list = ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
-        pilot->Tap(
-            Sight::Flipped(ScreenRect(*list->Find(kRodUid)->GetNode().Find("face/quality"))->Center()));
+        pilot->Tap(Sight::Flipped(ScreenRect(*list->Find(uid)->GetNode().Find("face/quality"))->Center()));
         pilot->Wait(1.5f);
         Tap("detail/**/" + button);
     }
@@ -80,7 +85,7 @@ protected:
         return PropCommon::CalcUpgMoney(PropCommon::GetPropRod(kRod), level, kind);
     }
 
-    static GeneralProp& Rod() { return *UserInfo::Instance().GetProp(kRodUid); }
+    static GeneralProp& Rod(int64_t uid = kRodUid) { return *UserInfo::Instance().GetProp(uid); }
     static SaveData_UserInfo& Data() { return UserInfo::UserData(); }
 
     std::optional<Pilot> pilot;
@@ -104,19 +109,49 @@ TEST_F(Workshop, ARodIsUpgradedToItsLimitAndADoubleTapPaysOnce) {
     EXPECT_EQ(Data().Jewel(), jewels);
     Tap("ViewTiny_Common/**/close");
     EXPECT_FALSE(Sight::Find("ViewTiny_Upgrade/**/high"));
+
+    // A sale gives back four fifths of the gold that the levels would have cost, whatever was paid.
+    const PropData_Rod& row = *PropCommon::GetPropRod(kRod);
+    const int refund = row.m_nGoldSell + CeilToInt(0.8f * PropCommon::UpgToCurrNeedMoney(&row, limit));
+    const int gold = Data().Gold();
+    Tap("ViewTiny_Upgrade/**/close");
+    Tap("detail/**/sell");
+    Tap("ViewTiny_ShopBuy/**/gold");
+    EXPECT_FALSE(UserInfo::Instance().GetProp(kRodUid));
+    EXPECT_EQ(Data().Gold(), gold + refund) << refund;
 }
 
 TEST_F(Workshop, WithoutTheServerAnUpgradeIsRefundedAndCanBeTriedAgain) {
-    Start(0, "off");
+    Start(50'000, "off");
+    const int last = PropCommon::GetPropRod(kRod)->m_nRodMaxUpgNum;
+    Rod().m_nUpgrade = last - 1;
     Rod().m_upgradeNum = 2;
     OpenForRod("upgrade");
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        Tap("ViewTiny_Upgrade/**/normal");
+    for (const char* button : {"normal", "high", "normal"}) {
+        Tap(std::string("ViewTiny_Upgrade/**/") + button);
         Tap("ViewTiny_Common/**/close");
         EXPECT_EQ(Data().Gold(), kGold);
-        EXPECT_EQ(Rod().m_nUpgrade, 0);
+        EXPECT_EQ(Data().Jewel(), 50'000);
+        EXPECT_EQ(Rod().m_nUpgrade, last - 1);
+        EXPECT_EQ(Rod().m_strAttr, kAttributes);
         EXPECT_EQ(Rod().m_upgradeNum, 2);
+        EXPECT_TRUE(UserInfo::Instance().m_strScrollNoticeList.empty()) << "the top level was announced";
+        EXPECT_FALSE(ViewMask::IsLock());
     }
+}
+
+TEST_F(Workshop, EachCopyOfARodCountsItsOwnFailures) {
+    Start(0);
+    // Above the level where the chance is 65 %, a third failure in a row is followed by a success.
+    Rod().m_nUpgrade = Rod(kCopyUid).m_nUpgrade = 5;
+    Rod().m_upgradeNum = 1;
+    Rod(kCopyUid).m_upgradeNum = 3;
+    OpenForRod("upgrade", kCopyUid);
+    Tap("ViewTiny_Upgrade/**/normal");
+    EXPECT_EQ(Rod(kCopyUid).m_nUpgrade, 6);
+    EXPECT_EQ(Rod(kCopyUid).m_upgradeNum, 0);
+    EXPECT_EQ(Rod().m_nUpgrade, 5);
+    EXPECT_EQ(Rod().m_upgradeNum, 1);
 }
 
 TEST_F(Workshop, TheChosenCouponLowersThePriceAndOnlyItIsUsedUp) {
@@ -138,6 +173,28 @@ TEST_F(Workshop, TheChosenCouponLowersThePriceAndOnlyItIsUsedUp) {
     EXPECT_EQ(Rod().m_nUpgrade, 1);
 }
 
+TEST_F(Workshop, DuringTheSaleACouponIsKeptForLater) {
+    Start(0);
+    UserInfo::Instance().m_ListAutumnAc = {{AutumnActivityData::UpGradeG, true}};
+    GiveCoupon(CouponType::Coupon_Upgrade, "5");
+    OpenForRod("upgrade");
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Upgrade/**/normal/text"),
+              fmt::format("{}", CeilToInt(0.8f * UpgradePrice(1, UpgradeType::Normal))));
+    Tap("ViewTiny_Upgrade/**/normal");
+    EXPECT_EQ(Data().Gold(), kGold - CeilToInt(0.8f * UpgradePrice(1, UpgradeType::Normal)));
+    EXPECT_EQ(Data().m_listCouponData.size(), 1u);
+    EXPECT_EQ(Rod().m_nUpgrade, 1);
+}
+
+TEST_F(Workshop, WithEveryAttributeLockedThereIsNothingToRefit) {
+    Start(1000, "embedded", "D_O0/");  // one attribute on a rod that has room for two
+    OpenForRod("refit");
+    ASSERT_TRUE(Sight::PointToPress("ViewTiny_Baptize/**/refit"));
+    Tap("row0/lock");
+    EXPECT_FALSE(Sight::PointToPress("ViewTiny_Baptize/**/refit"));
+    EXPECT_EQ(Data().Jewel(), 1000);
+}
+
 TEST_F(Workshop, ARefitKeepsTheLockedAttributeAndPaysOnce) {
     Start(1000);
     OpenForRod("refit");
@@ -149,6 +206,21 @@ TEST_F(Workshop, ARefitKeepsTheLockedAttributeAndPaysOnce) {
     EXPECT_TRUE(Rod().m_strAttr.starts_with("D_O0/"));
     EXPECT_NE(Rod().m_strAttr, kAttributes);
     EXPECT_EQ(Data().Jewel(), 1000 - PropCommon::GetPropRod(kRod)->m_iBapPrice * 3 / 2);
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// The end of a cloud request lets go of one hold of the input lock, whoever took it, so a second refit can
+// come while the first one's attributes still roll. Its new candidates replace those being rolled.
+TEST_F(Workshop, ARefitThatComesWhileTheLastOneStillRollsRollsAfresh) {
+    Start(1000);
+    OpenForRod("refit");
+    pilot->Tap("ViewTiny_Baptize/**/refit");
+    pilot->Wait(0.3f);
+    ASSERT_TRUE(ViewMask::IsLock());
+    ViewMask::Lock(false);
+    pilot->Tap("ViewTiny_Baptize/**/refit");
+    pilot->Wait(3);
+    EXPECT_EQ(Data().Jewel(), 1000 - PropCommon::GetPropRod(kRod)->m_iBapPrice * 2);
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
@@ -185,6 +257,29 @@ TEST_F(Workshop, JewelsAreExchangedForGold) {
     EXPECT_EQ(Data().Jewel(), 5);
 }
 
+TEST_F(Workshop, AnOfferOfTheServerShowsWhileItRunsAndThenThePackIsItselfAgain) {
+    Start(0);
+    const PayData plain = *GameData::GetPayDataOnline().At(kSmallestPack);
+    ListPayActive& offer = UserInfo::Instance().m_ListPayAc.emplace_back();
+    offer.name = ProductCollection::Product_Jewel(kSmallestPack);
+    offer.addCount = 70;
+    offer.price = 5;
+    offer.start_time = "2027-02-01 00:00:00";
+    offer.end_time = "2027-04-01 00:00:00";
+    ViewTiny_Common::FastType_NotEnoughCash(1);
+    pilot->Wait(1);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), "70");
+    EXPECT_EQ(GameData::GetPayDataOnline().At(kSmallestPack)->m_iJewel, 70) << "for the delivery";
+    Tap("ViewTiny_NotEnoughJewel/**/close");
+
+    offer.end_time = "2027-02-02 00:00:00";
+    ViewTiny_Common::FastType_NotEnoughCash(1);
+    pilot->Wait(1);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), fmt::format("{}", plain.m_iJewel));
+    EXPECT_EQ(GameData::GetPayDataOnline().At(kSmallestPack)->m_iJewel, plain.m_iJewel);
+    EXPECT_EQ(GameData::GetPayDataOnline().At(kSmallestPack)->m_iRMB, plain.m_iRMB);
+}
+
 TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
     Start(0);
     for (const auto& [missing, pack] : {std::pair{61, "350"}, {781, "1,800"}, {12'001, "12,000"}}) {
@@ -193,6 +288,17 @@ TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
         EXPECT_EQ(Sight::TextOf("ViewTiny_NotEnoughJewel/**/count"), pack);
         Tap("ViewTiny_NotEnoughJewel/**/close");
     }
+
+    // Money buys nothing yet: the offer stays, and the shop that it leads to closes at once.
+    ViewTiny_Common::FastType_NotEnoughCash(1);
+    pilot->Wait(1);
+    Tap("ViewTiny_NotEnoughJewel/**/buy");
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    Tap("ViewTiny_NotEnoughJewel/**/store");
+    EXPECT_FALSE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    EXPECT_EQ(Data().Jewel(), 0);
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_TRUE(Sight::PointToPress("bag"));
 }
 
 }  // namespace

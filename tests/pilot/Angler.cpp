@@ -161,7 +161,8 @@ void Angler::Finish() {
         [&] {
             quietFrames = CanCast() ? quietFrames + 1 : 0;
             if (DismissPrompt() || ViewMask::IsLock()) return;
-            if (State() == STATE_INGAME::Ready && IsWindowInTheWay()) m_pilot.Back();
+            // A window's own button first, as a player who reads it would.
+            if (State() == STATE_INGAME::Ready && IsWindowInTheWay() && !TapPrompt()) m_pilot.Back();
         });
 }
 

@@ -11,6 +11,8 @@ const AnglerPrompt kAquariumRoad("ViewTiny_CommonMask/**/minorPanel");
 const AnglerPrompt kAquariumRoadSteps[] = {
     AnglerPrompt("minorPanel/list"), AnglerPrompt("minorPanel/aquarium"), AnglerPrompt("minorPanel/sellAll"),
     AnglerPrompt("minorPanel/sell"), AnglerPrompt("minorPanel/back")};
+// As a player would, rather than backing out: at level 6 this starts the road to the second place.
+const AnglerPrompt kLevelUp("ViewTiny_LevelUp/**/yes");
 
 }  // namespace
 }  // namespace nv

@@ -73,6 +73,8 @@ public:
     void Shot(const std::filesystem::path& file);
 
     const std::filesystem::path& DataDirectory() const { return m_options.game.dataDirectory; }
+    std::uint64_t Seed() const { return m_options.seed; }
+    Application& Game() { return *m_application; }
 
     // A benchmark puts its own here, to time or to draw each frame.
     std::function<void()> runFrame = [] { Frame::Run(); };

@@ -84,6 +84,8 @@ void Print(const Node& node, int indent, std::string& out) {
     out += "\n" + below;
 }
 
+}  // namespace
+
 std::string FaultOf(const Label& label) {
     if (!label.MissingGlyphs().empty()) return "no glyph for " + label.MissingGlyphs();
     if (label.Overflows()) return "overflows its box";
@@ -91,8 +93,6 @@ std::string FaultOf(const Label& label) {
         return "has shrunk too far to read";
     return {};
 }
-
-}  // namespace
 
 Ref<Node> Find(std::string_view path) {
     const std::vector<Ref<Node>> nodes = FindAll(path);

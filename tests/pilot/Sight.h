@@ -7,6 +7,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace nv {
+class Label;
+}
+
 // What a player can see and reach on the screen now. A path is the tail of a node's path, in which
 // "(Clone)" may be left out and "**" stands for any number of nodes. Points and rectangles are
 // pixels of the screenshot, from its top left.
@@ -31,6 +35,9 @@ std::string Tree(std::string_view path = {});
 
 // The visible labels that overflow their box, have shrunk too far or lack a glyph.
 std::vector<std::string> TextFaults();
+
+// What is wrong with one label's text, in those terms; empty if nothing.
+std::string FaultOf(const Label& label);
 
 // Between a point of the screenshot and the engine's, whose origin is at the bottom.
 Vec2 Flipped(Vec2 point);

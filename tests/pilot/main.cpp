@@ -6,9 +6,28 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "game/items/PropCommon.h"
+#include "game/player/GeneralProp.h"
+#include "game/player/SaveData_UserInfo.h"
 #include "pilot/Pilot.h"
 
 namespace {
+
+constexpr int64_t kStarterLineUid = -2;  // see GeneralProp
+constexpr int64_t kStarterLureUid = -3;
+constexpr int64_t kFirstSpareUid = 3'000'001;
+
+// `count` of every lure and every line, for an angler that does not shop.
+void AddConsumables(nv::SaveData_UserInfo& main, int count) {
+    int64_t uid = kFirstSpareUid;
+    const auto add = [&](const std::string& id, const char* starter, int64_t starterUid) {
+        main.m_listProp.emplace_back(id, count, id == starter ? starterUid : uid++);
+    };
+    for (const nv::PropData_Lure* lure : nv::PropCommon::m_listPropLure)
+        add(lure->m_strID, "Bait_0001_01", kStarterLureUid);
+    for (const nv::PropData_Line* line : nv::PropCommon::m_listPropLine)
+        add(line->m_strID, "Line_0001_01", kStarterLineUid);
+}
 
 std::string ReadScript(const std::string& file) {
     if (file == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
@@ -36,6 +55,8 @@ int main(int argc, char** argv) {
     std::string script;
     std::string failureShot;
     bool verbose = false;
+    int consumables = 0;
+    std::optional<int> spareItems;
     CLI::App commandLine("Plays Nuvifin from a script, without a window.", "pilot");
     options.game.AddTo(commandLine);
     commandLine.add_option("--scene", options.game.firstScene, "The first scene")->capture_default_str();
@@ -54,12 +75,24 @@ int main(int argc, char** argv) {
             "--save", [&](const std::string& name) { options.save = PreparedSave::Named(name); },
             "Starts from a prepared save, in place of the data directory's")
         ->check(CLI::IsMember(PreparedSave::Names()));
+    commandLine
+        .add_option("--consumables", consumables,
+                    "Gives the prepared save this many of every lure and line, for long runs")
+        ->check(CLI::PositiveNumber);
+    commandLine.add_option("--spare-items", spareItems, "Replaces the prepared save's spare rods and reels")
+        ->check(CLI::NonNegativeNumber);
     commandLine.add_option("--failure-shot", failureShot,
                            "At a failure, prints the tree and saves this picture");
     commandLine.add_flag("--verbose", verbose, "Prints the whole log");
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    if (spareItems && options.save) options.save->spareItems = *spareItems;
+    if (consumables > 0 && options.save) {
+        options.save->adjust = [consumables](SaveData_UserInfo& main, FishingPlayData&) {
+            AddConsumables(main, consumables);
+        };
+    }
 
     try {
         const std::string lines = ReadScript(script);

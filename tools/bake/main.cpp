@@ -31,6 +31,16 @@ int BakeAll(BakeOptions options) {
 }  // namespace
 }  // namespace nv::bake
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// The system's font configuration, loaded by the picture renderer, keeps its caches until the process
+// ends; they are no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+#endif
+#endif
+
 int main(int argc, char** argv) {
     using namespace nv::bake;
 

@@ -151,6 +151,7 @@ void ViewInGame_Success::LayOutForMode() {
     m_ChristmasTexture->SetActive(isChristmas);
 
     if (hasChoice) {
+        SetShown(*m_btnNextForTut, false);
         LayOutForKind();
     } else if (isChristmas) {
         Dress(*m_btnChallengeComplete, "buttonRed", "_Christmas_Happy");

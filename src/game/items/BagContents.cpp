@@ -103,10 +103,11 @@ EquipAbilityInfo Totals(const StoreBaseItem* tried) {
     using enum PropType;
     EquipAbilityInfo totals;
     for (const PropType kind : {PT_Rod, PT_Reel, PT_Lure, PT_Line}) {
+        const bool isGear = kind == PT_Rod || kind == PT_Reel;
         if (const PropData* row = tried ? PropCommon::GetPropItem(kind, tried->m_strPropID) : nullptr) {
-            const GeneralProp* owned = UserInfo::Instance().GetProp(tried->m_nPropUID);
+            const GeneralProp* owned = isGear ? UserInfo::Instance().GetProp(tried->m_nPropUID) : nullptr;
             totals.EquipProp(row, kind, owned ? owned->m_strAttr : "", owned ? owned->m_nUpgrade : 0);
-        } else if (kind == PT_Rod || kind == PT_Reel) {
+        } else if (isGear) {
             totals.EquipProp(EquipInfo::GetCurProp(kind), kind, EquipInfo::GetCurEquipAttr(kind),
                              EquipInfo::GetCurEquipUPG(kind));
         } else {
@@ -168,8 +169,12 @@ bool isSweetDontEquip() {
     for (const GeneralProp& prop : UserInfo::UserData().m_listProp) {
         if (PropCommon::TryType(prop.m_strPropID) == PropType::PT_Other) spare.push_back(prop.m_strPropID);
     }
-    for (int place = 1; place <= kDrinkPlaces; ++place)
-        std::erase(spare, UserInfo::Instance().GetEquipSodaID(place));
+    // Each place takes one of the stacks with its id. Two stacks of one drink, one of them in a place,
+    // leave one to spare.
+    for (int place = 1; place <= kDrinkPlaces; ++place) {
+        const auto inPlace = std::ranges::find(spare, UserInfo::Instance().GetEquipSodaID(place));
+        if (inPlace != spare.end()) spare.erase(inPlace);
+    }
     return !spare.empty();
 }
 

@@ -50,7 +50,8 @@ inline constexpr const char* strColorGold_OnDarkBG = "[F3D739]";
 inline constexpr Color color1 = Color::Bytes(255, 255, 255);
 inline constexpr Color color2 = Color::Bytes(84, 221, 93);
 inline constexpr Color color3 = Color::Bytes(27, 150, 255);
-inline constexpr Color color4 = Color::Bytes(165, 42, 206);
+// As bright as the tag of its grade: a darker purple is lost on the dark plates.
+inline constexpr Color color4 = Color::Bytes(212, 63, 255);
 inline constexpr Color color5 = Color::Bytes(255, 129, 27);
 inline constexpr Color colorAttr = Color::Bytes(64, 168, 254);
 inline constexpr Color colorBagBG = Color::Bytes(4, 154, 146);

@@ -13,7 +13,6 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
-#include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/CheckVersion.h"
@@ -42,8 +41,9 @@ constexpr std::array<SavePart, 5> kSaveParts{{
 Routine _Connect(CloudTask task) {
     if (Log::CloudFile) Log::Info("task Url : {}   task type:   {}", task.Url(), EnumName(task.TaskType));
     const HttpRequest request = Http::Post(task.Url(), std::move(task.Byte));
+    // No input lock is released here: a request takes none, and would free one that another holds, such as
+    // that of start-up or of a changing scene.
     co_await AwaitWithin(request, CloudFile::TimeOut);
-    ViewMask::Lock(false);
 
     if (!request.IsDone()) {
         Log::Warning("www not Done timeOut ");

@@ -40,6 +40,8 @@ public:
     // ---- The cloud copy and its device (CloudFile_Device.cpp)
 
     static void GetCFileInfo();
+    // Asks again for what was refused for want of an id.
+    static void OnRegistered();
     static void NeedUpdateApk();
     static void WarningMutilDevices();
     // Moves the copy of another account to this device.
@@ -72,6 +74,7 @@ private:
     static Routine KeepCloudCopy(SaveParts dic);
 
     static inline std::optional<ResCFileInfo> s_info;
+    static inline bool s_askedWithoutId = false;
 };
 
 }  // namespace nv

@@ -1,5 +1,7 @@
 // What the server holds for this player, and which device that copy belongs to.
 
+#include <utility>
+
 #include "engine/host/Lifecycle.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/net/CloudFile.h"
@@ -87,6 +89,7 @@ Routine CloudFile::AskWhenSaveIsRead() {
 void CloudFile::GetCFileInfo() {
     if (!GoUtil::REGOK()) {
         if (Log::NetLog) Log::Info("UID <= 0 拒绝获取网络存档！");
+        s_askedWithoutId = true;
         return;
     }
     std::string body = U::convert(ReqCFileInfo{
@@ -121,6 +124,12 @@ void CloudFile::DoGetFile(ResCFileInfo info) {
     } else {
         PreStart::GoCoroutine(WarnWhenLoaded());
     }
+}
+
+// A player who has a save but no id yet, as after a first run without the network, registers only once
+// the save is read, after the first look at the cloud copy. Until that look is made, every upload is refused.
+void CloudFile::OnRegistered() {
+    if (std::exchange(s_askedWithoutId, false)) GetCFileInfo();
 }
 
 bool CloudFile::CompareIMEI() {

@@ -5,6 +5,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/devtools/DebugSwitch.h"
+#include "game/net/CloudFile.h"
 #include "game/net/GoUtil.h"
 #include "game/platform/JGPlugin.h"
 #include "game/player/UserInfo.h"
@@ -74,6 +75,7 @@ void Regist::OnReply(bool ok, const GoReply& reply) {
 
     KeyValueStore::SetInt(kNewPlayerKey, 0);
     SetUID(uid);
+    CloudFile::OnRegistered();
     JGPlugin::AddTag(DateTime::Now().ToString("yyyy.M.d"));
 }
 

@@ -4,6 +4,8 @@
 
 namespace nv {
 
+NV_COMPONENT(IosUIPlugin);
+
 void IosUIPlugin::Mount(IosUIType) {
     NotYet("IosUIPlugin::Mount");
 }

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/core/NotYet.h"
 #include "engine/core/Text.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/payment/SinglePay.h"
+#include "game/payment/Vivo.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/platform/SdkCall.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
@@ -78,7 +78,7 @@ void PluginsManager::Load() {
     if (!BetaMode::IsBeta) DataEyeSDK::Init(BuildManager::GetVersion());
     UmengSDK::InitWithAppKeyAndChannelId();
     boot.AddComponent<TalkingDataPlugin>();
-    if (SinglePay::OnlinePayType() == PayType_Online::vivo) NotYet("Vivo");
+    if (SinglePay::OnlinePayType() == PayType_Online::vivo) boot.AddComponent<Vivo>();
 }
 
 }  // namespace nv

@@ -31,7 +31,9 @@ void QuestMarkCtrl::Refresh() {
         if (!row || quest->IsComplete()) continue;
         const auto type = EnumFromName<RenwuTypeState>(row->m_strCategory);
         const auto goal = EnumFromName<RenwuGoalState>(row->m_strPerformCondition);
-        if (type && goal) _dicRenwu_Target[*type][*goal].push_back(quest);
+        // A word that names no category or condition leaves the quest out, target and all.
+        if (!type || !goal) continue;
+        _dicRenwu_Target[*type][*goal].push_back(quest);
         if (row->m_strMap == "Map_0001_01" || row->m_strMap == "Map_0001_02")
             m_strRenwuID[row->m_strMap] = row->m_strPerformTarget;
     }

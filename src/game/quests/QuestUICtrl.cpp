@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
@@ -72,10 +73,20 @@ void QuestUICtrl::TryShow() {
     }
 }
 
+void QuestUICtrl::OnRewardPutOff(Quest quest) {
+    m_putOff = {std::move(quest), UserInfo::PlayData().m_nCastingCnt, Scene::Name()};
+}
+
+bool QuestUICtrl::IsPutOff(const Quest& quest) const {
+    return quest == m_putOff.quest && UserInfo::PlayData().m_nCastingCnt == m_putOff.casts &&
+           Scene::Name() == m_putOff.scene;
+}
+
 void QuestUICtrl::_CheckIt(bool isInGame) {
     const RenwuSystemManager& quests = RenwuSystemManager::Instance();
-    const QuestList completed = isInGame ? quests.GetQuestList_MainCompleteOfStage().value_or(QuestList())
-                                         : quests.GetQuestList_MainComplete();
+    QuestList completed = isInGame ? quests.GetQuestList_MainCompleteOfStage().value_or(QuestList())
+                                   : quests.GetQuestList_MainComplete();
+    std::erase_if(completed, [this](const Quest& quest) { return IsPutOff(quest); });
 
     if (isInGame && InGameStateCtrl::GETCurrent() == STATE_INGAME::Ready) {
         if (completed.empty()) return PresentOrRemind();

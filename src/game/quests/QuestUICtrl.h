@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 
@@ -25,6 +26,9 @@ public:
     void ClearCurrOnSceneLoad() { CurrentQuest = nullptr; }
 
     void OnCompleteMain() { CurrentQuest = nullptr; }
+    // The player closed a complete quest without its reward: it is offered again after the next cast, or in
+    // another scene, so that backing out never keeps the player from fishing.
+    void OnRewardPutOff(Quest quest);
     bool HasPresented(const Quest& quest) const { return CurrentQuest == quest; }  // on this visit
 
     // At the player's wish: the running quest of this place, which must have one, or any quest.
@@ -44,7 +48,14 @@ private:
     void RefreshQuestOfMain();
     void _ViewMain(Quest quest);
 
+    bool IsPutOff(const Quest& quest) const;
+
     Quest CurrentQuest;  // while it is set, no new quest is presented
+    struct PutOff {
+        Quest quest;
+        int casts = 0;
+        std::string scene;
+    } m_putOff;
     Quest _CacheCurrentMain;
     Quest _CachePreviousMain;
     bool _bReEnterScene = false;

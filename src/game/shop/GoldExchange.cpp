@@ -14,6 +14,12 @@ constexpr int kFine = 10'000;
 
 }  // namespace
 
+int GoldExchange::PriceBand(int exchangesToday) {
+    constexpr int kSecondBand = 20;
+    constexpr int kThirdBand = 30;
+    return exchangesToday >= kThirdBand ? 2 : exchangesToday >= kSecondBand ? 1 : 0;
+}
+
 GoldExchange::Yield GoldExchange::DrawOne() {
     Yield yield;
     Roll(kCoarse, yield);

@@ -14,6 +14,9 @@ public:
         int bigCriticals = 0;  // the triple ones
     };
 
+    // The price band of a day on which so many exchanges have been made: 0, 1 from 20 on, 2 from 30 on.
+    static int PriceBand(int exchangesToday);
+
     Yield DrawOne();
     Yield DrawTen();  // one of them is always double, and a triple comes on top
 

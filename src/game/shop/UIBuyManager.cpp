@@ -1,12 +1,12 @@
 #include "game/shop/UIBuyManager.h"
 
-#include "engine/core/NotYet.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/windows/ViewTiny_BuyCharge.h"
 #include "game/shop/windows/ViewTiny_BuyGod.h"
+#include "game/shop/windows/ViewTiny_BuyJewel.h"
 
 namespace nv {
 
@@ -26,7 +26,7 @@ void UIBuyManager::ShowChargeUI(BuyType eType, std::string_view strEventParam) {
     const std::string_view place = strEventParam.empty() ? CurrentPlace() : strEventParam;
     switch (eType) {
         case BuyType::Jewel:
-            NotYet("ViewTiny_BuyJewel::Show");
+            SingleView<ViewTiny_BuyJewel>::Instance()->Show(0);
             return ItemWindows::ReportOld("进入商城--钻石", place);
         case BuyType::Gold:
             SingleView<ViewTiny_BuyGod>::Instance()->Show();

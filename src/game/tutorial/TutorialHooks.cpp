@@ -1,5 +1,7 @@
 #include "game/tutorial/TutorialHooks.h"
 
+#include <utility>
+
 #include "engine/scene/Template.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
@@ -43,10 +45,24 @@ void OnPlaceStartLeft() {
     if (PreStart::iszqw_one) WeXo_LeadTutorial::Instance()->WeXo_Original();
 }
 
-void OnTripStarted() {
-    const bool wasGuided = PreStart::iszqw_one || PreStart::FirstGuide || ViewTiny_LevelUp::qiangzhiyindao6;
-    PreStart::iszqw_one = PreStart::FirstGuide = ViewTiny_LevelUp::qiangzhiyindao6 = false;
+namespace {
+
+// Ends the roads that lead into a place; the overlay goes if one of them was running.
+void EndRoads(bool alsoFirstTrip) {
+    bool wasGuided = std::exchange(PreStart::iszqw_one, false);
+    wasGuided |= std::exchange(ViewTiny_LevelUp::qiangzhiyindao6, false);
+    if (alsoFirstTrip) wasGuided |= std::exchange(PreStart::FirstGuide, false);
     if (wasGuided) WeXo_LeadTutorial::Instance()->Destroy();
+}
+
+}  // namespace
+
+void OnPlaceStarted() {
+    EndRoads(false);
+}
+
+void OnTripStarted() {
+    EndRoads(true);
 }
 
 void OnUnfinishedQuestClosing() {

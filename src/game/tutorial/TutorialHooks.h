@@ -9,6 +9,8 @@ namespace nv::TutorialHooks {
 void OnPlaceChosen();
 void OnPlaceStartLeft();
 void OnTripStarted();
+// A place was entered by its start window's button, from the list or from the globe.
+void OnPlaceStarted();
 
 // The quest window: it begins to close on a main quest that is not complete; it has closed.
 void OnUnfinishedQuestClosing();

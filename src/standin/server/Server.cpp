@@ -44,21 +44,41 @@ void ReuseAddressOnly(socket_t socket) {
 }  // namespace
 
 Server::Server(const ServerOptions& options)
-    : m_config(ServerConfig::Load(options.config)),
-      m_database(options.database),
-      m_http(std::make_unique<httplib::Server>()) {
+    : m_config(ServerConfig::Load(options.config)), m_database(options.database) {
+    Open(options.host, options.port);
+}
+
+Server::~Server() {
+    Close();
+}
+
+void Server::SetReachable(bool reachable) {
+    if (reachable == IsReachable()) return;
+    reachable ? Open(m_host, m_port) : Close();
+}
+
+void Server::Open(const std::string& host, int port) {
+    m_http = std::make_unique<httplib::Server>();
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     m_http->set_socket_options(ReuseAddressOnly);
     m_http->set_payload_max_length(kMaxBodyBytes);
     m_http->set_keep_alive_max_count(1);  // or stopping would wait for idle clients
     m_http->set_tcp_nodelay(true);
     AddRoutes();
-    Listen(options.host, options.port);
+    try {
+        Listen(host, port);
+    } catch (...) {
+        m_http.reset();
+        throw;
+    }
 }
 
-Server::~Server() {
+// Waits for the requests being answered.
+void Server::Close() {
+    if (!m_http) return;
     m_http->stop();
     m_listener.join();
+    m_http.reset();
 }
 
 void Server::AddRoutes() {
@@ -106,8 +126,10 @@ void Server::Listen(const std::string& host, int port) {
                                                          : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
     m_address = fmt::format("http://{}:{}", host, bound);
+    m_host = host;
+    m_port = bound;
 
-    m_listener = std::thread([this] { m_http->listen_after_bind(); });
+    m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
     // A stop that came before this would be lost.
     while (!m_http->is_running()) std::this_thread::yield();
 }

@@ -40,9 +40,16 @@ public:
     // Such as "http://127.0.0.1:8642".
     const std::string& Address() const { return m_address; }
 
+    // Stops listening, as a network that drops out, or listens again at the same address. What it holds
+    // is kept. For long runs of the game; throws std::runtime_error if the port has been taken meanwhile.
+    void SetReachable(bool reachable);
+    bool IsReachable() const { return m_http != nullptr; }
+
 private:
     using Handler = std::function<std::string(std::string_view body)>;
 
+    void Open(const std::string& host, int port);
+    void Close();
     void AddRoutes();
     void Route(const char* path, const char* contentType, Handler handler);
     void Listen(const std::string& host, int port);
@@ -57,6 +64,8 @@ private:
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_listener;
     std::string m_address;
+    std::string m_host;
+    int m_port = 0;
 };
 
 }  // namespace nv::standin

@@ -69,6 +69,15 @@ TEST_F(BagRules, ChestGearIsOfferedOnlyFromThePlayersChestOn) {
     }
 }
 
+// The bag offers a spare drink for an empty place; the shop, when there is none.
+TEST_F(BagRules, ASecondStackOfADrinkInUseIsSpare) {
+    EXPECT_FALSE(BagContents::isSweetDontEquip());
+    player.user.EquipItem(Give("Drink_0001_01", 10).m_nPropUID);
+    EXPECT_FALSE(BagContents::isSweetDontEquip());
+    Give("Drink_0001_01", 10);
+    EXPECT_TRUE(BagContents::isSweetDontEquip());
+}
+
 TEST_F(BagRules, ASaleRefundsFourFifthsOfTheUpgrades) {
     GeneralProp& rod = Give("Rod_0003_01");
     rod.m_nUpgrade = 10;

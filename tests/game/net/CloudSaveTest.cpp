@@ -81,6 +81,18 @@ TEST_F(CloudSave, UploadsOneAtATimeWithOneFollowUp) {
     EXPECT_EQ(DoFile::TransState(), FileTransfState::CanUp);
 }
 
+TEST_F(CloudSave, ARequestLeavesTheInputLockOfOthersAlone) {
+    Start();
+    ViewMask::Lock(true);  // as a changing scene holds it
+    UploadMain();
+    CloudFile::GetCFileInfo();
+    Wait(1);
+    EXPECT_THAT(outcomes, ElementsAre(UpState::OK));
+    EXPECT_TRUE(ViewMask::IsLock());
+    ViewMask::Lock(false);
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
 TEST_F(CloudSave, EveryKindOfFailureAnswersTheCallerOnce) {
     Start();
     for (const Manner manner : {Manner::Refusing, Manner::CutOff, Manner::Garbage, Manner::Silent}) {

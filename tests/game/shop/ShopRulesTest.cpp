@@ -3,6 +3,7 @@
 #include "game/rewards/S_Reward.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shop/GiftPriceData.h"
+#include "game/shop/GoldExchange.h"
 
 namespace nv {
 namespace {
@@ -65,6 +66,23 @@ TEST_F(ShopRulesTest, RewardsReachPurseBagKeysAndCoupons) {
     EXPECT_EQ(data.m_listProp.size(), bag + 1);
     EXPECT_EQ(data.m_listProp.back().m_nUpgrade, 3);
     EXPECT_GT(data.m_listProp.back().m_nCount, 0);
+}
+
+TEST(GoldExchangeTest, TheDaysCountSetsThePriceBand) {
+    for (const auto& [count, band] : {std::pair{0, 0}, {19, 0}, {20, 1}, {29, 1}, {30, 2}, {500, 2}})
+        EXPECT_EQ(GoldExchange::PriceBand(count), band) << count;
+}
+
+TEST(GoldExchangeTest, TenExchangesHoldADoubleAndATripleBesidesTheirLuck) {
+    GoldExchange exchange;
+    for (int round = 0; round < 200; ++round) {
+        const GoldExchange::Yield yield = exchange.DrawTen();
+        ASSERT_GE(yield.criticals, yield.bigCriticals);
+        ASSERT_GE(yield.bigCriticals, 1);
+        // Nine rolled exchanges, a double and a triple on top; each lucky one adds a lot, a triple two.
+        ASSERT_EQ(yield.gold,
+                  GoldExchange::kGold * (9 + 2 + 3 + (yield.criticals - 1) + (yield.bigCriticals - 1)));
+    }
 }
 
 }  // namespace

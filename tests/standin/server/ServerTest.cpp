@@ -49,6 +49,21 @@ TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwice) {
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
 }
 
+TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
+    const int first = ToInt(Send("/game", "regv2={}").Text());
+    const std::string address = m_server->Address();
+    m_server->SetReachable(false);
+    m_server->SetReachable(false);
+    const HttpRequest refused = Send("/game", "regv2={}");
+    EXPECT_TRUE(refused.Failed());
+    EXPECT_EQ(refused.Status(), 0);
+
+    m_server->SetReachable(true);
+    EXPECT_TRUE(m_server->IsReachable());
+    EXPECT_EQ(m_server->Address(), address);
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 1);
+}
+
 TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
     Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{1}","aqua":"{鱼}"}})");

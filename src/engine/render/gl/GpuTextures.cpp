@@ -16,28 +16,43 @@ constexpr unsigned kRepeatV = 2;
 // Smaller levels would run the neighbours in an atlas or a sheet of frames together.
 constexpr int kSmallestMipmap = 3;
 
-std::vector<std::uint8_t> BottomRowFirst(std::span<const std::uint8_t> pixels, int height) {
-    const std::size_t rowSize = pixels.size() / height;
-    std::vector<std::uint8_t> flipped(pixels.size());
-    for (int y = 0; y < height; ++y)
-        std::copy_n(&pixels[y * rowSize], rowSize, &flipped[(height - 1 - y) * rowSize]);
-    return flipped;
-}
+// Enough rows at a time to keep the calls few, without a second copy of a whole picture.
+constexpr std::size_t kChunkBytes = 256 * 1024;
 
-void UploadRgba(std::span<const std::uint8_t> straight, int width, int height) {
-    std::vector<std::uint8_t> pixels = BottomRowFirst(straight, height);
-    for (std::size_t i = 0; i < pixels.size(); i += Image::kChannels) {
-        const unsigned alpha = pixels[i + 3];
-        if (alpha == 255) continue;
-        for (std::size_t channel = i; channel < i + 3; ++channel)
-            pixels[channel] = (pixels[channel] * alpha + 127) / 255;
+// GL wants the bottom row first. The rows are turned over a chunk at a time, and colours can be multiplied by
+// their alpha on the way. A texture written again keeps its storage, as a glyph page does for each new glyph.
+void UploadRows(GLenum internalFormat, GLenum format, std::span<const std::uint8_t> topRowFirst, int width,
+                int height, bool premultiply, bool hasStorage = false) {
+    if (!hasStorage)
+        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    if (height == 0) return;
+    const std::size_t rowSize = topRowFirst.size() / height;
+    const int rowsAtATime =
+        static_cast<int>(std::max<std::size_t>(1, kChunkBytes / std::max<std::size_t>(rowSize, 1)));
+    std::vector<std::uint8_t> chunk(std::min(rowsAtATime, height) * rowSize);
+    for (int first = 0; first < height; first += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, height - first);
+        for (int row = 0; row < rows; ++row) {
+            std::copy_n(&topRowFirst[(height - 1 - first - row) * rowSize], rowSize, &chunk[row * rowSize]);
+        }
+        if (premultiply) {
+            for (std::size_t i = 0; i < rows * rowSize; i += Image::kChannels) {
+                const unsigned alpha = chunk[i + 3];
+                if (alpha == 255) continue;
+                for (std::size_t channel = i; channel < i + 3; ++channel)
+                    chunk[channel] = (chunk[channel] * alpha + 127) / 255;
+            }
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, format, GL_UNSIGNED_BYTE, chunk.data());
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
-void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE,
-                 BottomRowFirst(coverage, height).data());
+void UploadRgba(std::span<const std::uint8_t> straight, int width, int height, bool hasStorage = false) {
+    UploadRows(GL_RGBA8, GL_RGBA, straight, width, height, true, hasStorage);
+}
+
+void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height, bool hasStorage) {
+    UploadRows(GL_R8, GL_RED, coverage, width, height, false, hasStorage);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
@@ -94,14 +109,15 @@ GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
     Copy& copy = m_copies[texture.m_identity.get()];
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.revision != texture.m_revision) {
+        const bool hasStorage = copy.revision.has_value();
         copy.owner = texture.m_identity;
         copy.revision = texture.m_revision;
-        Upload(texture);
+        Upload(texture, hasStorage);
     }
     return copy;
 }
 
-void GpuTextures::Upload(const Texture& texture) {
+void GpuTextures::Upload(const Texture& texture, bool hasStorage) {
     const int width = texture.Width();
     const int height = texture.Height();
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
@@ -109,9 +125,9 @@ void GpuTextures::Upload(const Texture& texture) {
         const std::vector<std::uint8_t> clear(std::size_t(width) * height * Image::kChannels);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     } else if (texture.GetFormat() == Texture::Format::Alpha) {
-        UploadAlpha(texture.m_pixels, width, height);
+        UploadAlpha(texture.m_pixels, width, height, hasStorage);
     } else if (!texture.m_pixels.empty()) {
-        UploadRgba(texture.m_pixels, width, height);
+        UploadRgba(texture.m_pixels, width, height, hasStorage);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
     } else {

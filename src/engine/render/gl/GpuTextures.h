@@ -31,7 +31,7 @@ private:
     };
 
     Copy& BindCurrentCopy(const Texture& texture);
-    static void Upload(const Texture& texture);
+    static void Upload(const Texture& texture, bool hasStorage);
 
     std::unordered_map<const void*, Copy> m_copies;
     std::array<GlSampler, 4> m_samplers;  // one for each way of repeating in u and v

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
+#include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/render/Atmosphere.h"
 #include "engine/render/Material.h"
@@ -14,6 +15,7 @@
 #include "game/aquarium/StarDraws.h"
 #include "game/aquarium/ViewedTank.h"
 #include "game/aquarium/scene/SwimmingFish.h"
+#include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/startup/PreStart.h"
 
@@ -21,37 +23,38 @@ namespace nv {
 namespace {
 
 constexpr float kBackdropAspect = 0.75f;
-constexpr std::size_t kTankDigit = 6;
+constexpr std::size_t kTankDigit = 6;  // the last digit of a tank's number
 
 struct Data_AquaEffect {
-    int backdrop;
+    std::string_view tank;
     Color m_environ;
     Color m_dimColor;
 };
 
-// By the tank's number, from 1.
+// By the tank's first size, which every larger size shares.
 constexpr std::array<Data_AquaEffect, 7> kEffects{{
-    {3, Color::Bytes(100, 100, 120), Color::Bytes(47, 93, 189)},
-    {4, Color::Bytes(100, 100, 120), Color::Bytes(47, 93, 189)},
-    {7, Color::Bytes(100, 120, 100), Color::Bytes(31, 185, 138)},
-    {6, Color::Bytes(100, 120, 100), Color::Bytes(31, 200, 138)},
-    {1, Color::Bytes(80, 80, 110), Color::Bytes(47, 93, 189)},
-    {2, Color::Bytes(80, 80, 120), Color::Bytes(47, 93, 189)},
-    {5, Color::Bytes(100, 120, 100), Color::Bytes(31, 185, 138)},
+    {"Aq_0001_01", Color::Bytes(100, 100, 120), Color::Bytes(47, 93, 189)},
+    {"Aq_0002_01", Color::Bytes(100, 100, 120), Color::Bytes(47, 93, 189)},
+    {"Aq_0003_01", Color::Bytes(100, 120, 100), Color::Bytes(31, 185, 138)},
+    {"Aq_0004_01", Color::Bytes(100, 120, 100), Color::Bytes(31, 200, 138)},
+    {"Aq_0005_01", Color::Bytes(80, 80, 110), Color::Bytes(47, 93, 189)},
+    {"Aq_0006_01", Color::Bytes(80, 80, 120), Color::Bytes(47, 93, 189)},
+    {"Aq_0007_01", Color::Bytes(100, 120, 100), Color::Bytes(31, 185, 138)},
 }};
 
-// A tank that the table does not know looks like the first.
-const Data_AquaEffect& EffectOf(std::string_view tank) {
-    const std::size_t index = tank.size() > kTankDigit ? tank[kTankDigit] - '1' : 0;
-    return kEffects[index < kEffects.size() ? index : 0];
-}
+// The backdrops were painted in another order than the tanks are numbered.
+constexpr std::array kBackdropOfTank{0, 3, 4, 7, 6, 1, 2, 5};
 
 }  // namespace
 
 NV_COMPONENT(AquaCoreCtrl);
 
 std::string AquaCoreCtrl::GetAquaBgName(std::string_view tank) {
-    return Format("Texture/Aquarium/AquariumBk_{0}", EffectOf(tank).backdrop);
+    const std::string id{tank.empty() ? std::string_view(UserInfo::AquaData().m_strMainAquaID) : tank};
+    const char digit = id.size() > kTankDigit ? id[kTankDigit] : ' ';
+    int number = digit >= '0' && digit <= '9' ? digit - '0' : 0;
+    if (number >= 1 && number < static_cast<int>(kBackdropOfTank.size())) number = kBackdropOfTank[number];
+    return Format("Texture/Aquarium/AquariumBk_{0}", number);
 }
 
 void AquaCoreCtrl::OnStart() {
@@ -83,12 +86,24 @@ void AquaCoreCtrl::SetBackground() {
     _bgTexture->GetNode().SetLocalScale({height * kBackdropAspect, height, 1});
 }
 
+// A tank that the table does not know keeps the colours that were there.
 void AquaCoreCtrl::SetEnvironment() {
-    const Data_AquaEffect& effect = EffectOf(ViewedTank::Id());
+    const std::string base = TankId::Base(ViewedTank::Id());
+    const auto effect = std::ranges::find(kEffects, std::string_view(base), &Data_AquaEffect::tank);
+    if (effect == kEffects.end()) return;
     Atmosphere::Settings& atmosphere = Atmosphere::Current();
-    atmosphere.ambient = effect.m_environ;
-    atmosphere.fogColor = effect.m_dimColor;
+    atmosphere.ambient = effect->m_environ;
+    atmosphere.fogColor = effect->m_dimColor;
     atmosphere.fogDensity = 0;
+}
+
+// Fish that a tap hits dart away.
+void AquaCoreCtrl::OnUpdate() {
+    const Input::Finger& finger = Input::Pointer();
+    if (!finger.released || !Camera::Main()) return;
+    const Ray ray = Camera::Main()->ScreenPointToRay(finger.position);
+    for (const Ref<AquaFishObject>& fish : m_tmFishParent->GetComponentsInChildren<AquaFishObject>())
+        fish->EscAction(ray);
 }
 
 void AquaCoreCtrl::LoadFish() {

@@ -32,6 +32,7 @@ public:
 private:
     void OnCreate() override { Instance = this; }
     void OnStart() override;
+    void OnUpdate() override;
     void PrepareSound();
     void SetBackground();
     static void SetEnvironment();

@@ -2,11 +2,14 @@
 
 #include "engine/host/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/aquarium/scene/AquaCoreCtrl.h"
 #include "game/aquarium/scene/SwimmingFish.h"
+#include "game/aquarium/widgets/UI_BlackPanel.h"
 #include "game/foundation/MathUtil.h"
 #include "game/foundation/tables/Data_Aquarium.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 namespace {
@@ -16,12 +19,20 @@ constexpr float kReturnX = 7;  // a fish comes back from the side
 constexpr float kGlideRate = 6.5f;
 constexpr float kArrived = 0.01f;
 constexpr float kShownClipSpeed = 0.5f;
+constexpr float kSwimmingClipSpeed = 0.7f;
 constexpr float kSpinPerPixel = -60;
 constexpr float kFastestSpin = 450;
 
 }  // namespace
 
 NV_COMPONENT(AquaFishInfoCamera);
+
+void AquaFishInfoCamera::CreateBlackPanel() {
+    if (UI_BlackPanel::Instance) return;
+    const Ref<UI_BlackPanel> panel =
+        Instantiate<UI_BlackPanel>("UI/Aquarium/InAquarium/UI_BlackPanel", UISceneManager::IViewScene());
+    panel->GetNode().SetActive(false);
+}
 
 bool AquaFishInfoCamera::ShowFishInfo(const FishingAquaFish& record) {
     if (m_fish && m_phase == Phase::GlidingIn) return false;
@@ -81,6 +92,7 @@ void AquaFishInfoCamera::GiveBack() {
     m_fish->GetNode().SetLocalPosition({kReturnX, m_originPosition.y, m_originPosition.z});
     m_fish->GetNode().SetLocalScale(m_originScale);
     m_fish->m_enFishState = AquaFishState::MoveFree;
+    m_fish->SetClipSpeed(kSwimmingClipSpeed);
     m_fish = nullptr;
 }
 

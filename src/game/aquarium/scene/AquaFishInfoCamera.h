@@ -20,6 +20,8 @@ public:
     bool ShowFishInfo(const FishingAquaFish& record);
     void HideFishInfo() { m_phase = Phase::Closing; }
     Ref<AquaFishObject> ShownFish() const { return m_fish; }
+    // Makes the dark backdrop for a close-up, hidden, unless there is one. Nothing shows it yet.
+    static void CreateBlackPanel();
 
 private:
     enum class Phase { GlidingIn, Shown, Closing };

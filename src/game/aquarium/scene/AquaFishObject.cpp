@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/DateTime.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
 #include "game/aquarium/ViewedTank.h"
 #include "game/foundation/tables/Data_Aquarium.h"
+#include "game/net/GoUtil.h"
+#include "game/player/trades/MsgManager.h"
 
 namespace nv {
 namespace {
@@ -14,6 +17,7 @@ namespace {
 constexpr float kTankDepth = 10;
 constexpr float kDriftShare = 0.6f;  // of the view's half height
 constexpr float kGrowthCheckSeconds = 1;
+constexpr int kStarGold = 1200;
 
 }  // namespace
 
@@ -49,6 +53,14 @@ void AquaFishObject::OnUpdate() {
     Swim(Time::Delta());
     m_untilGrowth -= Time::Delta();
     if (m_untilGrowth <= 0) Grow();
+}
+
+void AquaFishObject::OnEscaped() {
+    if (!std::exchange(m_bSpe, false)) return;
+    m_record->m_bForward = false;
+    m_record->m_strUpdateDate = DateTime::Now().ToString();
+    MsgManager::AddGold("水族箱活动", kStarGold);
+    GoUtil::Money(kStarGold, 0, "ClickAquaFish");
 }
 
 void AquaFishObject::OnBoundsUpdated() {

@@ -24,6 +24,8 @@ public:
 
 private:
     void OnUpdate() override;
+    bool IsSwimmingFree() const override { return m_enFishState == AquaFishState::MoveFree; }
+    void OnEscaped() override;
     void OnBoundsUpdated() override;
     float NextCenterHeight() const override;
     Vec3 PullVector(float delta) const override;
@@ -34,6 +36,8 @@ private:
     float m_untilGrowth = 0;
     bool m_bGoalUp = false;
     float m_fGoalPosY = 0;  // the drift up or down
+    // A starred fish would pay when tapped. Nothing raises this: the reward is switched off.
+    bool m_bSpe = false;
 };
 
 }  // namespace nv

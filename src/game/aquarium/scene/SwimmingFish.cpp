@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/AnimationClip.h"
 #include "engine/scene/Time.h"
 #include "game/fishing/CreateFish.h"
@@ -21,6 +22,10 @@ constexpr float kTopSpeedRatio = 4;
 constexpr float kSlowestClip = 0.2f;
 constexpr float kNearLimit = -3;
 constexpr float kBigFishLeeway = -0.5f;  // a big fish counts as gone only twice as far out
+constexpr float kTapReach = 100;
+constexpr float kDashClipSpeed = 0.7f;
+constexpr float kShortestDash = 0.5f;
+constexpr float kLongestDash = 1;
 
 struct SwimClass {
     FISH_SWIM type;
@@ -38,6 +43,10 @@ const std::string& SwimClip() {
     return FishAni::TryAnimName().front();
 }
 
+const std::string& DashClip() {
+    return FishAni::TryAnimName()[3];
+}
+
 }  // namespace
 
 const Data_AquaFish& SwimmingFish::StyleOf(std::string_view fishId) {
@@ -49,7 +58,9 @@ Ref<Node> SwimmingFish::LoadModel(std::string_view fishId, Ref<Node> parent) {
     Ref<Node> fish;
     if (GameData::IsFish(fishId))
         CreateFish::LoadFish(fishId, FishShaderMode::normal, [&fish](Ref<Node> loaded) { fish = loaded; });
-    if (fish) fish->SetParent(parent);
+    if (!fish) return fish;
+    fish->SetParent(parent);
+    fish->Child(0)->AddComponent<BoxCollider>()->FitToMesh();  // for the taps that startle it
     return fish;
 }
 
@@ -206,6 +217,7 @@ void SwimmingFish::UpdateHeading(float delta) {
 void SwimmingFish::SetFishSpeedState(FISH_SPEED state) {
     m_eFishSpeedState = state;
     m_fSpeedTime = 0;
+    if (state == FISH_SPEED::Escape) return BeginEscape();
     const float middle = (m_fMinVelRatio + m_fMaxVelRatio) / 2;
     m_fTargetVel = DefaultVel * (state == FISH_SPEED::Up ? Dice().Range(middle, m_fMaxVelRatio)
                                                          : Dice().Range(m_fMinVelRatio, middle));
@@ -213,12 +225,49 @@ void SwimmingFish::SetFishSpeedState(FISH_SPEED state) {
     m_fDeltaVelocity = (m_fTargetVel - m_fVelocity) / m_fNextSpeedTime;
 }
 
+// A big fish only hurries; a smaller one darts off at several times its top speed.
+void SwimmingFish::BeginEscape() {
+    if (SwimType == FISH_SWIM::Big) {
+        m_fTargetVel = m_fVelocity * EscVelRat;
+        m_fNextSpeedTime = Dice().Range(kShortestDash, kLongestDash);
+        m_fDeltaVelocity = (m_fTargetVel - m_fVelocity) / m_fNextSpeedTime;
+    } else {
+        m_fTargetVel = DefaultVel * Dice().Range(1.5f * m_fMaxVelRatio, 3 * m_fMaxVelRatio);
+        m_fDeltaVelocity = (m_fTargetVel - m_fVelocity) /
+                           Dice().Range(0.5f * m_fMinSpeedDurationTime, m_fMinSpeedDurationTime);
+        m_fNextSpeedTime = Dice().Range(kShortestDash, kLongestDash);
+    }
+    m_clips->State(DashClip()).wrap = WrapMode::Loop;
+    m_clips->State(DashClip()).speed = kDashClipSpeed;
+    m_clips->CrossFade(DashClip());
+}
+
+bool SwimmingFish::EscAction(const Ray& ray) {
+    if (!IsSwimmingFree()) return false;
+    const Ref<Collider> body = GetNode().Child(0)->GetComponent<Collider>();
+    if (!body || !body->Raycast(ray, kTapReach)) return false;
+    OnEscaped();
+    SetFishSpeedState(FISH_SPEED::Escape);
+    SetFishRotState(Dice().Range(0, 2) == 0 ? FISH_ROTATE::Short_turn : FISH_ROTATE::Big_turn);
+    return true;
+}
+
 void SwimmingFish::UpdateSpeed(float delta) {
+    if (m_eFishSpeedState == FISH_SPEED::Escape) {
+        if (m_fSpeedTime < m_fNextSpeedTime) {
+            if (m_fVelocity < m_fTargetVel) m_fVelocity += m_fDeltaVelocity * delta;
+            return;
+        }
+        m_clips->CrossFade(SwimClip());
+        m_fVelocity = m_fTargetVel;
+        return SetFishSpeedState(FISH_SPEED::Down);
+    }
     if (m_fSpeedTime < m_fNextSpeedTime) {
         m_fVelocity += m_fDeltaVelocity * delta;
         SetClipSpeed(std::max(m_fAnimSpeed * (1 + m_fDeltaVelocity), kSlowestClip));
         return;
     }
+    if (m_eFishSpeedState == FISH_SPEED::Down) m_clips->CrossFade(SwimClip());
     m_fVelocity = m_fTargetVel;
     SetFishSpeedState(m_eFishSpeedState == FISH_SPEED::Up ? FISH_SPEED::Down : FISH_SPEED::Up);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Ray.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -18,7 +19,7 @@ namespace nv {
 enum class FISH_SWIM { Small, Normal, Big };
 enum class FISH_DIR { Right, Left };
 enum class FISH_ROTATE { Go, Big_turn, Short_turn, U_turn_pre, U_turn };
-enum class FISH_SPEED { Up, Down };
+enum class FISH_SPEED { Up, Down, Escape };
 
 // How a kept fish swims, wherever it is shown. One machine picks its heading, and turns it back when it
 // has left the camera's view; another alternates faster and slower spells. Its first child is the model.
@@ -36,6 +37,8 @@ public:
     void Swim(float delta);
     void SetClipSpeed(float speed);
     bool CheckOutOfCamera() const;
+    // A tap that hits a free fish makes it dart off and turn away. False when it misses.
+    bool EscAction(const Ray& ray);
 
 protected:
     // Fish draw from a stream of their own, so that watching them never changes the game's luck.
@@ -45,6 +48,8 @@ protected:
     void PlaceAtRandom(float height);
     void UpdateBounds(float depth);
 
+    virtual bool IsSwimmingFree() const { return true; }
+    virtual void OnEscaped() {}
     virtual void OnBoundsUpdated() {}
     virtual float NextCenterHeight() const = 0;
     virtual Vec3 PullVector(float delta) const = 0;
@@ -63,6 +68,7 @@ private:
     float TurnSeconds(float degrees) const;
     void UpdateHeading(float delta);
     void SetFishSpeedState(FISH_SPEED state);
+    void BeginEscape();
     void UpdateSpeed(float delta);
     void MoveAndScale(float delta);
 
@@ -91,6 +97,7 @@ private:
     float m_fMaxVelRatio = 3;
     float m_fMinSpeedDurationTime = 2;
     float m_fMaxSpeedDurationTime = 4;
+    float EscVelRat = 2.5f;
 };
 
 }  // namespace nv

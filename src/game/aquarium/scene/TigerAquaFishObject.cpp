@@ -1,6 +1,7 @@
 #include "game/aquarium/scene/TigerAquaFishObject.h"
 
 #include "engine/scene/Time.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 namespace {
@@ -8,6 +9,8 @@ namespace {
 // It is dropped in above the view; this much swimming is done at once, so that the water never looks empty.
 constexpr int kSettlingSteps = 600;
 constexpr float kSettlingStep = 0.1f;
+constexpr float kScaleWhileFishing = 4;
+constexpr float kNearerFar = 20;  // outside the aquarium a fish turns back sooner
 
 }  // namespace
 
@@ -15,7 +18,8 @@ NV_COMPONENT(TigerAquaFishObject);
 
 void TigerAquaFishObject::Init(const Data_AquaFish& style, Ref<Camera> camera, float depth, Pace pace) {
     m_TiggerFishVelocity = pace.forward;
-    m_fMaxModelScale = style.m_fFishScale;
+    m_fMaxModelScale = UISceneManager::IsInGame() ? kScaleWhileFishing : style.m_fFishScale;
+    if (!UISceneManager::IsInAqua()) m_fFar = kNearerFar;
     InitSwimming(style, camera, {0, Dice().Range(-pace.centerSpread, pace.centerSpread), depth});
     DefaultVel = pace.cruising;
     PlaceAtRandom(Dice().Range(4.f, 8.f));

@@ -36,8 +36,8 @@ void TankOffer::ShowOffer(const std::string& tank, const Data_Aquarium& pricedBy
 void UI_BuyAquarium::Init(const std::string& tank, Action onBought) {
     m_CallBack = std::move(onBought);
     ShowOffer(tank, *GameData::dicAquarium.At(tank));
-    textTitle->SetKey("_Aqua_BuyTitle");
-    textContent->SetKey("_Aqua_ItemIsBuy");
+    textTitle->SetKey("_BuyAqua_Title");
+    textContent->SetKey("_BuyAqua_NewDESC");
 }
 
 void UI_BuyAquarium::Confirm() {
@@ -51,7 +51,7 @@ void View_AquaIncreaseSize::Init(const std::string& tank, Callback<std::string> 
     m_CallBack = std::move(onExpanded);
     const Data_Aquarium& next = *GameData::dicAquarium.At(UserAquaData::GetNextAquaID(tank));
     ShowOffer(tank, next);
-    textTitle->SetKey("_Aqua_ExpandTitle");
+    textTitle->SetKey("_AddSlot");
     textContent->SetText(
         LocalizationFish::Get("_BuyAqua_SlotDesc1", next.m_iMaxCount - UserAquaData::GetAquaMaxSize(tank)));
     textSubContent->SetText(LocalizationFish::Get("_BuyAqua_SlotDesc2", next.m_iMaxCount));

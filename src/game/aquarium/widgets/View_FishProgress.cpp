@@ -24,7 +24,7 @@ void View_FishProgress::UpdateIt(int nPro, bool bCash, int nTotalMoney, int nCur
     if (m_atMaximum) return;
     m_atMaximum = nPro == kGrown;
     m_bar->SetValue(nPro / float{kGrown});
-    m_time->SetText(m_atMaximum ? LocalizationFish::Get("_HaveGrowUp") : std::move(strTime));
+    m_time->SetText(m_atMaximum ? LocalizationFish::Get(m_grownKey) : std::move(strTime));
     m_grown->UpdateIt(bCash, nTotalMoney);
     m_current->UpdateIt(false, nCurMoney);
     m_current->GetNode().SetActive(!m_atMaximum);

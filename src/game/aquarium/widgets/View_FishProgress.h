@@ -18,6 +18,7 @@ public:
 
 protected:
     Slot<View_FishValue> m_current{this, "View_FishValue_Cur"};
+    const char* m_grownKey = "_HaveGrowUp";
 
 private:
     Slot<View_FishValue> m_grown{this, "View_FishValue_Max"};
@@ -29,6 +30,9 @@ private:
 
 // The same, following the first fish of the tank being viewed by itself.
 class ViewInner_GrowthSlider : public View_FishProgress {
+public:
+    ViewInner_GrowthSlider() { m_grownKey = "_GrowthMax"; }
+
 private:
     void OnUpdate() override;
 };

@@ -1,5 +1,7 @@
 #include "game/aquarium/windows/AquaWindows.h"
 
+#include <fmt/format.h>
+
 #include "engine/ui/Sprite.h"
 #include "game/activities/TimedEvents.h"
 #include "game/aquarium/UserAquaData.h"
@@ -56,6 +58,15 @@ void ShowFishName(Label& label, const FishingAquaFish& fish) {
 
 void Report(std::string_view event) {
     if (OldDataEyesCtrl::OldDataEyes) DD::L(event);
+}
+
+void Report(std::string_view event, std::string_view label) {
+    if (OldDataEyesCtrl::OldDataEyes) DD::L(event, label);
+}
+
+void ReportTank(std::string_view tank, std::string_view what) {
+    if (OldDataEyesCtrl::OldDataEyes)
+        DataEyeSDK::SendDataEyeEvent(fmt::format("水族箱-点击{}{}", LocalizationFish::Get(tank), what));
 }
 
 Sale Sale::Of(int slot) {

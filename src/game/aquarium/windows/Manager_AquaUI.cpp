@@ -6,6 +6,8 @@
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/aquarium/windows/ViewInner_QiPao.h"
+#include "game/aquarium/windows/ViewTiny_SaleAll.h"
+#include "game/aquarium/windows/ViewTiny_SaleFish.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
@@ -58,6 +60,8 @@ Routine Manager_AquaUI::Leave() {
     SingleView<ViewInner_QiPao>::TryKill();
     SingleView<ViewInner_Aquarium>::TryKill();
     SingleView<ViewInner_InAqua>::TryKill();
+    SingleView<ViewTiny_SaleAll>::TryKill();  // so that the next visit builds them afresh
+    SingleView<ViewTiny_SaleFish>::TryKill();
     ViewMask::Lock(false);
 }
 

@@ -71,6 +71,7 @@ void ViewInner_AquariumItem::_ClickAquaBtn() {
         AquaWindows::Report("水族箱--点击解锁按钮");
         ViewTiny_BuyAqua::Offer(m_strAquaID);
     } else if (m_strAquaID != ViewedTank::Id()) {
+        AquaWindows::Report("水族箱触发事件", "点击进入按钮");
         ViewInner_Aquarium::Instance->Enter(m_strAquaID);
     } else if (!hadButtonsOut) {
         FanOutButtons();

@@ -9,6 +9,7 @@
 #include "game/aquarium/UserAquaData.h"
 #include "game/aquarium/ViewedTank.h"
 #include "game/aquarium/scene/AquaFishInfoCamera.h"
+#include "game/aquarium/windows/AquaWindows.h"
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/aquarium/windows/ViewInner_InformaBar.h"
 #include "game/aquarium/windows/ViewInner_QiPao.h"
@@ -36,7 +37,10 @@ void ViewInner_InAqua::OnCreate() {
         SingleView<ViewInner_QiPao>::Instance()->ShowIt();
         CloseButtonClick();
     });
-    m_btnExpand->onClick.Set(this, [] { ViewTiny_BuyAqua::Offer(ViewedTank::Id()); });
+    m_btnExpand->onClick.Set(this, [] {
+        AquaWindows::ReportTank(ViewedTank::Id(), "扩充");
+        ViewTiny_BuyAqua::Offer(ViewedTank::Id());
+    });
 }
 
 void ViewInner_InAqua::UpdateItem() {

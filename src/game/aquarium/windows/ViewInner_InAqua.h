@@ -32,6 +32,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override { light->SetActive(scrollView->IsDragging()); }
     void EnableItemCheck(int slot);
     void ClearSelection();
     void SetOpen(bool open, float x, float seconds);
@@ -42,6 +43,7 @@ private:
     Slot<Label> m_lblCount{this, "count"};
     Slot<Grid> m_Grid{this, "grid"};
     Slot<ScrollView> scrollView{this, "view"};
+    Slot<Node> light{this, "light"};
 
     bool m_open = false;
 };

@@ -65,6 +65,7 @@ void ViewTiny_BuyAqua::Init(std::string tank) {
 
 void ViewTiny_BuyAqua::YesButtonClick() {
     const AquaWindows::TankPrice price = Price();
+    AquaWindows::ReportTank(m_strAquaID, IsExpansion() ? "扩充付费" : "购买付费");
     if (IsExpansion()) {
         MsgManager::IncreaseAquaSize(m_strAquaID, price.isCash, price.amount,
                                      [this](std::string newId) { OnExpanded(newId); });
@@ -87,6 +88,7 @@ void ViewTiny_BuyAqua::OnExpanded(const std::string& newId) {
 }
 
 void ViewTiny_BuyAqua::OnBought() {
+    AquaWindows::Report("水族箱", "成功购买-" + m_strAquaID);
     AchievementInfo::RefreshAchvBuyAqua();
     UserInfo::SaveNow("buyaqua");
     UmengSDK::UseVirtualMoney(LocalizationFish::Get(TankId::Base(m_strAquaID)), 1,

@@ -36,6 +36,7 @@ void ViewTiny_SaleFish::Show(int slot) {
 void ViewTiny_SaleFish::SaleButtonClick() {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     AquaWindows::Sale::Of(m_nID).Complete();
+    AquaWindows::Report("水族箱触发事件", "出售鱼");
     Out();
     ViewInner_Aquarium::Instance->UpdateItem();
 }

@@ -14,6 +14,7 @@
 #include "game/handbook/HandBookInfo.h"
 #include "game/handbook/windows/ViewTiny_PassStart.h"
 #include "game/net/GoUtil.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
@@ -46,7 +47,8 @@ void StartTrip(int placeIndex) {
         GoUtil::RecordStepByStep("googleplay", kStepFirstTrip);
     _GoFishingScene();
     ViewTiny_PassStart::Instance->Close();
-    ViewTiny_GoFishing::Instance->Exit();
+    // The top bar's back button may have closed the list beneath the place's window.
+    if (ViewTiny_GoFishing::Instance) ViewTiny_GoFishing::Instance->Exit();
     EventManager::Notify("Evt_LessonEnterOver");
     TutorialHooks::OnTripStarted();
 }
@@ -110,6 +112,7 @@ void GoFishingBaseItem::PlaySwimAnim() {
 }
 
 void GoFishingBaseItem::_GoFishing() {
+    if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::SendDataEyeEvent("选关界面_点击已解锁关卡");
     PlaceChoice::Select(m_iPlaceIndex);
     const Ref<ViewTiny_PassStart> passStart = SingleView<ViewTiny_PassStart>::Instance();
     passStart->FirstShow(m_iPlaceIndex);

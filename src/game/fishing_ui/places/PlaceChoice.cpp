@@ -1,5 +1,6 @@
 #include "game/fishing_ui/places/PlaceChoice.h"
 
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/AllPlaceSubData.h"
 #include "game/foundation/tables/GameData.h"
@@ -21,6 +22,7 @@ constexpr std::string_view kUnlockEvent = "关卡解锁";
 void ShowFailure() {
     const Ref<ViewTiny_Common> dialog = ViewTiny_Common::InstantiateIt();
     dialog->ContentText("_BuyMapTicket_Fail");
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     dialog->ActJudge1 = [](Ref<ViewTiny_Common> self, bool) { self->Hide(); };
     dialog->Show();
 }

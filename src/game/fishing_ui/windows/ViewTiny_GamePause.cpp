@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
@@ -76,6 +77,8 @@ void ViewTiny_GamePause::_ReturnMainClick() {
 
 void ViewTiny_GamePause::AskFirst(Action act) {
     const Ref<ViewTiny_Common> dialog = ViewTiny_Common::InstantiateIt();
+    // A challenge's fish would float over the question.
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     dialog->PauseShow();
     SetCommonInfo(dialog, std::move(act));
 }

@@ -19,6 +19,8 @@ constexpr float kDragToTurn = 100;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kLeaveLockSeconds = 0.4f;
 constexpr float kLeaveSeconds = 0.15f;
+constexpr int kPlacesOnFirstPage = 5;
+constexpr float kAtRest = 1;
 
 }  // namespace
 
@@ -46,6 +48,23 @@ void ViewTiny_GoFishing::OnCreate() {
 void ViewTiny_GoFishing::OnStart() {
     if (FitMode::eFitOption == FitOption::Aspect_Higher) GetNode().SetLocalScale({1, 0.8f, 1});
     if (FitMode::eFitOption == FitOption::Aspect_High) GetNode().SetLocalScale({1, 0.85f, 1});
+}
+
+// A screen wider than a page would show the edge of the other page beside the one at rest.
+void ViewTiny_GoFishing::OnUpdate() {
+    const float x = m_tmPages->LocalPosition().x;
+    ShowPage(0, x > kAtRest - kPageWidth);
+    ShowPage(1, x < -kAtRest);
+}
+
+void ViewTiny_GoFishing::ShowPage(int page, bool shown) {
+    for (int index = 0; index < m_arrTmFishingParent.Count(); ++index) {
+        if ((index >= kPlacesOnFirstPage) == (page == 1)) m_arrTmFishingParent[index]->SetActive(shown);
+    }
+    (page == 0 ? m_btnNextPage : m_btnFirstPage)->GetNode().SetActive(shown);
+    for (int dot = 2 * page; dot < 2 * page + 2; ++dot) {
+        if (const Ref<Node> node = m_tmPages->Find("dot" + std::to_string(dot))) node->SetActive(shown);
+    }
 }
 
 void ViewTiny_GoFishing::CreateAllPlace() {

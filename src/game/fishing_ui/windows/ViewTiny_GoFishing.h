@@ -28,6 +28,8 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override;
+    void OnUpdate() override;
+    void ShowPage(int page, bool shown);
     void PageByDragging(HitArea& area);
     void OnDragOver();
     void TurnTo(int page);

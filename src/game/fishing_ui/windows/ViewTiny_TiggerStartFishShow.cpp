@@ -10,6 +10,7 @@
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/EquipInfo.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/FishStage.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -62,6 +63,8 @@ void ViewTiny_TiggerStartFishShow::FirstShow() {
     if (target) {
         m_lblRDMG->SetText(DamageLine("_RecommendDemage", _textWhite, target->m_RDGM));
         m_lblFishName->SetText(_textBlue + LocalizationFish::Get(target->m_strFishID));
+        if (OldDataEyesCtrl::OldDataEyes)
+            DataEyeSDK::SendDataEyeEvent("场景鱼展示_" + LocalizationFish::Get(target->m_strFishID));
     }
     Init(target ? target->m_strFishID : kFallbackFish);
     // An opening that is still under way would otherwise leave its shrunken scale for good.

@@ -2,11 +2,13 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/framework/ClickDad.h"
 
 namespace nv {
 namespace {
 
 constexpr int kBooks = 10;
+constexpr int kLastPage = 9;
 constexpr float m_fTimeMove = 0.5f;
 constexpr Vec3 kLeavingTilt{0, 0, -15};
 
@@ -20,6 +22,13 @@ void Anima_BookIcon::OnCreate() {
         m_arrBookIconSpr[slot] = icon->GetComponent<Sprite>();
         m_arrBeginTm[slot] = {icon->LocalPosition(), icon->LocalScale()};
     }
+    m_btnLeft->onClick.Set(this, &Anima_BookIcon::PlayPlaceIconAnima, true);
+    m_btnRight->onClick.Set(this, &Anima_BookIcon::StepForward);
+}
+
+void Anima_BookIcon::StepForward() {
+    if (_iCurPage >= kLastPage) return;
+    PlayPlaceIconAnima(false);
 }
 
 void Anima_BookIcon::InitBookIcon(int iCurPage) {

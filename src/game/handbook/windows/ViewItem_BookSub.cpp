@@ -24,6 +24,7 @@ namespace {
 constexpr Color _colorGray{0, 0, 0, 0.8901961f};
 constexpr int kBurstIcons = 4;
 constexpr float kBurstInterval = 0.05f;
+constexpr std::string_view kGoldId = "Ie_gold_01";
 
 }  // namespace
 
@@ -75,6 +76,7 @@ void ViewItem_BookSub::SetStars(const Slots<Sprite>& row, bool bPlayAnima) {
 
 void ViewItem_BookSub::ShowRewardBadge(const HandBookSubData& data) {
     m_state = State::Waiting;
+    m_rewardId = data.m_strRewardID;
     m_texRewardIcon->SetSpriteName(data.m_strRewardID);
     m_lblRewardNum->SetText(fmt::format("x{}", data.m_iRewardCount));
     m_widgetReward->GetNode().SetActive(true);
@@ -105,6 +107,7 @@ void ViewItem_BookSub::OnTap() {
     } else if (m_state == State::Waiting && m_sprWriteFishIcon->GetNode().IsActive()) {
         m_state = State::Claiming;
         VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::BookGetItem);
+        if (m_rewardId == kGoldId) AchievementInfo::RefreshAchvGold(UserInfo::UserData().Gold());
         StandardTrade::Instance()->Judge_HandBookComplete(
             {.m_strHandBookID = GameData::ListHandBook.at(_iPalceId)->m_strHandBookID,
              .m_strSubBookFishID = _strFishID},

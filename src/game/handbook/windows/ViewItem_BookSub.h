@@ -57,6 +57,7 @@ private:
     int _iPalceId = 0;
     std::string _strFishID;
     int m_rarity = 0;
+    std::string m_rewardId;  // of the first catch
     State m_state = State::Plain;
 };
 

@@ -27,7 +27,10 @@ void ViewTiny_FishBookCompleted::specialIn() {
 Routine ViewTiny_FishBookCompleted::Act_QueueIn() {
     constexpr float kInSeconds = 0.55f;
     co_await NextFrame();
-    if (!IsAlive()) co_return;
+    if (!IsAlive()) {
+        Act_QueueOut();  // the queue would wait for it for ever
+        co_return;
+    }
     GetNode().SetActive(true);
     EnableButtons(false);
     SetOnceAct_BringIn(Bind(this, &ViewTiny_FishBookCompleted::EnableButtons, true));

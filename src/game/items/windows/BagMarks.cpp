@@ -23,7 +23,7 @@ namespace {
 
 using enum RenwuGoalState;
 
-constexpr Vec3 kOnViewButton{0, 34, 0};
+constexpr Vec3 kOnViewButton{-44, 3, 0};  // at the corner, clear of the stats above
 constexpr Vec3 kOnBagCell{-185, 0, 0};
 constexpr Vec3 kOnShopCell{170, 8, 0};
 constexpr Vec3 kOnBuyButton{0, 36, 0};

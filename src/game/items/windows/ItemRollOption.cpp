@@ -28,6 +28,7 @@ constexpr float kRestSeconds = 0.35f;
 NV_COMPONENT(ItemRollOption);
 
 void ItemRollOption::ProductOptions(const StoreBaseItem& item, std::string_view key) {
+    m_roll.Stop();
     m_tmRollOption->DestroyChildrenNow();
     m_listRollRodOption.clear();
     for (const RodOptionData* row : PropCommon::m_listRodOption) {
@@ -44,7 +45,8 @@ void ItemRollOption::ProductOptions(const StoreBaseItem& item, std::string_view 
 }
 
 void ItemRollOption::PlayRollAnima() {
-    StartRoutine(Roll());
+    m_roll.Stop();
+    m_roll = StartRoutine(Roll());
 }
 
 Routine ItemRollOption::Roll() {

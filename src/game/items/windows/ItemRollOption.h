@@ -15,7 +15,7 @@ class StoreBaseItem;
 // order, ever slower, before the real one drops into place.
 class ItemRollOption : public Component {
 public:
-    // Labels the candidates with every attribute but that of `key`.
+    // Labels the candidates with every attribute but that of `key`, ending a roll of the old ones.
     void ProductOptions(const StoreBaseItem& item, std::string_view key);
     void PlayRollAnima();  // input is locked meanwhile
 
@@ -26,6 +26,7 @@ private:
 
     Slot<Node> m_tmRollOption{this, "m_tmRollOption"};
     std::vector<Ref<Node>> m_listRollRodOption;
+    RoutineHandle m_roll;
 };
 
 }  // namespace nv

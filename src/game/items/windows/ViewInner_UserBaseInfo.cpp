@@ -34,7 +34,8 @@ void ViewInner_UserBaseInfo::ShowEquipment(std::string_view damageFormat, std::s
     const float rare = gear.m_fRodReelRareAdd * 100 + gear.m_fLureRareAdd + gear.m_fBreadRare;
 
     m_lblDamage->SetText(Format(damageFormat, static_cast<int>(std::ceil(EquipInfo::CurrSelfDamage))));
-    m_lblLineLength->SetText(Format(LocalizationFish::IsChinese() ? "{0:n0}米" : "{0:n0}m", line));
+    // In the unit in which the items and the fight show a line's length.
+    m_lblLineLength->SetText(LocalizationFish::GetLengthOfLineDistanceInt(line));
     m_lblWeightAdd->SetText(Format(bonusFormat, weight));
     m_lblRareAdd->SetText(Format(bonusFormat, rare));
 }

@@ -33,14 +33,18 @@ namespace {
 using Tab = BagViewItemType;
 
 constexpr float kSettleSeconds = 0.1f;
-constexpr float kSlotLockSeconds = 0.3f;
+constexpr float kSlotLockSeconds = 0.8f;
+constexpr float kSelectLockSeconds = 0.3f;
 
 // The shop opens scrolled past the gear that the player has outgrown.
 float ShopStart(Tab tab, int level) {
     constexpr float kTop = 645;
-    if (level <= 15 || tab == Tab::Etc) return 0;
-    if (level <= 30) return 1012 - kTop;
-    return (tab == Tab::Lure || tab == Tab::Line ? 1112 : 1357) - kTop;
+    const bool isGear = tab == Tab::All || tab == Tab::Rod || tab == Tab::Reel;
+    const bool isTackle = tab == Tab::Lure || tab == Tab::Line;
+    if (level <= 15) return 0;
+    if (level <= 30) return isGear || isTackle ? 1012 - kTop : 0;
+    if (isTackle) return 1112 - kTop;
+    return isGear ? 1357 - kTop : 0;
 }
 
 }  // namespace
@@ -238,6 +242,7 @@ void ViewTiny_Bag::ShowEquipItem(int64_t uid, Tab tab) {
 }
 
 void ViewTiny_Bag::ShowEquipItemGoShop(Tab tab, BagViewType view) {
+    ViewMask::LockSecond(kSelectLockSeconds);
     VIEWTYPE = view;
     OnTab(tab);
     VisualChange();

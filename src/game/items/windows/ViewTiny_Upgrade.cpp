@@ -14,6 +14,7 @@
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/player/UserInfo.h"
+#include "game/player/trades/StandardTrade.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/quests/QuestMarkCtrl.h"
 #include "game/quests/windows/ViewTiny_Quest.h"
@@ -34,7 +35,7 @@ constexpr int kRefundPercent = 80;
 constexpr Vec3 kQuestMarkAt{6, 31, 0};
 
 int _GetSuccessRate(int level) {
-    return level < 4 ? kCertain : CeilToInt(80 - 2.5f * static_cast<float>(level));
+    return CeilToInt(StandardTrade::GoldUpgradeChance(level));
 }
 
 // What one more level adds to an attribute.
@@ -129,7 +130,12 @@ void ViewTiny_Upgrade::RefreshUI() {
     ShowItem();
     ShowAttributes();
     WexoUtil::SetText(m_lblRefund, "_Sell_BackGold", true, kRefundPercent);
-    if (IsAtMaximum()) return;
+    if (IsAtMaximum()) {
+        const Color grade = StoreInfo::GradeColor(_currData->m_nGrade);
+        m_lblMaxNote->SetColor(grade);
+        m_lblMaxNote->SetGradient(kWhite, grade);
+        return;
+    }
 
     ShowOffer(UpgradeType::Normal);
     ShowOffer(UpgradeType::High);

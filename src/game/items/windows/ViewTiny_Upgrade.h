@@ -76,6 +76,7 @@ private:
     Slot<Label> m_lblRate{this, "m_lblRate"};
     Slot<Label> m_lblSureRate{this, "m_lblSureRate"};
     Slot<Label> m_lblRefund{this, "m_lblRefund"};
+    Slot<Label> m_lblMaxNote{this, "m_lblMaxNote"};
     Slots<Node> m_rows{this, "m_rows"};
     Slots<Node> m_belowMaximum{this, "m_belowMaximum"};
     Slots<Node> m_atMaximum{this, "m_atMaximum"};

@@ -38,7 +38,9 @@ void ViewTiny_Upgrade::Press(UpgradeType kind) {
     ReportStep(*_currData, forGold ? "点击普通强化" : "点击钻石强化");
     ItemWindows::ReportOld(forGold ? "普通强化—点击付费按钮" : "高级强化—点击付费按钮");
     ViewMask::LockSecond(kPressLockSeconds);
-    for (const Ref<OnclickEnhance>& button : m_buttons) button->SetIsEnabled(false);
+    // A jewel upgrade takes both offers away until the answer; the gold one only its own.
+    m_buttons[static_cast<std::size_t>(UpgradeType::Normal)]->SetIsEnabled(false);
+    if (!forGold) m_buttons[static_cast<std::size_t>(UpgradeType::High)]->SetIsEnabled(false);
     if (m_questMark) m_questMark->Destroy();
 
     Attempt attempt;

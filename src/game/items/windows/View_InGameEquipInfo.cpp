@@ -123,7 +123,8 @@ void View_InGameEquipInfo::switchBtn(bool bCanbuy) {
 }
 
 void View_InGameEquipInfo::setRodReelAttr() {
-    const bool wears = m_data.m_bFix || m_data.m_nLv != 0;
+    // A rod that never wears has no durability to show, whatever its level.
+    const bool wears = m_data.m_bXiaoHaoPin && (m_data.m_bFix || m_data.m_nLv != 0);
     const std::array lines{ItemTexts::Damage(m_data, true),
                            Format("{0}:{1}", LocalizationFish::Get("_UpgradeLv"), m_data.m_nUpg),
                            LocalizationFish::Get(wears ? "_Shop_Duration_Rod" : "_Shop_Duration_RodUnlimit",

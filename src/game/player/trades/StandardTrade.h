@@ -69,6 +69,8 @@ public:
     void Judge_SellItem(ReqData_TradeOut req, Action ActEnd);
     // `UpgFailNum` is the number of failures since the last success.
     static bool CalcUpgradeSuccess(bool isGold, int upgradeNum, int UpgFailNum);
+    // In percent, the chance that a gold upgrade to this level takes: certain for the first few levels.
+    static float GoldUpgradeChance(int upgradeNum);
     // Turns an owned rod or reel into another. False when the player has no such item.
     static bool EvolutionEquip(PropType itemType, std::string_view OldItemID,
                                std::string_view EvolutionItemID, bool updateDurable);

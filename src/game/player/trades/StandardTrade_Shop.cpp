@@ -30,6 +30,7 @@ namespace {
 constexpr int kHighestUpgrade = 30;
 // A gold upgrade is certain up to this level; after it, its percent chance falls with each level.
 constexpr int kLastCertainUpgrade = 3;
+constexpr float kCertainChance = 100;
 constexpr float kUpgradeChanceBase = 80;
 constexpr float kUpgradeChancePerLevel = 2.5f;
 
@@ -351,9 +352,14 @@ void StandardTrade::Judge_SellItem(ReqData_TradeOut req, Action ActEnd) {
     StartRoutine(SaveThenAnswer(std::move(ActEnd)));
 }
 
+float StandardTrade::GoldUpgradeChance(int upgradeNum) {
+    if (upgradeNum <= kLastCertainUpgrade) return kCertainChance;
+    return kUpgradeChanceBase - kUpgradeChancePerLevel * static_cast<float>(upgradeNum);
+}
+
 bool StandardTrade::CalcUpgradeSuccess(bool isGold, int upgradeNum, int UpgFailNum) {
     if (!isGold || upgradeNum <= kLastCertainUpgrade) return true;
-    const float chance = kUpgradeChanceBase - kUpgradeChancePerLevel * upgradeNum;
+    const float chance = GoldUpgradeChance(upgradeNum);
     // Worse luck than the average ends with the next try.
     const int expectedTries = RoundToInt(100 / chance);
     return expectedTries < UpgFailNum || Random::Range(1, 100) < chance;

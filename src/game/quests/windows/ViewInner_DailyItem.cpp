@@ -8,6 +8,7 @@
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/QuestData.h"
+#include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/windows/ViewTiny_Upgrade.h"
 #include "game/net/GoUtil.h"
@@ -24,6 +25,10 @@ namespace nv {
 namespace {
 
 constexpr int kClaimedByHand = 2;
+// A cell's rewards wear these grades, higher than those of the quest window.
+constexpr int kExpStars = 2;
+constexpr int kGoldStars = 4;
+constexpr int kJewelStars = 5;
 
 struct GoalIcon {
     const char* item = "";
@@ -107,13 +112,14 @@ void ViewInner_DailyItem::_SetPreIcon() {
 
 void ViewInner_DailyItem::_RewardInfo() {
     const QuestData& row = *CurrData->Data();
-    m_rewards[0]->Reward(std::to_string(row.m_iRewardExp), "Ie_exp_01");
+    m_rewards[0]->Reward(std::to_string(row.m_iRewardExp), "Ie_exp_01", kExpStars);
     if (row.m_iRewardGold >= 1) {
-        m_rewards[1]->Reward(std::to_string(row.m_iRewardGold), "Ie_gold_01");
+        m_rewards[1]->Reward(std::to_string(row.m_iRewardGold), "Ie_gold_01", kGoldStars);
     } else if (row.m_iRewardJewel >= 1) {
-        m_rewards[1]->Reward(std::to_string(row.m_iRewardJewel), "Ie_jewel_01");
+        m_rewards[1]->Reward(std::to_string(row.m_iRewardJewel), "Ie_jewel_01", kJewelStars);
     } else if (!row.m_strRewardItem.empty()) {
-        m_rewards[1]->Reward(row.m_strRewardItemCount, row.m_strRewardItem);
+        m_rewards[1]->Reward(row.m_strRewardItemCount, row.m_strRewardItem,
+                             PropCommon::GetPropStar_ByPrefix(row.m_strRewardItem));
     }
 }
 
@@ -134,6 +140,7 @@ void ViewInner_DailyItem::Go() {
 
     GetNode().GetComponentInParents<ViewTiny_Quest>()->CloseIt();
     if (category == fishing) {
+        // Only a visit that this cell began leads back to the daily page; a claim does not.
         daily_goto = true;
         ViewInner_InGameAction::Instance()->_OnInGameAction(InGameActionEntry::EntryBox);
     } else if (category == aquarium) {

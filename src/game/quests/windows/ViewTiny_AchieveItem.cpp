@@ -16,6 +16,12 @@
 
 namespace nv {
 
+namespace {
+
+constexpr Color kSecondClaimedShade{0.86f, 0.92f, 1, 1};
+
+}  // namespace
+
 NV_COMPONENT(ViewTiny_AchieveItem);
 
 std::vector<MyAchievementData> MyAchievementData::All() {
@@ -49,8 +55,9 @@ Routine ShowPercentAnima(float target, Callback<float> show) {
     show(target);
 }
 
-void ViewTiny_AchieveItem::InitUI(const MyAchievementData& data) {
+void ViewTiny_AchieveItem::InitUI(int position, const MyAchievementData& data) {
     const AchvData& row = *data.m_AchvData;
+    m_iIndex = position;
     m_strAchvId = row.m_strCjId;
     GetNode().SetName(m_strAchvId);
     m_lblRewardCount->SetText(fmt::format("X{}", row.m_nRewardNum));
@@ -70,6 +77,7 @@ void ViewTiny_AchieveItem::ShowUIState(Achievement state) {
     constexpr const char* kBackgrounds[] = {"cardBlue", "cardGold", "card"};
     const bool claimable = state == Achievement::DoneNoGet;
     m_sprBg->SetSprite(kBackgrounds[static_cast<int>(state)]);
+    m_sprBg->SetColor(state == Achievement::Get && m_iIndex % 2 == 0 ? kSecondClaimedShade : kWhite);
     m_sprReachDone->SetActive(claimable);
     m_claimTag->SetActive(claimable);
     m_sprSeal->SetActive(state == Achievement::Get);

@@ -32,10 +32,11 @@ struct MyAchievementData {
 // Fills a bar up to a share, by a fixed step in each frame.
 Routine ShowPercentAnima(float target, Callback<float> show);
 
-// One line of the achievement window. A tap on its reward claims it.
+// One line of the achievement window. A tap on its reward claims it. Claimed lines alternate in shade by
+// their position in the list.
 class ViewTiny_AchieveItem : public Component {
 public:
-    void InitUI(const MyAchievementData& data);
+    void InitUI(int position, const MyAchievementData& data);
 
 private:
     void ShowUIState(Achievement state);
@@ -54,6 +55,7 @@ private:
     Slot<OnclickEnhance> m_btnRewardIcon{this, "m_btnRewardIcon"};
     Slot<ProgressBar> m_sldProgress{this, "m_sldProgress"};
 
+    int m_iIndex = 0;
     std::string m_strAchvId;
 };
 

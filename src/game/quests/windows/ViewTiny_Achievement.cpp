@@ -5,6 +5,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/UiRoot.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -36,6 +37,9 @@ void ViewTiny_Achievement::OnCreate() {
     const float height = UiRoot::ScreenSize().y + m_ScrollView->GetNode().LocalPosition().y;
     m_ScrollView->SetClipSize({m_ScrollView->ClipSize().x, height});
     m_ScrollView->SetClipCenter({0, -height / 2});
+    constexpr float kBarInset = 12;
+    m_ScrollBar->SetHeight(height - kBarInset);
+    m_ScrollBar->GetNode().SetLocalY(m_ScrollView->GetNode().LocalPosition().y - height / 2);
 }
 
 void ViewTiny_Achievement::InitUI() {
@@ -51,8 +55,9 @@ void ViewTiny_Achievement::InitUI() {
 void ViewTiny_Achievement::ShowItem() {
     m_Grid->GetNode().DestroyChildrenNow();
     const std::vector<MyAchievementData> entries = MyAchievementData::All();
-    for (const MyAchievementData& entry : entries) {
-        Instantiate<ViewTiny_AchieveItem>("UI/Quests/ViewTiny_AchieveItem", m_Grid->GetNode())->InitUI(entry);
+    for (int position = 0; position < std::ssize(entries); ++position) {
+        Instantiate<ViewTiny_AchieveItem>("UI/Quests/ViewTiny_AchieveItem", m_Grid->GetNode())
+            ->InitUI(position, entries[position]);
     }
     const auto reached =
         std::ranges::count_if(entries, [](const auto& entry) { return entry.State != Achievement::None; });

@@ -7,6 +7,7 @@ namespace nv {
 class Grid;
 class ProgressBar;
 class ScrollView;
+class Sprite;
 
 // Every achievement with its progress and its reward, under a bar for them all.
 class ViewTiny_Achievement : public IView_Tiny {
@@ -29,6 +30,7 @@ private:
 
     Slot<Grid> m_Grid{this, "m_Grid"};
     Slot<ScrollView> m_ScrollView{this, "m_ScrollView"};
+    Slot<Sprite> m_ScrollBar{this, "m_ScrollBar"};
     Slot<ProgressBar> m_sldAllAchvPercent{this, "m_sldAllAchvPercent"};
 };
 

@@ -10,6 +10,7 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/QuestData.h"
 #include "game/foundation/tables/ScenePlaceData.h"
+#include "game/items/PropCommon.h"
 #include "game/net/GoUtil.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
@@ -38,6 +39,9 @@ namespace {
 using Words = QuestAndAchievementCommon;
 
 constexpr int kDepth = 41;
+constexpr int kExpStars = 2;
+constexpr int kGoldStars = 2;
+constexpr int kJewelStars = 3;
 constexpr float kOpenDelay = 0.2f;
 constexpr float kStampDelay = 0.6f;
 constexpr float kSkipStampDelay = 0.3f;
@@ -137,14 +141,21 @@ Routine ViewTiny_Quest::OpenAfterFilling() {
 
 void ViewTiny_Quest::_RewardInfo() {
     const QuestData& row = *CurrentQuest->Data();
-    std::vector<std::pair<std::string, std::string>> rewards{
-        {"Ie_exp_01", std::to_string(row.m_iRewardExp)}, {"Ie_gold_01", std::to_string(row.m_iRewardGold)}};
-    if (row.m_iRewardJewel >= 1) rewards.emplace_back("Ie_jewel_01", std::to_string(row.m_iRewardJewel));
-    if (!row.m_strRewardItem.empty()) rewards.emplace_back(row.m_strRewardItem, row.m_strRewardItemCount);
-    if (!row.m_strRewardItem1.empty()) rewards.emplace_back(row.m_strRewardItem1, row.m_strRewardItemCont1);
+    struct Shown {
+        std::string id, count;
+        int stars;
+    };
+    std::vector<Shown> rewards{{"Ie_exp_01", std::to_string(row.m_iRewardExp), kExpStars},
+                               {"Ie_gold_01", std::to_string(row.m_iRewardGold), kGoldStars}};
+    if (row.m_iRewardJewel >= 1)
+        rewards.push_back({"Ie_jewel_01", std::to_string(row.m_iRewardJewel), kJewelStars});
+    for (const auto& [item, count] : {std::pair(row.m_strRewardItem, row.m_strRewardItemCount),
+                                      std::pair(row.m_strRewardItem1, row.m_strRewardItemCont1)}) {
+        if (!item.empty()) rewards.push_back({item, count, PropCommon::GetPropStar_ByPrefix(item)});
+    }
     for (std::size_t i = 0; i < m_tmRewardItem.size(); ++i) {
         m_tmRewardItem[i]->GetNode().SetActive(i < rewards.size());
-        if (i < rewards.size()) m_tmRewardItem[i]->Reward(rewards[i].second, rewards[i].first);
+        if (i < rewards.size()) m_tmRewardItem[i]->Reward(rewards[i].count, rewards[i].id, rewards[i].stars);
     }
     m_GridMainReward->Reposition();
 }
@@ -280,6 +291,7 @@ void ViewTiny_Quest::Out() {
     } else if (CurrentQuest && CurrentQuest->IsComplete()) {
         ViewX_QQQuest::MainQuestTag(XQuestState::Null);
         QuestUICtrl::Instance->OnCompleteMain();
+        if (!CurrentQuest->IsComplete_AtFlag()) QuestUICtrl::Instance->OnRewardPutOff(CurrentQuest);
     } else {
         ViewX_QQQuest::MainQuestTag(XQuestState::WaitComplete);
     }

@@ -28,6 +28,7 @@ namespace {
 
 // How many claimed quests open each box.
 constexpr std::array kThresholds{3, 5, 8};
+constexpr int kLockedUpToLevel = 5;  // unless the player has opened the page once
 constexpr Color kNotReached{0.5f, 0.5f, 0.5f, 1};
 
 std::string BoxKey(int box) {
@@ -91,6 +92,8 @@ void ViewTiny_Quest::_DailyQuestClick() {
 }
 
 void ViewTiny_Quest::m_RefreshDailyItems() {
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    if (player.Level() <= kLockedUpToLevel && !player.m_zqwsave) return;
     const std::optional<QuestList> quests = RenwuSystemManager::Instance().GetQuestList_CurrDaily();
     if (!quests) return;
     int claimed = 0;

@@ -1,8 +1,8 @@
 #include "game/quests/windows/ViewX_QQQuest.h"
 
-#include "engine/core/NotYet.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
@@ -15,6 +15,7 @@
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_ChargeShow.h"
+#include "game/shop/windows/ViewTiny_CouponOptionDesc.h"
 #include "game/tutorial/TutorialHooks.h"
 
 namespace nv {
@@ -24,6 +25,7 @@ constexpr int kDailyLevel = 6;
 constexpr int kStageOfDailyGuide = 2;
 constexpr Vec3 kBelowMain{0, -130.4f, 0};
 constexpr Vec3 kChristmasPosition{-5, -219, 0};
+constexpr Vec3 kRuleWithoutTitle{0, 75, 0};
 
 }  // namespace
 
@@ -33,7 +35,7 @@ void ViewX_QQQuest::OnCreate() {
     Instance = this;
     m_btnMain->onClick.Set(_OpenMain);
     m_btnDaily->onClick.Set(_OpenDaily);
-    m_btnChristmas->onClick.Set([] { NotYet("ViewTiny_CouponOptionDesc::Open"); });
+    m_btnChristmas->onClick.Set(ChristmasWarn);
     subRefresh = EventManager::Subscribe("QuestRefresh", [](const EventArgs& args) {
         if (args.Get<std::string>(0) == "DailyRefresh") DailyQuestCompleteNum(0);
     });
@@ -120,6 +122,14 @@ void ViewX_QQQuest::_OpenDaily() {
     } else if (!SingleView<ViewTiny_Quest>::IsLifeOn()) {
         SingleView<ViewTiny_Quest>::Instance()->ShowIt_Daily();
     }
+}
+
+void ViewX_QQQuest::ChristmasWarn() {
+    const Ref<ViewTiny_CouponOptionDesc> popup = SingleView<ViewTiny_CouponOptionDesc>::Instance();
+    popup->Open();
+    WexoUtil::SetText(popup->m_lblMainDesc, "_Christmas_Rule", true, true);
+    popup->m_lblMainDesc->GetNode().SetLocalPosition(kRuleWithoutTitle);
+    popup->m_sprTitle->GetNode().SetActive(false);
 }
 
 }  // namespace nv

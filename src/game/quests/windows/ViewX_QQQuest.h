@@ -34,6 +34,7 @@ private:
     void ArrangeButtons();
     static void _OpenMain();
     static void _OpenDaily();
+    static void ChristmasWarn();  // the rules of the Christmas event
 
     Slot<OnclickEnhance> m_btnMain{this, "m_btnMain"};
     Slot<OnclickEnhance> m_btnDaily{this, "m_btnDaily"};

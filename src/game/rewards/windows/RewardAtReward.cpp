@@ -16,7 +16,10 @@ constexpr int kIconHeight = 63;
 }  // namespace
 
 void RewardAtReward::Reward(std::string_view count, const std::string& itemId) {
-    const int star = PropCommon::GetPropStar(itemId);
+    Reward(count, itemId, PropCommon::GetPropStar(itemId));
+}
+
+void RewardAtReward::Reward(std::string_view count, const std::string& itemId, int star) {
     m_icon->SetSpriteName(itemId);
     m_itemStar->Star(star);
     m_sprBg->SetSprite(StoreInfo::GradeSprite(star));

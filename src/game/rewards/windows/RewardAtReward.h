@@ -15,6 +15,8 @@ class RewardAtReward : public Component {
 public:
     // An id outside the catalogue has the lowest frame and no stars.
     void Reward(std::string_view count, const std::string& itemId);
+    // With the grade that the window gives it, as some do for gold and jewels.
+    void Reward(std::string_view count, const std::string& itemId, int stars);
 
 private:
     Slot<ItemStar> m_itemStar{this, "itemStar"};

@@ -21,6 +21,7 @@ namespace {
 constexpr int kDepth = 37;
 constexpr int kLargestExpandableBag = 45;
 constexpr int kNoItem = -9999;
+constexpr const char* kUnavailableButton = "buttonGrey";
 
 Ref<ViewTiny_Chest> OpenChest() {
     return UISceneManager::IsTreasureChest() ? SingleView<ViewTiny_Chest>::Instance() : nullptr;
@@ -46,6 +47,8 @@ void ViewTiny_CommonWarning::Initialize(CWEnum state) {
         SetTitleAndDesc("GoldItemBuyMsg_NotEnoughGold", "_BuyGoldGetReward");
     } else if (state == CWEnum::BagFull) {
         SetOneBtn(false);
+        // A bag that cannot grow any more shows the offer greyed out, and it takes no tap.
+        btnC->m_strDisable = kUnavailableButton;
         btnC->SetIsEnabled(UserInfo::UserData().m_nBagSlot <= kLargestExpandableBag);
         SetTitleAndDesc("_Bag_Full_01", "_ClearUpOrBuySlot");
     }

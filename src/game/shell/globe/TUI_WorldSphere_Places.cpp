@@ -25,6 +25,7 @@
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
 #include "game/shop/windows/ViewTiny_Buy.h"
+#include "game/tutorial/TutorialHooks.h"
 
 namespace nv {
 namespace {
@@ -103,6 +104,7 @@ void TUI_WorldSphere::DelegateMapInfoJudge() {
     if (PlaceChoice::IsOpen(place)) {
         GoNextScene();
         EventManager::Notify("Evt_LessonEnterOver");
+        TutorialHooks::OnPlaceStarted();
     } else if (const MapData* first = PlaceChoice::PlaceInTheWay(place)) {
         ShowPreOpenTip(*first);
     } else {

@@ -88,6 +88,11 @@ void OpenBagWindow(void (ViewTiny_Bag::*show)(int64_t, BagViewItemType)) {
     (*bag.*show)(kNoItem, BagViewItemType::Rod);
 }
 
+// A window is opening or open: a second one would take the back key and the bar's view from it.
+bool IsBusy() {
+    return ViewMask::IsLock() || !ViewInner_CommonTop::IsInMain();
+}
+
 // The fishing scene opens the chests its own way.
 bool OpenedChestInGame() {
     if (UISceneManager::Instance()->m_CurrSceneType != SCENEType::UI_InGame) return false;
@@ -103,7 +108,7 @@ void UI_HouseMenu::OnCreate() {
     CanOpenGiftShow = true;
     Instance = this;
     m_itemsSeen = UserInfo::UserData().m_listProp.size();
-    m_delChest = Bind(this, &UI_HouseMenu::EnterChest);
+    m_delChest = Bind(this, &UI_HouseMenu::OpenChests);
 
     BtnLuckyWheelRegist();
     SignJewelsa();
@@ -122,7 +127,7 @@ void UI_HouseMenu::WireButtons() {
         {m_btnBook, Bind(this, &UI_HouseMenu::_Book)},
         {m_btnAchv, Bind(this, &UI_HouseMenu::_Achv)},
         {m_btnAqua, Bind(this, &UI_HouseMenu::_Aqua)},
-        {m_btnChest, m_delChest},
+        {m_btnChest, Bind(this, &UI_HouseMenu::EnterChest)},
         {m_btnHelp, Bind(this, &UI_HouseMenu::_Help)},
         {m_zqwbtn, Bind(this, &UI_HouseMenu::Roast)},
         {m_btnRecharge, Bind(this, &UI_HouseMenu::_ReCharge)},
@@ -186,7 +191,7 @@ Routine UI_HouseMenu::WaitToEnter_A(Action enter, float fTime) {
 }
 
 void UI_HouseMenu::_Bag() {
-    if (ViewMask::IsLock()) return;
+    if (IsBusy()) return;
     ReportEntry("点击进入背包");
     ViewInner_CommonTop::Instance()->SwitchTopBar(false);
     m_sprBagNew->SetActive(false);
@@ -194,14 +199,14 @@ void UI_HouseMenu::_Bag() {
 }
 
 void UI_HouseMenu::_Shop() {
-    if (ViewMask::IsLock()) return;
+    if (IsBusy()) return;
     ReportEntry("点击进入商店");
     ViewInner_CommonTop::Instance()->SwitchTopBar(false);
     PreStart::GoCoroutine(WaitToEnter_A([] { OpenBagWindow(&ViewTiny_Bag::ShowGotoInShop); }));
 }
 
 void UI_HouseMenu::_Book() {
-    if (ViewMask::IsLock()) return;
+    if (IsBusy()) return;
     ReportEntry("点击进入图鉴");
     ViewInner_CommonTop::Instance()->SwitchTopBar(false);
     PreStart::GoCoroutine(WaitToEnter_A([] {
@@ -212,7 +217,7 @@ void UI_HouseMenu::_Book() {
 }
 
 void UI_HouseMenu::_Achv() {
-    if (ViewMask::IsLock()) return;
+    if (IsBusy()) return;
     ReportEntry("点击进入成就");
     ViewInner_CommonTop::SetCurrToLock();
     ViewInner_CommonTop::Instance()->SwitchTopBar(false);
@@ -223,13 +228,18 @@ void UI_HouseMenu::_Achv() {
 }
 
 void UI_HouseMenu::EnterChest() {
-    if (OpenedChestInGame() || ViewMask::IsLock()) return;
+    if (UISceneManager::Instance()->m_CurrSceneType != SCENEType::UI_InGame && IsBusy()) return;
+    OpenChests();
+}
+
+void UI_HouseMenu::OpenChests() {
+    if (OpenedChestInGame()) return;
     ReportEntry("点击进入宝箱");
     PreStart::GoCoroutine(WaitToEnter(OpenChestWindow));
 }
 
 void UI_HouseMenu::_Chest() {
-    if (OpenedChestInGame() || ViewMask::IsLock()) return;
+    if (OpenedChestInGame() || IsBusy()) return;
     ReportEntry("点击进入宝箱");
     ViewInner_CommonTop::Instance()->SwitchTopBar(false);
     const auto enter = [] {
@@ -268,7 +278,7 @@ void UI_HouseMenu::_GoFishing() {
 }
 
 void UI_HouseMenu::_Aqua() {
-    if (ViewMask::IsLock()) return;
+    if (IsBusy()) return;
     ReportEntry("点击进入水族箱");
     Data_AquaCur::m_eLastType = SCENEType::UI_Main;
     Data_AquaCur::SetCurAquaID(UserInfo::AquaData().m_strMainAquaID);

@@ -39,7 +39,9 @@ public:
     void GoChanllenge();  // _Challenge, for a player of a high enough level
     void _Challenge();
     static void SetShpereActive(bool bActive);
-    Action m_delChest;  // opens the chests, in the fishing scene too
+    // Opens the chests, in the fishing scene too. Unlike the chest button it does so while another window is
+    // open: the bag's way to the chests calls it as the bag closes.
+    Action m_delChest;
 
     // ---- The buttons that fold away (UI_HouseMenu_Folding.cpp)
     void OpenFunc();
@@ -103,7 +105,8 @@ private:
     void OnUpdate() override;
     void WireButtons();
     void CountLogin();
-    void EnterChest();
+    void EnterChest();  // the chest button: nothing while another window is open or opening
+    void OpenChests();
 
     // Each takes a hold of the input lock at once, which the window that `enter` opens releases.
     static Routine WaitToEnter(Action enter);

@@ -70,6 +70,7 @@ void ViewInner_CommonTop::SetCurrUI(CurrUIView eUi) {
     }
     ViewMask::Lock(false);
     bar->m_eCurrUI = eUi;
+    ++s_settles;
 }
 
 bool ViewInner_CommonTop::IsCurrent(CurrUIView view) {

@@ -114,6 +114,9 @@ private:
     void _MainUISwtich();
     Routine _IeOutCurUIChanged();
 
+    // Counts SetCurrUI, so that a slow return home can tell that the view has been settled meanwhile.
+    static inline int s_settles = 0;
+
     Slot<Node> m_BagAndStoreParent{this, "m_BagAndStoreParent"};
     Slot<Node> m_goStore{this, "m_goStore"};
     Slot<Node> m_goBag{this, "m_goBag"};

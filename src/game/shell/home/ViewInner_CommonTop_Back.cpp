@@ -130,15 +130,19 @@ void ViewInner_CommonTop::_MainUISwtich() {
     PreStart::GoCoroutine(_IeOutCurUIChanged());
 }
 
+// A scene that comes in meanwhile (home, after the aquarium) settles the view itself, and so releases this
+// hold. Settling it again later would take the hold of a window opened since, and hide that window from the
+// back key.
 Routine ViewInner_CommonTop::_IeOutCurUIChanged() {
     SetCurrToLock();
+    const int settles = s_settles;
     SwitchTopBar(true);
     co_await Seconds(kReturnStepSeconds);
-    if (!IsAlive()) co_return;
+    if (!IsAlive() || s_settles != settles) co_return;
     ResetPanelDepth();
     INCtrlBySceneType(CurrUIView::Main);
     co_await Seconds(kReturnStepSeconds);
-    SetCurrUI(CurrUIView::Main);
+    if (s_settles == settles) SetCurrUI(CurrUIView::Main);
 }
 
 }  // namespace nv

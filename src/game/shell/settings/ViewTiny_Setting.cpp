@@ -1,6 +1,5 @@
 #include "game/shell/settings/ViewTiny_Setting.h"
 
-#include "engine/core/NotYet.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
@@ -9,6 +8,7 @@
 #include "game/net/GoUtil.h"
 #include "game/net/windows/ViewTiny_BindPhone.h"
 #include "game/net/windows/ViewTiny_SyncPhone.h"
+#include "game/platform/SharePlugins.h"
 #include "game/player/LocalFile.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -42,7 +42,7 @@ bool RequireDeviceId() {
 }
 
 void BindChatAccount() {
-    NotYet("SharePlugins::Todo");  // to ThirdUserTodo::Bind
+    SharePlugins::Todo = ThirdUserTodo::Bind;  // the answer of the account's login is for binding
     if (GoUtil::UID() < 1) {
         ViewTiny_Common::InstantiateSimple("请在网络良好情况下多次打开设置界面获取您的账号后再进行绑定。");
     } else {
@@ -68,7 +68,7 @@ NV_COMPONENT(ViewTiny_Setting);
 void ViewTiny_Setting::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
-    m_tmTel->SetActive(LocalizationFish::IsChinese());
+    if (!LocalizationFish::IsChinese()) HidePhoneLine();
 
     m_btnClose->onClick.Set(this, &ViewTiny_Setting::Out);
     m_btnMusic->onClick.Set(this, [this] { Flip(SwitchBgMusic, !UserInfo::SetData().m_bBgMusic); });
@@ -135,12 +135,25 @@ void ViewTiny_Setting::ShowBindBtnState() {
 }
 
 void ViewTiny_Setting::ShowBindPhoneState() {
-    m_btnPhone->SetText(std::string(IsBound() ? "已绑定" : "绑定") + (IsMainland() ? "手机" : "Facebook"));
+    if (IsMainland()) {
+        m_btnPhone->SetText(IsBound() ? "已绑定手机" : "绑定手机");
+    } else {
+        m_btnPhone->SetText(IsBound() ? "已绑定Facebook" : "绑定Facebook");
+    }
     m_btnPhone->SetIsEnabled(!IsBound());
 }
 
 void ViewTiny_Setting::PutCDKOnSetting() {
     Instantiate("UI/ITiny/ViewTiny_CDK", m_sprCDKBg)->SetLocalPosition(kGiftCodePosition);
+}
+
+// The phone line serves Chinese players only; the two lines above it close up to the middle of their box.
+void ViewTiny_Setting::HidePhoneLine() {
+    m_tmTel->SetActive(false);
+    const float halfALine =
+        (m_lblVersion->GetNode().Parent()->LocalPosition().y - m_tmTel->LocalPosition().y) / 4;
+    for (const Ref<Node>& line : {m_lblVersion->GetNode().Parent(), m_lblChannelId->GetNode().Parent()})
+        line->SetLocalY(line->LocalPosition().y - halfALine);
 }
 
 void ViewTiny_Setting::Flip(void (*setSwitch)(bool), bool bOn) {

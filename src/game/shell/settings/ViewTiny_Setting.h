@@ -34,6 +34,7 @@ private:
     Routine Open();
     void ShowProfile();
     void ShowSwitches();
+    void HidePhoneLine();
     void Flip(void (*setSwitch)(bool), bool bOn);
 
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};

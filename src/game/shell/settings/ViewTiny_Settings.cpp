@@ -29,8 +29,8 @@ NV_COMPONENT(ViewTiny_Settings);
 void ViewTiny_Settings::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
-    m_SliderBGMSound->onChange.Set([](float value) { ChangeVolumeBGM(TruncToInt(value * kFullVolume)); });
-    m_SliderEffectSound->onChange.Set([](float value) { ChangeVolumeSFX(TruncToInt(value * kFullVolume)); });
+    m_SliderBGMSound->onChange.Set([](float value) { OnSliderVolChanged(value, ToggleType::SoundType); });
+    m_SliderEffectSound->onChange.Set([](float value) { OnSliderVolChanged(value, ToggleType::EffectType); });
     for (Event<bool>* change : {&m_togBGMSound->onChange, &m_togEffectSound->onChange})
         change->Add(this, &ViewTiny_Settings::Click);
     for (Event<>* act :
@@ -40,7 +40,7 @@ void ViewTiny_Settings::OnCreate() {
     m_togEffectSound->onChange.Add(this, &ViewTiny_Settings::_SetEffSound);
     m_clickViber->onClick.Add(this, [this] {
         ViewMask::LockSecond(kKnobLockSeconds);
-        _SetViber(!UserInfo::SetData().m_bVIB);
+        _SetViber(!m_bVierOn);
     });
     m_btnClose->onClick.Set(this, &ViewTiny_Settings::_Close);
     m_btnYes->onClick.Set(this, &ViewTiny_Settings::_Close);
@@ -90,8 +90,15 @@ void ViewTiny_Settings::_SetEffSound(bool bValue) {
 }
 
 void ViewTiny_Settings::_SetViber(bool bValue) {
+    m_bVierOn = bValue;
     m_tmSprViberDir->SetLocalX(bValue ? -kKnobReach : kKnobReach);
     UserInfo::SetData().m_bVIB = bValue;
+}
+
+void ViewTiny_Settings::OnSliderVolChanged(float fValue, ToggleType eType) {
+    const int nVolume = TruncToInt(fValue * kFullVolume);
+    if (eType == ToggleType::SoundType && nVolume != OptionInfo::nVolumeBGM()) ChangeVolumeBGM(nVolume);
+    if (eType == ToggleType::EffectType && nVolume != OptionInfo::nVolumeSFX()) ChangeVolumeSFX(nVolume);
 }
 
 void ViewTiny_Settings::ChangeVolumeBGM(int nVolume) {

@@ -7,6 +7,9 @@
 
 namespace nv {
 
+// What a slider of the window sets. The last two kinds have no slider.
+enum class ToggleType { EffectType, SoundType, ViberType, SensorType };
+
 // Finer control of sound than the profile window has: a switch and a volume each for music and effects,
 // and vibration. No window opens it at present.
 class ViewTiny_Settings : public IView_Tiny {
@@ -17,6 +20,9 @@ public:
     void _SetBGMSound(bool bValue);
     void _SetEffSound(bool bValue);
     void _SetViber(bool bValue);
+
+    // A slider moved to `fValue`, from 0 to 1. A volume that stays the same is not applied again.
+    static void OnSliderVolChanged(float fValue, ToggleType eType);
 
     // From 0 to 100.
     static void ChangeVolumeBGM(int nVolume);
@@ -36,6 +42,7 @@ private:
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
     Slot<OnclickEnhance> m_btnYes{this, "m_btnYes"};
     bool m_bCheckSound = false;  // filling the controls in makes no sound
+    bool m_bVierOn = true;       // the vibration switch as shown
 };
 
 }  // namespace nv

@@ -82,12 +82,14 @@ private:
     Routine _LoadNetImage();
     Routine _LocalizeMutilLang();
     Routine _LoadEnd();
+    void _PreInitAd();
 
     static inline Ref<PreStart> _instance;
 
     Slot<Node> _goEvt{this, "evt"};
     Slot<View_GameStartLoading> m_UILoading{this, "View_GameStartLoading"};
     float _fIdxLoading = 1;
+    bool _bPreInitAd = false;  // the iOS path's server time is later than the default date
 };
 
 }  // namespace nv

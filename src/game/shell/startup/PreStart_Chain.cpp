@@ -6,7 +6,6 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotYet.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Time.h"
@@ -18,15 +17,22 @@
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
+#include "game/net/AppleReqPfu.h"
 #include "game/net/CloudFile.h"
 #include "game/net/GoDoor.h"
 #include "game/net/GoUtil.h"
 #include "game/net/NetReceiver.h"
 #include "game/net/Regist.h"
+#include "game/payment/AndroidPaymentQiHooPlugin.h"
+#include "game/payment/ApplePayTrack.h"
+#include "game/payment/AppleTrade.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/payment/SinglePay.h"
+#include "game/platform/AppleEvaluate.h"
 #include "game/platform/DataCollect.h"
+#include "game/platform/IosUIPlugin.h"
 #include "game/platform/PluginsManager.h"
+#include "game/platform/SingleIOSPlugin.h"
 #include "game/platform/TalkingDataPlugin.h"
 #include "game/player/AutoSave.h"
 #include "game/player/LocalFile.h"
@@ -122,16 +128,19 @@ void AddManagers(Node& evt) {
     evt.AddComponent<GameElementCtrl>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
     evt.AddComponent<HttpNotice>();
+    if (IsApplePath()) {
+        evt.AddComponent<SingleIOSPlugin>();
+        evt.AddComponent<AppleReqPfu>();
+        evt.AddComponent<AppleTrade>();
+        evt.AddComponent<AppleEvaluate>();
+        evt.AddComponent<ApplePayTrack>();
+        evt.AddComponent<IosUIPlugin>();
+    }
 }
 
 void LoadProgress(bool fromCloud) {
     RenwuSystemManager::Instance().Load(fromCloud);
     AchievementInfo::ClssifyAchvData();
-}
-
-void LoadPayment() {
-    if (!IsApplePath()) return FaHuoXiTong::LoadPayData();
-    NotYet("AppleTrade::LoadAppleProduct");  // with its callbacks, the rating prompt and the ads
 }
 
 void _LoadChallenge() {
@@ -151,11 +160,16 @@ void _LoadLesson() {
     GoUtil::AfterInitEquip = true;
 }
 
+// The Qihoo store wants to know the player's role: at each start, and once when it is new.
 void UploadRoleToChannel() {
-    if (BuildManager::OnPlatform() != PlayPlatform::Android ||
+    if (BuildManager::IsEditor() || BuildManager::OnPlatform() != PlayPlatform::Android ||
         SinglePay::OnlinePayType() != PayType_Online::qihoo)
         return;
-    NotYet("AndroidPaymentQiHooPlugin::UploadInfo");  // Enter_Server, and Create_Role the first time
+    AndroidPaymentQiHooPlugin::UploadInfo(AndroidPaymentQiHooPlugin::Enter_Server);
+    UserInfo& user = UserInfo::Instance();
+    if (user.QiHooCreateRole()) return;
+    user.SetQiHooCreateRole(true);
+    AndroidPaymentQiHooPlugin::UploadInfo(AndroidPaymentQiHooPlugin::Create_Role);
 }
 
 void NetCheck() {
@@ -225,7 +239,10 @@ Routine PreStart::_Load_Sound() {
 }
 
 Routine PreStart::_Load_Option() {
-    UserInfo::LoadSettingData([] { NotYet("AppleReqPfu::ReqShow"); });
+    // The settings only call back on the iOS path, where the server decides whether gift codes are offered.
+    UserInfo::LoadSettingData([] {
+        if (IsApplePath()) AppleReqPfu::Instance()->ReqShow(ReqPfuType::CDK);
+    });
     VoiceCtrl_UI::Instance()->Play_BGM();
     co_return;
 }
@@ -246,10 +263,26 @@ Routine PreStart::_Load_AllInfoLoad() {
     while (!UserInfo::LoadEnd) co_await NextFrame();
 
     LoadProgress(false);
-    LoadPayment();
+    if (IsApplePath()) {
+        AppleTrade::InitIosCallBack();
+        _PreInitAd();
+        AppleEvaluate::Instance()->InitEvaluate();
+        AppleTrade::Instance()->LoadAppleProduct();
+    } else {
+        FaHuoXiTong::LoadPayData();
+    }
     _LoadChallenge();
     _LoadLesson();
     co_await Seconds(kAfterSaveSeconds);
+}
+
+// The iOS ads wait for a server time later than the default date.
+void PreStart::_PreInitAd() {
+    GoUtil::TryServerTime(Bind(this, [this](const std::string& text) {
+        if (text.empty()) return Log::Warning("用户登录 失败");
+        const TimeSpan sinceDefault = WexoUtil::StringToDate(text) - WexoUtil::DefaultDate();
+        _bPreInitAd = sinceDefault.Days() > 0;
+    }));
 }
 
 Routine PreStart::_LoadNetBoard() {

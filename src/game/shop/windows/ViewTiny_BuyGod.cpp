@@ -1,5 +1,8 @@
 #include "game/shop/windows/ViewTiny_BuyGod.h"
 
+#include <array>
+#include <string_view>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/io/KeyValueStore.h"
@@ -27,7 +30,10 @@ namespace nv {
 
 namespace {
 
-constexpr int kPrice = 10;
+// By price band. The bands are there to be priced apart; for now all three cost the same.
+constexpr std::array<std::string_view, 3> _arrJewelPrice{"10", "10", "10"};  // shown
+constexpr std::array _arrJewel{10, 10, 10};                                  // charged
+constexpr int kPriceInLot = 10;  // of each exchange of ten at once
 constexpr int kSalePrice = 8;
 constexpr int kManyLots = 10;
 constexpr const char* kEvent = "点金功能";
@@ -54,24 +60,27 @@ void ViewTiny_BuyGod::In() {
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     _bDisCount_One |= AutumnActivityData::AO(AutumnActivityData::BGold1);
     _bDisCount_Ten |= AutumnActivityData::AO(AutumnActivityData::BGold10);
-    ShowOffer();
+    ShowOffer(KeyValueStore::GetInt(key));
 }
 
 int ViewTiny_BuyGod::PriceOfOne() const {
-    return _bDisCount_One ? kSalePrice : kPrice;
+    return _bDisCount_One ? kSalePrice : _arrJewel.at(GoldExchange::PriceBand(KeyValueStore::GetInt(key)));
 }
 
 int ViewTiny_BuyGod::PriceOfTen() const {
-    return kManyLots * (_bDisCount_Ten ? kSalePrice : kPrice);
+    return kManyLots * (_bDisCount_Ten ? kSalePrice : kPriceInLot);
 }
 
-void ViewTiny_BuyGod::ShowOffer() {
+// The price of one is that of the band in which the day's count was `bandCount`.
+void ViewTiny_BuyGod::ShowOffer(int bandCount) {
     WexoUtil::SetText(m_lblExchangeTimes, "Exchange_Times", true, KeyValueStore::GetInt(key));
     m_btnOne->SetText(LocalizationFish::Get("_Gold_ExchangeLots", 1));
     m_btnTen->SetText(LocalizationFish::Get("_Gold_ExchangeLots", kManyLots));
     m_goDiscountOne->SetActive(_bDisCount_One);
     m_goDiscountTen->SetActive(_bDisCount_Ten);
-    m_lblJewelCount->SetText(Format("{0}", PriceOfOne()));
+    m_lblJewelCount->SetText(_bDisCount_One
+                                 ? Format("{0}", kSalePrice)
+                                 : std::string(_arrJewelPrice.at(GoldExchange::PriceBand(bandCount))));
     m_lblJewelCountTen->SetText(Format("{0}", PriceOfTen()));
     if (_bDisCount_One) m_lblJewelCount->SetColor(StoreInfo::colorDiffPlus);
     if (_bDisCount_Ten) m_lblJewelCountTen->SetColor(StoreInfo::colorDiffPlus);
@@ -99,10 +108,11 @@ void ViewTiny_BuyGod::ExchangeTen() {
 
 void ViewTiny_BuyGod::Record(int lots, int gold, int price) {
     GoUtil::Money(gold, -price, Format("dianjin-{0}", lots));
-    const int today = KeyValueStore::GetInt(key) + lots;
+    const int before = KeyValueStore::GetInt(key);
+    const int today = before + lots;
     KeyValueStore::SetInt(key, today);
     DD::L(kEvent, Format("点金—{0}次成功", lots));
-    ShowOffer();
+    ShowOffer(lots == 1 ? today : before);  // ten at once keep the band in which they began
     ViewTiny_Upgrade::RefreshIfOpen();
     RenwuSystemManager::Instance().UpdateQuest_BuyGold(today);
     AchievementInfo::RefreshAchvPlayGold(lots);

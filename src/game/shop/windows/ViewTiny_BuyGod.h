@@ -23,7 +23,7 @@ private:
     void OnCreate() override;
     int PriceOfOne() const;
     int PriceOfTen() const;
-    void ShowOffer();
+    void ShowOffer(int bandCount);
     void ExchangeOne();
     void ExchangeTen();
     void Record(int lots, int gold, int price);

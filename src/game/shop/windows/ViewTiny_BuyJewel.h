@@ -10,8 +10,13 @@ namespace nv {
 // Sells jewels.
 class ViewTiny_BuyJewel : public IView_Tiny {
 public:
+    void Show(int /*page*/) { NotYet("ViewTiny_BuyJewel::Show"); }
     void CtrlEffObj(bool) { NotYet("ViewTiny_BuyJewel::CtrlEffObj"); }
-    void _Close(Action) { NotYet("ViewTiny_BuyJewel::_Close"); }
+    // Closes the shop, and then runs `then`.
+    void _Close(Action then) {
+        NotYet("ViewTiny_BuyJewel::_Close");
+        then();
+    }
     bool bShowDailyGift = false;
     static inline std::string charging;  // what led here, for the statistics
 };

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/core/Format.h"
-#include "engine/core/NotYet.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/fishing_ui/UI_InGame.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
@@ -14,11 +13,16 @@
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_Upgrade.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
+#include "game/payment/TPayMsg.h"
+#include "game/platform/SingleIOSPlugin.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/ListPayActive.h"
 #include "game/shop/UIBuyManager.h"
@@ -71,6 +75,17 @@ std::size_t Recommend(int missing) {
         if ((activity ? activity->addCount : kTiers[i].jewels) >= missing) return i;
     }
     return kTiers.size() - 1;
+}
+
+// What the payment channel shows of a product: its own text, or that of an offer of the server's on it.
+std::string ProductDescription(const std::string& productId) {
+    std::string description = LocalizationFish::Get(productId);
+    if (BetaMode::SDKMode != eSDKMode::C_One) return description;
+    for (const ListPayActive& activity : UserInfo::Instance().m_ListPayAc) {
+        if (!activity.name.empty() && activity.name == productId && !activity.productDescription.empty())
+            description = activity.productDescription;
+    }
+    return description;
 }
 
 // The fish of the fail view is drawn over all popups.
@@ -145,7 +160,18 @@ void ViewTiny_NotEnoughJewel::ReportCharging(int step) const {
 
 void ViewTiny_NotEnoughJewel::Buy() {
     ReportCharging(kPressed);
-    NotYet("HttpPaymentCtrl::Pay");
+    const Tier& tier = kTiers[m_tier];
+    if (BetaMode::SDKMode == eSDKMode::C_IOS) return SingleIOSPlugin::ApplePay_Jewel(tier.payPoint);
+
+    // The row holds the values of a running offer, which the delivery reads too.
+    const PayData& row = *GameData::GetPayDataOnline().At(tier.payPoint);
+    TPayMsg request;
+    request.SetProductId(row.m_strId);
+    request.m_nPayType = tier.payPoint;
+    request.SetBuyRMB(row.m_iRMB);
+    request.m_strProductDesc = ProductDescription(row.m_strId);
+    request.m_nAddCash = row.m_iJewel;
+    HttpPaymentCtrl::Pay(std::move(request), "");
 }
 
 void ViewTiny_NotEnoughJewel::GoToStore() {

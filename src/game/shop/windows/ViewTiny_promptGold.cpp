@@ -25,7 +25,7 @@ void ViewTiny_promptGold::OnCreate() {
 
 void ViewTiny_promptGold::Show(const GoldExchange::Yield& yield) {
     countLabel->SetText(Format("+{0:n0}", yield.gold));
-    m_rays->SetActive(yield.criticals > 0);
+    go->SetActive(yield.criticals > 0);
     ShowLuck(yield);
     ViewEffectCtrl::Show_TinyA1(this);
     TweenScale(tf, 1, kUnfoldSeconds);
@@ -41,6 +41,7 @@ void ViewTiny_promptGold::ShowLuck(const GoldExchange::Yield& yield) {
 }
 
 void ViewTiny_promptGoldOnce::ShowLuck(const GoldExchange::Yield& yield) {
+    threeCrite->SetActive(yield.bigCriticals > 0);
     if (yield.criticals == 0) return criteLabel->SetKey("_Prompt_Exchanged");
     WexoUtil::SetText(criteLabel, "_Prompt_Critical", true, yield.gold / GoldExchange::kGold);
 }

@@ -18,13 +18,14 @@ protected:
     virtual void ShowLuck(const GoldExchange::Yield& yield);
 
     Slot<Label> criteLabel{this, "luck"};
+    Slot<Node> threeCrite{this, "three"};  // the mark of a triple
 
 private:
     void OnCreate() override;
 
     Slot<Label> countLabel{this, "gold"};
     Slot<Node> tf{this, "Center"};
-    Slot<Node> m_rays{this, "rays"};
+    Slot<Node> go{this, "effect"};  // rays and coins, for luck
     Slot<OnclickEnhance> btnClose{this, "close"};
 };
 

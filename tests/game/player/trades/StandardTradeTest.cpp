@@ -166,6 +166,11 @@ TEST_F(StandardTradeTest, TheUpgradeRollHasItsChanceAndItsMercy) {
     EXPECT_TRUE(StandardTrade::CalcUpgradeSuccess(true, 3, 0));
     EXPECT_TRUE(StandardTrade::CalcUpgradeSuccess(false, 20, 0));
     EXPECT_FALSE(StandardTrade::CalcUpgradeSuccess(true, 30, 20));
+
+    // What the upgrade window shows is the same chance.
+    EXPECT_EQ(StandardTrade::GoldUpgradeChance(3), 100);
+    EXPECT_EQ(StandardTrade::GoldUpgradeChance(4), 70);
+    EXPECT_EQ(StandardTrade::GoldUpgradeChance(30), 5);
 }
 
 TEST_F(StandardTradeTest, EvolutionChangesTheLastMatchAndKeepsItsAttributes) {

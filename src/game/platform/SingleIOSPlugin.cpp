@@ -1,0 +1,7 @@
+#include "game/platform/SingleIOSPlugin.h"
+
+namespace nv {
+
+NV_COMPONENT(SingleIOSPlugin);
+
+}  // namespace nv

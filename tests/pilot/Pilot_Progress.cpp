@@ -1,0 +1,110 @@
+// `progress` prints what a player must never lose. After `saves`, the game's first look at its save and every
+// part that it writes later are printed as "saved FILE MD5 PROGRESS". scripts/soak kills compares each
+// restart with what the last run printed.
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+
+#include <nlohmann/json.hpp>
+#include <sys/stat.h>
+
+#include "engine/io/Digest.h"
+#include "engine/io/Files.h"
+#include "game/aquarium/UserAquaData.h"
+#include "game/player/SaveFile.h"
+#include "game/player/UserInfo.h"
+#include "pilot/Pilot.h"
+
+namespace nv {
+namespace {
+
+using Value = nlohmann::ordered_json;
+
+Value MainProgress() {
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    std::vector<std::string> items;
+    for (const GeneralProp& item : player.m_listProp) {
+        items.push_back(
+            fmt::format("{} {} x{} +{}", item.m_nPropUID, item.m_strPropID, item.m_nCount, item.m_nUpgrade));
+    }
+    std::ranges::sort(items);
+    return {
+        {"level", player.Level()},
+        {"exp", player.Exp()},
+        {"gold", player.Gold()},
+        {"jewels", player.Jewel()},
+        {"species", player.m_listRecord.size()},
+        {"bagSlots", player.m_nBagSlot},
+        {"items", items},
+    };
+}
+
+Value PlayProgress() {
+    return {{"catches", UserInfo::PlayData().m_nCatchCnt}, {"casts", UserInfo::PlayData().m_nCastingCnt}};
+}
+
+Value TankProgress() {
+    Value tanks = Value::object();
+    for (const FishingAquarium& tank : UserInfo::AquaData().m_ListData) {
+        std::vector<std::string> fish;
+        for (const auto& one : tank.m_listAquaFish)
+            fish.push_back(one->m_strFishID + " " + one->m_strStartDate);
+        std::ranges::sort(fish);
+        if (!fish.empty()) tanks[tank.m_strAquaID] = fish;
+    }
+    return {{"owned", UserInfo::AquaData().GetUserAqua()}, {"fish", tanks}};
+}
+
+// The parts that hold progress, each with what it holds.
+struct Part {
+    const char* file;
+    Value (*progress)();
+};
+
+constexpr std::array kParts{Part{SaveFile::kMain, &MainProgress}, Part{SaveFile::kSub, &PlayProgress},
+                            Part{SaveFile::kAqua, &TankProgress}};
+
+// What tells a rewritten file from the one before, though the new one may take over its inode.
+struct Stamp {
+    ino_t inode = 0;
+    std::int64_t modified = 0;
+    off_t size = -1;
+    bool operator==(const Stamp&) const = default;
+};
+
+Stamp StampOf(const char* file) {
+    struct stat status{};
+    if (stat(SaveFile::PathOf(file).c_str(), &status) != 0) return {};
+    return {status.st_ino, status.st_mtim.tv_sec * 1'000'000'000 + status.st_mtim.tv_nsec, status.st_size};
+}
+
+bool g_printsSaves = false;
+
+// After the frame in which a part was written: its digest and what it holds, as the game has it now.
+void PrintFinishedSaves() {
+    static std::array<Stamp, kParts.size()> seen{};
+    if (!g_printsSaves || !UserInfo::LoadEnd) return;
+    for (std::size_t i = 0; i < kParts.size(); ++i) {
+        const Stamp stamp = StampOf(kParts[i].file);
+        if (std::exchange(seen[i], stamp) == stamp) continue;
+        const std::string bytes = Files::Read(SaveFile::PathOf(kParts[i].file)).value_or("");
+        std::cout << "saved " << kParts[i].file << ' ' << Md5Hex(bytes) << ' ' << kParts[i].progress().dump()
+                  << std::endl;
+    }
+}
+
+const PilotWatch kWatch(&PrintFinishedSaves);
+
+const PilotLine kLines[] = {
+    {"progress",
+     [](Pilot&, const PilotWords&, std::ostream& out) {
+         Value all = Value::object();
+         for (const Part& part : kParts) all[part.file] = part.progress();
+         out << all.dump() << '\n';
+     }},
+    {"saves", [](Pilot&, const PilotWords&, std::ostream&) { g_printsSaves = true; }},
+};
+
+}  // namespace
+}  // namespace nv
