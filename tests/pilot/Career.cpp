@@ -34,9 +34,9 @@ namespace nv {
 namespace {
 
 constexpr int kLastPlace = 10;
-constexpr int kCastEnergy = 5;             // what the reel asks for a cast and its landing
-constexpr int kRestockBelow = 3;           // lures or line left
-constexpr float kRepairBelow = 0.15f;      // of a rod's or reel's durability
+constexpr int kCastEnergy = 5;              // what the reel asks for a cast and its landing
+constexpr int kRestockBelow = 3;            // lures or line left
+constexpr float kRepairBelow = 0.15f;       // of a rod's or reel's durability
 constexpr int kCastsWithoutProgress = 150;  // before a player gives up on a quest
 constexpr int kMostCastsAtAPlace = 1500;
 constexpr int kMostTries = 40;
@@ -292,7 +292,8 @@ void Career::GrowATank() {
 void Career::MoveOn() {
     const int next = Place() + 1;
     Here().questsDone = IsQuestDoneHere();
-    if (!Here().questsDone) m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
+    if (!Here().questsDone)
+        m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
     GoHome();
     GoToWater(next);
     Arrive(next);
@@ -759,7 +760,8 @@ std::string Career::Describe(const PlaceRecord& record) {
         record.ordinaryFights, rate, Median(record.fightSeconds), Quantile(record.fightSeconds, 0.1f),
         Quantile(record.fightSeconds, 0.9f), record.goldOnArrival, record.gold, record.bossLanded ? 1 : 0,
         record.bossFights, record.questsDone ? "done" : "open", record.gear,
-        record.arrivalGear.empty() ? "-" : record.arrivalGear, record.bossGear.empty() ? "-" : record.bossGear);
+        record.arrivalGear.empty() ? "-" : record.arrivalGear,
+        record.bossGear.empty() ? "-" : record.bossGear);
 }
 
 namespace {
