@@ -525,7 +525,10 @@ TEST_F(RefusedCast, TheLastLureLeadsToTheShopAndABoughtPackCasts) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    angler.Catch(1);
+    // One trip spends the last lure, whether the fish is landed or not.
+    angler.Cast();
+    angler.Fight();
+    angler.Finish();
     ASSERT_FALSE(UserInfo::Instance().GetProp(kLureUid));
 
     ExpectRefusal("_Lure_NotEnough");
@@ -553,7 +556,10 @@ TEST_F(RefusedCast, TheLastLureLeadsToTheBagWhenAnotherIsThere) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    angler.Catch(1);
+    // One trip spends the last lure, whether the fish is landed or not.
+    angler.Cast();
+    angler.Fight();
+    angler.Finish();
 
     ExpectRefusal("_Lure_NotEnough");
     pilot->AwaitThat("the bag", [] { return UISceneManager::IsBagOrStore() && !ViewMask::IsLock(); });

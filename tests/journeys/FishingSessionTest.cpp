@@ -194,9 +194,14 @@ TEST_F(FishingSessionTest, LeavingInAnyStateLeavesNothingBehind) {
             pilot.Wait(1);
             pilot.Tap("m_sprReelIcon");
         } else {
-            angler.Cast();
-            if (state != LineBreaking)
-                angler.Fight([state] { return InGameStateCtrl::GETCurrent() == state; });
+            // A fish may get away; another cast gives another chance to land one.
+            for (int casts = 0; casts < 5; ++casts) {
+                angler.Cast();
+                if (state != LineBreaking)
+                    angler.Fight([state] { return InGameStateCtrl::GETCurrent() == state; });
+                if (state != Landing || InGameStateCtrl::GETCurrent() != LineBreaking) break;
+                angler.Finish();
+            }
         }
         angler.AwaitState(state);
 

@@ -14,6 +14,7 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
+#include "game/tutorial/windows/ViewTiny_CommonMask.h"
 #include "pilot/Sight.h"
 
 namespace nv {
@@ -57,10 +58,12 @@ STATE_INGAME State() {
     return InGameStateCtrl::GETCurrent();
 }
 
-// A challenge shows its fish until the cast, and closing that would end the visit.
+// A challenge shows its fish until the cast, and closing that would end the visit. The back key would
+// also undo each step of a guide.
 bool IsWindowInTheWay() {
     const std::vector<Ref<IView_Tiny>>& popups = TinyPanelMgr::Popups();
-    return !popups.empty() && !popups.back().As<ViewTiny_TiggerStartFishShow>();
+    return !popups.empty() && !popups.back().As<ViewTiny_TiggerStartFishShow>() &&
+           !popups.back().As<ViewTiny_CommonMask>();
 }
 
 bool CanCast() {

@@ -39,12 +39,13 @@ public:
 
     void SetReeling(bool isReeling);
     void AwaitState(STATE_INGAME state, float seconds = Pilot::kPatience);
+    // Taps the button of a lesson, a guide or a result window if one shows.
+    bool TapPrompt();
 
 private:
     void PlayUntil(std::string_view what, const std::function<bool()>& condition,
                    const std::function<void()>& play);
     bool DismissPrompt();
-    bool TapPrompt();
     void WorkTheReel();
     void Flick(Vec2 offset);
 

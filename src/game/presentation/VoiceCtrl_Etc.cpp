@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/AssetBundle.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/OptionInfo.h"
@@ -165,7 +166,13 @@ void VoiceCtrl_Etc::PlayFightingSound() {
 }
 
 void VoiceCtrl_Etc::StopFightingSound() {
-    STopAudioSource(BG_);
+    if (BG_) {
+        BG_->Stop();
+    } else if (TargetFishInfo::m_bBoss) {
+        Log::Warning("Boss声音组件不存在");
+    } else {
+        Log::Warning("小鱼声音组件不存在");
+    }
 }
 
 void VoiceCtrl_Etc::PlayEffectSound(INGAME_EFFECT_SOUND sound) {
