@@ -502,7 +502,10 @@ TEST_F(RefusedCast, AWornOutRodIsRepairedAndCastsAgain) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    angler.Catch(1);
+    // The last lure goes with the cast, whether the fish is landed or gets away.
+    angler.Cast();
+    angler.Fight();
+    angler.Finish();
     ASSERT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 0);
 
     const int gold = Data().Gold();
@@ -525,7 +528,10 @@ TEST_F(RefusedCast, TheLastLureLeadsToTheShopAndABoughtPackCasts) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    angler.Catch(1);
+    // The last lure goes with the cast, whether the fish is landed or gets away.
+    angler.Cast();
+    angler.Fight();
+    angler.Finish();
     ASSERT_FALSE(UserInfo::Instance().GetProp(kLureUid));
 
     ExpectRefusal("_Lure_NotEnough");
@@ -553,7 +559,10 @@ TEST_F(RefusedCast, TheLastLureLeadsToTheBagWhenAnotherIsThere) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    angler.Catch(1);
+    // The last lure goes with the cast, whether the fish is landed or gets away.
+    angler.Cast();
+    angler.Fight();
+    angler.Finish();
 
     ExpectRefusal("_Lure_NotEnough");
     pilot->AwaitThat("the bag", [] { return UISceneManager::IsBagOrStore() && !ViewMask::IsLock(); });

@@ -34,9 +34,9 @@ namespace nv {
 namespace {
 
 constexpr int kLastPlace = 10;
-constexpr int kCastEnergy = 5;             // what the reel asks for a cast and its landing
-constexpr int kRestockBelow = 3;           // lures or line left
-constexpr float kRepairBelow = 0.15f;      // of a rod's or reel's durability
+constexpr int kCastEnergy = 5;              // what the reel asks for a cast and its landing
+constexpr int kRestockBelow = 3;            // lures or line left
+constexpr float kRepairBelow = 0.15f;       // of a rod's or reel's durability
 constexpr int kCastsWithoutProgress = 150;  // before a player gives up on a quest
 constexpr int kMostCastsAtAPlace = 1500;
 constexpr int kMostTries = 40;
@@ -131,7 +131,9 @@ void Career::Play(int lastPlace, bool untilArrival) {
     }
     Arrive(Place());
     for (;;) {
-        switch (Decide()) {
+        const Next next = Decide();
+        if (untilArrival && Here().place == lastPlace) return;
+        switch (next) {
             case Next::Fish: FishOnce(); break;
             case Next::WaitForEnergy: WaitForEnergy(); break;
             case Next::Shop: Shop(); break;
@@ -139,7 +141,6 @@ void Career::Play(int lastPlace, bool untilArrival) {
             case Next::MoveOn:
                 if (Place() >= lastPlace) return Arrive(0);
                 MoveOn();
-                if (untilArrival && Place() == lastPlace) return;
                 break;
             case Next::Stop: return Arrive(0);
         }
@@ -147,7 +148,13 @@ void Career::Play(int lastPlace, bool untilArrival) {
 }
 
 Career::Next Career::Decide() {
+    if (!UISceneManager::IsInGame()) BackToTheWater();
     m_angler.Finish();
+    // A guide may have led the player to the next place.
+    if (UISceneManager::IsInGame() && Place() != Here().place) {
+        Here().questsDone = IsQuestDoneHere(Here().place);
+        Arrive(Place());
+    }
     const PlaceRecord& here = Here();
     const MapData* next = PlaceData(Place() + 1);
     const bool isOpen = next && Player().Level() >= next->m_iRequireLv && Place() < kLastPlace;
@@ -292,7 +299,8 @@ void Career::GrowATank() {
 void Career::MoveOn() {
     const int next = Place() + 1;
     Here().questsDone = IsQuestDoneHere();
-    if (!Here().questsDone) m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
+    if (!Here().questsDone)
+        m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
     GoHome();
     GoToWater(next);
     Arrive(next);
@@ -632,6 +640,26 @@ void Career::CloseDialogs() {
 
 // ---- Getting about --------------------------------------------------------------------------------------
 
+// After a guide that took the player home or to the globe, and was broken off by a window: the guide's
+// way on, else the next place if it is open, else the place before.
+void Career::BackToTheWater() {
+    for (int tries = 0; tries < kMostTries && !UISceneManager::IsInGame(); ++tries) {
+        if (ViewMask::IsLock() || m_angler.TapPrompt()) {
+            m_pilot.Wait(1);
+        } else if (TinyPanelMgr::QueueSize() > 0) {
+            CloseDialogs();
+        } else if (UISceneManager::IsInMain()) {
+            const MapData* next = PlaceData(Here().place + 1);
+            return GoToWater(next && Player().Level() >= next->m_iRequireLv ? Here().place + 1
+                                                                            : Here().place);
+        } else {
+            m_pilot.Back();
+            m_pilot.Wait(1);
+        }
+    }
+    m_pilot.AwaitThat("the water", [] { return UISceneManager::IsInGame(); }, 60);
+}
+
 void Career::GoHome() {
     for (int tries = 0; !UISceneManager::IsInMain() && tries < kMostTries; ++tries) {
         CloseDialogs();
@@ -744,8 +772,9 @@ void Career::Arrive(int place) {
     m_castsSinceProgress = 0;
 }
 
-bool Career::IsQuestDoneHere() const {
-    return !RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
+bool Career::IsQuestDoneHere(int place) const {
+    const MapData* data = place == 0 ? MapInfo::CurPlace() : PlaceData(place);
+    return !RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(data->m_strID);
 }
 
 std::string Career::Describe(const PlaceRecord& record) {
@@ -759,7 +788,8 @@ std::string Career::Describe(const PlaceRecord& record) {
         record.ordinaryFights, rate, Median(record.fightSeconds), Quantile(record.fightSeconds, 0.1f),
         Quantile(record.fightSeconds, 0.9f), record.goldOnArrival, record.gold, record.bossLanded ? 1 : 0,
         record.bossFights, record.questsDone ? "done" : "open", record.gear,
-        record.arrivalGear.empty() ? "-" : record.arrivalGear, record.bossGear.empty() ? "-" : record.bossGear);
+        record.arrivalGear.empty() ? "-" : record.arrivalGear,
+        record.bossGear.empty() ? "-" : record.bossGear);
 }
 
 namespace {
