@@ -502,10 +502,7 @@ TEST_F(RefusedCast, AWornOutRodIsRepairedAndCastsAgain) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    // The last lure goes with the cast, whether the fish is landed or gets away.
-    angler.Cast();
-    angler.Fight();
-    angler.Finish();
+    angler.Catch(1);
     ASSERT_EQ(UserInfo::Instance().GetProp(kRodUid)->m_nCount, 0);
 
     const int gold = Data().Gold();
@@ -528,7 +525,7 @@ TEST_F(RefusedCast, TheLastLureLeadsToTheShopAndABoughtPackCasts) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    // The last lure goes with the cast, whether the fish is landed or gets away.
+    // One trip spends the last lure, whether the fish is landed or not.
     angler.Cast();
     angler.Fight();
     angler.Finish();
@@ -559,7 +556,7 @@ TEST_F(RefusedCast, TheLastLureLeadsToTheBagWhenAnotherIsThere) {
            }});
     Angler angler(*pilot);
     angler.GoFishing(1);
-    // The last lure goes with the cast, whether the fish is landed or gets away.
+    // One trip spends the last lure, whether the fish is landed or not.
     angler.Cast();
     angler.Fight();
     angler.Finish();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene/Time.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "pilot/Pilot.h"
 
@@ -94,6 +95,25 @@ TEST(EnduranceTest, APlaceCanBeVisitedThoughItsListClosedBeneathIt) {
         wait 8
         expect scene == Fishing
         fish 1)");
+}
+
+// A lesson can stop the clock while the bag is open at the water. The bag's closing, and the water's taking
+// back of the reel, then held the input lock until the clock went on: for good, in the monkey's run.
+TEST(EnduranceTest, TheBagAtTheWaterClosesAndFreesTheInputWhileTheClockStands) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        gofishing
+        tap equipment/**/Bait_0001_01
+        wait 2
+        expect popups == 1)");
+    Time::SetScale(0);
+    pilot.Run(R"(
+        back
+        wait 3
+        expect popups == 0
+        expect locked == false)");
+    Time::SetScale(1);
+    pilot.Run("fish 1");
 }
 
 }  // namespace

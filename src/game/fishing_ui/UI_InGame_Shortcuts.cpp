@@ -269,9 +269,10 @@ void UI_InGame::OnFullScreenOut() {
     SetTopBarPanel(kPanelDepth, false, false);
 }
 
-// Hosted elsewhere, so that the lock is released also when the view goes meanwhile.
+// Hosted elsewhere, so that the lock is released also when the view goes meanwhile. In real time, as a lesson
+// may have stopped the clock.
 Routine UI_InGame::_OnShopHideAfter(float fTime) {
-    co_await Seconds(fTime);
+    co_await RealSeconds(fTime);
     if (IsAlive()) ReelActive(true);
     ViewMask::Lock(false);
 }

@@ -132,11 +132,12 @@ void ViewTiny_Bag::In() {
     EquipInitialize();
 }
 
-// Releases the hold of the input lock that the opening or the closing took.
+// Releases the hold of the input lock that the opening or the closing took. In real time, as the bag can open
+// at the water while a lesson has stopped the clock.
 Routine ViewTiny_Bag::_ShowPanelAnima(bool bIn) {
     if (bIn) ViewInner_CommonTop::Instance()->INCtrlBySceneType(CurrUIView::Bag);
     co_await NextFrame();
-    if (IsAlive()) co_await TweenAlpha(mPanel, bIn ? 1 : 0, kFadeSeconds);
+    if (IsAlive()) co_await TweenAlpha(mPanel, bIn ? 1 : 0, kFadeSeconds).InRealTime();
     ViewMask::Lock(false);
     if (bIn) ViewInner_CommonTop::SetCurrUI(CurrUIView::Bag);
 }
@@ -160,7 +161,7 @@ Routine ViewTiny_Bag::_WaitClose() {
     ViewMask::Lock(true);
     if (UISceneManager::IsInGame()) ViewInner_CommonTop::Instance()->SwitchTopBar(false, true);
     PreStart::GoCoroutine(_ShowPanelAnima(false));
-    co_await Seconds(kCloseSeconds);
+    co_await RealSeconds(kCloseSeconds);
     if (IsAlive()) Out();
 }
 

@@ -87,7 +87,7 @@ Routine ViewTiny_Bag::WaitingForRefreshBag(Tab tab) {
 
     co_await NextFrame();
     std::exchange(m_actInEnter, nullptr)();
-    co_await Seconds(kSettleSeconds);
+    co_await RealSeconds(kSettleSeconds);
     if (!wanted) co_return;
     co_await NextFrame();
     _ActClickItem(wanted);
@@ -99,7 +99,7 @@ Routine ViewTiny_Bag::WaitingForRefreshShop(Tab tab) {
     Fill(GetItemDataFromShop(tab));
     co_await NextFrame();
     _Position_Adapt_Lv(tab);
-    co_await Seconds(kSettleSeconds);
+    co_await RealSeconds(kSettleSeconds);
 }
 
 void ViewTiny_Bag::Fill(const std::vector<StoreItemPtr>& items) {
