@@ -116,5 +116,22 @@ TEST(EnduranceTest, TheBagAtTheWaterClosesAndFreesTheInputWhileTheClockStands) {
     pilot.Run("fish 1");
 }
 
+// The same for every popup: their shared opening and closing effects ran in game time.
+TEST(EnduranceTest, ThePopupToBuyEnergyClosesWhileTheClockStands) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        gofishing
+        tap Energy
+        wait 2
+        expect popups == 1)");
+    Time::SetScale(0);
+    pilot.Run(R"(
+        tap ViewTiny_BuyCharge/**/close
+        wait 3
+        expect popups == 0
+        expect locked == false)");
+    Time::SetScale(1);
+}
+
 }  // namespace
 }  // namespace nv

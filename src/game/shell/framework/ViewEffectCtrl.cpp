@@ -7,6 +7,8 @@
 namespace nv::ViewEffectCtrl {
 namespace {
 
+// Every effect runs in real time: a window may open or close while a lesson has stopped the clock.
+
 constexpr float kBeat = 0.2f;
 constexpr float kHalfBeat = 0.1f;
 
@@ -19,7 +21,7 @@ void SetAlpha(Ref<IView> view, float alpha) {
 }
 
 void FadeTo(Ref<IView> view, float alpha, float seconds) {
-    if (view && view->mPanel) TweenAlpha(view->GetPanel(), alpha, seconds);
+    if (view && view->mPanel) TweenAlpha(view->GetPanel(), alpha, seconds).InRealTime();
 }
 
 Routine FlyIn(Ref<IView> view, Action act) {
@@ -34,15 +36,15 @@ Routine FlyIn(Ref<IView> view, Action act) {
     co_await NextFrame();
     if (!view) co_return;
     view->In();
-    TweenPosition(panel, kTo, kBeat);
-    TweenScale(panel, scale * kOvershoot, kBeat);
+    TweenPosition(panel, kTo, kBeat).InRealTime();
+    TweenScale(panel, scale * kOvershoot, kBeat).InRealTime();
     FadeTo(view, 0.9f, kBeat);
-    co_await Seconds(kBeat);
+    co_await RealSeconds(kBeat);
     if (!view) co_return;
     act();
-    TweenScale(panel, scale, kBeat);
+    TweenScale(panel, scale, kBeat).InRealTime();
     FadeTo(view, 1, kHalfBeat);
-    co_await Seconds(kHalfBeat);
+    co_await RealSeconds(kHalfBeat);
 }
 
 Routine PopIn(Ref<IView> view, Action act, float duration) {
@@ -53,13 +55,13 @@ Routine PopIn(Ref<IView> view, Action act, float duration) {
     co_await NextFrame();
     if (!view) co_return;
     view->In();
-    TweenScale(node, scale, duration);
+    TweenScale(node, scale, duration).InRealTime();
     FadeTo(view, 0.5f, duration);
     co_await NextFrame();
     if (!view) co_return;
     act();
     FadeTo(view, 1, kBeat);
-    co_await Seconds(kBeat);
+    co_await RealSeconds(kBeat);
 }
 
 Routine _A1In(Ref<IView> view, Action act, float duration) {
@@ -76,7 +78,7 @@ Routine _A1Out(Ref<IView> view, Action act, float duration) {
     ViewMask::LockSecond(duration);
     FadeTo(view, 0, duration);
     ViewGrayBg::SetState(GrayBGState::Down, 0);
-    co_await Seconds(kBeat);
+    co_await RealSeconds(kBeat);
     if (!view) co_return;
     view->Out();
     act();
@@ -90,21 +92,21 @@ Routine _A2In(Ref<IView> view, float duration) {
     if (!view) co_return;
     view->In();
     FadeTo(view, 1, duration);
-    co_await Seconds(duration);
+    co_await RealSeconds(duration);
 }
 
 Routine _A2Out(Ref<IView> view, float duration) {
     ViewMask::LockSecond(duration);
     SetAlpha(view, 1);
     FadeTo(view, 0, duration);
-    co_await Seconds(duration);
+    co_await RealSeconds(duration);
     if (view) view->Out();
 }
 
 Routine _A3Out(Ref<IView> view, Vec3 worldPos, float duration) {
     const float flight = 0.85f * duration;
-    TweenWorldPosition(view->GetNode(), worldPos, flight).SetEase(Ease::InCubic);
-    TweenScale(view->GetNode(), kZero, flight).SetEase(Ease::InCubic);
+    TweenWorldPosition(view->GetNode(), worldPos, flight).SetEase(Ease::InCubic).InRealTime();
+    TweenScale(view->GetNode(), kZero, flight).SetEase(Ease::InCubic).InRealTime();
     co_await _A2Out(view, duration);
 }
 
