@@ -163,6 +163,12 @@ void Angler::Finish() {
             if (DismissPrompt() || ViewMask::IsLock()) return;
             // A window's own button first, as a player who reads it would.
             if (State() == STATE_INGAME::Ready && IsWindowInTheWay() && !TapPrompt()) m_pilot.Back();
+            // At home, where a guide may lead, a window of news may stop it; not every one answers the back
+            // key.
+            if (!UISceneManager::IsInGame() && IsWindowInTheWay() && Time::FrameCount() % 30 == 15) {
+                const std::optional<Vec2> close = Sight::PointToPress("ViewTiny_Common/**/close");
+                close ? m_pilot.Tap(*close) : m_pilot.Back();
+            }
         });
 }
 

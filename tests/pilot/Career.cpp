@@ -131,7 +131,9 @@ void Career::Play(int lastPlace, bool untilArrival) {
     }
     Arrive(Place());
     for (;;) {
-        switch (Decide()) {
+        const Next next = Decide();
+        if (untilArrival && Here().place == lastPlace) return;
+        switch (next) {
             case Next::Fish: FishOnce(); break;
             case Next::WaitForEnergy: WaitForEnergy(); break;
             case Next::Shop: Shop(); break;
@@ -139,7 +141,6 @@ void Career::Play(int lastPlace, bool untilArrival) {
             case Next::MoveOn:
                 if (Place() >= lastPlace) return Arrive(0);
                 MoveOn();
-                if (untilArrival && Place() == lastPlace) return;
                 break;
             case Next::Stop: return Arrive(0);
         }
@@ -147,7 +148,13 @@ void Career::Play(int lastPlace, bool untilArrival) {
 }
 
 Career::Next Career::Decide() {
+    if (!UISceneManager::IsInGame()) BackToTheWater();
     m_angler.Finish();
+    // A guide may have led the player to the next place.
+    if (UISceneManager::IsInGame() && Place() != Here().place) {
+        Here().questsDone = IsQuestDoneHere(Here().place);
+        Arrive(Place());
+    }
     const PlaceRecord& here = Here();
     const MapData* next = PlaceData(Place() + 1);
     const bool isOpen = next && Player().Level() >= next->m_iRequireLv && Place() < kLastPlace;
@@ -633,6 +640,26 @@ void Career::CloseDialogs() {
 
 // ---- Getting about --------------------------------------------------------------------------------------
 
+// After a guide that took the player home or to the globe, and was broken off by a window: the guide's
+// way on, else the next place if it is open, else the place before.
+void Career::BackToTheWater() {
+    for (int tries = 0; tries < kMostTries && !UISceneManager::IsInGame(); ++tries) {
+        if (ViewMask::IsLock() || m_angler.TapPrompt()) {
+            m_pilot.Wait(1);
+        } else if (TinyPanelMgr::QueueSize() > 0) {
+            CloseDialogs();
+        } else if (UISceneManager::IsInMain()) {
+            const MapData* next = PlaceData(Here().place + 1);
+            return GoToWater(next && Player().Level() >= next->m_iRequireLv ? Here().place + 1
+                                                                            : Here().place);
+        } else {
+            m_pilot.Back();
+            m_pilot.Wait(1);
+        }
+    }
+    m_pilot.AwaitThat("the water", [] { return UISceneManager::IsInGame(); }, 60);
+}
+
 void Career::GoHome() {
     for (int tries = 0; !UISceneManager::IsInMain() && tries < kMostTries; ++tries) {
         CloseDialogs();
@@ -745,8 +772,9 @@ void Career::Arrive(int place) {
     m_castsSinceProgress = 0;
 }
 
-bool Career::IsQuestDoneHere() const {
-    return !RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::CurPlace()->m_strID);
+bool Career::IsQuestDoneHere(int place) const {
+    const MapData* data = place == 0 ? MapInfo::CurPlace() : PlaceData(place);
+    return !RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(data->m_strID);
 }
 
 std::string Career::Describe(const PlaceRecord& record) {

@@ -94,6 +94,7 @@ private:
 
     // Getting about.
     void GoHome();
+    void BackToTheWater();
     void GoToWater(int place);
     void SettleAtHome();
     void OpenBag();
@@ -105,7 +106,7 @@ private:
     int Place() const;
     PlaceRecord& Here();
     void Arrive(int place);
-    bool IsQuestDoneHere() const;
+    bool IsQuestDoneHere(int place = 0) const;  // 0 for the place where the player is
 
     Pilot& m_pilot;
     Angler m_angler;
