@@ -11,6 +11,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/HitTest.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/aquarium/ViewedTank.h"
 #include "game/aquarium/scene/AquaFishInfoCamera.h"
@@ -166,6 +167,28 @@ TEST_F(Aquarium, TheGuideLeadsThroughSellingAllAndBackToFishing) {
     if (Sight::Find("ViewTiny_Quest")) pilot.Run("back\nwait 1");
     pilot.Run("cast");
     EXPECT_TRUE(UISceneManager::IsInGame());
+}
+
+// A tank card tapped while the guide is about to point at selling closes the drawer and opens the tank's
+// offer. The guide must not then cover the offer with a mask whose one button slides away with the drawer.
+TEST_F(Aquarium, TheGuideWaitsWhenATankOfferClosesTheDrawer) {
+    pilot.Run("stock 2");
+    Enter();
+    pilot.Run("tap drawer/shut\nwait 1");
+    Tut_Switch::sm_bTutAqua = true;
+    Tut_Switch::tutIndex = 2;
+    const Ref<Node> card = pilot.Await("01_Aq_0002_01/face");
+    pilot.Tap("drawer/open");
+    pilot.Wait(0.15f);  // the drawer is well out
+    pilot.Tap(Sight::Flipped(ScreenRect(*card)->Center()));
+    pilot.Wait(2);
+    ASSERT_TRUE(Sight::Find("ViewTiny_BuyAqua"));
+    EXPECT_FALSE(Sight::Find("ViewTiny_CommonMask"));
+
+    // Once the offer is closed, the next opening of the drawer points at selling again.
+    pilot.Run(
+        "tap ViewTiny_BuyAqua/**/close\nwait 1\ntap drawer/open\nwait 2\ntap minorPanel/sellAll\nwait 2");
+    pilot.Run("tap minorPanel/sell\nwait 2\nexpect gold == 10200");
 }
 
 TEST_F(Aquarium, TheShowTankDarkensTheFishNotYetBeaten) {

@@ -28,8 +28,12 @@ void ViewInner_Btn::OnCreate() {
     });
 }
 
+// A drawer shut again meanwhile, as a tank card does, waits for its next opening: its button would slide away
+// under the guide's mask and leave nothing to press.
 void ViewInner_Btn::Show() {
-    After(kGuideDelay, [this] { Tut_Switch::TutAqua(btnSallAll); });
+    After(kGuideDelay, [this] {
+        if (ViewInner_InAqua::Instance->IsOpen()) Tut_Switch::TutAqua(btnSallAll);
+    });
 }
 
 void ViewInner_Btn::OnSaleAllFish(bool grownOnly) {
