@@ -210,8 +210,9 @@ bool Career::IsFinished(int place) const {
 }
 
 // The first place behind the furthest one with a main quest still open, unless the player went back there
-// once already.
+// once already. A measure of the starter gear does not go back.
 int Career::EarlierPlaceToFinish() const {
+    if (m_keepsStarterGear) return 0;
     for (int place = 1; place < m_furthest; ++place) {
         if (place != Place() && !IsQuestDoneHere(place) && !m_returned.contains(place)) return place;
     }
@@ -263,6 +264,7 @@ void Career::FishOnce() {
         !IsForSale(&SaveData_EquipOnEquip::m_nRodUID) || !IsForSale(&SaveData_EquipOnEquip::m_nReelUID);
     m_angler.Fight();
     const bool isLanded = State() == STATE_INGAME::Landing;
+    const TargetFishInfo::LineBreak why = TargetFishInfo::m_lastLineBreakWhy;
     const float seconds = static_cast<float>(Time::RealExact() - bite);
     m_angler.Finish();
 
@@ -271,9 +273,9 @@ void Career::FishOnce() {
         if (m_firstCatchSeconds < 0) m_firstCatchSeconds = Time::RealExact();
     }
     if (!isLesson) {
-        auto& [landed, fought] = here.species[fish];
-        landed += isLanded ? 1 : 0;
-        ++fought;
+        std::array<int, 5>& counts = here.species[fish];
+        ++counts[isLanded ? 0 : 2 + std::clamp(static_cast<int>(why), 0, 2)];
+        ++counts[1];
     }
     if (isBoss) {
         ++here.bossFights;
@@ -865,7 +867,8 @@ void Career::Arrive(int place) {
         for (const float seconds : left.fightSeconds) m_out << fmt::format(" {:.1f}", seconds);
         m_out << "\nspecies " << left.place;
         for (const auto& [fish, count] : left.species)
-            m_out << fmt::format(" {}:{}/{}", fish, count.first, count.second);
+            m_out << fmt::format(" {}:{}/{}/{}/{}/{}", fish, count[0], count[1], count[2], count[3],
+                                 count[4]);
         m_out << '\n' << std::flush;
     }
     if (place == 0) {

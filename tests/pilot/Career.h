@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <map>
 #include <optional>
@@ -32,8 +33,10 @@ struct PlaceRecord {
     int catches = 0;
     int ordinaryFights = 0;  // neither the boss nor a lesson, with a rod and reel that gold buys
     int ordinaryLanded = 0;
-    std::vector<float> fightSeconds;                     // of the ordinary fish landed
-    std::map<std::string, std::pair<int, int>> species;  // landed and fought, past the lessons
+    std::vector<float> fightSeconds;  // of the ordinary fish landed
+    // Past the lessons, of each fish: how many were landed, fought, and lost to a slack line, a taut one, and
+    // a line too short.
+    std::map<std::string, std::array<int, 5>> species;
     int bossFights = 0;
     bool bossLanded = false;
     bool questsDone = false;
