@@ -28,14 +28,6 @@ void Play(UI_SOUND sound) {
     VoiceCtrl_UI::Instance()->PlayUISound(sound);
 }
 
-void ReportOld(std::string_view event) {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(event);
-}
-
-void ReportOld(std::string_view event, std::string_view label) {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(event, label);
-}
-
 void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> lines, Color color) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         labels[i]->SetText(i < lines.size() ? lines[i] : "");
@@ -45,14 +37,14 @@ void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> 
 
 bool ShowShortage(const ReqData_TradeIn& request, const ResData_TradeIn& result) {
     if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughJewel)) {
-        ReportOld("钻石—自动弹出");
+        DD::Old("钻石—自动弹出");
         ViewTiny_Common::FastType_NotEnoughCash(request.m_iJewelPrice - UserInfo::UserData().Jewel());
         return true;
     }
     if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughGold)) {
-        ReportOld("金币—自动弹出");
+        DD::Old("金币—自动弹出");
         ViewTiny_Common::FastType_NotEnoughGold();
-        ReportOld("进入商城--金币");
+        DD::Old("进入商城--金币");
         return true;
     }
     return false;

@@ -16,9 +16,6 @@
 namespace nv::ItemWindows {
 
 void Play(UI_SOUND sound);
-// Sends one of the older analytics events, if those are switched on.
-void ReportOld(std::string_view event);
-void ReportOld(std::string_view event, std::string_view label);
 
 // Writes texts into labels from the first on, and empties the labels that are left.
 void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> lines, Color color);

@@ -92,7 +92,7 @@ void ViewInner_ItemInfo::ShowLevel(BagViewType viewType) {
 }
 
 void ViewInner_ItemInfo::OnRepair() {
-    ItemWindows::ReportOld("维修—点击维修");
+    DD::Old("维修—点击维修");
     Post(BagDetailEvent::RepairIt);
 }
 

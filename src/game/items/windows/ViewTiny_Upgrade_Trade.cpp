@@ -36,7 +36,7 @@ void ViewTiny_Upgrade::Press(UpgradeType kind) {
     if (!owned) return;
     const bool forGold = kind == UpgradeType::Normal;
     ReportStep(*_currData, forGold ? "点击普通强化" : "点击钻石强化");
-    ItemWindows::ReportOld(forGold ? "普通强化—点击付费按钮" : "高级强化—点击付费按钮");
+    DD::Old(forGold ? "普通强化—点击付费按钮" : "高级强化—点击付费按钮");
     ViewMask::LockSecond(kPressLockSeconds);
     // A jewel upgrade takes both offers away until the answer; the gold one only its own.
     m_buttons[static_cast<std::size_t>(UpgradeType::Normal)]->SetIsEnabled(false);
