@@ -28,6 +28,11 @@ void Play(UI_SOUND sound) {
     VoiceCtrl_UI::Instance()->PlayUISound(sound);
 }
 
+void ReportUpgradeStep(const StoreBaseItem& item, std::string_view step) {
+    const int band = item.m_nLv > 30 ? 31 : item.m_nLv > 15 ? 16 : 1;
+    DD::L("强化功能", Format("{0}级{1}", band, step));
+}
+
 void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> lines, Color color) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         labels[i]->SetText(i < lines.size() ? lines[i] : "");
