@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/host/Input.h"
 #include "engine/host/Screen.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Bridge.h"
@@ -12,11 +13,17 @@
 namespace {
 
 // ctest gives each test a process of its own. Run as one process, each test still finds what the process
-// had before the first: no nodes or routines, no phone, the usual folders, screen, clock and time scale.
+// had before the first: no nodes or routines, no finger on the screen, no phone, the usual folders, screen,
+// clock and time scale.
 class CleanSlate : public testing::EmptyTestEventListener {
 public:
     void OnTestEnd(const testing::TestInfo&) override {
         nv::Frame::Clear();
+        // A finger left down would swallow the next test's first press.
+        if (nv::Input::Pointer().down) {
+            nv::Input::PushRelease(nv::Input::Pointer().position);
+            nv::Frame::Run();
+        }
         nv::Bridge::Connect(nullptr);
         nv::Bridge::Deliver();
         nv::Assets::SetRoot(m_assets);
