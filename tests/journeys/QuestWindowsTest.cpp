@@ -54,6 +54,7 @@ TEST(QuestWindows, ThreeDailyQuestsOpenTheFirstBoxOnceAndTomorrowStartsAfresh) {
     Pilot pilot(KnowsDailyQuests());
     pilot.Run("gofishing 1");
     const QuestList quests = RenwuSystemManager::Instance().GetQuestList_CurrDaily().value();
+    ASSERT_GE(quests.size(), 3u);
     for (int i = 0; i < 3; ++i) quests[i]->SetProgress(1'000'000);
     pilot.Run("tap dailyQuests \n wait 1");
     const int untouched = Gold();
