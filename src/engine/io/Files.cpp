@@ -57,14 +57,6 @@ void WriteAndFlush(const fs::path& path, std::string_view bytes) {
     }
 }
 
-// Makes a rename outlast a power cut. Some file systems refuse; the file is in place all the same.
-void FlushFolder(const fs::path& path) {
-    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) {
-        ::fsync(folder.Number());
-    }
-}
-
 fs::path UserDataDirectory() {
     if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
         return dataHome;
@@ -110,6 +102,13 @@ bool WriteAtomic(const fs::path& path, std::string_view bytes) {
         Log::Warning("cannot write {}: {}", path.string(), error.code().message());
         ::unlink(temporary.c_str());
         return false;
+    }
+}
+
+void FlushFolder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) {
+        ::fsync(folder.Number());
     }
 }
 
