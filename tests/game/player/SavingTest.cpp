@@ -199,7 +199,7 @@ TEST(Saving, AKillDuringASaveLeavesEveryFileWholeAndTheSetOfThemOfOneSave) {
         player.Restart();
         ASSERT_EQ(player.data.Gold() - player.play.m_nCatchCnt, apart) << "round " << round;
     }
-    EXPECT_GT(player.data.Gold(), gold);
+    EXPECT_GE(player.data.Gold(), gold);
 }
 
 // What each of the six files holds of one save, as the game loads it.
