@@ -160,7 +160,9 @@ bool Store(const char* file, std::string_view text, SaveFile::Set* set) {
     return set ? set->Add(file, text) : SaveFile::Write(file, text);
 }
 
-// A record that has not been loaded is blank, and must not replace the file.
+// A record that has not been loaded is blank, and must not replace the file. A set goes on without a part
+// whose text cannot be made, so that a fault in one record does not stop every save; a disk that refuses
+// stops the set.
 void WritePart(const SavePart& part, bool loaded, SaveFile::Set* set = nullptr) {
     const auto report = [&](std::string_view problem) {
         UserInfo::ExEvt(fmt::format("Save {}-{}", part.reportName, problem));
