@@ -39,7 +39,7 @@ private:
     throw std::system_error(errno, std::generic_category());
 }
 
-void WriteAndFlush(const fs::path& path, std::string_view bytes) {
+void WriteAndFlushOrThrow(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) {
         ThrowLastError();
@@ -94,13 +94,23 @@ bool WriteAtomic(const fs::path& path, std::string_view bytes) {
     try {
         const fs::path folder = fs::absolute(path).parent_path();
         fs::create_directories(folder);
-        WriteAndFlush(temporary, bytes);
+        WriteAndFlushOrThrow(temporary, bytes);
         fs::rename(temporary, path);
         FlushFolder(folder);
         return true;
     } catch (const std::system_error& error) {
         Log::Warning("cannot write {}: {}", path.string(), error.code().message());
         ::unlink(temporary.c_str());
+        return false;
+    }
+}
+
+bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
+    try {
+        WriteAndFlushOrThrow(path, bytes);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Warning("cannot write {}: {}", path.string(), error.code().message());
         return false;
     }
 }

@@ -76,21 +76,24 @@ void Remove(const std::string& path) {
     fs::remove(path, ignored);
 }
 
+// Each part of a set with its size.
+using Listing = std::vector<std::pair<std::string, std::size_t>>;
+
 // The commit file: a line "name size" for each part, then the digest of those lines.
-std::string CommitText(const std::vector<std::pair<std::string, std::size_t>>& parts) {
+std::string CommitText(const Listing& parts) {
     std::string lines;
     for (const auto& [name, size] : parts) lines += fmt::format("{} {}\n", name, size);
     return lines + Md5Hex(lines) + '\n';
 }
 
 // The size of each listed part. Nothing when the text is not a whole commit file.
-std::optional<std::vector<std::pair<std::string, std::size_t>>> ReadCommit(std::string_view text) {
+std::optional<Listing> ReadCommit(std::string_view text) {
     if (!text.ends_with('\n')) return std::nullopt;
     text.remove_suffix(1);
     const std::size_t last = text.rfind('\n');
     if (last == std::string_view::npos || Md5Hex(text.substr(0, last + 1)) != text.substr(last + 1))
         return std::nullopt;
-    std::vector<std::pair<std::string, std::size_t>> parts;
+    Listing parts;
     for (const std::string& line : Split(text.substr(0, last), '\n')) {
         const std::vector<std::string> words = Split(line, ' ');
         const std::optional<int64_t> size = words.size() == 2 ? ParseLong(words[1]) : std::nullopt;
@@ -132,25 +135,30 @@ bool OutdatedByAFile(const std::string& commit) {
     });
 }
 
-// Lets the parts of a committed set take their places. One that a crash cut off may have been overtaken.
-void Finish(bool afterACrash) {
+// Lets the parts of a committed set take their places: those just written, or after a crash those that the
+// commit file lists. One that a crash cut off may have been overtaken.
+void Finish(const Listing* written) {
     const std::string commit = PathOf(kCommit);
-    if (!Files::Exists(commit)) return DropAllNext();
-    if (afterACrash && OutdatedByAFile(commit)) {
-        Report("outdated", kCommit);
-        DropAllNext();
-        return Remove(commit);
+    std::optional<Listing> listed;
+    if (!written) {
+        if (!Files::Exists(commit)) return DropAllNext();
+        if (OutdatedByAFile(commit)) {
+            Report("outdated", kCommit);
+            DropAllNext();
+            return Remove(commit);
+        }
+        listed = ReadCommit(Files::Read(commit).value_or(""));
+        if (!listed) Report("damaged", kCommit);
+        written = listed ? &*listed : nullptr;
     }
-    const auto listing = ReadCommit(Files::Read(commit).value_or(""));
-    if (!listing) Report("damaged", kCommit);
     for (const char* name : kParts) {
         const std::string next = NextOf(name);
         std::error_code missing;
         const std::uintmax_t size = fs::file_size(next, missing);
         if (missing) continue;
-        const bool listed =
-            listing && std::ranges::count(*listing, std::pair<std::string, std::size_t>(name, size));
-        if (listing ? listed : IsWhole(name, next)) {
+        const bool whole =
+            written ? std::ranges::count(*written, Listing::value_type(name, size)) > 0 : IsWhole(name, next);
+        if (whole) {
             BeforeChange();
             TakePlace(name, next);
         } else {
@@ -188,10 +196,11 @@ Set::~Set() {
 }
 
 bool Set::Add(std::string_view name, std::string_view text) {
+    if (m_tried.empty()) UserInfo::SaveRootPath();
     m_tried.emplace_back(name);
     const std::string path = PathOf(name);
     BeforeChange();
-    if ((g_inTheWay.contains(path) && !MoveAside(path)) || !Files::WriteAtomic(NextOf(name), text)) {
+    if ((g_inTheWay.contains(path) && !MoveAside(path)) || !Files::WriteAndFlush(NextOf(name), text)) {
         m_failed = true;
         return false;
     }
@@ -210,7 +219,7 @@ bool Set::Commit() {
         return false;
     }
     m_done = true;
-    Finish(false);
+    Finish(&m_parts);
     return true;
 }
 
@@ -220,7 +229,7 @@ void Set::Drop() {
 }
 
 void FinishInterruptedSet() {
-    Finish(true);
+    Finish(nullptr);
 }
 
 }  // namespace nv::SaveFile
