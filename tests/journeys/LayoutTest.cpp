@@ -1,17 +1,47 @@
-// Windows as they lie on screens of every shape and in every language: captions of one row that must print
-// alike.
+// Windows as they lie on screens of every shape and in every language: what must not cover what, and
+// captions of one row that must print alike.
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
 namespace nv {
 namespace {
+
+class SettingsOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The window is opened from the top bar, whose gold, jewels and energy stay in sight above it.
+TEST_P(SettingsOnAScreen, LieBelowTheCountersOfTheTopBarAndOnTheScreen) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1.5");
+
+    // The engine's rectangles have their origin at the bottom of the screen.
+    const std::optional<Rect> title = ScreenRect(*Sight::Find("ViewTiny_Setting/**/frame/title"));
+    const std::optional<Rect> frame = ScreenRect(*Sight::Find("ViewTiny_Setting/**/frame"));
+    const std::optional<Rect> energy = ScreenRect(*Sight::Find("info/Energy"));
+    ASSERT_TRUE(title && frame && energy);
+    EXPECT_LE(title->Max().y, energy->Min().y);
+    EXPECT_GE(frame->Min().y, 0);
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/feedback"));
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/close"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, SettingsOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
+                                         std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
 
 class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
 

@@ -35,6 +35,7 @@ private:
     void ShowProfile();
     void ShowSwitches();
     void HidePhoneLine();
+    void ClearTheTopBar();
     void Flip(void (*setSwitch)(bool), bool bOn);
 
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
@@ -56,6 +57,7 @@ private:
     Slot<Label> m_lblCSPhone{this, "m_lblCSPhone"};
     Slot<Node> m_tmTel{this, "m_tmTel"};
     Slot<Node> m_sprCDKBg{this, "m_sprCDKBg"};
+    Slot<Node> m_sheet{this, "m_sheet"};  // all that is drawn
 };
 
 }  // namespace nv
