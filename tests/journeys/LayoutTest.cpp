@@ -18,7 +18,8 @@ namespace {
 
 class SettingsOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
-// The window is opened from the top bar, whose gold, jewels and energy stay in sight above it.
+// The window is opened from the top bar, whose gold, jewels and energy stay in sight above it, as they do
+// above the avatars' window that it opens.
 TEST_P(SettingsOnAScreen, LieBelowTheCountersOfTheTopBarAndOnTheScreen) {
     PilotOptions options;
     options.game.size = {GetParam().first, GetParam().second};
@@ -34,6 +35,12 @@ TEST_P(SettingsOnAScreen, LieBelowTheCountersOfTheTopBarAndOnTheScreen) {
     EXPECT_GE(frame->Min().y, 0);
     EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/feedback"));
     EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/close"));
+
+    // The avatars' window hides the settings under it wholly.
+    pilot.Run("tap changeAvatar\nwait 1.5");
+    const std::optional<Rect> avatars = ScreenRect(*Sight::Find("HeadChoice/**/frame"));
+    ASSERT_TRUE(avatars);
+    EXPECT_EQ(*avatars, *frame);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, SettingsOnAScreen,

@@ -102,7 +102,7 @@ void ViewTiny_Setting::Show() {
     ShowBindBtnState();
     ShowBindPhoneState();
     PutCDKOnSetting();
-    ClearTheTopBar();
+    ClearTheTopBar(*m_sheet);
 
     GetNode().SetActive(true);
     PreStart::GoCoroutine(Open());
@@ -161,14 +161,12 @@ void ViewTiny_Setting::HidePhoneLine() {
         line->SetLocalY(line->LocalPosition().y - halfALine);
 }
 
-// Centred on a short screen, the window's title would lie over the gold and the energy: it moves down below
-// them, as far as its foot stays on the screen.
-void ViewTiny_Setting::ClearTheTopBar() {
-    const Box drawn = ContentBounds(*m_sheet);
+void ViewTiny_Setting::ClearTheTopBar(Node& sheet) {
+    const Box drawn = ContentBounds(sheet);
     const float halfTheScreen = PreStart::fScrrenHeight() / 2;
     const float over = drawn.max.y - (halfTheScreen - kTopBarHeight);
     const float room = drawn.min.y + halfTheScreen;
-    m_sheet->SetLocalY(-std::clamp(over, 0.0f, std::max(room, 0.0f)));
+    sheet.SetLocalY(-std::clamp(over, 0.0f, std::max(room, 0.0f)));
 }
 
 void ViewTiny_Setting::Flip(void (*setSwitch)(bool), bool bOn) {

@@ -28,6 +28,9 @@ public:
     static void SwitchBgMusic(bool bOn);
     static void SwitchEffect(bool bOn);
     static void SwitchVIB(bool bOn);
+    // Centred on a short screen, a window as high as this one would lie over the gold and the energy of the
+    // top bar: this moves what it draws down below them, as far as its foot stays on the screen.
+    static void ClearTheTopBar(Node& sheet);
 
 private:
     void OnCreate() override;
@@ -35,7 +38,6 @@ private:
     void ShowProfile();
     void ShowSwitches();
     void HidePhoneLine();
-    void ClearTheTopBar();
     void Flip(void (*setSwitch)(bool), bool bOn);
 
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
