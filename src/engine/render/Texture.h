@@ -46,6 +46,11 @@ public:
     // Replaces a block of a created texture; x and y count from the top left.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+    // For when a scene has been entered and shown: the driver lets go of its copies of the pictures that are
+    // not drawn in the second that follows, so that those of the scenes left behind take no room. A picture
+    // drawn again later is decoded again. Pictures that cameras draw into are kept.
+    static void LetGoOfUnusedCopies() { ++s_letGoRequests; }
+
 protected:
     Texture(std::string name, int width, int height, Format format);
 
@@ -65,6 +70,8 @@ private:
     unsigned m_revision = 0;
     // Uploaded copies are kept for as long as this is alive.
     std::shared_ptr<const void> m_identity = std::make_shared<char>();
+
+    static inline unsigned s_letGoRequests = 0;
 };
 
 // For template attributes: an asset path.

@@ -145,6 +145,35 @@ TEST_F(Drawing, PicturesLoadByPathAndKnowTheirSizeBeforeDecoding) {
     EXPECT_TRUE(Shows({0.9f, 0}, {0.5f, 0, 0}));
 }
 
+// Each picture is written again in another colour once it has been drawn: only a copy that was let go is
+// decoded again, and shows the new one.
+TEST_F(Drawing, PicturesNotDrawnOnceASceneIsShownAreLetGoAndComeBackWhenDrawnAgain) {
+    const auto paint = [&](const char* file, std::uint8_t red) {
+        Image{1, 1, {red, 0, 0, 255}}.SavePng(m_assets.Path() / file);
+    };
+    paint("left.png", 255);
+    paint("kept.png", 255);
+    const Ref<TestPanel> left = Node::Create("left")->AddComponent<TestPanel>();
+    const Ref<TestPanel> kept = Node::Create("kept")->AddComponent<TestPanel>();
+    const TexturePtr leftPicture = Texture::Load("left");
+    const TexturePtr keptPicture = Texture::Load("kept");
+    left->batch.texture = leftPicture.get();
+    kept->batch = {.texture = keptPicture.get(), .clip = QuadClip{{0, -1}, {1, 1}}, .renderQueue = 3100};
+    EXPECT_TRUE(Shows({-0.5f, 0}, kRed));
+    EXPECT_TRUE(Shows({0.5f, 0}, kRed));
+    paint("left.png", 128);
+    paint("kept.png", 128);
+
+    left->GetNode().SetActive(false);
+    Texture::LetGoOfUnusedCopies();
+    EXPECT_TRUE(Shows({0.5f, 0}, kRed));  // the first frame after: its second begins
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows({0.5f, 0}, kRed));
+    left->GetNode().SetActive(true);
+    EXPECT_TRUE(Shows({-0.5f, 0}, {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows({0.5f, 0}, kRed));
+}
+
 TEST_F(Drawing, AModelSortsBetweenTwoPanelsAndTheUpperIsClipped) {
     const Ref<TestPanel> upper = Node::Create("upper")->AddComponent<TestPanel>();
     const TexturePtr glyphs = Texture::Create(1, 1, Texture::Format::Alpha);

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Time.h"
 
 namespace nv {
 namespace {
@@ -17,6 +18,9 @@ constexpr unsigned kRepeatU = 1;
 constexpr unsigned kRepeatV = 2;
 // Smaller levels would run the neighbours in an atlas or a sheet of frames together.
 constexpr int kSmallestMipmap = 3;
+
+// What a scene draws in its first second after it is shown is taken for all it draws.
+constexpr double kSecondsToShowAScene = 1;
 
 // Enough rows at a time to keep the calls few, without a second copy of a whole picture.
 constexpr std::size_t kChunkBytes = 256 * 1024;
@@ -115,11 +119,22 @@ GLuint GpuTextures::FramebufferOf(const RenderTexture& texture) {
 }
 
 void GpuTextures::DropUnused() {
-    std::erase_if(m_copies, [](const auto& entry) { return entry.second.owner.expired(); });
+    if (m_letGoRequestsSeen != Texture::s_letGoRequests) {
+        m_letGoRequestsSeen = Texture::s_letGoRequests;
+        m_letGoAt = Time::RealExact() + kSecondsToShowAScene;
+        for (auto& [identity, copy] : m_copies) copy.drawnSinceAsked = false;
+    }
+    const bool lettingGo = m_letGoAt && Time::HasReachedReal(*m_letGoAt);
+    if (lettingGo) m_letGoAt.reset();
+    std::erase_if(m_copies, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        return copy.owner.expired() || (lettingGo && !copy.drawnSinceAsked && !copy.framebuffer);
+    });
 }
 
 GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
     Copy& copy = m_copies[texture.m_identity.get()];
+    copy.drawnSinceAsked = true;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.revision != texture.m_revision) {
         const bool hasStorage = copy.revision.has_value();

@@ -10,8 +10,9 @@
 
 namespace nv {
 
-// The uploaded copies of textures: made at the first draw, and dropped once their texture is gone.
-// They are premultiplied by alpha, so that filtering leaves no dark fringe around a sprite.
+// The uploaded copies of textures: made at the first draw, and dropped once their texture is gone, or when
+// they are asked to let go of those not drawn. They are premultiplied by alpha, so that filtering leaves no
+// dark fringe around a sprite.
 class GpuTextures {
 public:
     GpuTextures();
@@ -28,6 +29,7 @@ private:
         std::optional<unsigned> revision;
         std::optional<GlFramebuffer> framebuffer;
         std::optional<GlRenderbuffer> depth;
+        bool drawnSinceAsked = true;
     };
 
     Copy& BindCurrentCopy(const Texture& texture);
@@ -36,6 +38,8 @@ private:
     std::unordered_map<const void*, Copy> m_copies;
     std::array<GlSampler, 4> m_samplers;  // one for each way of repeating in u and v
     TexturePtr m_white;
+    unsigned m_letGoRequestsSeen = 0;
+    std::optional<double> m_letGoAt;  // in real time
 };
 
 }  // namespace nv
