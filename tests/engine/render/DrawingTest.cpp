@@ -145,33 +145,47 @@ TEST_F(Drawing, PicturesLoadByPathAndKnowTheirSizeBeforeDecoding) {
     EXPECT_TRUE(Shows({0.9f, 0}, {0.5f, 0, 0}));
 }
 
-// Each picture is written again in another colour once it has been drawn: only a copy that was let go is
-// decoded again, and shows the new one.
-TEST_F(Drawing, PicturesNotDrawnOnceASceneIsShownAreLetGoAndComeBackWhenDrawnAgain) {
-    const auto paint = [&](const char* file, std::uint8_t red) {
-        Image{1, 1, {red, 0, 0, 255}}.SavePng(m_assets.Path() / file);
+// Four pictures side by side, each written again in another colour once it has been drawn: only a copy that
+// was let go is decoded again, and shows the new one.
+TEST_F(Drawing, BehindALoadingScreenPicturesOfTheSceneLeftAreKeptAndTheRestLetGo) {
+    const std::array<std::string, 4> names{"window", "scene", "loading", "next"};
+    std::vector<TexturePtr> pictures;
+    std::vector<Ref<TestPanel>> panels;
+    const auto paint = [&](std::uint8_t red) {
+        for (const std::string& name : names)
+            Image{1, 1, {red, 0, 0, 255}}.SavePng(m_assets.Path() / (name + ".png"));
     };
-    paint("left.png", 255);
-    paint("kept.png", 255);
-    const Ref<TestPanel> left = Node::Create("left")->AddComponent<TestPanel>();
-    const Ref<TestPanel> kept = Node::Create("kept")->AddComponent<TestPanel>();
-    const TexturePtr leftPicture = Texture::Load("left");
-    const TexturePtr keptPicture = Texture::Load("kept");
-    left->batch.texture = leftPicture.get();
-    kept->batch = {.texture = keptPicture.get(), .clip = QuadClip{{0, -1}, {1, 1}}, .renderQueue = 3100};
-    EXPECT_TRUE(Shows({-0.5f, 0}, kRed));
-    EXPECT_TRUE(Shows({0.5f, 0}, kRed));
-    paint("left.png", 128);
-    paint("kept.png", 128);
+    const auto show = [&](std::initializer_list<int> shown) {
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            panels[i]->GetNode().SetActive(std::ranges::count(shown, i) > 0);
+    };
+    const auto strip = [](int i) { return Vec2(-0.75f + 0.5f * i, 0); };
+    paint(255);
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(Texture::Load(names[i]));
+        panels.push_back(Node::Create(names[i])->AddComponent<TestPanel>());
+        panels[i]->batch = {.texture = pictures[i].get(),
+                            .clip = QuadClip{strip(i) - Vec2(0.25f, 1), strip(i) + Vec2(0.25f, 1)}};
+    }
+    show({0, 1, 3});
+    EXPECT_TRUE(Shows(strip(3), kRed));
+    show({1});
+    EXPECT_TRUE(Shows(strip(1), kRed));
+    Texture::KeepWhatIsShown();
+    show({1, 2});
+    EXPECT_TRUE(Shows(strip(2), kRed));
+    paint(128);
 
-    left->GetNode().SetActive(false);
-    Texture::LetGoOfUnusedCopies();
-    EXPECT_TRUE(Shows({0.5f, 0}, kRed));  // the first frame after: its second begins
+    show({3});
+    Texture::LetGoOfTheRest();
+    EXPECT_TRUE(Shows(strip(3), kRed));
     RunSeconds(1.1f);
-    EXPECT_TRUE(Shows({0.5f, 0}, kRed));
-    left->GetNode().SetActive(true);
-    EXPECT_TRUE(Shows({-0.5f, 0}, {0.5f, 0, 0}));
-    EXPECT_TRUE(Shows({0.5f, 0}, kRed));
+    EXPECT_TRUE(Shows(strip(3), kRed));
+    show({0, 1, 2, 3});
+    EXPECT_TRUE(Shows(strip(0), {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(strip(1), kRed));
+    EXPECT_TRUE(Shows(strip(2), {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(strip(3), kRed));
 }
 
 TEST_F(Drawing, AModelSortsBetweenTwoPanelsAndTheUpperIsClipped) {

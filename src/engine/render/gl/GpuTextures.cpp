@@ -119,22 +119,32 @@ GLuint GpuTextures::FramebufferOf(const RenderTexture& texture) {
 }
 
 void GpuTextures::DropUnused() {
+    ++m_frame;
+    if (m_keepRequestsSeen != Texture::s_keepRequests) {
+        m_keepRequestsSeen = Texture::s_keepRequests;
+        for (auto& [identity, copy] : m_copies) copy.kept = copy.lastDrawnFrame == m_frame - 1;
+    }
     if (m_letGoRequestsSeen != Texture::s_letGoRequests) {
         m_letGoRequestsSeen = Texture::s_letGoRequests;
+        m_letGoFromFrame = m_frame;
         m_letGoAt = Time::RealExact() + kSecondsToShowAScene;
-        for (auto& [identity, copy] : m_copies) copy.drawnSinceAsked = false;
     }
-    const bool lettingGo = m_letGoAt && Time::HasReachedReal(*m_letGoAt);
-    if (lettingGo) m_letGoAt.reset();
+    if (m_letGoAt && Time::HasReachedReal(*m_letGoAt)) LetGoOfTheRest();
+    std::erase_if(m_copies, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+void GpuTextures::LetGoOfTheRest() {
+    m_letGoAt.reset();
     std::erase_if(m_copies, [&](const auto& entry) {
         const Copy& copy = entry.second;
-        return copy.owner.expired() || (lettingGo && !copy.drawnSinceAsked && !copy.framebuffer);
+        return !copy.kept && !copy.framebuffer && copy.lastDrawnFrame < m_letGoFromFrame;
     });
+    for (auto& [identity, copy] : m_copies) copy.kept = false;
 }
 
 GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
     Copy& copy = m_copies[texture.m_identity.get()];
-    copy.drawnSinceAsked = true;
+    copy.lastDrawnFrame = m_frame;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.revision != texture.m_revision) {
         const bool hasStorage = copy.revision.has_value();

@@ -167,7 +167,11 @@ Routine View_Loading::OnLoadingEnd() {
     co_await NextFrame();
     GetNode().SetActive(false);
     UISceneManager::EscapeLock = false;
-    Texture::LetGoOfUnusedCopies();  // of the scene left, and of this screen
+    Texture::LetGoOfTheRest();
+}
+
+void View_Loading::OnEnable() {
+    Texture::KeepWhatIsShown();
 }
 
 void View_Loading::OnDisable() {
