@@ -10,6 +10,7 @@
 #include "game/activities/GameEntryType.h"
 #include "game/aquarium/scene/SwimmingFish.h"
 #include "game/aquarium/scene/TigerAquaFishObject.h"
+#include "game/presentation/SceneMode.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 
 namespace nv {
@@ -51,7 +52,7 @@ void FishTankCtrl::StartLoadFish(const std::vector<std::string>& ids) {
 }
 
 void FishTankCtrl::m_UpdateDay(SceneEnvCtrlV2::DayState eState) {
-    if (TUI_WorldSphere::sm_bChallenge || TUI_WorldSphere::m_GameEntryType != GameEntryType::None) return;
+    if (TUI_WorldSphere::sm_bChallenge || SceneMode::IsCompetition()) return;
     m_FishLight->intensity = kIntensities.at(static_cast<int>(eState));
 }
 

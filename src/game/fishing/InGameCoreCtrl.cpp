@@ -95,6 +95,19 @@ bool InGameCoreCtrl::IsPauseForBeginner() const {
     return m_ElementCtrl_Fish && m_ElementCtrl_Fish->IsPauseForBeginner;
 }
 
+void InGameCoreCtrl::PauseForBeginner() {
+    if (IsPauseForBeginner()) return;
+    m_ElementCtrl_Fish->IsPauseForBeginner = true;
+    m_ElementCtrl_Fish->Pause();
+    m_ElementCtrl_Rod->Pause();
+}
+
+void InGameCoreCtrl::ResumeAfterBeginner() {
+    m_ElementCtrl_Fish->IsPauseForBeginner = false;
+    m_ElementCtrl_Fish->ResumeWithOutJump();
+    m_ElementCtrl_Rod->Resume();
+}
+
 void InGameCoreCtrl::LoadRod() {
     DestroyModel(m_goRod);
     m_goRod = LoadEquipped(PropType::PT_Rod, &PropData_Rod::m_strModel, "Item/Rod/Prefabs/", "Rod_0001_01",

@@ -53,6 +53,10 @@ public:
     void Resume();
     float GetReelRotAngle() const;    // the degrees that the reel turned in this frame
     bool IsPauseForBeginner() const;  // a lesson holds the fight
+    // A lesson stops the fish and the rod while the player reads, and lets them go on from where they were.
+    // Stopping twice is stopping once: the second stop would lose the states that the first one kept.
+    void PauseForBeginner();
+    void ResumeAfterBeginner();
 
     // Each replaces the model by that of the item now equipped. A new rod needs a new reel, and both a
     // new rod and a new lure need ChangeFishLine.

@@ -17,8 +17,8 @@
 #include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
 #include "game/platform/VibratorCtrl.h"
 #include "game/presentation/ParticleEffManager.h"
+#include "game/presentation/SceneMode.h"
 #include "game/shell/framework/ClickDad.h"
-#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/social/GoNoticeHttp.h"
 #include "game/social/windows/ViewTiny_ScrollNotice.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -56,8 +56,7 @@ void InGameStateCtrl::EnterHooking() {
 
 void InGameStateCtrl::_EnterHooking() {
     Publish(UI_STATE_INGAME::Hooking);
-    if (TUI_WorldSphere::m_GameEntryType == GameEntryType::None)
-        InGameUICtrl::InGameAction()->m_btnPause->GetNode().SetActive(true);
+    if (!SceneMode::IsCompetition()) InGameUICtrl::InGameAction()->m_btnPause->GetNode().SetActive(true);
 
     InGameCoreCtrl& core = InGameCoreCtrl::Instance();
     core.m_ElementCtrl_Fish->SetFishState(FISH_STATE::Hooking);

@@ -17,6 +17,7 @@
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/player/trades/StandardTrade.h"
+#include "game/presentation/SceneMode.h"
 #include "game/quests/AchievementInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ViewMask.h"
@@ -78,8 +79,7 @@ CatchResult CatchResult::OfLastRoll() {
 
     result._iFishExp = roll.m_iRewardExp;
     result._iFishGold = roll.m_iRewardGold;
-    if (!TUI_WorldSphere::sm_bChallenge && TUI_WorldSphere::m_GameEntryType == GameEntryType::None)
-        result.FindStamps();
+    if (!TUI_WorldSphere::sm_bChallenge && !SceneMode::IsCompetition()) result.FindStamps();
     return result;
 }
 
@@ -175,7 +175,7 @@ void CatchResult::Keep() const {
 void CatchResult::Sell() const {
     MsgManager::AddGold("selling", TimedEvents::IsGoldDouble ? 2 * _iFishGold : _iFishGold);
     ReportSale(_iFishGold, "FightingWinSellFish");
-    if (TUI_WorldSphere::m_GameEntryType == GameEntryType::None) SendFishReward();
+    if (!SceneMode::IsCompetition()) SendFishReward();
 }
 
 void CatchResult::_ChallengeComplete() const {

@@ -33,6 +33,7 @@
 #include "game/player/trades/LocalMsg.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/player/trades/StandardTrade.h"
+#include "game/presentation/SceneMode.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
@@ -112,10 +113,6 @@ const char* CastingReminder() {
 std::array<int64_t, 4> EquippedUids() {
     const SaveData_EquipOnEquip& equipped = UserInfo::UserData().m_EquipOnEquip;
     return {equipped.m_nRodUID, equipped.m_nReelUID, equipped.m_nBaitUID, equipped.m_nLineUID};
-}
-
-bool InCompetition() {
-    return TUI_WorldSphere::m_GameEntryType != GameEntryType::None;
 }
 
 void ForgetQuestFish() {
@@ -257,7 +254,7 @@ void ViewInGame_FailV2::RefreshItemInfo() {
     m_DrugDamageItem->ShowDrink(FailAdvice::kDamageDrink,
                                 UserInfo::Instance().GetEquipDrugCount(FailAdvice::kDamageDrink));
     m_DrugPowerItem->ShowDrink(kPowerDrink, UserInfo::Instance().GetEquipDrugCount(kPowerDrink));
-    if (InCompetition()) ViewInner_GameEntryInGame::Instance()->SetTimeObjState(true);
+    if (SceneMode::IsCompetition()) ViewInner_GameEntryInGame::Instance()->SetTimeObjState(true);
 }
 
 void ViewInGame_FailV2::JudgeRefreshEquipInfo() {
@@ -308,7 +305,7 @@ void ViewInGame_FailV2::_WillExit() {
 void ViewInGame_FailV2::_OnAgain() {
     if (_bOnReverse) return;
     ReportDefeat(kDefeatRetried);
-    if (InCompetition()) {
+    if (SceneMode::IsCompetition()) {
         ViewInner_GameEntryInGame::Instance()->SetTimeObjState(false);
         if (!WexoUtil::bCanGoFish) return _WillExit();
     }

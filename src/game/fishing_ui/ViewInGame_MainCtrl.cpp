@@ -17,6 +17,7 @@
 #include "game/items/EquipInfo.h"
 #include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/SceneMode.h"
 #include "game/presentation/theme/ChristmasThemeCtrl.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -79,7 +80,7 @@ void ViewInGame_MainCtrl::OnReelPress(bool ispress) {
 // A competitor's time begins with the first touch of the reel.
 void ViewInGame_MainCtrl::EnterCompetition() {
     UserInfo& user = UserInfo::Instance();
-    if (!user.m_strGameStartTime.empty() || TUI_WorldSphere::m_GameEntryType == GameEntryType::None) return;
+    if (!user.m_strGameStartTime.empty() || !SceneMode::IsCompetition()) return;
     GoUtil::TrySendGameEntryZhuCe();
     user.m_strGameStartTime = user.m_strGameTime;
     const DateTime timeUp = WexoUtil::StringToDate(user.m_strGameStartTime).AddMinutes(kCompetitionMinutes);

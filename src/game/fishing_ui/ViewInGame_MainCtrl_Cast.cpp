@@ -117,7 +117,7 @@ void ViewInGame_MainCtrl::IsLesson1Cast() {
     const bool isChallenge = TUI_WorldSphere::sm_bChallenge;
     if (isChallenge) {
         InGameUICtrl::GetCtrl_CountDown()->StartCounting();
-        if (OldDataEyesCtrl::OldDataEyes) DD::L("挑战模式的抛竿次数");
+        DD::Old("挑战模式的抛竿次数");
     }
     OnCastJudged();
     InGameCoreCtrl::SafePlayEffectSound(INGAME_EFFECT_SOUND::CastB);
@@ -226,7 +226,7 @@ void ViewInGame_MainCtrl::ShowNotEnoughEnergy() {
 
 void ViewInGame_MainCtrl::ShowEnergyShop() {
     UIBuyManager::ShowChargeUI(BuyType::Energy, "钓鱼游戏中-体力不够自动弹出");
-    if (OldDataEyesCtrl::OldDataEyes) DD::L("体力—自动弹出");
+    DD::Old("体力—自动弹出");
 }
 
 void ViewInGame_MainCtrl::Nooperation(std::string_view key) {

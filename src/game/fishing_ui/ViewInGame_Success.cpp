@@ -23,6 +23,7 @@
 #include "game/player/UserInfo.h"
 #include "game/player/trades/LocalMsg.h"
 #include "game/presentation/CameraSub.h"
+#include "game/presentation/SceneMode.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
@@ -48,10 +49,6 @@ constexpr float kFadeOutSeconds = 0.35f;
 constexpr float kDimmed = 0.5f;
 constexpr float kRewardsHeight = 132;
 constexpr float kRewardsWithGrowthHeight = 192;
-
-bool InCompetition() {
-    return TUI_WorldSphere::m_GameEntryType != GameEntryType::None;
-}
 
 void SetShown(const Component& part, bool shown) {
     part.GetNode().SetActive(shown);
@@ -130,7 +127,7 @@ void ViewInGame_Success::LoadResult() {
     _InfoLoad();
     if (GoDoor::Daddy) _TryRank();
     _Play(true);
-    if (InCompetition()) UploadGameEntry();
+    if (SceneMode::IsCompetition()) UploadGameEntry();
 }
 
 void ViewInGame_Success::LayOutForMode() {
@@ -138,7 +135,7 @@ void ViewInGame_Success::LayOutForMode() {
     const bool isChristmas = TUI_WorldSphere::sm_bChristmasActivities;
     const bool hasChoice = !isChallenge && !isChristmas;
 
-    SetShown(*m_btnPutInAqua, hasChoice && !InCompetition());
+    SetShown(*m_btnPutInAqua, hasChoice && !SceneMode::IsCompetition());
     SetShown(*m_btnSell, hasChoice);
     SetShown(*m_btnChallengeComplete, !hasChoice);
     SetShown(*m_gChallengePass, isChallenge);
@@ -162,7 +159,7 @@ void ViewInGame_Success::LayOutForMode() {
 
 void ViewInGame_Success::LayOutForKind() {
     constexpr float kSoleButtonX = 62;
-    m_btnSell->GetNode().SetLocalX(InCompetition() ? kSoleButtonX : 0);
+    m_btnSell->GetNode().SetLocalX(SceneMode::IsCompetition() ? kSoleButtonX : 0);
     // Litter's button looks dead too, but explains itself.
     m_btnSell->SetIsEnabled(!m_catch.IsKey());
     SetAquaGrowthInfo(m_catch.IsFish());
@@ -173,7 +170,7 @@ void ViewInGame_Success::LayOutForKind() {
         m_btnPutInAqua->SetIsEnabled(true);
         return;
     }
-    const bool isRelease = m_catch.IsFish() && InCompetition();
+    const bool isRelease = m_catch.IsFish() && SceneMode::IsCompetition();
     Dress(*m_btnSell, "buttonGold", isRelease ? "放生" : "_Sell");
     Dress(*m_btnPutInAqua, "buttonGreen", "_Suc_Raise", m_catch.IsFish() ? 1 : kDimmed);
     m_btnPutInAqua->SetIsEnabled(m_catch.IsFish());

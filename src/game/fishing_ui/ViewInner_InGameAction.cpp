@@ -23,6 +23,7 @@
 #include "game/platform/UmengSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/CameraSub.h"
+#include "game/presentation/SceneMode.h"
 #include "game/quests/windows/ViewX_QQQuest.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
 #include "game/shell/framework/FitMode.h"
@@ -56,10 +57,6 @@ constexpr int kBeginnerCatches = 5;
 constexpr int kChallengeLevel = 7;
 constexpr float kEntryLockSeconds = 0.5f;
 constexpr float kSuccessTopDelay = 0.1f;
-
-bool InCompetition() {
-    return TUI_WorldSphere::m_GameEntryType != GameEntryType::None;
-}
 
 bool IsBetweenCasts() {
     const Ref<RodCtrl> rod = InGameCoreCtrl::Instance().m_ElementCtrl_Rod;
@@ -185,7 +182,7 @@ void ViewInner_InGameAction::TryTweenIn() {
     TryMark(kQuestHandDepth);
     UpdateGiftState();
     ViewX_QQQuest::DailyQuestCompleteNum(0);
-    if (InCompetition()) {
+    if (SceneMode::IsCompetition()) {
         ViewX_QQQuest::HidePanel();
         GameEntryAnchorIn();
     } else {
@@ -210,7 +207,7 @@ void ViewInner_InGameAction::TryTweenOut() {
     TweenY(m_tmBarContainerTopInfo, kTopInfo.out, kTopInfo.seconds);
     ViewInner_CommonTop::Instance()->SwitchTopBar(false, true);
     TweenX(m_tmBarEquip, kEquipment.out, kEquipment.seconds);
-    if (InCompetition()) GameEntryAnchorOut();
+    if (SceneMode::IsCompetition()) GameEntryAnchorOut();
 }
 
 void ViewInner_InGameAction::GameEntryAnchorIn() {

@@ -113,6 +113,14 @@ inline void L(std::string_view event, std::string_view description) {
     DataEyeSDK::OnEvent(event, description);
 }
 
+// One of the older reports, sent only while those are switched on.
+inline void Old(std::string_view event) {
+    if (OldDataEyesCtrl::OldDataEyes) L(event);
+}
+inline void Old(std::string_view event, std::string_view description) {
+    if (OldDataEyesCtrl::OldDataEyes) L(event, description);
+}
+
 }  // namespace DD
 
 }  // namespace nv

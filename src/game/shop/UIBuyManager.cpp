@@ -27,15 +27,15 @@ void UIBuyManager::ShowChargeUI(BuyType eType, std::string_view strEventParam) {
     switch (eType) {
         case BuyType::Jewel:
             SingleView<ViewTiny_BuyJewel>::Instance()->Show(0);
-            return ItemWindows::ReportOld("进入商城--钻石", place);
+            return DD::Old("进入商城--钻石", place);
         case BuyType::Gold:
             SingleView<ViewTiny_BuyGod>::Instance()->Show();
             DD::L("点金功能", "点金—界面弹出");
-            return ItemWindows::ReportOld("进入商城--金币", place);
+            return DD::Old("进入商城--金币", place);
         case BuyType::Energy:
             SingleView<ViewTiny_BuyCharge>::Instance()->Show();
             DD::L("体力功能", "体力—界面弹出");
-            return ItemWindows::ReportOld("进入商城--体力", place);
+            return DD::Old("进入商城--体力", place);
     }
 }
 

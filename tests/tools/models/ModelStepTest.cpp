@@ -85,6 +85,8 @@ TEST_F(ModelBake, AFaultInADescriptionNamesItsLine) {
         {"fish Fish_A like small\n  body dept=3", "Lake.model:2: 'body' has no use for 'dept'"},
         {"fish Fish_A like small\n  wings span=3", "Lake.model:2: a fish has no 'wings'"},
         {"fish Fish_A like small\n  skin back=red", "Lake.model:2: 'back' must be a colour"},
+        {"fish Fish_A like small\n  skin back=#fff", "Lake.model:2: 'back' must be a colour"},
+        {"fish Fish_A like small\n  skin back=#12345g", "Lake.model:2: 'back' must be a colour"},
         {"fish Fish_A like small\n  eye size=big", "Lake.model:2: 'size' must be numbers"},
         {"fish Fish_A like small\n  spots size=1 color=#000000",
          "Lake.model:2: 'spots' needs a value for 'gap'"},

@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/scene/Fields.h"
+
 namespace nv::bake::models {
 namespace {
 
@@ -123,12 +125,9 @@ std::vector<Vec3> Statement::Triples(std::string_view name) const {
 
 Rgb Statement::Color(std::string_view name) const {
     const std::string& text = Text(name);
-    const char* end = text.data() + text.size();
-    unsigned bits = 0;
-    if (text.size() != 7 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-        Reject(name, "a colour #rrggbb");
-    }
-    return Rgb(bits >> 16, (bits >> 8) & 0xff, bits & 0xff) / 255.0f;
+    nv::Color colour;
+    if (text.size() != 7 || !FromText(text, colour)) Reject(name, "a colour #rrggbb");
+    return {colour.r, colour.g, colour.b};
 }
 
 std::vector<Description> Description::Parse(std::string_view text, const Path& file) {

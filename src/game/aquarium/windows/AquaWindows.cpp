@@ -56,14 +56,6 @@ void ShowFishName(Label& label, const FishingAquaFish& fish) {
     label.SetColor(TargetFishInfo::FishNameColor(fish.m_iGradeFish));
 }
 
-void Report(std::string_view event) {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(event);
-}
-
-void Report(std::string_view event, std::string_view label) {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(event, label);
-}
-
 void ReportTank(std::string_view tank, std::string_view what) {
     if (OldDataEyesCtrl::OldDataEyes)
         DataEyeSDK::SendDataEyeEvent(fmt::format("水族箱-点击{}{}", LocalizationFish::Get(tank), what));

@@ -27,10 +27,7 @@ void ShowPrice(Node& pill, TankPrice price);
 void ShowTank(Node& card, std::string_view tank);
 void ShowFishName(Label& label, const FishingAquaFish& fish);
 
-// Only where the older analytics are switched on.
-void Report(std::string_view event);
-void Report(std::string_view event, std::string_view label);
-// "水族箱-点击", the tank's name and what was done with it.
+// "水族箱-点击", the tank's name and what was done with it; only where the older analytics are switched on.
 void ReportTank(std::string_view tank, std::string_view what);
 
 // The takings for some fish of the tank being viewed, at their worth now.

@@ -18,6 +18,7 @@
 #include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/aquarium/windows/ViewTiny_CloseDoor.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/SingleView.h"
@@ -43,7 +44,7 @@ void ViewInner_Aquarium::OnCreate() {
     IViewInner::OnCreate();
     Instance = this;
     m_btnFullScreen->onClick.Set(this, [this] {
-        AquaWindows::Report("水族箱--点击全屏按钮");
+        DD::Old("水族箱--点击全屏按钮");
         VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
         _FullScreenIn();
     });
@@ -115,7 +116,7 @@ void ViewInner_Aquarium::OnUpdate() {
     const bool idle = _eWatchMode == WatchMode::WM2_NotFull && !IsInUse();
     _fTimeAutoFullCur = idle ? _fTimeAutoFullCur + Time::Delta() : 0;
     if (_fTimeAutoFullCur < kIdleSeconds) return;
-    AquaWindows::Report("水族箱--自动全屏");
+    DD::Old("水族箱--自动全屏");
     _FullScreenIn();
 }
 

@@ -12,6 +12,7 @@
 #include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/aquarium/windows/ViewTiny_BuyAqua.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
@@ -68,10 +69,10 @@ void ViewInner_AquariumItem::_ClickAquaBtn() {
     ViewInner_Aquarium::Instance->ScaningOtherItemsBtn();
 
     if (!UserInfo::AquaData().IsUserInclude(m_strAquaID)) {
-        AquaWindows::Report("水族箱--点击解锁按钮");
+        DD::Old("水族箱--点击解锁按钮");
         ViewTiny_BuyAqua::Offer(m_strAquaID);
     } else if (m_strAquaID != ViewedTank::Id()) {
-        AquaWindows::Report("水族箱触发事件", "点击进入按钮");
+        DD::Old("水族箱触发事件", "点击进入按钮");
         ViewInner_Aquarium::Instance->Enter(m_strAquaID);
     } else if (!hadButtonsOut) {
         FanOutButtons();
@@ -97,14 +98,14 @@ void ViewInner_AquariumItem::PutButtonsBack() {
 
 void ViewInner_AquariumItem::_ClickExpandAqua() {
     PlayTapSound();
-    AquaWindows::Report("水族箱--点击扩充按钮");
+    DD::Old("水族箱--点击扩充按钮");
     if (m_questMark) m_questMark->Destroy();
     ViewTiny_BuyAqua::Offer(m_strAquaID);
 }
 
 void ViewInner_AquariumItem::_ClickSetMainAqua() {
     PlayTapSound();
-    AquaWindows::Report("水族箱--点击设为主要按钮");
+    DD::Old("水族箱--点击设为主要按钮");
     MsgManager::SetMainAqua(m_strAquaID);
     ViewInner_Aquarium::Instance->UpdateItem();
 }

@@ -3,6 +3,7 @@
 #include "game/aquarium/windows/AquaWindows.h"
 #include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/aquarium/windows/ViewTiny_SaleAll.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -18,11 +19,11 @@ NV_COMPONENT(ViewInner_Btn);
 
 void ViewInner_Btn::OnCreate() {
     btnSallBig->onClick.Set(this, [] {
-        AquaWindows::Report("水族箱--点击出售成年鱼按钮");
+        DD::Old("水族箱--点击出售成年鱼按钮");
         OnSaleAllFish(true);
     });
     btnSallAll->onClick.Set(this, [] {
-        AquaWindows::Report("水族箱--点击出售全部按钮");
+        DD::Old("水族箱--点击出售全部按钮");
         OnSaleAllFish(false);
         if (Tut_Switch::sm_bTutAqua) PreStart::Instance()->CommonMarkDestroy(false);
     });

@@ -9,6 +9,7 @@
 #include "game/aquarium/windows/ViewTiny_MoveToOther.h"
 #include "game/aquarium/windows/ViewTiny_SaleFish.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
@@ -27,12 +28,12 @@ NV_COMPONENT(ViewInner_InformaBar);
 void ViewInner_InformaBar::OnCreate() {
     IViewInner::OnCreate();
     SaleClick->onClick.Set(this, [this] {
-        AquaWindows::Report("水族箱--点击出售按钮");
+        DD::Old("水族箱--点击出售按钮");
         SingleView<ViewTiny_SaleFish>::Instance()->Show(m_nId);
         ViewInner_InAqua::Instance->CloseButtonClick();
     });
     MoveToClick->onClick.Set(this, [this] {
-        AquaWindows::Report("水族箱--点击转移按钮");
+        DD::Old("水族箱--点击转移按钮");
         SingleView<ViewTiny_MoveToOther>::Instance()->Show(m_nId);
         ViewInner_InAqua::Instance->CloseButtonClick();
     });

@@ -10,6 +10,7 @@
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/foundation/tables/Data_Aquarium.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/platform/UmengSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
@@ -75,7 +76,7 @@ void ViewTiny_BuyAqua::YesButtonClick() {
 }
 
 void ViewTiny_BuyAqua::OnExpanded(const std::string& newId) {
-    AquaWindows::Report("水族箱--成功扩充");
+    DD::Old("水族箱--成功扩充");
     const AquaWindows::TankPrice paid(newId);
     UmengSDK::UseVirtualMoney(paid.isCash ? UmengSDK::extension_aqua_jewel : UmengSDK::extension_aqua_gold, 1,
                               paid.amount);
@@ -88,7 +89,7 @@ void ViewTiny_BuyAqua::OnExpanded(const std::string& newId) {
 }
 
 void ViewTiny_BuyAqua::OnBought() {
-    AquaWindows::Report("水族箱", "成功购买-" + m_strAquaID);
+    DD::Old("水族箱", "成功购买-" + m_strAquaID);
     AchievementInfo::RefreshAchvBuyAqua();
     UserInfo::SaveNow("buyaqua");
     UmengSDK::UseVirtualMoney(LocalizationFish::Get(TankId::Base(m_strAquaID)), 1,

@@ -9,6 +9,7 @@
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/aquarium/windows/ViewInner_InAqua.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/resources/LocalizationFish.h"
 
@@ -36,7 +37,7 @@ void ViewTiny_SaleFish::Show(int slot) {
 void ViewTiny_SaleFish::SaleButtonClick() {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     AquaWindows::Sale::Of(m_nID).Complete();
-    AquaWindows::Report("水族箱触发事件", "出售鱼");
+    DD::Old("水族箱触发事件", "出售鱼");
     Out();
     ViewInner_Aquarium::Instance->UpdateItem();
 }

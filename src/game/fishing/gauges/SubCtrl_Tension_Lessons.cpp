@@ -8,8 +8,6 @@
 #include "game/fishing/FirstCatches.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
-#include "game/fishing/actors/FishCtrl.h"
-#include "game/fishing/actors/RodCtrl.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
@@ -189,20 +187,13 @@ void SubCtrl_Tension::TutArrowShow(bool b) {
 // ---- The stops
 
 void SubCtrl_Tension::PauseFight() {
-    InGameCoreCtrl& core = InGameCoreCtrl::Instance();
     Show(m_wTensionWidget, false);
     Reel().ClosemHintTextBg();
-    if (core.IsPauseForBeginner()) return;  // a second pause would lose the states that the first one kept
-    core.m_ElementCtrl_Fish->IsPauseForBeginner = true;
-    core.m_ElementCtrl_Fish->Pause();
-    core.m_ElementCtrl_Rod->Pause();
+    InGameCoreCtrl::Instance().PauseForBeginner();
 }
 
 void SubCtrl_Tension::ResumeFight() {
-    InGameCoreCtrl& core = InGameCoreCtrl::Instance();
-    core.m_ElementCtrl_Fish->IsPauseForBeginner = false;
-    core.m_ElementCtrl_Fish->ResumeWithOutJump();
-    core.m_ElementCtrl_Rod->Resume();
+    InGameCoreCtrl::Instance().ResumeAfterBeginner();
     InGameStateCtrl::SETCurrent(STATE_INGAME::Fighting);
 
     Show(m_wTensionWidget, Tut_Switch::sm_bTutTension);

@@ -4,7 +4,6 @@
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/fishing/actors/FishCtrl.h"
-#include "game/fishing/actors/RodCtrl.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
@@ -92,10 +91,7 @@ Routine SubCtrl_LineLength::LineNextTecahing() {
     m_sprLineBG->Restart();
     m_hintCollider->SetActive(true);
 
-    InGameCoreCtrl& core = InGameCoreCtrl::Instance();
-    core.m_ElementCtrl_Fish->IsPauseForBeginner = true;
-    core.m_ElementCtrl_Fish->Pause();
-    core.m_ElementCtrl_Rod->Pause();
+    InGameCoreCtrl::Instance().PauseForBeginner();
     co_await Seconds(kReadingSeconds);
     AskForTap("New_Distance_teachingtip_09", [this] { BeginGuidedFight(); });
 }
@@ -112,10 +108,7 @@ void SubCtrl_LineLength::AskForTap(std::string_view key, Action onTap) {
 }
 
 void SubCtrl_LineLength::BeginGuidedFight() {
-    InGameCoreCtrl& core = InGameCoreCtrl::Instance();
-    core.m_ElementCtrl_Fish->IsPauseForBeginner = false;
-    core.m_ElementCtrl_Fish->ResumeWithOutJump();
-    core.m_ElementCtrl_Rod->Resume();
+    InGameCoreCtrl::Instance().ResumeAfterBeginner();
 
     m_lesson.newTutUpdate = true;
     m_FlickerGreen->SetActive(false);

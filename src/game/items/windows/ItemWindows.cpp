@@ -28,12 +28,9 @@ void Play(UI_SOUND sound) {
     VoiceCtrl_UI::Instance()->PlayUISound(sound);
 }
 
-void ReportOld(std::string_view event) {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(event);
-}
-
-void ReportOld(std::string_view event, std::string_view label) {
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(event, label);
+void ReportUpgradeStep(const StoreBaseItem& item, std::string_view step) {
+    const int band = item.m_nLv > 30 ? 31 : item.m_nLv > 15 ? 16 : 1;
+    DD::L("强化功能", Format("{0}级{1}", band, step));
 }
 
 void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> lines, Color color) {
@@ -45,14 +42,14 @@ void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> 
 
 bool ShowShortage(const ReqData_TradeIn& request, const ResData_TradeIn& result) {
     if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughJewel)) {
-        ReportOld("钻石—自动弹出");
+        DD::Old("钻石—自动弹出");
         ViewTiny_Common::FastType_NotEnoughCash(request.m_iJewelPrice - UserInfo::UserData().Jewel());
         return true;
     }
     if (result.IsCodeEqual(StandardMsg::Code_TradeEnoughGold)) {
-        ReportOld("金币—自动弹出");
+        DD::Old("金币—自动弹出");
         ViewTiny_Common::FastType_NotEnoughGold();
-        ReportOld("进入商城--金币");
+        DD::Old("进入商城--金币");
         return true;
     }
     return false;

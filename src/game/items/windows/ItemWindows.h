@@ -16,9 +16,8 @@
 namespace nv::ItemWindows {
 
 void Play(UI_SOUND sound);
-// Sends one of the older analytics events, if those are switched on.
-void ReportOld(std::string_view event);
-void ReportOld(std::string_view event, std::string_view label);
+// A step of an upgrade, reported with the item's level band: from level 1, 16 or 31.
+void ReportUpgradeStep(const StoreBaseItem& item, std::string_view step);
 
 // Writes texts into labels from the first on, and empties the labels that are left.
 void ShowLines(std::span<const Ref<Label>> labels, std::span<const std::string> lines, Color color);

@@ -248,13 +248,13 @@ void ViewInner_BagItemInfo::OnBuyGold() {
 }
 
 void ViewInner_BagItemInfo::OnSell() {
-    if (m_data->IsRodOrReel()) ItemWindows::ReportOld("出售—点击出售");
+    if (m_data->IsRodOrReel()) DD::Old("出售—点击出售");
     Post(BagDetailEvent::SellIt);
 }
 
 void ViewInner_BagItemInfo::OnGoChest() {
     PostBagDetailEvent(BagDetailEvent::GoChest, m_data);
-    ItemWindows::ReportOld(Format("{0}进入宝箱", m_data->m_strQuanCheng));
+    DD::Old(Format("{0}进入宝箱", m_data->m_strQuanCheng));
 }
 
 }  // namespace nv

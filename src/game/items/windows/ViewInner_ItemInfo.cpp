@@ -30,11 +30,6 @@ namespace {
 
 constexpr float kTapLockSeconds = 0.5f;
 
-// The first level of the band that the statistics count an item in.
-int LevelBand(int level) {
-    return level > 30 ? 31 : level > 15 ? 16 : 1;
-}
-
 }  // namespace
 
 NV_COMPONENT(ViewInner_ItemInfo);
@@ -92,12 +87,12 @@ void ViewInner_ItemInfo::ShowLevel(BagViewType viewType) {
 }
 
 void ViewInner_ItemInfo::OnRepair() {
-    ItemWindows::ReportOld("维修—点击维修");
+    DD::Old("维修—点击维修");
     Post(BagDetailEvent::RepairIt);
 }
 
 void ViewInner_ItemInfo::OnUpgrade() {
-    DD::L("强化功能", Format("{0}级点击装备强化按钮", LevelBand(m_data->m_nLv)));
+    ItemWindows::ReportUpgradeStep(*m_data, "点击装备强化按钮");
     Post(BagDetailEvent::UpgradeIt);
 }
 

@@ -16,6 +16,7 @@
 #include "game/items/windows/BagMarks.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewItem_CommonItem.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -189,8 +190,7 @@ void ViewItem_Store::OnTap() {
 
 void ViewItem_Store::_EquipIt() {
     const bool usable = IsUsable(*m_data);
-    if (usable && PropCommon::IsExistProp(PropType::PT_Drug, m_data->m_strPropID))
-        ItemWindows::ReportOld("出售—点击出售");
+    if (usable && PropCommon::IsExistProp(PropType::PT_Drug, m_data->m_strPropID)) DD::Old("出售—点击出售");
     PostBagDetailEvent(usable ? BagDetailEvent::user : BagDetailEvent::EquipIt, m_data);
 }
 

@@ -128,7 +128,7 @@ void ViewTiny_Bag::In() {
 
     mPanel->SetAlpha(0);
     PreStart::GoCoroutine(_ShowPanelAnima(true));
-    ItemWindows::ReportOld("背包-进入背包");
+    DD::Old("背包-进入背包");
     EquipInitialize();
 }
 
@@ -172,7 +172,7 @@ void ViewTiny_Bag::Out() {
     m_actGiftOut();
     if (m_viewUpgrade) std::exchange(m_viewUpgrade, nullptr)->Suicide();
     if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::OnEventEnd_Time(kStayEvent);
-    ItemWindows::ReportOld("背包-退出背包");
+    DD::Old("背包-退出背包");
 }
 
 // ---- Views and tabs
@@ -182,7 +182,7 @@ void ViewTiny_Bag::OnViewButton(BagViewType view) {
     VIEWTYPE = view;
     ItemWindows::Play(UI_SOUND::GoUI);
     RefreshViewChange();
-    ItemWindows::ReportOld(view == BagViewType::Bag ? "商城进入背包界面" : "背包进入商城界面");
+    DD::Old(view == BagViewType::Bag ? "商城进入背包界面" : "背包进入商城界面");
 }
 
 void ViewTiny_Bag::OnTab(Tab tab) {
@@ -190,8 +190,7 @@ void ViewTiny_Bag::OnTab(Tab tab) {
     if (tab != Tab::Rod || std::exchange(Isplayonfisrtin, true)) ItemWindows::Play(UI_SOUND::ShopEquipChance);
     RefreshItems(tab);
     TogIconChange(ITEMTYPE);
-    ItemWindows::ReportOld(m_lastViewType == BagViewType::Bag ? "背包" : "商店",
-                           kTabEvents.at(static_cast<int>(tab)));
+    DD::Old(m_lastViewType == BagViewType::Bag ? "背包" : "商店", kTabEvents.at(static_cast<int>(tab)));
 }
 
 void ViewTiny_Bag::TogIconChange(Tab tab) {

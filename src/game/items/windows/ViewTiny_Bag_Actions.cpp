@@ -17,6 +17,7 @@
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/items/windows/ViewTiny_Baptize.h"
 #include "game/items/windows/ViewTiny_Upgrade.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/platform/UmengSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
@@ -159,7 +160,7 @@ Routine ViewTiny_Bag::_OnGoChest() {
     if (UISceneManager::IsInGame()) {
         SingleView<UI_InGame>::Instance()->GoChestInGame();
     } else if (UI_HouseMenu::Instance) {
-        ItemWindows::ReportOld("背包-打开宝箱");
+        DD::Old("背包-打开宝箱");
         UI_HouseMenu::Instance->m_delChest();
     }
     ActOut = nullptr;

@@ -19,6 +19,7 @@
 #include "game/items/windows/ViewInner_BagItemInfo.h"
 #include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/SaveData_EquipOnEquip.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/InputHold.h"
@@ -163,7 +164,7 @@ bool ViewTiny_Bag::_IsInfo(ViewItem_Store& cell) {
     }
     if (item.m_shopPlace == BagSlotType::Extend) {
         OnBuySlot();
-        ItemWindows::ReportOld("背包不足—点击购买新的背包");
+        DD::Old("背包不足—点击购买新的背包");
     }
     return item.m_shopPlace == BagSlotType::Item;
 }

@@ -7,6 +7,7 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_Bag.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/platform/UmengSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/StandardTrade.h"
@@ -50,7 +51,7 @@ void AnnounceSlots(const ReqData_TradeIn& request) {
     } else {
         UmengSDK::UseVirtualMoney(UmengSDK::intensify_bag_coin, 1, request.m_iGoldPrice);
     }
-    ItemWindows::ReportOld("背包不足—成功购买新的背包");
+    DD::Old("背包不足—成功购买新的背包");
     if (UISceneManager::IsBagOrStore()) ViewTiny_Bag::Instance()->RefreshCurrent();
     ViewTiny_Common::InstantiateSimple("_Shop_BuyBagSuccess", [] { ShowChest(true); });
 }

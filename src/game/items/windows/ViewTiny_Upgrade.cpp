@@ -13,6 +13,7 @@
 #include "game/items/StoreBaseItem.h"
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/StandardTrade.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -93,7 +94,7 @@ void ViewTiny_Upgrade::In() {
     IView_Tiny::In();
     SetPanelDepth(std::max(mPanel->Depth(), showdep ? kDepthOverPopup : kDepth));
     ItemWindows::Play(UI_SOUND::PublicIn);
-    ItemWindows::ReportOld("强化—进入强化界面");
+    DD::Old("强化—进入强化界面");
 }
 
 void ViewTiny_Upgrade::Out() {

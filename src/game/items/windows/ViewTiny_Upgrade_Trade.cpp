@@ -24,19 +24,14 @@ namespace {
 
 constexpr float kPressLockSeconds = 0.5f;
 
-void ReportStep(const StoreBaseItem& item, const char* step) {
-    const char* band = item.m_nLv < 16 ? "1级" : item.m_nLv < 31 ? "16级" : "31级";
-    DD::L("强化功能", std::string(band) + step);
-}
-
 }  // namespace
 
 void ViewTiny_Upgrade::Press(UpgradeType kind) {
     GeneralProp* owned = UserInfo::Instance().GetProp(_currData->m_nPropUID);
     if (!owned) return;
     const bool forGold = kind == UpgradeType::Normal;
-    ReportStep(*_currData, forGold ? "点击普通强化" : "点击钻石强化");
-    ItemWindows::ReportOld(forGold ? "普通强化—点击付费按钮" : "高级强化—点击付费按钮");
+    ItemWindows::ReportUpgradeStep(*_currData, forGold ? "点击普通强化" : "点击钻石强化");
+    DD::Old(forGold ? "普通强化—点击付费按钮" : "高级强化—点击付费按钮");
     ViewMask::LockSecond(kPressLockSeconds);
     // A jewel upgrade takes both offers away until the answer; the gold one only its own.
     m_buttons[static_cast<std::size_t>(UpgradeType::Normal)]->SetIsEnabled(false);
@@ -52,7 +47,7 @@ void ViewTiny_Upgrade::Press(UpgradeType kind) {
     const bool success =
         !forGold || StandardTrade::CalcUpgradeSuccess(true, NextLevel(), owned->m_upgradeNum);
     if (forGold) owned->m_upgradeNum = success ? 0 : owned->m_upgradeNum + 1;
-    if (forGold && success) ReportStep(*_currData, "普通强化成功");
+    if (forGold && success) ItemWindows::ReportUpgradeStep(*_currData, "普通强化成功");
 
     ReqData_TradeIn& request = attempt.request;
     request.m_strTradeType = StandardMsg::Evt_Trade_UpgradeItem;
@@ -104,7 +99,7 @@ void ViewTiny_Upgrade::Report(const Attempt& attempt, bool success) const {
     const bool asGold = forGold || !success;
     UmengSDK::UseVirtualMoney(UmengSDK::JudgeEquipment(request.m_strItemID, EquipOpraType::intensify, asGold),
                               1, asGold ? request.m_iGoldPrice : request.m_iJewelPrice);
-    ReportStep(*_currData, asGold ? "成功进行普通强化" : "成功进行钻石强化");
+    ItemWindows::ReportUpgradeStep(*_currData, asGold ? "成功进行普通强化" : "成功进行钻石强化");
     if (attempt.price.coupon) {
         ItemWindows::ReportCoupon("Coupon_Upgrade", "Coupon_upgrade", forGold,
                                   static_cast<float>(attempt.price.full), *attempt.price.coupon);

@@ -20,6 +20,7 @@
 #include "game/items/StoreInfo.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewItem_CommonItem.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/SaveData_EquipOnEquip.h"
 #include "game/player/UserInfo.h"
@@ -181,7 +182,7 @@ void View_InGameEquipInfo::SendBuyPacket(Ref<ViewTiny_ShopBuy> viewBuy, bool wit
 void View_InGameEquipInfo::OnRepair() {
     ViewMask::LockSecond(kRepairLockSeconds);
     if (DebugSwitch::GameLog) Log::Info("OnRepair");
-    ItemWindows::ReportOld("维修—点击维修");
+    DD::Old("维修—点击维修");
     const Ref<ViewTiny_ShopBuy> dialog = ItemWindows::NewRepairDialog(m_data);
     dialog->SetContentsText(ItemTexts::NameInGradeColor(m_data) + "\n[C8C8C8]" +
                             LocalizationFish::Get("_RepairDesc", m_data.m_nAllPriceGoldFix));
@@ -189,14 +190,14 @@ void View_InGameEquipInfo::OnRepair() {
 }
 
 void View_InGameEquipInfo::SendRepair(Ref<ViewTiny_ShopBuy> viewBuy) {
-    ItemWindows::ReportOld("维修—点击维修付费");
+    DD::Old("维修—点击维修付费");
     const ReqData_TradeIn request = ItemWindows::RepairRequest(m_data);
     const auto onResult = [this, viewBuy, request](const ResData_TradeIn& result) {
         if (result.IsCodeFail()) {
             ItemWindows::ShowShortage(request, result);
             return;
         }
-        ItemWindows::ReportOld("维修—成功维修");
+        DD::Old("维修—成功维修");
         m_data = ItemOf(m_nItemUID);  // so that the same wear is not charged for again
         if (viewBuy) viewBuy->CloseAct();
     };

@@ -81,8 +81,7 @@ void ViewTiny_Guide::CloseIt() {
 }
 
 void ViewTiny_Guide::OnTinyEscape() {
-    if (OldDataEyesCtrl::OldDataEyes)
-        DD::L(PreStart::FirstGuide ? "教学-企图返回键关闭界面" : "教学-再次查看关闭");
+    DD::Old(PreStart::FirstGuide ? "教学-企图返回键关闭界面" : "教学-再次查看关闭");
     if (!PreStart::FirstGuide) CloseIt();
 }
 

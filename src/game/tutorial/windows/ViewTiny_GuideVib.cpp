@@ -28,7 +28,7 @@ void ViewTiny_GuideVib::In() {
 
 void ViewTiny_GuideVib::Answer(bool vibrate) {
     UserInfo::SetData().m_bVIB = vibrate;
-    if (OldDataEyesCtrl::OldDataEyes) DD::L(vibrate ? "引导-震动开启" : "引导-震动关闭");
+    DD::Old(vibrate ? "引导-震动开启" : "引导-震动关闭");
     Out();
 }
 
