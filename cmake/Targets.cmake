@@ -56,7 +56,9 @@ function(nuvifin_program target)
     nuvifin_fill(${target} ${ARGN})
 endfunction()
 
-# Each test is a process of its own, so static state needs no reset.
+# ctest gives each test a process of its own. A test binary run whole also passes for the engine and the
+# bakery, whose process-wide state tests/support/main.cpp puts back after each test; the game keeps one
+# player and its managers for the life of the process, so not every pair of game tests can share one.
 function(nuvifin_tests target)
     nuvifin_program(${target} UNOPTIMISED ${ARGN})
     target_link_libraries(${target} PRIVATE testing)

@@ -17,7 +17,10 @@ int main(int argc, char** argv) {
                          "nuvifin");
     options.AddTo(commandLine);
     commandLine.add_option("--scene", options.firstScene)->group("");
+    bool verbose = false;
+    commandLine.add_flag("--verbose", verbose, "Prints the whole log, not only warnings and errors");
     ParseOrExit(commandLine, argc, argv);
+    Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
 
     try {
         if (options.size.x == 0) options.size = Desktop::FittingSize();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ScopedFlag.h"
 #include "engine/scene/Scene.h"
 #include "game/fishing/FightingInfo.h"
 #include "game/fishing/InGameCoreCtrl.h"
@@ -105,7 +106,7 @@ TEST_F(FishingSessionTest, AFightIsLostInThreeWays) {
 
 TEST_F(FishingSessionTest, ASnapInAChallengesFirstRunKeepsItsReason) {
     HookTirelessFish(Braking);
-    TUI_WorldSphere::sm_bChallenge = true;
+    const ScopedFlag challenge(TUI_WorldSphere::sm_bChallenge);
     Fish::m_fCurRunAwayDist = 1000;
     ReelUntil(IsLost);
     EXPECT_EQ(statesSeen.end()[-2], Braking);

@@ -140,6 +140,48 @@ TEST_F(Home, EveryButtonLeadsBackHomeWithInputFree) {
     }
 }
 
+// The bar releases only the holds it took itself: home, arriving, settles the view twice (globe and house),
+// and a window opened at the water settles it with no hold of its own.
+TEST_F(Home, SettlingTheViewLeavesTheInputLockOfOthersAlone) {
+    ViewMask::Lock(true);  // as a changing scene holds it
+    ViewInner_CommonTop::SetCurrToLock();
+    ViewInner_CommonTop::SetCurrUI(CurrUIView::Bag);
+    ViewInner_CommonTop::SetCurrUI(CurrUIView::Main);
+    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+    EXPECT_TRUE(ViewMask::IsLock());
+    ViewMask::Lock(false);
+    EXPECT_FALSE(ViewMask::IsLock());
+
+    // Two returns home close together take and release one hold each.
+    ViewInner_CommonTop::SetCurrToLock();
+    ViewInner_CommonTop::SetCurrToLock();
+    ViewInner_CommonTop::SetCurrUI(CurrUIView::Main);
+    EXPECT_TRUE(ViewMask::IsLock());
+    ViewInner_CommonTop::SetCurrUI(CurrUIView::Main);
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// Arriving home from the water, the globe and the house each settle the bar's view. That released the scene
+// change's own hold, and taps got through while the change still ran.
+TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheWaterHasEnded) {
+    pilot.Run("gofishing 1");
+    UISceneManager& scenes = *UISceneManager::Instance();
+    scenes.ChangeScene(SCENEType::UI_Main);
+    int lockedFrames = 0;
+    pilot.AwaitThat("the change of scene to end", [&] {
+        const bool changing = scenes.GetPreScene() != SCENEType::UI_Main;
+        if (changing) {
+            EXPECT_TRUE(ViewMask::IsLock()) << "after " << lockedFrames << " frames";
+            ++lockedFrames;
+        }
+        return !changing;
+    });
+    EXPECT_GT(lockedFrames, 3);
+    pilot.Wait(1);
+    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
 TEST_F(Home, BackFromTheGlobeNeedsNoPlaceListAndThenAsksBeforeQuitting) {
     TUI_WorldSphere::Instance()->BuyGoFishing();
     pilot.Wait(0.5f);

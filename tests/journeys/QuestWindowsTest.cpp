@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
+#include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/handbook/windows/ViewTiny_FishBookCompleted.h"
+#include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/quests/windows/ViewInner_DailyItem.h"
@@ -52,6 +54,7 @@ TEST(QuestWindows, ThreeDailyQuestsOpenTheFirstBoxOnceAndTomorrowStartsAfresh) {
     Pilot pilot(KnowsDailyQuests());
     pilot.Run("gofishing 1");
     const QuestList quests = RenwuSystemManager::Instance().GetQuestList_CurrDaily().value();
+    ASSERT_GE(quests.size(), 3u);
     for (int i = 0; i < 3; ++i) quests[i]->SetProgress(1'000'000);
     pilot.Run("tap dailyQuests \n wait 1");
     const int untouched = Gold();
@@ -145,7 +148,10 @@ TEST(QuestWindows, AQuestWhoseRewardIsPutOffLetsThePlayerFishAndComesBack) {
     EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
 
     const int gold = Gold();
-    pilot.Run("cast \n fight \n await sell \n tap sell \n await main/claim");
+    pilot.Run("cast");
+    TargetFishInfo::m_fCurHP = 0;  // this catch must land, whatever fish the draws bring
+    EquipInfo::m_fLineTotalLen = 10000;
+    pilot.Run("fight \n await sell \n tap sell \n await main/claim");
     EXPECT_EQ(Sight::TextOf("questTitle"), title);
     const int sold = Gold();
     pilot.Run("wait 1 \n tap main/claim \n await main/confirm");

@@ -1,5 +1,9 @@
 #include "pilot/Angler.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include "engine/core/Enum.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Sprite.h"
@@ -14,6 +18,7 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
+#include "game/shop/windows/ViewTiny_BuyCharge.h"
 #include "game/tutorial/windows/ViewTiny_CommonMask.h"
 #include "pilot/Sight.h"
 
@@ -64,6 +69,14 @@ bool IsWindowInTheWay() {
     const std::vector<Ref<IView_Tiny>>& popups = TinyPanelMgr::Popups();
     return !popups.empty() && !popups.back().As<ViewTiny_TiggerStartFishShow>() &&
            !popups.back().As<ViewTiny_CommonMask>();
+}
+
+// The reel refuses a cast without the energy for it, and offers energy for jewels instead.
+bool IsEnergyOffered() {
+    const std::vector<Ref<IView_Tiny>>& popups = TinyPanelMgr::Popups();
+    return State() == STATE_INGAME::Ready && std::ranges::any_of(popups, [](const Ref<IView_Tiny>& popup) {
+               return popup.As<ViewTiny_BuyCharge>() != nullptr;
+           });
 }
 
 bool CanCast() {
@@ -131,6 +144,11 @@ void Angler::Cast() {
     PlayUntil(
         "a bite", [] { return State() >= STATE_INGAME::Hooking; },
         [&] {
+            if (IsEnergyOffered())
+                throw PilotFailure(
+                    fmt::format("no energy for a cast ({} left): the reel opened the energy "
+                                "shop; skip lets energy come back",
+                                UserInfo::UserData().Energy()));
             // The meter moves on by a cell while the finger comes down.
             m_eyes.Look();
             if (!hasStruck && m_eyes.Seen().litCells >= SubCtrl_CastPower::kTop - 1 &&

@@ -14,6 +14,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Frame.h"
+#include "game/player/UserInfo.h"
 #include "pilot/Sight.h"
 
 namespace nv {
@@ -52,6 +53,9 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     if (game.size.x == 0) game.size = kUsualSize;
     Random::Seed(m_options.seed);
     Calendar::Simulate(m_options.date);
+    // What a game that this process played before left: its load, and the time of its day's quests.
+    UserInfo::LoadEnd = false;
+    UserInfo::Instance().m_strDailyQuestTime.clear();
     if (m_options.save) {
         Files::SetDataDirectory(game.dataDirectory);
         m_options.save->Write();

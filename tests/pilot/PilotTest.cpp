@@ -2,8 +2,10 @@
 
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
+#include "game/player/SaveData_UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -33,6 +35,21 @@ TEST(Pilot, InputThatStaysLockedIsAFailure) {
     Pilot pilot(kGallery);
     ViewMask::Lock(true);
     EXPECT_THAT([&] { pilot.Wait(31); }, testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
+}
+
+// The reel offers energy for jewels in place of a cast: the angler says so at once rather than wait for a
+// bite, and fishes on once the calendar has brought energy back.
+TEST(Pilot, FishingWithoutEnergyFailsAtOnceAndSaysWhy) {
+    PreparedSave save = PreparedSave::Named("returning");
+    save.adjust = [](SaveData_UserInfo& main, FishingPlayData&) { main.SetEnergy(2); };
+    Pilot pilot({.save = save});
+    pilot.Run("gofishing 1");
+    const double start = Time::RealExact();
+    EXPECT_THAT([&] { pilot.Run("fish 1"); },
+                testing::ThrowsMessage<PilotFailure>(HasSubstr("no energy for a cast (2 left)")));
+    EXPECT_LT(Time::RealExact() - start, 10);
+
+    pilot.Run("skip 3600\nfish 1");
 }
 
 TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {

@@ -39,7 +39,7 @@ private:
     throw std::system_error(errno, std::generic_category());
 }
 
-void WriteAndFlush(const fs::path& path, std::string_view bytes) {
+void WriteAndFlushOrThrow(const fs::path& path, std::string_view bytes) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) {
         ThrowLastError();
@@ -54,14 +54,6 @@ void WriteAndFlush(const fs::path& path, std::string_view bytes) {
     }
     if (::fsync(file.Number()) != 0) {
         ThrowLastError();
-    }
-}
-
-// Makes a rename outlast a power cut. Some file systems refuse; the file is in place all the same.
-void FlushFolder(const fs::path& path) {
-    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
-    if (folder.IsOpen()) {
-        ::fsync(folder.Number());
     }
 }
 
@@ -102,7 +94,7 @@ bool WriteAtomic(const fs::path& path, std::string_view bytes) {
     try {
         const fs::path folder = fs::absolute(path).parent_path();
         fs::create_directories(folder);
-        WriteAndFlush(temporary, bytes);
+        WriteAndFlushOrThrow(temporary, bytes);
         fs::rename(temporary, path);
         FlushFolder(folder);
         return true;
@@ -110,6 +102,23 @@ bool WriteAtomic(const fs::path& path, std::string_view bytes) {
         Log::Warning("cannot write {}: {}", path.string(), error.code().message());
         ::unlink(temporary.c_str());
         return false;
+    }
+}
+
+bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
+    try {
+        WriteAndFlushOrThrow(path, bytes);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Warning("cannot write {}: {}", path.string(), error.code().message());
+        return false;
+    }
+}
+
+void FlushFolder(const fs::path& path) {
+    const Descriptor folder(path, O_RDONLY | O_DIRECTORY);
+    if (folder.IsOpen()) {
+        ::fsync(folder.Number());
     }
 }
 

@@ -15,6 +15,15 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // bytes or the new. A failure leaves the old file alone, logs its cause as a warning and answers false.
 [[nodiscard]] bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
 
+// Writes the file where it lies, and waits until it is on the disk. A crash can leave it cut short, so it
+// suits a file that is only used once something else shows it whole. A failure logs its cause and answers
+// false.
+[[nodiscard]] bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes);
+
+// Makes the renames in a folder outlast a power cut. Some file systems refuse; the files are in place all the
+// same.
+void FlushFolder(const std::filesystem::path& folder);
+
 bool Exists(const std::filesystem::path& path);
 
 // Where the player's files live: "nuvifin" in the user's data directory, unless the host sets another.

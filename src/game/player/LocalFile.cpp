@@ -37,6 +37,8 @@ NV_COMPONENT(LocalFile);
 
 void LocalFile::ReadAtStart() {
     bReadEnd = false;
+    // A save that a crash cut off is finished, or taken back, before the files are looked at.
+    SaveFile::FinishInterruptedSet();
     CheckFile();
     _ReadLocalSaveVer();
     if (State == LFileState::Ok) _ReadMainInfo();

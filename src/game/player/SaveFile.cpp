@@ -1,15 +1,25 @@
 #include "game/player/SaveFile.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/player/DataProtect.h"
 #include "game/player/UserInfo.h"
 
 namespace nv::SaveFile {
 namespace {
+
+namespace fs = std::filesystem;
+
+// Every file that a set may replace.
+constexpr std::array kParts{kMain, kSub, kAqua, kAchv, kSet, kVersion};
 
 // Damaged files that could not be moved. Each write tries again first.
 std::set<std::string> g_inTheWay;
@@ -33,14 +43,7 @@ bool MoveAside(const std::string& path) {
     return true;
 }
 
-}  // namespace
-
-std::string PathOf(std::string_view name) {
-    return UserInfo::RootPath().append(name);
-}
-
-Reading Read(std::string_view name) {
-    const std::string path = PathOf(name);
+Reading ReadPath(const std::string& path) {
     if (!Files::Exists(path)) return {.state = LFileState::NotExist};
     const std::string stored = Files::Read(path).value_or("");
     if (stored.empty()) return {.state = LFileState::ErrRead, .reason = "Read-Nil"};
@@ -55,6 +58,129 @@ Reading Read(std::string_view name) {
     }
 }
 
+std::string NextOf(std::string_view name) {
+    return PathOf(name).append(kNextSuffix);
+}
+
+void BeforeChange() {
+    if (BeforeEachChange) BeforeEachChange();
+}
+
+void Report(std::string_view problem, std::string_view name) {
+    Log::Warning("saving a set: {} {}", problem, name);
+    UserInfo::ExEvt(fmt::format("Commit:{}>{}", problem, name));
+}
+
+void Remove(const std::string& path) {
+    std::error_code ignored;
+    fs::remove(path, ignored);
+}
+
+// Each part of a set with its size.
+using Listing = std::vector<std::pair<std::string, std::size_t>>;
+
+// The commit file: a line "name size" for each part, then the digest of those lines.
+std::string CommitText(const Listing& parts) {
+    std::string lines;
+    for (const auto& [name, size] : parts) lines += fmt::format("{} {}\n", name, size);
+    return lines + Md5Hex(lines) + '\n';
+}
+
+// The size of each listed part. Nothing when the text is not a whole commit file.
+std::optional<Listing> ReadCommit(std::string_view text) {
+    if (!text.ends_with('\n')) return std::nullopt;
+    text.remove_suffix(1);
+    const std::size_t last = text.rfind('\n');
+    if (last == std::string_view::npos || Md5Hex(text.substr(0, last + 1)) != text.substr(last + 1))
+        return std::nullopt;
+    Listing parts;
+    for (const std::string& line : Split(text.substr(0, last), '\n')) {
+        const std::vector<std::string> words = Split(line, ' ');
+        const std::optional<int64_t> size = words.size() == 2 ? ParseLong(words[1]) : std::nullopt;
+        if (!size || *size < 0 || std::ranges::count(kParts, words[0]) == 0) return std::nullopt;
+        parts.emplace_back(words[0], static_cast<std::size_t>(*size));
+    }
+    return parts;
+}
+
+// Without a readable commit file, a part waiting beside its file must prove itself whole.
+bool IsWhole(std::string_view name, const std::string& path) {
+    if (name == kVersion) return !Files::Read(path).value_or("").empty();
+    return ReadPath(path).state == LFileState::Ok;
+}
+
+void TakePlace(std::string_view name, const std::string& next) {
+    const std::string path = PathOf(name);
+    std::error_code error;
+    if (!g_inTheWay.contains(path) || MoveAside(path)) fs::rename(next, path, error);
+    if (error || g_inTheWay.contains(path)) {
+        Report("cannot replace", name);
+        Remove(next);
+    }
+}
+
+void DropAllNext() {
+    for (const char* name : kParts) Remove(NextOf(name));
+}
+
+// Whether a file was written after the commit file: by a build that knows nothing of sets, started after the
+// crash. The set is then older than the files.
+bool OutdatedByAFile(const std::string& commit) {
+    std::error_code error;
+    const fs::file_time_type committed = fs::last_write_time(commit, error);
+    return !error && std::ranges::any_of(kParts, [&](const char* name) {
+        std::error_code missing;
+        const fs::file_time_type written = fs::last_write_time(PathOf(name), missing);
+        return !missing && written > committed;
+    });
+}
+
+// Lets the parts of a committed set take their places: those just written, or after a crash those that the
+// commit file lists. One that a crash cut off may have been overtaken.
+void Finish(const Listing* written) {
+    const std::string commit = PathOf(kCommit);
+    std::optional<Listing> listed;
+    if (!written) {
+        if (!Files::Exists(commit)) return DropAllNext();
+        if (OutdatedByAFile(commit)) {
+            Report("outdated", kCommit);
+            DropAllNext();
+            return Remove(commit);
+        }
+        listed = ReadCommit(Files::Read(commit).value_or(""));
+        if (!listed) Report("damaged", kCommit);
+        written = listed ? &*listed : nullptr;
+    }
+    for (const char* name : kParts) {
+        const std::string next = NextOf(name);
+        std::error_code missing;
+        const std::uintmax_t size = fs::file_size(next, missing);
+        if (missing) continue;
+        const bool whole =
+            written ? std::ranges::count(*written, Listing::value_type(name, size)) > 0 : IsWhole(name, next);
+        if (whole) {
+            BeforeChange();
+            TakePlace(name, next);
+        } else {
+            Report("not taken", name);
+            Remove(next);
+        }
+    }
+    Files::FlushFolder(UserInfo::RootPath());
+    BeforeChange();
+    Remove(commit);
+}
+
+}  // namespace
+
+std::string PathOf(std::string_view name) {
+    return UserInfo::RootPath().append(name);
+}
+
+Reading Read(std::string_view name) {
+    return ReadPath(PathOf(name));
+}
+
 void SetAside(std::string_view name) {
     MoveAside(PathOf(name));
 }
@@ -63,6 +189,47 @@ bool Write(std::string_view name, std::string_view text) {
     const std::string path = PathOf(name);
     if (g_inTheWay.contains(path) && !MoveAside(path)) return false;
     return Files::WriteAtomic(path, text);
+}
+
+Set::~Set() {
+    if (!m_done) Drop();
+}
+
+bool Set::Add(std::string_view name, std::string_view text) {
+    if (m_tried.empty()) UserInfo::SaveRootPath();
+    m_tried.emplace_back(name);
+    const std::string path = PathOf(name);
+    BeforeChange();
+    if ((g_inTheWay.contains(path) && !MoveAside(path)) || !Files::WriteAndFlush(NextOf(name), text)) {
+        m_failed = true;
+        return false;
+    }
+    m_parts.emplace_back(name, text.size());
+    return true;
+}
+
+bool Set::Commit() {
+    if (m_failed || m_parts.empty()) {
+        Drop();
+        return !m_failed;
+    }
+    BeforeChange();
+    if (!Files::WriteAtomic(PathOf(kCommit), CommitText(m_parts))) {
+        Drop();
+        return false;
+    }
+    m_done = true;
+    Finish(&m_parts);
+    return true;
+}
+
+void Set::Drop() {
+    m_done = true;
+    for (const std::string& name : m_tried) Remove(NextOf(name));
+}
+
+void FinishInterruptedSet() {
+    Finish(nullptr);
 }
 
 }  // namespace nv::SaveFile

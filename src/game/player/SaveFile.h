@@ -1,9 +1,12 @@
 // The files of the player's folder. A file is replaced in one step, so it is always whole, and one that
-// cannot be read is never written over.
+// cannot be read is never written over. The parts of a whole save are replaced together, as a set.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "game/foundation/JSONObject.h"
 #include "game/player/LocalFile.h"
@@ -16,6 +19,10 @@ inline constexpr const char* kAqua = "d_aqua.wtf";
 inline constexpr const char* kAchv = "d_achv.wtf";
 inline constexpr const char* kSet = "d_set.wtf";
 inline constexpr const char* kVersion = "d_ver.wtf";
+// Lies in the folder only while a set takes the place of the files before it.
+inline constexpr const char* kCommit = "d_commit.wtf";
+// What a part of a set is called until the set replaces the part's file.
+inline constexpr const char* kNextSuffix = ".next";
 
 std::string PathOf(std::string_view name);
 
@@ -31,7 +38,43 @@ Reading Read(std::string_view name);
 // Renames a damaged file to "<name>.damaged1", or the next free number.
 void SetAside(std::string_view name);
 
-// False, with the old file untouched, when the disk refuses.
+// Replaces one file. False, with the old file untouched, when the disk refuses.
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);
+
+// Parts that replace their files together: after a crash at any moment, the next start finds either all the
+// old files or all the new ones. Each part is written beside its file as "<name>.next". Once all are whole on
+// disk, the commit file lists them, and from then on the set counts as saved: the parts take their files'
+// places, and a start that finds the commit file finishes that. A set that is dropped or fails before it
+// commits leaves every old file as it was.
+class Set {
+public:
+    Set() = default;
+    Set(const Set&) = delete;
+    Set& operator=(const Set&) = delete;
+    ~Set();
+
+    // Writes a part beside its file. False when the disk refuses; the set then replaces nothing.
+    [[nodiscard]] bool Add(std::string_view name, std::string_view text);
+    // Replaces the files. False, with every old file in place, when a part or the commit file was not
+    // written.
+    [[nodiscard]] bool Commit();
+
+private:
+    void Drop();
+
+    std::vector<std::pair<std::string, std::size_t>> m_parts;  // each name with its size
+    std::vector<std::string> m_tried;
+    bool m_failed = false;
+    bool m_done = false;
+};
+
+// Finishes a set that was cut off after it committed, and throws away one that was cut off before, or that a
+// later save has overtaken (a file written after the commit file). Start-up calls it before anything reads
+// the folder.
+void FinishInterruptedSet();
+
+// Runs before each change that saving a set makes to the folder. Tests end the process there to see what a
+// crash leaves behind.
+inline std::function<void()> BeforeEachChange;
 
 }  // namespace nv::SaveFile

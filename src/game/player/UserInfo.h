@@ -24,6 +24,9 @@ class AchievementInfo;
 class RenwuItem;
 class StoreBaseItem;
 class UserAquaData;
+namespace SaveFile {
+class Set;
+}
 struct FullGift;
 struct MapData;
 struct ResData_TryFish;
@@ -413,7 +416,9 @@ private:
     void RemoveDuplicateData();
     void _SaveX(std::string_view event);
     void _CheckAndroidSpace();
-    void WriteMainPart();
+    bool _SaveMain(std::string_view event, Callback<UpState> onUpload, SaveFile::Set* set);
+    // With a set, the part waits for it.
+    void WriteMainPart(SaveFile::Set* set);
 
     void OpenAllChallenge(int iState);
 

@@ -155,14 +155,21 @@ std::string PlainText(const SavePart& part) {
     return json.ToString();
 }
 
-// A record that has not been loaded is blank, and must not replace the file.
-void WritePart(const SavePart& part, bool loaded) {
+// Writes a file alone, or adds it to a set.
+bool Store(const char* file, std::string_view text, SaveFile::Set* set) {
+    return set ? set->Add(file, text) : SaveFile::Write(file, text);
+}
+
+// A record that has not been loaded is blank, and must not replace the file. A set goes on without a part
+// whose text cannot be made, so that a fault in one record does not stop every save; a disk that refuses
+// stops the set.
+void WritePart(const SavePart& part, bool loaded, SaveFile::Set* set = nullptr) {
     const auto report = [&](std::string_view problem) {
         UserInfo::ExEvt(fmt::format("Save {}-{}", part.reportName, problem));
     };
     if (!loaded) return report("nil");
     try {
-        if (!SaveFile::Write(part.file, DataProtect::EncryptTextStr(PlainText(part)))) report("cannot write");
+        if (!Store(part.file, DataProtect::EncryptTextStr(PlainText(part)), set)) report("cannot write");
     } catch (const std::exception& error) {
         Log::Error("cannot save {}: {}", part.file, error.what());
         report(error.what());
@@ -178,11 +185,11 @@ void _ReadVer() {
     CloudFile::NeedUpdateApk();
 }
 
-void WriteVersion() {
+void WriteVersion(SaveFile::Set& set) {
     std::string version = BuildManager::GetVersion();
     if (version.empty()) return UserInfo::ExEvt("Save ver-GetNil");
     if (CloudFile::EForceUpdate == ForceUpdate::Yes) version += kUpdatePending;
-    if (!SaveFile::Write(SaveFile::kVersion, version)) UserInfo::ExEvt("SaveVersion:cannot write");
+    if (!set.Add(SaveFile::kVersion, version)) UserInfo::ExEvt("SaveVersion:cannot write");
 }
 
 // A text that is no version counts as the oldest, so that a damaged file cannot lock the player out.
@@ -231,6 +238,7 @@ bool UserInfo::CompareVersion(std::string_view oldVersion) {
 }
 
 void UserInfo::LoadSettingData(const Action& callback) {
+    SaveFile::FinishInterruptedSet();
     SetData() = {};
     const bool hadFile = LoadPart(kSetPart);
     Instance().m_settingsLoaded = true;
@@ -241,6 +249,7 @@ void UserInfo::LoadX() {
     LoadEnd = false;
     if (_bOnLoading) return ExEvt("Load Repeat");
     const ScopedFlag loading(_bOnLoading);
+    SaveFile::FinishInterruptedSet();
 
     DefaultEnergy = InitEnergy;
     DefaultChristmasEnergy = kInitChristmasEnergy;
@@ -283,21 +292,25 @@ void UserInfo::_CheckAndroidSpace() {
     if (!std::exchange(_bOnSaveCheck, true)) AutoSave::CheckSpace();
 }
 
-void UserInfo::WriteMainPart() {
+void UserInfo::WriteMainPart(SaveFile::Set* set) {
     RemoveDuplicateData();
     m_userData.m_dateLastTime = m_energyClock.Stamp();
     m_userData.m_dateChristmasLastTime = m_christmasClock.Stamp();
-    WritePart(kMainPart, true);
+    WritePart(kMainPart, true, set);
 }
 
 bool UserInfo::SaveMain(std::string_view event, Callback<UpState> onUpload) {
+    return _SaveMain(event, std::move(onUpload), nullptr);
+}
+
+bool UserInfo::_SaveMain(std::string_view event, Callback<UpState> onUpload, SaveFile::Set* set) {
     _CheckAndroidSpace();
     const ScopedFlag saving(_bOnSaving);
     if (!LoadEnd) {
         ExEvt("Save UserInfo-nil");
         return false;
     }
-    WriteMainPart();
+    WriteMainPart(set);
     if (!IsOneOf(event, kCostEvents) || GoUtil::UID() <= 0) return false;
     PrepareUpload();
     DoFile::UploadMainFile(FileTransfState::Uping, std::move(onUpload));
@@ -316,10 +329,12 @@ void UserInfo::_SaveX(std::string_view event) {
     }
     {
         const ScopedFlag saving(_bOnSaving);
-        SaveMain(event);
-        for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd);
-        WritePart(kSetPart, m_settingsLoaded);
-        WriteVersion();
+        SaveFile::Set set;
+        _SaveMain(event, {}, &set);
+        for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd, &set);
+        WritePart(kSetPart, m_settingsLoaded, &set);
+        WriteVersion(set);
+        if (!set.Commit()) ExEvt("Save-kept the old files");
         if (LoadEnd && IsOneOf(event, kUploadEvents)) {
             PrepareUpload();
             DoFile::SetTransState(FileTransfState::Uping);

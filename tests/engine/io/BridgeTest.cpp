@@ -20,7 +20,18 @@ struct EchoPhone : Phone {
     std::vector<std::string> opened;
 };
 
-TEST(Bridge, MessagesWaitForTheNextDeliveryAndSurviveAFailingReceiver) {
+// The bridge is the process's own: each test leaves it as it found it, with no phone, no receiver
+// that holds its locals and no message still on the way.
+class BridgeTest : public testing::Test {
+protected:
+    void TearDown() override {
+        for (const char* method : {"fail", "pay"}) Bridge::Listen("Boot", method, [](std::string) {});
+        Bridge::Connect(nullptr);
+        Bridge::Deliver();
+    }
+};
+
+TEST_F(BridgeTest, MessagesWaitForTheNextDeliveryAndSurviveAFailingReceiver) {
     EXPECT_THROW(Bridge::Call("pay"), BridgeError);
     EchoPhone phone;
     Bridge::Connect(&phone);
@@ -40,7 +51,7 @@ TEST(Bridge, MessagesWaitForTheNextDeliveryAndSurviveAFailingReceiver) {
     EXPECT_THAT(received, ElementsAre(R"(["gift",6,true])"));
 }
 
-TEST(Bridge, OpensOnlyWebAddresses) {
+TEST_F(BridgeTest, OpensOnlyWebAddresses) {
     EchoPhone phone;
     Bridge::Connect(&phone);
     Device::OpenUrl("file:///etc/passwd");

@@ -92,6 +92,8 @@ protected:
         m_camera->orthographic = true;
         m_camera->GetNode().SetLocalZ(-5);
     }
+    // Some tests set the light and fog by hand, with no scene to put the defaults back.
+    ~Drawing() override { Atmosphere::Current() = {}; }
 
     void WriteAsset(const std::string& path, const std::string& bytes) {
         std::ofstream(m_assets.Path() / path) << bytes;

@@ -10,6 +10,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+// Each test takes what it left, so that the next one finds it empty.
 std::string trace;
 
 std::string TakeTrace() {
@@ -127,7 +128,7 @@ TEST(Lifetime, AComponentDestroysItselfInAHookARoutineAndACallback) {
     event();
     event();
     RunFrames(4);
-    EXPECT_EQ(trace, "aaa");
+    EXPECT_EQ(TakeTrace(), "aaa");
     EXPECT_FALSE(inHook || inRoutine || inCallback);
 }
 
@@ -148,7 +149,7 @@ TEST(Lifetime, ALateReplyToADestroyedOwnerIsSkipped) {
     window->GetNode().Destroy();
     RunFrames(3);
     reply(2);
-    EXPECT_EQ(trace, "1");
+    EXPECT_EQ(TakeTrace(), "1");
 }
 
 TEST(Lifetime, ARoutineOutlivesItsComponentOnAnotherHost) {
@@ -156,7 +157,7 @@ TEST(Lifetime, ARoutineOutlivesItsComponentOnAnotherHost) {
     NewActor("host")->StartRoutine(window->Linger());
     window->GetNode().DestroyNow();
     RunSeconds(1);
-    EXPECT_EQ(trace, "text");
+    EXPECT_EQ(TakeTrace(), "text");
 }
 
 TEST(Routine, RunsToItsFirstWaitNestsAndCountsGameTime) {
@@ -170,7 +171,7 @@ TEST(Routine, RunsToItsFirstWaitNestsAndCountsGameTime) {
     RunFrames(29);
     EXPECT_FALSE(handle.IsDone());
     RunFrames(1);
-    EXPECT_EQ(trace, "12end");
+    EXPECT_EQ(TakeTrace(), "12end");
     EXPECT_TRUE(handle.IsDone());
 }
 
@@ -185,7 +186,7 @@ TEST(Routine, EndsWithItsHostsActivityButADelayedCallDoesNot) {
     EXPECT_TRUE(actor->StartRoutine(actor->Count(9)).IsDone());
     parent->SetActive(true);
     RunSeconds(1);
-    EXPECT_EQ(trace, "12late");
+    EXPECT_EQ(TakeTrace(), "12late");
 }
 
 TEST(Routine, AnExceptionEndsOnlyThatRoutineAndNamesItsHost) {
@@ -194,7 +195,7 @@ TEST(Routine, AnExceptionEndsOnlyThatRoutineAndNamesItsHost) {
     actor->StartRoutine(actor->CallTouch(nullptr));
     actor->StartRoutine(actor->Count(3));
     RunFrames(5);
-    EXPECT_EQ(trace, "123");
+    EXPECT_EQ(TakeTrace(), "123");
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("stage/actor (Actor): used a Actor that is absent")));
 }
 
@@ -210,7 +211,7 @@ TEST(Event, HandlersMayChangeTheListAndFailAlone) {
     second = event.Add([] { trace += "second"; });
     event.Add(NewActor().Get(), &Actor::Hear);
     event(7);
-    EXPECT_EQ(trace, "7");
+    EXPECT_EQ(TakeTrace(), "7");
     EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("first")));
 }
 

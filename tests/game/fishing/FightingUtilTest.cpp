@@ -46,6 +46,9 @@ protected:
         EquipInfo::m_fCurTensRate = 0.5f;
         EquipInfo::m_fReelDist = 10;
         EquipInfo::m_fInvReelDist = 6;
+        EquipInfo::m_bLoseTens = false;
+        EquipInfo::m_fLoseTensVal = 0;
+        EquipInfo::m_fOverTensTime = 0;
         Fish::m_fPower = 6;
         Fish::m_fCurHP = 1000;
         Fish::m_fVirDist = distance;

@@ -8,6 +8,9 @@ namespace {
 
 class EventManagerTest : public testing::Test {
 protected:
+    // The listeners hold this fixture, and the event manager is the process's own.
+    ~EventManagerTest() override { EventManager::UnSubscriber("evt"); }
+
     ISubscriber Listen(char name, Action then = {}) {
         return EventManager::Subscribe("evt", [=, this] {
             m_heard += name;

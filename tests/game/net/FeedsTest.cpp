@@ -4,6 +4,7 @@
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "game/activities/Commondata_Activitys.h"
+#include "game/activities/GameEntryTime.h"
 #include "game/activities/HttpActivity.h"
 #include "game/activities/TimedEvents.h"
 #include "game/social/CallBoardItemData.h"
@@ -71,6 +72,7 @@ TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
 }
 
 TEST_F(Feeds, RechargeProgressSurvivesAnUnknownClock) {
+    GameEntryTime::SetNowTime("");  // nor was it learnt by an earlier game in this process
     server.Say("gettime", "");
     Start();
     user.AddRechargeAmount(30);

@@ -8,9 +8,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
+#include "game/aquarium/UserAquaData.h"
 #include "game/player/AutoSave.h"
 #include "game/player/DataProtect.h"
 #include "game/player/SaveFile.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/quests/AchievementInfo.h"
 #include "game/rewards/RewardItem.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/support/TestPlayer.h"
@@ -176,24 +179,185 @@ TEST(Saving, ADamagedPartIsKeptAsideAndTheOthersLoad) {
     }
 }
 
-TEST(Saving, AKillDuringASaveLeavesEveryFileWhole) {
+TEST(Saving, AKillDuringASaveLeavesEveryFileWholeAndTheSetOfThemOfOneSave) {
     TestPlayer player(PreparedSave::Named("late"));
     Settle();
     const int gold = player.data.Gold();
+    const int apart = gold - player.play.m_nCatchCnt;
     for (int round = 0; round < 40; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         while (child == 0) {
             player.data.SetGold(player.data.Gold() + 1);
+            player.play.m_nCatchCnt += 1;
             UserInfo::SaveNow();
         }
         std::this_thread::sleep_for(std::chrono::microseconds(2000 + 730 * round));
         kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
         for (const char* part : kParts) ASSERT_EQ(SaveFile::Read(part).state, LFileState::Ok) << part;
+        player.Restart();
+        ASSERT_EQ(player.data.Gold() - player.play.m_nCatchCnt, apart) << "round " << round;
     }
-    player.Restart();
     EXPECT_GE(player.data.Gold(), gold);
+}
+
+// What each of the six files holds of one save, as the game loads it.
+auto LoadedParts() {
+    TestPlayer::Restart();
+    const UserAquaData& tanks = UserInfo::AquaData();
+    std::size_t fish = 0;
+    for (const FishingAquarium& tank : tanks.m_ListData) fish += tank.m_listAquaFish.size();
+    return std::tuple(UserInfo::UserData().Gold(), UserInfo::PlayData().m_nCatchCnt, fish,
+                      UserInfo::AchvData().IsClaimed(GameData::m_listAchivData.front()->m_strCjId),
+                      UserInfo::SetData().Name(), Files::Read(PathOf(SaveFile::kVersion)).value_or(""));
+}
+
+// Puts back the files of a save, and nothing else, all written a minute ago.
+void Restore(const std::map<std::string, std::string>& files) {
+    fs::remove_all(UserInfo::RootPath());
+    const fs::file_time_type written = fs::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (const auto& [name, bytes] : files) {
+        ASSERT_TRUE(Files::WriteAtomic(PathOf(name), bytes));
+        fs::last_write_time(PathOf(name), written);
+    }
+}
+
+constexpr int kStopped = 3;
+
+// In a process of its own: changes every part, then sells a fish from the tank, which saves. The process ends
+// before the given change to the folder, as if killed; without one it ends once the save is done.
+int SellAFishAndStopAt(int stop) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int changes = 0;
+        SaveFile::BeforeEachChange = [&] {
+            if (++changes == stop) _exit(kStopped);
+        };
+        UserInfo::PlayData().m_nCatchCnt += 1;
+        UserInfo::AchvData().RecordClaim(GameData::m_listAchivData.front()->m_strCjId);
+        UserInfo::SetData().SetName("Changed");
+        BuildManager::InitConfig("", "", "1.6", "1", "1");
+        MsgManager::SaleAllFish(UserInfo::AquaData().m_strMainAquaID, {0}, 500, 0);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A sold fish must not come back beside its price, nor a claimed achievement beside its reward.
+TEST(Saving, AKillBetweenAnyTwoFilesLeavesTheWholeOldSaveOrTheWholeNew) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    player.user.AquaData().AddFish(player.user.AquaData().m_strMainAquaID,
+                                   std::make_shared<FishingAquaFish>());
+    Settle();
+    const auto sound = FilesOnDisk();
+    const auto old = LoadedParts();
+    ASSERT_EQ(SellAFishAndStopAt(0), 0);
+    const auto saved = LoadedParts();
+    ASSERT_EQ(std::get<0>(saved), std::get<0>(old) + 500);
+    ASSERT_EQ(std::get<2>(saved), std::get<2>(old) - 1);
+    EXPECT_EQ(FilesOnDisk().size(), 6);
+
+    int olds = 0;
+    int news = 0;
+    for (int stop = 1;; ++stop) {
+        SCOPED_TRACE(fmt::format("stopped before change {}", stop));
+        Restore(sound);
+        LoadedParts();
+        const int exit = SellAFishAndStopAt(stop);
+        ASSERT_TRUE(exit == kStopped || exit == 0) << exit;
+        const auto loaded = LoadedParts();
+        olds += loaded == old;
+        news += loaded == saved;
+        EXPECT_THAT(loaded, testing::AnyOf(old, saved));
+        EXPECT_EQ(FilesOnDisk().size(), 6) << "nothing is left beside the files";
+        if (exit == 0) break;
+    }
+    EXPECT_GE(olds, 6) << "a kill before every part is whole on disk";
+    EXPECT_GE(news, 6) << "a kill while the parts take their places";
+}
+
+// A save of a tank sale cut off after its commit file, once the main part had taken its place.
+class CutOffSave : public testing::Test {
+protected:
+    void SetUp() override {
+        player.user.AquaData().AddFish(player.user.AquaData().m_strMainAquaID,
+                                       std::make_shared<FishingAquaFish>());
+        Settle();
+        sound = FilesOnDisk();
+        old = LoadedParts();
+        ASSERT_EQ(SellAFishAndStopAt(0), 0);
+        saved = LoadedParts();
+
+        Restore(sound);
+        LoadedParts();
+        ASSERT_EQ(SellAFishAndStopAt(9), kStopped);
+        cutOff = FilesOnDisk();
+        ASSERT_TRUE(cutOff.contains(SaveFile::kCommit));
+        ASSERT_TRUE(cutOff.contains(sub));
+    }
+
+    TestPlayer player{PreparedSave::Named("level7")};
+    const std::string sub = std::string(SaveFile::kSub) + SaveFile::kNextSuffix;
+    std::map<std::string, std::string> sound;
+    std::map<std::string, std::string> cutOff;
+    decltype(LoadedParts()) old;
+    decltype(LoadedParts()) saved;
+};
+
+TEST_F(CutOffSave, IsFinishedByTheNextStart) {
+    Restore(cutOff);
+    EXPECT_EQ(LoadedParts(), saved);
+    EXPECT_EQ(FilesOnDisk().size(), 6);
+}
+
+TEST_F(CutOffSave, WithADamagedCommitFileIsFinishedByThePartsOwnChecks) {
+    struct Damage {
+        std::string commit;
+        bool subToo;
+    };
+    const std::string& commit = cutOff.at(SaveFile::kCommit);
+    std::string flipped = commit;
+    flipped[3] ^= 1;
+    for (const Damage& damage :
+         {Damage{"", false}, Damage{commit.substr(0, commit.size() / 2), false}, Damage{flipped, false},
+          Damage{std::string(40, '\xff'), false}, Damage{"", true}}) {
+        SCOPED_TRACE(fmt::format("{:?}{}", damage.commit, damage.subToo ? ", and a damaged part" : ""));
+        Restore(cutOff);
+        ASSERT_TRUE(Files::WriteAtomic(PathOf(SaveFile::kCommit), damage.commit));
+        if (damage.subToo) ASSERT_TRUE(Files::WriteAtomic(PathOf(sub), cutOff.at(sub).substr(1)));
+        auto expected = saved;
+        if (damage.subToo) std::get<1>(expected) = std::get<1>(old);
+        EXPECT_EQ(LoadedParts(), expected);
+        EXPECT_EQ(FilesOnDisk().size(), 6);
+    }
+}
+
+// As when an older build, which knows nothing of sets, was started after the crash and saved.
+TEST_F(CutOffSave, IsThrownAwayOnceALaterSaveHasWrittenTheFiles) {
+    Restore(cutOff);
+    for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::Write(name, bytes));
+    EXPECT_EQ(LoadedParts(), old);
+    EXPECT_EQ(FilesOnDisk(), sound);
+}
+
+TEST(Saving, APartThatCannotBeWrittenKeepsTheWholeOldSave) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    Settle();
+    const auto before = FilesOnDisk();
+    const fs::path inTheWay = PathOf(std::string(SaveFile::kAchv) + SaveFile::kNextSuffix);
+    fs::create_directories(inTheWay / "full");
+    player.data.SetGold(1);
+    player.play.m_nCatchCnt = 99;
+
+    EXPECT_EQ(FailedWritesOfASave(), 1);
+    fs::remove_all(inTheWay);
+    EXPECT_EQ(FilesOnDisk(), before);
+    UserInfo::SaveNow();
+    player.Restart();
+    EXPECT_EQ(std::tuple(player.data.Gold(), player.play.m_nCatchCnt), std::tuple(1, 99));
 }
 
 TEST(Saving, AFullDiskLeavesTheOldFilesAndIsReported) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/ScopedFlag.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
@@ -54,13 +55,13 @@ TEST(SceneSound, TheAmbienceFollowsThePlace) {
 }
 
 TEST(SceneSound, TheSwitchesSilenceMusicAndEffectsApart) {
-    UserInfo::SetData().m_bEffect = false;
+    const ScopedFlag noEffects(UserInfo::SetData().m_bEffect, false);
     const Ref<VoiceCtrl_Etc> player = LoadedPlayer(SCENE_PROC::InGame);
     player->PlayFightingSound();
     player->PlayEffectSound(INGAME_EFFECT_SOUND::Nice);
     player->PlayNormalEffect(INGAME_EFFECT_SOUND::ResultMark);
     EXPECT_THAT(Audible(player), ElementsAre("BackGround_Fish"));
-    UserInfo::SetData().m_bBgMusic = false;
+    const ScopedFlag noMusic(UserInfo::SetData().m_bBgMusic, false);
     player->AdjustBGMState(SCENE_PROC::InGame);
     EXPECT_THAT(Audible(player), IsEmpty());
 }

@@ -71,6 +71,13 @@ void ViewMask::OnCreate() {
     circle.Show();
 }
 
+// The counts and timers are the blockers' own: a new interface starts with both down, whatever the last one
+// was left holding.
+void ViewMask::OnDestroy() {
+    plain = {};
+    circle = {};
+}
+
 void ViewMask::OnUpdate() {
     plain.RunTimer();
     circle.RunTimer();

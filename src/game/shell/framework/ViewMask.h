@@ -21,6 +21,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnDestroy() override;
     void OnUpdate() override;
 
     Slot<Node> m_goLockA{this, "m_goLockA"};

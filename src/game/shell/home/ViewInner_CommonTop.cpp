@@ -59,6 +59,7 @@ void ViewInner_CommonTop::SetCurrToLock() {
     const Ref<ViewInner_CommonTop> bar = SingleView<ViewInner_CommonTop>::Existing();
     if (!bar) return;
     ViewMask::Lock(true);
+    ++bar->m_iHolds;
     bar->m_eCurrUI = CurrUIView::Transition;
 }
 
@@ -68,7 +69,12 @@ void ViewInner_CommonTop::SetCurrUI(CurrUIView eUi) {
         if (DebugSwitch::GameLog) Log::Error("CommonTop 未初始化,却调用了SetCurrUI.");
         return;
     }
-    ViewMask::Lock(false);
+    // Home settles the view on every arrival, and some windows also where nothing took a hold for them: the
+    // lock they would release is another owner's, such as the changing scene's.
+    if (bar->m_iHolds > 0) {
+        --bar->m_iHolds;
+        ViewMask::Lock(false);
+    }
     bar->m_eCurrUI = eUi;
     ++s_settles;
 }

@@ -51,7 +51,7 @@ public:
 
     // These do nothing, or answer false, while there is no bar.
     static void SetCurrToLock();            // takes a hold of the input lock
-    static void SetCurrUI(CurrUIView eUi);  // releases one
+    static void SetCurrUI(CurrUIView eUi);  // releases one of those holds, if any is left
     // For a window that does not open after all: releases the hold and restores the scene's own view.
     static void CancelEntry();
     static void TryExit();
@@ -116,6 +116,7 @@ private:
 
     // Counts SetCurrUI, so that a slow return home can tell that the view has been settled meanwhile.
     static inline int s_settles = 0;
+    int m_iHolds = 0;  // of the input lock, taken by SetCurrToLock and not yet released
 
     Slot<Node> m_BagAndStoreParent{this, "m_BagAndStoreParent"};
     Slot<Node> m_goStore{this, "m_goStore"};

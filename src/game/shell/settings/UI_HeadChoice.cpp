@@ -8,6 +8,7 @@
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shell/framework/UI_ViewPool.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
+#include "game/shell/settings/ViewTiny_Setting.h"
 
 namespace nv {
 namespace {
@@ -38,6 +39,7 @@ void UI_HeadChoice::OnCreate() {
 }
 
 void UI_HeadChoice::show() {
+    ViewTiny_Setting::ClearTheTopBar(*m_sheet);
     In();
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
 }

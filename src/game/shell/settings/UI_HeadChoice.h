@@ -28,6 +28,7 @@ private:
     Slot<Node> m_tmHeadContainer{this, "m_tmHeadContainer"};
     Slot<OnclickEnhance> m_btnSure{this, "m_btnSure"};
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
+    Slot<Node> m_sheet{this, "m_sheet"};  // all that is drawn
     Ref<Node> m_Selected;
     std::string m_chosenId;
 };

@@ -1,8 +1,11 @@
 #include "game/shell/settings/ViewTiny_Setting.h"
 
+#include <algorithm>
+
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
@@ -26,6 +29,7 @@ namespace {
 constexpr float kOpenSeconds = 0.3f;
 constexpr int kUnnamedChannel = 100;
 constexpr Vec3 kGiftCodePosition{0, -125, 0};
+constexpr float kTopBarHeight = 110;  // what the counters of the top bar take below the top of the screen
 
 bool IsMainland() {
     return LocalizationFish::ELan() == Language::Lan_Chinese;
@@ -98,6 +102,7 @@ void ViewTiny_Setting::Show() {
     ShowBindBtnState();
     ShowBindPhoneState();
     PutCDKOnSetting();
+    ClearTheTopBar(*m_sheet);
 
     GetNode().SetActive(true);
     PreStart::GoCoroutine(Open());
@@ -154,6 +159,14 @@ void ViewTiny_Setting::HidePhoneLine() {
         (m_lblVersion->GetNode().Parent()->LocalPosition().y - m_tmTel->LocalPosition().y) / 4;
     for (const Ref<Node>& line : {m_lblVersion->GetNode().Parent(), m_lblChannelId->GetNode().Parent()})
         line->SetLocalY(line->LocalPosition().y - halfALine);
+}
+
+void ViewTiny_Setting::ClearTheTopBar(Node& sheet) {
+    const Box drawn = ContentBounds(sheet);
+    const float halfTheScreen = PreStart::fScrrenHeight() / 2;
+    const float over = drawn.max.y - (halfTheScreen - kTopBarHeight);
+    const float room = drawn.min.y + halfTheScreen;
+    sheet.SetLocalY(-std::clamp(over, 0.0f, std::max(room, 0.0f)));
 }
 
 void ViewTiny_Setting::Flip(void (*setSwitch)(bool), bool bOn) {

@@ -28,6 +28,9 @@ public:
     static void SwitchBgMusic(bool bOn);
     static void SwitchEffect(bool bOn);
     static void SwitchVIB(bool bOn);
+    // Centred on a short screen, a window as high as this one would lie over the gold and the energy of the
+    // top bar: this moves what it draws down below them, as far as its foot stays on the screen.
+    static void ClearTheTopBar(Node& sheet);
 
 private:
     void OnCreate() override;
@@ -56,6 +59,7 @@ private:
     Slot<Label> m_lblCSPhone{this, "m_lblCSPhone"};
     Slot<Node> m_tmTel{this, "m_tmTel"};
     Slot<Node> m_sprCDKBg{this, "m_sprCDKBg"};
+    Slot<Node> m_sheet{this, "m_sheet"};  // all that is drawn
 };
 
 }  // namespace nv

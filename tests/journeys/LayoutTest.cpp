@@ -1,0 +1,81 @@
+// Windows as they lie on screens of every shape and in every language: what must not cover what, and
+// captions of one row that must print alike.
+
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+class SettingsOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The window is opened from the top bar, whose gold, jewels and energy stay in sight above it, as they do
+// above the avatars' window that it opens.
+TEST_P(SettingsOnAScreen, LieBelowTheCountersOfTheTopBarAndOnTheScreen) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1.5");
+
+    // The engine's rectangles have their origin at the bottom of the screen.
+    const std::optional<Rect> title = ScreenRect(*Sight::Find("ViewTiny_Setting/**/frame/title"));
+    const std::optional<Rect> frame = ScreenRect(*Sight::Find("ViewTiny_Setting/**/frame"));
+    const std::optional<Rect> energy = ScreenRect(*Sight::Find("info/Energy"));
+    ASSERT_TRUE(title && frame && energy);
+    EXPECT_LE(title->Max().y, energy->Min().y);
+    EXPECT_GE(frame->Min().y, 0);
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/feedback"));
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/close"));
+
+    // The avatars' window hides the settings under it wholly.
+    pilot.Run("tap changeAvatar\nwait 1.5");
+    const std::optional<Rect> avatars = ScreenRect(*Sight::Find("HeadChoice/**/frame"));
+    ASSERT_TRUE(avatars);
+    EXPECT_EQ(*avatars, *frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, SettingsOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
+                                         std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
+
+// At noon the free energy stands beside the feedback; no caption of that row may print smaller than another.
+TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSize) {
+    Pilot pilot({.game{.language = GetParam()}, .date{2027, 3, 1, 12, 30, 0}});
+    pilot.Run("home\nwait 1");
+
+    const Ref<Node> entries = Sight::Find("topLeft/entries");
+    ASSERT_TRUE(entries);
+    ASSERT_TRUE(Sight::Find("entries/freeEnergy/text"));
+    int captions = 0;
+    for (const Ref<Label>& caption : entries->GetComponentsInChildren<Label>()) {
+        if (caption->GetNode().Name() != "text") continue;
+        SCOPED_TRACE(caption->PlainText());
+        EXPECT_EQ(caption->PrintedFontSize(), 18);
+        ++captions;
+    }
+    EXPECT_GE(captions, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage, testing::Values("zh", "zh-Hant", "en", "id"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace nv
