@@ -217,7 +217,10 @@ void Purchase::ParseData_BuyItem(bool upgradeSuccess) {
     if (Is(Evt_Trade_ExtensionBag)) ExtendBag();
     if (Is(Evt_Trade_UpgradeItem)) PayForUpgrade(upgradeSuccess);
     if (Is(Evt_Trade_BaptizeItem)) Charge("改装");
-    RenwuSystemManager::Instance().SetLastBuyItemId(res.m_strItemID);
+    // The buy quests hear of what was bought. A repair, an upgrade or a refit names an item that was
+    // owned already, and must not count as buying it.
+    if (!Is(Evt_Trade_RapairItem) && !Is(Evt_Trade_UpgradeItem) && !Is(Evt_Trade_BaptizeItem))
+        RenwuSystemManager::Instance().SetLastBuyItemId(res.m_strItemID);
 }
 
 void Purchase::BuyItem() {
