@@ -184,6 +184,7 @@ void MsgManager::RequestAchieve(const ReqData_SomeEvtReward& req, const Action& 
 // ---- Tanks
 
 void MsgManager::BuyAqua(std::string strAquaID, bool bCash, int nPrice, const Action& OkCall) {
+    const UserInfo::AquaWithNextSave withItsPrice;
     SpendMoney("购买水族箱", bCash, nPrice, [&] {
         LocalMsg::BuyAqua(strAquaID);
         if (!OkCall) return;
@@ -198,6 +199,7 @@ void MsgManager::IncreaseAquaSize(std::string strAquaID, bool bCash, int nPrice,
     if (nPrice < 0) return Debit(kReason, bCash, Balance(bCash));
     if (!UserInfo::AquaData().GetAquaData(strAquaID)) return;
 
+    const UserInfo::AquaWithNextSave withItsPrice;
     SpendMoney(kReason, bCash, nPrice, [&] {
         const std::string next = LocalMsg::IncreaseAquaSize(strAquaID);
         if (!OkCall) return;
