@@ -213,7 +213,7 @@ bool MsgManager::SaleAllFish(std::string_view strAqua, const std::vector<int>& L
     if (!LocalMsg::SaleAllFish(strAqua, ListIndex)) return false;
     AddGold("出售鱼", nTotalGold);
     AddJewel("出售鱼", nTotalCash);
-    // The purse is written before the tanks, so no interruption loses both the fish and their price.
+    // One save holds the tanks and the purse, so an interruption leaves the fish or their price, never both.
     UserInfo::SaveNow();
 
     GoUtil::Money(nTotalGold, nTotalCash, "SaleFish");
