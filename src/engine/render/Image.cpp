@@ -1,6 +1,5 @@
 #include "engine/render/Image.h"
 
-#include <cstring>
 #include <memory>
 #include <stdexcept>
 
@@ -18,24 +17,41 @@ Surface Own(SDL_Surface* surface) {
 
 }  // namespace
 
-std::optional<Image> Image::Decode(std::string_view bytes) {
+std::optional<DecodedPixels> DecodedPixels::Decode(std::string_view bytes) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) return std::nullopt;
     const bool known = IMG_isPNG(stream) || IMG_isJPG(stream);
-    const Surface decoded = Own(known ? IMG_Load_RW(stream, 0) : nullptr);
+    Surface decoded = Own(known ? IMG_Load_RW(stream, 0) : nullptr);
     SDL_RWclose(stream);
     if (!decoded) return std::nullopt;
-    const Surface rgba = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) return std::nullopt;
-
-    Image image{rgba->w, rgba->h};
-    const std::size_t rowSize = std::size_t(image.width) * kChannels;
-    image.pixels.resize(rowSize * image.height);
-    for (int y = 0; y < image.height; ++y) {
-        std::memcpy(&image.pixels[y * rowSize], static_cast<const char*>(rgba->pixels) + y * rgba->pitch,
-                    rowSize);
+    // Rows of four bytes a pixel are never padded. A picture in another format is converted, and its first
+    // form let go at once.
+    if (decoded->format->format != SDL_PIXELFORMAT_RGBA32 ||
+        decoded->pitch != decoded->w * Image::kChannels) {
+        decoded = Own(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!decoded || decoded->pitch != decoded->w * Image::kChannels) return std::nullopt;
     }
-    return image;
+    return DecodedPixels(std::shared_ptr<SDL_Surface>(decoded.release(), SDL_FreeSurface));
+}
+
+int DecodedPixels::Width() const {
+    return m_surface->w;
+}
+
+int DecodedPixels::Height() const {
+    return m_surface->h;
+}
+
+std::span<const std::uint8_t> DecodedPixels::Pixels() const {
+    return {static_cast<const std::uint8_t*>(m_surface->pixels),
+            std::size_t(m_surface->pitch) * m_surface->h};
+}
+
+std::optional<Image> Image::Decode(std::string_view bytes) {
+    const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(bytes);
+    if (!decoded) return std::nullopt;
+    const std::span<const std::uint8_t> pixels = decoded->Pixels();
+    return Image{decoded->Width(), decoded->Height(), {pixels.begin(), pixels.end()}};
 }
 
 void Image::SavePng(const std::filesystem::path& file) const {

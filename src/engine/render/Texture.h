@@ -46,6 +46,14 @@ public:
     // Replaces a block of a created texture; x and y count from the top left.
     void Write(int x, int y, int width, int height, std::span<const std::uint8_t> pixels);
 
+    // For a change of scene behind a loading screen. When the screen comes up: the pictures drawn in the
+    // frame before, those of the scene being left, are kept for a way back to it.
+    static void KeepWhatIsShown() { ++s_keepRequests; }
+    // When it has gone: the driver lets go of its copies of the other pictures that the new scene does not
+    // draw in its first second, as those of windows and scenes left earlier and of the loading screen itself.
+    // A picture drawn again later is decoded again. Pictures that cameras draw into are kept.
+    static void LetGoOfTheRest() { ++s_letGoRequests; }
+
 protected:
     Texture(std::string name, int width, int height, Format format);
 
@@ -65,6 +73,9 @@ private:
     unsigned m_revision = 0;
     // Uploaded copies are kept for as long as this is alive.
     std::shared_ptr<const void> m_identity = std::make_shared<char>();
+
+    static inline unsigned s_keepRequests = 0;
+    static inline unsigned s_letGoRequests = 0;
 };
 
 // For template attributes: an asset path.

@@ -147,6 +147,49 @@ TEST_F(Drawing, PicturesLoadByPathAndKnowTheirSizeBeforeDecoding) {
     EXPECT_TRUE(Shows({0.9f, 0}, {0.5f, 0, 0}));
 }
 
+// Four pictures side by side, each written again in another colour once it has been drawn: only a copy that
+// was let go is decoded again, and shows the new one.
+TEST_F(Drawing, BehindALoadingScreenPicturesOfTheSceneLeftAreKeptAndTheRestLetGo) {
+    const std::array<std::string, 4> names{"window", "scene", "loading", "next"};
+    std::vector<TexturePtr> pictures;
+    std::vector<Ref<TestPanel>> panels;
+    const auto paint = [&](std::uint8_t red) {
+        for (const std::string& name : names)
+            Image{1, 1, {red, 0, 0, 255}}.SavePng(m_assets.Path() / (name + ".png"));
+    };
+    const auto show = [&](std::initializer_list<int> shown) {
+        for (std::size_t i = 0; i < panels.size(); ++i)
+            panels[i]->GetNode().SetActive(std::ranges::count(shown, i) > 0);
+    };
+    const auto strip = [](int i) { return Vec2(-0.75f + 0.5f * i, 0); };
+    paint(255);
+    for (int i = 0; i < 4; ++i) {
+        pictures.push_back(Texture::Load(names[i]));
+        panels.push_back(Node::Create(names[i])->AddComponent<TestPanel>());
+        panels[i]->batch = {.texture = pictures[i].get(),
+                            .clip = QuadClip{strip(i) - Vec2(0.25f, 1), strip(i) + Vec2(0.25f, 1)}};
+    }
+    show({0, 1, 3});
+    EXPECT_TRUE(Shows(strip(3), kRed));
+    show({1});
+    EXPECT_TRUE(Shows(strip(1), kRed));
+    Texture::KeepWhatIsShown();
+    show({1, 2});
+    EXPECT_TRUE(Shows(strip(2), kRed));
+    paint(128);
+
+    show({3});
+    Texture::LetGoOfTheRest();
+    EXPECT_TRUE(Shows(strip(3), kRed));
+    RunSeconds(1.1f);
+    EXPECT_TRUE(Shows(strip(3), kRed));
+    show({0, 1, 2, 3});
+    EXPECT_TRUE(Shows(strip(0), {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(strip(1), kRed));
+    EXPECT_TRUE(Shows(strip(2), {0.5f, 0, 0}));
+    EXPECT_TRUE(Shows(strip(3), kRed));
+}
+
 TEST_F(Drawing, AModelSortsBetweenTwoPanelsAndTheUpperIsClipped) {
     const Ref<TestPanel> upper = Node::Create("upper")->AddComponent<TestPanel>();
     const TexturePtr glyphs = Texture::Create(1, 1, Texture::Format::Alpha);

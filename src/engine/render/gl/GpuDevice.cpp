@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <malloc.h>
+
 #include "engine/render/Material.h"
 
 namespace nv {
@@ -11,6 +13,9 @@ namespace {
 const Mat4 kIdentity(1.0f);
 const Vec4 kWholeTexture(1, 1, 0, 0);
 constexpr float kHardEdge = 0.001f;
+// Long enough for any frame; a driver that takes longer is let go on rather than waited for.
+constexpr GLuint64 kFrameTimeoutNs = 1'000'000'000;
+constexpr int kLargeBlock = 1 << 20;
 
 Vec4 ToVec4(const Color& color) {
     return {color.r, color.g, color.b, color.a};
@@ -71,17 +76,36 @@ GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled)
     : m_screen(size, multisampled, m_textures),
       m_halfSize(Reduced(size, 2)),
       m_quarterSize(Reduced(size, 4)) {
+    // Pictures, their decoded pixels and the driver's copies are large, and come and go with windows and
+    // places. Blocks this large go back to the system as soon as they are let go. Left to itself, the C
+    // library would begin to keep them in its heap once the first was let go, where they leave holes that
+    // stay resident.
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+#endif
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
 }
 
+GpuDevice::~GpuDevice() {
+    glDeleteSync(m_lastFrameDrawn);
+}
+
+// A window's swap waits for the screen, but an offscreen one does not, and without this a software driver
+// keeps taking frames faster than it draws them, each with all it needs to draw it.
 void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
+    if (m_lastFrameDrawn) {
+        glClientWaitSync(m_lastFrameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameTimeoutNs);
+        glDeleteSync(m_lastFrameDrawn);
+    }
     m_textures.DropUnused();
     m_meshes.DropUnused();
     BindTarget({.viewport = {0, 0, m_screen.Size()}});
     Clear(ClearMode::Color, {0, 0, 0, 1});
     for (const DrawList& list : lists) DrawCamera(list);
     m_screen.Finish();
+    m_lastFrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
 }
 
 void GpuDevice::DrawCamera(const DrawList& list) {

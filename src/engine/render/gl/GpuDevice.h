@@ -18,6 +18,12 @@ class GpuDevice {
 public:
     GpuDevice(glm::ivec2 size, bool multisampled);
 
+    GpuDevice(const GpuDevice&) = delete;
+    GpuDevice& operator=(const GpuDevice&) = delete;
+    ~GpuDevice();
+
+    // Waits for the frame before to be drawn first, so that the driver never holds the work of several
+    // frames.
     void DrawFrame(std::span<const DrawList> lists);
     Image ReadWindow() const { return m_screen.ReadWindow(); }
 
@@ -44,6 +50,7 @@ private:
     RenderTexture m_halfSize;
     RenderTexture m_quarterSize;
     std::vector<Mat4> m_joints;
+    GLsync m_lastFrameDrawn = nullptr;
 };
 
 }  // namespace nv

@@ -1,12 +1,15 @@
 #include "engine/render/gl/GpuTextures.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Image.h"
+#include "engine/scene/Time.h"
 
 namespace nv {
 namespace {
@@ -16,15 +19,22 @@ constexpr unsigned kRepeatV = 2;
 // Smaller levels would run the neighbours in an atlas or a sheet of frames together.
 constexpr int kSmallestMipmap = 3;
 
+// What a scene draws in its first second after it is shown is taken for all it draws.
+constexpr double kSecondsToShowAScene = 1;
+
 // Enough rows at a time to keep the calls few, without a second copy of a whole picture.
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
+// The storage of all levels at once. Storage made for one level and given smaller ones later would be made
+// again beside the first, for a while holding the picture twice.
+void Allocate(GLenum internalFormat, int width, int height, int levels = 1) {
+    glTexStorage2D(GL_TEXTURE_2D, levels, internalFormat, width, height);
+}
+
 // GL wants the bottom row first. The rows are turned over a chunk at a time, and colours can be multiplied by
-// their alpha on the way. A texture written again keeps its storage, as a glyph page does for each new glyph.
-void UploadRows(GLenum internalFormat, GLenum format, std::span<const std::uint8_t> topRowFirst, int width,
-                int height, bool premultiply, bool hasStorage = false) {
-    if (!hasStorage)
-        glTexImage2D(GL_TEXTURE_2D, 0, internalFormat, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
+// their alpha on the way.
+void UploadRows(GLenum format, std::span<const std::uint8_t> topRowFirst, int width, int height,
+                bool premultiply) {
     if (height == 0) return;
     const std::size_t rowSize = topRowFirst.size() / height;
     const int rowsAtATime =
@@ -47,25 +57,32 @@ void UploadRows(GLenum internalFormat, GLenum format, std::span<const std::uint8
     }
 }
 
-void UploadRgba(std::span<const std::uint8_t> straight, int width, int height, bool hasStorage = false) {
-    UploadRows(GL_RGBA8, GL_RGBA, straight, width, height, true, hasStorage);
+// A texture written again keeps its storage, as a glyph page does for each new glyph.
+void UploadRgba(std::span<const std::uint8_t> straight, int width, int height, bool hasStorage) {
+    if (!hasStorage) Allocate(GL_RGBA8, width, height);
+    UploadRows(GL_RGBA, straight, width, height, true);
 }
 
 void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height, bool hasStorage) {
-    UploadRows(GL_R8, GL_RED, coverage, width, height, false, hasStorage);
+    if (!hasStorage) Allocate(GL_R8, width, height);
+    UploadRows(GL_RED, coverage, width, height, false);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
 }
 
+// Decoded straight into the driver's copy, with its smaller levels.
 void UploadEncoded(std::string_view bytes, const std::string& name) {
-    std::optional<Image> image = Image::Decode(bytes);
-    if (!image) {
-        Log::Warning("the picture \"{}\" is damaged", name);
-        image = Image{1, 1, {0, 0, 0, 0}};
-    }
-    UploadRgba(image->pixels, image->width, image->height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, kSmallestMipmap);
+    static const std::array<std::uint8_t, Image::kChannels> kClear{};
+    const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(bytes);
+    if (!decoded) Log::Warning("the picture \"{}\" is damaged", name);
+    const int width = decoded ? decoded->Width() : 1;
+    const int height = decoded ? decoded->Height() : 1;
+    const int levels =
+        std::min<int>(kSmallestMipmap, std::bit_width(unsigned(std::max(width, height))) - 1) + 1;
+    Allocate(GL_RGBA8, width, height, levels);
+    UploadRows(GL_RGBA, decoded ? decoded->Pixels() : kClear, width, height, true);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -102,11 +119,32 @@ GLuint GpuTextures::FramebufferOf(const RenderTexture& texture) {
 }
 
 void GpuTextures::DropUnused() {
+    ++m_frame;
+    if (m_keepRequestsSeen != Texture::s_keepRequests) {
+        m_keepRequestsSeen = Texture::s_keepRequests;
+        for (auto& [identity, copy] : m_copies) copy.kept = copy.lastDrawnFrame == m_frame - 1;
+    }
+    if (m_letGoRequestsSeen != Texture::s_letGoRequests) {
+        m_letGoRequestsSeen = Texture::s_letGoRequests;
+        m_letGoFromFrame = m_frame;
+        m_letGoAt = Time::RealExact() + kSecondsToShowAScene;
+    }
+    if (m_letGoAt && Time::HasReachedReal(*m_letGoAt)) LetGoOfTheRest();
     std::erase_if(m_copies, [](const auto& entry) { return entry.second.owner.expired(); });
+}
+
+void GpuTextures::LetGoOfTheRest() {
+    m_letGoAt.reset();
+    std::erase_if(m_copies, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        return !copy.kept && !copy.framebuffer && copy.lastDrawnFrame < m_letGoFromFrame;
+    });
+    for (auto& [identity, copy] : m_copies) copy.kept = false;
 }
 
 GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
     Copy& copy = m_copies[texture.m_identity.get()];
+    copy.lastDrawnFrame = m_frame;
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.revision != texture.m_revision) {
         const bool hasStorage = copy.revision.has_value();

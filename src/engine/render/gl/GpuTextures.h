@@ -10,8 +10,9 @@
 
 namespace nv {
 
-// The uploaded copies of textures: made at the first draw, and dropped once their texture is gone.
-// They are premultiplied by alpha, so that filtering leaves no dark fringe around a sprite.
+// The uploaded copies of textures: made at the first draw, and dropped once their texture is gone, or when
+// they are asked to let go of those not drawn. They are premultiplied by alpha, so that filtering leaves no
+// dark fringe around a sprite.
 class GpuTextures {
 public:
     GpuTextures();
@@ -19,6 +20,7 @@ public:
     // Null binds white.
     void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
     GLuint FramebufferOf(const RenderTexture& texture);
+    // At the start of each frame.
     void DropUnused();
 
 private:
@@ -28,14 +30,22 @@ private:
         std::optional<unsigned> revision;
         std::optional<GlFramebuffer> framebuffer;
         std::optional<GlRenderbuffer> depth;
+        int lastDrawnFrame = 0;
+        bool kept = false;
     };
 
     Copy& BindCurrentCopy(const Texture& texture);
+    void LetGoOfTheRest();
     static void Upload(const Texture& texture, bool hasStorage);
 
     std::unordered_map<const void*, Copy> m_copies;
     std::array<GlSampler, 4> m_samplers;  // one for each way of repeating in u and v
     TexturePtr m_white;
+    int m_frame = 0;  // of those drawn
+    unsigned m_keepRequestsSeen = 0;
+    unsigned m_letGoRequestsSeen = 0;
+    int m_letGoFromFrame = 0;
+    std::optional<double> m_letGoAt;  // in real time
 };
 
 }  // namespace nv

@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
@@ -166,6 +167,11 @@ Routine View_Loading::OnLoadingEnd() {
     co_await NextFrame();
     GetNode().SetActive(false);
     UISceneManager::EscapeLock = false;
+    Texture::LetGoOfTheRest();
+}
+
+void View_Loading::OnEnable() {
+    Texture::KeepWhatIsShown();
 }
 
 void View_Loading::OnDisable() {

@@ -29,6 +29,7 @@ public:
     static inline bool QuestTryShow = false;
 
 private:
+    void OnEnable() override;
     void OnDisable() override;
 
     Routine _TryFish();
