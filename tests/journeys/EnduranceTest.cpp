@@ -7,7 +7,9 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
+#include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
+#include "pilot/Sight.h"
 
 namespace nv {
 namespace {
@@ -62,7 +64,8 @@ TEST(EnduranceTest, TheChestButtonAtTheWaterGivesTheReelBack) {
 
 // Home settles its own view on arrival, while the aquarium's way back is still under way; that way back used
 // to settle it again later, over a window opened meanwhile, and a second window could then open over the
-// first. The back key then offered to leave the game, and the bag could not be closed.
+// first. The back key then offered to leave the game, and the bag could not be closed. The bag is opened the
+// moment input is free.
 TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
     Pilot pilot({.save = PreparedSave::Named("level7")});
     pilot.Run(R"(
@@ -70,8 +73,12 @@ TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
         tap aquarium
         wait 4
         back
-        tap bag
-        tap handbook
+        tap bag)");
+    pilot.AwaitThat("the bag to open", [] {
+        EXPECT_FALSE(Sight::PointToPress("handbook")) << "a second window could open over the bag";
+        return !ViewMask::IsLock();
+    });
+    pilot.Run(R"(
         wait 3
         expect popups == 1
         back

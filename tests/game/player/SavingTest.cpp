@@ -343,6 +343,20 @@ TEST_F(CutOffSave, IsThrownAwayOnceALaterSaveHasWrittenTheFiles) {
     EXPECT_EQ(FilesOnDisk(), sound);
 }
 
+// The files that the set had not replaced yet were saved while the clock stood an hour ahead, and it was put
+// back before this save: they are dated after the commit file, though nothing has written them since.
+TEST_F(CutOffSave, IsFinishedThoughTheClockWasSetBackSinceTheFilesBeforeItWereWritten) {
+    Restore(cutOff);
+    const fs::file_time_type ahead = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    for (const auto& [name, bytes] : cutOff) {
+        if (name.ends_with(SaveFile::kNextSuffix))
+            fs::last_write_time(PathOf(name.substr(0, name.size() - std::strlen(SaveFile::kNextSuffix))),
+                                ahead);
+    }
+    EXPECT_EQ(LoadedParts(), saved);
+    EXPECT_EQ(FilesOnDisk().size(), 6);
+}
+
 TEST(Saving, APartThatCannotBeWrittenKeepsTheWholeOldSave) {
     TestPlayer player(PreparedSave::Named("level7"));
     Settle();
