@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Time.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
@@ -138,6 +141,27 @@ TEST(EnduranceTest, ThePopupToBuyEnergyClosesWhileTheClockStands) {
         expect popups == 0
         expect locked == false)");
     Time::SetScale(1);
+}
+
+// The fish gets away in the very frame in which the pause stops the clock. The fail screen's lock must lift
+// all the same, or nothing could be pressed: not even the pause window's own buttons, which the fail screen
+// covers until it is answered.
+TEST(EnduranceTest, AFishThatGetsAwayAsThePauseOpensLeavesThePauseAndTheFailScreenWorking) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        gofishing
+        cast
+        fight 3
+        tap pauseCorner/pause)");
+    InGameStateCtrl::SETCurrent(STATE_INGAME::LineBreaking);
+    InGameUICtrl::GetCtrl_Fail()->Shit();
+    pilot.Run(R"(
+        wait 2
+        expect locked == false
+        tap Fail/**/quit
+        wait 1
+        tap ViewTiny_GamePause/**/continue
+        fish 1)");
 }
 
 }  // namespace
