@@ -1,6 +1,7 @@
 // What a player meets over a whole sitting: the start, the worst frame, and the memory.
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
 #include <string>
 
@@ -49,6 +50,30 @@ void WorstFrameOfATrip(benchmark::State& state) {
     state.counters["hitch_ms"] = worst;
 }
 BENCHMARK(WorstFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The worst drawn frame outside loading screens, on the wall clock, as the player waits for it: the first
+// frames of a scene and of a window are where pictures are decoded and uploaded.
+void WorstDrawnFrameOfATrip(benchmark::State& state) {
+    Pilot& pilot = Game();
+    pilot.Run("home");
+    Window window(
+        {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true, .asInPlay = true});
+    double worst = 0;
+    pilot.runFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Frame::Run();
+        window.DrawFrame();
+        const double time =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (View_Loading::Run() || time <= worst) return;
+        worst = time;
+        state.SetLabel(fmt::format("frame {} in {}", Time::FrameCount(), Scene::Name()));
+    };
+    for (auto _ : state) WholeGame::MakeTrip();
+    pilot.runFrame = [] { Frame::Run(); };
+    state.counters["draw_hitch_ms"] = worst;
+}
+BENCHMARK(WorstDrawnFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Drawing two frames a second is enough to load every picture that stays on the screen.
 void MemoryOfATrip(benchmark::State& state) {

@@ -59,14 +59,34 @@ TexturePtr Texture::Load(std::string_view path) {
 
     std::string file(path);
     if (!file.ends_with(".png") && !file.ends_with(".jpg")) file += ".png";
-    if (TexturePtr texture = loaded[file].lock()) return texture;
+    if (TexturePtr texture = loaded[file].lock()) {
+        NoteAskedFor(texture);
+        return texture;
+    }
 
     const std::optional<glm::ivec2> size = SizeOfAsset(file);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(std::filesystem::path(file).stem(), size->x, size->y, Format::Rgba));
     texture->m_assetPath = file;
     loaded[file] = texture;
+    NoteAskedFor(texture);
     return texture;
+}
+
+void Texture::KeepWhatIsShown() {
+    ++s_keepRequests;
+    s_askedFor.emplace();
+}
+
+void Texture::LetGoOfTheRest() {
+    ++s_letGoRequests;
+    s_askedFor.reset();
+}
+
+void Texture::UploadWhatWasAskedFor() {
+    if (!s_askedFor) return;
+    s_toUpload.insert(s_toUpload.end(), s_askedFor->begin(), s_askedFor->end());
+    s_askedFor.reset();
 }
 
 TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
