@@ -59,17 +59,13 @@ TexturePtr Texture::Load(std::string_view path) {
 
     std::string file(path);
     if (!file.ends_with(".png") && !file.ends_with(".jpg")) file += ".png";
-    if (TexturePtr texture = loaded[file].lock()) {
-        NoteAskedFor(texture);
-        return texture;
-    }
+    if (TexturePtr texture = loaded[file].lock()) return texture;
 
     const std::optional<glm::ivec2> size = SizeOfAsset(file);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(std::filesystem::path(file).stem(), size->x, size->y, Format::Rgba));
     texture->m_assetPath = file;
     loaded[file] = texture;
-    NoteAskedFor(texture);
     return texture;
 }
 
@@ -80,12 +76,19 @@ void Texture::KeepWhatIsShown() {
 
 void Texture::LetGoOfTheRest() {
     ++s_letGoRequests;
+    // What is still waiting is uploaded at its first draw, and counted for the new scene only if it is drawn.
     s_askedFor.reset();
+    s_toUpload.clear();
 }
 
 void Texture::UploadWhatWasAskedFor() {
     if (!s_askedFor) return;
-    s_toUpload.insert(s_toUpload.end(), s_askedFor->begin(), s_askedFor->end());
+    // Once each. What an earlier screen asked for and no frame has uploaded yet is no longer wanted.
+    const auto before = [](const auto& a, const auto& b) { return a.owner_before(b); };
+    std::ranges::sort(*s_askedFor, before);
+    const auto same = [&](const auto& a, const auto& b) { return !before(a, b) && !before(b, a); };
+    s_askedFor->erase(std::unique(s_askedFor->begin(), s_askedFor->end(), same), s_askedFor->end());
+    s_toUpload = std::move(*s_askedFor);
     s_askedFor.reset();
 }
 

@@ -54,11 +54,12 @@ public:
     // draw in its first second, as those of windows and scenes left earlier and of the loading screen itself.
     // A picture drawn again later is decoded again. Pictures that cameras draw into are kept.
     static void LetGoOfTheRest();
-    // Once the new scene is built behind the screen: the pictures asked for since the screen came up
-    // are decoded and uploaded, one a frame, ahead of their first draw, so that the scene's first frames do
+    // Once the new scene's window is built behind the screen: the pictures asked for since the screen came up
+    // are decoded and uploaded, one a frame, ahead of their first draw, so that the window's first frame does
     // not wait for them. Those that it then leaves undrawn are let go like the rest.
     static void UploadWhatWasAskedFor();
-    // For whatever finds a picture for something it builds, as Load does and an atlas does for its sprites.
+    // For whatever finds a picture for a widget it builds, as the atlas does for each sprite. The scene's own
+    // pictures are not asked for: they are drawn under the loading screen already.
     static void NoteAskedFor(const TexturePtr& texture) {
         if (s_askedFor && texture) s_askedFor->push_back(texture);
     }

@@ -219,9 +219,13 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
 
     TexturePtr hud, gone;
     const TexturePtr late = Texture::Load("late");
+    Texture::NoteAskedFor(late);
     behindALoadingScreen([&] {
         hud = Texture::Load("hud");
         gone = Texture::Load("gone");
+        Texture::NoteAskedFor(hud);
+        Texture::NoteAskedFor(gone);
+        Texture::NoteAskedFor(hud);
         std::filesystem::remove(m_assets.Path() / "gone.png");
     });
     EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
@@ -234,7 +238,7 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
     Texture::LetGoOfTheRest();
     RunSeconds(1.1f);
     paint("hud", 255);
-    behindALoadingScreen([] { Texture::Load("hud"); });
+    behindALoadingScreen([&] { Texture::NoteAskedFor(hud); });
     EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
 }
 
