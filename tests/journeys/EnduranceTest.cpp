@@ -3,8 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/Time.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
+#include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
+#include "pilot/Sight.h"
 
 namespace nv {
 namespace {
@@ -59,7 +64,8 @@ TEST(EnduranceTest, TheChestButtonAtTheWaterGivesTheReelBack) {
 
 // Home settles its own view on arrival, while the aquarium's way back is still under way; that way back used
 // to settle it again later, over a window opened meanwhile, and a second window could then open over the
-// first. The back key then offered to leave the game, and the bag could not be closed.
+// first. The back key then offered to leave the game, and the bag could not be closed. The bag is opened the
+// moment input is free.
 TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
     Pilot pilot({.save = PreparedSave::Named("level7")});
     pilot.Run(R"(
@@ -67,8 +73,12 @@ TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
         tap aquarium
         wait 4
         back
-        tap bag
-        tap handbook
+        tap bag)");
+    pilot.AwaitThat("the bag to open", [] {
+        EXPECT_FALSE(Sight::PointToPress("handbook")) << "a second window could open over the bag";
+        return !ViewMask::IsLock();
+    });
+    pilot.Run(R"(
         wait 3
         expect popups == 1
         back
@@ -131,6 +141,27 @@ TEST(EnduranceTest, ThePopupToBuyEnergyClosesWhileTheClockStands) {
         expect popups == 0
         expect locked == false)");
     Time::SetScale(1);
+}
+
+// The fish gets away in the very frame in which the pause stops the clock. The fail screen's lock must lift
+// all the same, or nothing could be pressed: not even the pause window's own buttons, which the fail screen
+// covers until it is answered.
+TEST(EnduranceTest, AFishThatGetsAwayAsThePauseOpensLeavesThePauseAndTheFailScreenWorking) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run(R"(
+        gofishing
+        cast
+        fight 3
+        tap pauseCorner/pause)");
+    InGameStateCtrl::SETCurrent(STATE_INGAME::LineBreaking);
+    InGameUICtrl::GetCtrl_Fail()->Shit();
+    pilot.Run(R"(
+        wait 2
+        expect locked == false
+        tap Fail/**/quit
+        wait 1
+        tap ViewTiny_GamePause/**/continue
+        fish 1)");
 }
 
 }  // namespace

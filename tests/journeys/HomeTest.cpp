@@ -182,6 +182,33 @@ TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheWaterHasEnded) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// The way into the aquarium hands the bar's hold on to the changing scene. The bar must not go on counting
+// it, or arriving home again settles the view once too often and frees the changing scene's lock.
+TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheAquariumHasEnded) {
+    pilot.Run("tap toggle\nwait 1\ntap bottomRight/aquarium\nwait 3");
+    ASSERT_TRUE(UISceneManager::IsInAqua());
+    UISceneManager& scenes = *UISceneManager::Instance();
+    pilot.Run("back");
+    int lockedFrames = 0;
+    pilot.AwaitThat("the change of scene to end", [&] {
+        const bool changing = scenes.GetPreScene() != SCENEType::UI_Main;
+        if (changing) {
+            EXPECT_TRUE(ViewMask::IsLock()) << "after " << lockedFrames << " frames";
+            ++lockedFrames;
+        }
+        return !changing;
+    });
+    EXPECT_GT(lockedFrames, 3);
+    pilot.Wait(1);
+    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+    EXPECT_FALSE(ViewMask::IsLock());
+
+    ViewMask::Lock(true);  // as a changing scene holds it
+    ViewInner_CommonTop::SetCurrUI(CurrUIView::Main);
+    EXPECT_TRUE(ViewMask::IsLock()) << "the bar counts a hold it no longer has";
+    ViewMask::Lock(false);
+}
+
 TEST_F(Home, BackFromTheGlobeNeedsNoPlaceListAndThenAsksBeforeQuitting) {
     TUI_WorldSphere::Instance()->BuyGoFishing();
     pilot.Wait(0.5f);

@@ -31,6 +31,7 @@ constexpr float kReelBelow = 0.62f;
 constexpr float kFlickPixels = 80;
 constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
+constexpr double kRefusalSeconds = 1;  // the reminder of what is missing shows first
 
 // What a player taps to get on, in the order of preference.
 std::vector<std::string>& Prompts() {
@@ -83,6 +84,13 @@ bool CanCast() {
     return UISceneManager::IsInGame() && State() == STATE_INGAME::Ready &&
            InGameCoreCtrl::Instance().m_bLoadingEnd && !ViewMask::IsLock() && !IsWindowInTheWay() &&
            Sight::PointToPress(kReel);
+}
+
+// What the game opens in place of a cast that it refuses.
+bool IsCastRefused() {
+    if (Time::FrameCount() % 10 != 0 || ViewMask::IsLock()) return false;
+    return UISceneManager::IsBagOrStore() || Sight::PointToPress("ViewTiny_CommonWarning/**/btnB") ||
+           Sight::PointToPress("ViewTiny_ShopBuy/**/gold");
 }
 
 const PilotLine kLines[] = {
@@ -138,11 +146,21 @@ void Angler::Recover() {
 }
 
 void Angler::Cast() {
+    CastUnlessRefused(false);
+}
+
+bool Angler::TryCast() {
+    return CastUnlessRefused(true);
+}
+
+bool Angler::CastUnlessRefused(bool stopsWhenRefused) {
     Finish();
     m_pilot.Tap(kReel);
+    const double tapped = Time::RealExact();
     bool hasStruck = false;
+    bool isRefused = false;
     PlayUntil(
-        "a bite", [] { return State() >= STATE_INGAME::Hooking; },
+        "a bite", [&] { return State() >= STATE_INGAME::Hooking || isRefused; },
         [&] {
             if (IsEnergyOffered())
                 throw PilotFailure(
@@ -158,7 +176,10 @@ void Angler::Cast() {
             } else {
                 DismissPrompt();
             }
+            isRefused = stopsWhenRefused && State() == STATE_INGAME::Ready &&
+                        Time::HasReachedReal(tapped + kRefusalSeconds) && IsCastRefused();
         });
+    return !isRefused;
 }
 
 void Angler::Fight(const std::function<bool()>& stop) {

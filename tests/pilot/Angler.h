@@ -30,6 +30,9 @@ public:
 
     // Casts, and returns once the fish is on or a lesson about it is showing.
     void Cast();
+    // The same, but answers false, as soon as it shows, when the game refuses the cast and asks for something
+    // first: the bag or the shop, a repair, or room in a full bag. That window is left open.
+    bool TryCast();
     // Plays the fish until it is landed or lost, or until `stop` holds.
     void Fight(const std::function<bool()>& stop = {});
     // Sells the catch or gives the fish up, and returns when the next cast can be made.
@@ -43,6 +46,7 @@ public:
     bool TapPrompt();
 
 private:
+    bool CastUnlessRefused(bool stopsWhenRefused);
     void PlayUntil(std::string_view what, const std::function<bool()>& condition,
                    const std::function<void()>& play);
     bool DismissPrompt();

@@ -42,6 +42,7 @@ constexpr int kMostCastsAtAPlace = 1500;
 constexpr int kMostTries = 40;
 constexpr int kShoppingGold = 800;
 constexpr int kCastsBetweenTrips = 30;  // below it, nothing in the shop is worth the trip
+constexpr int kMostRefusalsInARow = 3;
 
 SaveData_UserInfo& Player() {
     return UserInfo::UserData();
@@ -61,6 +62,14 @@ const MapData* PlaceData(int place) {
 const GeneralProp* Equipped(int64_t SaveData_EquipOnEquip::* slot) {
     const int64_t uid = Player().m_EquipOnEquip.*slot;
     return uid == 0 ? nullptr : UserInfo::Instance().GetProp(uid);
+}
+
+// The starter's, or what the shop sells for gold: not a trial or a gift, which no player can count on.
+bool IsForSale(int64_t SaveData_EquipOnEquip::* slot) {
+    const GeneralProp* item = Equipped(slot);
+    if (!item || item->m_nPropUID < 0) return true;
+    const StoreBaseItem cell(PropCommon::TryType(item->m_strPropID), PropCommon::TryData(item->m_strPropID));
+    return cell.m_nGoldPrice > 0;
 }
 
 // Lures and line that have run low, and a rod or a reel that is nearly worn out.
@@ -98,6 +107,20 @@ float Quantile(std::vector<float> values, float share) {
     return values[std::min(values.size() - 1, static_cast<std::size_t>(share * values.size()))];
 }
 
+// What is in use, and what the bag holds.
+std::string DescribeTackle() {
+    std::string text = "in use";
+    for (const auto slot : {&SaveData_EquipOnEquip::m_nRodUID, &SaveData_EquipOnEquip::m_nReelUID,
+                            &SaveData_EquipOnEquip::m_nLineUID, &SaveData_EquipOnEquip::m_nBaitUID}) {
+        const GeneralProp* item = Equipped(slot);
+        text += item ? fmt::format(" {}x{}", item->m_strPropID, item->m_nCount) : " -";
+    }
+    text += "; the bag holds";
+    for (const GeneralProp& item : Player().m_listProp)
+        text += fmt::format(" {}x{}", item.m_strPropID, item.m_nCount);
+    return text;
+}
+
 // The id of the running main quest here, if it is of that kind.
 std::string RunningQuestOf(std::string_view category, std::string_view condition) {
     const std::shared_ptr<RenwuItem> quest =
@@ -126,6 +149,7 @@ std::string RunningEquipQuest() {
 // ---- The career ---------------------------------------------------------------------------------------
 
 void Career::Play(int lastPlace, bool untilArrival) {
+    m_lastPlace = lastPlace;
     if (!UISceneManager::IsInGame()) {
         m_angler.Recover();
     }
@@ -138,11 +162,9 @@ void Career::Play(int lastPlace, bool untilArrival) {
             case Next::WaitForEnergy: WaitForEnergy(); break;
             case Next::Shop: Shop(); break;
             case Next::Aquarium: GrowATank(); break;
-            case Next::MoveOn:
-                if (Place() >= lastPlace) return Arrive(0);
-                MoveOn();
-                break;
-            case Next::Stop: return Arrive(0);
+            case Next::GoBack: GoBack(); break;
+            case Next::MoveOn: MoveOn(); break;
+            case Next::Stop: NoteGivingUp(); return Arrive(0);
         }
     }
 }
@@ -156,13 +178,10 @@ Career::Next Career::Decide() {
         Arrive(Place());
     }
     const PlaceRecord& here = Here();
-    const MapData* next = PlaceData(Place() + 1);
-    const bool isOpen = next && Player().Level() >= next->m_iRequireLv && Place() < kLastPlace;
-    const bool givesUp = m_castsSinceProgress > kCastsWithoutProgress;
     if (here.casts > kMostCastsAtAPlace) return Next::Stop;
-    if (IsQuestDoneHere() || givesUp) {
-        if (isOpen) return Next::MoveOn;
-        if (!next || Place() >= kLastPlace) return Next::MoveOn;
+    if (IsQuestDoneHere() || m_castsSinceProgress > kCastsWithoutProgress) {
+        if (!IsQuestDoneHere()) m_givenUp.insert(Place());
+        if (const Next next = WhereNext(); next != Next::Fish) return next;
     }
     if (Player().Energy() < kCastEnergy) return Next::WaitForEnergy;
     const std::string tankQuest = RunningQuestOf("aquarium", "extensionit");
@@ -175,6 +194,43 @@ Career::Next Career::Decide() {
     m_lastShopReason = reason;
     m_castsAtLastShop = here.casts;
     return Next::Shop;
+}
+
+// Once the main quests here are done or make no progress: back to an earlier place whose story was left
+// open on the way, as the globe lets a player do; else on to the place that the level opens; else on here.
+Career::Next Career::WhereNext() {
+    if (EarlierPlaceToFinish() != 0) return Next::GoBack;
+    const int place = FurthestOpenPlace();
+    if (place == 0) return Next::Stop;
+    return place == Place() ? Next::Fish : Next::MoveOn;
+}
+
+bool Career::IsFinished(int place) const {
+    return IsQuestDoneHere(place) || m_givenUp.contains(place);
+}
+
+// The first place behind the furthest one with a main quest still open, unless the player went back there
+// once already. A measure of the starter gear does not go back.
+int Career::EarlierPlaceToFinish() const {
+    if (m_keepsStarterGear) return 0;
+    for (int place = 1; place < m_furthest; ++place) {
+        if (place != Place() && !IsQuestDoneHere(place) && !m_returned.contains(place)) return place;
+    }
+    return 0;
+}
+
+// The furthest place reached, or the next one once the furthest is finished and the level opens it; 0 when
+// the last place to be played is finished.
+int Career::FurthestOpenPlace() const {
+    if (!IsFinished(m_furthest)) return m_furthest;
+    const MapData* next = PlaceData(m_furthest + 1);
+    if (m_furthest >= m_lastPlace || m_furthest >= kLastPlace || !next) return 0;
+    return Player().Level() >= next->m_iRequireLv ? m_furthest + 1 : m_furthest;
+}
+
+void Career::NoteGivingUp() {
+    if (!IsQuestDoneHere())
+        m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
 }
 
 // What a player would go to the shop for now, if anything.
@@ -196,14 +252,19 @@ std::string Career::ReasonToShop() const {
 void Career::FishOnce() {
     PlaceRecord& here = Here();
     const int catches = UserInfo::PlayData().m_nCatchCnt;
-    m_angler.Cast();
+    if (!m_angler.TryCast()) return AnswerRefusedCast();
+    m_refusalsInARow = 0;
     ++here.casts;
     const double bite = Time::RealExact();
     const bool isBoss = TargetFishInfo::m_bBoss;
+    const std::string fish = TargetFishInfo::CurFishData() ? TargetFishInfo::CurFishData()->m_strID : "-";
     // The first catches are lessons, in which a mistake is forgiven.
     const bool isLesson = FirstCatches::Current() <= FirstCatches::kLastProtected;
+    const bool isGifted =
+        !IsForSale(&SaveData_EquipOnEquip::m_nRodUID) || !IsForSale(&SaveData_EquipOnEquip::m_nReelUID);
     m_angler.Fight();
     const bool isLanded = State() == STATE_INGAME::Landing;
+    const TargetFishInfo::LineBreak why = TargetFishInfo::m_lastLineBreakWhy;
     const float seconds = static_cast<float>(Time::RealExact() - bite);
     m_angler.Finish();
 
@@ -211,11 +272,16 @@ void Career::FishOnce() {
         ++here.catches;
         if (m_firstCatchSeconds < 0) m_firstCatchSeconds = Time::RealExact();
     }
+    if (!isLesson) {
+        std::array<int, 5>& counts = here.species[fish];
+        ++counts[isLanded ? 0 : 2 + std::clamp(static_cast<int>(why), 0, 2)];
+        ++counts[1];
+    }
     if (isBoss) {
         ++here.bossFights;
         if (isLanded && !here.bossLanded) here.bossGear = GearInUse();
         here.bossLanded |= isLanded;
-    } else if (!isLesson) {
+    } else if (!isLesson && !isGifted) {
         ++here.ordinaryFights;
         if (isLanded) {
             ++here.ordinaryLanded;
@@ -230,12 +296,37 @@ void Career::FishOnce() {
     const std::string id = quest ? quest->Id() : "";
     const int progress = quest ? quest->Progress() : 0;
     if (id != m_lastQuest || progress != m_lastQuestProgress) {
+        if (id != m_lastQuest)
+            m_out << fmt::format("# quest {} from cast {} at level {}\n", id.empty() ? "-" : id, here.casts,
+                                 Player().Level());
         m_castsSinceProgress = 0;
         m_lastQuest = id;
         m_lastQuestProgress = progress;
     } else {
         ++m_castsSinceProgress;
     }
+}
+
+// The game refused the cast and opened what it asks for: the bag or the shop for lures or line, a repair, or
+// the warning of a full bag. A player answers it there, as on a trip to the shop.
+void Career::AnswerRefusedCast() {
+    if (++m_refusalsInARow > kMostRefusalsInARow)
+        throw PilotFailure("the game refuses every cast, and the bag does not put it right");
+    m_out << fmt::format("# the cast was refused at level {}; ", Player().Level()) << DescribeTackle()
+          << '\n';
+    if (IsOffered("ViewTiny_CommonWarning/**/btnB")) {
+        TapAndSettle("ViewTiny_CommonWarning/**/btnB", 2);
+    } else if (IsOffered("ViewTiny_ShopBuy/**/gold")) {
+        DoubleTap("ViewTiny_ShopBuy/**/gold");
+        CloseDialogs();
+    }
+    m_pilot.AwaitThat("the bag to settle", [] { return !ViewMask::IsLock(); });
+    if (UISceneManager::IsBagOrStore()) {
+        m_questShoppedFor = RunningEquipQuest();
+        TendTheTackle();
+        CloseBag();
+    }
+    m_angler.Finish();
 }
 
 // The top bar shows the energy; a player who has none comes back when it is full.
@@ -252,13 +343,21 @@ void Career::WaitForEnergy() {
 void Career::Shop() {
     m_questShoppedFor = RunningEquipQuest();
     const int place = Place();
-    m_out << fmt::format("# shop for {} at level {} with {} gold and {} jewels; the bag holds",
-                         m_lastShopReason, Player().Level(), Player().Gold(), Player().Jewel());
-    for (const GeneralProp& item : Player().m_listProp)
-        m_out << ' ' << item.m_strPropID << 'x' << item.m_nCount;
-    m_out << '\n';
+    m_out << fmt::format("# shop for {} at level {} with {} gold and {} jewels; ", m_lastShopReason,
+                         Player().Level(), Player().Gold(), Player().Jewel())
+          << DescribeTackle() << '\n';
     GoHome();
     OpenBag();
+    TendTheTackle();
+    CloseBag();
+    if (Here().arrivalGear.empty()) Here().arrivalGear = GearInUse();
+    m_goldAfterShopping = std::max(Player().Gold(), 1);
+    // A trip that mended what it was for does not hold back the next one.
+    if (ReasonToShop() != m_lastShopReason) m_lastShopReason.clear();
+    GoToWater(place);
+}
+
+void Career::TendTheTackle() {
     RepairWornGear();
     EquipTheBestOwned();
     TidyTheBag();
@@ -270,10 +369,6 @@ void Career::Shop() {
     }
     Restock();
     TidyTheBag();
-    CloseBag();
-    if (Here().arrivalGear.empty()) Here().arrivalGear = GearInUse();
-    m_goldAfterShopping = std::max(Player().Gold(), 1);
-    GoToWater(place);
 }
 
 // A quest that asks for a larger tank: the home screen's aquarium, its drawer, and a few more places.
@@ -296,14 +391,24 @@ void Career::GrowATank() {
     GoToWater(place);
 }
 
-void Career::MoveOn() {
-    const int next = Place() + 1;
+void Career::GoBack() {
+    const int place = EarlierPlaceToFinish();
+    NoteGivingUp();
     Here().questsDone = IsQuestDoneHere();
-    if (!Here().questsDone)
-        m_out << fmt::format("# gave up on quest {} after {} casts\n", m_lastQuest, m_castsSinceProgress);
+    m_returned.insert(place);
+    m_out << fmt::format("# back to place {} for its main quests at level {}\n", place, Player().Level());
     GoHome();
-    GoToWater(next);
-    Arrive(next);
+    GoToWater(place);
+    Arrive(place);
+}
+
+void Career::MoveOn() {
+    const int place = FurthestOpenPlace();
+    NoteGivingUp();
+    Here().questsDone = IsQuestDoneHere();
+    GoHome();
+    GoToWater(place);
+    Arrive(place);
 }
 
 // ---- At the shop ----------------------------------------------------------------------------------------
@@ -441,7 +546,7 @@ void Career::UpgradeWhatIsEquipped() {
 void Career::Restock() {
     for (const ShopTab& kind : {kLures, kLines}) {
         const GeneralProp* owned = Equipped(kind.slot);
-        if (owned && (!PropCommon::IsXiaoHaoPin(owned->m_strPropID) || owned->m_nCount >= kRestockBelow))
+        if (owned && PropCommon::IsXiaoHaoPin(owned->m_strPropID) && owned->m_nCount >= kRestockBelow)
             continue;
         const int budget = Player().Gold() / 10;
         ToShop(kind);
@@ -649,9 +754,10 @@ void Career::BackToTheWater() {
         } else if (TinyPanelMgr::QueueSize() > 0) {
             CloseDialogs();
         } else if (UISceneManager::IsInMain()) {
-            const MapData* next = PlaceData(Here().place + 1);
-            return GoToWater(next && Player().Level() >= next->m_iRequireLv ? Here().place + 1
-                                                                            : Here().place);
+            const int place = Here().place;
+            const MapData* next = PlaceData(place + 1);
+            const bool isOpen = place == m_furthest && next && Player().Level() >= next->m_iRequireLv;
+            return GoToWater(isOpen ? place + 1 : place);
         } else {
             m_pilot.Back();
             m_pilot.Wait(1);
@@ -684,10 +790,13 @@ void Career::GoToWater(int place) {
     TapAndSettle("goFishing", 3);
     // A beginner's first trips lead straight to the first place.
     if (!UISceneManager::IsInGame()) {
+        // The list opens near the furthest place: an earlier one lies to the left of it.
         const std::string card = fmt::format("place{}/{}", place, place - 1);
-        for (int drags = 0; !Sight::PointToPress(card) && drags < 6; ++drags) {
+        const float towards = place < m_furthest ? 50.0f : -50.0f;
+        constexpr int kDragsEachWay = 8;
+        for (int drags = 0; !Sight::PointToPress(card) && drags < 3 * kDragsEachWay; ++drags) {
             m_pilot.Press({320, 1000});
-            for (int i = 0; i < 5; ++i) m_pilot.Drag({-50, 0});
+            for (int i = 0; i < 5; ++i) m_pilot.Drag({drags < kDragsEachWay ? towards : -towards, 0});
             m_pilot.Release();
             m_pilot.Wait(2);
         }
@@ -754,8 +863,12 @@ void Career::Arrive(int place) {
         left.gold = Player().Gold();
         if (place == 0) left.questsDone = IsQuestDoneHere();
         left.gear = GearInUse();
-        m_out << Describe(left) << "\nfights " << left.place;
+        m_out << Describe(left) << (left.isReturn ? "\nreturn_fights " : "\nfights ") << left.place;
         for (const float seconds : left.fightSeconds) m_out << fmt::format(" {:.1f}", seconds);
+        m_out << "\nspecies " << left.place;
+        for (const auto& [fish, count] : left.species)
+            m_out << fmt::format(" {}:{}/{}/{}/{}/{}", fish, count[0], count[1], count[2], count[3],
+                                 count[4]);
         m_out << '\n' << std::flush;
     }
     if (place == 0) {
@@ -764,8 +877,13 @@ void Career::Arrive(int place) {
               << std::flush;
         return;
     }
-    m_places.push_back(
-        {.place = place, .levelOnArrival = Player().Level(), .goldOnArrival = Player().Gold()});
+    const bool isReturn =
+        std::ranges::any_of(m_places, [place](const PlaceRecord& seen) { return seen.place == place; });
+    m_furthest = std::max(m_furthest, place);
+    m_places.push_back({.place = place,
+                        .isReturn = isReturn,
+                        .levelOnArrival = Player().Level(),
+                        .goldOnArrival = Player().Gold()});
     m_goldAfterShopping = 0;
     m_lastShopReason.clear();
     m_castsAtLastShop = 0;
@@ -782,13 +900,13 @@ std::string Career::Describe(const PlaceRecord& record) {
                                                   : 100.0f * static_cast<float>(record.ordinaryLanded) /
                                                         static_cast<float>(record.ordinaryFights);
     return fmt::format(
-        "place {} level {} casts {} catches {} landed {}/{} rate {:.0f} fight_median {:.0f} fight_p10 {:.0f} "
+        "{} {} level {} casts {} catches {} landed {}/{} rate {:.0f} fight_median {:.0f} fight_p10 {:.0f} "
         "fight_p90 {:.0f} gold_arrival {} gold {} boss {}/{} quests {} gear {} arrival_gear {} boss_gear {}",
-        record.place, record.levelOnArrival, record.casts, record.catches, record.ordinaryLanded,
-        record.ordinaryFights, rate, Median(record.fightSeconds), Quantile(record.fightSeconds, 0.1f),
-        Quantile(record.fightSeconds, 0.9f), record.goldOnArrival, record.gold, record.bossLanded ? 1 : 0,
-        record.bossFights, record.questsDone ? "done" : "open", record.gear,
-        record.arrivalGear.empty() ? "-" : record.arrivalGear,
+        record.isReturn ? "return" : "place", record.place, record.levelOnArrival, record.casts,
+        record.catches, record.ordinaryLanded, record.ordinaryFights, rate, Median(record.fightSeconds),
+        Quantile(record.fightSeconds, 0.1f), Quantile(record.fightSeconds, 0.9f), record.goldOnArrival,
+        record.gold, record.bossLanded ? 1 : 0, record.bossFights, record.questsDone ? "done" : "open",
+        record.gear, record.arrivalGear.empty() ? "-" : record.arrivalGear,
         record.bossGear.empty() ? "-" : record.bossGear);
 }
 

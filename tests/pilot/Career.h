@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <iosfwd>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,14 +25,18 @@ struct ShopTab {
 // What a career saw at one place, from the first cast there to the last.
 struct PlaceRecord {
     int place = 0;
+    bool isReturn = false;  // back for the main quests left open on the way
     int levelOnArrival = 0;
     int goldOnArrival = 0;
     int gold = 0;  // on leaving
     int casts = 0;
     int catches = 0;
-    int ordinaryFights = 0;  // neither the boss nor a lesson
+    int ordinaryFights = 0;  // neither the boss nor a lesson, with a rod and reel that gold buys
     int ordinaryLanded = 0;
     std::vector<float> fightSeconds;  // of the ordinary fish landed
+    // Past the lessons, of each fish: how many were landed, fought, and lost to a slack line, a taut one, and
+    // a line too short.
+    std::map<std::string, std::array<int, 5>> species;
     int bossFights = 0;
     bool bossLanded = false;
     bool questsDone = false;
@@ -63,16 +70,26 @@ public:
     void Shop();
 
 private:
-    enum class Next { Fish, WaitForEnergy, Shop, Aquarium, MoveOn, Stop };
+    enum class Next { Fish, WaitForEnergy, Shop, Aquarium, GoBack, MoveOn, Stop };
 
     Next Decide();
+    Next WhereNext();
     std::string ReasonToShop() const;
     void FishOnce();
+    void AnswerRefusedCast();
     void WaitForEnergy();
     void GrowATank();
+    void GoBack();
     void MoveOn();
 
-    // The shop's steps, at the bag and shop window of the home screen.
+    // Where the main quests stand.
+    bool IsFinished(int place) const;
+    int EarlierPlaceToFinish() const;
+    int FurthestOpenPlace() const;
+    void NoteGivingUp();
+
+    // The shop's steps, in the bag and shop window, wherever it was opened.
+    void TendTheTackle();
     void FollowTheQuest();
     void BuyBetterGear();
     void Restock();
@@ -112,6 +129,11 @@ private:
     Angler m_angler;
     std::ostream& m_out;
     std::vector<PlaceRecord> m_places;
+    int m_lastPlace = 0;
+    int m_furthest = 0;
+    std::set<int> m_givenUp;   // places left with a main quest that made no progress
+    std::set<int> m_returned;  // places gone back to
+    int m_refusalsInARow = 0;
     int m_castsSinceProgress = 0;
     int m_lastQuestProgress = -1;
     std::string m_lastQuest;

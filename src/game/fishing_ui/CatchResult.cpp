@@ -157,6 +157,7 @@ void CatchResult::Recycle() const {
 }
 
 void CatchResult::Keep() const {
+    const UserInfo::AquaWithNextSave withItsCatch;
     // The counter stirs, and a quest to earn gold counts one.
     MsgManager::AddGold("keeping", 1);
     MsgManager::AddGold("keeping", -1);

@@ -12,6 +12,7 @@
 #include "game/items/EquipInfo.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreInfo.h"
+#include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/platform/UmengSDK.h"
@@ -73,16 +74,11 @@ void OnRepairAnswer(const StoreBaseItem& cell, const ResData_TradeIn& answer) {
 }
 
 void Repair(const StoreBaseItem& cell, Ref<ViewTiny_ShopBuy> dialog) {
-    ReqData_TradeIn request;
-    request.m_nItemUID = cell.m_nPropUID;
-    request.m_iItemCount = cell.m_nMaxNaiJiu;
-    request.m_strItemID = cell.m_strPropID;
-    request.m_iGoldPrice = cell.m_nAllPriceGoldFix;
-    request.m_strTradeType = StandardMsg::Evt_Trade_RapairItem;
-    StandardTrade::Instance()->Judge_BuyItem(request, false, [cell, dialog](ResData_TradeIn answer) {
-        if (dialog) dialog->CloseAct();
-        OnRepairAnswer(cell, answer);
-    });
+    StandardTrade::Instance()->Judge_BuyItem(ItemWindows::RepairRequest(cell), false,
+                                             [cell, dialog](ResData_TradeIn answer) {
+                                                 if (dialog) dialog->CloseAct();
+                                                 OnRepairAnswer(cell, answer);
+                                             });
 }
 
 }  // namespace

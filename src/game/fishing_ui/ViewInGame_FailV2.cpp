@@ -152,17 +152,19 @@ void ViewInGame_FailV2::Shit() {
     PreStart::GoCoroutine(_RunForward());
 }
 
+// In real time: it holds the input lock, and a pause opened in the frame in which the fish got away has
+// stopped the clock with its buttons under that lock.
 Routine ViewInGame_FailV2::_RunForward() {
     ViewMask::Lock(true);
     _ReadyToRun();
     RefreshItemInfo();
     _ShowFishInfo();
-    co_await Seconds(0.45f);
+    co_await RealSeconds(0.45f);
     if (IsAlive()) {
         m_lblDesc->SetText(ReasonText(TargetFishInfo::m_lastLineBreakWhy));
         In();
     }
-    co_await Seconds(0.2f);
+    co_await RealSeconds(0.2f);
     ViewMask::Lock(false);
 }
 

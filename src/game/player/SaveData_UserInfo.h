@@ -67,6 +67,11 @@ public:
     SaveData_EquipOnEquip m_EquipOnEquip;
     std::vector<CouponQuanData> m_listCouponData;
     int m_iSpecialRepairsTime = 0;
+    // Charges paid for what the server has still to accept (upgrades and refits), saved with the charge and
+    // cleared with its answer. What a start finds here was paid for nothing, and goes back.
+    int m_iUnsettledGold = 0;
+    int m_iUnsettledJewel = 0;
+    int m_iUnsettledFreeUpgrades = 0;
 
     // Progress.
     float m_fExpPercent = 0;

@@ -293,6 +293,9 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_XinChunQuestCount>("t124"),
     Stored<&Main::m_ActivityCount>("t125"),
     Mended<&Main::m_dateXinChunRefreshTime, TodayIfEmpty>("t126"),
+    Stored<&Main::m_iUnsettledGold>("t127"),
+    Stored<&Main::m_iUnsettledJewel>("t128"),
+    Stored<&Main::m_iUnsettledFreeUpgrades>("t129"),
 };
 
 }  // namespace

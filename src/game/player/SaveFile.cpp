@@ -124,15 +124,27 @@ void DropAllNext() {
 }
 
 // Whether a file was written after the commit file: by a build that knows nothing of sets, started after the
-// crash. The set is then older than the files.
-bool OutdatedByAFile(const std::string& commit) {
+// crash. It saves every file, so the set is then older than the files. A file that the set has not replaced
+// yet can also be dated after the commit file when the clock was put back since that file was saved; so once
+// some parts have taken their places, only those tell: an older build would have written them again too, and
+// throwing the rest away would leave a mix of two saves.
+bool OutdatedByAFile(const std::string& commit, const Listing* listed) {
     std::error_code error;
     const fs::file_time_type committed = fs::last_write_time(commit, error);
-    return !error && std::ranges::any_of(kParts, [&](const char* name) {
+    if (error) return false;
+    const auto writtenSince = [&](const char* name) {
         std::error_code missing;
         const fs::file_time_type written = fs::last_write_time(PathOf(name), missing);
         return !missing && written > committed;
-    });
+    };
+    const auto taken = [&](const char* name) {
+        const bool inTheSet =
+            !listed || std::ranges::any_of(*listed, [&](const auto& part) { return part.first == name; });
+        return inTheSet && !Files::Exists(NextOf(name));
+    };
+    const bool anyTaken = std::ranges::any_of(kParts, taken);
+    return std::ranges::any_of(
+        kParts, [&](const char* name) { return (!anyTaken || taken(name)) && writtenSince(name); });
 }
 
 // Lets the parts of a committed set take their places: those just written, or after a crash those that the
@@ -142,12 +154,12 @@ void Finish(const Listing* written) {
     std::optional<Listing> listed;
     if (!written) {
         if (!Files::Exists(commit)) return DropAllNext();
-        if (OutdatedByAFile(commit)) {
+        listed = ReadCommit(Files::Read(commit).value_or(""));
+        if (OutdatedByAFile(commit, listed ? &*listed : nullptr)) {
             Report("outdated", kCommit);
             DropAllNext();
             return Remove(commit);
         }
-        listed = ReadCommit(Files::Read(commit).value_or(""));
         if (!listed) Report("damaged", kCommit);
         written = listed ? &*listed : nullptr;
     }

@@ -162,6 +162,22 @@ public:
     bool SaveMain(std::string_view event, Callback<UpState> onUpload = {});
     void SaveX_Aqua();
 
+    // While one lives, the tanks wait for the next whole save instead of being written alone before it, so
+    // that a change to them lands with what belongs to it: a tank with its price, a kept fish with its catch.
+    // If no whole save has written them by its end, they are written alone then.
+    class AquaWithNextSave {
+    public:
+        AquaWithNextSave();
+        ~AquaWithNextSave();
+        AquaWithNextSave(const AquaWithNextSave&) = delete;
+        AquaWithNextSave& operator=(const AquaWithNextSave&) = delete;
+    };
+
+    // A charge whose goods wait for the server's answer is held in the main part from the save that takes it
+    // until that answer, which releases it. A load gives back every charge that it finds still held.
+    void HoldCharge(int gold, int jewels, int freeUpgrades);
+    void ReleaseCharge(int gold, int jewels, int freeUpgrades);
+
     // A part as plain JSON, for the cloud.
     std::string GetFileData(FileCType kind) const;
     // Reads a download, whose parts are named "main", "sub" ... Throws JsonError, having changed nothing.
@@ -412,6 +428,7 @@ private:
 
     void _Load_Main_New();
     void _Load_End();
+    void RefundUnsettledCharges();
     void InitEquipSetting();
     void RemoveDuplicateData();
     void _SaveX(std::string_view event);
@@ -431,6 +448,9 @@ private:
     bool _bOnLoading = false;
     bool _bOnSaving = false;
     bool _bOnSaveCheck = false;
+    int m_aquaHolds = 0;
+    bool m_aquaWaiting = false;  // changed under a hold, and not yet written
+    int m_chargesAwaited = 0;    // held charges whose answer this run still expects
 };
 
 }  // namespace nv

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "engine/core/ScopedFlag.h"
 #include "engine/core/Text.h"
@@ -280,7 +281,39 @@ void UserInfo::_Load_End() {
     HandBookInfo::Instance().Init();
     RemoveDuplicateData();
     MsgManager::SetLevel(GameData::GetLevelByExp(m_userData.Exp()));
+    m_chargesAwaited = 0;  // a new run: no answer is on its way
+    RefundUnsettledCharges();
     LoadEnd = true;
+}
+
+// Only a charge whose answer can no longer come: one from an earlier run, or one that a download brought.
+void UserInfo::RefundUnsettledCharges() {
+    SaveData_UserInfo& data = m_userData;
+    if (m_chargesAwaited > 0) return;
+    const int gold = std::exchange(data.m_iUnsettledGold, 0);
+    const int jewels = std::exchange(data.m_iUnsettledJewel, 0);
+    const int freeUpgrades = std::exchange(data.m_iUnsettledFreeUpgrades, 0);
+    if (gold == 0 && jewels == 0 && freeUpgrades == 0) return;
+    data.SetGold(data.Gold() + gold);
+    data.SetJewel(data.Jewel() + jewels);
+    data.m_iUpGradeCount += freeUpgrades;
+    ExEvt(fmt::format("Load:refunded an unanswered charge>{} {} {}", gold, jewels, freeUpgrades));
+}
+
+void UserInfo::HoldCharge(int gold, int jewels, int freeUpgrades) {
+    ++m_chargesAwaited;
+    m_userData.m_iUnsettledGold += gold;
+    m_userData.m_iUnsettledJewel += jewels;
+    m_userData.m_iUnsettledFreeUpgrades += freeUpgrades;
+}
+
+// A download in the meantime may have brought other figures; none goes below nothing.
+void UserInfo::ReleaseCharge(int gold, int jewels, int freeUpgrades) {
+    m_chargesAwaited = std::max(m_chargesAwaited - 1, 0);
+    SaveData_UserInfo& data = m_userData;
+    data.m_iUnsettledGold = std::max(data.m_iUnsettledGold - gold, 0);
+    data.m_iUnsettledJewel = std::max(data.m_iUnsettledJewel - jewels, 0);
+    data.m_iUnsettledFreeUpgrades = std::max(data.m_iUnsettledFreeUpgrades - freeUpgrades, 0);
 }
 
 void UserInfo::RemoveDuplicateData() {
@@ -334,7 +367,11 @@ void UserInfo::_SaveX(std::string_view event) {
         for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd, &set);
         WritePart(kSetPart, m_settingsLoaded, &set);
         WriteVersion(set);
-        if (!set.Commit()) ExEvt("Save-kept the old files");
+        if (set.Commit()) {
+            m_aquaWaiting = false;
+        } else {
+            ExEvt("Save-kept the old files");
+        }
         if (LoadEnd && IsOneOf(event, kUploadEvents)) {
             PrepareUpload();
             DoFile::SetTransState(FileTransfState::Uping);
@@ -344,8 +381,21 @@ void UserInfo::_SaveX(std::string_view event) {
 }
 
 void UserInfo::SaveX_Aqua() {
+    if (m_aquaHolds > 0) {
+        m_aquaWaiting = true;
+        return;
+    }
     if (DebugSwitch::AquaLog) Log::Info("Save Aqua Data : ");
     WritePart(kAquaPart, LoadEnd);
+}
+
+UserInfo::AquaWithNextSave::AquaWithNextSave() {
+    ++Instance().m_aquaHolds;
+}
+
+UserInfo::AquaWithNextSave::~AquaWithNextSave() {
+    UserInfo& user = Instance();
+    if (--user.m_aquaHolds == 0 && std::exchange(user.m_aquaWaiting, false)) user.SaveX_Aqua();
 }
 
 std::string UserInfo::GetFileData(FileCType kind) const {
@@ -368,6 +418,7 @@ void UserInfo::ReadSaveData(const OrderedMap<std::string, std::string>& parts) {
     }
     for (const auto& [part, json] : parsed) part->read(json);
     HandBookInfo::Instance().Init();
+    RefundUnsettledCharges();
 }
 
 }  // namespace nv

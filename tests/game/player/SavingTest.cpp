@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
 #include "game/aquarium/UserAquaData.h"
+#include "game/fishing_ui/CatchResult.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/player/AutoSave.h"
 #include "game/player/DataProtect.h"
 #include "game/player/SaveFile.h"
@@ -279,6 +281,76 @@ TEST(Saving, AKillBetweenAnyTwoFilesLeavesTheWholeOldSaveOrTheWholeNew) {
     EXPECT_GE(news, 6) << "a kill while the parts take their places";
 }
 
+// What the tanks and the purse hold, as the game loads them.
+auto LoadedTanksAndPurse(std::string_view fishId) {
+    TestPlayer::Restart();
+    const UserAquaData& tanks = UserInfo::AquaData();
+    std::size_t fish = 0;
+    for (const FishingAquarium& tank : tanks.m_ListData) fish += tank.m_listAquaFish.size();
+    const auto& records = UserInfo::UserData().m_listRecord;
+    return std::tuple(UserInfo::UserData().Gold(), tanks.GetUserAqua().size(), fish,
+                      std::ranges::count(records, fishId, &FishingRecord::m_strFishID));
+}
+
+// In a process of its own, stopped before the given change to the folder as if killed; without one it ends
+// once the act is done.
+int ActAndStopAt(int stop, const Action& act) {
+    const pid_t child = fork();
+    if (child == 0) {
+        int changes = 0;
+        SaveFile::BeforeEachChange = [&] {
+            if (++changes == stop) _exit(kStopped);
+        };
+        act();
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A tank is never had without its price, nor a kept fish without its catch.
+TEST(Saving, AKillLeavesATankWithItsPriceAndAKeptFishWithItsCatch) {
+    constexpr const char* kFish = "Fish_04_01_10";
+    CatchResult kept;
+    kept._strFishID = kFish;
+    kept._iFishGold = 12;
+    const struct {
+        const char* what;
+        Action act;
+    } acts[] = {
+        {"a tank bought",
+         [] { MsgManager::BuyAqua("Aq_0002_01", false, 300, [] { UserInfo::SaveNow("buyaqua"); }); }},
+        {"a fish kept", [&] { kept.SellOrKeep(false); }},
+    };
+    for (const auto& [what, act] : acts) {
+        SCOPED_TRACE(what);
+        TestPlayer player(PreparedSave::Named("level7"));
+        kept.fish = GameData::GetFish(kFish);
+        player.data.SetGold(1000);
+        ASSERT_FALSE(UserInfo::GetMyBestRecord(kFish));
+        Settle();
+        const auto sound = FilesOnDisk();
+        const auto old = LoadedTanksAndPurse(kFish);
+        ASSERT_EQ(ActAndStopAt(0, act), 0);
+        const auto done = LoadedTanksAndPurse(kFish);
+        ASSERT_NE(done, old);
+
+        int stops = 0;
+        for (int stop = 1;; ++stop) {
+            SCOPED_TRACE(fmt::format("stopped before change {}", stop));
+            Restore(sound);
+            LoadedTanksAndPurse(kFish);
+            const int exit = ActAndStopAt(stop, act);
+            ASSERT_TRUE(exit == kStopped || exit == 0) << exit;
+            EXPECT_THAT(LoadedTanksAndPurse(kFish), testing::AnyOf(old, done));
+            if (exit == 0) break;
+            ++stops;
+        }
+        EXPECT_GE(stops, 6);
+    }
+}
+
 // A save of a tank sale cut off after its commit file, once the main part had taken its place.
 class CutOffSave : public testing::Test {
 protected:
@@ -341,6 +413,20 @@ TEST_F(CutOffSave, IsThrownAwayOnceALaterSaveHasWrittenTheFiles) {
     for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::Write(name, bytes));
     EXPECT_EQ(LoadedParts(), old);
     EXPECT_EQ(FilesOnDisk(), sound);
+}
+
+// The files that the set had not replaced yet were saved while the clock stood an hour ahead, and it was put
+// back before this save: they are dated after the commit file, though nothing has written them since.
+TEST_F(CutOffSave, IsFinishedThoughTheClockWasSetBackSinceTheFilesBeforeItWereWritten) {
+    Restore(cutOff);
+    const fs::file_time_type ahead = fs::file_time_type::clock::now() + std::chrono::hours(1);
+    for (const auto& [name, bytes] : cutOff) {
+        if (name.ends_with(SaveFile::kNextSuffix))
+            fs::last_write_time(PathOf(name.substr(0, name.size() - std::strlen(SaveFile::kNextSuffix))),
+                                ahead);
+    }
+    EXPECT_EQ(LoadedParts(), saved);
+    EXPECT_EQ(FilesOnDisk().size(), 6);
 }
 
 TEST(Saving, APartThatCannotBeWrittenKeepsTheWholeOldSave) {

@@ -2,9 +2,11 @@
 #include "engine/core/Text.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/fishing/InGameInfo.h"
+#include "game/player/trades/StandardTrade.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
+#include "support/Frames.h"
 
 namespace nv {
 namespace {
@@ -132,6 +134,36 @@ TEST_F(Quests, ABetterRodWillDoButOnlyTheSameLure) {
         quests.Refresh_ItemBuy();
         EXPECT_EQ(quest->Progress(), counts ? 1 : 0) << bought << " for " << wanted;
     }
+}
+
+// What the trade rules did last reaches the buy quests when the next shop dialog comes in.
+TEST_F(Quests, OnlyBuyingAnItemCountsForAQuestToBuyIt) {
+    Node::Create("evt")->AddComponent<StandardTrade>();
+    player.data.SetGold(100'000);
+    player.data.SetJewel(100);
+    const int64_t rod = player.user.AddItem_Enhance(GeneralProp("Rod_0003_01", 0));
+    const auto quest = Ask("equip", "buyit", "Rod_0002_01", "1");
+    const auto trade = [&](const char* type) {
+        bool answered = false;
+        StandardTrade::IsReceiveErr = false;
+        const ReqData_TradeIn request{.m_iGoldPrice = 10,
+                                      .m_iItemCount = 100,
+                                      .m_iItemUpgrade = 1,
+                                      .m_nItemUID = rod,
+                                      .m_strTradeType = type,
+                                      .m_strItemID = "Rod_0003_01"};
+        StandardTrade::Instance()->Judge_BuyItem(request, true, [&](ResData_TradeIn) { answered = true; });
+        RunFrames(3);
+        EXPECT_TRUE(answered) << type;
+        quests.Refresh_ItemBuy();
+    };
+    for (const char* service : {StandardMsg::Evt_Trade_RapairItem, StandardMsg::Evt_Trade_UpgradeItem,
+                                StandardMsg::Evt_Trade_BaptizeItem}) {
+        trade(service);
+        EXPECT_EQ(quest->Progress(), 0) << service << " of an owned rod is no purchase";
+    }
+    trade(StandardMsg::Evt_Trade_BuyItem);
+    EXPECT_EQ(quest->Progress(), 1);
 }
 
 TEST_F(Quests, GoalsAreJudgedAndWorded) {

@@ -40,6 +40,14 @@ std::pair<std::string, int> Spoil(const Spoiler& spoiler, const Path& file) {
     return {Join(lines, "\n"), row->Where().line};
 }
 
+// The line of the first row that holds this text.
+int LineOf(const std::string& table, std::string_view text) {
+    const CsvTable rows = CsvTable::Read(kShipped / (table + ".csv"));
+    const auto row = std::ranges::find_if(
+        rows.Rows(), [&](const CsvRow& candidate) { return Contains(Join(candidate.Cells(), " "), text); });
+    return row == rows.Rows().end() ? 0 : row->Where().line;
+}
+
 void ExpectRefused(std::initializer_list<Spoiler> spoilers) {
     const TemporaryFolder folder;
     std::filesystem::copy(kShipped, folder.Path());
@@ -83,6 +91,10 @@ TEST(TableStep, RefusesAWorldThatTheFishRollCannotDrawFrom) {
         {"PlaceFish", "Fish_71_01_02", "place", "Map_0081_01", "4 species, not 5", false},
         {"Books", "FishBook01_02", "level", "-1", "at least 0"},
         {"BookFish", "Fish_01_01_01", "item", "Rod_0002_01", "cannot be given here"},
+        {"BookFish", "Fish_01_02_05", "fish", "Fish_71_01_01",
+         "PlaceFish.csv:" + std::to_string(LineOf("PlaceFish", "Fish_01_02_05")) +
+             ": Fish_01_02_05 bites here, so the handbook needs its page",
+         false},
         {"Levels", "80  790", "exp", "5", "last level"},
         {"Tanks", "Aq_0001_02", "capacity", "13", "exactly 2"},
         {"Tanks", "Aq_0002_01", "jewels", "5", "either gold or jewels"},

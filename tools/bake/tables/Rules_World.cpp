@@ -138,7 +138,9 @@ void CheckHandbook(const TableSet& tables) {
             if (id.starts_with("Fish")) {
                 Expect(id.starts_with("Fish_" + code), *home, "only the ids Fish_{}_NN count for this place",
                        code);
-                ExpectValues(tables, "BookFish", "fish", id);
+                // Every landing outside a challenge is written into the handbook.
+                Expect(!tables.Where("BookFish", "fish", id).empty(), *home,
+                       "{} bites here, so the handbook needs its page in BookFish", id);
             }
         }
     }

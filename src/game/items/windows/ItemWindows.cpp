@@ -97,6 +97,7 @@ ReqData_TradeIn PurchaseRequest(const StoreBaseItem& item, bool withGold) {
 ReqData_TradeIn RepairRequest(const StoreBaseItem& item) {
     ReqData_TradeIn request;
     request.m_strTradeType = StandardMsg::Evt_Trade_RapairItem;
+    request.m_strItemID = item.m_strPropID;
     request.m_nItemUID = item.m_nPropUID;
     request.m_iItemCount = item.m_nMaxNaiJiu;
     request.m_iGoldPrice = item.m_nAllPriceGoldFix;

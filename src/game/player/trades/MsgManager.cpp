@@ -184,6 +184,7 @@ void MsgManager::RequestAchieve(const ReqData_SomeEvtReward& req, const Action& 
 // ---- Tanks
 
 void MsgManager::BuyAqua(std::string strAquaID, bool bCash, int nPrice, const Action& OkCall) {
+    const UserInfo::AquaWithNextSave withItsPrice;
     SpendMoney("购买水族箱", bCash, nPrice, [&] {
         LocalMsg::BuyAqua(strAquaID);
         if (!OkCall) return;
@@ -198,6 +199,7 @@ void MsgManager::IncreaseAquaSize(std::string strAquaID, bool bCash, int nPrice,
     if (nPrice < 0) return Debit(kReason, bCash, Balance(bCash));
     if (!UserInfo::AquaData().GetAquaData(strAquaID)) return;
 
+    const UserInfo::AquaWithNextSave withItsPrice;
     SpendMoney(kReason, bCash, nPrice, [&] {
         const std::string next = LocalMsg::IncreaseAquaSize(strAquaID);
         if (!OkCall) return;
@@ -211,7 +213,7 @@ bool MsgManager::SaleAllFish(std::string_view strAqua, const std::vector<int>& L
     if (!LocalMsg::SaleAllFish(strAqua, ListIndex)) return false;
     AddGold("出售鱼", nTotalGold);
     AddJewel("出售鱼", nTotalCash);
-    // The purse is written before the tanks, so no interruption loses both the fish and their price.
+    // One save holds the tanks and the purse, so an interruption leaves the fish or their price, never both.
     UserInfo::SaveNow();
 
     GoUtil::Money(nTotalGold, nTotalCash, "SaleFish");

@@ -74,6 +74,8 @@ public:
     void ParseData_BuyItem(bool upgradeSuccess);
     // The event under which the server must accept the charge before the item changes; null for none.
     const char* UploadEvent() const;
+    // Keeps the charge in the save, until the server's answer settles it.
+    void HoldCharge() const;
     void OnUploadEnded(UpState state, bool versionWasRaised);
     void Answer() const { m_answer(res); }
 
@@ -97,7 +99,7 @@ private:
     void Repair();
     void ExtendBag();
     void PayForUpgrade(bool upgradeSuccess);
-    void ChangeItem() const;
+    bool ChangeItem() const;
 
     ReqData_TradeIn req;
     ResData_TradeIn res;
@@ -183,12 +185,10 @@ void Purchase::Charge(std::string_view label) {
     MsgManager::AddGold(label, -m_goldPaid);
 }
 
-// The charge is on disk, so its return must be too.
 void Purchase::Refund() {
     MsgManager::AddJewel("退还", m_jewelsPaid);
     MsgManager::AddGold("退还", m_goldPaid);
     if (m_usedFreeUpgrade) ++UserInfo::UserData().m_iUpGradeCount;
-    UserInfo::Instance().SaveMain({});
 }
 
 void Purchase::ReportPrice(const std::string& reason) const {
@@ -217,7 +217,10 @@ void Purchase::ParseData_BuyItem(bool upgradeSuccess) {
     if (Is(Evt_Trade_ExtensionBag)) ExtendBag();
     if (Is(Evt_Trade_UpgradeItem)) PayForUpgrade(upgradeSuccess);
     if (Is(Evt_Trade_BaptizeItem)) Charge("改装");
-    RenwuSystemManager::Instance().SetLastBuyItemId(res.m_strItemID);
+    // The buy quests hear of what was bought. A repair, an upgrade or a refit names an item that was
+    // owned already, and must not count as buying it.
+    if (!Is(Evt_Trade_RapairItem) && !Is(Evt_Trade_UpgradeItem) && !Is(Evt_Trade_BaptizeItem))
+        RenwuSystemManager::Instance().SetLastBuyItemId(res.m_strItemID);
 }
 
 void Purchase::BuyItem() {
@@ -281,20 +284,28 @@ const char* Purchase::UploadEvent() const {
     return Is(Evt_Trade_BaptizeItem) ? "refitcost" : nullptr;
 }
 
-void Purchase::ChangeItem() const {
+void Purchase::HoldCharge() const {
+    UserInfo::Instance().HoldCharge(m_goldPaid, m_jewelsPaid, m_usedFreeUpgrade ? 1 : 0);
+}
+
+// True when it has saved.
+bool Purchase::ChangeItem() const {
     GeneralProp* item = Item();
-    if (!item) return;
+    if (!item) return false;
     item->m_strAttr = res.m_strItemAttr;
     if (Is(Evt_Trade_UpgradeItem)) {
         item->m_nUpgrade = res.m_iItemUpgrade;
         UserInfo::SaveNow("upgrade");
-    } else {
-        GoUtil::Money(-res.m_iGold, -res.m_iJewel, WithCoupon("Refit", "使用{0}折改装打折券一张"));
+        return true;
     }
+    GoUtil::Money(-res.m_iGold, -res.m_iJewel, WithCoupon("Refit", "使用{0}折改装打折券一张"));
+    return false;
 }
 
 void Purchase::OnUploadEnded(UpState state, bool versionWasRaised) {
-    DoFile::UpCallBack(state, [this] { ChangeItem(); });
+    UserInfo::Instance().ReleaseCharge(m_goldPaid, m_jewelsPaid, m_usedFreeUpgrade ? 1 : 0);
+    bool saved = false;
+    DoFile::UpCallBack(state, [&] { saved = ChangeItem(); });
     if (state != UpState::OK) {
         if (Is(Evt_Trade_UpgradeItem)) res.m_bItemUpgradeFail = true;
         if (!std::exchange(StandardTrade::IsReceiveErr, true)) {
@@ -303,6 +314,8 @@ void Purchase::OnUploadEnded(UpState state, bool versionWasRaised) {
             Refund();
         }
     }
+    // The charge was on disk with its hold, so what settles it must be too: the change, or the refund.
+    if (!saved) UserInfo::Instance().SaveMain({});
     Answer();
 }
 
@@ -316,6 +329,7 @@ Routine Settle(Purchase purchase) {
 
     // A refusal can come within the call, and no answer may.
     const auto outcome = std::make_shared<std::optional<UpState>>();
+    purchase.HoldCharge();
     const bool uploading =
         UserInfo::Instance().SaveMain(event, [outcome](UpState state) { *outcome = state; });
     if (!uploading) *outcome = UpState::NotGetInfo;  // the player has no server id yet

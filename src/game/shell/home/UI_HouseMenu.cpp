@@ -285,7 +285,7 @@ void UI_HouseMenu::_Aqua() {
     ViewInner_CommonTop::Instance()->SwitchTopBar(false, true);
     const auto enter = [] {
         UISceneManager::Instance()->ChangeScene(SCENEType::View_AquariumTop);
-        ViewMask::Lock(false);
+        ViewInner_CommonTop::ReleaseHold();  // the one taken for this entry
     };
     PreStart::GoCoroutine(WaitToEnter_A(enter, kAquariumDelay));
     MarkMgr::Instance()->ShowMarkNew_No(NumMarkType::Aquarium);

@@ -71,12 +71,16 @@ void ViewInner_CommonTop::SetCurrUI(CurrUIView eUi) {
     }
     // Home settles the view on every arrival, and some windows also where nothing took a hold for them: the
     // lock they would release is another owner's, such as the changing scene's.
-    if (bar->m_iHolds > 0) {
-        --bar->m_iHolds;
-        ViewMask::Lock(false);
-    }
+    ReleaseHold();
     bar->m_eCurrUI = eUi;
     ++s_settles;
+}
+
+void ViewInner_CommonTop::ReleaseHold() {
+    const Ref<ViewInner_CommonTop> bar = SingleView<ViewInner_CommonTop>::Existing();
+    if (!bar || bar->m_iHolds == 0) return;
+    --bar->m_iHolds;
+    ViewMask::Lock(false);
 }
 
 bool ViewInner_CommonTop::IsCurrent(CurrUIView view) {

@@ -52,6 +52,9 @@ public:
     // These do nothing, or answer false, while there is no bar.
     static void SetCurrToLock();            // takes a hold of the input lock
     static void SetCurrUI(CurrUIView eUi);  // releases one of those holds, if any is left
+    // Releases one of those holds, if any is left, and leaves the view as it is: for an entry that hands the
+    // input on to a changing scene.
+    static void ReleaseHold();
     // For a window that does not open after all: releases the hold and restores the scene's own view.
     static void CancelEntry();
     static void TryExit();

@@ -1,8 +1,12 @@
 #include <set>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "TradeFixture.h"
 #include "engine/core/Random.h"
 #include "game/aquarium/UserAquaData.h"
+#include "game/foundation/JSONObject.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
 #include "game/platform/DataEyeSDK.h"
@@ -156,6 +160,85 @@ TEST_F(StandardTradeTest, WithoutAServerAnUpgradeIsRefundedOnDiskToo) {
     EXPECT_EQ(user.GetProp(rod)->m_nUpgrade, 0);
     EXPECT_EQ(user.GetProp(rod)->m_strAttr, "D_O0/");
     EXPECT_EQ(LocalFile::Ver(), 4);
+}
+
+// In a process of its own: asks for the trade, perhaps saves the whole state meanwhile as a pause would, and
+// ends before the server can answer, as if killed while it is asked. Gives the main part that it left on
+// disk.
+JSONObject MainPartOfATradeKilledUnanswered(const ReqData_TradeIn& req, DataEyeSDKType source,
+                                            bool savedMeanwhile) {
+    const pid_t child = fork();
+    if (child == 0) {
+        StandardTrade::Instance()->Judge_BuyItem(req, true, [](ResData_TradeIn) { _exit(2); }, source);
+        if (savedMeanwhile) UserInfo::SaveNow("Pause");
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    return JSONObject(LocalFile::GetSaveData("d_main.wtf").value_or("{}"));
+}
+
+// The price is on disk before the server is asked; whatever keeps the answer from coming, it comes back.
+TEST_F(StandardTradeTest, ACostWhoseAnswerNeverCameIsGivenBackByTheNextStart) {
+    const struct {
+        const char* what;
+        const char* type;
+        int gold, jewels;
+        bool guided, savedMeanwhile;
+    } cases[] = {
+        {"gold upgrade", Evt_Trade_UpgradeItem, 300, 0, false, false},
+        {"free upgrade", Evt_Trade_UpgradeItem, 300, 0, true, true},
+        {"jewel refit", Evt_Trade_BaptizeItem, 0, 7, false, false},
+        {"gold refit, saved meanwhile", Evt_Trade_BaptizeItem, 250, 0, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SetPurse(1000, 20);
+        const int64_t rod = Give(kRod, 100, "D_O0/").m_nPropUID;
+        data.m_strUpGradeId = c.guided ? kRod : "";
+        data.m_iUpGradeCount = c.guided ? 1 : 0;
+        UserInfo::SaveNow();
+
+        ReqData_TradeIn req = Request(c.type, kRod, c.gold, c.jewels, rod);
+        req.m_strItemAttr = "R_O1/";
+        const JSONObject left =
+            MainPartOfATradeKilledUnanswered(req, DataEyeSDKType::NormalUpgrade, c.savedMeanwhile);
+        const int paidGold = c.guided ? 0 : c.gold;
+        EXPECT_EQ(left["t4"].i(), 1000 - paidGold) << "the kill came after the charge was saved";
+        EXPECT_EQ(left["t3"].i(), 20 - c.jewels);
+        EXPECT_EQ(left["t127"].i(), paidGold);
+        EXPECT_EQ(left["t128"].i(), c.jewels);
+        EXPECT_EQ(left["t129"].i(), c.guided ? 1 : 0);
+
+        for (int start = 0; start < 2; ++start) {
+            Restart();
+            EXPECT_EQ(data.Gold(), 1000);
+            EXPECT_EQ(data.Jewel(), 20);
+            EXPECT_EQ(data.m_iUpGradeCount, c.guided ? 1 : 0);
+            EXPECT_EQ(user.GetProp(rod)->m_nUpgrade, 0);
+            EXPECT_EQ(user.GetProp(rod)->m_strAttr, "D_O0/");
+            UserInfo::SaveNow();  // the refund, once and for all
+        }
+        user.DeleteItem(rod);
+    }
+}
+
+// What the server settles, in the same run, leaves nothing to give back later.
+TEST_F(StandardTradeTest, AnAnsweredCostIsNotGivenBackAgain) {
+    SetPurse(1000, 20);
+    const int64_t rod = Give(kRod, 100, "D_O0/").m_nPropUID;
+    EXPECT_EQ(Trade(Request(Evt_Trade_BaptizeItem, kRod, 0, 5, rod)).TradeCode(), -10);
+    EXPECT_EQ(data.m_iUnsettledJewel, 0);
+    Restart();
+    EXPECT_EQ(data.Jewel(), 20);
+
+    // A download brings the figures of another run, whose answer can no longer come.
+    JSONObject main(user.GetFileData(FileCType::Main));
+    main.SetField("t127", 40);
+    user.ReadSaveData({{"main", main.ToString()}});
+    EXPECT_EQ(data.Gold(), 1040);
+    EXPECT_EQ(data.m_iUnsettledGold, 0);
 }
 
 TEST_F(StandardTradeTest, TheUpgradeRollHasItsChanceAndItsMercy) {
