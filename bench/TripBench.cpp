@@ -1,6 +1,8 @@
 // What a player meets over a whole sitting: the start, the worst frame, and the memory.
 
 #include <algorithm>
+#include <chrono>
+#include <deque>
 #include <fstream>
 #include <string>
 
@@ -49,6 +51,56 @@ void WorstFrameOfATrip(benchmark::State& state) {
     state.counters["hitch_ms"] = worst;
 }
 BENCHMARK(WorstFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Drawn frames on the wall clock, as the player waits for them: the first frames of a scene or a window are
+// where its pictures are decoded and uploaded. `draw_hitch_ms` is the worst outside loading screens, once
+// home has been drawn; `draw_scene_shown_ms` the worst of the last frames of a loading screen, where the new
+// window comes up under its full bar, and of the first second of the scene after it.
+void WorstDrawnFrameOfATrip(benchmark::State& state) {
+    constexpr std::size_t kLastLoadingFrames = 10;
+    constexpr int kFirstSceneFrames = 60;
+    Pilot& pilot = Game();
+    Window window(
+        {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true, .asInPlay = true});
+    pilot.runFrame = [&] {
+        Frame::Run();
+        window.DrawFrame();
+    };
+    pilot.Run("home\nwait 1");
+    double worst = 0;
+    double worstShowingAScene = 0;
+    std::deque<double> loadingFrames;
+    int sceneFramesLeft = 0;
+    pilot.runFrame = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        Frame::Run();
+        window.DrawFrame();
+        const double time =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        if (View_Loading::Run()) {
+            loadingFrames.push_back(time);
+            if (loadingFrames.size() > kLastLoadingFrames) loadingFrames.pop_front();
+            return;
+        }
+        if (!loadingFrames.empty()) {
+            worstShowingAScene = std::max(worstShowingAScene, std::ranges::max(loadingFrames));
+            loadingFrames.clear();
+            sceneFramesLeft = kFirstSceneFrames;
+        }
+        if (sceneFramesLeft > 0) {
+            --sceneFramesLeft;
+            worstShowingAScene = std::max(worstShowingAScene, time);
+        }
+        if (time <= worst) return;
+        worst = time;
+        state.SetLabel(fmt::format("frame {} in {}", Time::FrameCount(), Scene::Name()));
+    };
+    for (auto _ : state) WholeGame::MakeTrip();
+    pilot.runFrame = [] { Frame::Run(); };
+    state.counters["draw_hitch_ms"] = worst;
+    state.counters["draw_scene_shown_ms"] = worstShowingAScene;
+}
+BENCHMARK(WorstDrawnFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Drawing two frames a second is enough to load every picture that stays on the screen.
 void MemoryOfATrip(benchmark::State& state) {

@@ -69,6 +69,29 @@ TexturePtr Texture::Load(std::string_view path) {
     return texture;
 }
 
+void Texture::KeepWhatIsShown() {
+    ++s_keepRequests;
+    s_askedFor.emplace();
+}
+
+void Texture::LetGoOfTheRest() {
+    ++s_letGoRequests;
+    // What is still waiting is uploaded at its first draw, and counted for the new scene only if it is drawn.
+    s_askedFor.reset();
+    s_toUpload.clear();
+}
+
+void Texture::UploadWhatWasAskedFor() {
+    if (!s_askedFor) return;
+    // Once each. What an earlier screen asked for and no frame has uploaded yet is no longer wanted.
+    const auto before = [](const auto& a, const auto& b) { return a.owner_before(b); };
+    std::ranges::sort(*s_askedFor, before);
+    const auto same = [&](const auto& a, const auto& b) { return !before(a, b) && !before(b, a); };
+    s_askedFor->erase(std::unique(s_askedFor->begin(), s_askedFor->end(), same), s_askedFor->end());
+    s_toUpload = std::move(*s_askedFor);
+    s_askedFor.reset();
+}
+
 TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
     const std::optional<glm::ivec2> size = SizeOfEncoded(bytes);
     if (!size) return nullptr;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -48,11 +49,20 @@ public:
 
     // For a change of scene behind a loading screen. When the screen comes up: the pictures drawn in the
     // frame before, those of the scene being left, are kept for a way back to it.
-    static void KeepWhatIsShown() { ++s_keepRequests; }
+    static void KeepWhatIsShown();
     // When it has gone: the driver lets go of its copies of the other pictures that the new scene does not
     // draw in its first second, as those of windows and scenes left earlier and of the loading screen itself.
     // A picture drawn again later is decoded again. Pictures that cameras draw into are kept.
-    static void LetGoOfTheRest() { ++s_letGoRequests; }
+    static void LetGoOfTheRest();
+    // Once the new scene's window is built behind the screen: the pictures asked for since the screen came up
+    // are decoded and uploaded, one a frame, ahead of their first draw, so that the window's first frame does
+    // not wait for them. Those that it then leaves undrawn are let go like the rest.
+    static void UploadWhatWasAskedFor();
+    // For whatever finds a picture for a widget it builds, as the atlas does for each sprite. The scene's own
+    // pictures are not asked for: they are drawn under the loading screen already.
+    static void NoteAskedFor(const TexturePtr& texture) {
+        if (s_askedFor && texture) s_askedFor->push_back(texture);
+    }
 
 protected:
     Texture(std::string name, int width, int height, Format format);
@@ -76,6 +86,9 @@ private:
 
     static inline unsigned s_keepRequests = 0;
     static inline unsigned s_letGoRequests = 0;
+    // Asked for since the loading screen came up, while it is up.
+    static inline std::optional<std::vector<std::weak_ptr<Texture>>> s_askedFor;
+    static inline std::vector<std::weak_ptr<Texture>> s_toUpload;
 };
 
 // For template attributes: an asset path.

@@ -47,7 +47,9 @@ Frames& All() {
 
 const SpriteFrame* Find(std::string_view name) {
     const auto found = All().find(name);
-    return found == All().end() ? nullptr : &found->second;
+    if (found == All().end()) return nullptr;
+    Texture::NoteAskedFor(found->second.texture);
+    return &found->second;
 }
 
 std::vector<std::string> NamesStartingWith(std::string_view prefix) {

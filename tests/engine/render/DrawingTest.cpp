@@ -1,6 +1,7 @@
 // Draws small scenes into an offscreen window and looks at the pixels.
 
 #include <fstream>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -15,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Template.h"
+#include "support/ExpectedErrors.h"
 #include "support/Frames.h"
 #include "support/TemporaryFolder.h"
 
@@ -188,6 +190,56 @@ TEST_F(Drawing, BehindALoadingScreenPicturesOfTheSceneLeftAreKeptAndTheRestLetGo
     EXPECT_TRUE(Shows(strip(1), kRed));
     EXPECT_TRUE(Shows(strip(2), {0.5f, 0, 0}));
     EXPECT_TRUE(Shows(strip(3), kRed));
+}
+
+// Each picture is written again in another colour once it has been uploaded ahead of its draw: the colour
+// drawn tells whether the first draw found its copy made already.
+TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstDraw) {
+    ExpectedErrors errors;
+    const auto paint = [&](const std::string& name, std::uint8_t red) {
+        Image{1, 1, {red, 0, 0, 255}}.SavePng(m_assets.Path() / (name + ".png"));
+    };
+    const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+    panel->GetNode().SetActive(false);
+    const auto drawnAfterRepainting = [&](const TexturePtr& picture, Color color) {
+        paint(picture->Name(), 128);
+        panel->batch.texture = picture.get();
+        panel->GetNode().SetActive(true);
+        const testing::AssertionResult shown = Shows({0, 0}, color);
+        panel->GetNode().SetActive(false);
+        return shown;
+    };
+    const auto behindALoadingScreen = [&](const std::function<void()>& buildTheScene) {
+        Texture::KeepWhatIsShown();
+        buildTheScene();
+        Texture::UploadWhatWasAskedFor();
+        for (int frame = 0; frame < 3; ++frame) EXPECT_TRUE(Shows({0, 0}, kBlack));
+    };
+    for (const std::string name : {"hud", "late", "gone"}) paint(name, 255);
+
+    TexturePtr hud, gone;
+    const TexturePtr late = Texture::Load("late");
+    Texture::NoteAskedFor(late);
+    behindALoadingScreen([&] {
+        hud = Texture::Load("hud");
+        gone = Texture::Load("gone");
+        Texture::NoteAskedFor(hud);
+        Texture::NoteAskedFor(gone);
+        Texture::NoteAskedFor(hud);
+        std::filesystem::remove(m_assets.Path() / "gone.png");
+    });
+    EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
+    EXPECT_TRUE(drawnAfterRepainting(late, {0.5f, 0, 0}));  // asked for before the screen came up
+    EXPECT_TRUE(drawnAfterRepainting(gone, kBlack));
+    EXPECT_THAT(errors.Take(), testing::ElementsAre("missing asset: gone.png"));
+
+    // Let go behind one loading screen, and asked for again behind the next.
+    behindALoadingScreen([] {});
+    Texture::LetGoOfTheRest();
+    RunSeconds(1.1f);
+    paint("hud", 255);
+    behindALoadingScreen([&] { Texture::NoteAskedFor(hud); });
+    EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
 }
 
 TEST_F(Drawing, AModelSortsBetweenTwoPanelsAndTheUpperIsClipped) {

@@ -75,7 +75,7 @@ void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height, 
 void UploadEncoded(std::string_view bytes, const std::string& name) {
     static const std::array<std::uint8_t, Image::kChannels> kClear{};
     const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(bytes);
-    if (!decoded) Log::Warning("the picture \"{}\" is damaged", name);
+    if (!decoded && !bytes.empty()) Log::Warning("the picture \"{}\" is damaged", name);
     const int width = decoded ? decoded->Width() : 1;
     const int height = decoded ? decoded->Height() : 1;
     const int levels =
@@ -131,6 +131,25 @@ void GpuTextures::DropUnused() {
     }
     if (m_letGoAt && Time::HasReachedReal(*m_letGoAt)) LetGoOfTheRest();
     std::erase_if(m_copies, [](const auto& entry) { return entry.second.owner.expired(); });
+    UploadOneAskedFor();
+}
+
+bool GpuTextures::IsCurrent(const Texture& texture) const {
+    const auto copy = m_copies.find(texture.m_identity.get());
+    return copy != m_copies.end() && copy->second.revision == texture.m_revision;
+}
+
+// Counted as drawn in this frame: a picture that the new scene leaves undrawn in its first second is let go.
+void GpuTextures::UploadOneAskedFor() {
+    std::vector<std::weak_ptr<Texture>>& asked = Texture::s_toUpload;
+    while (!asked.empty()) {
+        const TexturePtr texture = asked.front().lock();
+        asked.erase(asked.begin());
+        if (!texture || IsCurrent(*texture)) continue;
+        glActiveTexture(GL_TEXTURE0);
+        BindCurrentCopy(*texture);
+        return;
+    }
 }
 
 void GpuTextures::LetGoOfTheRest() {

@@ -20,7 +20,7 @@ public:
     // Null binds white.
     void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
     GLuint FramebufferOf(const RenderTexture& texture);
-    // At the start of each frame.
+    // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
 
 private:
@@ -35,6 +35,8 @@ private:
     };
 
     Copy& BindCurrentCopy(const Texture& texture);
+    bool IsCurrent(const Texture& texture) const;
+    void UploadOneAskedFor();
     void LetGoOfTheRest();
     static void Upload(const Texture& texture, bool hasStorage);
 

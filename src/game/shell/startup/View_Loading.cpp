@@ -156,6 +156,8 @@ void View_Loading::ValueTo(float v) {
 
 Routine View_Loading::OnLoadingEnd() {
     m_bLoadingEndRun = true;
+    // The scene and its window are built: their pictures go up while the full bar still shows.
+    Texture::UploadWhatWasAskedFor();
     co_await Seconds(kFullBarSeconds);
     PreStart::Instance()->UI_camera->clear = ClearMode::Depth;
     co_await NextFrame();
