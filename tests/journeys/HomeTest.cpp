@@ -51,6 +51,25 @@ protected:
         pilot.Wait(1);
     }
 
+    // Checks every frame of a change of scene to home that input stays locked, and that it is free once home
+    // has settled.
+    void ExpectLockedUntilHomeHasCome() {
+        const UISceneManager& scenes = *UISceneManager::Instance();
+        int lockedFrames = 0;
+        pilot.AwaitThat("the change of scene to end", [&] {
+            const bool changing = scenes.GetPreScene() != SCENEType::UI_Main;
+            if (changing) {
+                EXPECT_TRUE(ViewMask::IsLock()) << "after " << lockedFrames << " frames";
+                ++lockedFrames;
+            }
+            return !changing;
+        });
+        EXPECT_GT(lockedFrames, 3);
+        pilot.Wait(1);
+        EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+        EXPECT_FALSE(ViewMask::IsLock());
+    }
+
     Pilot pilot;
     SaveData_UserInfo& data = UserInfo::UserData();
 };
@@ -165,21 +184,8 @@ TEST_F(Home, SettlingTheViewLeavesTheInputLockOfOthersAlone) {
 // change's own hold, and taps got through while the change still ran.
 TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheWaterHasEnded) {
     pilot.Run("gofishing 1");
-    UISceneManager& scenes = *UISceneManager::Instance();
-    scenes.ChangeScene(SCENEType::UI_Main);
-    int lockedFrames = 0;
-    pilot.AwaitThat("the change of scene to end", [&] {
-        const bool changing = scenes.GetPreScene() != SCENEType::UI_Main;
-        if (changing) {
-            EXPECT_TRUE(ViewMask::IsLock()) << "after " << lockedFrames << " frames";
-            ++lockedFrames;
-        }
-        return !changing;
-    });
-    EXPECT_GT(lockedFrames, 3);
-    pilot.Wait(1);
-    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
-    EXPECT_FALSE(ViewMask::IsLock());
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
+    ExpectLockedUntilHomeHasCome();
 }
 
 // The way into the aquarium hands the bar's hold on to the changing scene. The bar must not go on counting
@@ -187,21 +193,8 @@ TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheWaterHasEnded) {
 TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheAquariumHasEnded) {
     pilot.Run("tap toggle\nwait 1\ntap bottomRight/aquarium\nwait 3");
     ASSERT_TRUE(UISceneManager::IsInAqua());
-    UISceneManager& scenes = *UISceneManager::Instance();
     pilot.Run("back");
-    int lockedFrames = 0;
-    pilot.AwaitThat("the change of scene to end", [&] {
-        const bool changing = scenes.GetPreScene() != SCENEType::UI_Main;
-        if (changing) {
-            EXPECT_TRUE(ViewMask::IsLock()) << "after " << lockedFrames << " frames";
-            ++lockedFrames;
-        }
-        return !changing;
-    });
-    EXPECT_GT(lockedFrames, 3);
-    pilot.Wait(1);
-    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
-    EXPECT_FALSE(ViewMask::IsLock());
+    ExpectLockedUntilHomeHasCome();
 
     ViewMask::Lock(true);  // as a changing scene holds it
     ViewInner_CommonTop::SetCurrUI(CurrUIView::Main);
