@@ -60,7 +60,8 @@ void SMSSDK::OnResult(const std::string& text) {
     }
     if (result.action != kActionGetCode && result.action != kActionCommitCode) return;
     if (m_askedBy[result.action] != m_handlerNumber || m_handlerNumber == 0) {
-        return Log::Info("SMS: a result of action {} for a window that did not ask is dropped", result.action);
+        return Log::Info("SMS: a result of action {} for a window that did not ask is dropped",
+                         result.action);
     }
     m_askedBy[result.action] = 0;
     if (result.status == kCompleted) {

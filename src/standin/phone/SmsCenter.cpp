@@ -67,9 +67,9 @@ std::string DrawCode() {
 void ShowBanner(const std::string& number, const std::string& code) {
     if (UiRoot::All().empty()) return;
     const Ref<Node> banner = Instantiate("Phone/SmsBanner", UiRoot::All().front()->GetNode());
-    banner->Find<Label>("number")->SetText(number);
-    banner->Find<Label>("code")->SetText(code);
-    banner->Find<HitArea>("card")->onClick.Set([banner] { banner->Destroy(); });
+    banner->Find<Label>("slide/drop/card/number")->SetText(number);
+    banner->Find<Label>("slide/drop/card/code")->SetText(code);
+    banner->Find<HitArea>("slide/drop/card")->onClick.Set([banner] { banner->Destroy(); });
     TweenSequence({TweenPause(kBannerSeconds), TweenCall([banner] {
                        if (banner) banner->Destroy();
                    })});
