@@ -69,7 +69,8 @@ constexpr std::string_view kUploadEvents[] = {"FaHuo",
                                               "expandaqua",
                                               "rewardchall",
                                               "tutcomplete",
-                                              "buyplace"};
+                                              "buyplace",
+                                              "BindPhone"};
 
 // Follows the version in its file while a forced update is pending.
 constexpr char kUpdatePending = ';';
