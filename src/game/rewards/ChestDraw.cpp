@@ -53,7 +53,8 @@ void ChestDraw::Pending::Commit() const {
     data.m_fPointCount1 += luckKing;
     data.m_fPointCount2 += luckOther;
     for (GachaItemData* row : fromLuckList) ++row->m_iPCount;
-    for (const Statistic& stat : lottery) GoUtil::LotteryTable(stat.itemId, kLottery, stat.count, stat.jewels);
+    for (const Statistic& stat : lottery)
+        GoUtil::LotteryTable(stat.itemId, kLottery, stat.count, stat.jewels);
 }
 
 bool ChestDraw::SetBoxes(int level) {
@@ -159,8 +160,9 @@ void ChestDraw::FillPrize(const GachaItemData& row, FishingReqGacha& req, bool& 
         bestFourGrade = cell.m_nGrade > kBestGradeAbove;
     } else {
         req.m_strItemAttr.clear();
-        req.m_iItemCount = row.m_iMinCount == row.m_iMaxCount ? row.m_iMinCount
-                                                                : Random::Range(row.m_iMinCount, row.m_iMaxCount);
+        req.m_iItemCount = row.m_iMinCount == row.m_iMaxCount
+                               ? row.m_iMinCount
+                               : Random::Range(row.m_iMinCount, row.m_iMaxCount);
         bestFourGrade = false;
     }
     req.m_iPcount = row.m_iPCount;
@@ -208,7 +210,8 @@ std::optional<ChestDraw::Draw> ChestDraw::GetNewReq_ForKing10() {
     const GachaItemData* row = IFeelLucky(false, false, draw.pending);
     if (!row) return std::nullopt;
     FillPrize(*row, req, draw.bestFourGrade);
-    draw.pending.lottery.push_back({req.m_strItemID, StatisticCount(req), _CurrKingBoxData->m_iJewelPriceTen / 10});
+    draw.pending.lottery.push_back(
+        {req.m_strItemID, StatisticCount(req), _CurrKingBoxData->m_iJewelPriceTen / 10});
     return draw;
 }
 

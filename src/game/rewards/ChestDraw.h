@@ -57,8 +57,9 @@ public:
     // Chooses the king and copper rows for the level. False when the tables have no king box for it.
     bool SetBoxes(int level);
 
-    // Picks one prize row: `bOnlyOne` from the pool of a single draw, which `iskey` widens by the copper rows,
-    // else from that of a ten draw. Null when neither the pool nor the ordinary king pool can give a row.
+    // Picks one prize row: `bOnlyOne` from the pool of a single draw, which `iskey` widens by the copper
+    // rows, else from that of a ten draw. Null when neither the pool nor the ordinary king pool can give a
+    // row.
     GachaItemData* IFeelLucky(bool iskey, bool bOnlyOne, Pending& pending);
     // Makes the luck list the current pool.
     void GetNewGachaList();

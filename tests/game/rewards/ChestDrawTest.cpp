@@ -11,8 +11,8 @@
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/rewards/ChestDraw.h"
-#include "support/ScriptedRandom.h"
 #include "game/support/TestPlayer.h"
+#include "support/ScriptedRandom.h"
 
 namespace nv {
 namespace {

@@ -52,8 +52,12 @@ void ChestItemGoBase::InitDesc() {
             text = PropCommon::AttrText_RodReel(kind, m_data, 0, true);
             break;
         }
-        case BagViewItemType::Lure: text = PropCommon::BaitAttrText(m_data.m_strPropID, BaitAttr::WeightAdd); break;
-        case BagViewItemType::Line: text = PropCommon::LineAttrText(m_data.m_strPropID, LineAttr::LA_Len); break;
+        case BagViewItemType::Lure:
+            text = PropCommon::BaitAttrText(m_data.m_strPropID, BaitAttr::WeightAdd);
+            break;
+        case BagViewItemType::Line:
+            text = PropCommon::LineAttrText(m_data.m_strPropID, LineAttr::LA_Len);
+            break;
         case BagViewItemType::Etc: text = PropCommon::PropDrugAttr(m_data.m_strPropID); break;
         default: Log::Warning(kNoSuchKind); break;
     }

@@ -1,4 +1,5 @@
-// The cards of the chest: one prize on the turning ring of the chest window, and one prize of the reward show.
+// The cards of the chest: one prize on the turning ring of the chest window, and one prize of the reward
+// show.
 #pragma once
 
 #include "engine/scene/Component.h"

@@ -96,8 +96,8 @@ void ViewInner_CouponChest::In() {
 Ref<ViewItem_CouponChest> ViewInner_CouponChest::MakeCell(int index, float y) {
     const Ref<Node> node = m_goCouponBaseItem->Clone(m_gCouponGird.Get());
     node->SetName(index == ViewItem_CouponChest::kNoCoupon ? "ItemDontUse"
-                  : index == 0                              ? "Item"
-                                                            : m_listData[index].m_strCouponID);
+                  : index == 0                             ? "Item"
+                                                           : m_listData[index].m_strCouponID);
     node->SetLocalPosition({0, y, 0});
     node->SetLocalScale(1);
     node->SetActive(true);
@@ -115,7 +115,8 @@ void ViewInner_CouponChest::Highlight(Ref<ViewItem_CouponChest> cell) {
     _selectCoupon = cell;
     cell->SetSelectFrameActive(true);
     if (!_currCouponData) return;
-    if (const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing(); chest && chest->ActSelectCoupon)
+    if (const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+        chest && chest->ActSelectCoupon)
         chest->ActSelectCoupon(std::to_string(WexoUtil::GetCouponPrice(_currCouponData->m_strCouponID)));
 }
 

@@ -5,13 +5,13 @@
 #include <numbers>
 
 #include "engine/render/Camera.h"
-#include "game/fishing_ui/InGameUICtrl.h"
-#include "game/fishing_ui/ViewInGame_FailV2.h"
-#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Panel.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/tables/GachaData.h"
 #include "game/items/PropCommon.h"
 #include "game/net/GoUtil.h"
@@ -48,7 +48,8 @@ constexpr const char* kCardTemplate = "UI/Common/ChestItemGoBase";
 // The angle of a point about the ring's up axis, seen from the camera: 0 in front, positive to the right.
 float FrontAngle(const Node& ring, Vec3 worldPoint) {
     const Vec3 centre = ring.Position();
-    const float degrees = std::atan2(worldPoint.x - centre.x, centre.z - worldPoint.z) * 180 / std::numbers::pi_v<float>;
+    const float degrees =
+        std::atan2(worldPoint.x - centre.x, centre.z - worldPoint.z) * 180 / std::numbers::pi_v<float>;
     return degrees;
 }
 
@@ -224,7 +225,8 @@ void ViewTiny_Chest::TurnRing() {
 }
 
 // The engine gives no contacts between colliders, so each card's angle on the ring is compared with those of
-// the two front markers: the card lights up between them and dims outside. Nearer cards draw over farther ones.
+// the two front markers: the card lights up between them and dims outside. Nearer cards draw over farther
+// ones.
 void ViewTiny_Chest::MarkFront() {
     if (!m_goGuide01 || !m_goGuide02) return;
     const float a = FrontAngle(*m_tmItemContainer, m_goGuide01->Position());
@@ -283,7 +285,8 @@ void ViewTiny_Chest::_GetCurrData() {
     }
     std::ranges::sort(m_ringRows, {}, &GachaItemData::m_fRatio);
     m_ringCells.clear();
-    for (const GachaItemData& row : m_ringRows) m_ringCells.push_back(StoreBaseItem::CreateStoreItemData(row.m_strItemID));
+    for (const GachaItemData& row : m_ringRows)
+        m_ringCells.push_back(StoreBaseItem::CreateStoreItemData(row.m_strItemID));
     m_ringCached = true;
 }
 

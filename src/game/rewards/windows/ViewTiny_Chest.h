@@ -24,8 +24,8 @@ class ChestItemGoBase;
 class Panel;
 
 // The window of the king chest: a turning ring of the prizes it can give, the single, key and ten draws, the
-// prayers left today and the chest coupon chosen for the ten draw. The ring is drawn by the perspective camera
-// of the boot scene, on an interface root of its own; popups that cover the window hide it.
+// prayers left today and the chest coupon chosen for the ten draw. The ring is drawn by the perspective
+// camera of the boot scene, on an interface root of its own; popups that cover the window hide it.
 class ViewTiny_Chest : public IView_Tiny, public ChestDraw {
 public:
     static constexpr int kRingCards = 18;
@@ -57,9 +57,9 @@ public:
     const std::vector<GachaItemData>& RingRows() const { return m_ringRows; }
     bool IsDrawing() const { return m_drawing; }
 
-    Action ActOut;                 // when the player has left, just before the window closes
-    Action act;                    // when the player leaves; the fail screen sets it
-    Action m_actFromBoardClose;    // run on closing; the call board sets it
+    Action ActOut;               // when the player has left, just before the window closes
+    Action act;                  // when the player leaves; the fail screen sets it
+    Action m_actFromBoardClose;  // run on closing; the call board sets it
     Callback<std::string> ActSelectCoupon;
     float m_fSpeed = 10;
     std::vector<int> m_listItemCount;  // of the ten prizes, filled by the trade

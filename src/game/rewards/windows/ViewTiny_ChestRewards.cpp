@@ -97,7 +97,8 @@ void ViewTiny_CRST::OnCreate() {
     m_btnSure->GetNode().SetActive(false);
 }
 
-void ViewTiny_CRST::Open(const std::vector<GeneralProp>& listData, const std::vector<int>& listNum, Action act) {
+void ViewTiny_CRST::Open(const std::vector<GeneralProp>& listData, const std::vector<int>& listNum,
+                         Action act) {
     ViewEffectCtrl::Show_TinyA1(this);
     if (act) act();
     StartRoutine(Reveal(listData, listNum));
@@ -116,8 +117,8 @@ Routine ViewTiny_CRST::Reveal(std::vector<GeneralProp> listData, std::vector<int
         if (golden) {
             const ScrollNoticeItemType kind = NoticeKind(data.m_strPropID);
             if (kind != ScrollNoticeItemType::None) {
-                GoNoticeHttp::SendAllEvent("_Play_Bulletin02", data.m_strPropID, ScrollNoticeType::Chest, kind,
-                                           data.m_nGrade);
+                GoNoticeHttp::SendAllEvent("_Play_Bulletin02", data.m_strPropID, ScrollNoticeType::Chest,
+                                           kind, data.m_nGrade);
             }
         }
         card->Anim()->Play(ChestRewardItem::kRevealClip);

@@ -1,5 +1,5 @@
-// The reward shows of the chest: one card after a single draw, ten revealed one after another after a ten draw.
-// They only present; the prizes were granted and saved by the draw. Only the OK button closes them.
+// The reward shows of the chest: one card after a single draw, ten revealed one after another after a ten
+// draw. They only present; the prizes were granted and saved by the draw. Only the OK button closes them.
 #pragma once
 
 #include <vector>

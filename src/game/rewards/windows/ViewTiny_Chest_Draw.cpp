@@ -1,6 +1,6 @@
-// The three draw buttons of the chest window: the checks, the trade, the answer to each result, and the opening
-// of the ring that leads to the reward show. A successful draw changes the prayers, the luck and the chest
-// guide first, and the opening then saves all of it with the prize in the same frame as the trade.
+// The three draw buttons of the chest window: the checks, the trade, the answer to each result, and the
+// opening of the ring that leads to the reward show. A successful draw changes the prayers, the luck and the
+// chest guide first, and the opening then saves all of it with the prize in the same frame as the trade.
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
@@ -115,8 +115,8 @@ void ViewTiny_Chest::OnClickKingTen(bool playAnim) {
     const int price = ten->reqs[1].m_iCashPrice;
     m_drawing = true;
     StandardTrade::Instance()->Judge_TreasureChest10(
-        ten->reqs, Bind(this, [this, price, pending = std::move(ten->pending)](FishingResGacha res,
-                                                                              std::vector<GeneralProp> items) {
+        ten->reqs, Bind(this, [this, price, pending = std::move(ten->pending)](
+                                  FishingResGacha res, std::vector<GeneralProp> items) {
             m_drawing = false;
             const Action back = Bind(this, [this] { Show3DCamera(false); });
             switch (res.TradeCode()) {
@@ -129,7 +129,8 @@ void ViewTiny_Chest::OnClickKingTen(bool playAnim) {
                     return _LuckyOver_KingTen(std::move(items));
                 case FishingResGacha::ReturnCode_Fail_NotEnough_Cash:
                     Hide3DCamera();
-                    return ViewTiny_Common::FastType_NotEnoughCash(price - UserInfo::UserData().Jewel(), back);
+                    return ViewTiny_Common::FastType_NotEnoughCash(price - UserInfo::UserData().Jewel(),
+                                                                   back);
                 case FishingResGacha::ReturnCode_Fail_NotEnough_ChestNum:
                     Hide3DCamera();
                     return ViewTiny_Common::FastType_NotChestNum(back);
@@ -154,27 +155,28 @@ std::optional<std::string> ViewTiny_Chest::GetOpenKeyId(const FishingReqGacha* r
 
 void ViewTiny_Chest::_LuckyOver_One(FishingReqGacha req) {
     StartRoutine(_OpenChest(false, Bind(this, [this, req] {
-        const StoreBaseItem cell = StoreBaseItem::CreateStoreItemData(req.m_strItemID);
-        const Ref<ViewTiny_CRSO> show = SingleView<ViewTiny_CRSO>::New();
-        show->Open(cell, req.m_iItemCount);
-        show->CloseAct = Bind(this, [this] {
-            Show3DCamera(true);
-            InitBaseItem();
-        });
-        StartRoutine(ShowNPC());
-    })));
+                                const StoreBaseItem cell =
+                                    StoreBaseItem::CreateStoreItemData(req.m_strItemID);
+                                const Ref<ViewTiny_CRSO> show = SingleView<ViewTiny_CRSO>::New();
+                                show->Open(cell, req.m_iItemCount);
+                                show->CloseAct = Bind(this, [this] {
+                                    Show3DCamera(true);
+                                    InitBaseItem();
+                                });
+                                StartRoutine(ShowNPC());
+                            })));
 }
 
 void ViewTiny_Chest::_LuckyOver_KingTen(std::vector<GeneralProp> items) {
     StartRoutine(_OpenChest(true, Bind(this, [this, items = std::move(items)] {
-        const Ref<ViewTiny_CRST> show = SingleView<ViewTiny_CRST>::New();
-        show->Open(items, m_listItemCount);
-        show->CloseAct = Bind(this, [this] {
-            Show3DCamera(true);
-            InitBaseItem();
-        });
-        StartRoutine(ShowNPC());
-    })));
+                                const Ref<ViewTiny_CRST> show = SingleView<ViewTiny_CRST>::New();
+                                show->Open(items, m_listItemCount);
+                                show->CloseAct = Bind(this, [this] {
+                                    Show3DCamera(true);
+                                    InitBaseItem();
+                                });
+                                StartRoutine(ShowNPC());
+                            })));
 }
 
 Routine ViewTiny_Chest::_OpenChest(bool bTen, Action then) {

@@ -25,7 +25,8 @@ bool SameCoupon(const CouponQuanData& a, const CouponQuanData& b) {
 // Removes the one held coupon with this id and expiry. False when there is none.
 bool RemoveHeld(const CouponQuanData& coupon) {
     std::vector<CouponQuanData>& held = UserInfo::UserData().m_listCouponData;
-    const auto found = std::ranges::find_if(held, [&](const CouponQuanData& c) { return SameCoupon(c, coupon); });
+    const auto found =
+        std::ranges::find_if(held, [&](const CouponQuanData& c) { return SameCoupon(c, coupon); });
     if (found == held.end()) return false;
     held.erase(found);
     return true;
@@ -39,8 +40,8 @@ void ViewTiny_Chest::Discount_Ctrl() {
 }
 
 void ViewTiny_Chest::GetChestCouponNum() {
-    _coupondataNum = static_cast<int>(std::ranges::count(UserInfo::UserData().m_listCouponData,
-                                                         CouponType::Coupon_Chest, &CouponQuanData::m_iCouponType));
+    _coupondataNum = static_cast<int>(std::ranges::count(
+        UserInfo::UserData().m_listCouponData, CouponType::Coupon_Chest, &CouponQuanData::m_iCouponType));
 }
 
 void ViewTiny_Chest::GetHighestCoupon() {
@@ -51,7 +52,8 @@ void ViewTiny_Chest::GetCouponIndex(const CouponQuanData& coupon, int index) {
     m_currCouponBoxData = coupon;
     m_iCouponIndex = index;
     const std::vector<CouponQuanData>& held = UserInfo::UserData().m_listCouponData;
-    const auto found = std::ranges::find_if(held, [&](const CouponQuanData& c) { return SameCoupon(c, coupon); });
+    const auto found =
+        std::ranges::find_if(held, [&](const CouponQuanData& c) { return SameCoupon(c, coupon); });
     ViewInner_CouponChest::indexzqw = found == held.end() ? -1 : static_cast<int>(found - held.begin());
 }
 
@@ -104,8 +106,8 @@ void ViewTiny_Chest::UseCouponAfterTen() {
     m_iCouponIndex = -1;
     ViewInner_CouponChest::indexzqw = -1;
     RemoveHeld(used);
-    DataCollect::_CouponUse("Coupon_Chest", used.m_strCouponID, LocalizationFish::Get(used.m_strCouponID), "jewel",
-                            std::to_string(_CurrKingBoxData->m_iJewelPriceTen), "无",
+    DataCollect::_CouponUse("Coupon_Chest", used.m_strCouponID, LocalizationFish::Get(used.m_strCouponID),
+                            "jewel", std::to_string(_CurrKingBoxData->m_iJewelPriceTen), "无",
                             std::to_string(WexoUtil::GetCouponPrice(used.m_strCouponID)));
     GetChestCouponNum();
     GetHighestCoupon();
