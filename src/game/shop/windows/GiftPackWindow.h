@@ -7,6 +7,7 @@
 
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/items/windows/ViewInner_ItemInfoSimple.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/rewards/RewardItem.h"
@@ -74,6 +75,9 @@ protected:
     Slot<Label> m_OriginalPrice{this, "m_OriginalPrice"};
     Slot<Label> m_NowPrice{this, "m_NowPrice"};
     OptionalSlot<Label> m_Unit{this, "m_Unit"};
+    OptionalSlot<Label> m_lblTitle{this, "m_lblTitle"};
+    OptionalSlot<Sprite> m_sprTitleBg{this, "m_sprTitleBg"};
+    OptionalSlot<Label> m_lblTimer{this, "m_lblTimer"};
     OptionalSlot<Node> ParticleEff{this, "ParticleEff"};
 
     std::vector<StoreBaseItem> m_listItemData;

@@ -78,7 +78,7 @@ private:
     Slot<Label> m_lblServerTitle{this, "m_lblServerTitle"};
     Slot<Label> m_lblCSPhone{this, "m_lblCSPhone"};
     Slot<Node> FirstPayGo_Net{this, "FirstPayGo_Net"};
-    Slot<Node> m_goAlreadyCollect{this, "FirstPayGo_Net/Sign_AlreadyCollect"};
+    Slot<Node> m_goAlreadyCollect{this, "Sign_AlreadyCollect"};
     Slot<Node> m_goFullGift{this, "m_goFullGift"};
     std::array<TierParts, kTiers> m_tiers;
     std::vector<LimitTime> m_listTimer;

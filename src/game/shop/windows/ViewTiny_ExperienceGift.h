@@ -27,7 +27,6 @@ private:
 
     Slot<Grid> m_gridRodReel{this, "m_gridRodReel"};
     Slot<Grid> m_gridItem{this, "m_gridItem"};
-    OptionalSlot<Label> m_lblTimer{this, "m_lblTimer"};
 };
 
 }  // namespace nv

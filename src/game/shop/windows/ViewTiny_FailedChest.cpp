@@ -100,6 +100,9 @@ void ViewTiny_FailedChest::Fill() {
     m_sprTitleBg->SetSprite(m_lv == kFirstBand    ? TU_HAO_BG_03
                                 : m_lv == kSecondBand ? TU_HAO_BG_02
                                                       : TU_HAO_BG_01);
+    m_lblTitle->SetText(LocalizationFish::Get(m_lv == kFirstBand    ? "_FailChest_ProductTitle1"
+                                              : m_lv == kSecondBand ? "_FailChest_ProductTitle2"
+                                                                    : "_FailChest_ProductTitle3"));
     const GiftData& row = *GameData::GetGiftData(m_lv);
     m_strGiftProduct = ProductOf(m_lv);
     if (m_lv == kFirstBand) {

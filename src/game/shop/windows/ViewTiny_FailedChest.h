@@ -48,7 +48,6 @@ private:
 
     Slot<Grid> m_grid{this, "m_grid"};
     Slot<Grid> m_gridItem{this, "m_gridItem"};
-    Slot<Sprite> m_sprTitleBg{this, "m_sprTitleBg"};
     int m_lv = 0;
     std::string m_strGiftProduct;
     int m_iRealPrice = 0;

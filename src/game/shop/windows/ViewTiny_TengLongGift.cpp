@@ -66,6 +66,7 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
         ShowPrices(OldPriceInJewels(static_cast<int>(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, true))),
                    Format("{0}", SecondGiftPrice()), LocalizationFish::Get("_Gift_JewelUnit"));
         m_sprTitleBg->SetSprite(TENG_LONG_BG_02);
+        m_lblTitle->SetText(LocalizationFish::Get("_Gift_TengLongTwo"));
     }
 
     PlaceType = type;

@@ -38,7 +38,6 @@ private:
 
     Slot<Grid> m_gridRodReel{this, "m_gridRodReel"};
     Slot<Grid> m_gridItem{this, "m_gridItem"};
-    Slot<Sprite> m_sprTitleBg{this, "m_sprTitleBg"};
     int m_level = 1;
 };
 
