@@ -6,10 +6,12 @@
 #include <string>
 
 #include "game/items/windows/ViewTiny_SpecialRepairs.h"
+#include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shop/UIBuyManager.h"
 #include "game/shop/windows/ViewTiny_CheapGift.h"
+#include "game/shop/windows/ViewTiny_Coupon.h"
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
 #include "game/shop/windows/ViewTiny_FirstPayGift.h"
@@ -39,6 +41,7 @@ const std::map<std::string, std::function<void()>>& Openers() {
              window->Show(GiftStatisPlace::ReturnMain);
          }},
         {"newhand", [] { SingleView<ViewTiny_NewHandGift>::Instance()->Show(kPlace, false); }},
+        {"coupons", [] { SingleView<ViewTiny_Coupon>::Instance()->Show(); }},
         {"odds",
          [] {
              SaveData_UserInfo& user = UserInfo::UserData();
@@ -55,7 +58,13 @@ void Open(Pilot&, const PilotWords& words, std::ostream&) {
     opener->second();
 }
 
-const PilotLine kLine("open", Open);
+// `give ID [COUNT]`: puts an item, or a coupon, into the bag as a prize would.
+void Give(Pilot&, const PilotWords& words, std::ostream&) {
+    UserInfo::Instance().AddItem_Enhance(GeneralProp(words.Text(0), static_cast<int>(words.Number(1, 1))), true);
+    UserInfo::Save();
+}
+
+const PilotLine kLines[] = {{"open", Open}, {"give", Give}};
 
 }  // namespace
 }  // namespace nv
