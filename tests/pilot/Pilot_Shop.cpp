@@ -60,7 +60,8 @@ void Open(Pilot&, const PilotWords& words, std::ostream&) {
 
 // `give ID [COUNT]`: puts an item, or a coupon, into the bag as a prize would.
 void Give(Pilot&, const PilotWords& words, std::ostream&) {
-    UserInfo::Instance().AddItem_Enhance(GeneralProp(words.Text(0), static_cast<int>(words.Number(1, 1))), true);
+    UserInfo::Instance().AddItem_Enhance(GeneralProp(words.Text(0), static_cast<int>(words.Number(1, 1))),
+                                         true);
     UserInfo::Save();
 }
 

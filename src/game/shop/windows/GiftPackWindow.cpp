@@ -9,13 +9,13 @@
 #include "engine/scene/Template.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/items/PropCommon.h"
+#include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/net/GoUtil.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
-#include "game/items/windows/ItemWindows.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/SingleView.h"
@@ -37,9 +37,9 @@ constexpr const char* kGrantReason = "失败礼包产出";
 }  // namespace
 
 std::string GiftPackWindow::PlaceName(GiftStatisPlace place) {
-    static constexpr std::array kNames{"CallBoradAutoShow", "ReturnMain",     "MainPress",
-                                       "FailPress",         "InGamePress",    "FightFailAutoShow",
-                                       "CastingFailShow",   "ActivityPress",  "RepairPress"};
+    static constexpr std::array kNames{"CallBoradAutoShow", "ReturnMain",    "MainPress",
+                                       "FailPress",         "InGamePress",   "FightFailAutoShow",
+                                       "CastingFailShow",   "ActivityPress", "RepairPress"};
     return kNames.at(static_cast<std::size_t>(place));
 }
 
@@ -56,8 +56,8 @@ std::optional<StoreBaseItem> GiftPackWindow::Content(PropType kind, std::string_
 }
 
 std::optional<StoreBaseItem> GiftPackWindow::Content(std::string_view id, int amount) {
-    for (const PropType kind : {PropType::PT_Rod, PropType::PT_Reel, PropType::PT_Lure, PropType::PT_Line,
-                                PropType::PT_Other}) {
+    for (const PropType kind :
+         {PropType::PT_Rod, PropType::PT_Reel, PropType::PT_Lure, PropType::PT_Line, PropType::PT_Other}) {
         if (auto item = Content(kind, id, amount)) return item;
     }
     return std::nullopt;
@@ -114,7 +114,9 @@ Ref<ViewTiny_FailChestItem> GiftPackWindow::AddLarge(Grid& grid, const StoreBase
     const auto cell = Instantiate<ViewTiny_FailChestItem>("UI/Shop/ViewTiny_FailChestItem", &grid.GetNode());
     if (damage) cell->m_lblDamageNum->SetText(damage);
     cell->Init(name, item, showDamage, showCount, special, autoDamage);
-    OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this, item, mode] { ShowItem(item, true, mode); });
+    OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this, item, mode] {
+        ShowItem(item, true, mode);
+    });
     return cell;
 }
 
@@ -155,16 +157,17 @@ bool GiftPackWindow::BuyWithJewels(int price, int gold, const std::function<void
         return false;
     }
     MsgManager::BuyGold(gold, price, Bind(this, [this, price, gold, onBought, fromCallBoard] {
-        GoUtil::Money(gold, -price, "UseCashBuyGift");
-        GrantContents();
-        onBought();
-        UserInfo::SaveNow("GiftJewel");
-        if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) UI_HouseMenu::Instance->GiftRefresh();
-        HideFishBubbles();
-        GiftPurchase::ShowBought(List, fromCallBoard);
-        UserInfo::Instance().firstInGame = false;
-        Close([] { ViewTiny_TiggerStartFishShow::FishBubbleEnable(false); });
-    }));
+                            GoUtil::Money(gold, -price, "UseCashBuyGift");
+                            GrantContents();
+                            onBought();
+                            UserInfo::SaveNow("GiftJewel");
+                            if (UISceneManager::IsInMain() && UI_HouseMenu::Instance)
+                                UI_HouseMenu::Instance->GiftRefresh();
+                            HideFishBubbles();
+                            GiftPurchase::ShowBought(List, fromCallBoard);
+                            UserInfo::Instance().firstInGame = false;
+                            Close([] { ViewTiny_TiggerStartFishShow::FishBubbleEnable(false); });
+                        }));
     return true;
 }
 
@@ -176,7 +179,8 @@ void GiftPackWindow::GrantContents() {
         if (gear) prop.m_strAttr = PropCommon::GetRandomRodOption(item.m_nGrade, 0);
         UserInfo::Instance().AddItem_Enhance(std::move(prop), true);
         DataEyeSDK::GetItem(item.m_strPropID, item.m_nBuyAmount, kGrantReason);
-        List.push_back({.m_eRewardType = RewardType::EtcItem, .m_iCount = item.m_nBuyAmount,
+        List.push_back({.m_eRewardType = RewardType::EtcItem,
+                        .m_iCount = item.m_nBuyAmount,
                         .m_strItemId = item.m_strPropID});
     }
     UserInfo::Save();

@@ -13,13 +13,13 @@
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/PayData.h"
+#include "game/items/windows/ItemWindows.h"
 #include "game/net/GoUtil.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
 #include "game/payment/TPayMsg.h"
 #include "game/platform/SingleIOSPlugin.h"
 #include "game/player/UserInfo.h"
-#include "game/items/windows/ItemWindows.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/FitMode.h"
@@ -47,7 +47,8 @@ std::string g_currentPaytype;
 std::map<int, std::pair<float, int>>& IosOriginals() {
     static std::map<int, std::pair<float, int>> originals;
     if (originals.empty()) {
-        for (const auto& [key, row] : GameData::GetPayDataIos()) originals[key] = {row->m_iRMB, row->m_iJewel};
+        for (const auto& [key, row] : GameData::GetPayDataIos())
+            originals[key] = {row->m_iRMB, row->m_iJewel};
     }
     return originals;
 }
@@ -169,9 +170,8 @@ void ViewTiny_BuyJewel::BuildTiers() {
         if (row.m_iIdx < 0 || row.m_iIdx >= kTiers) continue;
         TierParts& parts = m_tiers[row.m_iIdx];
         const PayData& bought = **table.Find(row.m_iIdx);
-        parts.button->onClick.Set(this, [this, &bought] {
-            IsIos() ? _OnlineBuy_Ios(bought) : _On_OnlineBuy(bought);
-        });
+        parts.button->onClick.Set(
+            this, [this, &bought] { IsIos() ? _OnlineBuy_Ios(bought) : _On_OnlineBuy(bought); });
         parts.price->SetText(Format("¥{0}", row.m_iRMB));
         parts.jewels->SetText(Format("{0:n0}", row.m_iJewel));
         parts.sign->GetNode().SetActive(false);

@@ -47,8 +47,8 @@ public:
     static int GetPayTypeId(const std::string& productId);
 
     bool bShowDailyGift = false;
-    Action m_actClose;             // as it closes, while bShowDailyGift
-    Action m_actFromBoardClose;    // as it closes, when the call board opened it
+    Action m_actClose;                   // as it closes, while bShowDailyGift
+    Action m_actFromBoardClose;          // as it closes, when the call board opened it
     static inline std::string charging;  // what led here, for the statistics
 
 private:

@@ -28,8 +28,8 @@ void ViewTiny_CheapGift::OnCreate() {
 void ViewTiny_CheapGift::Init() {
     const GiftData* row = GameData::GetGiftData(kRow);
     if (!row) return;
-    ShowPrices(OldPriceInYuan(Format("{0}", row->Price)), LocalizationFish::Get("_Now_Price", row->PriceRatio),
-               "");
+    ShowPrices(OldPriceInYuan(Format("{0}", row->Price)),
+               LocalizationFish::Get("_Now_Price", row->PriceRatio), "");
     m_listItemData.clear();
     const auto add = [this](std::optional<StoreBaseItem> item) {
         if (item) m_listItemData.push_back(std::move(*item));
@@ -57,7 +57,8 @@ void ViewTiny_CheapGift::End() {
     if (SingleView<ViewTiny_CheapGift>::IsLifeOn()) SingleView<ViewTiny_CheapGift>::Instance()->Close();
     if (UISceneManager::IsInMain()) {
         TUI_WorldSphere::Instance()->m_btnCheapGift->GetNode().SetActive(false);
-        if (const Ref<UI_MainMenu> menu = UI_MainMenu::Instance()) menu->m_btnCharge->GetNode().SetActive(true);
+        if (const Ref<UI_MainMenu> menu = UI_MainMenu::Instance())
+            menu->m_btnCharge->GetNode().SetActive(true);
     }
 }
 

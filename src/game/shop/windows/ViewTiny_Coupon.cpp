@@ -100,7 +100,8 @@ void ViewTiny_Coupon::ShowTabs() {
 void ViewTiny_Coupon::ShowTips() {
     const Ref<UI_HouseMenu> menu = UI_HouseMenu::Instance;
     if (menu && menu->_IsShowCouponDueUI()) {
-        m_lblTips->SetText(LocalizationFish::Get("Coupon_ExpiredTips", UI_HouseMenu::GetExpiredCouponCount()));
+        m_lblTips->SetText(
+            LocalizationFish::Get("Coupon_ExpiredTips", UI_HouseMenu::GetExpiredCouponCount()));
     } else {
         m_lblTips->SetText(LocalizationFish::Get("Coupon_GetTips"));
     }
@@ -111,7 +112,8 @@ ViewTiny_Coupon::Tab& ViewTiny_Coupon::TabOf(CouponType type) {
 }
 
 void ViewTiny_Coupon::UpdateCouponUI(CouponType type) {
-    if (type != CouponType::Coupon_Chest && type != CouponType::Coupon_Upgrade && type != CouponType::Coupon_Refit)
+    if (type != CouponType::Coupon_Chest && type != CouponType::Coupon_Upgrade &&
+        type != CouponType::Coupon_Refit)
         return;
     Tab& tab = TabOf(type);
     if (const Ref<Panel> panel = tab.view->GetNode().GetComponent<Panel>(); panel && GetPanel())

@@ -117,13 +117,13 @@ void ViewTiny_CouponItem::ShowContent(CouponType kind, const std::string& discou
             // A discount that is not whole, such as the fallback "9.8", shows as it stands.
             m_lblDiscountNum->SetText(discount);
             m_lblDiscount->SetText(LocalizationFish::Get("Coupon_Discount"));
-            m_lblTitle->SetText(LocalizationFish::Get(upgrade ? "Coupon_UpgradeDedicated" : "Coupon_RefitDedicated"));
+            m_lblTitle->SetText(
+                LocalizationFish::Get(upgrade ? "Coupon_UpgradeDedicated" : "Coupon_RefitDedicated"));
             m_lblDiscountNum->SetFontSize(46);
             m_lblDiscountNum->GetNode().SetLocalPosition({-16, -3, 0});
             m_lblDiscount->GetNode().SetLocalPosition({20, -8, 0});
-            m_btnUse->onClick.Set(this, [this, upgrade, index] {
-                upgrade ? GoToBagUpgrade(index) : GoToBagRefit(index);
-            });
+            m_btnUse->onClick.Set(
+                this, [this, upgrade, index] { upgrade ? GoToBagUpgrade(index) : GoToBagRefit(index); });
             return;
         }
         default: return;
@@ -175,9 +175,11 @@ void OpenBagOn(CouponType kind, int index) {
         const Ref<ViewTiny_Bag> bag = SingleView<ViewTiny_Bag>::Instance();
         bag->ShowGotoInMy(item->m_nPropUID, item->m_viewItemType);
         bag->SetDetailData(item);
-        EventManager::Notify("OnBagDetailEvent", {upgrade ? BagDetailEvent::UpgradeIt : BagDetailEvent::Baptize, item});
+        EventManager::Notify("OnBagDetailEvent",
+                             {upgrade ? BagDetailEvent::UpgradeIt : BagDetailEvent::Baptize, item});
         if (!ViewInner_Coupon::Instance) co_return;
-        const std::string_view prefix = upgrade ? ViewInner_Coupon::StrNamePre_Upg : ViewInner_Coupon::StrNamePre_Refit;
+        const std::string_view prefix =
+            upgrade ? ViewInner_Coupon::StrNamePre_Upg : ViewInner_Coupon::StrNamePre_Refit;
         ViewInner_Coupon::Instance->DD(Format("{0}{1}", prefix, index));
     }(item, kind, index));
 }

@@ -15,7 +15,8 @@ namespace nv {
 class ViewTiny_CouponItem : public IViewItem {
 public:
     // Discount bands, the upper bound left out; jewel bands of chest coupons, both bounds in.
-    static constexpr int RED_MIN = 1, RED_MAX = 4, YELLOW_MIN = 4, YELLOW_MAX = 7, GREEN_MIN = 7, GREEN_MAX = 10;
+    static constexpr int RED_MIN = 1, RED_MAX = 4, YELLOW_MIN = 4, YELLOW_MAX = 7, GREEN_MIN = 7,
+                         GREEN_MAX = 10;
     static constexpr int RED_MIN_CHEST = 500, RED_MAX_CHEST = 800, YELLOW_MIN_CHEST = 300,
                          YELLOW_MAX_CHEST = 400, GREEN_MIN_CHEST = 100, GREEN_MAX_CHEST = 200;
     static constexpr const char* BG_RED = "CouponItem_BgRed";

@@ -62,8 +62,8 @@ void ViewTiny_ExperienceGift::Fill() {
     add(Content(PropType::PT_Other, row.SweetOneId, row.SweetOneCount));
     for (const StoreBaseItem& item : m_listItemData) {
         if (item.IsRodOrReel()) {
-            AddLarge(*m_gridRodReel, item, ItemTexts::NameInGradeColor(item), nullptr, true, false, false, true,
-                     ItemShow::Gift);
+            AddLarge(*m_gridRodReel, item, ItemTexts::NameInGradeColor(item), nullptr, true, false, false,
+                     true, ItemShow::Gift);
         } else {
             AddSmall(*m_gridItem, item);
         }
@@ -77,7 +77,8 @@ void ViewTiny_ExperienceGift::OnUpdate() {
     const std::string& since = UserInfo::UserData().m_strExperiencePoppingDate;
     if (!m_lblTimer) return;
     if (since.empty()) return m_lblTimer->GetNode().SetActive(false);
-    m_lblTimer->GetNode().SetActive(CountBackWardsTimer::CountBackWards(kOfferMinutes, *m_lblTimer, since) >= 0);
+    m_lblTimer->GetNode().SetActive(CountBackWardsTimer::CountBackWards(kOfferMinutes, *m_lblTimer, since) >=
+                                    0);
 }
 
 void ViewTiny_ExperienceGift::_SureClick() {
@@ -89,7 +90,8 @@ void ViewTiny_ExperienceGift::_SureClick() {
 void ViewTiny_ExperienceGift::End(bool& fromCallBoard) {
     bBuySuccess = true;
     fromCallBoard = bFromCallBoard;
-    if (SingleView<ViewTiny_ExperienceGift>::IsLifeOn()) SingleView<ViewTiny_ExperienceGift>::Instance()->Close();
+    if (SingleView<ViewTiny_ExperienceGift>::IsLifeOn())
+        SingleView<ViewTiny_ExperienceGift>::Instance()->Close();
     SaveData_UserInfo& user = UserInfo::UserData();
     user.m_GiftBuy_ExperienceGift = true;
     user.m_strExperiencePoppingDate.clear();

@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "engine/core/Format.h"
-#include "engine/core/Text.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
@@ -98,8 +98,8 @@ void ViewTiny_FailedChest::OnStart() {
 void ViewTiny_FailedChest::Fill() {
     m_lv = BandOf(UserInfo::UserData().Level());
     m_sprTitleBg->SetSprite(m_lv == kFirstBand    ? TU_HAO_BG_03
-                                : m_lv == kSecondBand ? TU_HAO_BG_02
-                                                      : TU_HAO_BG_01);
+                            : m_lv == kSecondBand ? TU_HAO_BG_02
+                                                  : TU_HAO_BG_01);
     m_lblTitle->SetText(LocalizationFish::Get(m_lv == kFirstBand    ? "_FailChest_ProductTitle1"
                                               : m_lv == kSecondBand ? "_FailChest_ProductTitle2"
                                                                     : "_FailChest_ProductTitle3"));

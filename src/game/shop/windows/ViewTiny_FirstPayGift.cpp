@@ -5,11 +5,11 @@
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/items/BagViewItemType.h"
+#include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
-#include "game/items/windows/ItemWindows.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
@@ -58,8 +58,8 @@ void ViewTiny_FirstPayGift::Show(bool fromCallBoard) {
     if (look) m_btnSp->SetSprite(look->sprite);
     m_btnBuy->SetIsEnabled(!look || look->enabled);
     ViewEffectCtrl::Show_TinyA1(this, Bind(this, [this, look] {
-        if (look) m_btnParticle->SetActive(look->sparkles);
-    }));
+                                    if (look) m_btnParticle->SetActive(look->sparkles);
+                                }));
     ItemWindows::Play(UI_SOUND::PublicIn);
 }
 
@@ -96,7 +96,8 @@ void ViewTiny_FirstPayGift::GiveGift() {
     dialog->ActJudge1 = [](Ref<ViewTiny_Common> self, bool yes) {
         ViewTiny_TiggerStartFishShow::FishBubbleEnable(true);
         self->Hide();
-        if (yes && !UISceneManager::IsInGame()) ViewTiny_Bag::Instance()->ShowGotoInMy(-9999, BagViewItemType::Lure);
+        if (yes && !UISceneManager::IsInGame())
+            ViewTiny_Bag::Instance()->ShowGotoInMy(-9999, BagViewItemType::Lure);
     };
     dialog->Show();
     UserInfo::Instance().firstInGame = false;

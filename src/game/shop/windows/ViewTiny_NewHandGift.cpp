@@ -64,8 +64,8 @@ void ViewTiny_NewHandGift::Fill() {
     for (std::size_t i = 0; i < m_listItemData.size(); ++i) {
         const StoreBaseItem& item = m_listItemData[i];
         if (i < kLargeCells) {
-            AddLarge(*m_grid, item, LocalizationFish::Get(item.m_strPropID), "1800", true, false, false, false,
-                     ItemShow::Gift);
+            AddLarge(*m_grid, item, LocalizationFish::Get(item.m_strPropID), "1800", true, false, false,
+                     false, ItemShow::Gift);
         } else {
             AddSmall(*m_gridItem, item);
         }

@@ -13,13 +13,13 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/PropCommon.h"
+#include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/net/GoUtil.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
-#include "game/items/windows/ItemWindows.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
@@ -112,19 +112,22 @@ void ViewTiny_OddsGift::Buy() {
     const int jewels = UserInfo::UserData().Jewel();
     if (jewels < kPrice) return PreStart::WeXo_JewelMark(kPrice - jewels);
     MsgManager::BuyGold(0, kPrice, Bind(this, [this] {
-        GoUtil::Money(0, -kPrice, "product_Gift_Odds");
-        GeneralProp prop(storeData.m_strPropID, storeData.m_nBuyAmount);
-        if (storeData.IsRodOrReel()) prop.m_strAttr = PropCommon::GetRandomRodOption(storeData.m_nGrade, 0);
-        UserInfo::Instance().AddItem_Enhance(std::move(prop), true);
-        DataEyeSDK::GetItem(storeData.m_strPropID, storeData.m_nBuyAmount, "失败礼包产出");
-        UserInfo::UserData().m_oddsGift_Buy = true;
-        // The jewel and the lures are saved together, at once.
-        UserInfo::SaveNow("OddsGift");
-        if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) UI_HouseMenu::Instance->GiftRefresh();
-        ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
-        UserInfo::Instance().firstInGame = false;
-        CloseStep();
-    }));
+                            GoUtil::Money(0, -kPrice, "product_Gift_Odds");
+                            GeneralProp prop(storeData.m_strPropID, storeData.m_nBuyAmount);
+                            if (storeData.IsRodOrReel())
+                                prop.m_strAttr = PropCommon::GetRandomRodOption(storeData.m_nGrade, 0);
+                            UserInfo::Instance().AddItem_Enhance(std::move(prop), true);
+                            DataEyeSDK::GetItem(storeData.m_strPropID, storeData.m_nBuyAmount,
+                                                "失败礼包产出");
+                            UserInfo::UserData().m_oddsGift_Buy = true;
+                            // The jewel and the lures are saved together, at once.
+                            UserInfo::SaveNow("OddsGift");
+                            if (UISceneManager::IsInMain() && UI_HouseMenu::Instance)
+                                UI_HouseMenu::Instance->GiftRefresh();
+                            ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
+                            UserInfo::Instance().firstInGame = false;
+                            CloseStep();
+                        }));
 }
 
 void ViewTiny_OddsGift::AnimatedClose() {
@@ -132,8 +135,7 @@ void ViewTiny_OddsGift::AnimatedClose() {
     if (const Ref<OnclickEnhance> button = ActionBarButton(); button && button->GetNode().IsActiveInTree()) {
         TweenPosition(GetNode(), button->GetNode().Position(), kShrinkSeconds);
     }
-    TweenScale(GetNode(), 0.1f, kShrinkSeconds)
-        .OnComplete(Bind(this, &ViewTiny_OddsGift::CloseStep));
+    TweenScale(GetNode(), 0.1f, kShrinkSeconds).OnComplete(Bind(this, &ViewTiny_OddsGift::CloseStep));
 }
 
 void ViewTiny_OddsGift::CloseStep() {

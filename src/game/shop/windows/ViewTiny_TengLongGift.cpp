@@ -48,8 +48,8 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
     GoUtil::ChargingTable(charging, 1);
     m_level = UserInfo::UserData().Level();
     const bool first = m_level <= kFirstBandTop;
-    const GiftData* row = m_level <= kSecondBandTop ? GameData::GetGiftData(first ? kFirstRow : kSecondRow)
-                                                    : nullptr;
+    const GiftData* row =
+        m_level <= kSecondBandTop ? GameData::GetGiftData(first ? kFirstRow : kSecondRow) : nullptr;
     if (!row || !WexoUtil::GiftCompareToUser(*row)) return Out();
 
     if (first) {
@@ -63,8 +63,9 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
         m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
     } else {
         // The whole jewels that the purchase takes, not the server's fraction.
-        ShowPrices(OldPriceInJewels(static_cast<int>(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, true))),
-                   Format("{0}", SecondGiftPrice()), LocalizationFish::Get("_Gift_JewelUnit"));
+        ShowPrices(
+            OldPriceInJewels(static_cast<int>(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, true))),
+            Format("{0}", SecondGiftPrice()), LocalizationFish::Get("_Gift_JewelUnit"));
         m_sprTitleBg->SetSprite(TENG_LONG_BG_02);
         m_lblTitle->SetText(LocalizationFish::Get("_Gift_TengLongTwo"));
     }
@@ -72,9 +73,9 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
     PlaceType = type;
     bFromCallBoard = isFromCallBorad;
     OpenPopup();
-    GoUtil::GiftStatis(first ? ProductCollection::Product_Gift_TengLong()
-                             : ProductCollection::Product_Gift_TengLongTwo(),
-                       PlaceName(type), 10);
+    GoUtil::GiftStatis(
+        first ? ProductCollection::Product_Gift_TengLong() : ProductCollection::Product_Gift_TengLongTwo(),
+        PlaceName(type), 10);
     Fill(*row);
 }
 
@@ -107,8 +108,8 @@ void ViewTiny_TengLongGift::Fill(const GiftData& row) {
     const char* damage = m_level <= kFirstBandTop ? "2600" : "5200";
     for (const StoreBaseItem& item : m_listItemData) {
         if (item.IsRodOrReel()) {
-            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), damage, true, false, special, false,
-                     special ? ItemShow::UpgGift : ItemShow::Gift);
+            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), damage, true, false,
+                     special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
         } else {
             AddSmall(*m_gridItem, item);
         }

@@ -48,8 +48,8 @@ void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
     for (const char* id : arr_strGift) {
         StoreBaseItem item = StoreBaseItem::CreateStoreItemData(id);
         m_listItemData.push_back(item);
-        AddLarge(*m_grid, item, LocalizationFish::Get(id), m_level <= kPresetDamageTop ? "2000" : nullptr, true,
-                 false, special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
+        AddLarge(*m_grid, item, LocalizationFish::Get(id), m_level <= kPresetDamageTop ? "2000" : nullptr,
+                 true, false, special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
     }
 
     if (LocalizationFish::ELan() == Language::Lan_Chinese) {
