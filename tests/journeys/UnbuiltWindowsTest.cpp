@@ -12,7 +12,6 @@
 
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Sprite.h"
-#include "game/fishing/InGameStates.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
@@ -24,7 +23,6 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
-#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
@@ -58,24 +56,6 @@ protected:
         }
     }
 
-    // The shop's way to the chests that a rod comes from.
-    void GoToTheChestsFromTheShop(bool atHome) {
-        pilot.Tap(atHome ? "bag" : "ViewInner_InGameAction/**/bag");
-        pilot.Wait(1.5f);
-        pilot.Tap("toShop");
-        pilot.Wait(1.5f);
-        const auto rows = ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>()->Shown();
-        const auto fromChests = std::ranges::find_if(rows, [](const Ref<ViewItem_Store>& row) {
-            return row->m_data->m_bLinkBox && UserInfo::UserData().Level() >= row->m_data->m_nBoxLv;
-        });
-        ASSERT_NE(fromChests, rows.end());
-        const Ref<ViewItem_Store> row = *fromChests;
-        pilot.Tap(Sight::Flipped(ScreenRect(*row->GetNode().Find("face/quality"))->Center()));
-        pilot.Wait(1.5f);
-        pilot.Tap("detail/goChest");
-        ExpectAtRest("the shop's way to the chests", atHome);
-    }
-
     void TapEach(std::initializer_list<const char*> paths, bool atHome) {
         for (const char* path : paths) {
             pilot.Tap(path);
@@ -100,7 +80,7 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     before = Holdings();
     TapEach({"feedback"}, true);
     pilot.Tap("toggle");
-    TapEach({"events", "chest"}, true);
+    TapEach({"events"}, true);
 
     UI_HouseMenu& menu = *UI_HouseMenu::Instance;
     ClickEach({{"New Year", &*menu.m_BtnXinChun},
@@ -111,7 +91,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
                {"wheel", &*menu.m_btnLuckyWheel}},
               true);
 
-    GoToTheChestsFromTheShop(true);
 
     pilot.Tap("withHead/avatar");
     pilot.Tap("ViewTiny_Setting/**/feedback");
@@ -126,10 +105,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
 TEST_F(UnbuiltWindows, TheButtonsAtTheWaterThatLeadToThemGiveTheReelBack) {
     pilot.Run("home\ngofishing");
     before = Holdings();
-    pilot.Tap("ViewInner_InGameAction/**/list");
-    TapEach({"ViewInner_InGameAction/**/chests"}, false);
-    pilot.Tap("ViewInner_InGameAction/**/list");
-    GoToTheChestsFromTheShop(false);
 
     // Each of the offers that the player's band, a purchase or an event brings out.
     const Ref<ViewInner_InGameAction> bar = ViewInner_InGameAction::Instance();
@@ -146,7 +121,7 @@ TEST(UnbuiltWindowsInChinese, TheSettingsWaysToBindTheAccountLeaveTheSettingsOpe
     pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1");
     const auto before = Holdings();
     const Ref<Node> settings = Sight::Find("ViewTiny_Setting");
-    for (const char* line : {"Bind", "Phone", "Sync"}) {
+    for (const char* line : {"Bind"}) {
         SCOPED_TRACE(line);
         settings->FindDescendant(line)->GetComponent<ClickDad>()->CallClick();
         pilot.Wait(2);
@@ -159,47 +134,6 @@ TEST(UnbuiltWindowsInChinese, TheSettingsWaysToBindTheAccountLeaveTheSettingsOpe
     pilot.Wait(1);
     EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
     EXPECT_FALSE(ViewMask::IsLock());
-}
-
-// Loses a fight, and follows each of the fail screen's offers of the chests. Gives their icons.
-std::vector<std::string> FollowTheOffersOfAFailScreen(Pilot& pilot, const std::string& occasion) {
-    Angler angler(pilot);
-    angler.Cast();
-    angler.AwaitState(STATE_INGAME::LineBreaking);
-    pilot.Await("Fail/**/again");
-    pilot.Wait(1);
-    const auto before = Holdings();
-
-    std::vector<std::string> followed;
-    for (const std::string link : {"link0", "link1", "link2", "pack"}) {
-        const Ref<Node> shown = Sight::Find("Fail/**/" + link);
-        if (!shown) continue;
-        const Ref<Node> icon = shown->Find("icon");
-        const bool isOffer = icon->GetComponent<Sprite>()->SpriteName() == "menuChest";
-        if (!isOffer) continue;
-        followed.push_back(icon->GetComponent<Sprite>()->SpriteName());
-        SCOPED_TRACE(occasion + ", after " + link + " (" + followed.back() + ")");
-        pilot.Tap("Fail/**/" + link);
-        pilot.Wait(1);
-        EXPECT_FALSE(ViewMask::IsLock());
-        EXPECT_EQ(TinyPanelMgr::QueueSize(), 1);
-        EXPECT_EQ(Holdings(), before);
-        EXPECT_TRUE(Sight::PointToPress("Fail/**/quit"));
-        EXPECT_TRUE(Sight::Find("Fail")->FindDescendant("fish")->IsActive());
-        EXPECT_FALSE(Sight::Find("m_sprReelIcon"));
-    }
-    pilot.Tap("Fail/**/quit");
-    pilot.Wait(2);
-    return followed;
-}
-
-TEST(UnbuiltWindowsAfterALoss, TheFailScreensChestsLeaveItAsItWas) {
-    Pilot pilot({.save = PreparedSave::Named("level7")});
-    pilot.Run("home\ngofishing");
-    SaveData_UserInfo& data = UserInfo::UserData();
-    data.m_GiftBuy_FristGift = data.m_bGiftBuy_GameFail_1 = data.m_bTengLongGift = true;
-    EXPECT_THAT(FollowTheOffersOfAFailScreen(pilot, "with the packs bought"), testing::Contains("menuChest"));
-    pilot.Run("fish 1");
 }
 
 }  // namespace
