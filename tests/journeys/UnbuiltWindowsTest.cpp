@@ -91,7 +91,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
                {"wheel", &*menu.m_btnLuckyWheel}},
               true);
 
-
     pilot.Tap("withHead/avatar");
     pilot.Tap("ViewTiny_Setting/**/feedback");
     pilot.Wait(1);
