@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "engine/core/Format.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/XinChunData.h"
+#include "game/net/GoUtil.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/player/UserInfo.h"
 
@@ -16,6 +21,7 @@ constexpr int kFirstRarityTask = 2;
 constexpr int kRarities = 5;
 constexpr std::array<int, SaveData_UserInfo::kXinChunQuests> kGoals{1, 5, 1, 1, 1, 1, 1};
 constexpr int kKnotsPerPacket = 10;
+constexpr Color kKnotRed{1, 0.86f, 0.4f, 1};
 
 }  // namespace
 
@@ -67,6 +73,25 @@ bool XinChunCommon::FireWorkGetActivityShow() {
 
 bool XinChunCommon::GiveXinChunShowActivity(bool buttonShown) {
     return buttonShown && (KnotGetActivityShow() || RedPackGetActivityShow() || FireWorkGetActivityShow());
+}
+
+void XinChunCommon::GiveXinChunjie(int Count) {
+    UserInfo::UserData().m_CountKnot += Count;
+    WexoUtil::Msg(LocalizationFish::Get("_XinChun_GotKnots", Count), kKnotRed);
+}
+
+bool XinChunCommon::GiveRedPack(const RedPackData& data) {
+    SaveData_UserInfo& user = UserInfo::UserData();
+    if (user.DicRedPack.Find(data.RP_date) || user.m_CountKnot < data.RP_ConsumeCount) return false;
+    user.m_CountFireWork += data.RP_FireworkCount;
+    user.m_CountKnot -= data.RP_ConsumeCount;
+    user.DicRedPack.Set(data.RP_date, 1);
+    GoUtil::Evt("ConsumeZGJ", "ExchangeRedPack+" + std::to_string(data.RP_ConsumeCount));
+    GoUtil::Evt("YanHua", "RedPack+" + std::to_string(data.RP_FireworkCount));
+    MsgManager::AddJewel("NewYearActivity_RedPack", data.RP_JewelCount);
+    MsgManager::AddGold("NewYearActivity_RedPack", data.RP_CoinCount);
+    UserInfo::SaveNow("redpack");
+    return true;
 }
 
 }  // namespace nv
