@@ -56,8 +56,8 @@ void ActivityItem::Init(ActivityItemData data, int index) {
     ReturnToActivitySceneBtn->onClick.Set(this, &ActivityItem::OnClick);
 
     m_Bg->SetTexture(HttpBorad::LoadBoardImage(mydata.texturename));
-    OverTimeLb->SetText(WexoUtil::ConvertDateTimeToSpecilPlusYear(mydata.starttime) + " — " +
-                        WexoUtil::ConvertDateTimeToSpecilPlusYear(mydata.overtime));
+    OverTimeLb->SetText(EventMoment(mydata.starttime) + " — " +
+                        EventMoment(mydata.overtime));
     RefreshMark();
     if (LocalizationFish::ELan() == Language::Lan_Indonesia) OverTimeLb->SetFontSize(kIndonesianPeriodSize);
 

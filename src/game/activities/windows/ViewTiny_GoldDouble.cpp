@@ -29,6 +29,11 @@ std::string EventTimeLeftText(DateTime end, DateTime now) {
                                  seconds % 60);
 }
 
+std::string EventMoment(DateTime moment) {
+    return LocalizationFish::Get("_Event_Moment", moment.Year(), moment.Month(), moment.Day(), moment.Hour(),
+                                 moment.Minute());
+}
+
 void TimedEventPopup::OnCreate() {
     IView_Tiny::OnCreate();
     m_btnback->onClick.Set(this, &TimedEventPopup::Close);

@@ -53,5 +53,7 @@ private:
 // The period of an event in the player's language, and the time left until its end (negative after it).
 std::string EventPeriodText(DateTime start, DateTime end);
 std::string EventTimeLeftText(DateTime end, DateTime now);
+// A moment of a period, "2018年02月16日 20:05" in Chinese and in the order of the player's language else.
+std::string EventMoment(DateTime moment);
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include "game/activities/XinChunCommon.h"
 #include "game/activities/windows/ViewTiny_ChineseKnotActivity.h"
 #include "game/activities/windows/ViewTiny_FireWorkActicity.h"
+#include "game/activities/windows/ViewTiny_GoldDouble.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ClickDad.h"
@@ -26,8 +27,8 @@ const std::array<const TimedEvent*, 3> kEvents{&TimedEvents::ChineseKnot, &Timed
 NV_COMPONENT(ViewTiny_XinChunActivity);
 
 std::string ViewTiny_XinChunActivity::SetItemLabel(DateTime start, DateTime end) {
-    return LocalizationFish::Get("_XinChun_Period", WexoUtil::ConvertDateTimeToSpecilPlusYear(start),
-                                 WexoUtil::ConvertDateTimeToSpecilPlusYear(end));
+    return LocalizationFish::Get("_XinChun_Period", EventMoment(start),
+                                 EventMoment(end));
 }
 
 void ViewTiny_XinChunActivity::OnCreate() {
