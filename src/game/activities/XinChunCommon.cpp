@@ -77,7 +77,21 @@ bool XinChunCommon::GiveXinChunShowActivity(bool buttonShown) {
 
 void XinChunCommon::GiveXinChunjie(int Count) {
     UserInfo::UserData().m_CountKnot += Count;
+    ShowKnots(Count);
+}
+
+void XinChunCommon::ShowKnots(int Count) {
     WexoUtil::Msg(LocalizationFish::Get("_XinChun_GotKnots", Count), kKnotRed);
+}
+
+bool XinChunCommon::CollectTask(int task, int knots) {
+    SaveData_UserInfo& user = UserInfo::UserData();
+    if (task < 0 || task >= static_cast<int>(kGoals.size())) return false;
+    if (user.m_XinChunReward[task] || user.m_XinChun[task] < kGoals[task]) return false;
+    user.m_XinChunReward[task] = true;
+    user.m_CountKnot += knots;
+    UserInfo::SaveNow("xinchunknot");
+    return true;
 }
 
 bool XinChunCommon::GiveRedPack(const RedPackData& data) {

@@ -27,6 +27,10 @@ public:
 
     // Adds knots, and tells the player. The caller saves.
     static void GiveXinChunjie(int Count);
+    static void ShowKnots(int Count);
+    // Pays a task's knots and marks them collected, saved together. False, and nothing paid, for a task
+    // short of its goal or collected already.
+    static bool CollectTask(int task, int knots);
     // Opens a red packet: its knots for its fireworks, jewels and gold, saved at once. False, and nothing
     // changed, for a packet already opened or one that the player lacks the knots for.
     static bool GiveRedPack(const RedPackData& data);

@@ -100,10 +100,9 @@ bool ChineseKnotItem::IsCollected() const {
 
 // The knots and the task's collected mark are saved together.
 void ChineseKnotItem::GiveReward(int Count, const std::string& questId) {
-    if (m_task < 0 || UserInfo::UserData().m_XinChunReward[m_task]) return;
+    if (!XinChunCommon::CollectTask(m_task, Count)) return;
+    XinChunCommon::ShowKnots(Count);
     if (ClickEvent) ClickEvent();
-    XinChunCommon::GiveXinChunjie(Count);
-    UserInfo::SaveNow("xinchunknot");
     GoUtil::Evt("GetZGJ", questId + "+Count:" + std::to_string(Count));
     DeActivateBtn();
     if (const Ref<ViewTiny_ChineseKnotActivity> window = GetNode().GetComponentInParents<ViewTiny_ChineseKnotActivity>())

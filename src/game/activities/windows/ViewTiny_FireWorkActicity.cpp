@@ -153,7 +153,7 @@ void ViewTiny_BuyFireWork::Choose(int pack) {
     m_Goliang->SetLocalPosition(kZero);
     m_Goliang->SetSiblingIndex(0);
     SetFireButton(kPacks[pack - 1].count);
-    m_text->SetText(LocalizationFish::GetRealCurrency(static_cast<float>(kPacks[pack - 1].yuan)));
+    m_text->SetText(LocalizationFish::Get("_XinChun_Price", kPacks[pack - 1].priceText));
     i = pack;
 }
 
@@ -223,24 +223,28 @@ void ViewTiny_IgniteFireWork::CloseUI() {
     Out();
 }
 
-// Fireworks, prizes and history are saved in the same step as the fuse is lit.
+std::optional<std::vector<XinChunItem>> ViewTiny_IgniteFireWork::Ignite(int count) {
+    SaveData_UserInfo& user = UserInfo::UserData();
+    if (count < 1 || user.m_CountFireWork < count) return std::nullopt;
+    user.m_CountFireWork -= count;
+    std::vector<XinChunItem> results;
+    for (int draw = 0; draw < count; ++draw) results.push_back(GiveItem());
+    UserInfo::SaveNow("fireworks");
+    return results;
+}
+
 void ViewTiny_IgniteFireWork::Light() {
     if (m_lit) return;
     ViewMask::Lock(true);
-    SaveData_UserInfo& user = UserInfo::UserData();
-    const int cost = _isOne ? 1 : kTen;
-    if (user.m_CountFireWork < cost) {
+    std::optional<std::vector<XinChunItem>> results = Ignite(_isOne ? 1 : kTen);
+    if (!results) {
         ViewMask::Lock(false);
         CloseUI();
         CommonUIReminder::ShowCommonMark("_NullXinchunlihua");
         return;
     }
     m_lit = true;
-    user.m_CountFireWork -= cost;
-    std::vector<XinChunItem>& results = _isOne ? _OneItem : _TenItem;
-    results.clear();
-    for (int draw = 0; draw < cost; ++draw) results.push_back(GiveItem());
-    UserInfo::SaveNow("fireworks");
+    (_isOne ? _OneItem : _TenItem) = std::move(*results);
     StartRoutine(LightingAnimation());
 }
 
@@ -403,9 +407,9 @@ void ViewTiny_XinChunHistory::Show() {
         const Ref<Node> line = Instantiate("UI/Activities/FireworkHistoryRow", m_Grid->GetNode());
         line->SetName(Format("{0:000000}", row++));
         const DateTime when = WexoUtil::StringToDate(entry->m_strValue);
-        line->Find<Label>("m_XinChunDate")->SetText(when.ToString("MM/dd"));
-        line->Find<Label>("m_XinChunTime")->SetText(Format("{0}:{1}", when.Hour(), when.Minute()));
-        line->Find<Label>("m_XinChunName")->SetText(StoreBaseItem::CreateStoreItemData(entry->m_strID).m_strQuanCheng);
+        line->Find<Label>("date")->SetText(when.ToString("MM/dd"));
+        line->Find<Label>("time")->SetText(Format("{0}:{1}", when.Hour(), when.Minute()));
+        line->Find<Label>("name")->SetText(StoreBaseItem::CreateStoreItemData(entry->m_strID).m_strQuanCheng);
         line->Find<IconItem>("icon")->SetSpriteName(entry->m_strID);
     }
     m_Grid->Reposition();

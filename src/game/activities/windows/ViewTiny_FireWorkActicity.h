@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,6 +113,8 @@ public:
 
     // One draw: a prize of the fireworks table, and the fixed gold and jewels, with its history entry.
     static XinChunItem GiveItem();
+    // Spends `count` fireworks on as many draws, and saves them together. None for too few fireworks.
+    static std::optional<std::vector<XinChunItem>> Ignite(int count);
 
     // The lighting animation's own calls.
     static void StartCorAnimPlay();
