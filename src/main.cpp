@@ -32,7 +32,6 @@ int main(int argc, char** argv) {
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
 
-
     try {
         if (options.size.x == 0) options.size = Desktop::FittingSize();
         Random::Seed(std::random_device()());

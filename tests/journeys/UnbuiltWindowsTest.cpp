@@ -103,15 +103,12 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     TapEach({"feedback", "recharge", "giftChaojidalibao/box", "giftTengLong/box", "giftTuHao/box", "Jewel"},
             true);
     pilot.Tap("toggle");
-    TapEach({"events", "chest"}, true);
+    TapEach({"chest"}, true);
 
     UI_HouseMenu& menu = *UI_HouseMenu::Instance;
     ClickEach({{"coupons", &*menu.m_btnCoupon},
-               {"New Year", &*menu.m_BtnXinChun},
                {"30-day sign-in", &*menu.m_signjewel},
                {"7-day sign-in", &*menu.m_signjewel7},
-               {"double gold", &*menu.btn_goldDouble},
-               {"energy event", &*menu.btn_Energy},
                {"wheel", &*menu.m_btnLuckyWheel}},
               true);
 
@@ -148,8 +145,8 @@ TEST_F(UnbuiltWindows, TheButtonsAtTheWaterThatLeadToThemGiveTheReelBack) {
 
     // Each of the offers that the player's band, a purchase or an event brings out.
     const Ref<ViewInner_InGameAction> bar = ViewInner_InGameAction::Instance();
-    for (const char* offer : {"failureGift", "superGift", "firstPayGift", "tengLongGift", "experienceGift",
-                              "oddsGift", "knots"}) {
+    for (const char* offer :
+         {"failureGift", "superGift", "firstPayGift", "tengLongGift", "experienceGift", "oddsGift"}) {
         bar->GetNode().FindDescendant(offer)->GetComponent<ClickDad>()->CallClick();
         ExpectAtRest(offer, false);
     }

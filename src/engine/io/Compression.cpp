@@ -124,8 +124,8 @@ std::string WriteZip(const std::vector<ZipEntry>& entries) {
     std::string archive;
     std::string directory;
     for (const ZipEntry& entry : entries) {
-        const auto crc = static_cast<uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()), static_cast<uInt>(entry.bytes.size())));
+        const auto crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
+                                                     static_cast<uInt>(entry.bytes.size())));
         const auto size = static_cast<uint32_t>(entry.bytes.size());
         const auto offset = static_cast<uint32_t>(archive.size());
         // Version, flags, method (stored), time, date, then the sums and sizes.

@@ -4,12 +4,12 @@
 
 #include "engine/core/Format.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/ScenePlaceData.h"
 #include "game/foundation/tables/XinChunData.h"
 #include "game/net/GoUtil.h"
+#include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/shell/resources/LocalizationFish.h"
-#include "game/foundation/tables/ScenePlaceData.h"
-#include "game/player/UserInfo.h"
 
 namespace nv {
 namespace {

@@ -35,7 +35,8 @@ FeedService::FeedService(Database& database, const ServerConfig& config)
     m_database.Run(
         "CREATE TABLE IF NOT EXISTS notices (id INTEGER PRIMARY KEY, posted INTEGER, uid INTEGER,"
         " n TEXT, nType INTEGER, nAction INTEGER, nValue INTEGER)");
-    RunningEvents(m_config.Section("timedEvents"), DateTime::Now());  // a rule that cannot be read stops the start
+    RunningEvents(m_config.Section("timedEvents"),
+                  DateTime::Now());  // a rule that cannot be read stops the start
 }
 
 JsonValue FeedService::Activities(std::string_view body) const {

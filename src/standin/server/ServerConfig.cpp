@@ -29,7 +29,8 @@ std::string PictureArchive(const std::filesystem::path& path) {
     if (!std::filesystem::is_directory(path)) return ReadWhole(path);
     std::vector<ZipEntry> entries;
     for (const auto& file : std::filesystem::directory_iterator(path)) {
-        if (file.is_regular_file()) entries.push_back({file.path().filename().string(), ReadWhole(file.path())});
+        if (file.is_regular_file())
+            entries.push_back({file.path().filename().string(), ReadWhole(file.path())});
     }
     std::ranges::sort(entries, {}, &ZipEntry::name);
     return WriteZip(entries);

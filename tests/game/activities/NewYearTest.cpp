@@ -2,7 +2,6 @@
 // after a claim or a draw finds both the spending and the prize on disk.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 

@@ -56,8 +56,7 @@ void ActivityItem::Init(ActivityItemData data, int index) {
     ReturnToActivitySceneBtn->onClick.Set(this, &ActivityItem::OnClick);
 
     m_Bg->SetTexture(HttpBorad::LoadBoardImage(mydata.texturename));
-    OverTimeLb->SetText(EventMoment(mydata.starttime) + " — " +
-                        EventMoment(mydata.overtime));
+    OverTimeLb->SetText(EventMoment(mydata.starttime) + " — " + EventMoment(mydata.overtime));
     RefreshMark();
     if (LocalizationFish::ELan() == Language::Lan_Indonesia) OverTimeLb->SetFontSize(kIndonesianPeriodSize);
 
@@ -176,7 +175,8 @@ void ActivityItem::OnClick() {
             return ClickItemDisableActivity();
         }
         case ChineseKnot: {
-            const Ref<ViewTiny_ChineseKnotActivity> knots = SingleView<ViewTiny_ChineseKnotActivity>::Instance();
+            const Ref<ViewTiny_ChineseKnotActivity> knots =
+                SingleView<ViewTiny_ChineseKnotActivity>::Instance();
             knots->In();
             knots->m_ActClose = Bind(this, [this] {
                 ClickItemEnalbeActivity();
@@ -185,7 +185,8 @@ void ActivityItem::OnClick() {
             return ClickItemDisableActivity();
         }
         case FireWork: {
-            const Ref<ViewTiny_FireWorkActicity> fireworks = SingleView<ViewTiny_FireWorkActicity>::Instance();
+            const Ref<ViewTiny_FireWorkActicity> fireworks =
+                SingleView<ViewTiny_FireWorkActicity>::Instance();
             fireworks->Show();
             fireworks->m_ActClose = Bind(this, [this] {
                 ClickItemEnalbeActivity();

@@ -62,7 +62,9 @@ void ViewTiny_Activity::CreatItemList() {
     }
     int index = 0;
     for (const ActivityItemData& entry : Commondata_Activitys::NewActivityData) {
-        const Ref<ActivityItem> cell = Instantiate<ActivityItem>("UI/Activities/ActivityItem", grid->GetNode());
+        const Ref<ActivityItem> cell =
+            Instantiate<ActivityItem>("UI/Activities/ActivityItem", grid->GetNode());
+        cell->GetNode().SetName(std::to_string(index));
         cell->Init(entry, index++);
     }
     grid->Reposition();

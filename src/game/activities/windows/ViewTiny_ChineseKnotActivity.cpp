@@ -46,7 +46,8 @@ void ChineseKnotItem::OnCreate() {
 
 void ChineseKnotItem::InitializeItem(const XinChunData& data) {
     m_lbl_count->SetText(Format("x{0}", data.XC_rewardCount));
-    m_btn_reward->onClick.Set(this, [this, count = data.XC_rewardCount, id = data.XC_id] { GiveReward(count, id); });
+    m_btn_reward->onClick.Set(
+        this, [this, count = data.XC_rewardCount, id = data.XC_id] { GiveReward(count, id); });
     m_btn_goto->onClick.Set(this, &ChineseKnotItem::GoCurrentLevelScene);
 
     SaveData_UserInfo& save = UserInfo::UserData();
@@ -54,7 +55,8 @@ void ChineseKnotItem::InitializeItem(const XinChunData& data) {
     int progress = 0;
     if (m_task >= 0) {
         progress = save.m_XinChun[m_task];
-        ActiviateReward(progress, m_task, [task = m_task] { UserInfo::UserData().m_XinChunReward[task] = true; });
+        ActiviateReward(progress, m_task,
+                        [task = m_task] { UserInfo::UserData().m_XinChunReward[task] = true; });
         if (save.m_XinChunReward[m_task]) DeActivateBtn();
     }
     const bool startOrQuests = m_task == 0 || m_task == 1;
@@ -105,12 +107,14 @@ void ChineseKnotItem::GiveReward(int Count, const std::string& questId) {
     if (ClickEvent) ClickEvent();
     GoUtil::Evt("GetZGJ", questId + "+Count:" + std::to_string(Count));
     DeActivateBtn();
-    if (const Ref<ViewTiny_ChineseKnotActivity> window = GetNode().GetComponentInParents<ViewTiny_ChineseKnotActivity>())
+    if (const Ref<ViewTiny_ChineseKnotActivity> window =
+            GetNode().GetComponentInParents<ViewTiny_ChineseKnotActivity>())
         window->RefreshItems();
 }
 
 void ChineseKnotItem::GoCurrentLevelScene() {
-    const Ref<ViewTiny_ChineseKnotActivity> window = GetNode().GetComponentInParents<ViewTiny_ChineseKnotActivity>();
+    const Ref<ViewTiny_ChineseKnotActivity> window =
+        GetNode().GetComponentInParents<ViewTiny_ChineseKnotActivity>();
     // The level place is an ordinary trip, whatever the trip that the player is on.
     TUI_WorldSphere::sm_bChallenge = false;
     TUI_WorldSphere::m_GameEntryType = GameEntryType::None;
@@ -136,11 +140,13 @@ void ViewTiny_ChineseKnotActivity::In() {
 
 void ViewTiny_ChineseKnotActivity::InitializeList() {
     RefreshItems();
-    m_lbl_activityTime->SetText(EventPeriodText(TimedEvents::ChineseKnot.startTime, TimedEvents::ChineseKnot.endTime));
+    m_lbl_activityTime->SetText(
+        EventPeriodText(TimedEvents::ChineseKnot.startTime, TimedEvents::ChineseKnot.endTime));
     m_Grid->GetNode().DestroyChildrenNow();
     m_XinChunItems.clear();
     for (int i = 0; i < kTasks && i < static_cast<int>(GameData::m_ListXinChun.size()); ++i) {
-        const Ref<ChineseKnotItem> row = Instantiate<ChineseKnotItem>("UI/Activities/KnotTask", m_Grid->GetNode());
+        const Ref<ChineseKnotItem> row =
+            Instantiate<ChineseKnotItem>("UI/Activities/KnotTask", m_Grid->GetNode());
         row->GetNode().SetName(std::to_string(i));
         m_XinChunItems.push_back(row);
         row->InitializeItem(*GameData::m_ListXinChun[i]);

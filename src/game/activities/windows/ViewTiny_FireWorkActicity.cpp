@@ -92,7 +92,8 @@ void ViewTiny_FireWorkActicity::OnCreate() {
         history->m_ActOut = Bind(this, [this] { SetEffects(true); });
     });
     for (int prize = 0; prize < m_prizes.Count() && prize < static_cast<int>(kPrizes.size()); ++prize)
-        m_prizes[prize]->onClick.Set(this, &ViewTiny_FireWorkActicity::ShowPrize, static_cast<YanHuaItem>(prize));
+        m_prizes[prize]->onClick.Set(this, &ViewTiny_FireWorkActicity::ShowPrize,
+                                     static_cast<YanHuaItem>(prize));
     m_lblPeriod->SetText(EventPeriodText(TimedEvents::FireWork.startTime, TimedEvents::FireWork.endTime));
     OnUpdate();
 }
@@ -134,7 +135,8 @@ NV_COMPONENT(ViewTiny_BuyFireWork);
 
 void ViewTiny_BuyFireWork::OnCreate() {
     IView_Tiny::OnCreate();
-    for (int pack = 0; pack < m_packs.Count(); ++pack) m_packs[pack]->onClick.Set(this, &ViewTiny_BuyFireWork::Choose, pack + 1);
+    for (int pack = 0; pack < m_packs.Count(); ++pack)
+        m_packs[pack]->onClick.Set(this, &ViewTiny_BuyFireWork::Choose, pack + 1);
     m_Goumai->onClick.Set(this, [this] { Goumai(i); });
     m_Close->onClick.Set(this, &ViewTiny_BuyFireWork::CloseUI);
     Choose(i);
@@ -184,7 +186,8 @@ void ViewTiny_BuyFireWork::Goumai(int index) {
 void ViewTiny_BuyFireWork::Deliver(int count) {
     UserInfo::UserData().m_CountFireWork += count;
     CommonUIReminder::ShowCommonMark("_SuccessPaidXinChunYanHua");
-    if (SingleView<ViewTiny_BuyFireWork>::IsLifeOn(true)) SingleView<ViewTiny_BuyFireWork>::Instance()->CloseUI();
+    if (SingleView<ViewTiny_BuyFireWork>::IsLifeOn(true))
+        SingleView<ViewTiny_BuyFireWork>::Instance()->CloseUI();
     GoUtil::Evt("YanHua", "Pay+" + std::to_string(count));
 }
 
@@ -309,7 +312,8 @@ XinChunItem ViewTiny_IgniteFireWork::GiveItem() {
     if (drop.itemId == kCouponBox) {
         player.ECouponType = static_cast<CouponType>(kCouponChest);
         drop = StandardTrade::XinChunCouponDrop();
-        if (!drop.itemId.empty()) player.AddItem_Enhance(GeneralProp(drop.itemId, drop.count, player.RandomTestUID()));
+        if (!drop.itemId.empty())
+            player.AddItem_Enhance(GeneralProp(drop.itemId, drop.count, player.RandomTestUID()));
         result.Grade = 5;
     } else if (!drop.itemId.empty()) {
         const bool isRod = PropCommon::IsExistProp(PropType::PT_Rod, drop.itemId);
@@ -340,7 +344,8 @@ XinChunItem ViewTiny_IgniteFireWork::GiveItem() {
     result.Jewel = kFireworkJewels;
     result.Item = drop.count;
     result.ItemID = drop.itemId;
-    UserInfo::UserData().m_listXinChunRewardHistory.emplace_back(drop.itemId, WexoUtil::DateToStr(DateTime::Now()));
+    UserInfo::UserData().m_listXinChunRewardHistory.emplace_back(drop.itemId,
+                                                                 WexoUtil::DateToStr(DateTime::Now()));
     return result;
 }
 
@@ -369,7 +374,8 @@ void ViewTiny_FireWorkResult::Show(const std::vector<XinChunItem>& items) {
         cell->Find<Sprite>("frame")->SetSprite(kFireworkGradeFrames.at(std::clamp(item.Grade, 1, 5) - 1));
         cell->Find<IconItem>("icon")->SetSpriteName(item.ItemID);
         cell->Find<Label>("count")->SetText(Format("x{0}", item.Item));
-        OnclickEnhance::Get(*cell)->onClick.Set([id = item.ItemID] { OpenItem(id, 1, ItemShow::Shop, "", {}); });
+        OnclickEnhance::Get(*cell)->onClick.Set(
+            [id = item.ItemID] { OpenItem(id, 1, ItemShow::Shop, "", {}); });
         cell->SetLocalScale(0.3f);
         TweenScale(cell, 1, 0.3f).SetDelay(0.06f * index).SetEase(Ease::OutBack);
     }
@@ -384,7 +390,8 @@ void ViewTiny_FireWorkResult::Show(const std::vector<XinChunItem>& items) {
 void ViewTiny_FireWorkResult::Close() {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     Out();
-    if (const Ref<ViewTiny_IgniteFireWork> scene = SingleView<ViewTiny_IgniteFireWork>::Existing()) scene->CloseUI();
+    if (const Ref<ViewTiny_IgniteFireWork> scene = SingleView<ViewTiny_IgniteFireWork>::Existing())
+        scene->CloseUI();
 }
 
 // ---- The history

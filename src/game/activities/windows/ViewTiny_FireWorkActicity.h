@@ -30,7 +30,7 @@ struct XinChunItem {
 inline constexpr int kFireworkGold = 3888;
 inline constexpr int kFireworkJewels = 28;
 inline constexpr std::array<const char*, 5> kFireworkGradeFrames{"equipWhite", "equipGreen", "equipBlue",
-                                                                  "equipPurple", "equipOrange"};
+                                                                 "equipPurple", "equipOrange"};
 
 // The prizes that the board of the fireworks window lists.
 enum class YanHuaItem { Diamond, Gold, Reel, Line, JiaoZi, Rod, Lure, Vit, Coupon };

@@ -19,14 +19,14 @@ constexpr const char* kActivityFolder = "Texture/Activity/";
 }  // namespace
 
 std::string EventPeriodText(DateTime start, DateTime end) {
-    return LocalizationFish::Get("_Event_Period", start.Year(), start.Month(), start.Day(), end.Year(), end.Month(),
-                                 end.Day());
+    return LocalizationFish::Get("_Event_Period", start.Year(), start.Month(), start.Day(), end.Year(),
+                                 end.Month(), end.Day());
 }
 
 std::string EventTimeLeftText(DateTime end, DateTime now) {
     const int64_t seconds = (end.Ticks() - now.Ticks()) / TimeSpan::kTicksPerSecond;
-    return LocalizationFish::Get("_Event_TimeLeft", seconds / 86400, seconds % 86400 / 3600, seconds % 3600 / 60,
-                                 seconds % 60);
+    return LocalizationFish::Get("_Event_TimeLeft", seconds / 86400, seconds % 86400 / 3600,
+                                 seconds % 3600 / 60, seconds % 60);
 }
 
 std::string EventMoment(DateTime moment) {
@@ -41,7 +41,7 @@ void TimedEventPopup::OnCreate() {
     const TimedEvent& event = Event();
     _PeriodTime->SetText(EventPeriodText(event.startTime, event.endTime));
     m_Texture->SetTexture(Texture::Load(std::string(kActivityFolder) +
-                                              (event.isShow == 1 ? DefaultTexture() : CustomTexture())));
+                                        (event.isShow == 1 ? DefaultTexture() : CustomTexture())));
 }
 
 void TimedEventPopup::In() {

@@ -27,8 +27,7 @@ const std::array<const TimedEvent*, 3> kEvents{&TimedEvents::ChineseKnot, &Timed
 NV_COMPONENT(ViewTiny_XinChunActivity);
 
 std::string ViewTiny_XinChunActivity::SetItemLabel(DateTime start, DateTime end) {
-    return LocalizationFish::Get("_XinChun_Period", EventMoment(start),
-                                 EventMoment(end));
+    return LocalizationFish::Get("_XinChun_Period", EventMoment(start), EventMoment(end));
 }
 
 void ViewTiny_XinChunActivity::OnCreate() {
