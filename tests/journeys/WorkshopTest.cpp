@@ -289,10 +289,11 @@ TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
         Tap("ViewTiny_NotEnoughJewel/**/close");
     }
 
-    // Money buys nothing yet: the offer stays, and the shop that it leads to closes at once.
+    // A declined payment buys nothing: the offer stays, and the shop that it leads to closes at once.
     ViewTiny_Common::FastType_NotEnoughCash(1);
     pilot->Wait(1);
     Tap("ViewTiny_NotEnoughJewel/**/buy");
+    pilot->Run("pay decline");
     EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
     Tap("ViewTiny_NotEnoughJewel/**/store");
     EXPECT_FALSE(Sight::Find("ViewTiny_NotEnoughJewel"));

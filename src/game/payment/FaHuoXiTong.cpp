@@ -29,8 +29,8 @@
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/CouponQuanData.h"
@@ -58,7 +58,8 @@ constexpr const char* kSecondCoupon = "Coupon_box_0002";
 using Lines = std::vector<ViewTiny_CDKShow::exchangeitem>;
 
 bool IsOneOf(const std::string& id, std::initializer_list<const std::string*> products) {
-    return std::ranges::any_of(products, [&](const std::string* product) { return !product->empty() && id == *product; });
+    return std::ranges::any_of(
+        products, [&](const std::string* product) { return !product->empty() && id == *product; });
 }
 
 // "test_gift_Tenglong_ol" is "gift_Tenglong_ol".
@@ -79,7 +80,8 @@ void RefreshFishingGifts() {
 
 void ShowJewels(const Lines& lines, const std::string& id) {
     if (id == ProductCollection::Product_Jewel(0)) SingleView<ViewTiny_NotEnoughJewel>::TryKill();
-    if (const Ref<ViewTiny_BuyJewel> shop = SingleView<ViewTiny_BuyJewel>::Existing()) shop->CtrlEffObj(false);
+    if (const Ref<ViewTiny_BuyJewel> shop = SingleView<ViewTiny_BuyJewel>::Existing())
+        shop->CtrlEffObj(false);
     const Ref<ViewTiny_CDKShow> received = SingleView<ViewTiny_CDKShow>::New();
     received->SetTitleOnPayment(true);
     received->Show(lines, [] {}, id, [] {});
@@ -93,9 +95,10 @@ void EndGiftWindow(const std::string& id) {
     } else if (id == ProductCollection::Product_Jewel_Shibai1()) {
         data.m_bGiftBuy_GameFail_1 = true;
         SingleView<ViewTiny_FailedChest>::TryKill();
-    } else if (id == ProductCollection::Product_Jewel_Shibai16() || id == ProductCollection::Product_Jewel_Shibai31()) {
-        (id == ProductCollection::Product_Jewel_Shibai16() ? data.m_bGiftBuy_GameFail_16 : data.m_bGiftBuy_GameFail_31) =
-            true;
+    } else if (id == ProductCollection::Product_Jewel_Shibai16() ||
+               id == ProductCollection::Product_Jewel_Shibai31()) {
+        (id == ProductCollection::Product_Jewel_Shibai16() ? data.m_bGiftBuy_GameFail_16
+                                                           : data.m_bGiftBuy_GameFail_31) = true;
         SingleView<ViewTiny_FailedChest>::TryKill();
         if (UISceneManager::IsInMain()) {
             const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance();
@@ -126,9 +129,11 @@ void ShowGift(const std::string& id, const std::vector<RewardItem>& rewards) {
 
 // Shows the product; false for one that grants nothing, which is then not delivered.
 bool Show(const std::string& id, const Lines& lines, const std::vector<RewardItem>& rewards) {
-    if (IsOneOf(id, {&ProductCollection::Product_NewHandGift(), &ProductCollection::Product_Jewel_Shibai1(),
-                     &ProductCollection::Product_Jewel_Shibai16(), &ProductCollection::Product_Jewel_Shibai31(),
-                     &ProductCollection::Product_Gift_TengLong(), &ProductCollection::Product_Gift_TengLongTwo()})) {
+    if (IsOneOf(
+            id,
+            {&ProductCollection::Product_NewHandGift(), &ProductCollection::Product_Jewel_Shibai1(),
+             &ProductCollection::Product_Jewel_Shibai16(), &ProductCollection::Product_Jewel_Shibai31(),
+             &ProductCollection::Product_Gift_TengLong(), &ProductCollection::Product_Gift_TengLongTwo()})) {
         if (rewards.empty()) return false;
         EndGiftWindow(id);
         ShowGift(id, rewards);
@@ -166,7 +171,8 @@ void ReportMoney(const std::vector<RewardItem>& rewards) {
 // A bought item's place in the bag, to scroll to.
 void ScrollToFirst(const std::vector<RewardItem>& rewards) {
     if (rewards.empty()) return;
-    SingleView<ViewTiny_Bag>::Instance()->MoveItemGo(FaHuoXiTong::GetBuyFirstItemIdx(rewards.front().m_strItemId) - 1);
+    SingleView<ViewTiny_Bag>::Instance()->MoveItemGo(
+        FaHuoXiTong::GetBuyFirstItemIdx(rewards.front().m_strItemId) - 1);
 }
 
 void AfterBag(const std::vector<RewardItem>& rewards, bool yes, Ref<ViewTiny_Common> dialog) {
@@ -217,8 +223,8 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
 void FaHuoXiTong::LoadPayData() {
     std::vector<std::string> ids;
     for (const auto& [index, pack] : GameData::GetPayDataOnline()) ids.push_back(pack->m_strId);
-    ids.insert(ids.end(), {"gift_NewHandGift_ol", "gift_failed_1_ol", "gift_failed_16_ol", "gift_failed_31_ol",
-                           "gift_Tenglong_ol", "gift_TenglongTwo_ol"});
+    ids.insert(ids.end(), {"gift_NewHandGift_ol", "gift_failed_1_ol", "gift_failed_16_ol",
+                           "gift_failed_31_ol", "gift_Tenglong_ol", "gift_TenglongTwo_ol"});
     ProductCollection::InitOnline(ids);
 }
 
@@ -267,7 +273,9 @@ void FaHuoXiTong::SetCommonText(std::vector<RewardItem> listRewardItem, bool bFr
     dialog->ActAquaJudge = [listRewardItem, bFromCallBoard](Ref<ViewTiny_Common> self) {
         Equip(listRewardItem, self, bFromCallBoard);
     };
-    dialog->ActJudge1 = [listRewardItem](Ref<ViewTiny_Common> self, bool yes) { AfterBag(listRewardItem, yes, self); };
+    dialog->ActJudge1 = [listRewardItem](Ref<ViewTiny_Common> self, bool yes) {
+        AfterBag(listRewardItem, yes, self);
+    };
     dialog->Show();
 }
 

@@ -99,8 +99,10 @@ void HttpPaymentCtrl::_LoadLocalOrder() {
             _localOrder = FromJsonText<LocalOrder>(text).value_or(LocalOrder{});
             if (Log::HttpPayLog) {
                 Log::Info("本地缓存信息:{}", text);
-                Log::Info("读取本地未使用的order数量:{0}", _localOrder->listUnUse ? _localOrder->listUnUse->size() : 0);
-                Log::Info("读取本地已支付成功的order数量:{0}", _localOrder->listEnd ? _localOrder->listEnd->size() : 0);
+                Log::Info("读取本地未使用的order数量:{0}",
+                          _localOrder->listUnUse ? _localOrder->listUnUse->size() : 0);
+                Log::Info("读取本地已支付成功的order数量:{0}",
+                          _localOrder->listEnd ? _localOrder->listEnd->size() : 0);
             }
         } catch (const JsonRecordError& error) {
             Log::Warning("localPrder ParseErr:{}", error.what());
@@ -140,21 +142,24 @@ void HttpPaymentCtrl::GetOrderList(int iNeedOrderNum) {
     sub["Count"] = std::to_string(order.Count);
     sub["Level"] = std::to_string(order.Level);
     sub["Version"] = std::to_string(order.Version);
-    Cloud::MGate(DATA_TYPE::GetOrderList, Bind(this, [this](const std::string& arg) {
-                     std::optional<std::vector<std::string>> ids;
-                     try {
-                         ids = FromJsonText<std::vector<std::string>>(arg);
-                     } catch (const JsonRecordError&) {
-                     }
-                     if (!ids) return Log::Warning("Parse json data failed: ResPayOrder");
-                     // A refill never pools an id twice, whatever the server sends.
-                     std::vector<std::string>& unused = Listed(_localOrder->listUnUse);
-                     for (std::string& id : *ids) {
-                         if (!id.empty() && !Holds(_localOrder->listUnUse, id) && !Holds(_localOrder->listEnd, id))
-                             unused.push_back(std::move(id));
-                     }
-                     _AutoSaveLocalOrder();
-                 }),
+    Cloud::MGate(DATA_TYPE::GetOrderList,
+                 Bind(this,
+                      [this](const std::string& arg) {
+                          std::optional<std::vector<std::string>> ids;
+                          try {
+                              ids = FromJsonText<std::vector<std::string>>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!ids) return Log::Warning("Parse json data failed: ResPayOrder");
+                          // A refill never pools an id twice, whatever the server sends.
+                          std::vector<std::string>& unused = Listed(_localOrder->listUnUse);
+                          for (std::string& id : *ids) {
+                              if (!id.empty() && !Holds(_localOrder->listUnUse, id) &&
+                                  !Holds(_localOrder->listEnd, id))
+                                  unused.push_back(std::move(id));
+                          }
+                          _AutoSaveLocalOrder();
+                      }),
                  std::move(sub));
 }
 
@@ -177,9 +182,11 @@ std::string HttpPaymentCtrl::_TryUnuseOrder() {
 void HttpPaymentCtrl::Deliver(const std::string& orderId, const std::string& productId) {
     const FaHuoXiTong::Outcome outcome = FaHuoXiTong::GivePayResultNow(productId, orderId);
     if (outcome == FaHuoXiTong::Outcome::Nothing) {
-        Log::Warning("order {} of {} was not delivered, and stays open for the next start", orderId, productId);
+        Log::Warning("order {} of {} was not delivered, and stays open for the next start", orderId,
+                     productId);
         return;
     }
+    Log::Info("order {} granted, and now confirmed", orderId);
     SaveOrderDeliveryCompleted(orderId);
     NoticeDeliveryCompleted(orderId);
     if (TalkingDataPlugin::TalkingDataCtrl()) TalkingDataPlugin::OnChargeSuccess(orderId);
@@ -194,20 +201,22 @@ void HttpPaymentCtrl::NoticeDeliveryCompleted(const std::string& orderId) {
     JsonValue sub = JsonValue::object();
     sub["UserID"] = std::to_string(_UserId);
     sub["OrderID"] = orderId;
-    Cloud::MGate(DATA_TYPE::NoticeDeliveryCompleted, Bind(this, [this](const std::string& arg) {
-                     std::optional<std::string> confirmed;
-                     try {
-                         confirmed = FromJsonText<std::string>(arg);
-                     } catch (const JsonRecordError&) {
-                     }
-                     if (!confirmed) return Log::Warning("Parse json data failed: ResPayResult");
-                     if (!_localOrder->listEnd) return;
-                     std::vector<std::string>& delivered = *_localOrder->listEnd;
-                     const auto found = std::ranges::find(delivered, *confirmed);
-                     if (found == delivered.end()) return;
-                     delivered.erase(found);
-                     _AutoSaveLocalOrder();
-                 }),
+    Cloud::MGate(DATA_TYPE::NoticeDeliveryCompleted,
+                 Bind(this,
+                      [this](const std::string& arg) {
+                          std::optional<std::string> confirmed;
+                          try {
+                              confirmed = FromJsonText<std::string>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!confirmed) return Log::Warning("Parse json data failed: ResPayResult");
+                          if (!_localOrder->listEnd) return;
+                          std::vector<std::string>& delivered = *_localOrder->listEnd;
+                          const auto found = std::ranges::find(delivered, *confirmed);
+                          if (found == delivered.end()) return;
+                          delivered.erase(found);
+                          _AutoSaveLocalOrder();
+                      }),
                  std::move(sub));
 }
 
@@ -222,23 +231,27 @@ void HttpPaymentCtrl::FindOrder() {
     JsonValue sub = JsonValue::object();
     sub["UserID"] = std::to_string(_UserId);
     sub["OrderDeliveryCompleted"] = sent ? JsonValue(*sent) : JsonValue();
-    Cloud::MGate(DATA_TYPE::FindOrder, Bind(this, [this, sent](const std::string& arg) {
-                     std::optional<std::vector<OrderTableInfo>> orders;
-                     try {
-                         orders = FromJsonText<std::vector<OrderTableInfo>>(arg);
-                     } catch (const JsonRecordError&) {
-                     }
-                     if (!orders) return Log::Warning("Parse json data failed: ResPayResult");
-                     if (_localOrder->listEnd && sent) {
-                         std::vector<std::string>& delivered = *_localOrder->listEnd;
-                         for (const std::string& id : *sent) {
-                             if (const auto found = std::ranges::find(delivered, id); found != delivered.end())
-                                 delivered.erase(found);
-                         }
-                         _AutoSaveLocalOrder();
-                     }
-                     for (const OrderTableInfo& order : *orders) GetReward(order.OrderID, order.ProductID);
-                 }),
+    Cloud::MGate(DATA_TYPE::FindOrder,
+                 Bind(this,
+                      [this, sent](const std::string& arg) {
+                          std::optional<std::vector<OrderTableInfo>> orders;
+                          try {
+                              orders = FromJsonText<std::vector<OrderTableInfo>>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!orders) return Log::Warning("Parse json data failed: ResPayResult");
+                          if (_localOrder->listEnd && sent) {
+                              std::vector<std::string>& delivered = *_localOrder->listEnd;
+                              for (const std::string& id : *sent) {
+                                  if (const auto found = std::ranges::find(delivered, id);
+                                      found != delivered.end())
+                                      delivered.erase(found);
+                              }
+                              _AutoSaveLocalOrder();
+                          }
+                          for (const OrderTableInfo& order : *orders)
+                              GetReward(order.OrderID, order.ProductID);
+                      }),
                  std::move(sub));
 }
 

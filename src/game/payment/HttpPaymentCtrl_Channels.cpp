@@ -60,7 +60,8 @@ Routine HttpPaymentCtrl::SpecialCheckLogin(PayAttr attr) {
 
 // An expired login is renewed, and the same attempt paid again.
 void HttpPaymentCtrl::OnQihooAnswer(const PayAttr& attr, int state, const std::string& msg) {
-    if (state == AndroidPaymentQiHooPlugin::QT_Invalid || state == AndroidPaymentQiHooPlugin::Access_Token_Invalid) {
+    if (state == AndroidPaymentQiHooPlugin::QT_Invalid ||
+        state == AndroidPaymentQiHooPlugin::Access_Token_Invalid) {
         AndroidPaymentQiHooPlugin::QihooToken.clear();
         StartRoutine(SpecialCheckLogin(attr));
         return;
@@ -79,7 +80,9 @@ void HttpPaymentCtrl::TryLogin(Callback<bool> act) {
                 if (AndroidPaymentMiPlugin::Token.empty()) act(false);
             });
             return;
-        case PayType_Online::qihoo: plugin->Login([act](int state, const std::string&) { act(state == 0); }); return;
+        case PayType_Online::qihoo:
+            plugin->Login([act](int state, const std::string&) { act(state == 0); });
+            return;
         default: return;
     }
 }

@@ -49,7 +49,8 @@ void HttpPaymentCtrl::ReadyToPay(const TPayMsg& tPayMsg) {
         return;
     }
     if (DebugSwitch::PayLog)
-        Log::Info("新的支付机启动:{} productId:{}", EnumName(SinglePay::OnlinePayType()), tPayMsg.ProductId());
+        Log::Info("新的支付机启动:{} productId:{}", EnumName(SinglePay::OnlinePayType()),
+                  tPayMsg.ProductId());
     PayAttr attr = ParsePayAttr(tPayMsg);
     attr.ePayType = SinglePay::OnlinePayType();
     attr.strOrderId = _TryUnuseOrder();
@@ -120,16 +121,18 @@ void HttpPaymentCtrl::AskPayResult(std::string orderId, int reAsks) {
     JsonValue sub = JsonValue::object();
     sub["UserID"] = std::to_string(_UserId);
     sub["OrderID"] = orderId;
-    Cloud::MGate(DATA_TYPE::PayResult, Bind(this, [this, reAsks](const std::string& arg) {
-                     Log::Info("pay res : {}", arg);
-                     std::optional<OrderTableInfo> order;
-                     try {
-                         order = FromJsonText<OrderTableInfo>(arg);
-                     } catch (const JsonRecordError&) {
-                     }
-                     if (!order) return Log::Warning("Parse json data failed: ResPayResult");
-                     StartRoutine(PayResult(order->OrderID, order->Status, order->ProductID, reAsks));
-                 }),
+    Cloud::MGate(DATA_TYPE::PayResult,
+                 Bind(this,
+                      [this, reAsks](const std::string& arg) {
+                          Log::Info("pay res : {}", arg);
+                          std::optional<OrderTableInfo> order;
+                          try {
+                              order = FromJsonText<OrderTableInfo>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!order) return Log::Warning("Parse json data failed: ResPayResult");
+                          StartRoutine(PayResult(order->OrderID, order->Status, order->ProductID, reAsks));
+                      }),
                  std::move(sub));
 }
 

@@ -109,9 +109,8 @@ void Cloud::MGate(DATA_TYPE type, ResultHandler act, JsonValue dicSub, JsonValue
 void Cloud::M(DATA_TYPE type, JsonValue dicSub, JsonValue o, ResultHandler reply) {
     const Ref<CloudCtrl> ctrl = CloudCtrl::Instance();
     if (!ctrl) return;
-    const RequestM request{.Code = std::to_string(static_cast<int>(type)),
-                           .MainArg = std::move(o),
-                           .SubArg = std::move(dicSub)};
+    const RequestM request{
+        .Code = std::to_string(static_cast<int>(type)), .MainArg = std::move(o), .SubArg = std::move(dicSub)};
     auto task = std::make_shared<gate::M>();
     task->SetType(type);
     SetHeader(task->Header, kCodeHeader, kProtocolM);

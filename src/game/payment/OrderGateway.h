@@ -42,7 +42,7 @@ std::string TypeName(int type);
 
 struct RequestM {
     std::string Code;
-    JsonValue MainArg;                        // null for every operation of the game
+    JsonValue MainArg;                       // null for every operation of the game
     JsonValue SubArg = JsonValue::object();  // in insertion order
     JSON_FIELDS(Code, MainArg, SubArg)
 };

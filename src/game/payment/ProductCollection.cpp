@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/io/KeyValueStore.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/WexoUtil.h"
-#include "game/foundation/tables/PayData.h"
-#include "engine/io/KeyValueStore.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
+#include "game/foundation/tables/PayData.h"
 #include "game/foundation/tables/PropData.h"
 #include "game/net/GoUtil.h"
 #include "game/payment/TPayMsg.h"
@@ -62,7 +62,8 @@ struct FireWorkPack {
     const char* id;
     int count;
 };
-constexpr FireWorkPack kFireWorkPacks[] = {{"gift_newyear_3", 1}, {"gift_newyear_30", 10}, {"gift_newyear_150", 50}};
+constexpr FireWorkPack kFireWorkPacks[] = {
+    {"gift_newyear_3", 1}, {"gift_newyear_30", 10}, {"gift_newyear_150", 50}};
 
 RewardItem Item(const std::string& id, int count = 0, RewardType kind = RewardType::EtcItem) {
     return {.m_eRewardType = kind, .m_iCount = count, .m_strItemId = id};
@@ -93,13 +94,22 @@ void AddGift(const GiftData& gift, int row, Rewards& rewards) {
         case 16:
         case 31: rewards = {Item(gift.ItemRodId), Item(gift.ItemReelId), line(), lure()}; return;
         case kTengLongRow:
-            if (!Evolved(PropType::PT_Rod, "Rod_0016_01", gift.ItemRodId)) rewards.push_back(Item(gift.ItemRodId));
-            if (!Evolved(PropType::PT_Reel, "Sr_0016_01", gift.ItemReelId)) rewards.push_back(Item(gift.ItemReelId));
-            rewards.insert(rewards.end(), {line(), lure(), key(), first(), second(),
-                                           Item(ProductCollection::kGoldItem, gift.ItemGoldCount, RewardType::gold)});
+            if (!Evolved(PropType::PT_Rod, "Rod_0016_01", gift.ItemRodId))
+                rewards.push_back(Item(gift.ItemRodId));
+            if (!Evolved(PropType::PT_Reel, "Sr_0016_01", gift.ItemReelId))
+                rewards.push_back(Item(gift.ItemReelId));
+            rewards.insert(rewards.end(),
+                           {line(), lure(), key(), first(), second(),
+                            Item(ProductCollection::kGoldItem, gift.ItemGoldCount, RewardType::gold)});
             return;
         case kTengLongTwoRow:
-            rewards = {Item(gift.ItemRodId), Item(gift.ItemReelId), line(), first(), second(), lure(), key(),
+            rewards = {Item(gift.ItemRodId),
+                       Item(gift.ItemReelId),
+                       line(),
+                       first(),
+                       second(),
+                       lure(),
+                       key(),
                        Item(gift.ItemGoldId, gift.ItemGoldCount)};
             return;
         default: return;

@@ -72,7 +72,8 @@ public:
     int m_iUnsettledGold = 0;
     int m_iUnsettledJewel = 0;
     int m_iUnsettledFreeUpgrades = 0;
-    // The orders whose goods were granted, saved with the grant: an order that comes again is not granted twice.
+    // The orders whose goods were granted, saved with the grant: an order that comes again is not granted
+    // twice.
     std::vector<std::string> m_listDeliveredOrders;
 
     // Progress.

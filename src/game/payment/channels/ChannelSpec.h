@@ -14,10 +14,10 @@ inline constexpr std::string_view kPkgName = "com.nuvi.fishing.invoke.Invoke";
 
 // What one element of a parameter array holds.
 enum class Field {
-    Text,             // the spec's fixed text
-    Number,           // the spec's fixed number
-    Setting,          // a setting of the build, named by the spec's text
-    NotifyUrl,        // the channel's payment-notify address
+    Text,       // the spec's fixed text
+    Number,     // the spec's fixed number
+    Setting,    // a setting of the build, named by the spec's text
+    NotifyUrl,  // the channel's payment-notify address
     OrderId,
     ProductId,
     Description,
@@ -31,13 +31,13 @@ enum class Field {
     PlayerName,
     PlayerLevel,
     PlayerJewels,
-    AddCash,          // the jewels that the attempt adds
-    PayCode,          // the spec's pay-code table at the pay point; its test column in a test build
-    VivoAmount,       // the vivo order's amount text
+    AddCash,     // the jewels that the attempt adds
+    PayCode,     // the spec's pay-code table at the pay point; its test column in a test build
+    VivoAmount,  // the vivo order's amount text
     VivoSignature,
     VivoOrderId,
-    PurchaseText,     // "购买 1个" and the description
-    EventType,        // the role event of an upload
+    PurchaseText,  // "购买 1个" and the description
+    EventType,     // the role event of an upload
 };
 
 struct Element {

@@ -41,7 +41,8 @@ const PayAttr& Needed(const PayAttr* attr) {
 
 }  // namespace
 
-TablePlugin::TablePlugin(const ChannelSpec& spec, AndroidPluginSdk& bridge) : m_bridge(bridge), m_spec(spec) {}
+TablePlugin::TablePlugin(const ChannelSpec& spec, AndroidPluginSdk& bridge)
+    : m_bridge(bridge), m_spec(spec) {}
 
 std::string TablePlugin::Path(std::string_view op) {
     return fmt::format("{}.{}", kPkgName, op);
@@ -50,11 +51,14 @@ std::string TablePlugin::Path(std::string_view op) {
 void TablePlugin::RegistCallback() {
     for (const std::string_view op : m_spec.hooks) {
         if (op == kPay) {
-            m_bridge.asyncHook(Path(op), [this](int state, const std::string& msg) { OnPayAnswer(state, msg); });
+            m_bridge.asyncHook(Path(op),
+                               [this](int state, const std::string& msg) { OnPayAnswer(state, msg); });
         } else if (op == kLogin) {
-            m_bridge.asyncHook(Path(op), [this](int state, const std::string& msg) { OnLoginAnswer(state, msg); });
+            m_bridge.asyncHook(Path(op),
+                               [this](int state, const std::string& msg) { OnLoginAnswer(state, msg); });
         } else if (op == kExit) {
-            m_bridge.asyncHook(Path(op), [this](int state, const std::string& msg) { OnExitAnswer(state, msg); });
+            m_bridge.asyncHook(Path(op),
+                               [this](int state, const std::string& msg) { OnExitAnswer(state, msg); });
         }
     }
     if (m_spec.loginAtCreation) Login(nullptr);
