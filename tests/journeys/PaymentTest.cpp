@@ -6,14 +6,20 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Application.h"
 #include "engine/core/Format.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "game/payment/HttpPaymentCtrl.h"
+#include "game/payment/OrderGateway.h"
+#include "game/player/SettingData.h"
+#include "game/player/UserInfo.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 #include "standin/phone/PaySheet.h"
 #include "standin/server/Database.h"
+#include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -115,12 +121,58 @@ TEST_F(Payment, ALateNoticeIsPolledForAndOneLaterThanTenReAsksComesAtTheNextStar
                  kLeft, kLeft + kPack));
     EXPECT_EQ(Orders().size(), 1);
 
-    {
-        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
-        standin::g_lateNoticeSeconds = 30;  // past the ten re-asks, two seconds apart
-        pilot.Run(Format("{0}pay late\nwait 40\nexpect jewels == {1}\nquit", kOpenOffer, kLeft));
+    // A first order that is soon paid leaves the second all ten re-asks of its own.
+    const PilotRun run =
+        Play(Format("{0}pay late 1\nawait ViewTiny_CDKShow/**/sure\ntap ViewTiny_CDKShow/**/sure\n"
+                    "wait 1\n{0}pay late 60\nwait 40\nexpect jewels == {1}\nquit",
+                    kOpenOffer, kLeft + 2 * kPack),
+             {"--verbose"});
+    ASSERT_NE(run.output.rfind("Pay->state:0"), std::string::npos) << run.output;
+    const std::string second = run.output.substr(run.output.rfind("Pay->state:0"));
+    int asked = 0;
+    for (std::size_t at = second.find("服务器未收到支付回调"); at != std::string::npos;
+         at = second.find("服务器未收到支付回调", at + 1))
+        ++asked;
+    EXPECT_EQ(asked, HttpPaymentCtrl::ReqMaxCount + 1) << "the first answer, and ten re-asks";
+    Play(Format("{0}expect jewels == {1}", kSettle, kLeft + 3 * kPack));
+}
+
+// Two result queries and two refills in flight at once: each caller hears of its own request only.
+TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("await bottomRight/aquarium\nwait 6");
+    const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
+    const std::string player = std::to_string(UserInfo::SetData().IPlayerID());
+    const std::string paid = payment->_TryUnuseOrder();
+    const std::string open = payment->_TryUnuseOrder();
+    const JsonValue notice{{"order", paid},
+                           {"product", "jewel_6_ol"},
+                           {"fen", 600},
+                           {"player", std::stoi(player)},
+                           {"paid", true}};
+    const HttpRequest notified =
+        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
+    pilot.Wait(1);
+    ASSERT_FALSE(notified.Failed());
+
+    std::map<std::string, std::vector<int>> heard;
+    for (const std::string& id : {paid, open}) {
+        gate::Cloud::MGate(gate::DATA_TYPE::PayResult,
+                           [&heard](const std::string& arg) {
+                               const OrderTableInfo order = FromJsonText<OrderTableInfo>(arg).value();
+                               heard[order.OrderID].push_back(order.Status);
+                           },
+                           {{"UserID", player}, {"OrderID", id}});
     }
-    Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    const std::size_t held = payment->Pool()->listUnUse->size();
+    payment->GetOrderList(2);
+    payment->GetOrderList(3);
+    pilot.Wait(2);
+    EXPECT_EQ(heard[paid], std::vector{7});
+    EXPECT_EQ(heard[open], std::vector{6});
+    const std::vector<std::string>& pool = *payment->Pool()->listUnUse;
+    EXPECT_EQ(pool.size(), held + 5);
+    EXPECT_EQ(std::set(pool.begin(), pool.end()).size(), pool.size());
 }
 
 TEST_F(Payment, AServerDownWhilePayingDeliversOnceItIsUpAgainAndNoServerOpensNoSheet) {

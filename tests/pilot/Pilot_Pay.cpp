@@ -1,7 +1,7 @@
-// `pay approve|decline|fail|late`: answers the phone's payment sheet by its button, once the sheet is up.
-// `shortage N`: N jewels are missing, and the game offers the pack that makes up for them.
-// `killon TEXT`: kills the game, saving nothing, the moment that its log writes a line holding TEXT; to stop
-// a payment half way.
+// `pay approve|decline|fail|late [SECONDS]`: answers the phone's payment sheet by its button, once the sheet
+// is up. A late approval notifies after SECONDS of real time (5 unless said). `shortage N`: N jewels are
+// missing, and the game offers the pack that makes up for them. `killon TEXT`: kills the game, saving
+// nothing, the moment that its log writes a line holding TEXT; to stop a payment half way.
 
 #include <thread>
 
@@ -9,6 +9,7 @@
 #include "engine/host/Lifecycle.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "pilot/Pilot.h"
+#include "standin/phone/PaySheet.h"
 
 namespace nv {
 namespace {
@@ -17,6 +18,7 @@ void Pay(Pilot& pilot, const PilotWords& words, std::ostream&) {
     const std::string& answer = words.Text(0);
     if (answer != "approve" && answer != "decline" && answer != "fail" && answer != "late")
         throw PilotFailure("a payment is approved, declined, failed or approved late");
+    if (answer == "late") standin::g_lateNoticeSeconds = static_cast<float>(words.Number(1, 5));
     pilot.Tap("PaySheet/**/" + answer);
 }
 

@@ -87,44 +87,57 @@ void ShowJewels(const Lines& lines, const std::string& id) {
     received->Show(lines, [] {}, id, [] {});
 }
 
-// The gift windows close themselves and mark what was bought; the flags are saved with the grant.
-void EndGiftWindow(const std::string& id) {
+// The gift windows mark what was bought, refresh and close; the flags set here are saved with the grant.
+// Tells whether the call board opened the window.
+bool EndGiftWindow(const std::string& id) {
     SaveData_UserInfo& data = UserInfo::UserData();
+    bool fromCallBoard = false;
     if (id == ProductCollection::Product_NewHandGift()) {
-        SingleView<ViewTiny_TyrantGift>::TryKill();
-    } else if (id == ProductCollection::Product_Jewel_Shibai1()) {
+        ViewTiny_TyrantGift::End(fromCallBoard);
+        RefreshFishingGifts();
+    } else if (id == ProductCollection::Product_Gift_TengLong() ||
+               id == ProductCollection::Product_Gift_TengLongTwo()) {
+        (id == ProductCollection::Product_Gift_TengLong() ? data.m_bTengLongGift : data.m_bTengLongTwoGift) =
+            true;
+        ViewTiny_TengLongGift::End(fromCallBoard, "");
+    } else {
+        ViewTiny_FailedChest::End(fromCallBoard);
+    }
+    return fromCallBoard;
+}
+
+bool IsFailGift(const std::string& id) {
+    return IsOneOf(id,
+                   {&ProductCollection::Product_Jewel_Shibai1(), &ProductCollection::Product_Jewel_Shibai16(),
+                    &ProductCollection::Product_Jewel_Shibai31()});
+}
+
+void ShowGift(const std::string& id, const std::vector<RewardItem>& rewards, bool fromCallBoard) {
+    SaveData_UserInfo& data = UserInfo::UserData();
+    if (id == ProductCollection::Product_Jewel_Shibai1()) {
         data.m_bGiftBuy_GameFail_1 = true;
-        SingleView<ViewTiny_FailedChest>::TryKill();
-    } else if (id == ProductCollection::Product_Jewel_Shibai16() ||
-               id == ProductCollection::Product_Jewel_Shibai31()) {
+        if (AutumnActivityData::AO("AutumnDrop")) {
+            FaHuoXiTong::FailChestCouponReward(rewards, fromCallBoard);
+        } else {
+            FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
+        }
+        if (TUI_WorldSphere::sm_bChallenge) {
+            const Ref<UI_InGame> game = UI_InGame::Existing();
+            if (!game || !game->m_fail->RunningByActive())
+                SingleView<ViewTiny_TiggerStartFishShow>::TryKill();
+        }
+    } else if (IsFailGift(id)) {
+        FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
         (id == ProductCollection::Product_Jewel_Shibai16() ? data.m_bGiftBuy_GameFail_16
                                                            : data.m_bGiftBuy_GameFail_31) = true;
-        SingleView<ViewTiny_FailedChest>::TryKill();
         if (UISceneManager::IsInMain()) {
             const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance();
             std::erase(globe->m_TmGiftArr, Ref<Node>(&globe->m_btnTryGift->GetNode()));
         }
-    } else if (id == ProductCollection::Product_Gift_TengLong()) {
-        data.m_bTengLongGift = true;
-        SingleView<ViewTiny_TengLongGift>::TryKill();
-    } else if (id == ProductCollection::Product_Gift_TengLongTwo()) {
-        data.m_bTengLongTwoGift = true;
-        SingleView<ViewTiny_TengLongGift>::TryKill();
-    }
-}
-
-void ShowGift(const std::string& id, const std::vector<RewardItem>& rewards) {
-    const bool fromCallBoard = false;
-    if (id == ProductCollection::Product_Jewel_Shibai1() && AutumnActivityData::AO("AutumnDrop")) {
-        FaHuoXiTong::FailChestCouponReward(rewards, fromCallBoard);
     } else {
         FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
     }
-    if (id == ProductCollection::Product_Jewel_Shibai1() && TUI_WorldSphere::sm_bChallenge) {
-        const Ref<UI_InGame> game = UI_InGame::Existing();
-        if (!game || !game->m_fail->RunningByActive()) SingleView<ViewTiny_TiggerStartFishShow>::TryKill();
-    }
-    RefreshFishingGifts();
+    if (IsFailGift(id)) RefreshFishingGifts();
 }
 
 // Shows the product; false for one that grants nothing, which is then not delivered.
@@ -135,8 +148,7 @@ bool Show(const std::string& id, const Lines& lines, const std::vector<RewardIte
              &ProductCollection::Product_Jewel_Shibai16(), &ProductCollection::Product_Jewel_Shibai31(),
              &ProductCollection::Product_Gift_TengLong(), &ProductCollection::Product_Gift_TengLongTwo()})) {
         if (rewards.empty()) return false;
-        EndGiftWindow(id);
-        ShowGift(id, rewards);
+        ShowGift(id, rewards, EndGiftWindow(id));
         if (DebugSwitch::PayLog) Log::Info("发货. productId:{}", id);
         return true;
     }
