@@ -27,6 +27,7 @@
 #include "game/payment/ApplePayTrack.h"
 #include "game/payment/AppleTrade.h"
 #include "game/payment/FaHuoXiTong.h"
+#include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/SinglePay.h"
 #include "game/platform/AppleEvaluate.h"
 #include "game/platform/DataCollect.h"
@@ -126,6 +127,8 @@ void AddManagers(Node& evt) {
     evt.AddComponent<MarkMgr>();
     evt.AddComponent<StandardTrade>();
     evt.AddComponent<GameElementCtrl>();
+    evt.AddComponent<FaHuoXiTong>();
+    if (!IsApplePath()) evt.AddComponent<HttpPaymentCtrl>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
     evt.AddComponent<HttpNotice>();
     if (IsApplePath()) {
