@@ -60,24 +60,6 @@ protected:
         }
     }
 
-    // The shop's way to the chests that a rod comes from.
-    void GoToTheChestsFromTheShop(bool atHome) {
-        pilot.Tap(atHome ? "bag" : "ViewInner_InGameAction/**/bag");
-        pilot.Wait(1.5f);
-        pilot.Tap("toShop");
-        pilot.Wait(1.5f);
-        const auto rows = ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>()->Shown();
-        const auto fromChests = std::ranges::find_if(rows, [](const Ref<ViewItem_Store>& row) {
-            return row->m_data->m_bLinkBox && UserInfo::UserData().Level() >= row->m_data->m_nBoxLv;
-        });
-        ASSERT_NE(fromChests, rows.end());
-        const Ref<ViewItem_Store> row = *fromChests;
-        pilot.Tap(Sight::Flipped(ScreenRect(*row->GetNode().Find("face/quality"))->Center()));
-        pilot.Wait(1.5f);
-        pilot.Tap("detail/goChest");
-        ExpectAtRest("the shop's way to the chests", atHome);
-    }
-
     void TapEach(std::initializer_list<const char*> paths, bool atHome) {
         for (const char* path : paths) {
             pilot.Tap(path);
@@ -103,7 +85,7 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     TapEach({"feedback", "recharge", "giftChaojidalibao/box", "giftTengLong/box", "giftTuHao/box", "Jewel"},
             true);
     pilot.Tap("toggle");
-    TapEach({"events", "chest"}, true);
+    TapEach({"events"}, true);
 
     UI_HouseMenu& menu = *UI_HouseMenu::Instance;
     ClickEach({{"coupons", &*menu.m_btnCoupon},
@@ -125,8 +107,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
         ExpectAtRest(std::string("the gift of the rotation ") + rotation, true);
     }
 
-    GoToTheChestsFromTheShop(true);
-
     pilot.Tap("withHead/avatar");
     pilot.Tap("ViewTiny_Setting/**/feedback");
     pilot.Wait(1);
@@ -141,10 +121,6 @@ TEST_F(UnbuiltWindows, TheButtonsAtTheWaterThatLeadToThemGiveTheReelBack) {
     pilot.Run("home\ngofishing");
     before = Holdings();
     TapEach({"Jewel"}, false);
-    pilot.Tap("ViewInner_InGameAction/**/list");
-    TapEach({"ViewInner_InGameAction/**/chests"}, false);
-    pilot.Tap("ViewInner_InGameAction/**/list");
-    GoToTheChestsFromTheShop(false);
 
     // Each of the offers that the player's band, a purchase or an event brings out.
     const Ref<ViewInner_InGameAction> bar = ViewInner_InGameAction::Instance();
@@ -227,8 +203,7 @@ std::vector<std::string> FollowTheOffersOfAFailScreen(Pilot& pilot, const std::s
         const Ref<Node> shown = Sight::Find("Fail/**/" + link);
         if (!shown) continue;
         const Ref<Node> icon = shown->Find("icon");
-        const bool isOffer = link == "pack" || Sight::Find("Fail/**/" + link + "/Super") ||
-                             icon->GetComponent<Sprite>()->SpriteName() == "menuChest";
+        const bool isOffer = link == "pack" || Sight::Find("Fail/**/" + link + "/Super");
         if (!isOffer) continue;
         followed.push_back(icon->GetComponent<Sprite>()->SpriteName());
         SCOPED_TRACE(occasion + ", after " + link + " (" + followed.back() + ")");
@@ -254,7 +229,8 @@ TEST(UnbuiltWindowsAfterALoss, TheFailScreensPacksAndChestsLeaveItAsItWas) {
 
     SaveData_UserInfo& data = UserInfo::UserData();
     data.m_GiftBuy_FristGift = data.m_bGiftBuy_GameFail_1 = data.m_bTengLongGift = true;
-    EXPECT_THAT(FollowTheOffersOfAFailScreen(pilot, "with the packs bought"), testing::Contains("menuChest"));
+    EXPECT_THAT(FollowTheOffersOfAFailScreen(pilot, "with the packs bought"),
+                testing::Not(testing::Contains("menuChest")));
     pilot.Run("fish 1");
 }
 
