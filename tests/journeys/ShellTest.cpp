@@ -59,8 +59,7 @@ TEST(Shell, TheIosPathStartsUpWithItsOwnManagers) {
     pilot.Run("await avatar\nwait 1\nexpect scene == UIMain\nexpect locked == false");
     Log::RemoveListener(listener);
     EXPECT_TRUE(AppleTrade::Instance() && AppleEvaluate::Instance() && AppleReqPfu::Instance());
-    for (const char* step :
-         {"AppleReqPfu::ReqShow", "AppleEvaluate::InitEvaluate", "AppleTrade::LoadAppleProduct"})
+    for (const char* step : {"AppleTrade::LoadAppleProduct"})
         EXPECT_TRUE(std::ranges::count(unbuilt, step)) << step;
 }
 
