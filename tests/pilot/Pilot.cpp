@@ -16,6 +16,7 @@
 #include "engine/scene/Frame.h"
 #include "game/activities/Commondata_Activitys.h"
 #include "game/activities/TimedEvents.h"
+#include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/devtools/DevSwitch.h"
 #include "game/player/UserInfo.h"
 #include "pilot/Sight.h"
@@ -63,6 +64,7 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     UserInfo::LoadEnd = false;
     Commondata_Activitys::NewActivityData.clear();
     TimedEvents::ResetAll();
+    ViewTiny_Energy::IsEnergy = ViewTiny_Energy::IsEnergySS = false;
     UserInfo::Instance().m_strDailyQuestTime.clear();
     if (m_options.save) {
         Files::SetDataDirectory(game.dataDirectory);

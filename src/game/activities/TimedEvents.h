@@ -40,7 +40,7 @@ inline void ResetAll() {
     for (TimedEvent* event : {&FortuneWheel, &SignJewel, &SignJewel7, &BuyBag, &GoldDouble, &Energy,
                               &ChineseKnot, &Redpacket, &FireWork})
         *event = {};
-    IsGoldDouble = IsEnergy = IsEnergySS = false;
+    IsGoldDouble = false;
 }
 
 }  // namespace TimedEvents

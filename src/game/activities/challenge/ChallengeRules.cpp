@@ -115,7 +115,8 @@ std::optional<Claim> ClaimReward(int chapter) {
     Claim claim;
     const std::vector<std::string>* chests = GameData::m_DicRewardName.Find(PlaceId(chapter));
     for (const std::string& chest : chests ? *chests : std::vector<std::string>{}) {
-        if (const std::optional<FishingReqGacha> draw = Draw(chest)) claim.shown.push_back(Grant(*draw, claim));
+        if (const std::optional<FishingReqGacha> draw = Draw(chest))
+            claim.shown.push_back(Grant(*draw, claim));
     }
     if (claim.gold > 0) {
         MsgManager::AddGold("挑战发金币", claim.gold);

@@ -26,11 +26,11 @@ inline constexpr const char* kEmpty = "Empty";
 
 // The map's sprite and the chapter window's fixed title of each chapter.
 inline constexpr std::array<const char*, kChapters> kTitleSprites{
-    "realPredator", "realFlame", "realMonster", "realChampion", "realCate",
-    "realSmall",    "realMoon",  "realNightwalk", "realQueer",  "realPiranha"};
-inline constexpr std::array<const char*, kChapters> kTitleTexts{"捕食者",   "水中火焰", "深海巨兽", "游泳冠军",
-                                                                 "至尊美食", "娇小玲珑", "闭月羞花", "夜行鲶族",
-                                                                 "稀奇古怪", "食人鱼族"};
+    "realPredator", "realFlame", "realMonster",   "realChampion", "realCate",
+    "realSmall",    "realMoon",  "realNightwalk", "realQueer",    "realPiranha"};
+inline constexpr std::array<const char*, kChapters> kTitleTexts{
+    "捕食者",   "水中火焰", "深海巨兽", "游泳冠军", "至尊美食",
+    "娇小玲珑", "闭月羞花", "夜行鲶族", "稀奇古怪", "食人鱼族"};
 
 std::string PlaceId(int chapter);      // "Map_0071_01" for the first
 std::string ChapterName(int chapter);  // in the player's language

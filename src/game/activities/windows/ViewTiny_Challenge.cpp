@@ -31,8 +31,16 @@ constexpr float kSkyUnitsPerSpeed = 1000;  // the sky strip is 1024 across
 
 // Where the hand points at the current island: its tip on the island's shore.
 constexpr Vec3 kHandBesideIsland{70, 10, 0};
-constexpr std::array<Vec2, ViewTiny_Challenge::kChapters> kEnglishTitles{
-    {{83, -49}, {-23, -46}, {106, -40}, {2, -49}, {27, -46}, {31, -23}, {-4, -29}, {66, -23}, {-51, -52}, {17, -66}}};
+constexpr std::array<Vec2, ViewTiny_Challenge::kChapters> kEnglishTitles{{{83, -49},
+                                                                          {-23, -46},
+                                                                          {106, -40},
+                                                                          {2, -49},
+                                                                          {27, -46},
+                                                                          {31, -23},
+                                                                          {-4, -29},
+                                                                          {66, -23},
+                                                                          {-51, -52},
+                                                                          {17, -66}}};
 
 UserInfo& Player() {
     return UserInfo::Instance();
@@ -179,7 +187,9 @@ void ViewTiny_Challenge::_LocalizePic() {
     const bool english = LocalizationFish::ELan() == Language::Lan_English;
     for (int chapter = 0; chapter < m_sprArrTitle.Count(); ++chapter) {
         m_sprArrTitle[chapter]->UseNaturalSize();
-        if (english) m_sprArrTitle[chapter]->GetNode().SetLocalPosition({kEnglishTitles[chapter].x, kEnglishTitles[chapter].y, 0});
+        if (english)
+            m_sprArrTitle[chapter]->GetNode().SetLocalPosition(
+                {kEnglishTitles[chapter].x, kEnglishTitles[chapter].y, 0});
     }
 }
 
@@ -225,7 +235,8 @@ void ViewTiny_Challenge::_InitAllBtnState() {
             case FiveFishState::Reset:
                 paint(false);
                 m_sprArrTitle[chapter]->SetSprite(ChallengeRules::kTitleSprites[chapter]);
-                label->SetKey(UserInfo::ResetTimeAll == AllResetTime::NotTime ? "_NotAbleReset" : "_AbleReset");
+                label->SetKey(UserInfo::ResetTimeAll == AllResetTime::NotTime ? "_NotAbleReset"
+                                                                              : "_AbleReset");
                 current = chapter;
                 break;
             case FiveFishState::Extension: break;

@@ -4,8 +4,8 @@
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
-#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 

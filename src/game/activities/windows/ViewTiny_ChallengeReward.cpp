@@ -79,7 +79,7 @@ void ViewTiny_ChallengeReward::FillCell(int index, const GeneralProp& prop) {
     const StoreBaseItem item = StoreBaseItem::CreateStoreItemData(prop.m_strPropID);
     const int grade = prop.m_strPropID == ChallengeRules::kGold     ? 4
                       : prop.m_strPropID == ChallengeRules::kJewels ? 5
-                                                                     : item.m_nGrade;
+                                                                    : item.m_nGrade;
     cell->Find<Sprite>("bg")->SetSprite(StoreInfo::GradeSprite(grade));
     cell->Find<IconItem>("icon")->SetSpriteName(prop.m_strPropID);
     cell->Find<ItemStar>("stars")->Star(grade);
@@ -107,7 +107,8 @@ void ViewTiny_ChallengeReward::OnJudge() {
         const RewardType_ kind = prop.m_strPropID == ChallengeRules::kJewels ? RewardType_::Jewel
                                  : prop.m_strPropID == ChallengeRules::kGold ? RewardType_::Gold
                                                                              : RewardType_::Bag;
-        GetRewardAnimation::ShowRewardAnitmation(prop.m_nCount, kind, RewardSource::FirstPayGift, prop.m_strPropID);
+        GetRewardAnimation::ShowRewardAnitmation(prop.m_nCount, kind, RewardSource::FirstPayGift,
+                                                 prop.m_strPropID);
     }
     if (m_chapter == kPageTurnChapter) {
         map->m_PageTurnHand->canRunIEn = true;
@@ -161,7 +162,8 @@ void ViewTiny_ChallengeReset::OnSure() {
             co_await TweenScale(popped, 0, 0.05f);
             co_await TweenScale(popped, 1, 0.05f);
             co_await Seconds(0.05f);
-            if (const Ref<Node> hand = popped ? popped->FindDescendant("blueHand") : nullptr) hand->SetActive(true);
+            if (const Ref<Node> hand = popped ? popped->FindDescendant("blueHand") : nullptr)
+                hand->SetActive(true);
         }(node));
     });
 }

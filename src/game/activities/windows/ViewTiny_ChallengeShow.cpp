@@ -168,13 +168,15 @@ void ViewTiny_ChallengeShow::_InitBtnPlaces() {
             break;
         case FiveFishState::Reset:
             if (UserInfo::ResetTimeAll == AllResetTime::OneTime) set("_ResetChallenge", StateBtn::StateReset);
-            if (UserInfo::ResetTimeAll == AllResetTime::NotTime) set("_NotResetChallenge", StateBtn::CantReset);
+            if (UserInfo::ResetTimeAll == AllResetTime::NotTime)
+                set("_NotResetChallenge", StateBtn::CantReset);
             break;
         default: break;
     }
     m_uiTitlePass->SetText(ChallengeRules::ChapterName(m_sIPlace));
     const int state = static_cast<int>(m_sCurrentState);
-    const int landed = m_sCurrentState < FiveFishState::Complete ? state - 1 : ChallengeRules::kFishPerChapter;
+    const int landed =
+        m_sCurrentState < FiveFishState::Complete ? state - 1 : ChallengeRules::kFishPerChapter;
     m_uiInfoPass->SetText(Format("({0}/{1})", landed, ChallengeRules::kFishPerChapter));
     m_uiDescribe->SetText(LocalizationFish::Get(strPlaceName + "_Desc"));
 }
