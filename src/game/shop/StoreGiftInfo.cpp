@@ -22,7 +22,8 @@ std::string StoreGiftInfo::TimeLimitMinutes(std::string_view endTime) {
         });
         if (!GameEntryTime::IsGetNowTime()) return "";
     }
-    const TimeSpan left = WexoUtil::StringToDate(endTime) - WexoUtil::StringToDate(GameEntryTime::GetTimeNow());
+    const TimeSpan left =
+        WexoUtil::StringToDate(endTime) - WexoUtil::StringToDate(GameEntryTime::GetTimeNow());
     if (left.Ticks() <= 0) return "";
     return LocalizationFish::Get("_Day_Hour_Minutes", left.Days(), left.Hours(), left.Minutes());
 }
@@ -42,10 +43,11 @@ std::vector<RewardItem> StoreGiftInfo::ParseReward(const std::vector<RewardItemC
 
 std::optional<StoreBaseItem> StoreGiftInfo::ParseStoreItem(std::string_view propId) {
     if (propId.empty()) return std::nullopt;
-    for (const PropType kind : {PropType::PT_Rod, PropType::PT_Reel, PropType::PT_Lure, PropType::PT_Line,
-                                PropType::PT_Other}) {
+    for (const PropType kind :
+         {PropType::PT_Rod, PropType::PT_Reel, PropType::PT_Lure, PropType::PT_Line, PropType::PT_Other}) {
         if (const PropData* row = PropCommon::GetPropItem(kind, propId)) {
-            if (kind == PropType::PT_Other && PropCommon::IsExistProp(PropType::PT_Drug, propId)) return std::nullopt;
+            if (kind == PropType::PT_Other && PropCommon::IsExistProp(PropType::PT_Drug, propId))
+                return std::nullopt;
             return StoreBaseItem(kind, row);
         }
     }

@@ -131,12 +131,16 @@ void ViewTiny_StoreGift::InitUI(const StoreGiftInfo& info) {
     if (Atlas::Find(info.Tag)) {
         m_sprTag->SetSprite(info.Tag);
     } else {
-        if (!info.Tag.empty()) Log::Warning("The gift store's pack {0} names the tag {1}, which is not drawn", info.ProductId, info.Tag);
+        if (!info.Tag.empty())
+            Log::Warning("The gift store's pack {0} names the tag {1}, which is not drawn", info.ProductId,
+                         info.Tag);
         m_sprTag->GetNode().SetActive(false);
     }
     const bool money = info.IsRMB != 0;
-    m_lblCurrentPrice->SetText(LocalizationFish::Get(money ? "Current_Price_Money" : "Current_Price_Jewel", info.CurrentPrice));
-    m_lblOriginalPrice->SetText(LocalizationFish::Get(money ? "_Original_Price" : "_Original_Jewel", info.OriginalPrice));
+    m_lblCurrentPrice->SetText(
+        LocalizationFish::Get(money ? "Current_Price_Money" : "Current_Price_Jewel", info.CurrentPrice));
+    m_lblOriginalPrice->SetText(
+        LocalizationFish::Get(money ? "_Original_Price" : "_Original_Jewel", info.OriginalPrice));
     m_btnBuy->onClick.Set(this, &ViewTiny_StoreGift::Buy);
     ShowProp(info.ListPropReward());
 }
@@ -164,7 +168,8 @@ void ViewTiny_StoreGift::ShowProp(const std::vector<RewardItem>& listReward) {
     for (const RewardItem& reward : listReward) {
         const std::optional<StoreBaseItem> item = StoreGiftInfo::ParseStoreItem(reward.m_strItemId);
         if (!item) continue;
-        const auto box = Instantiate<ViewTiny_DisplayPropBox>("UI/Items/ViewTiny_DisplayPropBox", &m_gridProp->GetNode());
+        const auto box =
+            Instantiate<ViewTiny_DisplayPropBox>("UI/Items/ViewTiny_DisplayPropBox", &m_gridProp->GetNode());
         box->GetNode().SetActive(true);
         box->Init(&*item, reward.m_iUpgrade, reward.m_iCount);
         OnclickOriginal::Get(box->GetNode())->onClick.Set(this, [this, cell = *item] { ShowPopUpBox(cell); });

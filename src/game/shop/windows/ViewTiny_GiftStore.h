@@ -1,10 +1,10 @@
 #pragma once
 
 #include "engine/ui/Arrangement.h"
-#include "engine/ui/ScrollView.h"
-#include "game/shell/framework/ClickDad.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Sprite.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IViewItem.h"
 #include "game/shell/framework/IView_Tiny.h"
 #include "game/shop/StoreGiftInfo.h"
@@ -39,7 +39,8 @@ private:
 // One pack of the gift store.
 class ViewTiny_StoreGift : public IViewItem {
 public:
-    static constexpr const char* m_strBgNames[] = {"StoreGift_BgGreen", "StoreGift_BgBlue", "StoreGift_BgPurple"};
+    static constexpr const char* m_strBgNames[] = {"StoreGift_BgGreen", "StoreGift_BgBlue",
+                                                   "StoreGift_BgPurple"};
     static constexpr const char* m_strIconNames[] = {"StoreGift_IconGreen", "StoreGift_IconBlue",
                                                      "StoreGift_IconPurple"};
     static constexpr const char* m_strTitleNames[] = {"StoreGift_TitleGreen", "StoreGift_TitleBlue",

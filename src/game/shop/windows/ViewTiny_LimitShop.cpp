@@ -118,7 +118,8 @@ std::string LimitShopItem::PreviewAttributes(const LimitTheShop& row, int grade)
     const int missing = grade + 1 - static_cast<int>(fixed.size());
     if (missing < 1) return row.m_strAttrBute1;
     std::string text = row.m_strAttrBute1;
-    const std::vector<std::string> rolled = Split(PropCommon::GetRandomRodOption(grade, row.m_iUpGradeLev), '/');
+    const std::vector<std::string> rolled =
+        Split(PropCommon::GetRandomRodOption(grade, row.m_iUpGradeLev), '/');
     for (int i = 0; i < missing && i < static_cast<int>(rolled.size()); ++i) {
         if (!rolled[i].empty()) text += rolled[i] + "/";
     }
