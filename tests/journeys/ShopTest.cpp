@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
+#include "engine/ui/HitTest.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/foundation/tables/PayData.h"
+#include "game/items/PropCommon.h"
 #include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
@@ -17,9 +20,13 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/ActivityInfo.h"
+#include "game/shop/NetConfig.h"
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "game/shop/windows/ViewTiny_CouponItem.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_GiftStore.h"
+#include "game/shop/windows/ViewTiny_LimitShop.h"
+#include "game/shop/windows/ViewTiny_ShopBuyRodOption.h"
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -229,6 +236,98 @@ TEST(CouponWindow, ShowsEachKindOnItsTabAndLeadsAnUpgradeCouponToTheUpgrade) {
     pilot.Tap("ViewTiny_Coupon/**/upgradeList/**/use");
     pilot.Await("ViewTiny_Upgrade");
     EXPECT_FALSE(Sight::Find("ViewTiny_Coupon"));
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+StoreGiftInfo Pack(std::string id, int isRmb, int price, int limit) {
+    return {.Title = "Pack " + id,
+            .StartTime = "2020-01-01 00:00:00",
+            .EndTime = "2099-12-31 23:59:59",
+            .ProductId = std::move(id),
+            .Color = 2,
+            .IsRMB = isRmb,
+            .IsBuyCountLimit = limit > 0,
+            .BuyTotalCount = limit,
+            .OriginalPrice = price * 2,
+            .CurrentPrice = price,
+            .ListPropRewardConfig = {{.m_iRewardType = 4, .m_iCount = 20, .m_strItemId = "Bait_0100_01"},
+                                     {.m_iRewardType = 1, .m_iCount = 500, .m_strItemId = "Ie_gold_01"}}};
+}
+
+TEST(GiftStore, KeepsOnlyTheServersOwnPacksEachOnceAndSellsOneForJewelsUntilItsLimit) {
+    Pilot pilot({.save = AtLevel(12, 1000)});
+    pilot.Run("home\nwait 1");
+    NetConfig::SetListGiftStoreInfo({Pack("NetConfig_a", 0, 300, 1), Pack("jewel_6_ol", 0, 1, 0),
+                                     Pack("NetConfig_a", 0, 1, 0), Pack("NetConfig_b", 1, 12, 0)});
+    ASSERT_EQ(NetConfig::ListGiftStoreInfo().size(), 2u);
+    EXPECT_EQ(NetConfig::DicGiftStoreInfo().at("NetConfig_a").CurrentPrice, 300);
+
+    pilot.Run("open giftstore\nwait 1.5");
+    ASSERT_EQ(Sight::Find("ViewTiny_GiftStore/**/packs")->Children().size(), 2u);
+    const int gold = UserInfo::UserData().Gold();
+    pilot.Tap("ViewTiny_GiftStore/**/packs/pack/**/buy");
+    pilot.Wait(1);
+    // Granted, counted and saved; the money delivery and its report are not run.
+    EXPECT_EQ(Jewels(), 700);
+    EXPECT_EQ(UserInfo::UserData().Gold(), gold + 500);
+    EXPECT_TRUE(Owns("Bait_0100_01"));
+    EXPECT_EQ(NetConfig::ListGiftStoreInfo().front().BuyCount(), 1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Common"));
+    EXPECT_FALSE(ViewTiny_GiftStore::IsShowGift(NetConfig::ListGiftStoreInfo().front()));
+}
+
+TEST(LimitShop, DrawsForTheBandKeepsOneRowAndRefreshesForTwoJewels) {
+    for (const auto& [level, band] : {std::pair{15, 1}, {16, 16}, {30, 16}, {31, 32}})
+        EXPECT_EQ(ViewTiny_LimitShop::BandOf(level), band) << level;
+    Pilot pilot({.save = AtLevel(20, 3)});
+    pilot.Run("home\nwait 1");
+    const std::size_t rows = GameData::GetLimitShopData("reset", 16).size();
+    EXPECT_EQ(ViewTiny_LimitShop::Draw("reset", 20).size(), rows - ViewTiny_LimitShop::kStruckOut);
+    pilot.Run("open limitshop\nwait 1.5");
+    pilot.Tap("ViewTiny_LimitShop/**/refresh");
+    pilot.Wait(1);
+    EXPECT_EQ(Jewels(), 1);
+    pilot.Tap("ViewTiny_LimitShop/**/refresh");
+    pilot.Wait(1);
+    EXPECT_EQ(Jewels(), 1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+}
+
+// A rod's preview rolls its missing attributes once, and the rod bought is the one previewed.
+TEST(LimitShop, ARodIsBoughtWithTheAttributesItsPreviewShowed) {
+    Pilot pilot({.save = AtLevel(20, 1000)});
+    pilot.Run("home\nwait 1");
+    const LimitTheShop* rod = nullptr;
+    for (const LimitTheShop* row : GameData::GetLimitShopData("reset", 16)) {
+        if (PropCommon::IsRodOrReel(row->m_strItemIdx)) rod = row;
+    }
+    ASSERT_NE(rod, nullptr);
+    const int grade = StoreBaseItem::CreateStoreItemData(rod->m_strItemIdx).m_nGrade;
+    EXPECT_EQ(Split(LimitShopItem::PreviewAttributes(*rod, grade), '/').size(),
+              static_cast<std::size_t>(grade + 1));
+
+    pilot.Run("open limitshop\nwait 1.5");
+    // Every offer of the draw becomes the rod's.
+    for (const Ref<Node>& offer : Sight::Find("ViewTiny_LimitShop/**/offers")->Children())
+        offer->GetComponent<LimitShopItem>()->Init(*rod);
+    pilot.Tap("ViewTiny_LimitShop/**/offers/offer/card");
+    pilot.Await("ViewTiny_ShopBuyRodOption");
+    const std::string shown = ViewTiny_ShopBuyRodOption::Instance->m_rodoption;
+    pilot.Wait(3);
+    pilot.Tap("ViewTiny_ShopBuyRodOption/**/yes");
+    pilot.Wait(2);
+    const GeneralProp* bought = nullptr;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) {
+        if (item.m_strPropID == rod->m_strItemIdx) bought = &item;
+    }
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->m_strAttr, shown);
+    EXPECT_EQ(Jewels(), 1000 - rod->m_iItemPrice);
 }
 
 }  // namespace

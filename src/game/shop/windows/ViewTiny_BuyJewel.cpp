@@ -33,8 +33,9 @@ namespace nv {
 namespace {
 
 constexpr int kLowersThePrice = 1;
-constexpr float kLimitedPriceTimerY = -116;
-constexpr float kExtraGiveTimerY = -86;
+// The count-down's place under the seal: along the top of the pack, beside the seal, for either kind.
+constexpr float kLimitedPriceTimerY = 12;
+constexpr float kExtraGiveTimerY = 12;
 constexpr const char* kNoSignGlow = "OneOfTwo";
 // Shown where the server names a sign that this build does not draw.
 constexpr const char* kDefaultSign = "PayDoubleSign";
