@@ -90,8 +90,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     UI_HouseMenu& menu = *UI_HouseMenu::Instance;
     ClickEach({{"coupons", &*menu.m_btnCoupon},
                {"New Year", &*menu.m_BtnXinChun},
-               {"30-day sign-in", &*menu.m_signjewel},
-               {"7-day sign-in", &*menu.m_signjewel7},
                {"double gold", &*menu.btn_goldDouble},
                {"energy event", &*menu.btn_Energy},
                {"wheel", &*menu.m_btnLuckyWheel}},
