@@ -38,10 +38,10 @@ std::string Message(Pilot& pilot) {
 
 TEST(GiftCodeRestart, TheItemsOfACodeAreKeptThoughTheGameIsKilledBeforeTheListIsConfirmed) {
     const TemporaryFolder data;
-    const PilotRun first = PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
-                                         standin::ServerConfig::ShippedFile().string()},
-                                        std::string(kOpenSettings) + TypeAndRedeem("nuvifin2027") +
-                                            "await ViewTiny_CDKShow/**/sure\nkill");
+    const PilotRun first = PilotRun::Of(
+        {"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
+         standin::ServerConfig::ShippedFile().string()},
+        std::string(kOpenSettings) + TypeAndRedeem("nuvifin2027") + "await ViewTiny_CDKShow/**/sure\nkill");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     Pilot pilot(Live(data.Path()));

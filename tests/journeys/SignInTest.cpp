@@ -19,9 +19,9 @@ namespace {
 struct Calendar {
     const char* button;  // on the home screen
     const char* window;
-    int firstDay;        // jewels
+    int firstDay;  // jewels
     int secondDay;
-    int SaveData_UserInfo::*kept;
+    int SaveData_UserInfo::* kept;
 };
 
 const Calendar kCalendars[] = {
@@ -97,10 +97,10 @@ TEST(SignInAfterAKill, ASignInIsKeptWhole) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         const TemporaryFolder data;
-        const PilotRun first = PilotRun::Of(
-            {"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
-             standin::ServerConfig::ShippedFile().string()},
-            "home\nwait 2\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
+        const PilotRun first =
+            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
+                          standin::ServerConfig::ShippedFile().string()},
+                         "home\nwait 2\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
         ASSERT_EQ(first.exitCode, 0) << first.output;
 
         Pilot pilot(Live(data.Path()));

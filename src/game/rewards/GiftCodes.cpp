@@ -51,7 +51,8 @@ bool IsSendable(std::string_view input) {
 
 std::string UpperCased(std::string_view input) {
     std::string upper(input);
-    std::ranges::transform(upper, upper.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    std::ranges::transform(upper, upper.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     return upper;
 }
 
@@ -86,7 +87,8 @@ void Grant(const std::vector<ViewTiny_CDKShow::exchangeitem>& items) {
             UmengSDK::GetVirtualProp("体力", 1, add, VirMoneySource::giftbox);
         } else if (GameData::IsExp(id)) {
             MsgManager::AddExp(Room(data.Exp(), n));
-        } else if (PropCommon::IsPT_Drug(PropType::PT_Drug, id) || PropCommon::IsExistProp(PropType::PT_Lure, id) ||
+        } else if (PropCommon::IsPT_Drug(PropType::PT_Drug, id) ||
+                   PropCommon::IsExistProp(PropType::PT_Lure, id) ||
                    PropCommon::IsExistProp(PropType::PT_Line, id)) {
             if (GeneralProp* owned = user.FindItem(id)) {
                 AddToItem(*owned, n);

@@ -1,6 +1,6 @@
-// The gift-code server: the codes of the configuration's "giftCodes" section, each with its items, the days on
-// which it may be used and whether one player alone may use it. Codes compare upper-cased, and the uses are
-// kept in the database.
+// The gift-code server: the codes of the configuration's "giftCodes" section, each with its items, the days
+// on which it may be used and whether one player alone may use it. Codes compare upper-cased, and the uses
+// are kept in the database.
 
 #include <algorithm>
 #include <memory>
@@ -57,7 +57,8 @@ struct Reply {
 };
 
 std::string Upper(std::string text) {
-    std::ranges::transform(text, text.begin(), [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    std::ranges::transform(text, text.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
     return text;
 }
 
@@ -73,8 +74,9 @@ public:
         const JsonValue& section = context.config.Section("giftCodes");
         if (section.is_object()) FromJson(section, m_section);
         for (CodeSetting& setting : m_section.codes) setting.code = Upper(setting.code);
-        m_database.Run("CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"
-                       " PRIMARY KEY (code, userId))");
+        m_database.Run(
+            "CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"
+            " PRIMARY KEY (code, userId))");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -94,17 +96,19 @@ private:
     int Judge(const std::string& code, const std::string& userId, Reply& reply) {
         const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
         if (setting == m_section.codes.end()) return NoSuchCode;
-        const std::optional<DateTime> from = setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
-        const std::optional<DateTime> until = setting->until.empty() ? DateTime(9999, 12, 31, 0, 0, 0) : Day(setting->until);
+        const std::optional<DateTime> from =
+            setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
+        const std::optional<DateTime> until =
+            setting->until.empty() ? DateTime(9999, 12, 31, 0, 0, 0) : Day(setting->until);
         if (!from || !until || userId.empty()) return Fault;
         const DateTime today = DateTime::Now().Date();
         if (today < *from) return NotYet;
         if (today > *until) return Over;
-        const bool used = setting->once
-                              ? !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ?", code).empty()
-                              : !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ? AND userId = ?", code,
-                                                userId)
-                                     .empty();
+        const bool used =
+            setting->once
+                ? !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ?", code).empty()
+                : !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ? AND userId = ?", code, userId)
+                       .empty();
         if (used) return Used;
         m_database.Run("INSERT INTO giftCodeUses VALUES (?, ?, ?)", code, userId, DateTime::UtcNow().Ticks());
         reply.cdkEquipItem = setting->items;

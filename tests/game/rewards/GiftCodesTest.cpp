@@ -19,8 +19,8 @@ TEST(GiftCodes, TheInputIsSentUpperCasedUnlessItIsOnlyChineseIdeographs) {
 }
 
 TEST(GiftCodes, AReplyKeepsOnlyItemsOfAPositiveCount) {
-    const CDKResponse reply{.state = 1,
-                            .cdkEquipItem = {{"Ie_gold_01", 10}, {"Ie_jewel_01", -500}, {"Ie_vit_01", 0}, {"", 3}}};
+    const CDKResponse reply{
+        .state = 1, .cdkEquipItem = {{"Ie_gold_01", 10}, {"Ie_jewel_01", -500}, {"Ie_vit_01", 0}, {"", 3}}};
     const auto items = GiftCodes::ItemsOf(reply);
     ASSERT_EQ(items.size(), 1);
     EXPECT_EQ(items[0].id, "Ie_gold_01");

@@ -83,7 +83,8 @@ TEST_F(GiftCodeServiceTest, ACodeKeepsItsDaysAndItsUsesOutliveARestart) {
 }
 
 TEST_F(GiftCodeServiceTest, AnUnreadableBodyIsRefused) {
-    for (const char* body : {"", "code=PEC0001", R"({"code":"PEC0001"})", R"({"code":"OTHER","cdkCode":"SOLO"})"}) {
+    for (const char* body :
+         {"", "code=PEC0001", R"({"code":"PEC0001"})", R"({"code":"OTHER","cdkCode":"SOLO"})"}) {
         EXPECT_EQ(Post(body).Status(), 400) << body;
     }
     EXPECT_EQ(Use("SOLO").first, 1);

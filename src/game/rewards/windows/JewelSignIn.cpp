@@ -35,7 +35,8 @@ bool IsNoTime(DateTime time) {
 
 void SignBadge(bool raised) {
     if (const Ref<MarkMgr> marks = MarkMgr::Instance()) {
-        raised ? marks->SetAlive_NumMarkUp(NumMarkType::Sign) : marks->SetAlive_NumMarkDown(NumMarkType::Sign);
+        raised ? marks->SetAlive_NumMarkUp(NumMarkType::Sign)
+               : marks->SetAlive_NumMarkDown(NumMarkType::Sign);
     }
 }
 
@@ -58,7 +59,8 @@ void JewelSignIn::OnCreate() {
         m_arrData.push_back({.complete = false, .icon = rows[i].first, .count = rows[i].second});
     }
     for (int i = 0; i < static_cast<int>(m_arrData.size()) && i < m_arrSignItem.Count(); ++i) {
-        m_arrSignItem[i]->Find<Label>("title")->SetText("[b]" + LocalizationFish::Get("_SignDat", m_arrData[i].icon));
+        m_arrSignItem[i]->Find<Label>("title")->SetText("[b]" +
+                                                        LocalizationFish::Get("_SignDat", m_arrData[i].icon));
         m_arrData[i].complete = m_arrData[i].icon < kept;
         SetDaily(i);
     }
@@ -194,7 +196,8 @@ void JewelSignIn::RewardItem() {
 }
 
 Routine JewelSignIn::SignToday(int idx) {
-    if (const Ref<Animation> stamp = m_arrSignItem[idx]->Find<Animation>("goComplete")) stamp->Play(kStampClip);
+    if (const Ref<Animation> stamp = m_arrSignItem[idx]->Find<Animation>("goComplete"))
+        stamp->Play(kStampClip);
     m_arrSignItem[idx]->Find("goComplete/sprComplete")->SetActive(true);
     co_await Seconds(kStampSeconds);
     RefreshSignData(ServiceTime, true);

@@ -20,7 +20,7 @@ struct TimedEvent;
 // One day cell of a jewel calendar.
 struct DailySignJewelData {
     bool complete = false;
-    int icon = 0;  // the day number, from 1
+    int icon = 0;   // the day number, from 1
     int count = 0;  // jewels paid that day
 };
 
