@@ -23,12 +23,16 @@ int main(int argc, char** argv) {
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
 
     try {
+        Application::CheckDataFolder(options);
         if (options.size.x == 0) options.size = Desktop::FittingSize();
         Random::Seed(std::random_device()());
         Desktop desktop("Nuvifin", options.size);
         Application application(options);
         desktop.Run();
         application.Quit();
+    } catch (const DataFolderError& error) {
+        Log::Error("{}", error.what());
+        return 2;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;

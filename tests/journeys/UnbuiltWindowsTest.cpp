@@ -165,13 +165,14 @@ TEST(UnbuiltWindowsAtACast, AWornTrialRodOffersItsPackAndLeavesTheReelFree) {
     EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
 }
 
-// The account's lines of the settings serve Chinese players only.
-TEST(UnbuiltWindowsInChinese, TheSettingsWaysToBindTheAccountLeaveTheSettingsOpenAndUsable) {
+// The account's lines of the settings serve Chinese players only. The binding of a social account has no
+// window of its own.
+TEST(UnbuiltWindowsInChinese, TheSettingsWayToBindASocialAccountLeavesTheSettingsOpenAndUsable) {
     Pilot pilot({.game = {.language = "zh"}, .save = PreparedSave::Named("rich")});
     pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1");
     const auto before = Holdings();
     const Ref<Node> settings = Sight::Find("ViewTiny_Setting");
-    for (const char* line : {"Bind", "Phone", "Sync"}) {
+    for (const char* line : {"Bind"}) {
         SCOPED_TRACE(line);
         settings->FindDescendant(line)->GetComponent<ClickDad>()->CallClick();
         pilot.Wait(2);

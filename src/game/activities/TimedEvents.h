@@ -34,8 +34,6 @@ inline TimedEvent Redpacket;
 inline TimedEvent FireWork;
 
 inline bool IsGoldDouble = false;  // stays on for the rest of the run
-inline bool IsEnergy = false;      // fish of rarity 5 drop energy
-inline bool IsEnergySS = false;    // fish of grade SS do
 
 }  // namespace TimedEvents
 

@@ -7,7 +7,7 @@
 #include "game/payment/SinglePay.h"
 #include "game/payment/Vivo.h"
 #include "game/platform/DataEyeSDK.h"
-#include "game/platform/SdkCall.h"
+#include "game/platform/SMSSDK.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
 #include "game/platform/TalkingDataPlugin.h"
 #include "game/platform/UmengSDK.h"
@@ -54,7 +54,7 @@ void PluginsManager::Describe(Fields& fields) {
 void PluginsManager::OnCreate() {
     s_instance = this;
     ConfigureBuild();
-    SdkCall("SMS.init", m_settings.smsAppKey, m_settings.smsAppSecret, /*warnings=*/true);
+    SMSSDK::Instance().Init(m_settings.smsAppKey, m_settings.smsAppSecret);
 }
 
 void PluginsManager::ConfigureBuild() const {

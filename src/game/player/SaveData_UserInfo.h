@@ -156,6 +156,9 @@ public:
     std::string m_strLastGuideEvaluateDate = kNever;
     int m_iActivityVersion = 0;
     int m_BoardVersion = 0;
+    // The phone number whose binding paid its reward, saved with the reward. A binding that the server
+    // confirms again, as after a kill, pays nothing more.
+    std::string m_strBindRewardPhone;
 
     // The spring festival.
     std::array<int, kXinChunQuests> m_XinChun{};         // each quest's progress

@@ -9,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "standin/phone/MoviePage.h"
+#include "standin/phone/SmsCenter.h"
 
 namespace nv::standin {
 namespace {
@@ -63,6 +64,8 @@ JsonValue DesktopPhone::Dispatch(std::string_view method, const JsonValue& argum
         Log::Info("phone: {} {}", method, PrintJson(arguments));
     } else if (method.starts_with(kPush)) {
         CallPush(method.substr(kPush.size()), arguments);
+    } else if (SmsCenter::Handles(method)) {
+        SmsCenter::Call(method, arguments);
     } else if (method == "PlayFullScreenMovie") {
         ShowMoviePage(arguments.at(0).get<std::string>());
     } else if (method == "registerAsync") {
