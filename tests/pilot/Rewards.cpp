@@ -1,0 +1,20 @@
+// The line "open WINDOW": opens a window of the rewards that no button of the game reaches yet, as its opener
+// will: "wheel" (the fortune wheel of the list of events and of the call board).
+
+#include <stdexcept>
+
+#include "game/rewards/windows/ViewTiny_FortuneWheel.h"
+#include "game/shell/framework/SingleView.h"
+#include "pilot/Pilot.h"
+
+namespace nv {
+namespace {
+
+const PilotLine kOpen("open", [](Pilot&, const PilotWords& words, std::ostream&) {
+    const std::string& window = words.Text(0);
+    if (window == "wheel") return SingleView<ViewTiny_FortuneWheel>::Instance()->In();
+    throw std::invalid_argument("no such window to open: " + window);
+});
+
+}  // namespace
+}  // namespace nv
