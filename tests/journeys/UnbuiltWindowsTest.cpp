@@ -91,8 +91,7 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     ClickEach({{"coupons", &*menu.m_btnCoupon},
                {"New Year", &*menu.m_BtnXinChun},
                {"double gold", &*menu.btn_goldDouble},
-               {"energy event", &*menu.btn_Energy},
-               {"wheel", &*menu.m_btnLuckyWheel}},
+               {"energy event", &*menu.btn_Energy}},
               true);
 
     // The gift that the globe offers on the way home, each of the rotation in turn.

@@ -80,7 +80,8 @@ void Grant(const std::string& itemId, int count) {
     const StoreBaseItem cell = StoreBaseItem::CreateStoreItemData(itemId);
     const ScrollNoticeItemType kind = NoticeKind(itemId);
     if (cell.m_nGrade > 4 && kind != ScrollNoticeItemType::None) {
-        GoNoticeHttp::SendAllEvent("_Play_Bulletin05", itemId, ScrollNoticeType::FortuneWheel, kind, cell.m_nGrade);
+        GoNoticeHttp::SendAllEvent("_Play_Bulletin05", itemId, ScrollNoticeType::FortuneWheel, kind,
+                                   cell.m_nGrade);
     }
     UserInfo& user = UserInfo::Instance();
     if (itemId == "Ie_vit_01") {

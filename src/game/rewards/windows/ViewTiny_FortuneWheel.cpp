@@ -94,8 +94,8 @@ void FortuneWheelTenRewardGridControl::OnCreate() {
     index = TrailingDigit(GetNode());
 }
 
-void FortuneWheelTenRewardGridControl::FWTRGCFunc(const FishingFortuneWheelSector& sector, const StoreBaseItem&,
-                                                  Action onTap) {
+void FortuneWheelTenRewardGridControl::FWTRGCFunc(const FishingFortuneWheelSector& sector,
+                                                  const StoreBaseItem&, Action onTap) {
     m_Sprite->SetSprite(sector.bg_icon);
     m_IconItem->SetSpriteName(sector.iconimage);
     m_count->SetText(sector.ShowsCount() ? LocalizationFish::Get("_Chest_Count", sector.Count) : "");
@@ -161,7 +161,9 @@ void ViewTiny_FortuneWheel::Init() {
         const int k = slot->index;
         if (k < 0 || k >= static_cast<int>(m_sectors.size())) continue;
         slot->Show(*m_sectors[k]);
-        OnclickEnhance::Get(slot->GetNode())->onClick.Set(this, [this, k] { ShowItem(currListStoreData[k]); });
+        OnclickEnhance::Get(slot->GetNode())->onClick.Set(this, [this, k] {
+            ShowItem(currListStoreData[k]);
+        });
     }
     InitTime();
 }
@@ -180,7 +182,8 @@ void ViewTiny_FortuneWheel::InitTime() {
         }
         isInteretConnected = true;
         PreStart::m_currServerTime = WexoUtil::StringToDate(now);
-        const DateTime last = WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
+        const DateTime last =
+            WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
         if (last.Date() < PreStart::m_currServerTime.Date()) _isFreeTurnAvailable = true;
         isGetServerTime = true;
         SetNextFreeTime();
@@ -232,7 +235,8 @@ void ViewTiny_FortuneWheel::TurnWheelButtonClick(Ref<Node> button) {
     if (!isInteretConnected) return InitTime();
     const SaveData_UserInfo& data = UserInfo::UserData();
     if (static_cast<int>(data.m_listProp.size()) >= data.m_nBagSlot) {
-        return SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(ViewTiny_CommonWarning::CWEnum::BagFull);
+        return SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(
+            ViewTiny_CommonWarning::CWEnum::BagFull);
     }
     EnableTurns(false);
     isTenTimesButtonClicked = button->Name() != kOnceButton;
@@ -252,11 +256,13 @@ void ViewTiny_FortuneWheel::TurnWheel() {
     for (const Ref<FishingFortuneWheelSector>& sector : m_sectors) sectors.push_back(&*sector);
     const FortuneWheel::Turn turn = PendingTurn();
     std::vector<int> draws;
-    for (int i = 0; i < (isTenTimesButtonClicked ? 10 : 1); ++i) draws.push_back(FortuneWheel::GetRandomItem(sectors, turn));
+    for (int i = 0; i < (isTenTimesButtonClicked ? 10 : 1); ++i)
+        draws.push_back(FortuneWheel::GetRandomItem(sectors, turn));
 
     Settle(draws, freeTurn);
     _currentLerpRotationTime = 0;
-    _finalAngle = FortuneWheel::SectorAngle(draws.front(), static_cast<int>(m_sectors.size())) + FortuneWheel::kWholeTurns;
+    _finalAngle = FortuneWheel::SectorAngle(draws.front(), static_cast<int>(m_sectors.size())) +
+                  FortuneWheel::kWholeTurns;
     _isStart = true;
     if (!isTenTimesButtonClicked) _isFreeTurnAvailable = false;
 }
@@ -273,7 +279,8 @@ void ViewTiny_FortuneWheel::Settle(const std::vector<int>& draws, bool freeTurn)
     for (const int k : draws) {
         const FishingFortuneWheelSector& sector = *m_sectors[k];
         FortuneWheel::Grant(sector.iconimage, sector.Count);
-        GoUtil::LotteryTable(sector.iconimage, kLottery, StatisticCount(sector.iconimage, sector.Count), jewelFigure);
+        GoUtil::LotteryTable(sector.iconimage, kLottery, StatisticCount(sector.iconimage, sector.Count),
+                             jewelFigure);
         data.m_listFWRewardHistory.emplace_back(sector.iconimage, sector.Count);
     }
     UserInfo::SaveNow(kSaveEvent);
@@ -315,7 +322,8 @@ void ViewTiny_FortuneWheel::ShowTen() {
         const int i = cell->index;
         if (i < 0 || i >= static_cast<int>(m_lastDraws.size())) continue;
         const int k = m_lastDraws[i];
-        cell->FWTRGCFunc(*m_sectors[k], currListStoreData[k], Bind(this, [this, k] { ShowItem(currListStoreData[k]); }));
+        cell->FWTRGCFunc(*m_sectors[k], currListStoreData[k],
+                         Bind(this, [this, k] { ShowItem(currListStoreData[k]); }));
     }
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::ChestOpen);
 }

@@ -21,7 +21,8 @@ class ViewTiny_FortuneWheel;
 // The list of everything the wheel has given, in the grades' colours.
 class FortuneWheelScrollViewHistory : public Component {
 public:
-    static constexpr std::array<const char*, 5> kGradeColours{"fbfbfd", "56df58", "79c6ec", "fa53f8", "e5ab3b"};
+    static constexpr std::array<const char*, 5> kGradeColours{"fbfbfd", "56df58", "79c6ec", "fa53f8",
+                                                              "e5ab3b"};
 
     void ChangeHistoryView();
     static std::string HistoryText();
