@@ -14,7 +14,7 @@
 namespace nv {
 namespace {
 
-constexpr const char* kOpen = "home\nwait 1\nopen wheel\nwait 1.5\n";
+constexpr const char* kOpen = "home\nwait 1\nrewards wheel\nwait 1.5\n";
 
 TEST(Wheel, AFreeTurnADayTenTurnsFor180AndTheHistoryOfBoth) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
@@ -49,7 +49,7 @@ TEST(Wheel, AFreeTurnADayTenTurnsFor180AndTheHistoryOfBoth) {
 
     // The next server day, the single turn is free again.
     pilot.Run("tap history/**/close\ntap second/**/close\nwait 1\nskip 86400\n" +
-              std::string("open wheel\nwait 1.5"));
+              std::string("rewards wheel\nwait 1.5"));
     EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
 }
 
