@@ -300,7 +300,7 @@ void ViewTiny_SignJewel7::In() {
             return;
         }
         if (now.empty()) ShowNoNetReminder();
-        Suicide();
+        DisMiss();  // never shown; its opener hears that it has gone
     }));
 }
 
