@@ -40,7 +40,12 @@ std::vector<Ref<ActivityItem>> Cells() {
 }
 
 void OpenTheList(Pilot& pilot) {
-    pilot.Run("home\nwait 1\ntap toggle\nwait 1\ntap events\nwait 1.5");
+    pilot.Run("home\nwait 1");
+    // Without a board, the built-in rotation offers its gift packs first.
+    for (int left = 5;
+         left > 0 && (Sight::Find("ViewTiny_FailedChest") || Sight::Find("ViewTiny_TyrantGift")); --left)
+        pilot.Run("back\nwait 1");
+    pilot.Run("tap toggle\nwait 1\ntap events\nwait 1.5");
 }
 
 TEST(EventList, ShowsEachRunningEventWithItsPeriodAndMarkAndComesBackAfterOne) {
