@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "game/devtools/CSVOperation.h"
+#include "game/devtools/DevGui.h"
 #include "game/devtools/TestSwitch.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/player/trades/MsgManager.h"
@@ -41,6 +42,20 @@ void TestFishingData::Describe(Fields& fields) {
 void TestFishingData::OnCreate() {
     s_instance = this;
     m_strFoldPath = Folder();
+}
+
+void TestFishingData::OnStart() {
+    m_button = DevGui::Button("Begin", {100, 100, 100, 100}, Bind(this, [this] {
+                                  try {
+                                      BeginTestFishing(m_nTime);
+                                  } catch (const std::exception& error) {
+                                      Log::Warning("the simulation's reports: {}", error.what());
+                                  }
+                              }));
+}
+
+void TestFishingData::OnDestroy() {
+    if (m_button) m_button->Destroy();
 }
 
 std::filesystem::path TestFishingData::Folder() {

@@ -51,8 +51,11 @@ public:
 
 private:
     void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
 
     static inline Ref<TestFishingData> s_instance;
+    Ref<Node> m_button;
     WriteFile m_objGrade;
     WriteFile m_objRare;
     WriteFile m_objFish;
