@@ -1,10 +1,14 @@
 // The test scenes open by name, and their tools do what they are for.
 
+#include <fstream>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/render/Animation.h"
 #include "engine/scene/Scene.h"
+#include "game/devtools/FishAnimation.h"
 #include "game/devtools/TestConsole.h"
 #include "game/devtools/TestSceneTools.h"
 #include "game/player/UserInfo.h"
@@ -23,7 +27,8 @@ TEST_P(TestScene, OpensByName) {
     EXPECT_EQ(Scene::Name(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, TestScene, testing::Values("TestSounds", "TestLog", "TestAround"));
+INSTANTIATE_TEST_SUITE_P(Each, TestScene,
+                         testing::Values("TestSounds", "TestLog", "TestAround", "TestFishAnimate"));
 
 TEST(TestScenes, ASidewaysDragTurnsTheFishByAThirdOfATurnAndASmallOneDoesNothing) {
     Pilot pilot({.game = {.firstScene = "TestAround"}});
@@ -100,6 +105,38 @@ TEST(TestScenes, PicturesAreCopiedInTheTableOrder) {
     EXPECT_EQ(copied(23), "8");
     EXPECT_EQ(copied(1), "2");
     EXPECT_EQ(copied(25), "1");
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+void WriteCurves(const std::string& clip, const std::string& text) {
+    std::filesystem::create_directories(FishAnimation::GetFileFolderPath("Fish_01_01_01"));
+    std::ofstream(FishAnimation::GetFilePath("Fish_01_01_01", clip)) << text;
+}
+
+// Curve files under the data folder become the fish's clips; a file that begins without a header gives an
+// empty clip, and a header of two fields animates the fish itself.
+TEST(TestScenes, CurveFilesBecomeTheClipsOfTheFish) {
+    Pilot pilot({.game = {.firstScene = "TestFishAnimate"}});
+    pilot.Wait(0.5f);
+    WriteCurves("ani_swim", "N,4\n0,0\n1,2\nN,5\n0,1\n2,3\n");
+    WriteCurves("ani_jump", "0,0\n");
+    WriteCurves("ani_splash", "N,0\n0,0\n0.5,0.7\nN,3\n0,1\n");
+    WriteCurves("ani_scamper", "N,12\n0,0\n");  // no such property: an empty clip
+    pilot.Tap("Read");
+    const Ref<Animation> animation = Scene::Find("Fish_01_01_01")->GetComponent<Animation>();
+    for (const char* name : {"Swim", "Jump", "Splash", "Scamp"})
+        EXPECT_TRUE(animation->HasClip(name)) << name;
+    animation->Sample("Swim", 1);
+    const Vec3 position = Scene::Find("Fish_01_01_01")->LocalPosition();
+    EXPECT_FLOAT_EQ(position.x, 2);
+    EXPECT_FLOAT_EQ(position.y, 2);
+    EXPECT_EQ(FishAnimation::GetCryptProperty("m_LocalScale.y", true), "8");
+    EXPECT_EQ(FishAnimation::GetCryptProperty("m_Nothing", true), "");
 }
 
 }  // namespace
