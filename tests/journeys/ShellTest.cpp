@@ -88,6 +88,10 @@ TEST(Shell, StackedDialogsCloseTopFirstAndAnswerOnce) {
 
     lower->m_btnA->CallClick();
     lower->m_btnA->CallClick();
+    pilot.Step(3);
+    ASSERT_TRUE(lower);
+    EXPECT_FALSE(lower->m_btnA->isEnabled());  // while it closes
+    EXPECT_FALSE(lower->m_btnClose->isEnabled());
     pilot.Wait(0.5f);
     EXPECT_FALSE(lower);
     EXPECT_EQ(answers, 1);

@@ -29,6 +29,7 @@
 #include "game/payment/ApplePayTrack.h"
 #include "game/payment/AppleTrade.h"
 #include "game/payment/FaHuoXiTong.h"
+#include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/SinglePay.h"
 #include "game/platform/AppleEvaluate.h"
 #include "game/platform/DataCollect.h"
@@ -128,6 +129,8 @@ void AddManagers(Node& evt) {
     evt.AddComponent<MarkMgr>();
     evt.AddComponent<StandardTrade>();
     evt.AddComponent<GameElementCtrl>();
+    evt.AddComponent<FaHuoXiTong>();
+    if (!IsApplePath()) evt.AddComponent<HttpPaymentCtrl>();
     evt.AddComponent<EventManagerNet>();
     evt.AddComponent<NetManager>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
