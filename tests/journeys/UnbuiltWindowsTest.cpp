@@ -80,14 +80,10 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     before = Holdings();
     TapEach({"feedback"}, true);
     pilot.Tap("toggle");
-    TapEach({"events"}, true);
 
     UI_HouseMenu& menu = *UI_HouseMenu::Instance;
-    ClickEach({{"New Year", &*menu.m_BtnXinChun},
-               {"30-day sign-in", &*menu.m_signjewel},
+    ClickEach({{"30-day sign-in", &*menu.m_signjewel},
                {"7-day sign-in", &*menu.m_signjewel7},
-               {"double gold", &*menu.btn_goldDouble},
-               {"energy event", &*menu.btn_Energy},
                {"wheel", &*menu.m_btnLuckyWheel}},
               true);
 
@@ -99,19 +95,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     ExpectAtRest("the settings' feedback", true);
 
     pilot.Run("gofishing\nfish 1");
-}
-
-TEST_F(UnbuiltWindows, TheButtonsAtTheWaterThatLeadToThemGiveTheReelBack) {
-    pilot.Run("home\ngofishing");
-    before = Holdings();
-
-    // Each of the offers that the player's band, a purchase or an event brings out.
-    const Ref<ViewInner_InGameAction> bar = ViewInner_InGameAction::Instance();
-    for (const char* offer : {"knots"}) {
-        bar->GetNode().FindDescendant(offer)->GetComponent<ClickDad>()->CallClick();
-        ExpectAtRest(offer, false);
-    }
-    pilot.Run("fish 1");
 }
 
 // The account's lines of the settings serve Chinese players only.

@@ -35,6 +35,14 @@ inline TimedEvent FireWork;
 
 inline bool IsGoldDouble = false;  // stays on for the rest of the run
 
+// As at the start of a run, for a host that runs the game more than once.
+inline void ResetAll() {
+    for (TimedEvent* event : {&FortuneWheel, &SignJewel, &SignJewel7, &BuyBag, &GoldDouble, &Energy,
+                              &ChineseKnot, &Redpacket, &FireWork})
+        *event = {};
+    IsGoldDouble = false;
+}
+
 }  // namespace TimedEvents
 
 }  // namespace nv
