@@ -23,6 +23,8 @@
 #include "game/net/GoUtil.h"
 #include "game/net/NetReceiver.h"
 #include "game/net/Regist.h"
+#include "game/net/socket/EventManagerNet.h"
+#include "game/net/socket/NetManager.h"
 #include "game/payment/AndroidPaymentQiHooPlugin.h"
 #include "game/payment/ApplePayTrack.h"
 #include "game/payment/AppleTrade.h"
@@ -129,6 +131,8 @@ void AddManagers(Node& evt) {
     evt.AddComponent<GameElementCtrl>();
     evt.AddComponent<FaHuoXiTong>();
     if (!IsApplePath()) evt.AddComponent<HttpPaymentCtrl>();
+    evt.AddComponent<EventManagerNet>();
+    evt.AddComponent<NetManager>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
     evt.AddComponent<HttpNotice>();
     if (IsApplePath()) {
