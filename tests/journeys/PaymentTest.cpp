@@ -175,8 +175,8 @@ TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
     EXPECT_EQ(std::set(pool.begin(), pool.end()).size(), pool.size());
 }
 
-// Paid orders that the start's search finds: a product that the game does not know, or no longer lists, is not
-// delivered and stays open for a later start; the fireworks are saved with their order.
+// Paid orders that the start's search finds: a product that the game does not know, or no longer lists, is
+// not delivered and stays open for a later start; the fireworks are saved with their order.
 TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOrder) {
     Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
     pilot.Run("await bottomRight/aquarium\nwait 6");
@@ -184,7 +184,8 @@ TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOr
     const int player = UserInfo::SetData().IPlayerID();
     const auto pay = [&](const std::string& product) {
         const std::string order = payment->_TryUnuseOrder();
-        const JsonValue notice{{"order", order}, {"product", product}, {"fen", 300}, {"player", player}, {"paid", true}};
+        const JsonValue notice{
+            {"order", order}, {"product", product}, {"fen", 300}, {"player", player}, {"paid", true}};
         Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
         pilot.Wait(0.5f);
         return order;
