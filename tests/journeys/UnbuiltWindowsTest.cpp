@@ -79,7 +79,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     pilot.Run("home\nwait 1");
     before = Holdings();
     TapEach({"feedback"}, true);
-    pilot.Tap("toggle");
 
     UI_HouseMenu& menu = *UI_HouseMenu::Instance;
     ClickEach({{"30-day sign-in", &*menu.m_signjewel},
