@@ -163,6 +163,27 @@ TEST(TengLongGift, AWornTrialRodOffersItsPack) {
     pilot.Wait(1);
     EXPECT_FALSE(ViewMask::IsLock());
     EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+
+    // Bought at the sheet, the pack turns the worn rod into its own at full durability, and is offered no
+    // more.
+    pilot.Tap("m_sprReelIcon");
+    pilot.Wait(1);
+    pilot.Tap("ViewTiny_Common/**/ok");
+    pilot.Await("ViewTiny_TengLongGift/**/buy");
+    pilot.Tap("ViewTiny_TengLongGift/**/buy");
+    pilot.Run("await PaySheet/**/approve\npay approve\nawait ViewTiny_Common/**/right\nwait 1");
+    const GiftData& row = *GameData::GetGiftData(33);
+    const SaveData_UserInfo& user = UserInfo::UserData();
+    EXPECT_TRUE(user.m_bTengLongGift);
+    const GeneralProp* rod = nullptr;
+    for (const GeneralProp& item : user.m_listProp) {
+        EXPECT_NE(item.m_strPropID, "Rod_0016_01");
+        if (item.m_nPropUID == kTrialRodUid) rod = &item;
+    }
+    ASSERT_NE(rod, nullptr);
+    EXPECT_EQ(rod->m_strPropID, row.ItemRodId);
+    EXPECT_EQ(rod->m_nCount, PropCommon::GetPropRod(row.ItemRodId)->m_nMaxNaiJiu);
+    EXPECT_FALSE(UserInfo::Instance().TengLongGiftShowCtrl(true));
 }
 
 TEST(OddsGift, AnOfferNotTakenIsGoneAfterAnHourAndNeverMadeAgain) {
@@ -300,6 +321,11 @@ TEST(ShopWithoutServer, TablePricesNoOffersAndJewelGiftsStillSell) {
     EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("¥{}", cheapest.m_iRMB));
     for (int tier = 1; tier <= 6; ++tier)
         EXPECT_FALSE(Sight::Find(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/FristPayDoubleSign", tier)));
+    // Money cannot get an order: no sheet, and play goes on.
+    pilot.Run("tap ViewTiny_BuyJewel/**/Item3/bgBtn\nwait 2");
+    EXPECT_FALSE(Sight::Find("PaySheet"));
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_EQ(Jewels(), 5000);
     pilot.Run(
         "tap ViewTiny_BuyJewel/**/close\nwait 1\nopen fail\nwait 1.5\ntap ViewTiny_FailedChest/**/buy\nwait "
         "1");

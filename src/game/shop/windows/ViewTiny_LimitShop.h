@@ -10,10 +10,10 @@
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/items/windows/ViewItem_CommonItem.h"
-#include "game/shop/ShopRecords.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IViewItem.h"
 #include "game/shell/framework/IView_Tiny.h"
+#include "game/shop/ShopRecords.h"
 
 namespace nv {
 
