@@ -21,8 +21,10 @@
 #include "game/platform/SingleIOSPlugin.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
@@ -263,6 +265,11 @@ void ViewTiny_BuyJewel::In() {
     if (FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher)
         GetNode().SetLocalY(0);
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
+}
+
+void ViewTiny_BuyJewel::Out() {
+    IView_Tiny::Out();
+    if (SingleView<ViewTiny_Chest>::IsLifeOn()) SingleView<ViewTiny_Chest>::Instance()->Show3DCamera(false);
 }
 
 void ViewTiny_BuyJewel::CtrlEffObj(bool bActive) {

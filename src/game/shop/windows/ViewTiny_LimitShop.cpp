@@ -23,6 +23,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/ActivityInfo.h"
 #include "game/shop/windows/ViewTiny_BuyGod.h"
 #include "game/shop/windows/ViewTiny_ShopBuy.h"
 #include "game/shop/windows/ViewTiny_ShopBuyRodOption.h"
@@ -111,12 +112,26 @@ void LimitShopItem::Init(const LimitTheShop& row) {
     m_lblItemCnt->SetText(Format("X{0}", row.m_iItemCnt));
     m_lblItemPrice->SetText(Format("X{0}", row.m_iItemPrice));
     m_lblItemName->SetText(LocalizationFish::Get(row.m_strItemIdx));
+    m_dataItemInfo = GetItemData(row.m_strItemIdx);
+    bBuyOver = m_dataItemInfo && m_dataItemInfo->m_bBuyOver;
+    m_btnMore->SetIsEnabled(!bBuyOver);
 }
 
-std::string LimitShopItem::PreviewAttributes(const LimitTheShop& row, int grade) {
+const DataOfLimitShopItem* LimitShopItem::GetItemData(const std::string& itemId) {
+    const Ref<ActivityInfo> info = ActivityInfo::Instance();
+    if (!info) return nullptr;
+    for (const DataOfLimitShopItem& record : info->m_listDataOfItem) {
+        if (record.m_strItemIdx == itemId) return &record;
+    }
+    return nullptr;
+}
+
+std::string LimitShopItem::PreviewAttributes(const LimitTheShop& row, int grade,
+                                             const DataOfLimitShopItem* record) {
     const std::vector<std::string> fixed = Split(row.m_strAttrBute1, '/');
     const int missing = grade + 1 - static_cast<int>(fixed.size());
     if (missing < 1) return row.m_strAttrBute1;
+    if (record && !record->m_strItemAttr.empty()) return record->m_strItemAttr;
     std::string text = row.m_strAttrBute1;
     const std::vector<std::string> rolled =
         Split(PropCommon::GetRandomRodOption(grade, row.m_iUpGradeLev), '/');
@@ -129,7 +144,7 @@ std::string LimitShopItem::PreviewAttributes(const LimitTheShop& row, int grade)
 void LimitShopItem::_MoreClick() {
     if (!ItemData) return;
     if (PropCommon::IsRodOrReel(ItemData->m_strItemIdx)) {
-        if (m_attributes.empty()) m_attributes = PreviewAttributes(*ItemData, sData.m_nGrade);
+        if (m_attributes.empty()) m_attributes = PreviewAttributes(*ItemData, sData.m_nGrade, m_dataItemInfo);
         const Ref<ViewTiny_ShopBuyRodOption> popup = SingleView<ViewTiny_ShopBuyRodOption>::New();
         popup->m_item_id = ItemData->m_strItemIdx;
         popup->m_storeBaseItem = std::make_shared<StoreBaseItem>(sData);
@@ -165,7 +180,7 @@ void LimitShopItem::_BuyClick() {
     // A rod or reel comes as its preview showed it, at the row's upgrade level.
     GeneralProp prop(ItemData->m_strItemIdx, ItemData->m_iItemCnt);
     if (sData.IsRodOrReel()) {
-        if (m_attributes.empty()) m_attributes = PreviewAttributes(*ItemData, sData.m_nGrade);
+        if (m_attributes.empty()) m_attributes = PreviewAttributes(*ItemData, sData.m_nGrade, m_dataItemInfo);
         prop.m_strAttr = m_attributes;
         prop.m_nUpgrade = ItemData->m_iUpGradeLev;
     }

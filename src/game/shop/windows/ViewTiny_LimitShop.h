@@ -13,6 +13,7 @@
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IViewItem.h"
 #include "game/shell/framework/IView_Tiny.h"
+#include "game/shop/ShopRecords.h"
 
 namespace nv {
 
@@ -53,8 +54,12 @@ private:
 class LimitShopItem : public IViewItem {
 public:
     void Init(const LimitTheShop& row);
-    // The attributes of a rod or reel of `grade`: the row's own first, the rest drawn.
-    static std::string PreviewAttributes(const LimitTheShop& row, int grade);
+    // The attributes of a rod or reel of `grade`: the row's own first, the rest drawn, or those of its stored
+    // record where it has one.
+    static std::string PreviewAttributes(const LimitTheShop& row, int grade,
+                                         const DataOfLimitShopItem* record = nullptr);
+    // The stored record of an item, kept by the activity data; none while nothing has stored any.
+    static const DataOfLimitShopItem* GetItemData(const std::string& itemId);
 
 private:
     void OnStart() override;
@@ -70,6 +75,8 @@ private:
     Slot<Label> m_lblItemName{this, "m_lblItemName"};
     const LimitTheShop* ItemData = nullptr;
     StoreBaseItem sData;
+    const DataOfLimitShopItem* m_dataItemInfo = nullptr;
+    bool bBuyOver = false;
     std::string m_attributes;  // what the preview showed; empty until then
 };
 
