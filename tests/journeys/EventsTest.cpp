@@ -18,6 +18,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/UI_HouseMenu.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -97,7 +98,10 @@ TEST(EventList, WithoutTheServerSaysThatThereIsNone) {
     PilotOptions options = Live(kNewYearSaturday);
     options.game.server = "off";
     Pilot pilot(options);
-    OpenTheList(pilot);
+    pilot.Run("home\nwait 1");
+    // Without the server, the shop offers a pack of its own over the home screen.
+    UI_HouseMenu::Instance->m_btnActivity->CallClick();
+    pilot.Wait(1.5f);
     EXPECT_TRUE(Cells().empty());
     const Ref<Node> none = Sight::Find("ViewTiny_Activity/**/empty/text");
     ASSERT_TRUE(none);

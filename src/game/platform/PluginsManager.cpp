@@ -49,6 +49,10 @@ void PluginsManager::Describe(Fields& fields) {
     fields("smsAppKey", m_settings.smsAppKey);
     fields("smsAppSecret", m_settings.smsAppSecret);
     fields("payNotifyUrl", m_settings.payNotifyUrl);
+    fields("fskPartnerUrl", m_settings.fskPartnerUrl);
+    fields("fskAppId", m_settings.fskAppId);
+    fields("fskMerchantId", m_settings.fskMerchantId);
+    fields("ucNotifyUrl", m_settings.ucNotifyUrl);
 }
 
 void PluginsManager::OnCreate() {

@@ -72,6 +72,9 @@ public:
     int m_iUnsettledGold = 0;
     int m_iUnsettledJewel = 0;
     int m_iUnsettledFreeUpgrades = 0;
+    // The orders whose goods were granted, saved with the grant: an order that comes again is not granted
+    // twice.
+    std::vector<std::string> m_listDeliveredOrders;
 
     // Progress.
     float m_fExpPercent = 0;

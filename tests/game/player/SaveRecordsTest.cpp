@@ -39,7 +39,7 @@ TEST(DataProtect, PlainJsonIsWrittenWhenSwitchedOffAndAlwaysRead) {
 
 TEST(MainRecord, WritesItsKeysInOrder) {
     std::vector<std::string> expected;
-    for (int number = 1; number <= 129; ++number) {
+    for (int number = 1; number <= 130; ++number) {
         if (number == 13) expected.push_back("tsign");
         if (number == 69) expected.push_back("EnAdCnt");
         const bool gap = (number >= 40 && number <= 49) || std::set{11, 52, 61, 69, 76, 85}.contains(number);
