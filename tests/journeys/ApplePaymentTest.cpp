@@ -28,10 +28,15 @@ protected:
     void Purchased(IosPayType type, const std::string& product, const std::string& transaction,
                    const std::string& bundle = "com.nuvi.fishing", std::string receiptProduct = {}) {
         if (receiptProduct.empty()) receiptProduct = product;
-        const JsonValue receipt{{"environment", "Sandbox"}, {"bundle_id", bundle}, {"product_id", receiptProduct},
+        const JsonValue receipt{{"environment", "Sandbox"},
+                                {"bundle_id", bundle},
+                                {"product_id", receiptProduct},
                                 {"transaction_id", transaction}};
-        const JsonValue state{{"state", 1}, {"type", static_cast<int>(type)}, {"data", Base64Encode(PrintJson(receipt))},
-                              {"productId", product}, {"amount", 1}};
+        const JsonValue state{{"state", 1},
+                              {"type", static_cast<int>(type)},
+                              {"data", Base64Encode(PrintJson(receipt))},
+                              {"productId", product},
+                              {"amount", 1}};
         Bridge::Send("evt", "IosPayCallBack", PrintJson(state));
         pilot.Wait(2);
     }

@@ -51,11 +51,13 @@ std::string ApplePayTrack::EventValue(const std::string& strStep, const std::str
     const std::size_t items = data.m_listProp.size();
     if (strStep == "begin") return "begin";
     if (strStep == "complete")
-        return Format("completeTranscation :{0}  {1} jewel: {2} equipNum: {3}", player, strProductId, data.Jewel(), items);
+        return Format("completeTranscation :{0}  {1} jewel: {2} equipNum: {3}", player, strProductId,
+                      data.Jewel(), items);
     if (strStep == "failed") return "failedTranscation";
     if (strStep == StrEncode) return "encoding";
     if (strStep == StrGiveSuc)
-        return Format("giveSuc : {0} {1} jewel: {2}  equipNum: {3}", player, strProductId, data.Jewel(), items);
+        return Format("giveSuc : {0} {1} jewel: {2}  equipNum: {3}", player, strProductId, data.Jewel(),
+                      items);
     if (strStep == StrGiveFailedCode2) return "givefailed , code : 2";
     if (strStep == StrGiveFailedCode5) return "givefailed , code : 5";
     if (strStep == StrGiveFailedCodeOther) return "givefailed , code : other";

@@ -211,15 +211,18 @@ void AppleTrade::StartIosVerifyReq(IosVerifyReq req) {
     JsonValue sub = JsonValue::object();
     sub["IosVerifyReq"] = ToJsonText(req);
     const auto index = static_cast<IosPayType>(req.Index);
-    gate::Cloud::MGate(gate::DATA_TYPE::PayResultIos, Bind(this, [this, index](const std::string& arg) {
-                           std::optional<ResPayResult> result;
-                           try {
-                               result = FromJsonText<ResPayResult>(arg);
-                           } catch (const JsonRecordError&) {
-                           }
-                           if (!result) return Log::Warning("Parse json data failed: ResPayResult");
-                           PayResultIos(result->Status, result->OrderID, result->Type, result->ProductID, index);
-                       }),
+    gate::Cloud::MGate(gate::DATA_TYPE::PayResultIos,
+                       Bind(this,
+                            [this, index](const std::string& arg) {
+                                std::optional<ResPayResult> result;
+                                try {
+                                    result = FromJsonText<ResPayResult>(arg);
+                                } catch (const JsonRecordError&) {
+                                }
+                                if (!result) return Log::Warning("Parse json data failed: ResPayResult");
+                                PayResultIos(result->Status, result->OrderID, result->Type, result->ProductID,
+                                             index);
+                            }),
                        std::move(sub));
 }
 
@@ -231,10 +234,12 @@ void AppleTrade::PayResultIos(int status, const std::string& orderId, int type, 
     }
     if (status != IOS_SUCCESS) return Log::Warning("IOS pay ex!");
     if (DebugSwitch::IosLog)
-        Log::Info("IOS pay success->type:{}, productId:{}, iProductId:{}", type, productId, static_cast<int>(iProductId));
+        Log::Info("IOS pay success->type:{}, productId:{}, iProductId:{}", type, productId,
+                  static_cast<int>(iProductId));
     StartRoutine(GivePayResult(iProductId, orderId));
     SingleIOSPlugin::FinishIosTranscation(std::to_string(static_cast<int>(iProductId)));
-    if (TalkingDataPlugin::TalkingDataCtrl()) TalkingDataPlugin::OnChargeSuccess(SingleIOSPlugin::m_strOrderId);
+    if (TalkingDataPlugin::TalkingDataCtrl())
+        TalkingDataPlugin::OnChargeSuccess(SingleIOSPlugin::m_strOrderId);
 }
 
 Routine AppleTrade::GivePayResult(IosPayType eType, std::string orderId) {
@@ -264,7 +269,8 @@ bool AppleTrade::Deliver(IosPayType eType, const std::string& orderId) {
             UserInfo::UserData().m_bGiftBuy_GameFail_1 = true;
             if (TUI_WorldSphere::sm_bChallenge) {
                 const Ref<UI_InGame> game = UI_InGame::Existing();
-                if (!game || !game->m_fail->RunningByActive()) SingleView<ViewTiny_TiggerStartFishShow>::TryKill();
+                if (!game || !game->m_fail->RunningByActive())
+                    SingleView<ViewTiny_TiggerStartFishShow>::TryKill();
             }
             ViewTiny_FailedChest::End(fromCallBoard);
             RefreshFishingGifts();
@@ -287,7 +293,8 @@ bool AppleTrade::Deliver(IosPayType eType, const std::string& orderId) {
                 if (DebugSwitch::IosLog) Log::Warning("发货 . productId wei kong eType {}", type);
                 return false;
             }
-            if (const Ref<ViewTiny_BuyJewel> shop = SingleView<ViewTiny_BuyJewel>::Existing()) shop->CtrlEffObj(false);
+            if (const Ref<ViewTiny_BuyJewel> shop = SingleView<ViewTiny_BuyJewel>::Existing())
+                shop->CtrlEffObj(false);
             const Ref<ViewTiny_CDKShow> received = SingleView<ViewTiny_CDKShow>::New();
             received->SetTitleOnPayment(true);
             received->Show(lines, [] {}, productId);
@@ -303,8 +310,8 @@ bool AppleTrade::Deliver(IosPayType eType, const std::string& orderId) {
     }
     S_Reward::Judge(rewards);
     const auto amount = static_cast<std::size_t>(type);
-    UserInfo::Instance().FullGive(amount < SingleIOSPlugin::arrProductAmount.size() ? SingleIOSPlugin::arrProductAmount[amount]
-                                                                                    : 0);
+    UserInfo::Instance().FullGive(
+        amount < SingleIOSPlugin::arrProductAmount.size() ? SingleIOSPlugin::arrProductAmount[amount] : 0);
     if (!orderId.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderId);
     UserInfo::SaveNow("AppleFahuo");
     AchievementInfo::RefreshAchvPayMoney();
@@ -335,7 +342,8 @@ bool AppleTrade::CheckProductId(IosPayType eType, std::string& strProductId) {
     return false;
 }
 
-void AppleTrade::ParsePaymentInfo(IosPayType eType, Lines& listExchangeItem, std::vector<RewardItem>& listRewardItem) {
+void AppleTrade::ParsePaymentInfo(IosPayType eType, Lines& listExchangeItem,
+                                  std::vector<RewardItem>& listRewardItem) {
     listExchangeItem.clear();
     listRewardItem.clear();
     const int type = static_cast<int>(eType);
@@ -345,7 +353,8 @@ void AppleTrade::ParsePaymentInfo(IosPayType eType, Lines& listExchangeItem, std
         case ChaoJi_6:
             if (const GiftData* g = gift(kNewHandRow))
                 listRewardItem = {Item(g->ItemRodId), Item(g->ItemLineId, g->ItemLineCount),
-                                  Item(g->ItemLureId, g->ItemLureCount), Item(kNewHandDrink, g->ItemKeyCount)};
+                                  Item(g->ItemLureId, g->ItemLureCount),
+                                  Item(kNewHandDrink, g->ItemKeyCount)};
             return;
         case Tuhao_30: {
             const int level = UserInfo::UserData().Level();
@@ -359,7 +368,8 @@ void AppleTrade::ParsePaymentInfo(IosPayType eType, Lines& listExchangeItem, std
                                       Item(g->SweetOneId, g->SweetOneCount),
                                       Item(g->SweetTwoId, g->SweetTwoCount)};
                 } else {
-                    listRewardItem = {Item(g->ItemRodId), Item(g->ItemReelId), Item(g->ItemLineId, g->ItemLineCount),
+                    listRewardItem = {Item(g->ItemRodId), Item(g->ItemReelId),
+                                      Item(g->ItemLineId, g->ItemLineCount),
                                       Item(g->ItemLureId, g->ItemLureCount)};
                 }
             }
@@ -380,11 +390,12 @@ void AppleTrade::ParsePaymentInfo(IosPayType eType, Lines& listExchangeItem, std
                     listRewardItem.push_back(Item(g->ItemRodId));
                 if (!StandardTrade::EvolutionEquip(PropType::PT_Reel, "Sr_0016_01", g->ItemReelId, true))
                     listRewardItem.push_back(Item(g->ItemReelId));
-                listRewardItem.insert(listRewardItem.end(),
-                                      {Item(g->ItemLineId, g->ItemLineCount), Item(g->ItemLureId, g->ItemLureCount),
-                                       Item(g->ItemKeyId, g->ItemKeyCount), Item(g->SweetOneId, g->SweetOneCount),
-                                       Item(g->SweetTwoId, g->SweetTwoCount),
-                                       Item(ProductCollection::kGoldItem, g->ItemGoldCount, RewardType::gold)});
+                listRewardItem.insert(
+                    listRewardItem.end(),
+                    {Item(g->ItemLineId, g->ItemLineCount), Item(g->ItemLureId, g->ItemLureCount),
+                     Item(g->ItemKeyId, g->ItemKeyCount), Item(g->SweetOneId, g->SweetOneCount),
+                     Item(g->SweetTwoId, g->SweetTwoCount),
+                     Item(ProductCollection::kGoldItem, g->ItemGoldCount, RewardType::gold)});
             }
             return;
         default: {

@@ -18,7 +18,18 @@ namespace nv {
 struct PayData;
 
 // The product index that the windows pass to the iOS side, and that it reports back.
-enum class IosPayType { Jewel_30, Jewel_128, Jewel_6, Jewel_60, Jewel_328, Jewel_648, ChaoJi_6, Tuhao_30, TiYanGift, TengLongGift };
+enum class IosPayType {
+    Jewel_30,
+    Jewel_128,
+    Jewel_6,
+    Jewel_60,
+    Jewel_328,
+    Jewel_648,
+    ChaoJi_6,
+    Tuhao_30,
+    TiYanGift,
+    TengLongGift
+};
 
 struct IosPayResponse {
     int iState = 0;
@@ -92,7 +103,8 @@ public:
     static void SetCommonText(std::vector<RewardItem> listRewardItem, bool goFishhing, bool bFromCallBoard);
     static void LockFalse();
     static bool CheckProductId(IosPayType eType, std::string& strProductId);
-    static void ParsePaymentInfo(IosPayType eType, std::vector<ViewTiny_CDKShow::exchangeitem>& listExchangeItem,
+    static void ParsePaymentInfo(IosPayType eType,
+                                 std::vector<ViewTiny_CDKShow::exchangeitem>& listExchangeItem,
                                  std::vector<RewardItem>& listRewardItem);
     static int GetAddCount(const PayData& pData);
     static int64_t GetBuyItemUidSp(const std::string& itemId);

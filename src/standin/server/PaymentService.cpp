@@ -87,7 +87,8 @@ public:
           m_prefix(PrefixOf(context.config.Section("payment"))),
           m_bundle(BundleOf(context.config.Section("payment"))) {
         m_database.Run(
-            "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product TEXT)");
+            "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product "
+            "TEXT)");
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE,"
             " player INTEGER, channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0,"
@@ -113,8 +114,9 @@ private:
     }
 
     static std::string BundleOf(const JsonValue& section) {
-        return section.is_object() && section.contains("appleBundle") ? section.at("appleBundle").get<std::string>()
-                                                                      : "com.nuvi.fishing";
+        return section.is_object() && section.contains("appleBundle")
+                   ? section.at("appleBundle").get<std::string>()
+                   : "com.nuvi.fishing";
     }
 
     JsonValue Gateway(std::string_view body) {
@@ -211,7 +213,8 @@ private:
         const int type = req.value("Index", -1);
         const std::string product = req.value("ProductID", "");
         const auto answer = [&](int status, const std::string& transaction) {
-            return JsonValue{{"Status", status}, {"Type", type}, {"OrderID", transaction}, {"ProductID", product}};
+            return JsonValue{
+                {"Status", status}, {"Type", type}, {"OrderID", transaction}, {"ProductID", product}};
         };
         JsonValue receipt;
         try {
@@ -224,8 +227,8 @@ private:
                        : std::string();
         };
         const std::string transaction = field("transaction_id");
-        if (field("environment") != "Sandbox" || field("bundle_id") != m_bundle || field("product_id") != product ||
-            transaction.empty()) {
+        if (field("environment") != "Sandbox" || field("bundle_id") != m_bundle ||
+            field("product_id") != product || transaction.empty()) {
             Log::Warning("server: a receipt that is not this game's sandbox's, or not of {}", product);
             return answer(kRejected, "");
         }

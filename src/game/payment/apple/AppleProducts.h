@@ -30,8 +30,8 @@ private:
     static inline std::string s_tuhao, s_failed1, s_failed16, s_failed31, s_experience, s_tengLong;
 };
 
-// One test flag of the iOS build, which nothing sets: the globe then shows the experience gift in place of the
-// charge button.
+// One test flag of the iOS build, which nothing sets: the globe then shows the experience gift in place of
+// the charge button.
 struct AppleTestMode {
     static inline bool bTestMode = false;
 };
