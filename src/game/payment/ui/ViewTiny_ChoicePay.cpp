@@ -2,6 +2,7 @@
 
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/resources/LocalizePic.h"
 
 namespace nv {
 
@@ -19,7 +20,8 @@ void ViewTiny_ChoicePay::OnCreate() {
     m_btnClose->onClick.Set(this, &ViewTiny_ChoicePay::Choose, static_cast<int>(Cancelled));
     m_btnAlipay->onClick.Set(this, &ViewTiny_ChoicePay::Choose, static_cast<int>(Alipay));
     m_btnWeixinPay->onClick.Set(this, &ViewTiny_ChoicePay::Choose, static_cast<int>(WeChat));
-    // The pictures that carry text would take the other atlas here; this build has one.
+    for (const Ref<Sprite>& picture : m_arrLocalizeSpr)
+        LocalizePic::SelectAtlas(picture, LocalizeAtlasType::Atlas_B);
 }
 
 void ViewTiny_ChoicePay::ShowIt(Callback<int> callback) {
