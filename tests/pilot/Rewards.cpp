@@ -7,6 +7,7 @@
 #include "game/rewards/windows/ViewTiny_CompenAtion.h"
 #include "game/rewards/windows/ViewTiny_FortuneWheel.h"
 #include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
+#include "game/rewards/windows/ViewTiny_signIn.h"
 #include "game/shell/framework/SingleView.h"
 #include "pilot/Pilot.h"
 
@@ -18,6 +19,7 @@ const PilotLine kOpen("rewards", [](Pilot&, const PilotWords& words, std::ostrea
     if (window == "wheel") return SingleView<ViewTiny_FortuneWheel>::Instance()->In();
     if (window == "redpackets") return SingleView<ViewTiny_RedpacketActivity>::Instance()->In();
     if (window == "compensation") return SingleView<ViewTiny_CompenAtion>::New()->Show();
+    if (window == "daily") return SingleView<ViewTiny_signIn>::Instance()->Open();
     throw std::invalid_argument("no such window to open: " + window);
 });
 

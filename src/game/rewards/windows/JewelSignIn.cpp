@@ -14,7 +14,9 @@
 #include "game/player/trades/MsgManager.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
+#include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -225,6 +227,17 @@ void JewelSignIn::OnTinyEscape() {
 
 void JewelSignIn::Close() {
     OnClosing();
+    if (Act_QueueOut) std::exchange(Act_QueueOut, {})();
+}
+
+Routine JewelSignIn::Act_QueueIn() {
+    GetNode().SetActive(true);
+    ViewMask::Lock(true);
+    co_await Seconds(0.25f);
+    co_await Until([] { return TinyPanelMgr::QueueSize() == 0; });
+    if (IsAlive()) In();
+    co_await NextFrame();
+    ViewMask::Lock(false);
 }
 
 // ---- The thirty days

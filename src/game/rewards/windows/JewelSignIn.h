@@ -24,7 +24,7 @@ struct DailySignJewelData {
     int count = 0;  // jewels paid that day
 };
 
-class JewelSignIn : public IView_Tiny {
+class JewelSignIn : public IView_Tiny, public QueueTiny {
 public:
     enum class BtnJewelState { Confirm, Sign };
 
@@ -34,6 +34,8 @@ public:
     void OnSign();
     void Close();
     void OnTinyEscape() override;
+    // Waits until no popup is open, and then shows the calendar.
+    Routine Act_QueueIn() override;
 
     BtnJewelState State() const { return m_state; }
     const std::vector<DailySignJewelData>& Cells() const { return m_arrData; }
