@@ -238,6 +238,8 @@ TEST(ChestEntries, FromHomeTheShopAndTheWaterTheChestsOpenAndGiveTheScreenBack) 
                   std::min<size_t>(ViewTiny_Chest::kRingCards, chest->RingRows().size()));
         pilot.Run("back\nwait 1.5");
         EXPECT_FALSE(chest->Is3DShown());
+        chest->Show3DCamera(false);  // as a popup that closes later does
+        EXPECT_FALSE(chest->Is3DShown());
         EXPECT_FALSE(ViewMask::IsLock());
         EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
         EXPECT_TRUE(atHome ? ViewInner_CommonTop::IsInMain() : ViewInner_CommonTop::IsInGame());
