@@ -8,6 +8,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameStates.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GachaData.h"
 #include "game/foundation/tables/GameData.h"
@@ -24,6 +26,7 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "support/TemporaryFolder.h"
@@ -265,6 +268,36 @@ TEST(ChestEntries, FromHomeTheShopAndTheWaterTheChestsOpenAndGiveTheScreenBack) 
     pilot.Tap("detail/goChest");
     expectOpenThenBack("the shop's detail", false);
     pilot.Run("fish 1");
+}
+
+// The fail screen's way to the chests leads back to the fail screen.
+TEST(ChestEntries, TheFailScreensChestLeadsBackToIt) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("home\ngofishing");
+    SaveData_UserInfo& data = UserInfo::UserData();
+    data.m_GiftBuy_FristGift = data.m_bGiftBuy_GameFail_1 = data.m_bTengLongGift = true;
+    Angler angler(pilot);
+    angler.Cast();
+    angler.AwaitState(STATE_INGAME::LineBreaking);
+    pilot.Await("Fail/**/again");
+    pilot.Wait(1);
+    std::string chestLink;
+    for (const std::string link : {"link0", "link1", "link2"}) {
+        const Ref<Node> shown = Sight::Find("Fail/**/" + link);
+        if (shown && shown->Find("icon")->GetComponent<Sprite>()->SpriteName() == "menuChest")
+            chestLink = link;
+    }
+    ASSERT_FALSE(chestLink.empty());
+    pilot.Tap("Fail/**/" + chestLink);
+    pilot.Wait(2.5f);
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest && chest->Running());
+    EXPECT_TRUE(chest->Is3DShown());
+    pilot.Run("back\nwait 1.5");
+    EXPECT_FALSE(chest->Is3DShown());
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_TRUE(Sight::PointToPress("Fail/**/quit"));
+    pilot.Run("tap Fail/**/quit\nwait 2\nfish 1");
 }
 
 }  // namespace
