@@ -10,6 +10,7 @@ namespace nv {
 class SingleIOSPlugin : public Component {
 public:
     static void GoToAppStore() { NotYet("SingleIOSPlugin::GoToAppStore"); }
+    static void Evaluate() { NotYet("SingleIOSPlugin::Evaluate"); }  // the store's rating page
     static void Vibrate() { NotYet("SingleIOSPlugin::Vibrate"); }
     static void ApplePay_Jewel(int /*payType*/) { NotYet("SingleIOSPlugin::ApplePay_Jewel"); }
 };
