@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--database", options.database, "Where players and saves are kept")
         ->type_name("FILE");
-    commandLine.add_option("--config", options.config, "What it serves")->type_name("FILE");
+    commandLine.add_option("--server-config,--config", options.config, "What it serves")->type_name("FILE");
     commandLine.add_option("--host", options.host, "The address to listen on");
     commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
     CLI11_PARSE(commandLine, argc, argv);

@@ -6,6 +6,7 @@
 #include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
+#include "game/devtools/DevSwitch.h"
 #include "game/net/URL.h"
 #include "game/shell/resources/Lang.h"
 #include "standin/server/Server.h"
@@ -26,7 +27,8 @@ Application::Application(const Options& options) {
     m_phone.emplace(Files::DataDirectory());
     Screen::SetSize(options.size.x, options.size.y);
     Lang::SetStartLanguage(LanguageNamed(options.language));
-    ChooseServer(options.server);
+    for (const std::string& name : options.devSwitches) DevSwitch::Set(name, true);
+    ChooseServer(options.server, options.serverConfig);
     Scene::LoadNow(options.firstScene);
 }
 
@@ -35,12 +37,13 @@ Application::~Application() {
 }
 
 // A server that cannot start is no reason not to fish.
-void Application::ChooseServer(const std::string& choice) {
+void Application::ChooseServer(const std::string& choice, const std::filesystem::path& config) {
     if (choice == "off") return;
     if (choice != "embedded") return URL::SetServer(choice);
     try {
         m_server = std::make_unique<standin::Server>(
-            standin::ServerOptions{.database = Files::DataDirectory() / standin::Server::kDatabaseName});
+            standin::ServerOptions{.database = Files::DataDirectory() / standin::Server::kDatabaseName,
+                                   .config = config.empty() ? standin::ServerConfig::ShippedFile() : config});
         URL::SetServer(m_server->Address());
     } catch (const std::runtime_error& error) {
         Log::Warning("playing without a server: {}", error.what());

@@ -27,7 +27,7 @@ public:
     standin::Server* EmbeddedServer() const { return m_server.get(); }
 
 private:
-    void ChooseServer(const std::string& choice);
+    void ChooseServer(const std::string& choice, const std::filesystem::path& config);
 
     std::unique_ptr<standin::Server> m_server;
     std::optional<standin::DesktopPhone> m_phone;

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/core/Text.h"
+#include "game/devtools/DevSwitch.h"
 
 namespace nv {
 namespace {
@@ -43,6 +44,14 @@ void Options::AddTo(CLI::App& commandLine) {
         ->check(CheckServer)
         ->type_name("embedded|off|URL")
         ->capture_default_str();
+    commandLine.add_option("--server-config", serverConfig, "What the embedded server serves")
+        ->check(CLI::ExistingFile)
+        ->type_name("FILE");
+    std::vector<std::string> names;
+    for (const DevSwitch* each : DevSwitch::All()) names.push_back(each->Name());
+    commandLine.add_option("--dev", devSwitches, "Turns on a developer switch; repeat it for more")
+        ->check(CLI::IsMember(names))
+        ->type_name("NAME");
 }
 
 void ParseOrExit(CLI::App& commandLine, int argc, char** argv) {

@@ -19,6 +19,8 @@ struct Options {
     glm::ivec2 size{0, 0};                // in pixels; zero leaves it to the program
     std::string server = "embedded";      // embedded, off or an address
     std::string firstScene = "Boot";
+    std::filesystem::path serverConfig;    // what the embedded server serves; empty: the program's default
+    std::vector<std::string> devSwitches;  // developer switches to turn on
 
     void AddTo(CLI::App& commandLine);
 };

@@ -14,8 +14,10 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Frame.h"
+#include "game/devtools/DevSwitch.h"
 #include "game/player/UserInfo.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
@@ -51,6 +53,8 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     Options& game = m_options.game;
     if (game.dataDirectory.empty()) game.dataDirectory = m_temporary.emplace().Path();
     if (game.size.x == 0) game.size = kUsualSize;
+    if (game.serverConfig.empty()) game.serverConfig = standin::ServerConfig::QuietFile();
+    DevSwitch::TurnAllOff();  // what a game that this process played before turned on
     Random::Seed(m_options.seed);
     Calendar::Simulate(m_options.date);
     // What a game that this process played before left: its load, and the time of its day's quests.

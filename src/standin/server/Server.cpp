@@ -43,8 +43,23 @@ void ReuseAddressOnly(socket_t socket) {
 
 }  // namespace
 
+class Server::ServerRoutes : public Routes {
+public:
+    explicit ServerRoutes(Server& server) : m_server(server) {}
+    void Text(const char* path, const char* contentType, TextAnswer answer) override {
+        m_server.Route(path, contentType, std::move(answer));
+    }
+
+private:
+    Server& m_server;
+};
+
 Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)), m_database(options.database) {
+    ServiceContext context{m_database, m_config};
+    for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
+        m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
+    }
     Open(options.host, options.port);
 }
 
@@ -55,6 +70,7 @@ Server::~Server() {
 void Server::SetReachable(bool reachable) {
     if (reachable == IsReachable()) return;
     reachable ? Open(m_host, m_port) : Close();
+    for (const std::unique_ptr<Service>& service : m_services) service->SetReachable(reachable);
 }
 
 void Server::Open(const std::string& host, int port) {
@@ -84,9 +100,13 @@ void Server::Close() {
 void Server::AddRoutes() {
     const auto json = [this](const char* path, auto& service, auto answer) {
         Route(path, kJson,
-              [&service, answer](std::string_view body) { return PrintJson((service.*answer)(body)); });
+              [&service, answer](const Call& call) { return PrintJson((service.*answer)(call.body)); });
     };
-    Route("/game", kText, std::bind_front(&GameService::Answer, &m_game));
+    const auto text = [this](const char* path, const char* contentType, auto& service, auto answer) {
+        Route(path, contentType,
+              [&service, answer](const Call& call) { return (service.*answer)(call.body); });
+    };
+    text("/game", kText, m_game, &GameService::Answer);
     json("/cloud/info", m_cloud, &CloudService::Info);
     json("/cloud/upload", m_cloud, &CloudService::Upload);
     json("/cloud/bind", m_cloud, &CloudService::Bind);
@@ -95,12 +115,14 @@ void Server::AddRoutes() {
     json("/cloud/chimei", m_cloud, &CloudService::ChangeDevice);
     json("/activities", m_feeds, &FeedService::Activities);
     json("/board", m_feeds, &FeedService::Board);
-    Route("/board/pictures", kZip, std::bind_front(&FeedService::BoardPictures, &m_feeds));
+    text("/board/pictures", kZip, m_feeds, &FeedService::BoardPictures);
     json("/notices", m_feeds, &FeedService::Notices);
-    Route("/notices/send", kText, std::bind_front(&FeedService::PostNotice, &m_feeds));
+    text("/notices/send", kText, m_feeds, &FeedService::PostNotice);
+    ServerRoutes routes(*this);
+    for (const std::unique_ptr<Service>& service : m_services) service->AddRoutes(routes);
 }
 
-void Server::Route(const char* path, const char* contentType, Handler handler) {
+void Server::Route(const char* path, const char* contentType, Routes::TextAnswer answer) {
     m_http->Post(path, [=, this](const httplib::Request& request, httplib::Response& response,
                                  const httplib::ContentReader& reader) {
         if (request.is_multipart_form_data()) return Refuse(response, kBadRequest, "a form is no request");
@@ -108,7 +130,9 @@ void Server::Route(const char* path, const char* contentType, Handler handler) {
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
         try {
             const std::scoped_lock lock(m_oneAtATime);
-            response.set_content(m_database.Transaction([&] { return handler(*body); }), contentType);
+            const Call call{*body,
+                            [&request](const std::string& name) { return request.get_header_value(name); }};
+            response.set_content(m_database.Transaction([&] { return answer(call); }), contentType);
         } catch (const JsonRecordError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const CompressionError& error) {

@@ -7,12 +7,14 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "standin/server/CloudService.h"
 #include "standin/server/Database.h"
 #include "standin/server/FeedService.h"
 #include "standin/server/GameService.h"
 #include "standin/server/ServerConfig.h"
+#include "standin/server/Service.h"
 
 namespace httplib {
 class Server;
@@ -46,12 +48,12 @@ public:
     bool IsReachable() const { return m_http != nullptr; }
 
 private:
-    using Handler = std::function<std::string(std::string_view body)>;
+    class ServerRoutes;
 
     void Open(const std::string& host, int port);
     void Close();
     void AddRoutes();
-    void Route(const char* path, const char* contentType, Handler handler);
+    void Route(const char* path, const char* contentType, Routes::TextAnswer answer);
     void Listen(const std::string& host, int port);
 
     const ServerConfig m_config;
@@ -60,6 +62,7 @@ private:
     GameService m_game{m_database};
     CloudService m_cloud{m_database, m_config.oldestApk};
     FeedService m_feeds{m_database, m_config};
+    std::vector<std::unique_ptr<Service>> m_services;  // those that register themselves
 
     std::unique_ptr<httplib::Server> m_http;
     std::thread m_listener;

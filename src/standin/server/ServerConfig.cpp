@@ -26,15 +26,27 @@ std::filesystem::path ServerConfig::ShippedFile() {
     return Assets::PathOf("config/server.jsonc");
 }
 
+std::filesystem::path ServerConfig::QuietFile() {
+    return Assets::PathOf("config/quiet.jsonc");
+}
+
+const JsonValue& ServerConfig::Section(std::string_view name) const {
+    static const JsonValue kNone;
+    const auto found = document.find(name);
+    return found == document.end() ? kNone : *found;
+}
+
 ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     const std::string text = ReadWhole(file);
     ServerConfig config;
     try {
-        FromJson(JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true),
-                 config);
+        config.document =
+            JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+        FromJson(config.document, config);
     } catch (const std::exception& error) {
         throw std::runtime_error(file.string() + ": " + error.what());
     }
+    config.folder = file.parent_path();
     config.pictureArchive =
         config.boardPictures.empty() ? EmptyZip() : ReadWhole(file.parent_path() / config.boardPictures);
     return config;

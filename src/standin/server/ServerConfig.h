@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/io/JsonRecord.h"
 
@@ -9,8 +10,10 @@ namespace nv::standin {
 
 // What the server serves. content/config/server.jsonc explains each setting.
 struct ServerConfig {
-    // The file that ships with the game.
+    // The live configuration that ships with the game, as an operator's would be.
     static std::filesystem::path ShippedFile();
+    // The one with an empty board and no events, for runs that want a bare game.
+    static std::filesystem::path QuietFile();
     // Throws std::runtime_error, naming the file.
     static ServerConfig Load(const std::filesystem::path& file);
 
@@ -22,7 +25,12 @@ struct ServerConfig {
     int noticeCount = 0;
     JSON_FIELDS(oldestApk, activities, board, boardPictures, noticeMinutes, noticeCount)
 
-    std::string pictureArchive;  // the bytes of boardPictures
+    // A service's own settings: the top-level key `name` of the file, or null if it has none.
+    const JsonValue& Section(std::string_view name) const;
+
+    std::string pictureArchive;    // the bytes of boardPictures
+    std::filesystem::path folder;  // the file's, for the files beside it
+    JsonValue document;            // the whole file
 };
 
 }  // namespace nv::standin

@@ -1,0 +1,67 @@
+// A service of the stand-in server. Each one registers itself from its own file, so adding one touches no
+// list: the server makes every registered service when it starts, and asks each for its routes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/io/JsonRecord.h"
+
+namespace nv::standin {
+
+class Database;
+struct ServerConfig;
+
+// What a client sent: the body, and its headers by name ("" for one it did not send).
+struct Call {
+    std::string_view body;
+    std::function<std::string(const std::string& name)> header = [](const std::string&) { return ""; };
+};
+
+// Where a service hangs its answers. Each request runs under the server's one lock and in one database
+// transaction; a JsonRecordError that an answer throws becomes 400, any other exception 500.
+class Routes {
+public:
+    using JsonAnswer = std::function<JsonValue(const Call&)>;
+    using TextAnswer = std::function<std::string(const Call&)>;
+
+    virtual ~Routes() = default;
+    // Answers application/json.
+    void Json(const char* path, JsonAnswer answer);
+    virtual void Text(const char* path, const char* contentType, TextAnswer answer) = 0;
+};
+
+struct ServiceContext {
+    Database& database;
+    const ServerConfig& config;
+};
+
+class Service {
+public:
+    virtual ~Service() = default;
+    virtual void AddRoutes(Routes& routes) = 0;
+    // The network dropped out, or came back. A service that listens on a port of its own follows it.
+    virtual void SetReachable(bool /*reachable*/) {}
+};
+
+// At namespace scope in the service's own file:
+//   const ServiceRegistration kRegistration{"payment", [](ServiceContext& c) { return
+//   std::make_unique<Pay>(c); }};
+class ServiceRegistration {
+public:
+    using Factory = std::function<std::unique_ptr<Service>(ServiceContext&)>;
+
+    ServiceRegistration(std::string name, Factory factory);
+
+    struct Entry {
+        std::string name;
+        Factory factory;
+    };
+    // In the order of their names, so that every start makes them alike.
+    static std::vector<Entry> All();
+};
+
+}  // namespace nv::standin
