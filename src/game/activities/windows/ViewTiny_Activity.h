@@ -8,6 +8,9 @@ namespace nv {
 class ViewTiny_Activity : public IView_Tiny {
 public:
     void Show(bool fromCallBoard);
+    void Close();
+
+    Action m_actFromBoardClose;  // left by the call board, run when the window closes
 };
 
 }  // namespace nv

@@ -1,5 +1,7 @@
 #include "game/rewards/windows/ViewTiny_Chest.h"
 
+#include <utility>
+
 #include "engine/core/NotYet.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shop/CouponQuanData.h"
@@ -21,6 +23,7 @@ void ViewTiny_Chest::In() {
     ViewInner_CommonTop::CancelEntry();
     const Action closed = ActOut;  // it may clear itself
     closed();
+    std::exchange(m_actFromBoardClose, nullptr)();
 }
 
 void ViewTiny_Chest::Exit() {

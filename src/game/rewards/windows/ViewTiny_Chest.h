@@ -16,6 +16,7 @@ public:
     void Exit();
     void GetCouponIndex(const CouponQuanData& coupon, int index);
     Action ActOut;
+    Action m_actFromBoardClose;  // left by the call board, run when the window closes
     void Show3DCamera(bool animated);
     void Hide3DCamera();
     // Refreshes the quest marks of the open window.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/core/NotYet.h"
 #include "game/shell/framework/IView_Tiny.h"
@@ -11,6 +12,12 @@ namespace nv {
 class ViewTiny_BuyJewel : public IView_Tiny {
 public:
     void Show(int /*page*/) { NotYet("ViewTiny_BuyJewel::Show"); }
+    // As the call board opens it. m_actFromBoardClose runs when it closes.
+    void Show(bool /*openedFromCallBoard*/) {
+        NotYet("ViewTiny_BuyJewel::Show");
+        std::exchange(m_actFromBoardClose, nullptr)();
+    }
+    Action m_actFromBoardClose;
     void CtrlEffObj(bool) { NotYet("ViewTiny_BuyJewel::CtrlEffObj"); }
     // Closes the shop, and then runs `then`.
     void _Close(Action then) {
