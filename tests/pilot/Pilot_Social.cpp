@@ -1,6 +1,8 @@
-// `friends`: opens the friend window, as a control of the game would; it needs `--dev Daddy`.
+// `friends`: opens the friend window, as a control of the game would; it needs `--dev Daddy`. With that
+// switch the angler also closes the rankings that a landing opens.
 
 #include "game/social/FriendCtrl.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 
 namespace nv {
@@ -13,6 +15,7 @@ void Friends(Pilot&, const PilotWords&, std::ostream&) {
 }
 
 const PilotLine kLine("friends", Friends);
+const AnglerPrompt kRankings("ViewTiny_Rank/**/ok");
 
 }  // namespace
 }  // namespace nv

@@ -62,6 +62,7 @@
 #include "game/social/GoNoticeHttp.h"
 #include "game/social/HttpBorad.h"
 #include "game/social/HttpNotice.h"
+#include "game/social/RankCtrl.h"
 #include "game/social/SocialCtrl.h"
 
 namespace nv {
@@ -120,6 +121,7 @@ void AddManagers(Node& evt) {
         evt.AddComponent<DataCollect>();
     }
     if (GoDoor::Daddy.IsOn()) {
+        evt.AddComponent<RankCtrl>();
         evt.AddComponent<SocialCtrl>();
         evt.AddComponent<FriendCtrl>();
     }
