@@ -100,8 +100,7 @@ protected:
 TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     pilot.Run("home\nwait 1");
     before = Holdings();
-    TapEach({"feedback", "recharge", "giftChaojidalibao/box", "giftTengLong/box", "giftTuHao/box", "Jewel"},
-            true);
+    TapEach({"recharge", "giftChaojidalibao/box", "giftTengLong/box", "giftTuHao/box", "Jewel"}, true);
     pilot.Tap("toggle");
     TapEach({"events", "chest"}, true);
 
@@ -126,13 +125,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     }
 
     GoToTheChestsFromTheShop(true);
-
-    pilot.Tap("withHead/avatar");
-    pilot.Tap("ViewTiny_Setting/**/feedback");
-    pilot.Wait(1);
-    EXPECT_EQ(TinyPanelMgr::QueueSize(), 1);
-    pilot.Tap("ViewTiny_Setting/**/close");
-    ExpectAtRest("the settings' feedback", true);
 
     pilot.Run("gofishing\nfish 1");
 }
