@@ -53,7 +53,8 @@ TEST_F(CallBoardWalk, ThePagesComeInOrderOnceARunAndLeaveTheQueueFree) {
     // The shop's button hands the walk to the jewel shop, which gives it back when it closes.
     pilot.Tap(std::string(kBoard) + "BtnReturn");
     pilot.Await(std::string(kBoard) + "SpecialBtn");
-    EXPECT_EQ(Sight::TextOf(std::string(kBoard) + "SpecialBtn"), LocalizationFish::Get("_Board_Fishing_Button"));
+    EXPECT_EQ(Sight::TextOf(std::string(kBoard) + "SpecialBtn"),
+              LocalizationFish::Get("_Board_Fishing_Button"));
     EXPECT_TRUE(ViewQueue::BiliBili());  // the queue still waits for the board
 
     pilot.Tap(std::string(kBoard) + "BtnCloset_Only");
@@ -122,7 +123,9 @@ protected:
     }
 
     size_t Stored() {
-        return standin::Database(data.Path() / standin::Server::kDatabaseName).Run("SELECT * FROM feedback").size();
+        return standin::Database(data.Path() / standin::Server::kDatabaseName)
+            .Run("SELECT * FROM feedback")
+            .size();
     }
 
     bool IsOpen() { return SingleView<ViewTiny_CommentItem>::IsLifeOn(true); }

@@ -1,12 +1,12 @@
-// Friends and rankings, which a developer turns on with the switch Daddy, against the stand-in server's seeded
-// players.
+// Friends and rankings, which a developer turns on with the switch Daddy, against the stand-in server's
+// seeded players.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
@@ -31,8 +31,8 @@ constexpr int kOldWen = 1001;
 constexpr int kReedWalker = 1004;
 constexpr int kNightHeron = 2046;
 
-// The rows of the friend window's main page: Reed Walker's request, then Old Wen and Lakeside Lin, who give energy,
-// and Captain Mo.
+// The rows of the friend window's main page: Reed Walker's request, then Old Wen and Lakeside Lin, who give
+// energy, and Captain Mo.
 enum Row { kRequest, kWen, kLin, kMo };
 
 class Friends : public testing::Test {
@@ -45,9 +45,7 @@ protected:
         pilot->Run("await withHead/avatar\nwait 2");
     }
 
-    void OpenFriends() {
-        pilot->Run("friends\nawait ViewTiny_Friend/**/add\nwait 0.5");
-    }
+    void OpenFriends() { pilot->Run("friends\nawait ViewTiny_Friend/**/add\nwait 0.5"); }
 
     Ref<Node> RowPart(int row, std::string_view part) {
         const Ref<ViewTiny_Friend> window = SingleView<ViewTiny_Friend>::Existing();
@@ -114,8 +112,9 @@ TEST_F(Friends, GiftsToTwoFriendsGoInOneRequestAndAnAcceptedRequestMakesAFriend)
 
     TapRow(kRequest, "accept");
     pilot->Wait(1);
-    EXPECT_EQ(Server(Format("SELECT * FROM friends WHERE a = {0} AND b = {1}", Me(), kReedWalker).c_str()).size(),
-              1u);
+    EXPECT_EQ(
+        Server(Format("SELECT * FROM friends WHERE a = {0} AND b = {1}", Me(), kReedWalker).c_str()).size(),
+        1u);
     EXPECT_EQ(FriendCtrl::Instance()->m_listFriendData.size(), 4u);
     EXPECT_TRUE(FriendCtrl::Instance()->m_listNewApplyData.empty());
 }
@@ -130,9 +129,10 @@ TEST_F(Friends, IgnoringARequestDeclinesItForGood) {
     EXPECT_EQ(Server(Format("SELECT * FROM friends WHERE a = {0}", Me()).c_str()).size(), 3u);
     pilot.reset();
 
-    const PilotRun again = PilotRun::Of({"--data-dir", data.Path().string(), "--dev", "Daddy"},
-                                        "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\n"
-                                        "expect popups == 1\nquit");
+    const PilotRun again =
+        PilotRun::Of({"--data-dir", data.Path().string(), "--dev", "Daddy"},
+                     "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\n"
+                     "expect popups == 1\nquit");
     ASSERT_EQ(again.exitCode, 0) << again.output;
     EXPECT_TRUE(Server("SELECT * FROM asks").empty());
 }
@@ -145,8 +145,9 @@ TEST_F(Friends, ASearchByIdAsksAndADeletionEndsAFriendship) {
     pilot->Run(Format("type {0}\nwait 0.2", kNightHeron));
     pilot->Tap("ViewTiny_Friend/**/search/find");
     pilot->Wait(1);
-    EXPECT_EQ(Server(Format("SELECT * FROM friends WHERE a = {0} AND b = {1}", Me(), kNightHeron).c_str()).size(),
-              1u);
+    EXPECT_EQ(
+        Server(Format("SELECT * FROM friends WHERE a = {0} AND b = {1}", Me(), kNightHeron).c_str()).size(),
+        1u);
 
     pilot->Tap("ViewTiny_Friend/**/back");
     pilot->Tap("ViewTiny_Friend/**/delete");
@@ -162,18 +163,21 @@ TEST_F(Friends, SearchesThatAreNoIdOfAnotherAskNothing) {
     const struct {
         std::string_view text;
         std::optional<int> id;
-    } kCases[] = {{"2046", 2046}, {"2147483647", 2147483647}, {"2147483648", std::nullopt}, {"0", std::nullopt},
-                  {"-3", std::nullopt}, {"12a", std::nullopt}, {" 7", std::nullopt}, {"", std::nullopt}};
+    } kCases[] = {{"2046", 2046},       {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+                  {"0", std::nullopt},  {"-3", std::nullopt},       {"12a", std::nullopt},
+                  {" 7", std::nullopt}, {"", std::nullopt}};
     for (const auto& each : kCases) EXPECT_EQ(ViewTiny_Friend::ReadUserId(each.text), each.id) << each.text;
 }
 
 // The energy and the day's mark are saved together: a kill just after the click keeps both, and the friend
 // gives nothing twice. The server hears of it once the batch has gone.
 TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
-    const std::string open = "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
-    const std::vector<std::string> arguments{"--data-dir", data.Path().string(), "--save", "returning", "--dev",
-                                             "Daddy"};
-    const PilotRun collect = PilotRun::Of(arguments, open + "state\ntap ViewTiny_Friend/**/collect\nstate\nkill");
+    const std::string open =
+        "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
+    const std::vector<std::string> arguments{
+        "--data-dir", data.Path().string(), "--save", "returning", "--dev", "Daddy"};
+    const PilotRun collect =
+        PilotRun::Of(arguments, open + "state\ntap ViewTiny_Friend/**/collect\nstate\nkill");
     ASSERT_EQ(collect.exitCode, 0) << collect.output;
     std::vector<int> energies;
     for (const std::string& line : Split(collect.output, '\n')) {
@@ -189,9 +193,9 @@ TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
     EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
     EXPECT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 1);
     OpenFriends();
-    const auto collected = std::ranges::count_if(FriendCtrl::Instance()->m_listFriendData, [](const auto& row) {
-        return row->energyGetState == FriendEnergyState::GetEnd;
-    });
+    const auto collected = std::ranges::count_if(
+        FriendCtrl::Instance()->m_listFriendData,
+        [](const auto& row) { return row->energyGetState == FriendEnergyState::GetEnd; });
     EXPECT_EQ(collected, 1);
     TapRow(kWen, "collect");
     TapRow(kLin, "collect");
@@ -210,19 +214,20 @@ TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
 // Two desktop games with their own data folders, against one nuvifin-server.
 TEST(FriendsOnOneServer, TwoPlayersFindAndBefriendEachOther) {
     const TemporaryFolder server;
-    std::optional<standin::Server> shared(standin::ServerOptions{.database = server.Path() / "server.sqlite",
-                                                                 .config = standin::ServerConfig::QuietFile()});
+    std::optional<standin::Server> shared(standin::ServerOptions{
+        .database = server.Path() / "server.sqlite", .config = standin::ServerConfig::QuietFile()});
     const TemporaryFolder first;
     const TemporaryFolder second;
     const auto play = [&](const TemporaryFolder& data, const std::string& script) {
-        const PilotRun run = PilotRun::Of({"--data-dir", data.Path().string(), "--save", "returning", "--server",
-                                           shared->Address(), "--dev", "Daddy"},
-                                          "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\n" +
-                                              script + "\nquit");
+        const PilotRun run = PilotRun::Of(
+            {"--data-dir", data.Path().string(), "--save", "returning", "--server", shared->Address(),
+             "--dev", "Daddy"},
+            "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\n" + script + "\nquit");
         EXPECT_EQ(run.exitCode, 0) << run.output;
     };
     play(second, "wait 0.5");
-    const auto uids = standin::Database(server.Path() / "server.sqlite").Run("SELECT uid FROM players ORDER BY uid");
+    const auto uids =
+        standin::Database(server.Path() / "server.sqlite").Run("SELECT uid FROM players ORDER BY uid");
     ASSERT_EQ(uids.size(), 1u);
     const int secondUid = uids[0]["uid"].get<int>();
 
@@ -232,7 +237,8 @@ TEST(FriendsOnOneServer, TwoPlayersFindAndBefriendEachOther) {
     play(second, "tap ViewTiny_Friend/**/accept\nwait 1\ntap ViewTiny_Friend/**/accept\nwait 1");
     shared.reset();
     standin::Database database(server.Path() / "server.sqlite");
-    const auto firstUid = database.Run("SELECT uid FROM players WHERE uid <> ?", secondUid).at(0)["uid"].get<int>();
+    const auto firstUid =
+        database.Run("SELECT uid FROM players WHERE uid <> ?", secondUid).at(0)["uid"].get<int>();
     EXPECT_EQ(database.Run("SELECT * FROM friends WHERE a = ? AND b = ?", firstUid, secondUid).size(), 1u);
     EXPECT_EQ(database.Run("SELECT * FROM friends WHERE a = ? AND b = ?", secondUid, firstUid).size(), 1u);
 }
@@ -271,7 +277,9 @@ TEST_F(Rankings, TheHandbooksBoardShowsTheWorldAndTheFriendsOfASpecies) {
     pilot->Wait(2);
     EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
 
-    pilot->Run("tap handbook\nwait 2\ntap 176 376\nwait 2\ntap 120 320\nwait 2\ntap 120 320\nwait 2\ntap pull\nwait 1");
+    pilot->Run(
+        "tap handbook\nwait 2\ntap 176 376\nwait 2\ntap 120 320\nwait 2\ntap 120 320\nwait 2\ntap pull\nwait "
+        "1");
     pilot->Run("tap ViewInner_BookRank/**/world\nwait 2");
     EXPECT_TRUE(Sight::Find("BookRank3D/**/board"));
     EXPECT_GE(Sight::Find("BookRank3D/**/world/rows")->ChildCount(), 1);

@@ -159,15 +159,20 @@ void FriendCtrl::GiveEnergy(FriendItemData& row) {
 
 void FriendCtrl::CollectEnergy(FriendItemData& row) {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::CloseUI1);
+    if (!TakeEnergy(row)) return FloatingTexts::Green("再点也领不到啦");
+    FloatingTexts::Green("_Friend_EnergyPlus", kEnergyPerFriend);
+}
+
+bool FriendCtrl::TakeEnergy(FriendItemData& row) {
     row.energyGetState = FriendEnergyState::GetEnd;
-    if (CollectedOn(row.UID) == EDay) return FloatingTexts::Green("再点也领不到啦");
+    if (CollectedOn(row.UID) == EDay) return false;
 
     // The mark and the energy go into one save, so that a crash keeps both or neither.
     UserInfo::UserData().m_dicFriendEnergyDay.Set(ToText(row.UID), EDay);
     MsgManager::AddEnergy("好友赠送体力", kEnergyPerFriend);
     UserInfo::SaveNow("FriendEnergy");
     AddToGetEnergy(ToText(row.UID));
-    FloatingTexts::Green("_Friend_EnergyPlus", kEnergyPerFriend);
+    return true;
 }
 
 // ---- The batches

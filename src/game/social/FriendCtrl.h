@@ -38,6 +38,8 @@ public:
     // The row buttons. Collecting grants the energy at once, saved with the day's mark.
     void GiveEnergy(Go::Social::FriendItemData& row);
     void CollectEnergy(Go::Social::FriendItemData& row);
+    // The rule of it: false, and nothing granted, for a friend already collected from on this server day.
+    bool TakeEnergy(Go::Social::FriendItemData& row);
 
     void UpdateFriendEnergy_AlreadyGet(const std::vector<int64_t>& uids);
     void UpdateFriendEnergy_SendMark(int64_t uid);

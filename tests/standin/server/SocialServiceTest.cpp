@@ -11,12 +11,12 @@
 namespace nv::standin {
 namespace {
 
-constexpr int kOldWen = 1001;       // a seeded friend who gives energy
-constexpr int kCaptainMo = 1003;    // a seeded friend who gives none
-constexpr int kReedWalker = 1004;   // has asked every new player
-constexpr int kBobberBao = 1005;    // on offer, and accepts at once
-constexpr int kSilentSun = 1007;    // on offer, and never accepts
-constexpr int kNightHeron = 2046;   // found by id alone
+constexpr int kOldWen = 1001;      // a seeded friend who gives energy
+constexpr int kCaptainMo = 1003;   // a seeded friend who gives none
+constexpr int kReedWalker = 1004;  // has asked every new player
+constexpr int kBobberBao = 1005;   // on offer, and accepts at once
+constexpr int kSilentSun = 1007;   // on offer, and never accepts
+constexpr int kNightHeron = 2046;  // found by id alone
 
 // The friend, ranking and feedback services of the live configuration, with registered players.
 class SocialServices : public testing::Test {
@@ -36,15 +36,16 @@ protected:
     int Register() { return std::stoi(Send("/game", R"(regv2={"IMEI":"x"})")); }
 
     static std::string Card(int uid) {
-        return fmt::format(R"("UID":{0},"PlayerInfo":{{"UID":{0},"Name":"P{0}","Avatar":"002","Level":4,"BookC":1}})",
-                           uid);
+        return fmt::format(
+            R"("UID":{0},"PlayerInfo":{{"UID":{0},"Name":"P{0}","Avatar":"002","Level":4,"BookC":1}})", uid);
     }
 
     JsonValue Social(const std::string& code, int uid, const std::vector<int>& targets = {}) {
         std::string target = "null";
         if (code != "login") {
             target = "{";
-            for (const int other : targets) target += (target.size() > 1 ? "," : "") + fmt::format(R"("{}":1)", other);
+            for (const int other : targets)
+                target += (target.size() > 1 ? "," : "") + fmt::format(R"("{}":1)", other);
             target += "}";
         }
         return ParseJson(Send("/social", code + "={" + Card(uid) + ",\"Target\":" + target + "}"));
@@ -55,8 +56,8 @@ protected:
         std::map<int, std::array<int, 3>> listed;
         if (!reply["MyFriends"].is_object()) return listed;
         for (const JsonValue& entry : reply["MyFriends"]["Friends"]) {
-            listed[entry["PlayerInfo"]["UID"].get<int>()] = {entry["State"].get<int>(), entry["GetEnergy"].get<int>(),
-                                                             entry["SendEnergy"].get<int>()};
+            listed[entry["PlayerInfo"]["UID"].get<int>()] = {
+                entry["State"].get<int>(), entry["GetEnergy"].get<int>(), entry["SendEnergy"].get<int>()};
         }
         return listed;
     }
@@ -100,15 +101,15 @@ TEST_F(SocialServices, RefusalsSayWhyAndKeepNothingOfTheRequest) {
         std::vector<int> targets;
         int state;
     } kCases[] = {
-        {"apply", {me}, 20},                    // oneself
-        {"apply", {99999}, 25},                 // nobody
-        {"apply", {kOldWen}, 23},               // a friend already
-        {"apply", {kReedWalker}, 24},           // who has asked already
-        {"apply", {kBobberBao, me}, 20},        // one refusal refuses all
-        {"accpet", {other}, 6},                 // who has not asked
-        {"remove", {other}, 6},                 // neither friend nor asking
-        {"sendEnergy", {other}, 39},            // not a friend
-        {"getEnergy", {kCaptainMo}, 32},        // has given nothing
+        {"apply", {me}, 20},              // oneself
+        {"apply", {99999}, 25},           // nobody
+        {"apply", {kOldWen}, 23},         // a friend already
+        {"apply", {kReedWalker}, 24},     // who has asked already
+        {"apply", {kBobberBao, me}, 20},  // one refusal refuses all
+        {"accpet", {other}, 6},           // who has not asked
+        {"remove", {other}, 6},           // neither friend nor asking
+        {"sendEnergy", {other}, 39},      // not a friend
+        {"getEnergy", {kCaptainMo}, 32},  // has given nothing
         {"login", {}, 1},
     };
     for (const auto& each : kCases) {
@@ -203,9 +204,10 @@ TEST_F(SocialServices, RankingsPlaceByWeightThenDateThenIdAndRecordOnlyABetterBe
     Social("login", ann);
     Social("login", bo);
     const auto land = [this](int uid, double kg) {
-        return ParseJson(Send("/rank", fmt::format(R"(world={{"FishID":"Fish_02_01_01","UID":{0},"RankInfo":{{)"
-                                                   R"("PlayerInfo":{{"UID":{0},"Name":"P{0}"}},"Weight":{1}}},"Best":true}})",
-                                                   uid, kg)));
+        return ParseJson(Send(
+            "/rank", fmt::format(R"(world={{"FishID":"Fish_02_01_01","UID":{0},"RankInfo":{{)"
+                                 R"("PlayerInfo":{{"UID":{0},"Name":"P{0}"}},"Weight":{1}}},"Best":true}})",
+                                 uid, kg)));
     };
     // The first landing gives the seeded players with a factor their bests: 1.6 and 1.35 times it lead.
     JsonValue first = land(ann, 1.0);
@@ -227,15 +229,18 @@ TEST_F(SocialServices, RankingsPlaceByWeightThenDateThenIdAndRecordOnlyABetterBe
     ASSERT_FALSE(later["WNear"].empty());
     EXPECT_EQ(later["WNear"][0]["RankIdx"], 5);
 
-    const JsonValue book = ParseJson(Send("/rank", R"(book={"UID":)" + ToText(bo) + R"(,"FishID":"Fish_02_01_01"})"));
+    const JsonValue book =
+        ParseJson(Send("/rank", R"(book={"UID":)" + ToText(bo) + R"(,"FishID":"Fish_02_01_01"})"));
     EXPECT_EQ(book["Self"]["RankIdx"], 4);
     EXPECT_EQ(book["WTop"].size(), 3u);
-    const JsonValue unknown = ParseJson(Send("/rank", R"(book={"UID":)" + ToText(bo) + R"(,"FishID":"Fish_09_01_01"})"));
+    const JsonValue unknown =
+        ParseJson(Send("/rank", R"(book={"UID":)" + ToText(bo) + R"(,"FishID":"Fish_09_01_01"})"));
     EXPECT_TRUE(unknown["WTop"].empty());
     EXPECT_EQ(unknown["Self"]["Weight"], 0);
 
-    for (const std::string& refused : {std::string("world=nonsense"), std::string("book={\"UID\":5,\"FishID\":\"F\"}"),
-                                       std::string("world={\"FishID\":\"\",\"UID\":1}")}) {
+    for (const std::string& refused :
+         {std::string("world=nonsense"), std::string("book={\"UID\":5,\"FishID\":\"F\"}"),
+          std::string("world={\"FishID\":\"\",\"UID\":1}")}) {
         EXPECT_EQ(Send("/rank", refused), "null") << refused;
     }
 }
@@ -243,8 +248,9 @@ TEST_F(SocialServices, RankingsPlaceByWeightThenDateThenIdAndRecordOnlyABetterBe
 TEST_F(SocialServices, FeedbackIsKeptOnlyFromARegisteredPlayerAndWithinItsLength) {
     const int me = Register();
     const auto feedback = [&](int uid, const std::string& text) {
-        return ParseJson(Send("/feedback", fmt::format(R"({{"UID":{},"FeedBack":"{}","Email":"me@example.com"}})", uid,
-                                                       text)))["State"]
+        return ParseJson(Send(
+            "/feedback",
+            fmt::format(R"({{"UID":{},"FeedBack":"{}","Email":"me@example.com"}})", uid, text)))["State"]
             .get<int>();
     };
     EXPECT_EQ(feedback(me, "the reel squeaks"), 1);
