@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/host/Desktop.h"
@@ -17,18 +18,31 @@ int main(int argc, char** argv) {
                          "nuvifin");
     options.AddTo(commandLine);
     commandLine.add_option("--scene", options.firstScene)->group("");
+    commandLine.add_option_function<std::string>(
+        "--date",
+        [](const std::string& text) {
+            const std::optional<DateTime> date = DateTime::Parse(text);
+            if (!date)
+                throw CLI::ValidationError("--date", text + " is no date like \"2027-02-06 12:00:00\"");
+            Calendar::StartAt(*date);
+        },
+        "Starts the calendar at this local time, from which it runs on");
     bool verbose = false;
     commandLine.add_flag("--verbose", verbose, "Prints the whole log, not only warnings and errors");
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
 
     try {
+        Application::CheckDataFolder(options);
         if (options.size.x == 0) options.size = Desktop::FittingSize();
         Random::Seed(std::random_device()());
         Desktop desktop("Nuvifin", options.size);
         Application application(options);
         desktop.Run();
         application.Quit();
+    } catch (const DataFolderError& error) {
+        Log::Error("{}", error.what());
+        return 2;
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
         return EXIT_FAILURE;

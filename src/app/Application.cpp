@@ -22,13 +22,23 @@ Language LanguageNamed(std::string_view tag) {
 
 }  // namespace
 
+void Application::CheckDataFolder(const Options& options) {
+    const std::filesystem::path folder =
+        options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
+    if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) {
+        throw DataFolderError(fmt::format("cannot keep the player's files in {}: {}", folder.string(), *why));
+    }
+}
+
 Application::Application(const Options& options) {
+    CheckDataFolder(options);
     if (!options.dataDirectory.empty()) Files::SetDataDirectory(options.dataDirectory);
     m_phone.emplace(Files::DataDirectory());
     Screen::SetSize(options.size.x, options.size.y);
     Lang::SetStartLanguage(LanguageNamed(options.language));
     for (const std::string& name : options.devSwitches) DevSwitch::Set(name, true);
     ChooseServer(options.server, options.serverConfig);
+    m_phone->SetServer(URL::Resolve("{server}"));
     Scene::LoadNow(options.firstScene);
 }
 

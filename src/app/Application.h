@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "app/Options.h"
 #include "standin/phone/DesktopPhone.h"
@@ -12,11 +13,20 @@ class Server;
 
 namespace nv {
 
+// The player's files cannot be kept where the options say.
+class DataFolderError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // One run of the game: puts the engine, the game and the stand-ins together and loads the first
 // scene. Whoever makes it then runs the frames. There is one in the life of a process.
 class Application {
 public:
+    // Throws DataFolderError when the data folder cannot hold a file: a game that could save nothing must not
+    // be played.
     explicit Application(const Options& options);
+    static void CheckDataFolder(const Options& options);
     ~Application();
     Application(const Application&) = delete;
 

@@ -148,6 +148,8 @@ TEST_F(Aquarium, IdlingClearsTheScreenAndLeavingShowsTheFishAtHome) {
 TEST_F(Aquarium, AFullTankIsExpandedFromTheOfferWhileFishing) {
     pilot.Run("stock 10\ngofishing 1");
     pilot.Run("tap m_sprReelIcon\ntap ViewTiny_Common/**/left");
+    // The capacity after an expansion is told as two more, whatever the next row says.
+    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyAqua/**/next"), "12");
     pilot.Run("tap ViewTiny_BuyAqua/**/yes\nwait 1\nexpect gold == 9200");
     EXPECT_FALSE(UserInfo::AquaData().IsFullAqua());
     EXPECT_FALSE(ViewInner_Aquarium::Instance);

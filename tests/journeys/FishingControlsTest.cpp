@@ -181,7 +181,8 @@ TEST_F(FishingControlsTest, TheCautionAndTheDistanceWarnInTime) {
     }
 }
 
-TEST_F(FishingControlsTest, StunPowerIsHeldBackThroughTheSkillButNotIntoTheNextFight) {
+// A new cast does not throw away what is held back: it is earned in the next fight.
+TEST_F(FishingControlsTest, StunPowerIsHeldBackThroughTheSkillAndAlsoIntoTheNextFight) {
     HookTirelessFish();
     const auto earnDuringSkill = [](FIGHTING_MSG message) {
         FightingInfo::m_fCurStunDMG = 0;
@@ -203,7 +204,7 @@ TEST_F(FishingControlsTest, StunPowerIsHeldBackThroughTheSkillButNotIntoTheNextF
     earnDuringSkill(FIGHTING_MSG::LongRun);
     Gauges().combo->Idle();
     pilot.Step(2);
-    EXPECT_EQ(FightingInfo::m_fCurStunDMG, 0);
+    EXPECT_GT(FightingInfo::m_fCurStunDMG, 0);
 }
 
 TEST_F(FishingControlsTest, TheHitCounterShowsFromFiveAndGoesByItself) {

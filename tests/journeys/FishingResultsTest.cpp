@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/tables/MapData.h"
 #include "game/player/UserInfo.h"
+#include "game/player/trades/StandardTrade.h"
 #include "game/player/trades/TradeRecords.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
@@ -147,14 +149,35 @@ TEST_F(FishingResultsTest, ARetryIsPaidOnceHoweverOftenItIsTapped) {
     EXPECT_EQ(user.Energy(), energy - 1);
 }
 
-TEST_F(FishingResultsTest, TheBackKeyStillWorksAfterARefusedRetry) {
+// The energy event that the home menu marks as running lets a catch with no drop of its own give a bottle.
+TEST_F(FishingResultsTest, DuringTheEnergyEventACatchWithoutADropOfItsOwnGivesABottle) {
+    UserInfo::m_lastFishRes = std::make_shared<ResData_TryFish>();
+    for (const bool running : {false, true}) {
+        ViewTiny_Energy::IsEnergy = running;
+        const std::string before = UserInfo::Instance().GetFileData(FileCType::Main);
+        StandardTrade::JudgeGetDropItem();
+        pilot.Wait(1);
+        EXPECT_EQ(static_cast<bool>(Sight::Find("ViewTiny_ItemShow")), running);
+        EXPECT_EQ(UserInfo::Instance().GetFileData(FileCType::Main) != before, running);
+    }
+    ViewTiny_Energy::IsEnergy = false;
+}
+
+// After a refused retry the back key is ignored, and both buttons still work.
+TEST_F(FishingResultsTest, AfterARefusedRetryTheBackKeyIsIgnoredAndTheButtonsStillWork) {
     Lose();
     user.m_EquipOnEquip.m_nBaitUID = 0;
     pilot.Tap("Fail/**/again");
     pilot.Wait(3);
     EXPECT_EQ(InGameStateCtrl::GETCurrent(), LineBreaking);
-    pilot.Back();
-    angler.AwaitState(Ready, 1);
+    for (int press = 0; press < 3; ++press) {
+        pilot.Back();
+        pilot.Wait(1);
+    }
+    EXPECT_EQ(InGameStateCtrl::GETCurrent(), LineBreaking);
+    EXPECT_TRUE(Sight::Find("Fail/**/quit"));
+    pilot.Tap("Fail/**/quit");
+    angler.AwaitState(Ready, 2);
 }
 
 TEST_F(FishingResultsTest, APauseStopsTheClockUntilThePlayerGoesOnOrGivesUp) {

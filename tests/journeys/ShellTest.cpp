@@ -59,8 +59,7 @@ TEST(Shell, TheIosPathStartsUpWithItsOwnManagers) {
     pilot.Run("await avatar\nwait 1\nexpect scene == UIMain\nexpect locked == false");
     Log::RemoveListener(listener);
     EXPECT_TRUE(AppleTrade::Instance() && AppleEvaluate::Instance() && AppleReqPfu::Instance());
-    for (const char* step :
-         {"AppleReqPfu::ReqShow", "AppleEvaluate::InitEvaluate", "AppleTrade::LoadAppleProduct"})
+    for (const char* step : {"AppleTrade::LoadAppleProduct"})
         EXPECT_TRUE(std::ranges::count(unbuilt, step)) << step;
 }
 
@@ -89,6 +88,10 @@ TEST(Shell, StackedDialogsCloseTopFirstAndAnswerOnce) {
 
     lower->m_btnA->CallClick();
     lower->m_btnA->CallClick();
+    pilot.Step(3);
+    ASSERT_TRUE(lower);
+    EXPECT_FALSE(lower->m_btnA->isEnabled());  // while it closes
+    EXPECT_FALSE(lower->m_btnClose->isEnabled());
     pilot.Wait(0.5f);
     EXPECT_FALSE(lower);
     EXPECT_EQ(answers, 1);

@@ -49,6 +49,8 @@ protected:
         pilot.emplace(options);
         pilot->AwaitThat("the home screen", [] { return UI_HouseMenu::Instance && !ViewMask::IsLock(); });
         pilot->Wait(1);
+        // Without the server's board the gifts are offered in their default order, the fail gift first.
+        if (Sight::Find("ViewTiny_FailedChest")) Tap("ViewTiny_FailedChest/**/close");
     }
 
     void OpenForRod(const std::string& button, int64_t uid = kRodUid) {
@@ -289,13 +291,17 @@ TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
         Tap("ViewTiny_NotEnoughJewel/**/close");
     }
 
-    // Money buys nothing yet: the offer stays, and the shop that it leads to closes at once.
+    // A declined payment buys nothing: the offer stays, and leads to the jewel shop.
     ViewTiny_Common::FastType_NotEnoughCash(1);
     pilot->Wait(1);
     Tap("ViewTiny_NotEnoughJewel/**/buy");
+    pilot->Run("pay decline");
     EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
     Tap("ViewTiny_NotEnoughJewel/**/store");
     EXPECT_FALSE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    pilot->Await("ViewTiny_BuyJewel/**/close");
+    Tap("ViewTiny_BuyJewel/**/close");
+    pilot->Wait(1);
     EXPECT_EQ(Data().Jewel(), 0);
     EXPECT_FALSE(ViewMask::IsLock());
     EXPECT_TRUE(Sight::PointToPress("bag"));

@@ -14,6 +14,9 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Frame.h"
+#include "game/activities/Commondata_Activitys.h"
+#include "game/activities/TimedEvents.h"
+#include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/devtools/DevSwitch.h"
 #include "game/player/UserInfo.h"
 #include "pilot/Sight.h"
@@ -59,6 +62,9 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     Calendar::Simulate(m_options.date);
     // What a game that this process played before left: its load, and the time of its day's quests.
     UserInfo::LoadEnd = false;
+    Commondata_Activitys::NewActivityData.clear();
+    TimedEvents::ResetAll();
+    ViewTiny_Energy::IsEnergy = ViewTiny_Energy::IsEnergySS = false;
     UserInfo::Instance().m_strDailyQuestTime.clear();
     if (m_options.save) {
         Files::SetDataDirectory(game.dataDirectory);

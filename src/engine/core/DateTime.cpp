@@ -22,6 +22,7 @@ constexpr int64_t kMaxTicks = Ticks(kEndDay - kFirstDay).count() - 1;
 std::atomic<bool> g_simulated = false;
 std::atomic<int64_t> g_simulatedUtcTicks = 0;
 std::atomic<int64_t> g_simulatedOffsetTicks = 0;
+std::atomic<int64_t> g_shiftTicks = 0;  // added to the system's clock
 
 std::chrono::sys_days DayOf(DateTime moment) {
     return kFirstDay + std::chrono::days(moment.Ticks() / TimeSpan::kTicksPerDay);
@@ -190,7 +191,8 @@ DateTime DateTime::UtcNow() {
         return FromTicks(g_simulatedUtcTicks);
     }
     const auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-    return UnixEpoch() + TimeSpan::FromTicks(std::chrono::duration_cast<nv::Ticks>(sinceEpoch).count());
+    return UnixEpoch() +
+           TimeSpan::FromTicks(std::chrono::duration_cast<nv::Ticks>(sinceEpoch).count() + g_shiftTicks);
 }
 
 DateTime DateTime::FromUnixSeconds(int64_t seconds) {
@@ -255,6 +257,12 @@ void Calendar::Advance(TimeSpan span) {
 
 void Calendar::UseSystemClock() {
     g_simulated = false;
+    g_shiftTicks = 0;
+}
+
+void Calendar::StartAt(DateTime localNow) {
+    UseSystemClock();
+    g_shiftTicks = (localNow - DateTime::Now()).Ticks();
 }
 
 TimeSpan Calendar::UtcOffset() {

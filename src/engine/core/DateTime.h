@@ -123,6 +123,8 @@ void Simulate(DateTime localNow, TimeSpan utcOffset = {});
 // Moves a simulated calendar, in either direction. The system's clock is not affected.
 void Advance(TimeSpan span);
 void UseSystemClock();
+// Sets the calendar to a local time from which it runs on with the system's clock.
+void StartAt(DateTime localNow);
 TimeSpan UtcOffset();
 
 }  // namespace Calendar

@@ -108,4 +108,66 @@ void ReadZip(std::string_view archive, const std::string& password,
     }
 }
 
+namespace {
+
+void Put(std::string& out, uint32_t value, int bytes) {
+    for (int byte = 0; byte < bytes; ++byte) out.push_back(static_cast<char>(value >> (8 * byte) & 0xff));
+}
+
+}  // namespace
+
+std::string WriteZip(const std::vector<ZipEntry>& entries) {
+    constexpr uint32_t kLocal = 0x04034b50;
+    constexpr uint32_t kCentral = 0x02014b50;
+    constexpr uint32_t kEnd = 0x06054b50;
+    constexpr int kVersion = 20;
+    std::string archive;
+    std::string directory;
+    for (const ZipEntry& entry : entries) {
+        const auto crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(entry.bytes.data()),
+                                                     static_cast<uInt>(entry.bytes.size())));
+        const auto size = static_cast<uint32_t>(entry.bytes.size());
+        const auto offset = static_cast<uint32_t>(archive.size());
+        // Version, flags, method (stored), time, date, then the sums and sizes.
+        const auto common = [&](std::string& out) {
+            Put(out, 0, 2);
+            Put(out, 0, 2);
+            Put(out, 0, 2);
+            Put(out, 0, 2);
+            Put(out, crc, 4);
+            Put(out, size, 4);
+            Put(out, size, 4);
+            Put(out, static_cast<uint32_t>(entry.name.size()), 2);
+            Put(out, 0, 2);
+        };
+        Put(archive, kLocal, 4);
+        Put(archive, kVersion, 2);
+        common(archive);
+        archive += entry.name;
+        archive += entry.bytes;
+
+        Put(directory, kCentral, 4);
+        Put(directory, kVersion, 2);
+        Put(directory, kVersion, 2);
+        common(directory);
+        Put(directory, 0, 2);  // comment
+        Put(directory, 0, 2);  // disk
+        Put(directory, 0, 2);  // internal attributes
+        Put(directory, 0, 4);  // external attributes
+        Put(directory, offset, 4);
+        directory += entry.name;
+    }
+    const auto directoryOffset = static_cast<uint32_t>(archive.size());
+    archive += directory;
+    Put(archive, kEnd, 4);
+    Put(archive, 0, 2);
+    Put(archive, 0, 2);
+    Put(archive, static_cast<uint32_t>(entries.size()), 2);
+    Put(archive, static_cast<uint32_t>(entries.size()), 2);
+    Put(archive, static_cast<uint32_t>(directory.size()), 4);
+    Put(archive, directoryOffset, 4);
+    Put(archive, 0, 2);
+    return archive;
+}
+
 }  // namespace nv

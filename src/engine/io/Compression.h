@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nv {
 
@@ -24,6 +25,9 @@ struct ZipEntry {
     std::string name;  // as the archive gives it, so not to be trusted; a folder's ends in "/"
     std::string bytes;
 };
+
+// An archive of the entries as they are, uncompressed.
+std::string WriteZip(const std::vector<ZipEntry>& entries);
 
 // Hands over the entries in the archive's order. The limit is for all of them together.
 void ReadZip(std::string_view archive, const std::string& password,

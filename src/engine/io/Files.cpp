@@ -135,6 +135,22 @@ void SetDataDirectory(fs::path directory) {
     StoredDataDirectory() = std::move(directory);
 }
 
+std::optional<std::string> WhyNotWritable(const fs::path& folder) {
+    try {
+        fs::create_directories(folder);
+        if (!fs::is_directory(folder)) return "it is no folder";
+        const fs::path probe = folder / ".writable";
+        WriteAndFlushOrThrow(probe, "probe");
+        fs::remove(probe);
+        return std::nullopt;
+    } catch (const fs::filesystem_error& error) {
+        return error.code().message();
+    } catch (const std::system_error& error) {
+        ::unlink((folder / ".writable").c_str());
+        return error.code().message();
+    }
+}
+
 fs::path ProgramDirectory() {
     return fs::read_symlink("/proc/self/exe").parent_path();
 }

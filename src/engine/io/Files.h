@@ -30,6 +30,10 @@ bool Exists(const std::filesystem::path& path);
 const std::filesystem::path& DataDirectory();
 void SetDataDirectory(std::filesystem::path directory);
 
+// Why the folder cannot hold a file (it is a file, it may not be written, the disk is full), or nothing when
+// it can. Makes the folder if need be, and leaves nothing else behind.
+std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
+
 // The folder that holds the running program.
 std::filesystem::path ProgramDirectory();
 

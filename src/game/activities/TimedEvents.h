@@ -34,8 +34,14 @@ inline TimedEvent Redpacket;
 inline TimedEvent FireWork;
 
 inline bool IsGoldDouble = false;  // stays on for the rest of the run
-inline bool IsEnergy = false;      // fish of rarity 5 drop energy
-inline bool IsEnergySS = false;    // fish of grade SS do
+
+// As at the start of a run, for a host that runs the game more than once.
+inline void ResetAll() {
+    for (TimedEvent* event : {&FortuneWheel, &SignJewel, &SignJewel7, &BuyBag, &GoldDouble, &Energy,
+                              &ChineseKnot, &Redpacket, &FireWork})
+        *event = {};
+    IsGoldDouble = false;
+}
 
 }  // namespace TimedEvents
 

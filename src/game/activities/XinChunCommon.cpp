@@ -2,9 +2,14 @@
 
 #include <array>
 
+#include "engine/core/Format.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/ScenePlaceData.h"
+#include "game/foundation/tables/XinChunData.h"
+#include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {
@@ -16,6 +21,7 @@ constexpr int kFirstRarityTask = 2;
 constexpr int kRarities = 5;
 constexpr std::array<int, SaveData_UserInfo::kXinChunQuests> kGoals{1, 5, 1, 1, 1, 1, 1};
 constexpr int kKnotsPerPacket = 10;
+constexpr Color kKnotRed{1, 0.86f, 0.4f, 1};
 
 }  // namespace
 
@@ -67,6 +73,39 @@ bool XinChunCommon::FireWorkGetActivityShow() {
 
 bool XinChunCommon::GiveXinChunShowActivity(bool buttonShown) {
     return buttonShown && (KnotGetActivityShow() || RedPackGetActivityShow() || FireWorkGetActivityShow());
+}
+
+void XinChunCommon::GiveXinChunjie(int Count) {
+    UserInfo::UserData().m_CountKnot += Count;
+    ShowKnots(Count);
+}
+
+void XinChunCommon::ShowKnots(int Count) {
+    WexoUtil::Msg(LocalizationFish::Get("_XinChun_GotKnots", Count), kKnotRed);
+}
+
+bool XinChunCommon::CollectTask(int task, int knots) {
+    SaveData_UserInfo& user = UserInfo::UserData();
+    if (task < 0 || task >= static_cast<int>(kGoals.size())) return false;
+    if (user.m_XinChunReward[task] || user.m_XinChun[task] < kGoals[task]) return false;
+    user.m_XinChunReward[task] = true;
+    user.m_CountKnot += knots;
+    UserInfo::SaveNow("xinchunknot");
+    return true;
+}
+
+bool XinChunCommon::GiveRedPack(const RedPackData& data) {
+    SaveData_UserInfo& user = UserInfo::UserData();
+    if (user.DicRedPack.Find(data.RP_date) || user.m_CountKnot < data.RP_ConsumeCount) return false;
+    user.m_CountFireWork += data.RP_FireworkCount;
+    user.m_CountKnot -= data.RP_ConsumeCount;
+    user.DicRedPack.Set(data.RP_date, 1);
+    GoUtil::Evt("ConsumeZGJ", "ExchangeRedPack+" + std::to_string(data.RP_ConsumeCount));
+    GoUtil::Evt("YanHua", "RedPack+" + std::to_string(data.RP_FireworkCount));
+    MsgManager::AddJewel("NewYearActivity_RedPack", data.RP_JewelCount);
+    MsgManager::AddGold("NewYearActivity_RedPack", data.RP_CoinCount);
+    UserInfo::SaveNow("redpack");
+    return true;
 }
 
 }  // namespace nv

@@ -2,6 +2,8 @@
 
 namespace nv {
 
+struct RedPackData;
+
 // The New Year activity: seven daily tasks pay knots, knots open red packets, and those hold fireworks.
 // Its state is in the main save.
 class XinChunCommon {
@@ -22,6 +24,16 @@ public:
     static bool FireWorkGetActivityShow();
     // Whether the home menu's New Year button, which it says is showing or not, gets a dot.
     static bool GiveXinChunShowActivity(bool buttonShown);
+
+    // Adds knots, and tells the player. The caller saves.
+    static void GiveXinChunjie(int Count);
+    static void ShowKnots(int Count);
+    // Pays a task's knots and marks them collected, saved together. False, and nothing paid, for a task
+    // short of its goal or collected already.
+    static bool CollectTask(int task, int knots);
+    // Opens a red packet: its knots for its fireworks, jewels and gold, saved at once. False, and nothing
+    // changed, for a packet already opened or one that the player lacks the knots for.
+    static bool GiveRedPack(const RedPackData& data);
 };
 
 }  // namespace nv

@@ -94,7 +94,10 @@ void UserAquaData::SetMainAqua(std::string tank) {
     UserInfo::Instance().SaveX_Aqua();
 }
 
+// A part read from an older save may lack the record of a tank bought now: it gets an empty one, or the
+// tank could hold no fish.
 void UserAquaData::BuyAqua(std::string tank) {
+    if (!GetAquaData(tank)) AddRecord(tank);
     m_ListUser.push_back(std::move(tank));
 }
 

@@ -35,6 +35,10 @@ const std::string* RecordedId(const std::vector<FishingAquarium>& records, const
 
 void UserAquaData::SetDefaultData() {
     *this = {};
+    if (GameData::ListAquarium.empty()) return;
+    for (const Data_Aquarium* row : GameData::ListAquarium) {
+        if (!RecordedId(m_ListData, *row)) AddRecord(row->m_strAquaID);
+    }
     FillGaps();
 }
 
@@ -117,15 +121,14 @@ void UserAquaData::MatchRecordTo(const std::string& owned) {
     std::erase_if(m_ListData, isOtherSize);
 }
 
-// Gives every tank a record, and the player a usable tank and a main tank. Casting needs all three.
+// Gives a player whose part names no tank that the tables know a usable tank and a main tank, which casting
+// needs. A part that names one is read as it is, so that it is written back the same.
 void UserAquaData::FillGaps() {
     if (GameData::ListAquarium.empty()) return;
-
-    for (const Data_Aquarium* row : GameData::ListAquarium) {
-        if (!RecordedId(m_ListData, *row)) AddRecord(row->m_strAquaID);
-    }
     if (std::ranges::none_of(m_ListUser, GameData::GetAquarium)) {
-        m_strMainAquaID = *RecordedId(m_ListData, *GameData::ListAquarium.front());
+        const Data_Aquarium& first = *GameData::ListAquarium.front();
+        if (!RecordedId(m_ListData, first)) AddRecord(first.m_strAquaID);
+        m_strMainAquaID = *RecordedId(m_ListData, first);
         m_ListUser = {m_strMainAquaID};
     }
     if (!GetAquaData(m_strMainAquaID)) m_strMainAquaID = m_ListUser.front();

@@ -216,6 +216,7 @@ void ViewInGame_FailV2::In() {
     IView_Tiny::In();
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
     _bOnReverse = false;
+    m_bOnTheWay = false;
     SetLinkWithFailBtn();
     Act_OutAfter();
     GetNode().SetLocalPosition(kShown);
@@ -290,7 +291,7 @@ void ViewInGame_FailV2::OnTinyEscape() {
 }
 
 void ViewInGame_FailV2::OnContinue() {
-    if (_bOnReverse) return;
+    if (m_bOnTheWay) return;
     _WillExit();
     ReportDefeat(kDefeatGivenUp);
     SingleView<ViewTiny_OddsGift>::Instance()->OddsChance();
@@ -298,26 +299,30 @@ void ViewInGame_FailV2::OnContinue() {
 
 void ViewInGame_FailV2::_WillExit() {
     if (const auto banner = GoNoticeHttp::ScrollNotice()) banner->TweenIn();
+    m_bOnTheWay = true;
+    _bOnReverse = true;
     ReloadChangedEquipment();
     Out();
     PreStart::GoCoroutine(_Reverse(true));
     if (TUI_WorldSphere::sm_bChallenge) SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
 }
 
+// The back key stays ignored after a refused retry; both buttons still work.
 void ViewInGame_FailV2::_OnAgain() {
-    if (_bOnReverse) return;
+    if (m_bOnTheWay) return;
     ReportDefeat(kDefeatRetried);
     if (SceneMode::IsCompetition()) {
         ViewInner_GameEntryInGame::Instance()->SetTimeObjState(false);
         if (!WexoUtil::bCanGoFish) return _WillExit();
     }
+    _bOnReverse = true;
     ReloadChangedEquipment();
 
     if (const int missing = m_RetryJewel - UserInfo::UserData().Jewel(); missing > 0)
         return ViewTiny_Common::FastType_NotEnoughCash(missing);
     if (const char* reminder = CastingReminder()) return CommonUIReminder::ShowCommonMark(reminder);
 
-    _bOnReverse = true;
+    m_bOnTheWay = true;
     GoUtil::Money(0, -m_RetryJewel, "RetryFishUserCash");
     StartRoutine(_Reverse(false));
     StandardTrade::Consumble();

@@ -109,7 +109,8 @@ private:
     int m_RetryJewel = 0;
     std::array<int64_t, 4> m_oldEquipment{};  // the unique ids, as the cards last showed them
     bool _bCacheNeedReloadItem = false;
-    bool _bOnReverse = false;  // on the way out, so neither button nor the back key counts
+    bool _bOnReverse = false;  // leaving or retrying, or a retry was refused: the back key is ignored
+    bool m_bOnTheWay = false;  // an exit or a retry has started: neither button counts again
 };
 
 }  // namespace nv

@@ -185,8 +185,9 @@ void ViewInGame_FailV2::FollowLink(int slot, FailAdvice::Link link) {
 }
 
 void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
-    const auto onClose = [this, slot](auto window, auto bought) {
-        return Bind(this, [this, slot, window, bought] { OnPackClosed(slot, window && (*window).*bought); });
+    // Whether the pack was bought is kept by its window's class, which outlives the window.
+    const auto onClose = [this, slot](auto, const bool* bought) {
+        return Bind(this, [this, slot, bought] { OnPackClosed(slot, *bought); });
     };
     UpdateFishObj(false);
     if (kind == LinkKind::NewcomerPack) {

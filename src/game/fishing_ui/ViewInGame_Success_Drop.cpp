@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
 #include "game/activities/TimedEvents.h"
+#include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing_ui/LitterPrize.h"
@@ -48,8 +49,8 @@ bool HasDroppedItem() {
 bool DrawsEnergyBottle(const CatchResult& result) {
     if (WexoUtil::GetSceneIndexByLevel() != ScenePlaceData::SelectedStage()) return false;
     const auto isLucky = [] { return Random::Range(0, 10) < 5; };
-    if (result._iFishRare == kHighestRarity && TimedEvents::IsEnergy && isLucky()) return true;
-    return result._iFishGrade == static_cast<int>(FishGrade::FishGrade_SS) && TimedEvents::IsEnergySS &&
+    if (result._iFishRare == kHighestRarity && ViewTiny_Energy::IsEnergy && isLucky()) return true;
+    return result._iFishGrade == static_cast<int>(FishGrade::FishGrade_SS) && ViewTiny_Energy::IsEnergySS &&
            isLucky();
 }
 

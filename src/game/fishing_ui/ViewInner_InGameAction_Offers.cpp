@@ -200,8 +200,8 @@ void ViewInner_InGameAction::RefreshKnotIcon() {
 
 void ViewInner_InGameAction::XinChunButtonClick() {
     const auto window = SingleView<ViewTiny_ChineseKnotActivity>::Instance();
-    window->actOut = Bind(this, &ViewInner_InGameAction::RefreshKnotIcon);
-    window->Show();
+    window->m_ActClose = Bind(this, &ViewInner_InGameAction::RefreshKnotIcon);
+    window->In();
 }
 
 }  // namespace nv

@@ -53,18 +53,27 @@ bool BookCollection::CanClaim(int tier) const {
     return tier == ClaimedTiers() && Tier(tier) && Collected() >= Tier(tier)->_taskProgress;
 }
 
+// The count recorded comes from the tier's threshold, not its place in the row; a record that refuses it
+// (it must rise by one) keeps its count, and the rewards are granted all the same.
 std::vector<RewardItem> BookCollection::Claim(int tier) const {
+    if (!CanClaim(tier)) return {};
+    const QuestDataPeck& row = *Tier(tier);
     BookCollectReward record;
     record.m_strMapID = PlaceId();
-    record.m_iCollectionNum = tier + 1;
-    if (!CanClaim(tier) || !UserInfo::Instance().BookCollectReward(record)) return {};
+    record.m_iCollectionNum = CountForThreshold(row._taskProgress);
+    UserInfo::Instance().BookCollectReward(record);
 
-    const QuestDataPeck& row = *Tier(tier);
     const std::vector rewards{ToReward(row._taskRewardId1, row._taskRewardCount1),
                               ToReward(row._taskRewardId2, row._taskRewardCount2)};
     S_Reward::Judge(rewards);
     UserInfo::SaveNow("StageBookReward");
     return rewards;
+}
+
+int BookCollection::CountForThreshold(int threshold) {
+    constexpr int kSecondFrom = 10;
+    constexpr int kThirdFrom = 14;
+    return threshold >= kThirdFrom ? 3 : threshold >= kSecondFrom ? 2 : 1;
 }
 
 RewardItem BookCollection::ToReward(const std::string& itemId, int count) {

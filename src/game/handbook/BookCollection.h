@@ -28,6 +28,8 @@ public:
     std::vector<RewardItem> Claim(int tier) const;
 
     static RewardItem ToReward(const std::string& itemId, int count);
+    // The claimed count that reaching a tier records: 1 below a threshold of 10, 2 below 14, else 3.
+    static int CountForThreshold(int threshold);
 
 private:
     std::string PlaceId() const;

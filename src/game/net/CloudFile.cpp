@@ -135,7 +135,11 @@ void CloudFile::UploadMainFile(int transtate, Callback<CFileState> callback) {
 // The files are written before the version is taken over, or after a crash the old save would pass for the
 // cloud's. The event is none that uploads.
 void CloudFile::AdoptCloudCopy(const SaveParts& dic) {
-    LocalFile::Lock(s_info.value().Ver, [&dic] {
+    AdoptCloudCopy(dic, s_info.value().Ver);
+}
+
+void CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
+    LocalFile::Lock(version, [&dic] {
         UserInfo::Instance().ReadSaveData(dic);
         UserInfo::SaveNow("CloudCopy");
     });
@@ -147,14 +151,14 @@ void CloudFile::ReStart_Conflict() {
         ViewTiny_Common::InstantiateSimple("同步失败，请检查您的网络环境");
         return;
     }
-    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic));
+    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic, s_info->Ver));
 }
 
 // The conflict can be settled while start-up is still loading, and the load must not come second.
-Routine CloudFile::KeepCloudCopy(SaveParts dic) {
+Routine CloudFile::KeepCloudCopy(SaveParts dic, int64_t version) {
     co_await Until([] { return UserInfo::LoadEnd; });
     CloseSettings();
-    AdoptCloudCopy(dic);
+    AdoptCloudCopy(dic, version);
     PreStart::ReLoad();
     View_ReLoading::Instance()->ReLoad();
     if (const auto topBar = Scene::FindComponent<ViewInner_CommonTop>()) topBar->RefreshRoleInfo();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/scene/Component.h"
@@ -7,6 +8,9 @@
 #include "game/net/CloudTask.h"
 
 namespace nv {
+
+class Texture;
+struct ThirdUser;
 
 enum class ForceUpdate { Null, Not, Yes };  // Null until the server has answered in this run
 enum class UploadFrom { Storage = 1, Memory };
@@ -60,6 +64,27 @@ public:
     // Closes the settings and shows the reload screen.
     static void _ReStart();
 
+    // ---- Binding to a phone number and syncing from one (CloudFile_Account.cpp). Neither reads the account.
+
+    // Binds PhonePlugin::m_PhoneNumToServer to this player. One binding at a time.
+    static void Bind(const ThirdUser& thridUser);
+    static void _Bind(std::string strContent);
+    // Asks for the copy bound to PhonePlugin::m_SyncServerPhoneNum.
+    static void Sync(const ThirdUser& user);
+    static void _Sync(std::string strContent);
+    static void _PhoneBindSuccess();
+    static void _DoBindSuc();
+    static bool IsBinding() { return s_bBinding; }
+
+    // ---- The head picture of a social account (CloudFile_Account.cpp)
+
+    static std::string IconPath();
+    static void LoadIcon();
+    static Routine loadIcon();
+    // Gives the stored picture, or nothing.
+    static Routine _LoadIcon(Callback<std::shared_ptr<Texture>> act);
+    static void RechargeSetData();
+
     // ---- Feedback (CloudFile_Feedback.cpp)
 
     // Sends it unless the player has no id yet. On State 1 the feedback form closes. `answered` gets the
@@ -77,10 +102,15 @@ private:
     static void OnDeviceChanged(const ResChDevice& answer);
     static void ReStart_ChangeDevice(const SaveParts& dic);
     static void AdoptCloudCopy(const SaveParts& dic);
-    static Routine KeepCloudCopy(SaveParts dic);
+    static void AdoptCloudCopy(const SaveParts& dic, int64_t version);
+    static Routine KeepCloudCopy(SaveParts dic, int64_t version);
+    static void OnBindAnswer(CFileState state);
+    static void OnSyncAnswer(const ResSync& answer);
+    static void TakeOver(const ResSync& answer);
 
     static inline std::optional<ResCFileInfo> s_info;
     static inline bool s_askedWithoutId = false;
+    static inline bool s_bBinding = false;
 };
 
 }  // namespace nv

@@ -7,10 +7,13 @@
 #include "game/net/CloudFile.h"
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 #include "game/player/LocalFile.h"
+#include "game/player/SaveFile.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
@@ -46,6 +49,11 @@ void Tell(std::string_view message) {
     ViewTiny_Common::InstantiateSimple(message);
 }
 
+Routine CompareWhenLoaded() {
+    co_await Until([] { return UserInfo::LoadEnd; });
+    DoFile::FirstCompare();
+}
+
 }  // namespace
 
 bool DoFile::IsUploading() {
@@ -64,6 +72,9 @@ void DoFile::SetTransState(FileTransfState value) {
 
     if (!IsDeviceAllowUp || transfState == FileTransfState::NotSameIMEI) {
         return Log::Warning("绑定的是另一台设备。");
+    }
+    if (SaveFile::AreUploadsHeld() && value != FileTransfState::CanUp) {
+        return Trace("a damaged save was loaded: nothing goes up until the cloud copy has been compared");
     }
     if (LocalFile::IsLock) return Trace("等一下，读取新存档ing");
     if (IsUploading()) {
@@ -108,6 +119,7 @@ void DoFile::UploadMainFile(FileTransfState transf, Callback<UpState> callback) 
         Log::Warning("您的存档信息绑定在其他设备上，请在此设备上同步后进行游戏。");
         return callback(UpState::NotSameIMEI);
     }
+    if (SaveFile::AreUploadsHeld()) return callback(UpState::NotGetInfo);
     if (IsUploading()) {
         bWaitQueue = true;
         return callback(UpState::NetBusy);
@@ -146,9 +158,14 @@ void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
     }
 }
 
+// After a damaged part was set aside, its file is missing until the next save, but what was loaded in its
+// place is what must be compared: a damaged file met before the load is compared once the load is over.
 void DoFile::FirstCompare() {
     LocalFile::CheckFile();
-    if (LocalFile::State == LFileState::Ok) {
+    const bool damaged = LocalFile::State != LFileState::Ok && LocalFile::State != LFileState::NotExist;
+    if ((damaged || SaveFile::AreUploadsHeld()) && !UserInfo::LoadEnd) {
+        PreStart::GoCoroutine(CompareWhenLoaded());
+    } else if (LocalFile::State == LFileState::Ok || SaveFile::AreUploadsHeld()) {
         transfState = FileTransfState::GetInfoDone;
         CompareSaveData();
     } else if (LocalFile::State == LFileState::NotExist) {
@@ -161,6 +178,7 @@ void DoFile::FirstCompare() {
 // Less experience than the cloud's is a conflict whatever the versions say.
 void DoFile::CompareSaveData() {
     const ResCFileInfo& cloud = CloudFile::CFileInfo().value();
+    if (SaveFile::AreUploadsHeld()) return CompareAfterDamage(cloud);
     if (SaveSummary::Local().Exp < cloud.Exp) {
         Log::Warning("可能是玩家被清档了，其他设备进入后发现没有云端记录高");
         _ShowConflictUI();
@@ -174,6 +192,21 @@ void DoFile::CompareSaveData() {
         Trace("进入游戏对比信息后，需要立马上传");
         SetTransState(FileTransfState::Uping);
     }
+}
+
+// A cloud copy that may hold more than a save that had to be loaded from an older generation, or from
+// defaults, is offered whether or not the account is bound: uploading would lose it for good.
+void DoFile::CompareAfterDamage(const ResCFileInfo& cloud) {
+    const bool hasCopy = cloud.State == CFileState::Ok && !cloud.Dic.empty();
+    const bool holdsMore =
+        SaveSummary::Local().Exp < cloud.Exp || LocalFile::Ver() < cloud.Ver || SaveFile::WasAPartLost();
+    if (!hasCopy || !holdsMore) {
+        SaveFile::ReleaseUploads();
+        return CompareSaveData();
+    }
+    Log::Warning("a damaged save was set aside, and the cloud copy may hold more: the player chooses");
+    IsCanShowConflictUI = false;
+    SingleView<ViewTiny_SyncConflict>::Instance()->Show();
 }
 
 void DoFile::_ShowConflictUI() {

@@ -5,6 +5,7 @@
 namespace nv {
 
 enum class CFileState;
+struct ResCFileInfo;
 
 enum class FileTransfState {
     NotGetInfo,     // nothing is known of the cloud copy yet
@@ -47,6 +48,7 @@ private:
     static void OnMainUploadEnded(CFileState result, const Callback<UpState>& callback);
     static void SendQueuedUpload();
     static void CompareSaveData();
+    static void CompareAfterDamage(const ResCFileInfo& cloud);
     static void _ShowConflictUI();
 
     static inline FileTransfState transfState = FileTransfState::NotGetInfo;

@@ -127,6 +127,7 @@ void URL::Describe(Fields& fields) {
     fields("_FeedBack_IOS_R_Hans", s.feedback.hans);
     fields("_FeedBack_IOS_R_Hant", s.feedback.hant);
     fields("HttpImageDL", s.imageDownload);
+    fields("TestIcon", s.testIcon);
     fields("_saveTagsURL", s.saveTags);
     fields("_loadTagsURL", s.loadTags);
     fields("HttpATYValue", s.activityVersion);

@@ -45,6 +45,9 @@ public:
     static std::string FeedBack_IOS_R();
     static std::string Pay_Android() { return Resolve(Current().pay.android); }
     static std::string HttpImageDL() { return Resolve(Current().imageDownload); }
+    static std::string TestIcon() {
+        return Resolve(Current().testIcon);
+    }  // the head picture of the test mode
     static std::string SaveTagsURL() { return Resolve(Current().saveTags); }
     static std::string LoadTagsURL() { return Resolve(Current().loadTags); }
 
@@ -69,6 +72,7 @@ private:
         Endpoint activity, board, noticeRecv, noticeSend, cloudFile, pay, cdkUse, cdkSwitch;
         RegionAddress feedback;
         std::string imageDownload, saveTags, loadTags;
+        std::string testIcon;
         std::string activityVersion, boardVersion;
         bool bTestUrl = false;
     };

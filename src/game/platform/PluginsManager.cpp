@@ -7,7 +7,7 @@
 #include "game/payment/SinglePay.h"
 #include "game/payment/Vivo.h"
 #include "game/platform/DataEyeSDK.h"
-#include "game/platform/SdkCall.h"
+#include "game/platform/SMSSDK.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
 #include "game/platform/TalkingDataPlugin.h"
 #include "game/platform/UmengSDK.h"
@@ -49,12 +49,16 @@ void PluginsManager::Describe(Fields& fields) {
     fields("smsAppKey", m_settings.smsAppKey);
     fields("smsAppSecret", m_settings.smsAppSecret);
     fields("payNotifyUrl", m_settings.payNotifyUrl);
+    fields("fskPartnerUrl", m_settings.fskPartnerUrl);
+    fields("fskAppId", m_settings.fskAppId);
+    fields("fskMerchantId", m_settings.fskMerchantId);
+    fields("ucNotifyUrl", m_settings.ucNotifyUrl);
 }
 
 void PluginsManager::OnCreate() {
     s_instance = this;
     ConfigureBuild();
-    SdkCall("SMS.init", m_settings.smsAppKey, m_settings.smsAppSecret, /*warnings=*/true);
+    SMSSDK::Instance().Init(m_settings.smsAppKey, m_settings.smsAppSecret);
 }
 
 void PluginsManager::ConfigureBuild() const {

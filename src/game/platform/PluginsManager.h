@@ -17,6 +17,9 @@ public:
         std::string dataEyeAppId;
         std::string smsAppKey, smsAppSecret;
         std::string payNotifyUrl;  // a channel's name is added to it
+        // What some stores' payments carry besides: the partner's notice address and the ids of the game.
+        std::string fskPartnerUrl, fskAppId, fskMerchantId;
+        std::string ucNotifyUrl;
     };
 
     static Ref<PluginsManager> Instance() { return s_instance; }

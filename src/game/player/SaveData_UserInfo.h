@@ -72,6 +72,9 @@ public:
     int m_iUnsettledGold = 0;
     int m_iUnsettledJewel = 0;
     int m_iUnsettledFreeUpgrades = 0;
+    // The orders whose goods were granted, saved with the grant: an order that comes again is not granted
+    // twice.
+    std::vector<std::string> m_listDeliveredOrders;
 
     // Progress.
     float m_fExpPercent = 0;
@@ -156,6 +159,9 @@ public:
     std::string m_strLastGuideEvaluateDate = kNever;
     int m_iActivityVersion = 0;
     int m_BoardVersion = 0;
+    // The phone number whose binding paid its reward, saved with the reward. A binding that the server
+    // confirms again, as after a kill, pays nothing more.
+    std::string m_strBindRewardPhone;
 
     // The spring festival.
     std::array<int, kXinChunQuests> m_XinChun{};         // each quest's progress

@@ -102,6 +102,21 @@ constexpr Key Unique(const char* key, const char* olderKey = nullptr) {
     return {key, olderKey, read, Write<Member>};
 }
 
+// A list of texts, as an array of strings.
+template <auto Member>
+void ReadTexts(Main& record, const JSONObject& value, KeySet) {
+    (record.*Member).clear();
+    if (value.type() != JSONObject::Type::ARRAY) return;
+    for (const JSONObject& item : value.list()) (record.*Member).push_back(item.str());
+}
+
+template <auto Member>
+void WriteTexts(const Main& record, JSONObject& json, const char* name) {
+    JSONObject array = JSONObject::arr();
+    for (const std::string& text : record.*Member) array.Add(JSONObject::MakeString(text));
+    json.SetField(name, std::move(array));
+}
+
 template <auto Member, int Quest>
 constexpr Key XinChun(const char* key) {
     return {key, nullptr,
@@ -303,7 +318,9 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_iUnsettledGold>("t127"),
     Stored<&Main::m_iUnsettledJewel>("t128"),
     Stored<&Main::m_iUnsettledFreeUpgrades>("t129"),
+    Key{"t130", nullptr, ReadTexts<&Main::m_listDeliveredOrders>, WriteTexts<&Main::m_listDeliveredOrders>},
     Key{"t150", nullptr, ReadFriendDays, WriteCounters<&Main::m_dicFriendEnergyDay>},
+    Stored<&Main::m_strBindRewardPhone>("t155"),
 };
 
 }  // namespace

@@ -58,6 +58,25 @@ Reading ReadPath(const std::string& path) {
     }
 }
 
+std::string PreviousOf(std::string_view name) {
+    return (fs::path(UserInfo::RootPath()) / kPreviousFolder / name).string();
+}
+
+// Links the file that is about to be replaced into the folder of previous generations. The file itself stays
+// where it is until its replacement takes its place, so a crash never finds it missing.
+void KeepPrevious(std::string_view name) {
+    const std::string path = PathOf(name);
+    if (!Files::Exists(path)) return;
+    const std::string previous = PreviousOf(name);
+    const std::string link = previous + ".link";
+    std::error_code error;
+    fs::create_directories(fs::path(previous).parent_path(), error);
+    fs::remove(link, error);
+    fs::create_hard_link(path, link, error);
+    if (!error) fs::rename(link, previous, error);
+    if (error) Log::Warning("cannot keep the previous {}: {}", name, error.message());
+}
+
 std::string NextOf(std::string_view name) {
     return PathOf(name).append(kNextSuffix);
 }
@@ -112,7 +131,10 @@ bool IsWhole(std::string_view name, const std::string& path) {
 void TakePlace(std::string_view name, const std::string& next) {
     const std::string path = PathOf(name);
     std::error_code error;
-    if (!g_inTheWay.contains(path) || MoveAside(path)) fs::rename(next, path, error);
+    if (!g_inTheWay.contains(path) || MoveAside(path)) {
+        KeepPrevious(name);
+        fs::rename(next, path, error);
+    }
     if (error || g_inTheWay.contains(path)) {
         Report("cannot replace", name);
         Remove(next);
@@ -193,13 +215,37 @@ Reading Read(std::string_view name) {
     return ReadPath(PathOf(name));
 }
 
+Reading ReadPrevious(std::string_view name) {
+    return ReadPath(PreviousOf(name));
+}
+
 void SetAside(std::string_view name) {
     MoveAside(PathOf(name));
+}
+
+void HoldUploads(std::string_view partWithDefaults) {
+    std::string lost = Files::Read(PathOf(kCompareFirst)).value_or("");
+    if (!partWithDefaults.empty()) lost += fmt::format("{}\n", partWithDefaults);
+    UserInfo::SaveRootPath();
+    if (!Files::WriteAtomic(PathOf(kCompareFirst), lost)) Log::Warning("cannot write {}", kCompareFirst);
+}
+
+bool AreUploadsHeld() {
+    return Files::Exists(PathOf(kCompareFirst));
+}
+
+bool WasAPartLost() {
+    return !Files::Read(PathOf(kCompareFirst)).value_or("").empty();
+}
+
+void ReleaseUploads() {
+    Remove(PathOf(kCompareFirst));
 }
 
 bool Write(std::string_view name, std::string_view text) {
     const std::string path = PathOf(name);
     if (g_inTheWay.contains(path) && !MoveAside(path)) return false;
+    KeepPrevious(name);
     return Files::WriteAtomic(path, text);
 }
 

@@ -23,6 +23,11 @@ inline constexpr const char* kVersion = "d_ver.wtf";
 inline constexpr const char* kCommit = "d_commit.wtf";
 // What a part of a set is called until the set replaces the part's file.
 inline constexpr const char* kNextSuffix = ".next";
+// Holds, for each file, the generation that its last write replaced: what a damaged file is loaded from.
+inline constexpr const char* kPreviousFolder = "previous";
+// Lies in the folder from a start that found a damaged part until the cloud copy has been compared with what
+// was loaded, and names the parts that had to start from their defaults.
+inline constexpr const char* kCompareFirst = "d_compare.wtf";
 
 std::string PathOf(std::string_view name);
 
@@ -35,8 +40,19 @@ struct Reading {
 // Unscrambles and parses a part. Changes nothing on disk.
 Reading Read(std::string_view name);
 
+// The generation that the file's last write replaced, from the folder of previous generations.
+Reading ReadPrevious(std::string_view name);
+
 // Renames a damaged file to "<name>.damaged1", or the next free number.
 void SetAside(std::string_view name);
+
+// A start that found a damaged part holds every upload back, also in later runs, until the cloud copy has
+// been compared with what was loaded: the parts that replaced it must not overwrite a copy that holds more.
+void HoldUploads(std::string_view partWithDefaults = {});
+bool AreUploadsHeld();
+// Whether a part had to start from its defaults, since no generation of it could be read.
+bool WasAPartLost();
+void ReleaseUploads();
 
 // Replaces one file. False, with the old file untouched, when the disk refuses.
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);

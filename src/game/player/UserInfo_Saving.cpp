@@ -23,8 +23,10 @@
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/quests/AchievementInfo.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/BuildManager.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 namespace {
@@ -67,7 +69,8 @@ constexpr std::string_view kUploadEvents[] = {"FaHuo",
                                               "expandaqua",
                                               "rewardchall",
                                               "tutcomplete",
-                                              "buyplace"};
+                                              "buyplace",
+                                              "BindPhone"};
 
 // Follows the version in its file while a forced update is pending.
 constexpr char kUpdatePending = ';';
@@ -134,26 +137,48 @@ bool IsOneOf(std::string_view event, const auto& events) {
     return std::ranges::count(events, event) > 0;
 }
 
-// False when there was no file at all.
+// False when there was no file at all. A damaged file, or a missing one whose previous generation is still
+// kept (a start that set it aside and was cut off before it saved), is loaded from that generation, and else
+// starts from the defaults; either way uploads wait until the cloud copy has been compared.
 bool LoadPart(const SavePart& part) {
     const SaveFile::Reading reading = SaveFile::Read(part.file);
     if (reading.state == LFileState::Ok) {
         part.read(reading.json);
         return true;
     }
+    const SaveFile::Reading previous = SaveFile::ReadPrevious(part.file);
     const bool damaged = reading.state != LFileState::NotExist;
+    if (!damaged && previous.state == LFileState::NotExist) {
+        part.setDefaults();
+        return false;
+    }
     if (damaged) {
         UserInfo::ExEvt(Format("Load:{0}>{1}", reading.reason, part.file));
         SaveFile::SetAside(part.file);
     }
+    if (previous.state == LFileState::Ok) {
+        UserInfo::ExEvt(Format("Load:previous>{0}", part.file));
+        part.read(previous.json);
+        SaveFile::HoldUploads();
+        return true;
+    }
     part.setDefaults();
-    return damaged;
+    SaveFile::HoldUploads(part.file);
+    return true;
 }
 
 std::string PlainText(const SavePart& part) {
     JSONObject json = JSONObject::obj();
     part.write(json);
     return json.ToString();
+}
+
+// Once a run: the old files stay, but the player must know that play is no longer being kept.
+void TellOfAFailedSave() {
+    static bool told = false;
+    Log::Warning("a save could not be written; the files before it are kept");
+    if (!UISceneManager::Instance() || std::exchange(told, true)) return;
+    ViewTiny_Common::InstantiateSimple("_Save_Failed");
 }
 
 // Writes a file alone, or adds it to a set.
@@ -170,7 +195,10 @@ void WritePart(const SavePart& part, bool loaded, SaveFile::Set* set = nullptr) 
     };
     if (!loaded) return report("nil");
     try {
-        if (!Store(part.file, DataProtect::EncryptTextStr(PlainText(part)), set)) report("cannot write");
+        if (!Store(part.file, DataProtect::EncryptTextStr(PlainText(part)), set)) {
+            report("cannot write");
+            if (!set) TellOfAFailedSave();
+        }
     } catch (const std::exception& error) {
         Log::Error("cannot save {}: {}", part.file, error.what());
         report(error.what());
@@ -371,6 +399,7 @@ void UserInfo::_SaveX(std::string_view event) {
             m_aquaWaiting = false;
         } else {
             ExEvt("Save-kept the old files");
+            TellOfAFailedSave();
         }
         if (LoadEnd && IsOneOf(event, kUploadEvents)) {
             PrepareUpload();

@@ -146,7 +146,11 @@ JsonValue CloudService::Bind(std::string_view body) {
     const Request request = Read(body);
     Require(!request.Acct.empty() && !request.IMEI.empty(), "Acct or IMEI is missing");
     if (request.Apk < m_oldestApk) return Answer(State::OldVersion);
-    if (OwnerOf(request.Acct)) return Answer(State::NumberTaken);
+    // The same player binding the same number again is told yes again: a binding whose answer was lost
+    // after the server stored it can still complete.
+    if (const std::optional<int> owner = OwnerOf(request.Acct); owner && *owner != request.UID) {
+        return Answer(State::NumberTaken);
+    }
     m_database.Run("REPLACE INTO accounts VALUES (?, ?, ?)", request.UID, request.Acct, request.IMEI);
     return Answer(State::Ok);
 }

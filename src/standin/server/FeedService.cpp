@@ -3,6 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
 #include "standin/server/Database.h"
+#include "standin/server/EventCalendar.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 
@@ -34,6 +35,8 @@ FeedService::FeedService(Database& database, const ServerConfig& config)
     m_database.Run(
         "CREATE TABLE IF NOT EXISTS notices (id INTEGER PRIMARY KEY, posted INTEGER, uid INTEGER,"
         " n TEXT, nType INTEGER, nAction INTEGER, nValue INTEGER)");
+    RunningEvents(m_config.Section("timedEvents"),
+                  DateTime::Now());  // a rule that cannot be read stops the start
 }
 
 JsonValue FeedService::Activities(std::string_view body) const {
@@ -43,7 +46,12 @@ JsonValue FeedService::Activities(std::string_view body) const {
 
 JsonValue FeedService::Board(std::string_view body) const {
     Require(ReadRequest<FeedRequest>(body).code == "announcements", "code is not announcements");
-    return m_config.board;
+    JsonValue board = m_config.board;
+    JsonValue& announcements = board["announcements"];
+    if (announcements.is_null()) announcements = JsonValue::array();
+    for (JsonValue& running : RunningEvents(m_config.Section("timedEvents"), DateTime::Now()))
+        announcements.push_back(std::move(running));
+    return board;
 }
 
 std::string FeedService::BoardPictures(std::string_view body) const {

@@ -1,6 +1,10 @@
 #include "standin/server/ServerConfig.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/io/Assets.h"
+#include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 
 namespace nv::standin {
@@ -18,6 +22,18 @@ std::string ReadWhole(const std::filesystem::path& file) {
     std::optional<std::string> bytes = Files::Read(file);
     if (!bytes) throw std::runtime_error("cannot read " + file.string());
     return std::move(*bytes);
+}
+
+// A folder's files, in the order of their names, or the archive that the path names.
+std::string PictureArchive(const std::filesystem::path& path) {
+    if (!std::filesystem::is_directory(path)) return ReadWhole(path);
+    std::vector<ZipEntry> entries;
+    for (const auto& file : std::filesystem::directory_iterator(path)) {
+        if (file.is_regular_file())
+            entries.push_back({file.path().filename().string(), ReadWhole(file.path())});
+    }
+    std::ranges::sort(entries, {}, &ZipEntry::name);
+    return WriteZip(entries);
 }
 
 }  // namespace
@@ -48,7 +64,7 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     }
     config.folder = file.parent_path();
     config.pictureArchive =
-        config.boardPictures.empty() ? EmptyZip() : ReadWhole(file.parent_path() / config.boardPictures);
+        config.boardPictures.empty() ? EmptyZip() : PictureArchive(file.parent_path() / config.boardPictures);
     return config;
 }
 

@@ -83,10 +83,23 @@ TEST_F(UserAquaDataTest, ReadingLeavesThePlayerAUsableTank) {
         EXPECT_EQ(Join(tanks.GetUserAqua(), ","), c.ownedAfter);
         EXPECT_EQ(tanks.GetAquaForLandingFish().id, c.mainAfter);
         EXPECT_EQ(tanks.m_strMainAquaID, c.mainAfter);
-        EXPECT_TRUE(tanks.GetAquaData("Aq_0004_01"));  // to be bought later
+        EXPECT_FALSE(tanks.GetAquaData("Aq_0004_01"));  // no record is made up for a tank not owned
         ASSERT_EQ(tanks.GetLatestFishInfoList()->size(), c.fishInMain);
         for (const auto& fish : *tanks.GetLatestFishInfoList()) EXPECT_EQ(fish->m_strFishID, "Fish_01_01_03");
     }
+}
+
+// A part is written back as it was read, and a tank bought later gets the record that the part lacked.
+TEST_F(UserAquaDataTest, APartReadIsWrittenBackTheSameAndABoughtTankGetsItsRecord) {
+    const std::string part =
+        R"({"User":"Aq_0001_02,","MainAqua":"Aq_0001_02","Data":[{"t1":"Aq_0001_02","t2":[],"t4":0}]})";
+    tanks.DataSetFromJson(JSONObject(part));
+    JSONObject json = JSONObject::obj();
+    tanks.Write(json);
+    EXPECT_EQ(json.ToString(), JSONObject(part).ToString());
+
+    tanks.BuyAqua("Aq_0003_01");
+    EXPECT_TRUE(tanks.GetAquaData("Aq_0003_01"));
 }
 
 TEST_F(UserAquaDataTest, ExpandingAnUnknownTankChangesNothing) {

@@ -5,6 +5,7 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/handbook/BookCollection.h"
 #include "game/handbook/HandBookInfo.h"
+#include "support/ExpectedErrors.h"
 
 namespace nv {
 namespace {
@@ -70,15 +71,29 @@ TEST_F(HandBook, ATierIsClaimedOnceInOrderAndSavedWithItsRewards) {
     EXPECT_TRUE(firstPlace.Claim(2).empty()) << "four species are missing";
 }
 
-TEST_F(HandBook, TiersAreRecordedWhateverTheirThresholds) {
+// A first tier that wants 10 records 2 and passes the second over; a record that will not rise by one keeps
+// its count, and the rewards are paid all the same.
+TEST_F(HandBook, TheCountRecordedComesFromTheThresholdAndARefusedRecordStillPays) {
     std::vector<QuestDataPeck> tiers(BookCollection::kTiers, *firstPlace.Tier(2));
+    tiers[0]._taskProgress = 10;
+    tiers[1]._taskProgress = 14;
     for (int tier = 0; tier < BookCollection::kTiers; ++tier) GameData::questPecka[30 + tier] = &tiers[tier];
     Collect(14);
-    for (int tier = 0; tier < BookCollection::kTiers; ++tier) {
-        EXPECT_FALSE(firstPlace.Claim(tier).empty());
-        EXPECT_EQ(firstPlace.ClaimedTiers(), tier + 1);
-    }
+    EXPECT_FALSE(firstPlace.Claim(0).empty());
+    EXPECT_EQ(firstPlace.ClaimedTiers(), 2);
+    EXPECT_TRUE(firstPlace.Claim(1).empty());
+    EXPECT_FALSE(firstPlace.Claim(2).empty());
+    EXPECT_EQ(firstPlace.ClaimedTiers(), 3);
     EXPECT_FALSE(firstPlace.CanClaim(3));
+
+    player.data.m_listCollectReward.at(0).m_iCollectionNum = 1;
+    const std::string before = player.user.GetFileData(FileCType::Main);
+    ExpectedErrors errors;
+    EXPECT_FALSE(firstPlace.Claim(1).empty());
+    EXPECT_EQ(errors.Take().size(), 1u);
+    EXPECT_EQ(firstPlace.ClaimedTiers(), 1);
+    EXPECT_NE(player.user.GetFileData(FileCType::Main), before);
+    EXPECT_TRUE(firstPlace.CanClaim(1));
 }
 
 TEST_F(HandBook, EveryShippedRewardIsOfAKnownKind) {

@@ -7,6 +7,7 @@
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
 #include "game/player/LocalFile.h"
+#include "game/player/SaveFile.h"
 #include "game/shell/framework/ViewMask.h"
 
 namespace nv {
@@ -169,6 +170,43 @@ TEST_F(CloudSave, AnEmptyCloudCopyIsNotAdoptedAndTheLocalSaveCanReplaceIt) {
     Wait(1);
     ASSERT_EQ(Uploads().size(), 1u);
     EXPECT_EQ(Uploads()[0].Style, 4);
+}
+
+// As after a start that set a damaged part aside: the cloud copy that holds more is offered, bound account or
+// not, and nothing goes up before the player has chosen; one that holds no more lets uploads go on.
+TEST_F(CloudSave, AfterADamagedPartNothingGoesUpUntilTheCloudCopyHasBeenCompared) {
+    Start();
+    SaveFile::HoldUploads(SaveFile::kMain);
+    LocalFile::SetVer(10);
+    UserInfo::SaveNow("FightingEnd");
+    UploadMain();
+    Wait(1);
+    EXPECT_THAT(std::exchange(outcomes, {}), ElementsAre(UpState::NotGetInfo));
+
+    ResCFileInfo copy = CloudCopy(30);
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    copy.Ver = 3;
+    Learn(copy);
+    EXPECT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    UserInfo::SaveNow("FightingEnd");
+    Wait(1);
+    EXPECT_TRUE(Uploads().empty());
+    EXPECT_TRUE(SaveFile::AreUploadsHeld());
+
+    pilot->Run("tap keepCloud\nwait 3");
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+    EXPECT_FALSE(SaveFile::AreUploadsHeld());
+    EXPECT_TRUE(Uploads().empty());
+
+    // A copy with no more in it is no reason to ask.
+    SaveFile::HoldUploads();
+    copy.Exp = 0;
+    copy.Ver = LocalFile::Ver() - 1;
+    Learn(copy);
+    EXPECT_FALSE(Sight::Find("ViewTiny_SyncConflict"));
+    EXPECT_FALSE(SaveFile::AreUploadsHeld());
+    EXPECT_EQ(Uploads().size(), 1u);
 }
 
 TEST_F(CloudSave, ADemandToUpdateAtStartUpIsTranslatedAndOutlastsTheLoadingScreen) {

@@ -32,6 +32,7 @@ constexpr std::array kParts{SaveFile::kMain, SaveFile::kSub, SaveFile::kAqua, Sa
 std::map<std::string, std::string> FilesOnDisk() {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(UserInfo::RootPath())) {
+        if (!entry.is_regular_file()) continue;  // the previous generations
         files[entry.path().filename()] = Files::Read(entry.path()).value();
     }
     return files;
@@ -156,29 +157,47 @@ TEST(Saving, AClockSetBackTakesNoEnergyAndStallsItOnlyUntilARestart) {
     EXPECT_EQ(player.data.Energy(), 11);
 }
 
-TEST(Saving, ADamagedPartIsKeptAsideAndTheOthersLoad) {
+// Loaded from the generation before it, or else from its defaults; either way nothing goes up to the cloud
+// until its copy has been compared with what was loaded, also after a restart.
+TEST(Saving, ADamagedPartIsKeptAsideAndLoadedFromItsPreviousGenerationOrItsDefaults) {
     TestPlayer player(PreparedSave::Named("level7"));
     Settle();
     const auto sound = FilesOnDisk();
+    int number = 0;
     for (const std::string part : kParts) {
         const std::string& stored = sound.at(part);
         const std::string plain = DataProtect::DecryptTextStr(stored).value();
         const std::array<std::string, 5> damages{"", stored.substr(0, stored.size() / 2),
                                                  std::string(300, '\xff'), plain.substr(0, plain.size() - 1),
                                                  DataProtect::EncryptTextStr("[1]")};
-        int number = 0;
+        number = 0;
         for (const std::string& damaged : damages) {
-            SCOPED_TRACE(fmt::format("{}, damage {}", part, ++number));
-            for (const auto& [name, bytes] : sound)
-                ASSERT_TRUE(SaveFile::Write(name, name == part ? damaged : bytes));
-            player.Restart();
-            EXPECT_EQ(player.data.Level(), part == SaveFile::kMain ? 1 : 7);
-            EXPECT_EQ(player.play.m_nCatchCnt, part == SaveFile::kSub ? 0 : 8);
-            UserInfo::SaveNow();
-            EXPECT_EQ(SaveFile::Read(part).state, LFileState::Ok);
-            EXPECT_EQ(Files::Read(PathOf(fmt::format("{}.damaged{}", part, number))), damaged);
+            for (const bool previousToo : {false, true}) {
+                SCOPED_TRACE(fmt::format("{}, damage {}{}", part, number + 1, previousToo ? ", twice" : ""));
+                for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::Write(name, bytes));
+                ASSERT_TRUE(SaveFile::Write(part, damaged));
+                if (previousToo) ASSERT_TRUE(SaveFile::Write(part, damaged));
+                SaveFile::ReleaseUploads();
+                player.Restart();
+                ++number;
+                const bool lost = previousToo;
+                EXPECT_EQ(player.data.Level(), lost && part == SaveFile::kMain ? 1 : 7);
+                EXPECT_EQ(player.play.m_nCatchCnt, lost && part == SaveFile::kSub ? 0 : 8);
+                EXPECT_TRUE(SaveFile::AreUploadsHeld());
+                EXPECT_EQ(SaveFile::WasAPartLost(), lost);
+                EXPECT_EQ(Files::Read(PathOf(fmt::format("{}.damaged{}", part, number))), damaged);
+
+                player.Restart();  // before any save: the previous generation is still there to load
+                EXPECT_EQ(player.data.Level(), lost && part == SaveFile::kMain ? 1 : 7);
+                EXPECT_TRUE(SaveFile::AreUploadsHeld());
+                UserInfo::SaveNow();
+                EXPECT_EQ(SaveFile::Read(part).state, LFileState::Ok);
+            }
         }
     }
+    SaveFile::ReleaseUploads();
+    player.Restart();
+    EXPECT_FALSE(SaveFile::AreUploadsHeld());
 }
 
 TEST(Saving, AKillDuringASaveLeavesEveryFileWholeAndTheSetOfThemOfOneSave) {

@@ -21,6 +21,11 @@
 #include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
+namespace {
+
+constexpr int kCapacityStep = 2;  // what each size step adds, as the tables have it
+
+}  // namespace
 
 NV_COMPONENT(ViewTiny_BuyAqua);
 
@@ -54,8 +59,7 @@ void ViewTiny_BuyAqua::Init(std::string tank) {
     if (IsExpansion()) {
         nowCountLabel->SetText(
             Format("{0}: {1}", LocalizationFish::Get("Aqua_ItemCapacity"), row.m_iMaxCount));
-        nextCountLabel->SetText(
-            std::to_string(UserAquaData::GetAquaMaxSize(UserAquaData::GetNextAquaID(m_strAquaID))));
+        nextCountLabel->SetText(std::to_string(row.m_iMaxCount + kCapacityStep));
         promptLabel->SetText(LocalizationFish::Get("_Aqua_ItemCapacityMax", TankId::kLargestCapacity));
     } else {
         desLabel->SetText(

@@ -141,8 +141,8 @@ void SubCtrl_Combo::OnReset() {
     }
 }
 
+// What is held back stays: it is earned once a fight goes on without the stun skill.
 void SubCtrl_Combo::Idle() {
-    _fStunSavedDamege = 0;  // it belongs to the last fight
     GetNode().SetLocalPosition(kZero);
     GetNode().SetActive(true);
     OnReset();

@@ -163,7 +163,7 @@ void ViewItem_Store::SetCost() {
     m_goCost2->SetActive(withinLevel && item.m_nGoldPrice > 0 && item.m_nJewelPrice > 0);
     ShowPrices();
     if (withinLevel && BagContents::IsQuestOffer(item)) {
-        m_lblCost1_Price->SetKey("_Quest_ShopFree");
+        m_lblCost1_Price->SetText(LocalizationFish::Get("_Quest_ShopFree") + "   ");
         m_lblCost2_Price->SetKey("_Free");
     }
 }

@@ -1,13 +1,31 @@
 #pragma once
 
-#include "game/shell/framework/IView_Tiny.h"
+#include "game/net/windows/PhoneCheckWindow.h"
 
 namespace nv {
 
-// Binds the cloud save to a phone number.
-class ViewTiny_BindPhone : public IView_Tiny {
+// Binds the cloud save to a phone number that an SMS code has verified, and pays the binding's reward.
+class ViewTiny_BindPhone : public PhoneCheckWindow {
 public:
-    void Show();
+    static constexpr int kBindReward = 10;  // jewels
+
+    ViewTiny_BindPhone();
+
+    static void BindPhoneWithUIDToServer(const std::string& phoneNum);
+    // Shows the jewels flying in and grants them; the caller saves.
+    static void GiveBindPhoneReward(int jewelcount);
+    void Close() { Out(); }
+
+private:
+    void OnCreate() override;
+    void OnCheckPressed() override;  // _VarifyCode
+    void OnVerified(const std::string& number) override;
+
+    static inline CodeCountDown s_countDown;
+
+    bool b_isTestBindPhone = false;
+    // The service's answer in the form it has on the phone, for the test switch.
+    static constexpr const char* m_t = R"({"Phone":"13800000000","country":"86"})";
 };
 
 }  // namespace nv

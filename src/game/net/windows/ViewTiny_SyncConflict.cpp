@@ -4,6 +4,7 @@
 #include "game/net/DoFile.h"
 #include "game/net/windows/SaveCard.h"
 #include "game/net/windows/ViewTiny_SyncConfirm.h"
+#include "game/player/SaveFile.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 
@@ -38,6 +39,7 @@ void ViewTiny_SyncConflict::Choose(PlayerWantData choice) {
 }
 
 void ViewTiny_SyncConflict::Keep(PlayerWantData choice) {
+    SaveFile::ReleaseUploads();  // the player has compared the two
     if (choice == PlayerWantData::Cloud) {
         CloudFile::ReStart_Conflict();
     } else {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Random.h"
 #include "game/activities/TimedEvents.h"
+#include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
@@ -307,7 +308,7 @@ void StandardTrade::JudgeGetDropItem() {
     Drop drop = fish ? Drop{fish->m_strDropItemID, fish->m_iDropItemCount} : Drop{};
     if (drop.count == 0 || drop.itemId.empty()) {
         Log::Info("并没有奖励道具可以领取");
-        if (!TimedEvents::IsEnergy && !TimedEvents::IsEnergySS) return;
+        if (!ViewTiny_Energy::IsEnergy && !ViewTiny_Energy::IsEnergySS) return;
         drop = {kEnergyBottle, 1};
     }
     ShowDrop(drop, GrantDrop(drop));

@@ -47,7 +47,9 @@ bool ViewQueue::UpdateIt() {
     if (_currUI) return true;
     _currUI = TakeNext();
     if (!_currUI) {
-        if (!TUI_WorldSphere::sm_bChallenge && View_Loading::QuestTryShow && QuestUICtrl::Instance)
+        const bool questsMayShow =
+            !TUI_WorldSphere::sm_bChallenge && !TUI_WorldSphere::sm_bChristmasActivities;
+        if (questsMayShow && View_Loading::QuestTryShow && QuestUICtrl::Instance)
             QuestUICtrl::Instance->TryShow();
         return false;
     }

@@ -23,7 +23,7 @@ namespace nv {
 namespace {
 
 constexpr const char* kKeyTemplate = "MarkKey";
-constexpr const char* kKeySprite = "Key_0101_12";
+constexpr const char* kKeySprite = "iconKey";
 constexpr int kCouponMarkWidth = 98;
 
 bool CountsAsShown(NumMarkType type) {

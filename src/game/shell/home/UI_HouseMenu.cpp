@@ -141,10 +141,11 @@ void UI_HouseMenu::WireButtons() {
         {m_BtnXinChun, Opens(&ViewTiny_XinChunActivity::Show)},
         {m_signjewel, Opens(&ViewTiny_signJewel::In)},
         {m_signjewel7, Opens(&ViewTiny_SignJewel7::In)},
-        {btn_goldDouble, Opens(&ViewTiny_GoldDouble::In)},
-        {btn_Energy, Opens(&ViewTiny_Energy::In)},
+        {btn_goldDouble, [] { SingleView<ViewTiny_GoldDouble>::Instance()->In(); }},
+        {btn_Energy, [] { SingleView<ViewTiny_Energy>::Instance()->In(); }},
         {m_btnLuckyWheel, Opens(&ViewTiny_FortuneWheel::In)},
         {btnC, Opens(&ViewTiny_BuyBag::OnShow)},
+        {m_btnChallenge, Bind(this, &UI_HouseMenu::GoChanllenge)},
     };
     for (const auto& [button, handler] : handlers) button->onClick.Set(handler);
 }
@@ -161,6 +162,7 @@ void UI_HouseMenu::CountLogin() {
 }
 
 void UI_HouseMenu::OnEnable() {
+    m_btnChallenge->GetNode().SetActive(UserInfo::IsOpenChallenge);
     if (ViewTiny_LevelUp::qiangzhiyindao6) {
         CanOpenGiftShow = false;
         WeXo_LeadTutorial::Instance()->PreInit6();

@@ -9,6 +9,7 @@
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
+#include "game/net/NetSwitches.h"
 #include "game/net/windows/ViewTiny_BindPhone.h"
 #include "game/net/windows/ViewTiny_SyncPhone.h"
 #include "game/platform/SharePlugins.h"
@@ -101,6 +102,7 @@ void ViewTiny_Setting::Show() {
         m_lblChannelId->SetText(ToText(BuildManager::GetChannelId()));
     ShowBindBtnState();
     ShowBindPhoneState();
+    ShowAccountButtons();
     PutCDKOnSetting();
     ClearTheTopBar(*m_sheet);
 
@@ -135,17 +137,25 @@ void ViewTiny_Setting::ShowAvatar(std::shared_ptr<Texture> tex) {
 }
 
 void ViewTiny_Setting::ShowBindBtnState() {
-    m_btnBind->SetText(IsBound() ? "已绑定微信" : "绑定微信");
+    m_btnBind->SetText(IsBound() ? "已绑定微信" : "绑定微信", true);
     m_btnBind->SetIsEnabled(!IsBound());
 }
 
 void ViewTiny_Setting::ShowBindPhoneState() {
     if (IsMainland()) {
-        m_btnPhone->SetText(IsBound() ? "已绑定手机" : "绑定手机");
+        m_btnPhone->SetText(IsBound() ? "已绑定手机" : "绑定手机", true);
     } else {
-        m_btnPhone->SetText(IsBound() ? "已绑定Facebook" : "绑定Facebook");
+        m_btnPhone->SetText(IsBound() ? "已绑定Facebook" : "绑定Facebook", true);
     }
     m_btnPhone->SetIsEnabled(!IsBound());
+}
+
+// Hidden in the shipped game; the developer switch brings them out to play binding and sync at the desktop.
+void ViewTiny_Setting::ShowAccountButtons() {
+    if (!kAccountSwitch.IsOn()) return;
+    for (const Ref<OnclickEnhance> button :
+         {Ref<OnclickEnhance>(m_btnBind), Ref<OnclickEnhance>(m_btnPhone), Ref<OnclickEnhance>(m_btnSync)})
+        button->GetNode().SetActive(true);
 }
 
 void ViewTiny_Setting::PutCDKOnSetting() {

@@ -37,6 +37,7 @@ private:
     Routine Open();
     void ShowProfile();
     void ShowSwitches();
+    void ShowAccountButtons();
     void HidePhoneLine();
     void Flip(void (*setSwitch)(bool), bool bOn);
 

@@ -1,17 +1,22 @@
 #pragma once
 
-#include "game/shell/framework/IView_Tiny.h"
-#include "game/shop/GiftStatisPlace.h"
+#include "game/shop/windows/GiftPackWindow.h"
 
 namespace nv {
 
-// Offers the cheap gift.
-class ViewTiny_CheapGift : public IView_Tiny {
+// Offers the cheap gift of the gift rotation. Its buy button starts nothing on this path.
+class ViewTiny_CheapGift : public GiftPackWindow {
 public:
     void Init();
     void Show(GiftStatisPlace type);
+    static void End();
 
-    Action actOut;  // runs as the window goes out
+    static inline bool m_bGiftBuy = false;
+
+private:
+    void OnCreate() override;
+
+    Slot<Grid> m_grid{this, "m_grid"};
 };
 
 }  // namespace nv

@@ -2,15 +2,107 @@
 
 #include <utility>
 
-#include "engine/core/NotYet.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/GiftData.h"
+#include "game/items/ItemTexts.h"
+#include "game/payment/TPayMsg.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shop/CountBackWardsTimer.h"
+#include "game/shop/GiftPriceData.h"
 
 namespace nv {
+namespace {
+
+constexpr int kRow = 3;
+
+bool OpensUnasked(GiftStatisPlace place) {
+    using enum GiftStatisPlace;
+    return place == MainPress || place == FailPress || place == InGamePress || place == ActivityPress;
+}
+
+}  // namespace
 
 NV_COMPONENT(ViewTiny_ExperienceGift);
 
-void ViewTiny_ExperienceGift::Show(GiftStatisPlace, bool) {
-    NotYet("ViewTiny_ExperienceGift::Show");
-    std::exchange(actOut, nullptr)();
+void ViewTiny_ExperienceGift::OnCreate() {
+    GiftPackWindow::OnCreate();
+    m_btnBuy->onClick.Set(this, &ViewTiny_ExperienceGift::_SureClick);
+    HideFishBubbles();
+}
+
+void ViewTiny_ExperienceGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
+    const GiftData* row = GameData::GetGiftData(kRow);
+    if (!row || !(OpensUnasked(type) || WexoUtil::GiftCompareToUser(*row))) return Out();
+    PlaceType = type;
+    bFromCallBoard = isFromCallBorad;
+    OpenPopup();
+    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::ExpEGift, true))),
+               PriceText(GiftPriceData::GP(GiftPriceData::ExpEGift, false)),
+               LocalizationFish::Get("_Gift_YuanUnit"));
+    Fill();
+}
+
+void ViewTiny_ExperienceGift::Fill() {
+    const GiftData& row = *GameData::GetGiftData(kRow);
+    m_listItemData.clear();
+    const auto add = [this](std::optional<StoreBaseItem> item) {
+        if (item) m_listItemData.push_back(std::move(*item));
+    };
+    add(Content(PropType::PT_Rod, row.ItemRodId));
+    add(Content(PropType::PT_Reel, row.ItemReelId));
+    add(Content(PropType::PT_Other, row.ItemGoldId, row.ItemGoldCount));
+    add(Content(PropType::PT_Lure, row.ItemLureId, row.ItemLureCount));
+    add(Content(PropType::PT_Other, kDrink, row.ItemKeyCount));
+    add(Content(PropType::PT_Other, row.SweetOneId, row.SweetOneCount));
+    for (const StoreBaseItem& item : m_listItemData) {
+        if (item.IsRodOrReel()) {
+            AddLarge(*m_gridRodReel, item, ItemTexts::NameInGradeColor(item), nullptr, true, false, false,
+                     true, ItemShow::Gift);
+        } else {
+            AddSmall(*m_gridItem, item);
+        }
+    }
+    m_gridRodReel->Reposition();
+    m_gridItem->Reposition();
+}
+
+// The three days of the offer, from the date it was first made unasked.
+void ViewTiny_ExperienceGift::OnUpdate() {
+    const std::string& since = UserInfo::UserData().m_strExperiencePoppingDate;
+    if (!m_lblTimer) return;
+    if (since.empty()) return m_lblTimer->GetNode().SetActive(false);
+    m_lblTimer->GetNode().SetActive(CountBackWardsTimer::CountBackWards(kOfferMinutes, *m_lblTimer, since) >=
+                                    0);
+}
+
+void ViewTiny_ExperienceGift::_SureClick() {
+    TPayMsg request;
+    request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::ExpEGift, false));
+    // The store build sells the pack nowhere; the iOS build's store is not reached from this desktop build.
+}
+
+void ViewTiny_ExperienceGift::End(bool& fromCallBoard) {
+    bBuySuccess = true;
+    fromCallBoard = bFromCallBoard;
+    if (SingleView<ViewTiny_ExperienceGift>::IsLifeOn())
+        SingleView<ViewTiny_ExperienceGift>::Instance()->Close();
+    SaveData_UserInfo& user = UserInfo::UserData();
+    user.m_GiftBuy_ExperienceGift = true;
+    user.m_strExperiencePoppingDate.clear();
+    if (UISceneManager::IsInMain()) {
+        const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance();
+        Node& button = globe->m_btnExpericeneGift->GetNode();
+        button.SetActive(false);
+        std::erase_if(globe->m_TmGiftArr, [&](const Ref<Node>& node) { return node.Get() == &button; });
+        globe->GiftPositionCtrl();
+    }
+    UserInfo::Instance().firstInGame = false;
 }
 
 }  // namespace nv

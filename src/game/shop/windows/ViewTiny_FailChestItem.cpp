@@ -35,7 +35,12 @@ void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& 
     m_texFailedLight->SetActive(isGear);
 
     m_lblDamage->SetActive(isGear && bShowDamageSp);
-    if (isGear && bAutoGet) m_lblDamageNum->SetText(ItemTexts::Damage(item, false));
+    if (isGear && bAutoGet) {
+        // The caption beside it names the damage already: the figure alone.
+        const PropType gear = kind == Rod ? PropType::PT_Rod : PropType::PT_Reel;
+        m_lblDamageNum->SetText(
+            Format("{0}", PropCommon::AttrInt_RodReel(gear, item.m_strPropID, item.m_nUpg)));
+    }
     if (kind == Rod && specialShow) {
         m_specialUpgrade->SetText(LocalizationFish::Get("_UpgradeAdd", kSpecialUpgrade));
         m_lblDamageNum->SetText(kSpecialDamage);

@@ -1,16 +1,172 @@
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 
+#include <cmath>
 #include <utility>
 
-#include "engine/core/NotYet.h"
+#include "engine/core/Format.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/GiftData.h"
+#include "game/items/windows/ViewTiny_SpecialRepairs.h"
+#include "game/net/GoUtil.h"
+#include "game/payment/HttpPaymentCtrl.h"
+#include "game/payment/ProductCollection.h"
+#include "game/payment/TPayMsg.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shop/GiftPriceData.h"
 
 namespace nv {
+namespace {
+
+constexpr int kFirstRow = 33;
+constexpr int kSecondRow = 34;
+constexpr int kFirstBandTop = 15;
+constexpr int kSecondBandTop = 30;
+constexpr int kPayPoint = 8;
+
+}  // namespace
 
 NV_COMPONENT(ViewTiny_TengLongGift);
 
-void ViewTiny_TengLongGift::Show(GiftStatisPlace, bool) {
-    NotYet("ViewTiny_TengLongGift::Show");
-    std::exchange(actOut, nullptr)();
+int ViewTiny_TengLongGift::SecondGiftPrice() {
+    return static_cast<int>(std::nearbyint(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, false)));
+}
+
+void ViewTiny_TengLongGift::OnCreate() {
+    GiftPackWindow::OnCreate();
+    m_btnBuy->onClick.Set(this, &ViewTiny_TengLongGift::_SureClick);
+    HideFishBubbles();
+}
+
+void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
+    charging = PlaceName(type) + "TengLong";
+    GoUtil::ChargingTable(charging, 1);
+    m_level = UserInfo::UserData().Level();
+    const bool first = m_level <= kFirstBandTop;
+    const GiftData* row =
+        m_level <= kSecondBandTop ? GameData::GetGiftData(first ? kFirstRow : kSecondRow) : nullptr;
+    if (!row || !WexoUtil::GiftCompareToUser(*row)) return Out();
+
+    if (first) {
+        const std::string old = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, true));
+        const std::string now = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, false));
+        if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
+            ShowPrices("原价：59.99USD", "5.99", "USD");
+        } else {
+            ShowPrices(OldPriceInYuan(old), now, LocalizationFish::Get("_Gift_YuanUnit"));
+        }
+        m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
+    } else {
+        // The whole jewels that the purchase takes, not the server's fraction.
+        ShowPrices(
+            OldPriceInJewels(static_cast<int>(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, true))),
+            Format("{0}", SecondGiftPrice()), LocalizationFish::Get("_Gift_JewelUnit"));
+        m_sprTitleBg->SetSprite(TENG_LONG_BG_02);
+        m_lblTitle->SetText(LocalizationFish::Get("_Gift_TengLongTwo"));
+    }
+
+    PlaceType = type;
+    bFromCallBoard = isFromCallBorad;
+    OpenPopup();
+    GoUtil::GiftStatis(
+        first ? ProductCollection::Product_Gift_TengLong() : ProductCollection::Product_Gift_TengLongTwo(),
+        PlaceName(type), 10);
+    Fill(*row);
+}
+
+void ViewTiny_TengLongGift::Fill(const GiftData& row) {
+    m_listItemData.clear();
+    const auto add = [this](std::optional<StoreBaseItem> item) {
+        if (item) m_listItemData.push_back(std::move(*item));
+    };
+    if (m_level <= kFirstBandTop) {
+        add(Content(PropType::PT_Rod, row.ItemRodId));
+        add(Content(PropType::PT_Reel, row.ItemReelId));
+        add(Content(PropType::PT_Other, row.ItemGoldId, row.ItemGoldCount));
+        add(Content(PropType::PT_Line, row.ItemLineId, row.ItemLineCount));
+        add(Content(PropType::PT_Lure, row.ItemLureId, row.ItemLureCount));
+        add(Content(PropType::PT_Other, row.SweetOneId, row.SweetOneCount));
+        add(Content(PropType::PT_Other, row.SweetTwoId, row.SweetTwoCount));
+        add(Content(PropType::PT_Other, row.ItemKeyId, row.ItemKeyCount));
+    } else {
+        // This row keeps lures in its key and gold columns.
+        add(Content(PropType::PT_Rod, row.ItemRodId));
+        add(Content(PropType::PT_Reel, row.ItemReelId));
+        add(Content(PropType::PT_Lure, row.ItemKeyId, row.ItemKeyCount));
+        add(Content(PropType::PT_Lure, row.ItemGoldId, row.ItemGoldCount));
+        add(Content(PropType::PT_Lure, row.ItemLureId, row.ItemLureCount));
+        add(Content(PropType::PT_Other, row.SweetOneId, row.SweetOneCount));
+        add(Content(PropType::PT_Other, row.SweetTwoId, row.SweetTwoCount));
+        add(Content(PropType::PT_Line, row.ItemLineId, row.ItemLineCount));
+    }
+    const bool special = HasSpecialRepairs();
+    const char* damage = m_level <= kFirstBandTop ? "2600" : "5200";
+    for (const StoreBaseItem& item : m_listItemData) {
+        if (item.IsRodOrReel()) {
+            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), damage, true, false,
+                     special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
+        } else {
+            AddSmall(*m_gridItem, item);
+        }
+    }
+    m_gridRodReel->Reposition();
+    m_gridItem->Reposition();
+}
+
+void ViewTiny_TengLongGift::_SureClick() {
+    GoUtil::ChargingTable(charging, 2);
+    if (m_level > kSecondBandTop) return;
+    if (m_level > kFirstBandTop) return BuyWithJewels();
+    TPayMsg request;
+    request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::TengLongGift, false));
+    request.m_strProductDesc = LocalizationFish::Get(ProductCollection::Product_Gift_TengLong());
+    request.SetProductId(ProductCollection::Product_Gift_TengLong());
+    request.m_nPayType = kPayPoint;
+    HttpPaymentCtrl::Pay(std::move(request), PlaceName(PlaceType));
+    GoUtil::GiftStatis(ProductCollection::Product_Gift_TengLong(), PlaceName(PlaceType), 20);
+}
+
+void ViewTiny_TengLongGift::BuyWithJewels() {
+    const GiftData& row = *GameData::GetGiftData(kSecondRow);
+    const int price = SecondGiftPrice();
+    GoUtil::GiftStatis(ProductCollection::Product_Gift_TengLongTwo(), PlaceName(PlaceType), 34);
+    // Row 34's gold column holds a lure, and its count is paid as gold too.
+    GiftPackWindow::BuyWithJewels(
+        price, row.ItemGoldCount,
+        [] {
+            UserInfo::UserData().m_bTengLongTwoGift = true;
+            bBuySuccess = true;
+        },
+        bFromCallBoard);
+}
+
+void ViewTiny_TengLongGift::End(bool& fromCallBoard, const std::string&) {
+    bBuySuccess = true;
+    fromCallBoard = bFromCallBoard;
+    UserInfo::UserData().m_bTengLongGift = true;
+    if (UISceneManager::IsInGame()) {
+        ViewInner_InGameAction::Refresh(true);
+        ViewInner_InGameAction::Instance()->UpdateGiftState();
+    } else if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) {
+        UI_HouseMenu::Instance->GiftRefresh();
+    }
+    if (SingleView<ViewTiny_TengLongGift>::IsLifeOn()) SingleView<ViewTiny_TengLongGift>::Instance()->Close();
+    UserInfo::SaveNow("");
+    UserInfo::Instance().firstInGame = false;
+}
+
+void ViewTiny_TengLongGift::SpecialRepairsShow() {
+    const GeneralProp* rod = ViewTiny_SpecialRepairs::LastOwned(kRod);
+    const GeneralProp* reel = ViewTiny_SpecialRepairs::LastOwned(kReel);
+    if (!(rod && rod->m_nCount < 1) && !(reel && reel->m_nCount < 1)) return;
+    const auto window = SingleView<ViewTiny_SpecialRepairs>::Instance();
+    window->Show(GiftStatisPlace::CastingFailShow);
+    window->Initialization(nullptr, nullptr);
 }
 
 }  // namespace nv

@@ -2,15 +2,89 @@
 
 #include <utility>
 
-#include "engine/core/NotYet.h"
+#include "engine/core/Format.h"
+#include "engine/core/Text.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/GiftData.h"
+#include "game/net/GoUtil.h"
+#include "game/payment/HttpPaymentCtrl.h"
+#include "game/payment/ProductCollection.h"
+#include "game/payment/TPayMsg.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shop/GiftPriceData.h"
 
 namespace nv {
+namespace {
+
+constexpr int kRow = 60;
+constexpr int kPresetDamageTop = 30;
+
+}  // namespace
 
 NV_COMPONENT(ViewTiny_TyrantGift);
 
-void ViewTiny_TyrantGift::Show(GiftStatisPlace, bool) {
-    NotYet("ViewTiny_TyrantGift::Show");
-    std::exchange(actOut, nullptr)();
+void ViewTiny_TyrantGift::OnCreate() {
+    GiftPackWindow::OnCreate();
+    m_btnBuy->onClick.Set(this, &ViewTiny_TyrantGift::Buy);
+}
+
+void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
+    charging = PlaceName(type) + "Chaojidalibao";
+    GoUtil::ChargingTable(charging, 1);
+    m_level = UserInfo::UserData().Level();
+    const GiftData* row = GameData::GetGiftData(kRow);
+    if (!row) return Out();
+    PlaceType = type;
+    bFromCallBoard = isopenfromcallboard;
+    OpenPopup();
+    GoUtil::GiftStatis(ProductCollection::Product_NewHandGift(), PlaceName(type), 10);
+
+    const bool special = HasSpecialRepairs();
+    m_listItemData.clear();
+    for (const char* id : arr_strGift) {
+        StoreBaseItem item = StoreBaseItem::CreateStoreItemData(id);
+        m_listItemData.push_back(item);
+        AddLarge(*m_grid, item, LocalizationFish::Get(id), m_level <= kPresetDamageTop ? "2000" : nullptr,
+                 true, false, special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
+    }
+
+    if (LocalizationFish::ELan() == Language::Lan_Chinese) {
+        // The price charged, which the server may set, not the table's.
+        ShowPrices(OldPriceInYuan(Format("{0}", row->Price)),
+                   PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, false)),
+                   LocalizationFish::Get("_Gift_YuanUnit"));
+    } else {
+        ShowPrices("    " + OldPriceInYuan("29.99"), "0.99", "USD");
+    }
+    m_grid->Reposition();
+    if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
+        std::u32string text = ToUtf32(m_OriginalPrice->Text());
+        if (!text.empty()) text.pop_back();
+        m_OriginalPrice->SetText(FromUtf32(text) + "USD");
+    }
+}
+
+void ViewTiny_TyrantGift::Buy() {
+    GoUtil::ChargingTable(charging, 2);
+    TPayMsg request;
+    request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::GreenHandGift, false));
+    request.m_strProductDesc = LocalizationFish::Get(ProductCollection::Product_NewHandGift());
+    request.SetProductId(ProductCollection::Product_NewHandGift());
+    HttpPaymentCtrl::Pay(std::move(request), PlaceName(PlaceType));
+    GoUtil::GiftStatis(ProductCollection::Product_NewHandGift(), PlaceName(PlaceType), 20);
+}
+
+void ViewTiny_TyrantGift::End(bool& fromCallBoard) {
+    m_bGiftBuy = true;
+    fromCallBoard = bFromCallBoard;
+    UserInfo::UserData().m_GiftBuy_FristGift = true;
+    if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) UI_HouseMenu::Instance->GiftRefresh();
+    if (SingleView<ViewTiny_TyrantGift>::IsLifeOn()) SingleView<ViewTiny_TyrantGift>::Instance()->Close();
+    UserInfo::Instance().firstInGame = false;
 }
 
 }  // namespace nv

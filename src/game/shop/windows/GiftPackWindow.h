@@ -1,0 +1,89 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Arrangement.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/items/windows/ViewInner_ItemInfoSimple.h"
+#include "game/rewards/RewardItem.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView_Tiny.h"
+#include "game/shop/GiftStatisPlace.h"
+
+namespace nv {
+
+class ViewTiny_FailChestItem;
+class ViewTiny_GiftItem;
+
+// What the gift pack popups share: the price plate, the cells of the contents and their item popup, the
+// jewel purchase and its grant, and the way they come and go. Each popup is built afresh when it opens and
+// destroyed when it closes, so what must outlive it is static in the popup's own class.
+class GiftPackWindow : public IView_Tiny {
+public:
+    void Out() override;  // runs actOut first
+    void OnTinyEscape() override { Close(); }
+    void Close(Action then = {});
+
+    Action actOut;  // runs as the window goes out
+
+    // The name of a place, as the statistics send it.
+    static std::string PlaceName(GiftStatisPlace place);
+    // Whether the player has bought a special repair, which shows rods upgraded.
+    static bool HasSpecialRepairs();
+    // The row's content, from the catalogue of its kind; none for an empty or unknown id.
+    static std::optional<StoreBaseItem> Content(PropType kind, std::string_view id, int amount = 0);
+    static std::optional<StoreBaseItem> Content(std::string_view id, int amount = 0);
+    // The price of a gift in whole yuan or jewels where it is whole, else with its decimals ("5.99").
+    static std::string PriceText(float price);
+    // Old price texts: "_Original_Price" in yuan, "_Original_Jewel" in jewels.
+    static std::string OldPriceInYuan(std::string_view price);
+    static std::string OldPriceInJewels(int price);
+
+protected:
+    void OnCreate() override;
+
+    // The usual opening, with its sound; `then` runs once it is in.
+    void OpenPopup(Action then = {});
+    // The fish that a challenge shows over the popups.
+    void HideFishBubbles() const;
+
+    // A large cell in `grid`; a click shows the item with freshly rolled attributes for a rod or reel.
+    Ref<ViewTiny_FailChestItem> AddLarge(Grid& grid, const StoreBaseItem& item, const std::string& name,
+                                         const char* damage, bool showDamage, bool showCount, bool special,
+                                         bool autoDamage, ItemShow mode);
+    // A small cell; a click shows the item without attributes.
+    Ref<ViewTiny_GiftItem> AddSmall(Grid& grid, const StoreBaseItem& item);
+    void ShowItem(const StoreBaseItem& item, bool rolled, ItemShow mode);
+
+    // The old price struck through, the price now and its unit.
+    void ShowPrices(const std::string& oldText, const std::string& nowText, const std::string& unit);
+
+    // Takes `price` jewels and `gold` of gold, grants the contents and saves them in one step, then shows
+    // what was bought and closes. Too few jewels open the shortage offer instead, and false is given.
+    // `onBought` sets the gift's flag before the save.
+    bool BuyWithJewels(int price, int gold, const std::function<void()>& onBought, bool fromCallBoard);
+    // Each content row into the bag; a rod or reel with attributes rolled for its grade.
+    void GrantContents();
+
+    Slot<OnclickEnhance> m_btnBuy{this, "m_btnBuy"};
+    Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
+    Slot<Label> m_OriginalPrice{this, "m_OriginalPrice"};
+    Slot<Label> m_NowPrice{this, "m_NowPrice"};
+    OptionalSlot<Label> m_Unit{this, "m_Unit"};
+    OptionalSlot<Label> m_lblTitle{this, "m_lblTitle"};
+    OptionalSlot<Sprite> m_sprTitleBg{this, "m_sprTitleBg"};
+    OptionalSlot<Label> m_lblTimer{this, "m_lblTimer"};
+    OptionalSlot<Node> ParticleEff{this, "ParticleEff"};
+
+    std::vector<StoreBaseItem> m_listItemData;
+    std::vector<RewardItem> List;  // what a jewel purchase granted
+    GiftStatisPlace PlaceType = GiftStatisPlace::MainPress;
+    bool m_isClosing = false;
+};
+
+}  // namespace nv

@@ -1,0 +1,75 @@
+#include "standin/server/EventCalendar.h"
+
+#include <optional>
+#include <string>
+
+namespace nv::standin {
+namespace {
+
+constexpr const char* kDateForm = "yyyy-MM-dd HH:mm:ss";
+
+struct Period {
+    DateTime start;
+    DateTime end;
+};
+
+[[noreturn]] void Refuse(const std::string& why) {
+    throw JsonRecordError("timedEvents: " + why);
+}
+
+DateTime ReadDate(const JsonValue& text) {
+    if (!text.is_string()) Refuse("from and to are dates");
+    const std::optional<DateTime> date = DateTime::Parse(text.get<std::string>());
+    if (!date) Refuse("cannot read the date " + text.get<std::string>());
+    return *date;
+}
+
+int ReadCount(const JsonValue& rule, const char* key) {
+    const auto found = rule.find(key);
+    if (found == rule.end() || !found->is_number_integer()) Refuse(std::string(key) + " is a whole number");
+    return found->get<int>();
+}
+
+// The period that holds `now`, of those that the rule repeats; none between two of them.
+std::optional<Period> PeriodAt(const JsonValue& rule, DateTime now) {
+    const std::string every = rule.value("every", "");
+    const DateTime today = now.Date();
+    if (every == "week" || every == "month") {
+        const int from = ReadCount(rule, "from");
+        const int days = ReadCount(rule, "days");
+        if (days < 1) Refuse("days is at least 1");
+        // The starts of this period and of the one before, which may still run.
+        for (int back = 0; back <= days; ++back) {
+            const DateTime day = today.AddDays(-back);
+            const bool starts = every == "week" ? day.DayOfWeek() == from : day.Day() == from;
+            if (!starts) continue;
+            const Period period{day, day.AddDays(days)};
+            if (now >= period.start && now < period.end) return period;
+        }
+        return std::nullopt;
+    }
+    if (!every.empty()) Refuse("every is week or month");
+    const Period period{ReadDate(rule.at("from")), ReadDate(rule.at("to"))};
+    if (now >= period.start && now < period.end) return period;
+    return std::nullopt;
+}
+
+}  // namespace
+
+JsonValue RunningEvents(const JsonValue& rules, DateTime now) {
+    JsonValue running = JsonValue::array();
+    if (rules.is_null()) return running;
+    if (!rules.is_array()) Refuse("the section is a list");
+    for (const JsonValue& rule : rules) {
+        if (!rule.is_object() || !rule.contains("announcement")) Refuse("each rule has its announcement");
+        const std::optional<Period> period = PeriodAt(rule, now);
+        if (!period) continue;
+        JsonValue announcement = rule.at("announcement");
+        announcement["LimitTime"] = {{"StartTime", period->start.ToString(kDateForm)},
+                                     {"EndTime", period->end.ToString(kDateForm)}};
+        running.push_back(std::move(announcement));
+    }
+    return running;
+}
+
+}  // namespace nv::standin

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/core/DateTime.h"
+#include "engine/io/JsonRecord.h"
+
+namespace nv::standin {
+
+// The timed events of the configuration's "timedEvents" section, each on its calendar: every week from a
+// weekday, every month from a day, or between two dates. Gives the board's announcements of those that run
+// at `now`, each with the period that holds it. Throws JsonRecordError for a rule that cannot be read.
+JsonValue RunningEvents(const JsonValue& rules, DateTime now);
+
+}  // namespace nv::standin

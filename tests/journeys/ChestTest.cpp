@@ -1,0 +1,191 @@
+// The king chest, as a player meets it: its three draws, its coupon, and a kill at any moment of a draw.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/items/PropCommon.h"
+#include "game/items/StoreBaseItem.h"
+#include "game/player/UserInfo.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+constexpr int kTenPrice = 880;
+constexpr const char* kOpenFromHome = "home\nwait 1\ntap toggle\ntap chest\nwait 2\n";
+
+int Prayers() {
+    return UserInfo::UserData().m_PrayCount;
+}
+
+int Jewels() {
+    return UserInfo::UserData().Jewel();
+}
+
+// Grants the prizes of the reward show that is open, and closes it once its button is there.
+void CloseTheShow(Pilot& pilot, const std::string& show) {
+    pilot.Await(show + "/**/sure", 40);
+    pilot.Tap(show + "/**/sure");
+    pilot.Wait(1.5f);
+}
+
+bool HasFourStarGear(const std::vector<GeneralProp>& bag, size_t from) {
+    return std::any_of(std::next(bag.begin(), static_cast<long>(from)), bag.end(),
+                       [](const GeneralProp& item) {
+                           return PropCommon::IsRodOrReel(item.m_strPropID) &&
+                                  StoreBaseItem::CreateStoreItemData(item.m_strPropID).m_nGrade >= 4;
+                       });
+}
+
+TEST(Chest, AKeyAJewelAndATenDrawEachTakeTheirPriceAndPrayersFallForJewelsOnly) {
+    Pilot pilot({.save = PreparedSave{.level = 20,
+                                      .jewels = 2000,
+                                      .catches = 40,
+                                      .spareItems = 2,
+                                      .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+                                          data.SetBoxKey_Copper(2);
+                                          data.m_nBagSlot = 60;
+                                      }}});
+    pilot.Run(kOpenFromHome);
+    SaveData_UserInfo& data = UserInfo::UserData();
+    ASSERT_EQ(Prayers(), 20);
+    const int jewels = Jewels();
+    const int price1 = SingleView<ViewTiny_Chest>::Existing()->Price1();
+    const int price10 = SingleView<ViewTiny_Chest>::Existing()->Price10();
+    EXPECT_EQ(Sight::TextOf("one/price"), Format("x{0}", price1));
+    EXPECT_EQ(Sight::TextOf("ten/price"), Format("x{0}", price10));
+
+    pilot.Tap("keyDraw");
+    CloseTheShow(pilot, "ViewTiny_CRSO");
+    EXPECT_EQ(data.BoxKey_Copper(), 1);
+    EXPECT_EQ(Prayers(), 20);
+    EXPECT_EQ(Jewels(), jewels);
+
+    pilot.Tap("oneDraw");
+    CloseTheShow(pilot, "ViewTiny_CRSO");
+    EXPECT_EQ(Prayers(), 19);
+    EXPECT_EQ(Jewels(), jewels - price1);
+
+    const std::vector<GeneralProp> before(data.m_listProp.begin(), data.m_listProp.end());
+    pilot.Tap("tenDraw");
+    CloseTheShow(pilot, "ViewTiny_CRST");
+    EXPECT_EQ(Prayers(), 18);
+    EXPECT_EQ(Jewels(), jewels - price1 - price10);
+    const std::vector<GeneralProp> after(data.m_listProp.begin(), data.m_listProp.end());
+    EXPECT_TRUE(HasFourStarGear(after, before.size()));
+    EXPECT_NE(data.m_fPointCount1, 0);
+
+    // Too few jewels for ten: the shortage offer, and nothing else changes.
+    data.SetJewel(price10 - 1);
+    const float luck = data.m_fPointCount1;
+    const size_t bag = data.m_listProp.size();
+    pilot.Tap("tenDraw");
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    EXPECT_EQ(Jewels(), price10 - 1);
+    EXPECT_EQ(Prayers(), 18);
+    EXPECT_EQ(data.m_listProp.size(), bag);
+    EXPECT_EQ(data.m_fPointCount1, luck);
+}
+
+TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(kOpenFromHome);
+    UserInfo::UserData().SetBoxKey_Copper(0);
+    pilot.Tap("keyDraw");
+    pilot.Wait(1);
+    EXPECT_EQ(ViewTiny_Common::Instance->m_lblContent->Text(), LocalizationFish::Get("_Common_KeyNotEnough"));
+    EXPECT_TRUE(Sight::Find("ViewTiny_Common"));
+    pilot.Tap("ViewTiny_Common/**/ok");
+    pilot.Wait(1);
+    EXPECT_TRUE(SingleView<ViewTiny_Chest>::Existing()->Is3DShown());
+}
+
+// A chest coupon from the home screen's reminder: the chest opens with it chosen, the label and the charge
+// agree, and only that coupon goes, also after leaving and coming back.
+TEST(Chest, TheCouponOfTheReminderIsChargedAsShownAndOnlyItIsUsed) {
+    const auto coupon = [](const char* id, int hours) {
+        CouponQuanData c;
+        c.m_strCouponID = id;
+        c.m_iCouponNum = 1;
+        c.m_iCouponType = CouponType::Coupon_Chest;
+        c.m_strOverDueTime = WexoUtil::SafeDateFull(DateTime(2027, 3, 1, 12, 0, 0).AddHours(hours));
+        return c;
+    };
+    Pilot pilot({.save = PreparedSave{.level = 20,
+                                      .jewels = 5000,
+                                      .catches = 40,
+                                      .adjust = [&](SaveData_UserInfo& data, FishingPlayData&) {
+                                          data.m_nBagSlot = 60;
+                                          data.m_listCouponData = {coupon("Coupon_box_0001", 5),
+                                                                   coupon("Coupon_box_0002", 2),
+                                                                   coupon("Coupon_box_0001", 3)};
+                                      }}});
+    pilot.Run("home\nwait 1");
+    const std::vector<CouponQuanData> offered = UserInfo::UpdateCouponInfo(CouponType::Coupon_Chest);
+    ASSERT_FALSE(offered.empty());
+    const CouponQuanData chosen = offered.front();
+
+    pilot.Tap("ViewTiny_Common/**/ok");
+    pilot.Wait(2);
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest->m_currCouponBoxData);
+    EXPECT_EQ(chest->m_currCouponBoxData->m_strOverDueTime, chosen.m_strOverDueTime);
+
+    // Out and in again: the choice stays.
+    pilot.Run("back\nwait 2\ntap toggle\ntap chest\nwait 2");
+    const int price10 = chest->Price10();
+    EXPECT_EQ(price10, std::max(0, kTenPrice - WexoUtil::GetCouponPrice(chosen.m_strCouponID)));
+    EXPECT_EQ(Sight::TextOf("ten/price"), Format("x{0}", price10));
+    const int jewels = Jewels();
+    pilot.Tap("tenDraw");
+    CloseTheShow(pilot, "ViewTiny_CRST");
+    EXPECT_EQ(Jewels(), jewels - price10);
+
+    std::vector<std::pair<std::string, std::string>> left;
+    for (const CouponQuanData& c : UserInfo::UserData().m_listCouponData)
+        left.emplace_back(c.m_strCouponID, c.m_strOverDueTime);
+    EXPECT_EQ(left.size(), 2);
+    EXPECT_EQ(std::ranges::count(left, std::pair(chosen.m_strCouponID, chosen.m_strOverDueTime)), 0);
+    EXPECT_FALSE(chest->m_currCouponBoxData);
+}
+
+// Killed at any frame of a ten draw, the game starts again with the draw either whole or not at all.
+TEST(ChestAfterAKill, ATenDrawIsKeptWholeOrNotAtAll) {
+    const PreparedSave rich = PreparedSave::Named("rich");
+    for (const char* wait : {"0", "0.017", "0.034", "0.5", "3"}) {
+        SCOPED_TRACE(std::string("killed after ") + wait);
+        const TemporaryFolder data;
+        const PilotRun first =
+            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich"},
+                         std::string(kOpenFromHome) + "tap tenDraw\nwait " + wait + "\nkill");
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+
+        Pilot pilot({.game = {.dataDirectory = data.Path()}});
+        pilot.Run("home\nwait 1");
+        const SaveData_UserInfo& saved = UserInfo::UserData();
+        const int spent = rich.jewels - saved.Jewel();
+        ASSERT_TRUE(spent == 0 || spent == 880) << spent;
+        if (spent == 0) {
+            EXPECT_EQ(saved.m_fPointCount1, 0);
+        } else {
+            EXPECT_EQ(saved.m_PrayCount, 19);
+            EXPECT_NE(saved.m_fPointCount1, 0);
+            EXPECT_FALSE(saved.m_LastSaveChestRefreshDate.empty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "standin/server/Database.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The player's main file and the generation before it are both damaged, and the game is started with the
+// server up, off, or dropping out. What that start loads must never overwrite the richer cloud copy, which
+// the next start with the server up offers, and which is kept once taken.
+class DamagedSaveJourney : public testing::TestWithParam<std::string> {
+protected:
+    PilotRun Play(std::vector<std::string> arguments, const std::string& script) {
+        arguments.insert(arguments.begin(), {"--data-dir", data.Path().string()});
+        PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run;
+    }
+
+    JsonValue CloudCopy() {
+        standin::Database database(data.Path() / "server.sqlite");
+        const auto rows = database.Run("SELECT Exp, Ver FROM saves");
+        return rows.size() == 1 ? rows[0] : JsonValue();
+    }
+
+    void Damage(const fs::path& file) { ASSERT_TRUE(Files::WriteAtomic(data.Path() / "77777" / file, "{[")); }
+
+    TemporaryFolder data;
+};
+
+TEST_P(DamagedSaveJourney, NeverOverwritesTheCloudCopyWhichTheNextStartOffers) {
+    Play({"--save", "rich"}, "wait 3\nexpect level == 20\ngofishing 1\nfish 1\nwait 3\nquit\n");
+    const JsonValue uploaded = CloudCopy();
+    ASSERT_FALSE(uploaded.is_null());
+    Damage("d_main.wtf");
+    Damage(fs::path("previous") / "d_main.wtf");
+
+    if (GetParam() == "off") Play({"--server", "off"}, "wait 10\nexpect level == 1\nfish 2\nquit\n");
+    if (GetParam() == "flaky") Play({}, "wait 10\nserver flaky 1\nexpect level == 1\nwait 40\nquit\n");
+    EXPECT_EQ(CloudCopy(), uploaded);
+
+    {
+        PilotOptions options;
+        options.game.dataDirectory = data.Path();
+        Pilot pilot(options);
+        pilot.Await("ViewTiny_SyncConflict", 20);
+        // The first quest of a player who starts over may be announced over it.
+        for (int second = 0; second < 20 && !Sight::PointToPress("keepCloud"); ++second) {
+            if (Sight::PointToPress("ViewTiny_Quest/**/confirm")) pilot.Tap("ViewTiny_Quest/**/confirm");
+            pilot.Wait(1);
+        }
+        pilot.Run("tap keepCloud\nwait 5\nexpect level == 20\nquit");
+    }
+    const PilotRun after = Play({}, "wait 5\nexpect level == 20\nstate\nquit\n");
+    EXPECT_EQ(after.output.find("ViewTiny_SyncConflict"), std::string::npos);
+    EXPECT_GE(CloudCopy().value("Exp", 0), uploaded.value("Exp", 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(WithTheServer, DamagedSaveJourney, testing::Values("up", "off", "flaky"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,71 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "app/Application.h"
+#include "engine/io/Files.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+// A game that could save nothing is not played: it says which folder, and stops before the title.
+TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "a file";
+    ASSERT_TRUE(Files::WriteAtomic(file, "not a folder"));
+    const std::filesystem::path output = folder.Path() / "output";
+    for (const std::filesystem::path& dataDir : {file, file / "below"}) {
+        const std::string command =
+            fmt::format("'{}' --data-dir '{}' >'{}' 2>&1", (Files::ProgramDirectory() / "nuvifin").string(),
+                        dataDir.string(), output.string());
+        const int status = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 2);
+        EXPECT_THAT(Files::Read(output).value_or(""),
+                    testing::MatchesRegex("error: cannot keep the player's files in .*a file.*\n"));
+    }
+    EXPECT_EQ(Files::Read(file), "not a folder");
+    EXPECT_EQ(Files::WhyNotWritable(folder.Path() / "new" / "folder"), std::nullopt);
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new" / "folder"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "new" / "folder"));
+}
+
+// The disk fills up: a start is refused, and a save later in play tells the player once and keeps the old
+// files.
+TEST(DataFolder, ThatFillsUpDuringPlayIsToldOnceAndAStartIsRefused) {
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.server = "off";
+    Pilot pilot(options);
+    pilot.AwaitThat("the home scene", UISceneManager::IsInMain);
+    pilot.Wait(2);
+    const std::optional<std::string> before = Files::Read(UserInfo::RootPath() + "d_main.wtf");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    EXPECT_THROW(Application::CheckDataFolder(Options{.dataDirectory = Files::DataDirectory()}),
+                 DataFolderError);
+    UserInfo::UserData().SetGold(12345);
+    for (int save = 0; save < 3; ++save) {
+        UserInfo::SaveNow("FightingEnd");
+        pilot.Wait(0.5f);
+    }
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_THAT(Sight::TextOf("ViewTiny_Common/**/content"), testing::HasSubstr("could not be saved"));
+    pilot.Run("back\nwait 1");
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common"));
+    EXPECT_EQ(Files::Read(UserInfo::RootPath() + "d_main.wtf"), before);
+}
+
+}  // namespace
+}  // namespace nv
