@@ -52,6 +52,9 @@ TEST_F(CallBoardWalk, ThePagesComeInOrderOnceARunAndLeaveTheQueueFree) {
 
     // The shop's button hands the walk to the jewel shop, which gives it back when it closes.
     pilot.Tap(std::string(kBoard) + "BtnReturn");
+    pilot.Await("ViewTiny_BuyJewel/**/close");
+    EXPECT_TRUE(ViewQueue::BiliBili());  // the queue still waits for the board
+    pilot.Tap("ViewTiny_BuyJewel/**/close");
     pilot.Await(std::string(kBoard) + "SpecialBtn");
     EXPECT_EQ(Sight::TextOf(std::string(kBoard) + "SpecialBtn"),
               LocalizationFish::Get("_Board_Fishing_Button"));
@@ -79,6 +82,7 @@ TEST_F(CallBoardWalk, ThePictureButtonGoesFishingAndARestartGreetsAgain) {
         pilot.Await(std::string(kBoard) + "BtnCloset_Only");
         pilot.Tap(std::string(kBoard) + "BtnCloset_Only");
         pilot.Tap(std::string(kBoard) + "BtnReturn");
+        pilot.Tap("ViewTiny_BuyJewel/**/close");
         pilot.Tap(std::string(kBoard) + "SpecialBtn");
         pilot.AwaitThat("the water", UISceneManager::IsInGame);
         EXPECT_FALSE(SingleView<Viewtiny_CallBoard>::IsLifeOn());
@@ -181,6 +185,8 @@ TEST_F(Feedback, WaitsForTheRegistration) {
     options.game.server = "off";
     Pilot pilot(options);
     pilot.Run("await withHead/avatar\nwait 2");
+    // Without a board the rotation of gift packs offers one first.
+    for (int left = 5; left > 0 && TinyPanelMgr::QueueSize() > 0; --left) pilot.Run("back\nwait 1");
     Open(pilot);
     Write(pilot, "no one hears this");
     EXPECT_EQ(Send(pilot), LocalizationFish::Get("_NotYetUID"));
