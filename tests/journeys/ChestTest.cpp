@@ -8,6 +8,8 @@
 
 #include "engine/core/Format.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GachaData.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/player/UserInfo.h"
@@ -110,6 +112,35 @@ TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     pilot.Tap("ViewTiny_Common/**/ok");
     pilot.Wait(1);
     EXPECT_TRUE(SingleView<ViewTiny_Chest>::Existing()->Is3DShown());
+}
+
+// The ring shows each prize of the box once, on copies of its rows, and only as many cards as there are
+// prizes.
+TEST(Chest, TheRingLeavesTheTablesRowsAsTheyAreAndFillsOnlyTheCardsThereAre) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run("home\nwait 1");
+    const GachaData& king = *GameData::GetBoxData_King(20);
+    std::vector<GachaItemData> rows;
+    for (const GachaItemData* row : king.m_listItem) rows.push_back(*row);
+    rows.push_back(rows.front());
+    rows.back().m_iMinCount = 0;
+    rows.back().m_iMaxCount = 99;
+    const std::string twice = rows.front().m_strItemID;
+    ViewTiny_Chest::SeitonChestItemList(rows);
+    const auto merged = std::ranges::find(rows, twice, &GachaItemData::m_strItemID);
+    EXPECT_EQ(std::ranges::count(rows, twice, &GachaItemData::m_strItemID), 1);
+    EXPECT_EQ(merged->m_iMinCount, 0);
+    EXPECT_EQ(merged->m_iMaxCount, 99);
+
+    const std::vector<GachaItemData*> table = king.m_listItem;
+    const size_t shortBy = table.size() - 5;
+    const_cast<GachaData&>(king).m_listItem.resize(5);
+    pilot.Run(std::string("tap toggle\ntap chest\nwait 2"));
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    EXPECT_EQ(chest->Cards().size(), 5u);
+    EXPECT_TRUE(chest->Is3DShown());
+    const_cast<GachaData&>(king).m_listItem = table;
+    EXPECT_GT(shortBy, 0u);
 }
 
 // A chest coupon from the home screen's reminder: the chest opens with it chosen, the label and the charge

@@ -36,7 +36,7 @@ namespace {
 
 void Rename(Pilot& pilot, std::string name) {
     pilot.Run("tap rename\nwait 0.3");
-    Scene::FindComponent<TextInput>()->SetValue(std::move(name));
+    Sight::Find("ViewTiny_ModifyInfo/**/input")->GetComponent<TextInput>()->SetValue(std::move(name));
     pilot.Run("tap ViewTiny_ModifyInfo/**/ok\nwait 0.5");
 }
 

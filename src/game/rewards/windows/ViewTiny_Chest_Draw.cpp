@@ -233,7 +233,7 @@ Routine ViewTiny_Chest::ShowNPC() {
 
 // ---- Prayers
 
-void ViewTiny_Chest::RefreshPrayers() {
+void ViewTiny_Chest::InitPrayCount() {
     ShowPrayers();
     GoUtil::TryServerTime(Bind(this, [this](const std::string& now) {
         RefillPrayers(now);

@@ -21,8 +21,10 @@
 #include "game/platform/SingleIOSPlugin.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
@@ -33,8 +35,9 @@ namespace nv {
 namespace {
 
 constexpr int kLowersThePrice = 1;
-constexpr float kLimitedPriceTimerY = -116;
-constexpr float kExtraGiveTimerY = -86;
+// The count-down's place under the seal: along the top of the pack, beside the seal, for either kind.
+constexpr float kLimitedPriceTimerY = 12;
+constexpr float kExtraGiveTimerY = 12;
 constexpr const char* kNoSignGlow = "OneOfTwo";
 // Shown where the server names a sign that this build does not draw.
 constexpr const char* kDefaultSign = "PayDoubleSign";
@@ -262,6 +265,11 @@ void ViewTiny_BuyJewel::In() {
     if (FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher)
         GetNode().SetLocalY(0);
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
+}
+
+void ViewTiny_BuyJewel::Out() {
+    IView_Tiny::Out();
+    if (SingleView<ViewTiny_Chest>::IsLifeOn()) SingleView<ViewTiny_Chest>::Instance()->Show3DCamera(false);
 }
 
 void ViewTiny_BuyJewel::CtrlEffObj(bool bActive) {
