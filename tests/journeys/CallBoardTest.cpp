@@ -63,6 +63,7 @@ TEST_F(CallBoardWalk, ThePagesComeInOrderOnceARunAndLeaveTheQueueFree) {
     pilot.Tap(std::string(kBoard) + "BtnCloset_Only");
     pilot.Wait(1.5f);
     EXPECT_FALSE(SingleView<Viewtiny_CallBoard>::IsLifeOn());
+    pilot.Run("dismiss");  // the packs that the rotation offers once the board has closed
     EXPECT_FALSE(ViewMask::IsLock());
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
     EXPECT_FALSE(ViewQueue::BiliBili());
