@@ -11,7 +11,11 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/social/CallBoardItemData.h"
+#include "game/shell/framework/ClickDad.h"
+#include "game/shell/resources/BuildManager.h"
+#include "game/social/windows/ViewTiny_Comment.h"
 #include "game/social/windows/ViewTiny_CommentItem.h"
+#include "game/social/windows/View_About.h"
 #include "game/social/windows/Viewtiny_CallBoard.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -191,6 +195,36 @@ TEST_F(Feedback, WaitsForTheRegistration) {
     Write(pilot, "no one hears this");
     EXPECT_EQ(Send(pilot), LocalizationFish::Get("_NotYetUID"));
     EXPECT_TRUE(IsOpen());
+}
+
+// The rate-or-complain window and the about window, which no control of this build opens.
+TEST(RateAndAbout, AnyAnswerIsKeptAndTheAboutWindowGoesWhenClosed) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("await withHead/avatar\nwait 2");
+    for (int left = 5; left > 0 && TinyPanelMgr::QueueSize() > 0; --left) pilot.Run("back\nwait 1");
+    for (const char* answer : {"roast", "good", "later", "close"}) {
+        SCOPED_TRACE(answer);
+        UserInfo::UserData().m_iEvaluateState = 0;
+        ViewTiny_Comment::Instance()->In();
+        pilot.Tap(std::string("ViewTiny_Comment/**/") + answer);
+        pilot.Wait(1);
+        EXPECT_EQ(UserInfo::UserData().m_iEvaluateState, 1);
+        EXPECT_FALSE(SingleView<ViewTiny_Comment>::IsLifeOn(true));
+        EXPECT_EQ(SingleView<ViewTiny_CommentItem>::IsLifeOn(true), answer == std::string("roast"));
+        if (SingleView<ViewTiny_CommentItem>::IsLifeOn(true)) pilot.Tap("ViewTiny_CommentItem/**/close");
+        pilot.Wait(0.5f);
+    }
+
+    const Ref<View_About> about = View_About::Instance();
+    about->In();
+    pilot.Wait(0.5f);
+    EXPECT_EQ(Sight::TextOf("View_About/**/version"), BuildManager::GetVersion());
+    EXPECT_EQ(View_About::GetText(*about->GetNode().FindDescendant("telephone")->GetComponent<ClickDad>()),
+              UserInfo::Instance().m_strCSTelephone);
+    pilot.Tap("View_About/**/ok");
+    pilot.Wait(0.5f);
+    EXPECT_FALSE(about);
+    EXPECT_FALSE(ViewMask::IsLock());
 }
 
 }  // namespace

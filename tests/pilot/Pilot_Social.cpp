@@ -2,6 +2,8 @@
 // switch the angler also closes the rankings that a landing opens.
 
 #include "game/social/FriendCtrl.h"
+#include "game/social/windows/ViewTiny_Comment.h"
+#include "game/social/windows/View_About.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 
@@ -14,7 +16,15 @@ void Friends(Pilot&, const PilotWords&, std::ostream&) {
     friends->TryShowFriend();
 }
 
-const PilotLine kLine("friends", Friends);
+void Rate(Pilot&, const PilotWords&, std::ostream&) {
+    ViewTiny_Comment::Instance()->In();
+}
+
+void About(Pilot&, const PilotWords&, std::ostream&) {
+    View_About::Instance()->In();
+}
+
+const PilotLine kLines[] = {{"friends", Friends}, {"rate", Rate}, {"about", About}};
 const AnglerPrompt kRankings("ViewTiny_Rank/**/ok");
 
 }  // namespace
