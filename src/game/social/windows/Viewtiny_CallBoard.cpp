@@ -205,7 +205,7 @@ void Viewtiny_CallBoard::EndTheWalk() {
 
 void Viewtiny_CallBoard::OfferSpecialGift() {
     if (!PreStart::FirstGuide && !ViewTiny_LevelUp::qiangzhiyindao6 && UI_HouseMenu::Instance)
-        UI_HouseMenu::Instance->SpecliGiftShow();
+        UI_HouseMenu::Instance->SpecliGiftShow(true);
     UserInfo::Instance().firstInGame = false;
 }
 
