@@ -1,5 +1,5 @@
-// The friend service's client against a scripted server: every outcome ends a caller's wait, and only a good reply
-// about the player reaches the friend data.
+// The friend service's client against a scripted server: every outcome ends a caller's wait, and only a good
+// reply about the player reaches the friend data.
 
 #include <gtest/gtest.h>
 

@@ -224,6 +224,7 @@ bool Viewtiny_CallBoard::BeginTurn() {
 void Viewtiny_CallBoard::In_(Action act) {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
     b_in = true;
+    GetNode().Find("Panel/veil")->SetActive(true);
     if (Running()) return act();  // the next page of the same showing
     ViewEffectCtrl::Show_TinyA1(this, std::move(act), kInSeconds);
 }
