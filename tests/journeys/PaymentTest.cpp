@@ -175,6 +175,39 @@ TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
     EXPECT_EQ(std::set(pool.begin(), pool.end()).size(), pool.size());
 }
 
+// Paid orders that the start's search finds: a product that the game does not know, or no longer lists, is
+// not delivered and stays open for a later start; the fireworks are saved with their order.
+TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOrder) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("await bottomRight/aquarium\nwait 6");
+    const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
+    const int player = UserInfo::SetData().IPlayerID();
+    const auto pay = [&](const std::string& product) {
+        const std::string order = payment->_TryUnuseOrder();
+        const JsonValue notice{
+            {"order", order}, {"product", product}, {"fen", 300}, {"player", player}, {"paid", true}};
+        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
+        pilot.Wait(0.5f);
+        return order;
+    };
+    const std::string unknown = pay("no_such_pack");
+    const std::string gone = pay("gift_NetConfig_gone");
+    const std::string fireworks = pay("gift_newyear_3");
+    const int before = UserInfo::UserData().m_CountFireWork;
+    payment->FindOrder();
+    pilot.Wait(2);
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, false}, {7, false}, {7, true}}));
+    EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders, std::vector{fireworks});
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common")) << "no purchase-complete dialog for nothing";
+
+    UserInfo::Instance().LoadX();
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, before + 1) << "saved";
+    payment->FindOrder();
+    pilot.Wait(2);
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, before + 1) << "once";
+    EXPECT_FALSE(Orders()[0].second);
+}
+
 TEST_F(Payment, AServerDownWhilePayingDeliversOnceItIsUpAgainAndNoServerOpensNoSheet) {
     First(Format("{0}server down\npay approve\nwait 25\nexpect jewels == {1}\nquit", kOpenOffer, kLeft));
     EXPECT_TRUE(Orders().empty()) << "the notice waits on the phone";

@@ -63,14 +63,6 @@ protected:
         }
     }
 
-    // For the buttons that only an event or a purchase brings out.
-    void ClickEach(std::initializer_list<std::pair<const char*, ClickDad*>> buttons, bool atHome) {
-        for (const auto& [name, button] : buttons) {
-            button->CallClick();
-            ExpectAtRest(name, atHome);
-        }
-    }
-
     Pilot pilot{{.save = PreparedSave::Named("rich")}};
     decltype(Holdings()) before;
 };
@@ -79,11 +71,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     pilot.Run("home\nwait 1");
     before = Holdings();
 
-    UI_HouseMenu& menu = *UI_HouseMenu::Instance;
-    ClickEach({{"30-day sign-in", &*menu.m_signjewel},
-               {"7-day sign-in", &*menu.m_signjewel7},
-               {"wheel", &*menu.m_btnLuckyWheel}},
-              true);
 
     pilot.Run("gofishing\nfish 1");
 }

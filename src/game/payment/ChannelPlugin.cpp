@@ -2,7 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
-#include "game/payment/channels/TablePlugin.h"
+#include "game/payment/channels/StorePlugins.h"
 
 namespace nv {
 
@@ -12,9 +12,7 @@ std::unique_ptr<ChannelPlugin> ChannelPlugin::Create(PayType_Online channel, And
         Log::Warning("payTypeOnline error! payTypeOnline: {}", EnumName(channel));
         return nullptr;
     }
-    auto plugin = std::make_unique<channels::TablePlugin>(*spec, bridge);
-    plugin->RegistCallback();
-    return plugin;
+    return channels::MakePlugin(*spec, bridge);
 }
 
 }  // namespace nv

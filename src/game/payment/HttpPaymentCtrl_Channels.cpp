@@ -2,13 +2,16 @@
 
 #include <memory>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/NotYet.h"
 #include "engine/scene/Time.h"
+#include "game/net/URL.h"
 #include "game/payment/AndroidPaymentQiHooPlugin.h"
 #include "game/payment/ChannelPlugin.h"
 #include "game/payment/HttpPaymentCtrl.h"
+#include "game/payment/Vivo.h"
 #include "game/payment/channels/StoreLogins.h"
+#include "game/platform/PluginsManager.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/BuildManager.h"
@@ -98,8 +101,27 @@ void HttpPaymentCtrl::PayHuawei(const PayAttr& attr) {
     }));
 }
 
-void HttpPaymentCtrl::_TryVivoOrder(PayAttr /*attr*/) {
-    NotYet("HttpPaymentCtrl::_TryVivoOrder");
+// vivo pays only with an order of its own, which names the game's order and product.
+void HttpPaymentCtrl::_TryVivoOrder(PayAttr attr) {
+    const Ref<Vivo> vivo = Vivo::Instance();
+    if (!vivo) return Log::Warning("no vivo order without the vivo component");
+    const PluginsManager::Settings& settings = PluginsManager::Current();
+    VivoOrder order;
+    order.storeId = settings.vivoStoreId;
+    order.appId = settings.vivoAppId;
+    order.notifyUrl = URL::Resolve(settings.vivoNotifyUrl);
+    order.storeOrder = attr.strOrderId + "*" + attr.strProductId;
+    order.orderAmount = fmt::format("{}.00", attr.price / 100);
+    order.orderTitle = attr.productTitle;
+    order.orderDesc = attr.productDescription;
+    Log::Info("vivo amount : {}", order.orderAmount);
+    attr.sPrice = order.orderAmount;
+    vivo->GetOrder(std::move(order), Bind(this, [this, attr](const ResVivo& answer) mutable {
+                       attr.strVivoOrderId = answer.vivoOrder;
+                       attr.strVivoSignature = answer.vivoSignature;
+                       if (ChannelPlugin* plugin = Plugin())
+                           plugin->Pay(attr, Bind(this, &HttpPaymentCtrl::_SDkCallBack));
+                   }));
 }
 
 }  // namespace nv

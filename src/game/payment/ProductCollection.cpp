@@ -5,6 +5,7 @@
 
 #include "engine/io/KeyValueStore.h"
 #include "game/activities/GameEntryTime.h"
+#include "game/activities/windows/ViewTiny_FireWorkActicity.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
@@ -15,7 +16,6 @@
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/StandardTrade.h"
-#include "game/shell/dialogs/CommonUIReminder.h"
 #include "game/shop/GiftPriceData.h"
 #include "game/shop/ListPayActive.h"
 #include "game/shop/NetConfig.h"
@@ -138,11 +138,9 @@ void AddServerGift(std::string_view id, Rewards& rewards) {
     GoUtil::Evt(std::string(id) + (gift->IsRMB != 0 ? ":Buy:Money" : ":Buy:Jewel"), "1");
 }
 
-// Saved by the delivery, which records the order with the count.
+// Counted, announced and the shop closed by the New Year's window; saved by the delivery, with the order.
 void AddFireWorks(int count) {
-    CommonUIReminder::ShowCommonMark("_SuccessPaidXinChunYanHua");
-    UserInfo::UserData().m_CountFireWork += count;
-    GoUtil::Evt("YanHua", "Pay+" + std::to_string(count));
+    ViewTiny_BuyFireWork::Deliver(count);
 }
 
 }  // namespace

@@ -9,45 +9,52 @@
 
 namespace nv::channels {
 
-// A channel plugin that its spec describes: it registers the spec's paths, builds each call's array in the
-// spec's order and money form, and hands each answer to the callback stored for it. The stored callbacks
-// stay until the next call replaces them, so a second answer reaches the same callback again.
+// A channel plugin that its spec describes: it registers the spec's answer paths, builds each call's list in
+// the spec's order and money form, and hands each answer to the callback stored for it, mapped as the spec
+// says. A stored callback stays until the next call replaces it, so a second answer to a path reaches the
+// same callback again.
 class TablePlugin : public ChannelPlugin {
 public:
     TablePlugin(const ChannelSpec& spec, AndroidPluginSdk& bridge);
 
-    void Pay(const PayAttr& attr, Answer callback) override;
-    void Login(Answer callback) override;
-    void Exit(Action quit) override;
-
-    const ChannelSpec& Spec() const { return m_spec; }
-
-    // Registers the spec's answer paths on the bridge, in order.
+    // Registers the spec's answer paths on the bridge, in order, and logs in if the store wants it at once.
     virtual void RegistCallback();
 
-    // The parameter array of a call, as text. Throws std::out_of_range for a pay point outside the codes.
-    std::string BuildArray(const CallSpec& call, const PayAttr* attr, std::string_view event = {}) const;
-    static std::string Path(std::string_view op);
+    void Pay(const PayAttr& attr, Answer callback) override;
+    void Login(Answer callback) override;
+    // For the stores whose exit answer is the player's choice: the action runs once the player confirms.
+    void Exit(Action quit) override;
+    // For the stores that tell the choice as a state (Confirm or Cancel).
+    void ExitAnswered(Answer callback);
+    void UploadInfo(std::string_view type) override;
+
+    // Any call of the spec, by its name. False if it has none, or if building or sending it failed.
+    bool Call(std::string_view name, Answer callback = {}, const PayAttr* attr = nullptr,
+              std::string_view argument = {});
+
+    const ChannelSpec& Spec() const { return m_spec; }
+    // The list that a call sends, as text. Throws std::out_of_range for a pay point outside the codes.
+    std::string BuildList(const CallSpec& call, const PayAttr* attr, std::string_view argument = {}) const;
+    std::string Path(std::string_view op) const;
 
 protected:
-    // The hooks that a store needs in code. Each default does what the frame says.
-    virtual void OnPayAnswer(int state, const std::string& msg);
-    virtual void OnLoginAnswer(int state, const std::string& msg);
-    virtual void OnExitAnswer(int state, const std::string& msg);
-
-    // Builds and sends one call under the spec's guard. False if it failed.
-    bool Send(const CallSpec& call, const PayAttr* attr, std::string_view event = {});
-    void LogAnswer(const AnswerLog& log, int state, const std::string& msg) const;
+    // Every answer of a registered path comes here.
+    virtual void OnAnswer(const Hook& hook, int state, const std::string& msg);
+    void Forward(Slot slot, int state, const std::string& msg) const;
+    const CallSpec* Find(std::string_view name) const;
 
     AndroidPluginSdk& m_bridge;
-    Answer m_actPay;
-    Answer m_actLogin;
-    Action m_actExit;
 
 private:
-    JsonValue Value(const Element& element, const PayAttr* attr, std::string_view event) const;
+    JsonValue Value(const Element& element, const PayAttr* attr, std::string_view argument) const;
+    Answer& Stored(Slot slot);
 
     const ChannelSpec& m_spec;
+    Answer m_actPay;
+    Answer m_actLogin;
+    Answer m_actExit;
+    Answer m_actKind;
+    Answer m_actOther;
 };
 
 }  // namespace nv::channels

@@ -1,0 +1,149 @@
+#include "game/activities/windows/FullGiftActivity.h"
+
+#include "engine/core/Log.h"
+#include "game/net/GoUtil.h"
+#include "game/player/UserInfo.h"
+#include "game/rewards/S_Reward.h"
+#include "game/rewards/windows/ViewTiny_CDKShow.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
+
+namespace nv {
+namespace {
+
+const FullGiftReward* TierAt(int index) {
+    const auto& gift = UserInfo::Instance().m_FullGift;
+    if (!gift || index < 0 || index >= static_cast<int>(gift->listGiftReward.size())) return nullptr;
+    return &gift->listGiftReward[index];
+}
+
+}  // namespace
+
+NV_COMPONENT(FullGiftActivity);
+
+void FullGiftActivity::OnCreate() {
+    m_Instance = this;
+    m_iAmountLv.fill(0);
+    m_listGiftReward.clear();
+}
+
+float FullGiftActivity::Progress(int total, const std::array<int, GIFT_COUNT>& thresholds) {
+    const int span = thresholds.back() - thresholds.front();
+    if (span <= 0) return total >= thresholds.back() ? 1.f : 0.f;  // two thresholds alike: no span to fill
+    return std::clamp(static_cast<float>(total - thresholds.front()) / static_cast<float>(span), 0.f, 1.f);
+}
+
+void FullGiftActivity::InitUI() {
+    const auto& gift = UserInfo::Instance().m_FullGift;
+    if (!gift || gift->listGiftReward.empty()) return;
+    m_listGiftReward = gift->listGiftReward;
+    for (const FullGiftReward& tier : m_listGiftReward) {
+        if (tier.index >= 0 && tier.index < GIFT_COUNT &&
+            tier.index < static_cast<int>(m_listGiftReward.size()))
+            m_iAmountLv[tier.index] = m_listGiftReward[tier.index].money;
+    }
+    ChangeGiftBtnState();
+    const int total = UserInfo::Instance().RechargeAmount();
+    m_lblCurrentAmount->SetText(LocalizationFish::Get(CURRENT_MONEY, total));
+    m_lblContent->SetText(LocalizationFish::Get(gift->content));
+    m_lblStartTime->SetText(gift->startTime);
+    m_lblEndTime->SetText(gift->endTime);
+    for (int tier = 0; tier < m_lblAmount.Count() && tier < GIFT_COUNT; ++tier)
+        m_lblAmount[tier]->SetText(std::to_string(m_iAmountLv[tier]) + LocalizationFish::Get("_ChinaYuan"));
+    m_Slider->SetValue(Progress(total, m_iAmountLv));
+    for (int tier = 0; tier < GIFT_COUNT && tier < m_btnGift.Count(); ++tier) {
+        m_btnGift[tier]->onClick.Set(this, &FullGiftActivity::ShowGift, tier);
+        m_btnGiftLight[tier]->onClick.Set(this, &FullGiftActivity::Claim, tier);
+    }
+    ShowButtons();
+}
+
+void FullGiftActivity::ShowButtons() {
+    const std::array<int, UserInfo::kGiftButtons> states = UserInfo::Instance().GiftBtnState();
+    for (int tier = 0; tier < GIFT_COUNT && tier < m_btnGift.Count(); ++tier) {
+        m_btnGift[tier]->GetNode().SetActive(states[tier] != kReached);
+        m_btnGift[tier]->SetIsEnabled(states[tier] != kClaimed);
+        m_btnGiftLight[tier]->GetNode().SetActive(states[tier] == kReached);
+    }
+}
+
+void FullGiftActivity::ChangeGiftBtnState() {
+    UserInfo& user = UserInfo::Instance();
+    std::array<int, UserInfo::kGiftButtons> states = user.GiftBtnState();
+    const int total = user.RechargeAmount();
+    bool changed = false;
+    for (int tier = 0; tier < GIFT_COUNT && tier < static_cast<int>(m_listGiftReward.size()); ++tier) {
+        if (total < m_iAmountLv[tier]) break;
+        if (states[tier] == kBelow) {
+            states[tier] = kReached;
+            changed = true;
+        }
+    }
+    if (changed) user.SetGiftBtnState(states);
+}
+
+void FullGiftActivity::Claim(int index) {
+    if (GiveGiftReward(index).empty() && !TierAt(index)) return;
+    ShowButtons();
+}
+
+std::vector<RewardItem> FullGiftActivity::GiveGiftReward(int index) {
+    UserInfo& user = UserInfo::Instance();
+    std::array<int, UserInfo::kGiftButtons> states = user.GiftBtnState();
+    const FullGiftReward* tier = TierAt(index);
+    if (!tier || index >= GIFT_COUNT || states[index] != kReached) return {};
+    // The tier is claimed in the same save as its rewards.
+    states[index] = kClaimed;
+    user.SetGiftBtnState(states);
+    std::vector<RewardItem> rewards = ParseReward(tier->listPropReward);
+    S_Reward::Judge(rewards);
+    UserInfo::SaveNow("Manzen");
+    GoUtil::Evt("FullGift" + std::to_string(index), "1");
+    if (m_Instance) m_Instance->ShowGiftInfo(rewards, true);
+    return rewards;
+}
+
+void FullGiftActivity::ShowGift(int index) {
+    const FullGiftReward* tier = TierAt(index);
+    ShowGiftInfo(tier ? ParseReward(tier->listPropReward) : std::vector<RewardItem>{}, false);
+}
+
+void FullGiftActivity::ShowGiftInfo(const std::vector<RewardItem>& listReward, bool isGetReward) {
+    std::vector<ViewTiny_CDKShow::exchangeitem> items;
+    for (const RewardItem& reward : listReward) {
+        const char* id = reward.m_eRewardType == RewardType::gold    ? "Ie_gold_01"
+                         : reward.m_eRewardType == RewardType::jewel ? "Ie_jewel_01"
+                         : reward.m_eRewardType == RewardType::exp   ? "Ie_exp_01"
+                                                                     : nullptr;
+        items.push_back({id ? id : reward.m_strItemId, reward.m_iCount});
+    }
+    const Ref<ViewTiny_CDKShow> window = SingleView<ViewTiny_CDKShow>::New();
+    if (isGetReward) {
+        window->SetTitleOnPayment(false);
+        window->SetTitleSprite(REWARD_TITLE_SPRITE);
+    } else {
+        window->SetTitleOnPayment(true);
+        window->SetTitleLabel(LocalizationFish::Get(REWARD_TITLE_LABEL));
+        window->IsGetReward(false);
+    }
+    window->Show(items);
+}
+
+std::vector<RewardItem> FullGiftActivity::ParseReward(const std::vector<RewardItemConfig>& list) {
+    std::vector<RewardItem> rewards;
+    for (const RewardItemConfig& config : list) {
+        if (config.m_iRewardType < 0 || config.m_iRewardType > static_cast<int>(RewardType::EtcItem)) {
+            Log::Warning("a recharge gift of unknown type {} is left out", config.m_iRewardType);
+            continue;
+        }
+        rewards.push_back({.m_eRewardType = static_cast<RewardType>(config.m_iRewardType),
+                           .m_iCount = config.m_iCount,
+                           .m_iUpgrade = config.m_iUpgrade,
+                           .m_strItemId = config.m_strItemId,
+                           .m_strEvtDesc = config.m_strEvtDesc,
+                           .isDoubleFirst = config.isDoubleFirst != 0});
+    }
+    return rewards;
+}
+
+}  // namespace nv

@@ -1,0 +1,74 @@
+// The recharge gifts: which tiers the total reaches, that a tier is claimed once in the save that pays it,
+// and that a new run of the event starts afresh.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../support/TestPlayer.h"
+#include "game/activities/windows/FullGiftActivity.h"
+#include "game/net/ActivityFeed.h"
+
+namespace nv {
+namespace {
+
+class RechargeGiftTest : public testing::Test {
+protected:
+    void SetUp() override {
+        auto gift = std::make_shared<FullGift>();
+        gift->tag = 1;
+        for (const int money : {10, 50, 100, 500}) {
+            gift->listGiftReward.push_back({.listPropReward = {{.m_iRewardType = 2, .m_iCount = money}},
+                                            .money = money,
+                                            .index = static_cast<int>(gift->listGiftReward.size())});
+        }
+        user.m_FullGift = gift;
+        user.IsFullGiftActivity = true;
+    }
+
+    TestPlayer player{PreparedSave::Named("rich")};
+    UserInfo& user = player.user;
+};
+
+TEST_F(RechargeGiftTest, TheBarSpansTheThresholdsAndTwoAlikeDoNotBreakIt) {
+    EXPECT_FLOAT_EQ(FullGiftActivity::Progress(60, {10, 50, 100, 500}), 50.f / 490);
+    EXPECT_FLOAT_EQ(FullGiftActivity::Progress(60, {0, 0, 0, 0}), 1);
+    EXPECT_FLOAT_EQ(FullGiftActivity::Progress(0, {10, 10, 10, 10}), 0);
+}
+
+TEST_F(RechargeGiftTest, AReachedTierIsPaidOnceAndClaimedInTheSameSave) {
+    user.FullGive(60);
+    user.SetGiftBtnState({FullGiftActivity::kReached, FullGiftActivity::kReached, 0, 0});
+    UserInfo::SaveNow();
+    const int jewels = player.data.Jewel();
+
+    EXPECT_TRUE(FullGiftActivity::GiveGiftReward(2).empty()) << "100 is not reached";
+    EXPECT_TRUE(FullGiftActivity::GiveGiftReward(7).empty()) << "no such tier";
+    const pid_t child = fork();
+    if (child == 0) {
+        FullGiftActivity::GiveGiftReward(1);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    TestPlayer::Restart();
+    EXPECT_EQ(player.data.Jewel(), jewels + 50);
+    EXPECT_EQ(user.GiftBtnState()[1], FullGiftActivity::kClaimed);
+    EXPECT_EQ(user.RechargeAmount(), 60) << "kept over the restart";
+    SetUp();
+    EXPECT_TRUE(FullGiftActivity::GiveGiftReward(1).empty()) << "claimed once";
+    EXPECT_EQ(player.data.Jewel(), jewels + 50);
+}
+
+TEST_F(RechargeGiftTest, OnlyTheRunningEventCountsWhatIsPaid) {
+    user.IsFullGiftActivity = false;
+    user.FullGive(30);
+    EXPECT_EQ(user.RechargeAmount(), 0);
+    user.IsFullGiftActivity = true;
+    user.FullGive(30);
+    EXPECT_EQ(user.RechargeAmount(), 30);
+}
+
+}  // namespace
+}  // namespace nv
