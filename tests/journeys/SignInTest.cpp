@@ -8,6 +8,7 @@
 #include "game/rewards/windows/JewelSignIn.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
@@ -30,6 +31,8 @@ const Calendar kCalendars[] = {
 };
 
 PilotOptions Live(const std::filesystem::path& data = {}) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     return {.game = {.dataDirectory = data, .serverConfig = standin::ServerConfig::ShippedFile()},
             .save = data.empty() ? std::optional(PreparedSave::Named("rich")) : std::nullopt};
 }
@@ -97,10 +100,10 @@ TEST(SignInAfterAKill, ASignInIsKeptWhole) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         const TemporaryFolder data;
-        const PilotRun first =
-            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
-                          standin::ServerConfig::ShippedFile().string()},
-                         "home\nwait 2\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
+        const PilotRun first = PilotRun::Of(
+            {"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
+             standin::ServerConfig::ShippedFile().string()},
+            std::string("callboard off\nhome\nwait 2\n") + Open(c) + "tap " + c.window + "/**/sign\nkill");
         ASSERT_EQ(first.exitCode, 0) << first.output;
 
         Pilot pilot(Live(data.Path()));

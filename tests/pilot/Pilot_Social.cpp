@@ -1,6 +1,7 @@
 // `friends`: opens the friend window, as a control of the game would; it needs `--dev Daddy`. With that
 // switch the angler also closes the rankings that a landing opens.
 
+#include "game/social/CallBoardItemData.h"
 #include "game/social/FriendCtrl.h"
 #include "game/social/windows/ViewTiny_Comment.h"
 #include "game/social/windows/View_About.h"
@@ -24,7 +25,13 @@ void About(Pilot&, const PilotWords&, std::ostream&) {
     View_About::Instance()->In();
 }
 
-const PilotLine kLines[] = {{"friends", Friends}, {"rate", Rate}, {"about", About}};
+void CallBoard(Pilot&, const PilotWords& words, std::ostream&) {
+    const std::string& state = words.Text(0);
+    if (state != "on" && state != "off") throw PilotFailure("the call board is on or off");
+    CallBorad_QueueAndData::isignore = state == "off";
+}
+
+const PilotLine kLines[] = {{"friends", Friends}, {"rate", Rate}, {"about", About}, {"callboard", CallBoard}};
 const AnglerPrompt kRankings("ViewTiny_Rank/**/ok");
 
 }  // namespace
