@@ -8,6 +8,7 @@
 #include "game/rewards/windows/JewelSignIn.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
@@ -30,6 +31,8 @@ const Calendar kCalendars[] = {
 };
 
 PilotOptions Live(const std::filesystem::path& data = {}) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     return {.game = {.dataDirectory = data, .serverConfig = standin::ServerConfig::ShippedFile()},
             .save = data.empty() ? std::optional(PreparedSave::Named("rich")) : std::nullopt};
 }
