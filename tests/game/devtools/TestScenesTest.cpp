@@ -60,6 +60,24 @@ TEST(TestScenes, AChangeOfTheDragOfMoreThanThreeTurnsTheCube) {
     EXPECT_NEAR(std::remainder(turner->GetNode().EulerAngles().y - yaw + 120, 360.0f), 0, 0.01f);
 }
 
+// A drag to the right and a release draw the row one slot on; the card that was left of the middle is there.
+TEST(TestScenes, TheCarouselComesToRestOnTheNextCardAndFreesTheInput) {
+    Pilot pilot({.game = {.firstScene = "TestDrag"}});
+    pilot.Wait(0.5f);
+    const Ref<TestDrag> carousel = Scene::FindComponent<TestDrag>();
+    int finished = -1;
+    carousel->OnFinish = [&](int index) { finished = index; };
+    carousel->OnPress(true);
+    carousel->OnDrag(30);
+    carousel->OnPress(false);
+    EXPECT_TRUE(ViewMask::IsLock());
+    pilot.Wait(2);
+    EXPECT_FALSE(carousel->IsAttracting());
+    EXPECT_FLOAT_EQ(carousel->Target->LocalPosition().x, 200);
+    EXPECT_EQ(finished, 0) << "the first card stood one slot left of the middle";
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
 TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {
     Pilot pilot({.game = {.firstScene = "TestLog"}});
     pilot.Wait(0.5f);
