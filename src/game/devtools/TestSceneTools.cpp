@@ -9,13 +9,17 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Widget.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
@@ -28,6 +32,7 @@ NV_COMPONENT(TestAroundUpdate);
 NV_COMPONENT(TestRenameFile);
 NV_COMPONENT(TestCubeAround);
 NV_COMPONENT(TestDrag);
+NV_COMPONENT(TestGodBlack);
 NV_COMPONENT(TestRod);
 NV_COMPONENT(TextToJson);
 
@@ -227,6 +232,67 @@ Routine TestDrag::CenterOnRoutine(int type) {
     m_bAttract = true;
     m_bCentring = true;
     speed2 = 1;
+}
+
+void TestGodBlack::OnCreate() {
+    for (int i = 0; i < 4; ++i) {
+        _arrTmTemp[i] = GetNode().FindDescendant("ray" + std::to_string(i));
+        _arrTmAnchor[i] = GetNode().FindDescendant("anchor" + std::to_string(i));
+    }
+    _tmTarget = GetNode().FindDescendant("target");
+    m_sprTargetPhantom = GetNode().FindDescendant("phantom");
+}
+
+void TestGodBlack::Init() {
+    const Vec2 screen{PreStart::fScreenWidth(), PreStart::fScrrenHeight()};
+    for (const Ref<Node>& ray : _arrTmTemp) {
+        if (const auto children = ray->Children(); !children.empty())
+            children.front()->GetComponent<Widget>()->SetSize(screen);
+    }
+    if (const Ref<Node> collider = GetNode().Find("Panel/bgCollider")) {
+        collider->GetComponent<Widget>()->SetSize(screen + Vec2(20, 20));
+        collider->GetOrAddComponent<HitArea>()->onClick.Set(this, &TestGodBlack::OpenOnce);
+    }
+    if (const auto panel = GetNode().GetComponentInChildren<Panel>()) panel->SetDepth(kPanelDepth);
+    GetNode().SetActive(false);
+    for (int i = 0; i < 4; ++i) _arrTmTemp[i]->SetLocalPosition(_arrTmAnchor[i]->LocalPosition());
+}
+
+void TestGodBlack::OpenOnce() {
+    if (m_bBursting || !m_sprTargetPhantom || !m_sprTargetPhantom->IsActive()) return;
+    const auto phantom = m_sprTargetPhantom->GetComponent<Widget>();
+    const Ref<Node> parent = m_sprTargetPhantom->Parent();
+    if (!phantom || phantom->Alpha() < 1 || (parent && parent->LocalScale().x < 1)) return;
+    m_bBursting = true;
+    StartRoutine(Burst());
+}
+
+Routine TestGodBlack::Burst() {
+    const Vec3 centre = _tmTarget->LocalPosition();
+    const std::array<Vec3, 4> corners{Vec3{-_fOffsetX, _fOffsetY, 0}, Vec3{_fOffsetX, _fOffsetY, 0},
+                                      Vec3{-_fOffsetX, -_fOffsetY, 0}, Vec3{_fOffsetX, -_fOffsetY, 0}};
+    std::vector<Tween> flights;
+    for (int i = 0; i < 4; ++i) {
+        _arrTmTemp[i]->SetLocalPosition(_arrTmAnchor[i]->LocalPosition());
+        flights.push_back(
+            TweenPosition(_arrTmTemp[i], centre + corners[i], _fDuration).SetEase(Ease::InQuad));
+    }
+    co_await Until([flights] { return std::ranges::all_of(flights, &Tween::IsDone); });
+    std::vector<Tween> fades;
+    for (const Ref<Node>& ray : _arrTmTemp) {
+        const auto children = ray->Children();
+        if (children.empty()) continue;
+        const auto sprite = children.front()->GetComponent<Widget>();
+        sprite->SetAlpha(0.5f);
+        fades.push_back(TweenAlpha(sprite, 0, _fDuration / 2).SetEase(Ease::InQuad));
+    }
+    co_await Until([fades] { return std::ranges::all_of(fades, &Tween::IsDone); });
+    for (int i = 0; i < 4; ++i) {
+        _arrTmTemp[i]->SetLocalPosition(_arrTmAnchor[i]->LocalPosition());
+        if (const auto children = _arrTmTemp[i]->Children(); !children.empty())
+            children.front()->GetComponent<Widget>()->SetAlpha(0.5f);
+    }
+    m_bBursting = false;
 }
 
 std::filesystem::path TestRenameFile::SourceFolder() {

@@ -116,6 +116,31 @@ private:
     bool m_bUpdating = false;
 };
 
+// A burst from the centre to the four corners: four sprites fly out and fade, then wait at their anchors
+// for the next tap, which counts only while the watched sprite is fully shown.
+class TestGodBlack : public Component {
+public:
+    float _fOffsetX = 128;
+    float _fOffsetY = 128;
+    float _fDuration = 0.42f;
+    static constexpr int kPanelDepth = 109;
+
+    void Init();
+    void OpenOnce();
+    bool IsBursting() const { return m_bBursting; }
+
+    std::array<Ref<Node>, 4> _arrTmTemp;
+    std::array<Ref<Node>, 4> _arrTmAnchor;
+    Ref<Node> _tmTarget;
+    Ref<Node> m_sprTargetPhantom;
+
+private:
+    void OnCreate() override;
+    Routine Burst();
+
+    bool m_bBursting = false;
+};
+
 // Copies numbered pictures from a source folder to a destination folder in a fixed order, both under the
 // data folder's TempFiles/Rename/.
 class TestRenameFile : public Component {

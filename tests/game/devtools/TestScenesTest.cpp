@@ -78,6 +78,24 @@ TEST(TestScenes, TheCarouselComesToRestOnTheNextCardAndFreesTheInput) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+TEST(TestScenes, TheBurstFliesToTheCornersFadesAndComesBack) {
+    Pilot pilot({.game = {.firstScene = "TestGodBlack"}});
+    pilot.Wait(0.5f);
+    const Ref<TestGodBlack> burst = Scene::FindComponent<TestGodBlack>();
+    burst->Init();
+    EXPECT_FALSE(burst->GetNode().IsActive());
+    burst->GetNode().SetActive(true);
+    burst->OpenOnce();
+    EXPECT_TRUE(burst->IsBursting());
+    burst->OpenOnce();  // ignored while it runs
+    pilot.Wait(0.3f);
+    EXPECT_GT(burst->_arrTmTemp[1]->LocalPosition().x, 0);
+    EXPECT_GT(burst->_arrTmTemp[1]->LocalPosition().y, 0);
+    pilot.Wait(1);
+    EXPECT_FALSE(burst->IsBursting());
+    EXPECT_EQ(burst->_arrTmTemp[1]->LocalPosition(), burst->_arrTmAnchor[1]->LocalPosition());
+}
+
 TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {
     Pilot pilot({.game = {.firstScene = "TestLog"}});
     pilot.Wait(0.5f);
