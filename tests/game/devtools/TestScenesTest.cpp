@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Picture.h"
 #include "game/devtools/FishAnimation.h"
 #include "game/devtools/TestConsole.h"
 #include "game/devtools/TestSceneTools.h"
@@ -94,6 +96,21 @@ TEST(TestScenes, TheBurstFliesToTheCornersFadesAndComesBack) {
     pilot.Wait(1);
     EXPECT_FALSE(burst->IsBursting());
     EXPECT_EQ(burst->_arrTmTemp[1]->LocalPosition(), burst->_arrTmAnchor[1]->LocalPosition());
+}
+
+TEST(TestScenes, TheCamerasDrawIntoTheTexturesThatThePicturesShow) {
+    Pilot pilot({.game = {.firstScene = "TestRender"}});
+    pilot.Wait(0.5f);
+    const auto small = Scene::Find("rtCamera")->GetComponent<Camera>()->target;
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Width(), 256);
+    EXPECT_TRUE(small->HasDepth());
+    EXPECT_EQ(Scene::Find("screen")->GetComponent<Picture>()->GetTexture(), small);
+    const auto big = Scene::Find("bigCamera")->GetComponent<Camera>()->target;
+    EXPECT_EQ(big->Width(), 1024);
+    EXPECT_FALSE(big->HasDepth());
+    EXPECT_EQ(Scene::Find("plain2")->GetComponent<Picture>()->GetTexture(), big);
+    pilot.Run("shot " + (std::filesystem::temp_directory_path() / "render-scene.png").string());
 }
 
 TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {
