@@ -254,13 +254,14 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
     ProductCollection::ParsePaymentInfo(id, lines, rewards);
     if (!Show(id, lines, rewards)) return Outcome::Nothing;
 
+    // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
     GoUtil::Pay(ProductCollection::PriceOf(id), id);
     S_Reward::Judge(rewards);
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
     UserInfo::SaveNow("FaHuo");
     ReportMoney(rewards);
     AchievementInfo::RefreshAchvPayMoney();
-    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     return Outcome::Granted;
 }
 
