@@ -25,6 +25,7 @@ NV_COMPONENT(TestChatScene);
 NV_COMPONENT(Test_KillOrder);
 NV_COMPONENT(TestAroundUpdate);
 NV_COMPONENT(TestRenameFile);
+NV_COMPONENT(TestCubeAround);
 NV_COMPONENT(TestRod);
 NV_COMPONENT(TextToJson);
 
@@ -101,6 +102,35 @@ void TestAroundUpdate::OnUpdate() {
         GetNode().SetLocalRotation(target);
         m_bTurning = false;
     }
+}
+
+void TestCubeAround::OnCreate() {
+    if (!TmAround) TmAround = GetNode();
+    if (const Ref<Node> area = Scene::Find("drag")) {
+        if (const auto hits = area->GetComponent<HitArea>())
+            hits->onDrag.Add(this, [this](Vec2 delta) { OnDrag(delta.x); });
+    }
+}
+
+void TestCubeAround::OnDrag(float deltaX) {
+    if (m_bTurning) return;
+    const float change = deltaX - m_lastDelta;
+    m_lastDelta = deltaX;
+    if (std::fabs(change) <= kLeastChange) return;
+    Vec3 angles = TmAround->EulerAngles();
+    angles.y += change > 0 ? -TestAroundUpdate::kStep : TestAroundUpdate::kStep;
+    m_bTurning = true;
+    StartRoutine(Turn(Euler(angles)));
+}
+
+Routine TestCubeAround::Turn(Quat target) {
+    while (std::fabs(std::remainder(TmAround->EulerAngles().y - ToEuler(target).y, 360.0f)) >= 0.001f) {
+        TmAround->SetRotation(Slerp(TmAround->Rotation(), target, Time::Delta() * 10));
+        co_await NextFrame();
+    }
+    TmAround->SetRotation(target);
+    co_await NextFrame();
+    m_bTurning = false;
 }
 
 std::filesystem::path TestRenameFile::SourceFolder() {

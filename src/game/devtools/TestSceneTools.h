@@ -63,6 +63,25 @@ private:
     Vec3 m_target{};
 };
 
+// The same with its own rules: a change of the drag of more than 3 against the last one turns TmAround by a
+// third of a turn, in world space by spherical steps, and the next drag counts a frame after the turn.
+class TestCubeAround : public Component {
+public:
+    static constexpr float kLeastChange = 3;
+
+    void OnDrag(float deltaX);
+    bool IsTurning() const { return m_bTurning; }
+
+    Ref<Node> TmAround;
+
+private:
+    void OnCreate() override;
+    Routine Turn(Quat target);
+
+    bool m_bTurning = false;
+    float m_lastDelta = 0;
+};
+
 // Copies numbered pictures from a source folder to a destination folder in a fixed order, both under the
 // data folder's TempFiles/Rename/.
 class TestRenameFile : public Component {

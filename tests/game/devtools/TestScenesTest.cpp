@@ -28,7 +28,8 @@ TEST_P(TestScene, OpensByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TestScene,
-                         testing::Values("TestSounds", "TestLog", "TestAround", "TestFishAnimate"));
+                         testing::Values("TestSounds", "TestLog", "TestAround", "TestCube",
+                                         "TestFishAnimate"));
 
 TEST(TestScenes, ASidewaysDragTurnsTheFishByAThirdOfATurnAndASmallOneDoesNothing) {
     Pilot pilot({.game = {.firstScene = "TestAround"}});
@@ -43,6 +44,20 @@ TEST(TestScenes, ASidewaysDragTurnsTheFishByAThirdOfATurnAndASmallOneDoesNothing
     pilot.Wait(3);
     EXPECT_FALSE(turner->IsTurning());
     EXPECT_NEAR(std::remainder(turner->GetNode().LocalEuler().y - yaw - 120, 360.0f), 0, 0.01f);
+}
+
+TEST(TestScenes, AChangeOfTheDragOfMoreThanThreeTurnsTheCube) {
+    Pilot pilot({.game = {.firstScene = "TestCube"}});
+    pilot.Wait(0.5f);
+    const Ref<TestCubeAround> turner = Scene::FindComponent<TestCubeAround>();
+    const float yaw = turner->GetNode().EulerAngles().y;
+    turner->OnDrag(3);  // a change of 3 is not enough
+    EXPECT_FALSE(turner->IsTurning());
+    turner->OnDrag(7);
+    EXPECT_TRUE(turner->IsTurning());
+    pilot.Wait(3);
+    EXPECT_FALSE(turner->IsTurning());
+    EXPECT_NEAR(std::remainder(turner->GetNode().EulerAngles().y - yaw + 120, 360.0f), 0, 0.01f);
 }
 
 TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -88,6 +89,13 @@ private:
     void onLoginOk(const std::string& content, const std::string& token);
     void ClearQueues();
     void _NextState(NetLoopCheckState next);
+    void _Connect();
+    void _Nil() {}
+    void _WaitLogin();
+
+    // The per-frame check of each NetLoopCheckState.
+    static constexpr std::array<void (ClientX::*)(), 3> ActLoopCheck{&ClientX::_Connect, &ClientX::_Nil,
+                                                                     &ClientX::_WaitLogin};
     std::shared_ptr<WebSocket> Socket() const;
 
     std::string strUrlMain;
