@@ -68,6 +68,7 @@ TEST_F(CallBoardWalk, ThePagesComeInOrderOnceARunAndLeaveTheQueueFree) {
     pilot.Tap(std::string(kBoard) + "BtnCloset_Only");
     pilot.Wait(1.5f);
     EXPECT_FALSE(SingleView<Viewtiny_CallBoard>::IsLifeOn());
+    pilot.Run("dismiss");  // the packs that the rotation offers once the board has closed
     EXPECT_FALSE(ViewMask::IsLock());
     EXPECT_FALSE(UserInfo::Instance().firstInGame);
     for (int left = 5; left > 0 && TinyPanelMgr::QueueSize() > 0; --left) pilot.Run("back\nwait 1");

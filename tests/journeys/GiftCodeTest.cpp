@@ -17,7 +17,7 @@
 namespace nv {
 namespace {
 
-constexpr const char* kOpenSettings = "home\nwait 1\ntap withHead/avatar\nwait 1\n";
+constexpr const char* kOpenSettings = "home\nwait 1\ndismiss\ntap withHead/avatar\nwait 1\n";
 
 std::string TypeAndRedeem(const std::string& code) {
     return "tap code\ntype " + code + "\nwait 0.2\ntap exchange\nwait 1\n";
@@ -49,7 +49,7 @@ TEST(GiftCodeRestart, TheItemsOfACodeAreKeptThoughTheGameIsKilledBeforeTheListIs
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     Pilot pilot(Live(data.Path()));
-    pilot.Run("home\nwait 1");
+    pilot.Run("home\nwait 1\ndismiss");
     const SaveData_UserInfo& saved = UserInfo::UserData();
     const PreparedSave rich = PreparedSave::Named("rich");
     EXPECT_EQ(saved.Jewel(), rich.jewels + 200);

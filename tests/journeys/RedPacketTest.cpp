@@ -19,7 +19,7 @@ namespace {
 
 const DateTime kSecondDay{2027, 2, 6, 10, 0, 0};
 constexpr const char* kToThePackets =
-    "home\nwait 1\nnewyear knots 25\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5\n";
+    "home\nwait 1\ndismiss\nnewyear knots 25\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5\n";
 
 PilotOptions Live(const std::filesystem::path& data = {}) {
     CallBorad_QueueAndData::isignore =
@@ -48,7 +48,7 @@ TEST(RedPacket, TodaysPacketOpensForItsKnotsOnceAndStaysOpenedAfterARestart) {
         ASSERT_EQ(first.exitCode, 0) << first.output;
     }
     Pilot pilot(Live(data.Path()));
-    pilot.Run("home\nwait 1");
+    pilot.Run("home\nwait 1\ndismiss");
     const SaveData_UserInfo& saved = UserInfo::UserData();
     const RedPackData* packet = nullptr;
     for (const auto& row : GameData::m_ListRedPack) {
@@ -75,7 +75,7 @@ TEST(RedPacket, TodaysPacketOpensForItsKnotsOnceAndStaysOpenedAfterARestart) {
 
 TEST(RedPacket, TooFewKnotsLeaveTheButtonCoveredAndNothingChanges) {
     Pilot pilot(Live());
-    pilot.Run("home\nwait 1\nnewyear knots 9\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5");
+    pilot.Run("home\nwait 1\ndismiss\nnewyear knots 9\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5");
     const Ref<ViewTiny_RedpacketActivity> window = SingleView<ViewTiny_RedpacketActivity>::Existing();
     ASSERT_TRUE(window);
     const Ref<RedPackItem> first = window->Cards().front();

@@ -53,7 +53,7 @@ TEST(SignIn, EachCalendarPaysOnceAServerDayAndTheNextDayPaysTheNext) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         Pilot pilot(Live());
-        pilot.Run("home\nwait 2");
+        pilot.Run("home\nwait 2\ndismiss");
         SaveData_UserInfo& data = UserInfo::UserData();
         const int jewels = data.Jewel();
 
@@ -83,7 +83,7 @@ TEST(SignIn, WithTheServerDownNothingIsPaid) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         Pilot pilot(Live());
-        pilot.Run("home\nwait 2");
+        pilot.Run("home\nwait 2\ndismiss");
         const int jewels = UserInfo::UserData().Jewel();
         pilot.Run(std::string("server down\ntap ") + c.button + "\nwait 0.5");
         EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"), LocalizationFish::Get("_Net_ConnetFailed"));
@@ -100,14 +100,14 @@ TEST(SignInAfterAKill, ASignInIsKeptWhole) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         const TemporaryFolder data;
-        const PilotRun first = PilotRun::Of(
-            {"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
-             standin::ServerConfig::ShippedFile().string()},
-            std::string("callboard off\nhome\nwait 2\n") + Open(c) + "tap " + c.window + "/**/sign\nkill");
+        const PilotRun first =
+            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
+                          standin::ServerConfig::ShippedFile().string()},
+                         std::string("callboard off\nhome\nwait 2\ndismiss\n") + Open(c) + "tap " + c.window + "/**/sign\nkill");
         ASSERT_EQ(first.exitCode, 0) << first.output;
 
         Pilot pilot(Live(data.Path()));
-        pilot.Run("home\nwait 2");
+        pilot.Run("home\nwait 2\ndismiss");
         const SaveData_UserInfo& saved = UserInfo::UserData();
         const int paid = saved.Jewel() - PreparedSave::Named("rich").jewels;
         EXPECT_EQ(paid, saved.*c.kept * c.firstDay);
