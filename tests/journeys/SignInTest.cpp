@@ -103,8 +103,7 @@ TEST(SignInAfterAKill, ASignInIsKeptWhole) {
         const PilotRun first =
             PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
                           standin::ServerConfig::ShippedFile().string()},
-                         std::string("callboard off\nhome\nwait 2\ndismiss\n") + Open(c) + "tap " + c.window +
-                             "/**/sign\nkill");
+                         "home\nwait 2\ndismiss\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
         ASSERT_EQ(first.exitCode, 0) << first.output;
 
         Pilot pilot(Live(data.Path()));
