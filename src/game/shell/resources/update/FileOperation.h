@@ -12,6 +12,8 @@
 
 namespace nv {
 
+class JSONObject;
+
 struct stFileName {
     std::string strFileMD5Content;  // in lower case
     bool bForceUpdate = false;
@@ -35,13 +37,18 @@ std::optional<std::string> GetFileMD5Content(const std::string& strFile);
 
 }  // namespace FileOperation
 
-// One file to fetch.
+// One file to fetch: from the resource lists, or from the socket's download notice.
 struct PS0002DownFile {
     std::string name;
     std::string url;
-    std::string md5;
+    std::string md5;  // in hexadecimal
     int size = 0;
     FileType fileType = FileType::FishPatches;
+
+    // From the notice's JSON; missing members read as the empty text and 0.
+    void Read(const JSONObject& json);
+    // What follows the last '/'; all of it without one.
+    static std::string _GetFileName(const std::string& url);
 };
 
 // Sorts a full list into the files that the device has, and those that it should fetch.
