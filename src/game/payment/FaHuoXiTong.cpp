@@ -270,6 +270,8 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
     S_Reward::Judge(rewards);
     UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
+    // The recharge total counts the payment in the same save as its grant.
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     UserInfo::SaveNow("FaHuo");
     ReportMoney(rewards);
     AchievementInfo::RefreshAchvPayMoney();
