@@ -257,10 +257,11 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
     GoUtil::Pay(ProductCollection::PriceOf(id), id);
     S_Reward::Judge(rewards);
     if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
+    // The recharge total counts the payment in the same save as its grant.
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     UserInfo::SaveNow("FaHuo");
     ReportMoney(rewards);
     AchievementInfo::RefreshAchvPayMoney();
-    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     return Outcome::Granted;
 }
 

@@ -44,8 +44,8 @@ public:
 
     static Ref<HttpPaymentCtrl> Instance() { return _instance; }
 
-    // `place` names the gift window that the purchase began in, or is empty.
-    static void Pay(TPayMsg request, std::string place);
+    // `giftShowPlace` names the gift window that the purchase began in, or is empty; nothing reads it.
+    static void Pay(TPayMsg request, std::string giftShowPlace);
 
     // The attempt for a request: its price in fen, rounded half to even.
     static PayAttr ParsePayAttr(const TPayMsg& tPaymsg);

@@ -111,7 +111,13 @@ bool ViewTiny_Chest::Is3DShown() const {
     return _UI3DCamera && _UI3DCamera->depth == kCameraShown && m_3D && m_3D->IsActiveInTree();
 }
 
+// Other popups call this as they close, also after the chests have closed: the ring comes back only while the
+// window is there.
 void ViewTiny_Chest::Show3DCamera(bool isAlphaHide) {
+    if (GetNode().IsActiveInTree()) ShowRing(isAlphaHide);
+}
+
+void ViewTiny_Chest::ShowRing(bool isAlphaHide) {
     if (!_UI3DCamera) return;
     _UI3DCamera->depth = kCameraShown;
     if (m_3D) m_3D->SetActive(true);
@@ -136,7 +142,7 @@ void ViewTiny_Chest::TryMark() {
 // ---- Opening and leaving
 
 void ViewTiny_Chest::In() {
-    Show3DCamera(false);
+    ShowRing(false);
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::GoChest);
     IView_Tiny::In();
     SetPanelDepth(kDepth);
