@@ -7,7 +7,7 @@
 
 #include "engine/io/JsonRecord.h"
 #include "game/foundation/JSONObject.h"
-#include "game/shell/resources/update/FileOperation.h"  // PS0002DownFile, which the download notice lists
+#include "game/shell/resources/update/FileOperation.h"
 
 namespace nv {
 

@@ -12,8 +12,6 @@
 
 namespace nv {
 
-class JSONObject;
-
 struct stFileName {
     std::string strFileMD5Content;  // in lower case
     bool bForceUpdate = false;
@@ -37,15 +35,17 @@ std::optional<std::string> GetFileMD5Content(const std::string& strFile);
 
 }  // namespace FileOperation
 
-// One file to fetch: from the resource lists, or from the socket's download notice.
+class JSONObject;
+
+// One file to fetch. The socket's download notice describes files in the same record.
 struct PS0002DownFile {
     std::string name;
     std::string url;
-    std::string md5;  // in hexadecimal
+    std::string md5;
     int size = 0;
     FileType fileType = FileType::FishPatches;
 
-    // From the notice's JSON; missing members read as the empty text and 0.
+    // From a notice's JSON: missing members read as "" and 0.
     void Read(const JSONObject& json);
     // What follows the last '/'; all of it without one.
     static std::string _GetFileName(const std::string& url);
