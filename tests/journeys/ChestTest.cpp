@@ -122,6 +122,17 @@ TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     pilot.Tap("ViewTiny_Common/**/ok");
     pilot.Wait(1);
     EXPECT_TRUE(SingleView<ViewTiny_Chest>::Existing()->Is3DShown());
+
+    // Some keys, but fewer than the draw takes: the same dialog, and the keys stay.
+    GachaData& copper = const_cast<GachaData&>(*GameData::GetBoxData_Copper(20));
+    const int keyPrice = copper.m_iKeyPrice;
+    copper.m_iKeyPrice = 2;
+    UserInfo::UserData().SetBoxKey_Copper(1);
+    pilot.Tap("keyDraw");
+    pilot.Wait(1);
+    EXPECT_EQ(ViewTiny_Common::Instance->m_lblContent->Text(), LocalizationFish::Get("_Common_KeyNotEnough"));
+    EXPECT_EQ(UserInfo::UserData().BoxKey_Copper(), 1);
+    copper.m_iKeyPrice = keyPrice;
 }
 
 // The ring shows each prize of the box once, on copies of its rows, and only as many cards as there are
