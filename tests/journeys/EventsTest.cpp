@@ -19,6 +19,7 @@
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -30,6 +31,8 @@ namespace {
 const DateTime kNewYearSaturday{2027, 2, 6, 10, 0, 0};
 
 PilotOptions Live(DateTime date, const char* save = "rich") {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     PilotOptions options{.date = date, .save = PreparedSave::Named(save)};
     options.game.serverConfig = standin::ServerConfig::ShippedFile();
     return options;

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Sprite.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
@@ -243,7 +244,12 @@ TEST(JewelShop, AnOfferSetsItsPackOnlyInsideItsWindow) {
     GameEntryTime::SetNowTime(clock);
     ASSERT_NE(ViewTiny_BuyJewel::SetPriceCnt(pack), nullptr);
 
+    // A seal that this build does not draw is warned of, and the pack shows its own.
+    UserInfo::Instance().m_ListPayAc.front().icon = "NoSuchSeal";
     pilot.Run("open jewels\nwait 1.5");
+    EXPECT_EQ(
+        Sight::Find("ViewTiny_BuyJewel/**/Item1/**/FristPayDoubleSign")->GetComponent<Sprite>()->SpriteName(),
+        "PayDoubleSign");
     EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item1/**/AddCount"), "999");
     EXPECT_TRUE(Sight::Find("ViewTiny_BuyJewel/**/Item1/**/FristPayDoubleSign"));
     EXPECT_FALSE(Sight::TextOf("ViewTiny_BuyJewel/**/Item1/**/timer").empty());
@@ -296,6 +302,11 @@ TEST(CouponWindow, ShowsEachKindOnItsTabAndLeadsAnUpgradeCouponToTheUpgrade) {
     EXPECT_FALSE(Sight::Find("ViewTiny_Coupon"));
     ASSERT_TRUE(ViewInner_Coupon::Instance);
     EXPECT_EQ(ViewInner_Coupon::Instance->StrSelectItemName(), "coupon_upgrade_0");
+    // Paying for the upgrade spends exactly that coupon.
+    pilot.Tap("ViewTiny_Upgrade/**/high");
+    pilot.Wait(2);
+    EXPECT_TRUE(UserInfo::UpdateCouponInfo(CouponType::Coupon_Upgrade).empty());
+    EXPECT_EQ(UserInfo::UpdateCouponInfo(CouponType::Coupon_Chest).size(), 1u);
 }
 
 // The wait before the chests outlives the coupon window, which is gone in the frame in which it ends.

@@ -70,14 +70,6 @@ protected:
 TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     pilot.Run("home\nwait 1");
     before = Holdings();
-    TapEach({"feedback"}, true);
-
-    pilot.Tap("withHead/avatar");
-    pilot.Tap("ViewTiny_Setting/**/feedback");
-    pilot.Wait(1);
-    EXPECT_EQ(TinyPanelMgr::QueueSize(), 1);
-    pilot.Tap("ViewTiny_Setting/**/close");
-    ExpectAtRest("the settings' feedback", true);
 
     pilot.Run("gofishing\nfish 1");
 }

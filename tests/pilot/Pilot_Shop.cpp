@@ -49,6 +49,8 @@ const std::map<std::string, std::function<void()>>& Openers() {
         {"odds",
          [] {
              SaveData_UserInfo& user = UserInfo::UserData();
+             if (user.Level() != ViewTiny_OddsGift::kLevel)
+                 throw PilotFailure("the odds gift is for level 8");
              user.m_oddsGift_int = 4;
              SingleView<ViewTiny_OddsGift>::Instance()->OddsChance();
          }},

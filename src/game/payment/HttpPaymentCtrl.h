@@ -21,6 +21,11 @@ struct LocalOrder {
     std::optional<std::vector<std::string>> listUnUse;  // oldest first
     std::optional<std::vector<std::string>> listEnd;    // in delivery order
     JSON_FIELDS(listUnUse, listEnd)
+
+    // Appends the ids of a refill that the pool does not hold yet, in the order given.
+    void TakeRefill(std::vector<std::string> ids);
+    // Takes off one occurrence of each id that a search sent: those delivered since stay.
+    void ForgetConfirmed(const std::vector<std::string>& sent);
 };
 
 // One order as the order server reports it.
@@ -44,8 +49,8 @@ public:
 
     static Ref<HttpPaymentCtrl> Instance() { return _instance; }
 
-    // `place` names the gift window that the purchase began in, or is empty.
-    static void Pay(TPayMsg request, std::string place);
+    // `giftShowPlace` names the gift window that the purchase began in, or is empty; nothing reads it.
+    static void Pay(TPayMsg request, std::string giftShowPlace);
 
     // The attempt for a request: its price in fen, rounded half to even.
     static PayAttr ParsePayAttr(const TPayMsg& tPaymsg);

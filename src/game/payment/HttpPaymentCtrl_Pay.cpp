@@ -35,7 +35,7 @@ enum OrderStatus { kNotYetPaid = 6, kPaid = 7, kPayFailed = 10 };
 
 }  // namespace
 
-void HttpPaymentCtrl::Pay(TPayMsg request, std::string /*place*/) {
+void HttpPaymentCtrl::Pay(TPayMsg request, std::string /*giftShowPlace*/) {
     const Ref<HttpPaymentCtrl> self = Instance();
     if (!self) return Log::Warning("no payment without the payment controller");
     ViewMask::LockSecond(kPayLockSeconds);

@@ -45,7 +45,12 @@ Routine ReleaseLater() {
 }
 
 void MusicOn(bool on) {
-    if (UserInfo::SetData().m_bBgMusic) VoiceCtrl_UI::Instance()->PlayBgMusic(on);
+    if (!UserInfo::SetData().m_bBgMusic) return;
+    if (on) {
+        VoiceCtrl_UI::Instance()->Play_BGM();
+    } else {
+        VoiceCtrl_UI::Instance()->Stop_BGM();
+    }
 }
 
 }  // namespace

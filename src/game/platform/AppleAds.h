@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,9 @@
 namespace nv {
 
 enum class AdRewardType { Null, Jewel, Energy };
+
+// The third network's hooks are empty, and so is its record.
+struct AdVungleInfo {};
 
 // Rewarded videos of the iOS build: 3 jewels or 10 energy a video, with a daily cap of each kind, from two
 // video networks in turn (AppLovin is network 0). The networks' SDKs are reached through the bridge; their
@@ -64,6 +68,7 @@ private:
     int _iCanPlayedJewelAdMax = _iInitJewelAd;
     int _iCanPlayedEnergyAdMax = _iInitEnergyAd;
     bool _bTestMode = false;
+    std::map<std::string, std::string> _dicOption;  // read by nothing
 };
 
 // The two video buttons of the iOS menu, hidden until a network is ready.

@@ -4,6 +4,8 @@
 
 namespace nv {
 
+class IosMenu;
+
 enum class IosUIType { MainMenu, FailChest, TyrantGift, JewelShop };
 
 // Adds the parts of the interface that only iOS has. This build has none: mounting reads the SDK mode and
@@ -20,6 +22,7 @@ private:
     static void MountTyrantGift() {}
 
     static inline Ref<IosUIPlugin> s_instance;
+    Ref<IosMenu> _iosMenu;  // the video buttons; no mount method makes them in this build
 };
 
 }  // namespace nv

@@ -182,6 +182,10 @@ public:
     bool m_GiftBuy_JewelGift = false;
     bool m_bNewPlayerTag = false;
 
+    // Friends: the server's day on which energy was last collected from each, by the friend's id. It is saved
+    // with the energy that the collection gives.
+    OrderedMap<std::string, int> m_dicFriendEnergyDay;
+
     // Not saved.
     std::vector<std::string> m_ListFishRecord;  // the fish ids offered as avatars
     int m_iVipLevel = 0;

@@ -187,6 +187,13 @@ void ReadRedPackets(Main& record, const JSONObject& value, KeySet) {
     }
 }
 
+void ReadFriendDays(Main& record, const JSONObject& value, KeySet) {
+    std::vector<GeneralKVI> days;
+    ReadValue(value, days);
+    record.m_dicFriendEnergyDay.Clear();
+    for (const GeneralKVI& day : days) record.m_dicFriendEnergyDay.Set(day.ID, day.Val);
+}
+
 template <auto Member>
 void WriteCounters(const Main& record, JSONObject& json, const char* key) {
     std::vector<GeneralKVI> counters;
@@ -312,6 +319,7 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_iUnsettledJewel>("t128"),
     Stored<&Main::m_iUnsettledFreeUpgrades>("t129"),
     Key{"t130", nullptr, ReadTexts<&Main::m_listDeliveredOrders>, WriteTexts<&Main::m_listDeliveredOrders>},
+    Key{"t150", nullptr, ReadFriendDays, WriteCounters<&Main::m_dicFriendEnergyDay>},
     Stored<&Main::m_strBindRewardPhone>("t155"),
 };
 

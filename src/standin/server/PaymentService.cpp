@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Digest.h"
 #include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
@@ -22,6 +23,8 @@ enum Operation {
 };
 enum Status { kOpen = 6, kPaid = 7, kFailed = 10 };
 constexpr int kAdd = 1;
+constexpr int kVerified = 0;
+constexpr int kRejected = -1;
 constexpr int kMostIds = 6;
 
 struct RequestM {
@@ -80,7 +83,12 @@ JsonValue Order(const JsonValue& row) {
 class PaymentService : public Service {
 public:
     explicit PaymentService(ServiceContext& context)
-        : m_database(context.database), m_prefix(PrefixOf(context.config.Section("payment"))) {
+        : m_database(context.database),
+          m_prefix(PrefixOf(context.config.Section("payment"))),
+          m_bundle(BundleOf(context.config.Section("payment"))) {
+        m_database.Run(
+            "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product "
+            "TEXT)");
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE,"
             " player INTEGER, channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0,"
@@ -105,11 +113,18 @@ private:
         return prefix;
     }
 
+    static std::string BundleOf(const JsonValue& section) {
+        return section.is_object() && section.contains("appleBundle")
+                   ? section.at("appleBundle").get<std::string>()
+                   : "com.nuvi.fishing";
+    }
+
     JsonValue Gateway(std::string_view body) {
         const RequestM request = ReadRequest<RequestM>(body);
         Require(request.SubArg.is_object(), "SubArg is no object");
         try {
             const int code = ParseInt(request.Code).value_or(-1);
+            if (code == kAppleCheck) return Reply(code, CheckReceipt(Text(request.SubArg, "IosVerifyReq")));
             const int player = Number(request.SubArg, "UserID");
             Refuse(IsRegistered(player), "no such player");
             switch (code) {
@@ -187,6 +202,43 @@ private:
         return id;
     }
 
+    // As the App Store's check of a sandbox receipt: the receipt is Base64 of {environment, bundle_id,
+    // product_id, transaction_id}. A transaction is the player's who first showed it; showing it again is
+    // answered alike, so that a purchase whose delivery was cut short is delivered after all.
+    JsonValue CheckReceipt(const std::string& text) {
+        const JsonValue req = ParseJson(text);
+        Require(req.is_object(), "IosVerifyReq is no object");
+        const int player = ParseInt(req.value("UserID", "")).value_or(0);
+        Refuse(IsRegistered(player), "no such player");
+        const int type = req.value("Index", -1);
+        const std::string product = req.value("ProductID", "");
+        const auto answer = [&](int status, const std::string& transaction) {
+            return JsonValue{
+                {"Status", status}, {"Type", type}, {"OrderID", transaction}, {"ProductID", product}};
+        };
+        JsonValue receipt;
+        try {
+            receipt = ParseJson(Base64Decode(req.value("Encode", "")).value_or(""));
+        } catch (const JsonRecordError&) {
+        }
+        const auto field = [&](const char* key) {
+            return receipt.is_object() && receipt.contains(key) && receipt.at(key).is_string()
+                       ? receipt.at(key).get<std::string>()
+                       : std::string();
+        };
+        const std::string transaction = field("transaction_id");
+        if (field("environment") != "Sandbox" || field("bundle_id") != m_bundle ||
+            field("product_id") != product || transaction.empty()) {
+            Log::Warning("server: a receipt that is not this game's sandbox's, or not of {}", product);
+            return answer(kRejected, "");
+        }
+        const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
+        if (!rows.empty() && rows.front().at("player") != player) return answer(kRejected, "");
+        if (rows.empty())
+            m_database.Run("INSERT INTO receipts VALUES (?, ?, ?)", transaction, player, product);
+        return answer(kVerified, transaction);
+    }
+
     // A notice for an order that is no longer open is refused, unless it is the same notice again.
     JsonValue Notify(std::string_view body) {
         const Notice notice = ReadRequest<Notice>(body);
@@ -216,6 +268,7 @@ private:
 
     Database& m_database;
     const std::string m_prefix;
+    const std::string m_bundle;
     std::mt19937 m_random{std::random_device()()};
 };
 

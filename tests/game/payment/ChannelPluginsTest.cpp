@@ -200,8 +200,8 @@ TEST_F(ChannelPlugins, CodeTablesAnswerAtTheirEndsAndSendNothingBeyond) {
     EXPECT_EQ(LastPayment(*Make("AndroidPaymentTelecomPlugin"), Attempt(600, 1)).size(), 1)
         << "no description";
     EXPECT_EQ(LastPayment(*Make("AndroidPaymentHaoMengPlugin"), Attempt(600, 1)), JsonValue({"TOOL16", "D"}));
-    EXPECT_EQ(channels::WexoPrice("13"), 398);
-    EXPECT_EQ(channels::WexoPrice("3"), 0);
+    EXPECT_EQ(channels::AndroidPaymentWexo::GetPrice("13"), 398);
+    EXPECT_EQ(channels::AndroidPaymentWexo::GetPrice("3"), 0);
 }
 
 TEST_F(ChannelPlugins, AnswersAreMappedAsEachStoreWants) {

@@ -243,15 +243,19 @@ void ClientX::onLoginOk(const std::string& content, const std::string& token) {
 }
 
 void ClientX::LoopCheck() {
-    switch (eLoopCheck) {
-        case NetLoopCheckState::Connect: SetIsConnet(false); return _NextState(NetLoopCheckState::Nil);
-        case NetLoopCheckState::Nil: return;
-        case NetLoopCheckState::WaitLogin:
-            fffTime += Time::Delta();
-            if (IsLogin() || fffTime > kLoginWait) {
-                _NextState(!IsLogin() && bRatioOnMax ? NetLoopCheckState::Connect : NetLoopCheckState::Nil);
-            }
-            return;
+    (this->*ActLoopCheck[static_cast<size_t>(eLoopCheck.load())])();
+}
+
+// The first frame reports "not connected" to the socket manager.
+void ClientX::_Connect() {
+    SetIsConnet(false);
+    _NextState(NetLoopCheckState::Nil);
+}
+
+void ClientX::_WaitLogin() {
+    fffTime = fffTime + Time::Delta();
+    if (IsLogin() || fffTime > kLoginWait) {
+        _NextState(!IsLogin() && bRatioOnMax ? NetLoopCheckState::Connect : NetLoopCheckState::Nil);
     }
 }
 

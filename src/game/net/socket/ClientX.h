@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -88,6 +89,13 @@ private:
     void onLoginOk(const std::string& content, const std::string& token);
     void ClearQueues();
     void _NextState(NetLoopCheckState next);
+    void _Connect();
+    void _Nil() {}
+    void _WaitLogin();
+
+    // The per-frame check of each NetLoopCheckState.
+    static constexpr std::array<void (ClientX::*)(), 3> ActLoopCheck{&ClientX::_Connect, &ClientX::_Nil,
+                                                                     &ClientX::_WaitLogin};
     std::shared_ptr<WebSocket> Socket() const;
 
     std::string strUrlMain;
@@ -106,8 +114,9 @@ private:
     std::atomic<ProtocolState> protocolState = ProtocolState::ProtocolStateInvalid;
     int _iConnectCount = 0;
     bool bUrlMain = false;
-    NetLoopCheckState eLoopCheck = NetLoopCheckState::Connect;
-    float fffTime = 0;
+    // The socket's thread moves the check state in fast mode.
+    std::atomic<NetLoopCheckState> eLoopCheck = NetLoopCheckState::Connect;
+    std::atomic<float> fffTime = 0;
     int iConnectCount = -1;
     std::string strToken;
 

@@ -29,6 +29,7 @@ struct StandInSocket {
 }  // namespace
 
 NV_COMPONENT(NetManager);
+NV_COMPONENT(NetSave);
 
 NetManager::NetManager() = default;
 NetManager::~NetManager() = default;

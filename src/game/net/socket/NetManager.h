@@ -65,6 +65,9 @@ private:
     std::atomic<bool> bCurrConnect = false;
 };
 
+// Empty start and per-frame steps; nothing adds it to an object.
+class NetSave : public Component {};
+
 // Builds the client's requests and sends them, once the client has logged in.
 class NetSender {
 public:

@@ -21,7 +21,7 @@
 namespace nv::channels {
 namespace {
 
-Routine WaitThen(float seconds, Action then) {
+Routine WaitForUpload(float seconds, Action then) {
     co_await Seconds(seconds);
     then();
 }
@@ -59,7 +59,7 @@ void QihooPlugin::OnAnswer(const Hook& hook, int state, const std::string& msg) 
     if (state != AndroidPaymentQiHooPlugin::Exit_Confirm) return;
     UploadInfo(AndroidPaymentQiHooPlugin::Exit_Server);
     // The wait runs on the boot object, which outlives every scene; the plugin lives for the whole run.
-    PreStart::GoCoroutine(WaitThen(kUploadSeconds, [this, state, msg] {
+    PreStart::GoCoroutine(WaitForUpload(kUploadSeconds, [this, state, msg] {
         Call("myDestroy");
         Forward(Slot::Exit, state, msg);
     }));
@@ -81,7 +81,7 @@ void SignedMeizuPlugin::Pay(const PayAttr& attr, Answer callback) {
         order["product_unit"] = "个";
         order["product_subject"] = fmt::format("购买 {}{}{}", attr.amount, "个", attr.productDescription);
         order["total_price"] = amount;
-        order["uid"] = "";
+        order["uid"] = MeiZuUid;
         order["user_info"] = "AAAA";
         const std::string sign = MD5Encrypt(SignString(order, settings.meizuAppSecret));
         if (DebugSwitch::GameLog) Log::Info("魅族支付签名: after:{}", sign);
@@ -123,7 +123,7 @@ void SignedMeizuPlugin::OnAnswer(const Hook& hook, int state, const std::string&
     GoUtil::Evt("MZIntertitialAdCannelPay", "1");
 }
 
-int WexoPrice(std::string_view payCode) {
+int AndroidPaymentWexo::GetPrice(std::string_view payCode) {
     for (const WexoCode& price : kWexoPrices) {
         if (price.code == payCode) return price.yuan;
     }

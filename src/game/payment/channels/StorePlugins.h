@@ -36,6 +36,8 @@ public:
     static std::string MD5Encrypt(std::string_view input);
     static int ConvertDateTimeInt(DateTime time);
 
+    static inline std::string MeiZuUid;  // nothing sets it, so every order's "uid" is empty
+
 protected:
     void OnAnswer(const Hook& hook, int state, const std::string& msg) override;
 
@@ -43,7 +45,9 @@ private:
     Answer m_actPay;
 };
 
-// The Wexo store's price in whole yuan of one of its pay codes; 0 for another.
-int WexoPrice(std::string_view payCode);
+// The Wexo store's price lookup, which nothing calls: whole yuan of one of its pay codes, 0 for another.
+struct AndroidPaymentWexo {
+    static int GetPrice(std::string_view payCode);
+};
 
 }  // namespace nv::channels

@@ -35,8 +35,10 @@ struct MmbillingPayResponse {
     JSON_FIELDS(leftDay, orderId, payCode, tradeId, orderType)
 };
 
-constexpr int kConfirm = 1;
-constexpr int kCancel = 2;
+// The player's answer to a store's exit dialog; the CMBilling store's comes as it is (Confirm 0, Cancel -1).
+enum class TelecomExitStates { Confirm = 1, Cancel = 2 };
+constexpr int kConfirm = static_cast<int>(TelecomExitStates::Confirm);
+constexpr int kCancel = static_cast<int>(TelecomExitStates::Cancel);
 constexpr int kTelecomFailed = -1;
 
 bool IsMoney(Field field) {

@@ -61,9 +61,12 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_GameStartLoading.h"
+#include "game/social/FriendCtrl.h"
 #include "game/social/GoNoticeHttp.h"
 #include "game/social/HttpBorad.h"
 #include "game/social/HttpNotice.h"
+#include "game/social/RankCtrl.h"
+#include "game/social/SocialCtrl.h"
 
 namespace nv {
 namespace {
@@ -119,6 +122,11 @@ void AddManagers(Node& evt) {
     if (GoDoor::V2) {
         evt.AddComponent<Regist>();
         evt.AddComponent<DataCollect>();
+    }
+    if (GoDoor::Daddy.IsOn()) {
+        evt.AddComponent<RankCtrl>();
+        evt.AddComponent<SocialCtrl>();
+        evt.AddComponent<FriendCtrl>();
     }
     evt.AddComponent<LocalFile>();
     evt.AddComponent<CloudFile>();

@@ -15,6 +15,7 @@
 #include "game/foundation/tables/PayData.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
 #include "game/payment/TPayMsg.h"
@@ -43,8 +44,11 @@ constexpr const char* kNoSignGlow = "OneOfTwo";
 constexpr const char* kDefaultSign = "PayDoubleSign";
 constexpr int kFirstPayCollected = 3;
 
-// The first-purchase sign's slot in the delivery, which the shop keeps between its own calls.
-std::string g_currentPaytype;
+// The pay type that the shop keeps in the delivery between its own calls.
+std::string CurrentPaytype() {
+    const Ref<FaHuoXiTong> delivery = FaHuoXiTong::Instance();
+    return delivery ? delivery->CurrentPaytype : std::string();
+}
 
 // The iOS table keeps no untouched copy: its values as loaded.
 std::map<int, std::pair<float, int>>& IosOriginals() {
@@ -141,7 +145,7 @@ void ViewTiny_BuyJewel::FirstPayBlock(const std::string& payType) {
         return;
     }
     m_goFullGift->SetActive(false);
-    g_currentPaytype = payType;
+    if (const Ref<FaHuoXiTong> delivery = FaHuoXiTong::Instance()) delivery->CurrentPaytype = payType;
     if (payType != PayType_Net && payType != PayType_IosPay) {
         UserInfo::_LoadDoublePay(AllJewelSign::PaySign, true);
         return;
@@ -250,7 +254,7 @@ void ViewTiny_BuyJewel::Show(bool isopenfromcallboard) {
     GoUtil::ChargingTable(charging, 1);
     isopenfromcallboard_ = isopenfromcallboard;
     ViewEffectCtrl::Show_TinyA1(this);
-    FirstPayBlock(g_currentPaytype);
+    FirstPayBlock(CurrentPaytype());
     isShow = true;
     if (!GameEntryTime::IsGetNowTime()) {
         GoUtil::TryServerTime([](const std::string& now) {

@@ -115,3 +115,51 @@ TEST(SocketParts, TheKeepAliveRatioSetsBothPeriods) {
 
 }  // namespace
 }  // namespace nv
+
+#include <chrono>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace nv {
+namespace {
+
+// A server that takes the connection and never answers its opening handshake.
+class SilentListener {
+public:
+    SilentListener() {
+        m_fd = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(m_fd, 4);
+        socklen_t length = sizeof address;
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+    }
+    ~SilentListener() { close(m_fd); }
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(m_port) + "/"; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+};
+
+TEST(SocketParts, QuittingDoesNotWaitForAConnectionThatHangs) {
+    Pilot pilot;
+    const SilentListener silent;
+    auto client = std::make_unique<ClientX>();
+    client->SetUrls(silent.Url(), silent.Url());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the tick is inside its connect by now
+    const auto before = std::chrono::steady_clock::now();
+    client->DisConnect();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_FALSE(client->IsConnet());
+}
+
+}  // namespace
+}  // namespace nv
