@@ -167,13 +167,7 @@ void HttpPaymentCtrl::GetOrderList(int iNeedOrderNum) {
                           } catch (const JsonRecordError&) {
                           }
                           if (!ids) return Log::Warning("Parse json data failed: ResPayOrder");
-                          // A refill never pools an id twice, whatever the server sends.
-                          std::vector<std::string>& unused = Listed(_localOrder->listUnUse);
-                          for (std::string& id : *ids) {
-                              if (!id.empty() && !Holds(_localOrder->listUnUse, id) &&
-                                  !Holds(_localOrder->listEnd, id))
-                                  unused.push_back(std::move(id));
-                          }
+                          _localOrder->TakeRefill(std::move(*ids));
                           _AutoSaveLocalOrder();
                       }),
                  std::move(sub));
@@ -257,12 +251,7 @@ void HttpPaymentCtrl::FindOrder() {
                           }
                           if (!orders) return Log::Warning("Parse json data failed: ResPayResult");
                           if (_localOrder->listEnd && sent) {
-                              std::vector<std::string>& delivered = *_localOrder->listEnd;
-                              for (const std::string& id : *sent) {
-                                  if (const auto found = std::ranges::find(delivered, id);
-                                      found != delivered.end())
-                                      delivered.erase(found);
-                              }
+                              _localOrder->ForgetConfirmed(*sent);
                               _AutoSaveLocalOrder();
                           }
                           for (const OrderTableInfo& order : *orders)
