@@ -14,6 +14,7 @@
 #include "game/shell/resources/BuildManager.h"
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/social/windows/ViewTiny_Comment.h"
 
 namespace nv {
 namespace {
@@ -53,8 +54,9 @@ void Act(ReqPfuType reqType, const ResApplePfu& answer, const Action& act) {
                 SingleView<ViewTiny_Setting>::Instance()->PutCDKOnSetting();
             return;
         case ReqPfuType::Evaluate:
-            // The review window belongs to the social features, which open it from the rating prompt.
-            return Log::Info("{}", shown ? "服务器说可以跳转到AppStore" : "服务器说不可以跳转到AppStore");
+            Log::Info("{}", shown ? "服务器说可以跳转到AppStore" : "服务器说不可以跳转到AppStore");
+            if (shown) ViewTiny_Comment::Instance()->In();
+            return;
         case ReqPfuType::EnergyAd:
             if (answer.m_iEnergyAdMaxPlay < 0) return Log::Warning("服务器说体力视频不可以播放");
             act();

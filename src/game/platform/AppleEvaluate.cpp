@@ -6,6 +6,7 @@
 #include "game/net/GoUtil.h"
 #include "game/platform/SingleIOSPlugin.h"
 #include "game/player/UserInfo.h"
+#include "game/social/windows/ViewTiny_Comment.h"
 
 namespace nv {
 
@@ -48,10 +49,7 @@ void AppleEvaluate::ReqShow() {
             .Days();
     if (days < 0) return GoUtil::TryServerTime({});
     if (days == 0) return;
-    if (UserInfo::SetData().m_bShowCdkAndPingLun) {
-        // The rate-or-complain window is the social features'.
-        return Log::Info("the rating prompt is due");
-    }
+    if (UserInfo::SetData().m_bShowCdkAndPingLun) return ViewTiny_Comment::Instance()->In();
     if (const auto switches = AppleReqPfu::Instance()) switches->ReqShow(ReqPfuType::Evaluate);
 }
 

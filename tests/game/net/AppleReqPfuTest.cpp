@@ -66,6 +66,16 @@ TEST_F(IosSwitches, ARatingPutOffComesBackTheNextDayAndAnAnswerEndsIt) {
     AppleEvaluate::ReqShow();
     Wait(1);
     EXPECT_EQ(server.Heard("/ios/switch").size(), 1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Comment"));  // the server allowed the store
+    pilot->Run("back\nwait 1");
+
+    // With the gift-code and review entries allowed, the window opens without asking.
+    UserInfo::SetData().m_bShowCdkAndPingLun = true;
+    player.m_strLastGuideEvaluateDate = "2027/02/26";
+    AppleEvaluate::ReqShow();
+    Wait(1);
+    EXPECT_EQ(server.Heard("/ios/switch").size(), 1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Comment"));
 
     AppleEvaluate::EvaluateCallBack("{}");  // no "evaluate": rated
     EXPECT_EQ(player.m_iEvaluateState, AppleEvaluate::kRated);
