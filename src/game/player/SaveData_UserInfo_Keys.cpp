@@ -296,6 +296,7 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_iUnsettledGold>("t127"),
     Stored<&Main::m_iUnsettledJewel>("t128"),
     Stored<&Main::m_iUnsettledFreeUpgrades>("t129"),
+    Stored<&Main::m_listGameEntryRewarded>("t145"),
     Stored<&Main::m_strBindRewardPhone>("t155"),
 };
 
