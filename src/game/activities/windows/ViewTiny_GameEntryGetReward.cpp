@@ -53,40 +53,47 @@ void ViewTiny_GameEntryGetReward::SetNumList(int num) {
     for (int i = 0; i < m_spNumList.Count(); ++i) m_spNumList[i]->SetSprite(NumSpName(num, 4 - i));
 }
 
-bool ViewTiny_GameEntryGetReward::Init(const UserInfoM& registration, const GameEntryInfo& session) {
+std::optional<ViewTiny_GameEntryGetReward::Prize> ViewTiny_GameEntryGetReward::Grant(
+    const UserInfoM& registration, const GameEntryInfo& session) {
     const std::string key = Competition::RewardKey(registration);
     const int place = registration.UserRankScore;
     const int band = Competition::RankBand(place);
-    if (place < 1 || band < 0 || IsClaimed(key)) return false;
+    if (place < 1 || band < 0 || IsClaimed(key)) return std::nullopt;
     const std::string text = Competition::RewardText(session.GameRewardList, band);
-    if (text == "---") return false;
+    if (text == "---") return std::nullopt;
 
-    int jewels = 0;
-    int gold = 0;
-    const bool both = session.GameIcon == "AllIcon";
-    if (both) {
+    Prize prize;
+    if (session.GameIcon == "AllIcon") {
         const size_t split = text.find('_');
         const std::optional<int> first = Count(text.substr(0, split));
         const std::optional<int> second =
             split == std::string::npos ? std::nullopt : Count(text.substr(split + 1));
-        if (!first || !second) return false;
-        jewels = *first;
-        gold = *second;
+        if (!first || !second) return std::nullopt;
+        prize = {*first, *second};
     } else {
         const std::optional<int> count = Count(text);
-        if (!count) return false;
-        (session.GameIcon == "goldIcon" ? gold : jewels) = *count;
+        if (!count) return std::nullopt;
+        (session.GameIcon == "goldIcon" ? prize.gold : prize.jewels) = *count;
     }
 
     // Granted, and recorded as granted, in one save; the claimed list of the player folder follows.
-    if (jewels > 0) MsgManager::AddJewel(kReason, jewels);
-    if (gold > 0) MsgManager::AddGold(kReason, gold);
+    if (prize.jewels > 0) MsgManager::AddJewel(kReason, prize.jewels);
+    if (prize.gold > 0) MsgManager::AddGold(kReason, prize.gold);
     UserInfo::UserData().m_listGameEntryRewarded.emplace_back(key, "1");
     UserInfo::SaveNow("gameentryreward");
     GameRewardList claimed = GameRewardList::Load();
     claimed.m_strkey.push_back(key);
     if (!claimed.Save()) Log::Warning("the claimed competition rewards could not be written");
+    return prize;
+}
 
+bool ViewTiny_GameEntryGetReward::Init(const UserInfoM& registration, const GameEntryInfo& session) {
+    const std::optional<Prize> prize = Grant(registration, session);
+    if (!prize) return false;
+    const int place = registration.UserRankScore;
+    const bool both = session.GameIcon == "AllIcon";
+    const int jewels = prize->jewels;
+    const int gold = prize->gold;
     m_lblMyName->SetText(UserInfo::SetData().Name());
     SetNumList(place);
     IconItemList[0]->SetSpriteName(both || session.GameIcon != "goldIcon" ? "Ie_jewel_01" : "Ie_gold_01");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Callback.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -21,6 +23,14 @@ public:
     void Close();
     void OnTinyEscape() override { Close(); }
     void Out() override;
+
+    struct Prize {
+        int jewels = 0;
+        int gold = 0;
+    };
+    // Pays a registration's prize and saves it with its key; none for one paid already, a place without a
+    // band, or a band without a prize (told as a warning).
+    static std::optional<Prize> Grant(const UserInfoM& registration, const GameEntryInfo& session);
 
     static std::string NumSpName(int num, int level);
     static bool IsClaimed(const std::string& key);
