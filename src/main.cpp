@@ -17,7 +17,9 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Nuvifin, a fishing game. The mouse is the finger and Escape is the back key.",
                          "nuvifin");
     options.AddTo(commandLine);
-    commandLine.add_option("--scene", options.firstScene)->group("");
+    commandLine
+        .add_option("--scene", options.firstScene, "The first scene, such as a test scene (docs/devtools.md)")
+        ->capture_default_str();
     commandLine.add_option_function<std::string>(
         "--date",
         [](const std::string& text) {

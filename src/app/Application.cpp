@@ -38,6 +38,7 @@ Application::Application(const Options& options) {
     Lang::SetStartLanguage(LanguageNamed(options.language));
     for (const std::string& name : options.devSwitches) DevSwitch::Set(name, true);
     ChooseServer(options.server, options.serverConfig);
+    m_phone->SetServer(URL::Resolve("{server}"));
     Scene::LoadNow(options.firstScene);
 }
 

@@ -7,14 +7,26 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameStates.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GachaData.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/items/windows/BagList.h"
+#include "game/items/windows/ViewItem_Store.h"
+#include "game/items/windows/ViewTiny_Bag.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "support/TemporaryFolder.h"
@@ -112,6 +124,35 @@ TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     EXPECT_TRUE(SingleView<ViewTiny_Chest>::Existing()->Is3DShown());
 }
 
+// The ring shows each prize of the box once, on copies of its rows, and only as many cards as there are
+// prizes.
+TEST(Chest, TheRingLeavesTheTablesRowsAsTheyAreAndFillsOnlyTheCardsThereAre) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run("home\nwait 1");
+    const GachaData& king = *GameData::GetBoxData_King(20);
+    std::vector<GachaItemData> rows;
+    for (const GachaItemData* row : king.m_listItem) rows.push_back(*row);
+    rows.push_back(rows.front());
+    rows.back().m_iMinCount = 0;
+    rows.back().m_iMaxCount = 99;
+    const std::string twice = rows.front().m_strItemID;
+    ViewTiny_Chest::SeitonChestItemList(rows);
+    const auto merged = std::ranges::find(rows, twice, &GachaItemData::m_strItemID);
+    EXPECT_EQ(std::ranges::count(rows, twice, &GachaItemData::m_strItemID), 1);
+    EXPECT_EQ(merged->m_iMinCount, 0);
+    EXPECT_EQ(merged->m_iMaxCount, 99);
+
+    const std::vector<GachaItemData*> table = king.m_listItem;
+    const size_t shortBy = table.size() - 5;
+    const_cast<GachaData&>(king).m_listItem.resize(5);
+    pilot.Run(std::string("tap toggle\ntap chest\nwait 2"));
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    EXPECT_EQ(chest->Cards().size(), 5u);
+    EXPECT_TRUE(chest->Is3DShown());
+    const_cast<GachaData&>(king).m_listItem = table;
+    EXPECT_GT(shortBy, 0u);
+}
+
 // A chest coupon from the home screen's reminder: the chest opens with it chosen, the label and the charge
 // agree, and only that coupon goes, also after leaving and coming back.
 TEST(Chest, TheCouponOfTheReminderIsChargedAsShownAndOnlyItIsUsed) {
@@ -185,6 +226,78 @@ TEST(ChestAfterAKill, ATenDrawIsKeptWholeOrNotAtAll) {
             EXPECT_FALSE(saved.m_LastSaveChestRefreshDate.empty());
         }
     }
+}
+
+// Each way in opens the chests with their ring, and the way out gives the screen back as it was.
+TEST(ChestEntries, FromHomeTheShopAndTheWaterTheChestsOpenAndGiveTheScreenBack) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    const auto expectOpenThenBack = [&](const std::string& way, bool atHome) {
+        SCOPED_TRACE(way);
+        pilot.Wait(2.5f);
+        const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+        ASSERT_TRUE(chest && chest->Running());
+        EXPECT_TRUE(chest->Is3DShown());
+        EXPECT_EQ(chest->Cards().size(),
+                  std::min<size_t>(ViewTiny_Chest::kRingCards, chest->RingRows().size()));
+        pilot.Run("back\nwait 1.5");
+        EXPECT_FALSE(chest->Is3DShown());
+        chest->Show3DCamera(false);  // as a popup that closes later does
+        EXPECT_FALSE(chest->Is3DShown());
+        EXPECT_FALSE(ViewMask::IsLock());
+        EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
+        EXPECT_TRUE(atHome ? ViewInner_CommonTop::IsInMain() : ViewInner_CommonTop::IsInGame());
+        EXPECT_TRUE(Sight::PointToPress(atHome ? "goFishing" : "m_sprReelIcon"));
+    };
+    pilot.Run("home\nwait 1\ntap toggle\ntap chest");
+    expectOpenThenBack("the home menu", true);
+
+    pilot.Run("gofishing\ntap ViewInner_InGameAction/**/list\ntap ViewInner_InGameAction/**/chests");
+    expectOpenThenBack("the action bar", false);
+
+    // The shop's way to the chests that a rod comes from.
+    pilot.Run(
+        "tap ViewInner_InGameAction/**/list\ntap ViewInner_InGameAction/**/bag\nwait 1.5\ntap toShop\nwait "
+        "1.5");
+    const auto rows = ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>()->Shown();
+    const auto fromChests = std::ranges::find_if(rows, [](const Ref<ViewItem_Store>& row) {
+        return row->m_data->m_bLinkBox && UserInfo::UserData().Level() >= row->m_data->m_nBoxLv;
+    });
+    ASSERT_NE(fromChests, rows.end());
+    pilot.Tap(Sight::Flipped(ScreenRect(*(*fromChests)->GetNode().Find("face/quality"))->Center()));
+    pilot.Wait(1.5f);
+    pilot.Tap("detail/goChest");
+    expectOpenThenBack("the shop's detail", false);
+    pilot.Run("fish 1");
+}
+
+// The fail screen's way to the chests leads back to the fail screen.
+TEST(ChestEntries, TheFailScreensChestLeadsBackToIt) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("home\ngofishing");
+    SaveData_UserInfo& data = UserInfo::UserData();
+    data.m_GiftBuy_FristGift = data.m_bGiftBuy_GameFail_1 = data.m_bTengLongGift = true;
+    Angler angler(pilot);
+    angler.Cast();
+    angler.AwaitState(STATE_INGAME::LineBreaking);
+    pilot.Await("Fail/**/again");
+    pilot.Wait(1);
+    std::string chestLink;
+    for (const std::string link : {"link0", "link1", "link2"}) {
+        const Ref<Node> shown = Sight::Find("Fail/**/" + link);
+        if (shown && shown->Find("icon")->GetComponent<Sprite>()->SpriteName() == "menuChest")
+            chestLink = link;
+    }
+    ASSERT_FALSE(chestLink.empty());
+    pilot.Tap("Fail/**/" + chestLink);
+    pilot.Wait(2.5f);
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest && chest->Running());
+    EXPECT_TRUE(chest->Is3DShown());
+    pilot.Run("back\nwait 1.5");
+    EXPECT_FALSE(chest->Is3DShown());
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_TRUE(Sight::PointToPress("Fail/**/quit"));
+    pilot.Run("tap Fail/**/quit\nwait 2\nfish 1");
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -30,6 +31,8 @@ namespace {
 const DateTime kNewYearSaturday{2027, 2, 6, 10, 0, 0};
 
 PilotOptions Live(DateTime date, const char* save = "rich") {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     PilotOptions options{.date = date, .save = PreparedSave::Named(save)};
     options.game.serverConfig = standin::ServerConfig::ShippedFile();
     return options;
@@ -59,20 +62,22 @@ TEST(EventList, ShowsEachRunningEventWithItsPeriodAndMarkAndComesBackAfterOne) {
         marks.push_back(cell->IsMarked());
     }
     using enum ActivityAction;
-    EXPECT_EQ(actions, (std::vector{GoldDouble, Energy, ChineseKnot, Redpacket, FireWork}));
-    EXPECT_EQ(marks, (std::vector{true, true, true, false, false}))
+    // The jewel calendars and the wheel run all year on the live board.
+    EXPECT_EQ(actions, (std::vector{SignJewel, SignJewel7, FortuneWheel, GoldDouble, Energy, ChineseKnot,
+                                    Redpacket, FireWork}));
+    EXPECT_EQ(marks, (std::vector{true, true, true, true, true, true, false, false}))
         << "the knot of today's start waits; no knots, no fireworks";
-    EXPECT_EQ(cells[0]->GetNode().FindDescendant("period")->GetComponent<Label>()->Text(),
+    EXPECT_EQ(cells[3]->GetNode().FindDescendant("period")->GetComponent<Label>()->Text(),
               "02/05/2027 00:00 — 02/08/2027 00:00");
 
-    pilot.Tap("ViewTiny_Activity/**/0/**/card");
+    pilot.Tap("ViewTiny_Activity/**/3/**/card");
     pilot.Wait(1);
     EXPECT_TRUE(Sight::Find("ViewTiny_GoldDouble"));
     EXPECT_FALSE(Sight::Find("ViewTiny_Activity")) << "hidden while the event's window is up";
     pilot.Tap("ViewTiny_GoldDouble/**/ok");
     pilot.Wait(1);
     ASSERT_TRUE(Sight::Find("ViewTiny_Activity"));
-    EXPECT_FALSE(Cells()[0]->IsMarked()) << "seen";
+    EXPECT_FALSE(Cells()[3]->IsMarked()) << "seen";
     EXPECT_FALSE(TimedEvents::GoldDouble.m_bShowInActivity);
 
     pilot.Tap("ViewTiny_Activity/**/close");
@@ -87,7 +92,9 @@ TEST(EventList, AnEndedPeriodLeavesNoCell) {
     OpenTheList(pilot);
     std::vector<ActivityAction> actions;
     for (const Ref<ActivityItem>& cell : Cells()) actions.push_back(cell->Data().returnenum);
-    EXPECT_EQ(actions, std::vector{ActivityAction::GoldDouble}) << "the New Year and the energy are over";
+    using enum ActivityAction;
+    EXPECT_EQ(actions, (std::vector{SignJewel, SignJewel7, FortuneWheel, GoldDouble}))
+        << "the New Year and the energy are over";
 }
 
 TEST(EventList, WithoutTheServerSaysThatThereIsNone) {

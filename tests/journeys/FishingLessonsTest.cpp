@@ -14,6 +14,7 @@
 #include "game/player/UserInfo.h"
 #include "game/tutorial/Tut_Switch.h"
 #include "pilot/Angler.h"
+#include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
 namespace nv {
@@ -120,6 +121,23 @@ TEST_F(FishingLessonsTest, AFishLostDuringAStopDoesNotHoldTheNext) {
     EXPECT_EQ(InGameStateCtrl::Instance().m_UnHookNum, 1);
     angler.Cast();
     EXPECT_FALSE(IsStopped());
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// These new players once let go so far out of the power zone, as the stun lesson has them fill the stun bar,
+// that the fish always took the whole line before it was spent, and every fight after the fourth catch was
+// lost.
+TEST(StunLesson, IsPassedByANewPlayerWhoDoesAsItSays) {
+    for (const char* seed : {"2", "62", "122"}) {
+        const PilotRun run =
+            PilotRun::Of({"--seed", seed}, "fish 10\nexpect catches == 10\nexpect energy >= 45\n");
+        EXPECT_EQ(run.exitCode, 0) << "seed " << seed << ": " << run.output;
+    }
 }
 
 }  // namespace

@@ -104,13 +104,13 @@ TEST_F(FishingSessionTest, AFightIsLostInThreeWays) {
     EXPECT_EQ(play.m_nCatchCnt, 8);
 }
 
-TEST_F(FishingSessionTest, ASnapInAChallengesFirstRunKeepsItsReason) {
+TEST_F(FishingSessionTest, ASnapInAChallengesFirstRunRecordsNoReason) {
     HookTirelessFish(Braking);
     const ScopedFlag challenge(TUI_WorldSphere::sm_bChallenge);
     Fish::m_fCurRunAwayDist = 1000;
     ReelUntil(IsLost);
     EXPECT_EQ(statesSeen.end()[-2], Braking);
-    EXPECT_EQ(Fish::m_lastLineBreakWhy, Fish::LineBreak::PullHigh);
+    EXPECT_EQ(Fish::m_lastLineBreakWhy, Fish::LineBreak::None);
 }
 
 TEST_F(FishingSessionTest, ARetryHooksTheSameFishAtFullStrength) {

@@ -13,6 +13,8 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/net/AppleReqPfu.h"
 #include "game/payment/AppleTrade.h"
+#include "game/payment/HttpPaymentCtrl.h"
+#include "game/payment/apple/AppleProducts.h"
 #include "game/platform/AppleEvaluate.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -36,7 +38,7 @@ namespace {
 
 void Rename(Pilot& pilot, std::string name) {
     pilot.Run("tap rename\nwait 0.3");
-    Scene::FindComponent<TextInput>()->SetValue(std::move(name));
+    Sight::Find("ViewTiny_ModifyInfo/**/input")->GetComponent<TextInput>()->SetValue(std::move(name));
     pilot.Run("tap ViewTiny_ModifyInfo/**/ok\nwait 0.5");
 }
 
@@ -47,21 +49,15 @@ TEST(Shell, ANewPlayerIsSentToTheFirstPlaceEvenWithoutAServer) {
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, MapInfo::Place1_1);
 }
 
-// The purchases, the rating prompt and the server's switches of the iOS build are still to come: the
-// start-up places them and goes on.
+// The purchases, the rating prompt and the server's switches of the iOS build: the start-up places them,
+// loads the App Store's products and goes on.
 TEST(Shell, TheIosPathStartsUpWithItsOwnManagers) {
-    std::vector<std::string> unbuilt;
-    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
-        if (line.starts_with("not built yet: ")) unbuilt.push_back(line.substr(15));
-    });
     Pilot pilot({.save = PreparedSave::Named("returning")});
     BetaMode::SDKMode = eSDKMode::C_IOS;  // the boot scene has chosen the Android path by now
     pilot.Run("await avatar\nwait 1\nexpect scene == UIMain\nexpect locked == false");
-    Log::RemoveListener(listener);
     EXPECT_TRUE(AppleTrade::Instance() && AppleEvaluate::Instance() && AppleReqPfu::Instance());
-    for (const char* step :
-         {"AppleReqPfu::ReqShow", "AppleEvaluate::InitEvaluate", "AppleTrade::LoadAppleProduct"})
-        EXPECT_TRUE(std::ranges::count(unbuilt, step)) << step;
+    EXPECT_FALSE(AppleProducts::Product_Jewel(0).empty());
+    EXPECT_FALSE(HttpPaymentCtrl::Instance()) << "the Android purchases are not there";
 }
 
 TEST(Shell, APlaceWithoutFishDoesNotHangTheLoadingScreen) {
@@ -89,6 +85,10 @@ TEST(Shell, StackedDialogsCloseTopFirstAndAnswerOnce) {
 
     lower->m_btnA->CallClick();
     lower->m_btnA->CallClick();
+    pilot.Step(3);
+    ASSERT_TRUE(lower);
+    EXPECT_FALSE(lower->m_btnA->isEnabled());  // while it closes
+    EXPECT_FALSE(lower->m_btnClose->isEnabled());
     pilot.Wait(0.5f);
     EXPECT_FALSE(lower);
     EXPECT_EQ(answers, 1);

@@ -6,20 +6,32 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Sprite.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/foundation/tables/PayData.h"
+#include "game/items/PropCommon.h"
 #include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/ActivityInfo.h"
+#include "game/shop/NetConfig.h"
+#include "game/shop/windows/ViewInner_Coupon.h"
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "game/shop/windows/ViewTiny_CouponItem.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_GiftStore.h"
+#include "game/shop/windows/ViewTiny_LimitShop.h"
+#include "game/shop/windows/ViewTiny_OddsGift.h"
+#include "game/shop/windows/ViewTiny_ShopBuyRodOption.h"
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -71,6 +83,21 @@ TEST(FailGift, AJewelPurchaseIsSavedAtOnce) {
     EXPECT_TRUE(UserInfo::UserData().m_bGiftBuy_GameFail_16);
     EXPECT_TRUE(Owns(row.ItemRodId));
     EXPECT_TRUE(Owns(row.ItemReelId));
+    // The home screen offers it no more.
+    EXPECT_FALSE(UI_HouseMenu::Instance->m_btnGiftTuHao->isEnabled());
+}
+
+TEST(FailGift, AtLevelTenAFullBagWarnsBeforeAnyPayment) {
+    Pilot pilot({.save = PreparedSave{
+                     .level = 10, .spareItems = 20, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+                         data.m_nBagSlot = UserInfo::SlotSizeMin;
+                     }}});
+    pilot.Run("home\nwait 1\nopen fail\nwait 1.5");
+    EXPECT_TRUE(Sight::Find("ViewTiny_FailedChest/**/mainItems"));
+    pilot.Tap("ViewTiny_FailedChest/**/buy");
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_CommonWarning"));
+    EXPECT_FALSE(UserInfo::UserData().m_bGiftBuy_GameFail_1);
 }
 
 // A band's server pack counts only with items and a price; an item that the catalogue lacks is left out.
@@ -137,6 +164,44 @@ TEST(TengLongGift, AWornTrialRodOffersItsPack) {
     pilot.Wait(1);
     EXPECT_FALSE(ViewMask::IsLock());
     EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
+
+    // Bought at the sheet, the pack turns the worn rod into its own at full durability, and is offered no
+    // more.
+    pilot.Tap("m_sprReelIcon");
+    pilot.Wait(1);
+    pilot.Tap("ViewTiny_Common/**/ok");
+    pilot.Await("ViewTiny_TengLongGift/**/buy");
+    pilot.Tap("ViewTiny_TengLongGift/**/buy");
+    pilot.Run("await PaySheet/**/approve\npay approve\nawait ViewTiny_Common/**/right\nwait 1");
+    const GiftData& row = *GameData::GetGiftData(33);
+    const SaveData_UserInfo& user = UserInfo::UserData();
+    EXPECT_TRUE(user.m_bTengLongGift);
+    const GeneralProp* rod = nullptr;
+    for (const GeneralProp& item : user.m_listProp) {
+        EXPECT_NE(item.m_strPropID, "Rod_0016_01");
+        if (item.m_nPropUID == kTrialRodUid) rod = &item;
+    }
+    ASSERT_NE(rod, nullptr);
+    EXPECT_EQ(rod->m_strPropID, row.ItemRodId);
+    EXPECT_EQ(rod->m_nCount, PropCommon::GetPropRod(row.ItemRodId)->m_nMaxNaiJiu);
+    EXPECT_FALSE(UserInfo::Instance().TengLongGiftShowCtrl(true));
+}
+
+TEST(OddsGift, AnOfferNotTakenIsGoneAfterAnHourAndNeverMadeAgain) {
+    Pilot pilot({.save = AtLevel(8, 10)});
+    pilot.Run("home\ngofishing\nopen odds\nwait 1.5");
+    ASSERT_TRUE(Sight::Find("ViewInner_InGameAction/**/oddsGift"));
+    EXPECT_FALSE(Sight::TextOf("ViewTiny_OddsGift/**/left").empty());
+    pilot.Tap("ViewTiny_OddsGift/**/close");
+    pilot.Run("wait 1.5\nskip 3601\nwait 1");
+    EXPECT_FALSE(Sight::Find("ViewInner_InGameAction/**/oddsGift"));
+    SaveData_UserInfo& user = UserInfo::UserData();
+    const int rolls = user.m_oddsGift_int;
+    SingleView<ViewTiny_OddsGift>::Instance()->OddsChance();
+    pilot.Wait(1);
+    EXPECT_EQ(user.m_oddsGift_int, rolls);
+    EXPECT_FALSE(Sight::Find("ViewTiny_OddsGift"));
+    EXPECT_EQ(Jewels(), 10);
 }
 
 TEST(OddsGift, TheFifthRollOffersTheLuresForOneJewelAndTheOfferIsGoneOnceBought) {
@@ -179,7 +244,12 @@ TEST(JewelShop, AnOfferSetsItsPackOnlyInsideItsWindow) {
     GameEntryTime::SetNowTime(clock);
     ASSERT_NE(ViewTiny_BuyJewel::SetPriceCnt(pack), nullptr);
 
+    // A seal that this build does not draw is warned of, and the pack shows its own.
+    UserInfo::Instance().m_ListPayAc.front().icon = "NoSuchSeal";
     pilot.Run("open jewels\nwait 1.5");
+    EXPECT_EQ(
+        Sight::Find("ViewTiny_BuyJewel/**/Item1/**/FristPayDoubleSign")->GetComponent<Sprite>()->SpriteName(),
+        "PayDoubleSign");
     EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item1/**/AddCount"), "999");
     EXPECT_TRUE(Sight::Find("ViewTiny_BuyJewel/**/Item1/**/FristPayDoubleSign"));
     EXPECT_FALSE(Sight::TextOf("ViewTiny_BuyJewel/**/Item1/**/timer").empty());
@@ -228,7 +298,142 @@ TEST(CouponWindow, ShowsEachKindOnItsTabAndLeadsAnUpgradeCouponToTheUpgrade) {
     pilot.Wait(0.5);
     pilot.Tap("ViewTiny_Coupon/**/upgradeList/**/use");
     pilot.Await("ViewTiny_Upgrade");
+    pilot.Wait(1);
     EXPECT_FALSE(Sight::Find("ViewTiny_Coupon"));
+    ASSERT_TRUE(ViewInner_Coupon::Instance);
+    EXPECT_EQ(ViewInner_Coupon::Instance->StrSelectItemName(), "coupon_upgrade_0");
+    // Paying for the upgrade spends exactly that coupon.
+    pilot.Tap("ViewTiny_Upgrade/**/high");
+    pilot.Wait(2);
+    EXPECT_TRUE(UserInfo::UpdateCouponInfo(CouponType::Coupon_Upgrade).empty());
+    EXPECT_EQ(UserInfo::UpdateCouponInfo(CouponType::Coupon_Chest).size(), 1u);
+}
+
+// The wait before the chests outlives the coupon window, which is gone in the frame in which it ends.
+TEST(CouponWindow, AChestCouponOpensTheChestsWithItChosen) {
+    Pilot pilot({.game = {.language = "en"}, .save = PreparedSave::Named("rich")});
+    pilot.Run("home\nwait 1\ngive Coupon_box_0004\nwait 0.5\nopen coupons\nwait 1.5");
+    pilot.Tap("ViewTiny_Coupon/**/chestList/**/use");
+    pilot.Wait(2);
+    EXPECT_FALSE(Sight::Find("ViewTiny_Coupon"));
+    ASSERT_TRUE(SingleView<ViewTiny_Chest>::IsLifeOn());
+    ASSERT_TRUE(SingleView<ViewTiny_Chest>::Instance()->m_currCouponBoxData);
+    EXPECT_EQ(SingleView<ViewTiny_Chest>::Instance()->m_currCouponBoxData->m_strCouponID, "Coupon_box_0004");
+}
+
+// Without the server the packs are at their table's prices, with no offers, and jewels still buy gifts.
+TEST(ShopWithoutServer, TablePricesNoOffersAndJewelGiftsStillSell) {
+    Pilot pilot({.game = {.server = "off"}, .save = AtLevel(20, 5000)});
+    pilot.Run("home\nwait 2");
+    for (int i = 0; i < 3 && Sight::Find("ViewTiny_FailedChest"); ++i)
+        pilot.Run("tap ViewTiny_FailedChest/**/close\nwait 1");
+    pilot.Run("open jewels\nwait 1.5");
+    const PayData& cheapest = **GameData::GetPayDataOnlineOri().Find(2);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("¥{}", cheapest.m_iRMB));
+    for (int tier = 1; tier <= 6; ++tier)
+        EXPECT_FALSE(Sight::Find(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/FristPayDoubleSign", tier)));
+    // Money cannot get an order: no sheet, and play goes on.
+    pilot.Run("tap ViewTiny_BuyJewel/**/Item3/bgBtn\nwait 2");
+    EXPECT_FALSE(Sight::Find("PaySheet"));
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_EQ(Jewels(), 5000);
+    pilot.Run(
+        "tap ViewTiny_BuyJewel/**/close\nwait 1\nopen fail\nwait 1.5\ntap ViewTiny_FailedChest/**/buy\nwait "
+        "1");
+    EXPECT_EQ(Jewels(), 5000 - GameData::GetGiftData(16)->PriceRatio);
+    EXPECT_TRUE(UserInfo::UserData().m_bGiftBuy_GameFail_16);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+StoreGiftInfo Pack(std::string id, int isRmb, int price, int limit) {
+    return {.Title = "Pack " + id,
+            .StartTime = "2020-01-01 00:00:00",
+            .EndTime = "2099-12-31 23:59:59",
+            .ProductId = std::move(id),
+            .Color = 2,
+            .IsRMB = isRmb,
+            .IsBuyCountLimit = limit > 0,
+            .BuyTotalCount = limit,
+            .OriginalPrice = price * 2,
+            .CurrentPrice = price,
+            .ListPropRewardConfig = {{.m_iRewardType = 4, .m_iCount = 20, .m_strItemId = "Bait_0100_01"},
+                                     {.m_iRewardType = 1, .m_iCount = 500, .m_strItemId = "Ie_gold_01"}}};
+}
+
+TEST(GiftStore, KeepsOnlyTheServersOwnPacksEachOnceAndSellsOneForJewelsUntilItsLimit) {
+    Pilot pilot({.save = AtLevel(12, 1000)});
+    pilot.Run("home\nwait 1");
+    NetConfig::SetListGiftStoreInfo({Pack("NetConfig_a", 0, 300, 1), Pack("jewel_6_ol", 0, 1, 0),
+                                     Pack("NetConfig_a", 0, 1, 0), Pack("NetConfig_b", 1, 12, 0)});
+    ASSERT_EQ(NetConfig::ListGiftStoreInfo().size(), 2u);
+    EXPECT_EQ(NetConfig::DicGiftStoreInfo().at("NetConfig_a").CurrentPrice, 300);
+
+    pilot.Run("open giftstore\nwait 1.5");
+    ASSERT_EQ(Sight::Find("ViewTiny_GiftStore/**/packs")->Children().size(), 2u);
+    const int gold = UserInfo::UserData().Gold();
+    pilot.Tap("ViewTiny_GiftStore/**/packs/pack/**/buy");
+    pilot.Wait(1);
+    // Granted, counted and saved; the money delivery and its report are not run.
+    EXPECT_EQ(Jewels(), 700);
+    EXPECT_EQ(UserInfo::UserData().Gold(), gold + 500);
+    EXPECT_TRUE(Owns("Bait_0100_01"));
+    EXPECT_EQ(NetConfig::ListGiftStoreInfo().front().BuyCount(), 1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Common"));
+    EXPECT_FALSE(ViewTiny_GiftStore::IsShowGift(NetConfig::ListGiftStoreInfo().front()));
+}
+
+TEST(LimitShop, DrawsForTheBandKeepsOneRowAndRefreshesForTwoJewels) {
+    for (const auto& [level, band] : {std::pair{15, 1}, {16, 16}, {30, 16}, {31, 32}})
+        EXPECT_EQ(ViewTiny_LimitShop::BandOf(level), band) << level;
+    Pilot pilot({.save = AtLevel(20, 3)});
+    pilot.Run("home\nwait 1");
+    const std::size_t rows = GameData::GetLimitShopData("reset", 16).size();
+    EXPECT_EQ(ViewTiny_LimitShop::Draw("reset", 20).size(), rows - ViewTiny_LimitShop::kStruckOut);
+    pilot.Run("open limitshop\nwait 1.5");
+    pilot.Tap("ViewTiny_LimitShop/**/refresh");
+    pilot.Wait(1);
+    EXPECT_EQ(Jewels(), 1);
+    pilot.Tap("ViewTiny_LimitShop/**/refresh");
+    pilot.Wait(1);
+    EXPECT_EQ(Jewels(), 1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+}
+
+// A rod's preview rolls its missing attributes once, and the rod bought is the one previewed.
+TEST(LimitShop, ARodIsBoughtWithTheAttributesItsPreviewShowed) {
+    Pilot pilot({.save = AtLevel(20, 1000)});
+    pilot.Run("home\nwait 1");
+    const LimitTheShop* rod = nullptr;
+    for (const LimitTheShop* row : GameData::GetLimitShopData("reset", 16)) {
+        if (PropCommon::IsRodOrReel(row->m_strItemIdx)) rod = row;
+    }
+    ASSERT_NE(rod, nullptr);
+    const int grade = StoreBaseItem::CreateStoreItemData(rod->m_strItemIdx).m_nGrade;
+    EXPECT_EQ(Split(LimitShopItem::PreviewAttributes(*rod, grade), '/').size(),
+              static_cast<std::size_t>(grade + 1));
+
+    pilot.Run("open limitshop\nwait 1.5");
+    // Every offer of the draw becomes the rod's.
+    for (const Ref<Node>& offer : Sight::Find("ViewTiny_LimitShop/**/offers")->Children())
+        offer->GetComponent<LimitShopItem>()->Init(*rod);
+    pilot.Tap("ViewTiny_LimitShop/**/offers/offer/card");
+    pilot.Await("ViewTiny_ShopBuyRodOption");
+    const std::string shown = ViewTiny_ShopBuyRodOption::Instance->m_rodoption;
+    pilot.Wait(3);
+    pilot.Tap("ViewTiny_ShopBuyRodOption/**/yes");
+    pilot.Wait(2);
+    const GeneralProp* bought = nullptr;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) {
+        if (item.m_strPropID == rod->m_strItemIdx) bought = &item;
+    }
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(bought->m_strAttr, shown);
+    EXPECT_EQ(Jewels(), 1000 - rod->m_iItemPrice);
 }
 
 }  // namespace

@@ -63,14 +63,6 @@ protected:
         }
     }
 
-    // For the buttons that only an event or a purchase brings out.
-    void ClickEach(std::initializer_list<std::pair<const char*, ClickDad*>> buttons, bool atHome) {
-        for (const auto& [name, button] : buttons) {
-            button->CallClick();
-            ExpectAtRest(name, atHome);
-        }
-    }
-
     Pilot pilot{{.save = PreparedSave::Named("rich")}};
     decltype(Holdings()) before;
 };
@@ -78,21 +70,7 @@ protected:
 TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     pilot.Run("home\nwait 1");
     before = Holdings();
-    TapEach({"feedback"}, true);
-    pilot.Tap("toggle");
 
-    UI_HouseMenu& menu = *UI_HouseMenu::Instance;
-    ClickEach({{"30-day sign-in", &*menu.m_signjewel},
-               {"7-day sign-in", &*menu.m_signjewel7},
-               {"wheel", &*menu.m_btnLuckyWheel}},
-              true);
-
-    pilot.Tap("withHead/avatar");
-    pilot.Tap("ViewTiny_Setting/**/feedback");
-    pilot.Wait(1);
-    EXPECT_EQ(TinyPanelMgr::QueueSize(), 1);
-    pilot.Tap("ViewTiny_Setting/**/close");
-    ExpectAtRest("the settings' feedback", true);
 
     pilot.Run("gofishing\nfish 1");
 }

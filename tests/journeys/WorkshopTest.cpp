@@ -291,10 +291,11 @@ TEST_F(Workshop, TheShortageOfferRecommendsTheCheapestPackThatIsEnough) {
         Tap("ViewTiny_NotEnoughJewel/**/close");
     }
 
-    // The offer stays while the purchase is under way, and leads to the jewel shop.
+    // A declined payment buys nothing: the offer stays, and leads to the jewel shop.
     ViewTiny_Common::FastType_NotEnoughCash(1);
     pilot->Wait(1);
     Tap("ViewTiny_NotEnoughJewel/**/buy");
+    pilot->Run("pay decline");
     EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
     Tap("ViewTiny_NotEnoughJewel/**/store");
     EXPECT_FALSE(Sight::Find("ViewTiny_NotEnoughJewel"));

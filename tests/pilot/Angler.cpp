@@ -28,6 +28,7 @@ namespace {
 constexpr float kLongestFight = 600;
 constexpr float kLetGoAbove = 0.88f;
 constexpr float kReelBelow = 0.62f;
+constexpr float kAroundTheZone = 0.04f;
 constexpr float kFlickPixels = 80;
 constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
@@ -275,10 +276,14 @@ void Angler::WorkTheReel() {
     const AnglerEyes::Glimpse& seen = m_eyes.Seen();
     if (seen.flick) return Flick(*seen.flick * kFlickPixels);
 
+    // The stun lesson says: ease off, then enter the power zone again until the stun bar is full. While the
+    // fish is let go it swims off, so the needle goes only just out of the zone and back.
+    const float reelBelow = seen.isStunLesson ? seen.powerZone - kAroundTheZone : kReelBelow;
+    const float letGoAbove = seen.isStunLesson ? seen.powerZone + kAroundTheZone : kLetGoAbove;
     const bool isWaitedFor = seen.isHandOnReel && m_eyes.IsNeedleStill();
-    if (isWaitedFor || m_eyes.ExpectedTension() < kReelBelow) {
+    if (isWaitedFor || m_eyes.ExpectedTension() < reelBelow) {
         SetReeling(true);
-    } else if (m_eyes.ExpectedTension() > kLetGoAbove) {
+    } else if (m_eyes.ExpectedTension() > letGoAbove) {
         SetReeling(false);
     }
 }

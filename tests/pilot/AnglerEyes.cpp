@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/fishing/InGameData.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
@@ -16,6 +17,8 @@ AnglerEyes::Glimpse AtScreen() {
     AnglerEyes::Glimpse glimpse;
     const SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
     if (gauge.GetNode().IsActiveInTree()) glimpse.tension = gauge.TensionValue();
+    glimpse.isStunLesson = gauge.m_goAngerValue->IsActiveInTree() || gauge.m_goAngerPoint->IsActiveInTree();
+    glimpse.powerZone = InGameData::fPowerZoneRatio;
     const SubCtrl_CastPower& meter = *InGameUICtrl::GetCtrl_CastPower();
     if (meter.GetNode().IsActiveInTree()) glimpse.litCells = meter.Index();
     glimpse.isHandOnReel = InGameUICtrl::GetCtrl_Main()->m_goGuideHand->IsActiveInTree();

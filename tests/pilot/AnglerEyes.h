@@ -17,6 +17,9 @@ public:
         int litCells = 0;           // of the cast meter
         std::optional<Vec2> flick;  // the way that the arrows at the reel point, in the screenshot
         bool isHandOnReel = false;
+        // The stun lesson's notes by the stun bar are up, and where the bar's mark of the power zone stands.
+        bool isStunLesson = false;
+        float powerZone = 1;
     };
 
     void Look();  // once a frame; after a gap, all that was seen is forgotten

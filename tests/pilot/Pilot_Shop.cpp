@@ -15,6 +15,8 @@
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
 #include "game/shop/windows/ViewTiny_FirstPayGift.h"
+#include "game/shop/windows/ViewTiny_GiftStore.h"
+#include "game/shop/windows/ViewTiny_LimitShop.h"
 #include "game/shop/windows/ViewTiny_NewHandGift.h"
 #include "game/shop/windows/ViewTiny_OddsGift.h"
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
@@ -42,9 +44,13 @@ const std::map<std::string, std::function<void()>>& Openers() {
          }},
         {"newhand", [] { SingleView<ViewTiny_NewHandGift>::Instance()->Show(kPlace, false); }},
         {"coupons", [] { SingleView<ViewTiny_Coupon>::Instance()->Show(); }},
+        {"giftstore", [] { SingleView<ViewTiny_GiftStore>::Instance()->Show(); }},
+        {"limitshop", [] { SingleView<ViewTiny_LimitShop>::Instance()->Show(); }},
         {"odds",
          [] {
              SaveData_UserInfo& user = UserInfo::UserData();
+             if (user.Level() != ViewTiny_OddsGift::kLevel)
+                 throw PilotFailure("the odds gift is for level 8");
              user.m_oddsGift_int = 4;
              SingleView<ViewTiny_OddsGift>::Instance()->OddsChance();
          }},

@@ -19,6 +19,7 @@ using Kind = RawEvent::Kind;
 std::deque<RawEvent> queue;
 Finger finger;
 std::optional<Key> pressedKey;
+int backHolders = 0;
 std::string typedText;
 std::string composition;
 bool textInputRequested = false;
@@ -68,7 +69,13 @@ const Finger& Pointer() {
     return finger;
 }
 bool WasPressed(Key key) {
-    return pressedKey == key;
+    return pressedKey == key && !(key == Key::Back && backHolders > 0);
+}
+void HoldBack(bool held) {
+    backHolders += held ? 1 : -1;
+}
+bool WasBackPressedWhileHeld() {
+    return pressedKey == Key::Back && backHolders > 0;
 }
 const std::string& TypedText() {
     return typedText;

@@ -21,6 +21,11 @@ enum class Key { Back, Backspace, Enter };
 const Finger& Pointer();
 bool WasPressed(Key key);
 
+// A window of the host's own over the game (the phone's payment sheet) takes the back key while it is up:
+// for everyone else it was not pressed. Holds are counted.
+void HoldBack(bool held);
+bool WasBackPressedWhileHeld();
+
 const std::string& TypedText();
 const std::string& Composition();  // what an input method is still composing
 

@@ -84,7 +84,7 @@ private:
     void UpdateReelHint();
     void OnceMax_VirDistCtrl();
     bool CheckFightingFail();
-    void LoseFish(TargetFishInfo::LineBreak why);
+    void LoseFish(TargetFishInfo::LineBreak why, bool recordsWhy = true);
     void LoseFishUnlessBeginner(TargetFishInfo::LineBreak why);
     bool TutCheckLow();
     bool TutCheckHigh();

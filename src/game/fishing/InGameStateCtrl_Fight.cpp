@@ -161,7 +161,8 @@ void InGameStateCtrl::UpdateBreaking() {
     if (!IsOverTensionTooLong()) {
         CheckOverTensionMessage();
     } else if (TutCheckHigh()) {
-        LoseFish(LineBreak::PullHigh);
+        // A challenge's first run leaves the reason as the cast began: None.
+        LoseFish(LineBreak::PullHigh, !TUI_WorldSphere::sm_bChallenge);
     }
 }
 
@@ -242,9 +243,9 @@ bool InGameStateCtrl::CheckFightingFail() {
     return false;
 }
 
-void InGameStateCtrl::LoseFish(LineBreak why) {
+void InGameStateCtrl::LoseFish(LineBreak why, bool recordsWhy) {
     ReportLoss(LossOf(why));
-    Fish::m_lastLineBreakWhy = why;
+    if (recordsWhy) Fish::m_lastLineBreakWhy = why;
     Enter(STATE_INGAME::LineBreaking);
     InGameUICtrl::GetCtrl_Fail()->SetTitleSp(LossOf(why).title);
 }

@@ -125,7 +125,7 @@ void ViewInGame_Success::LoadResult() {
 
     LayOutForMode();
     _InfoLoad();
-    if (GoDoor::Daddy) _TryRank();
+    if (GoDoor::Daddy.IsOn()) _TryRank();
     _Play(true);
     if (SceneMode::IsCompetition()) UploadGameEntry();
 }
@@ -281,7 +281,7 @@ void ViewInGame_Success::ResetTheWorld() {
     PreStart::GoCoroutine(Closing());
     m_gChallengePass->SetAlpha(0);
     m_gGaiZhang->SetActive(false);
-    if (GoDoor::Daddy) RankCtrl::Clear();
+    if (GoDoor::Daddy.IsOn()) RankCtrl::Clear();
 }
 
 // Runs on the boot object, since it hides this one.

@@ -139,7 +139,7 @@ Routine ViewInGame_Success::MainRun() {
     _widgeInfo->SetAlpha(0);
     StartRoutine(Action_Step0());
     co_await ItemShow();
-    if (GoDoor::Daddy && _bNeedRank) co_await _Action_Rank();
+    if (GoDoor::Daddy.IsOn() && _bNeedRank) co_await _Action_Rank();
     _OnPlayFinish();
 }
 

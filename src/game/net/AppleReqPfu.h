@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Callback.h"
 #include "engine/scene/Component.h"
 
@@ -19,9 +21,10 @@ public:
     static inline bool isShowChallengeBtn = false;
 
 private:
-    void OnCreate() override { _instance = this; }
+    void OnCreate() override;
 
     static inline Ref<AppleReqPfu> _instance;
+    std::string _strURL;  // empty outside the two iOS targets
 };
 
 }  // namespace nv

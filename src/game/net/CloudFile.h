@@ -85,6 +85,12 @@ public:
     static Routine _LoadIcon(Callback<std::shared_ptr<Texture>> act);
     static void RechargeSetData();
 
+    // ---- Feedback (CloudFile_Feedback.cpp)
+
+    // Sends it unless the player has no id yet. On State 1 the feedback form closes. `answered` gets the
+    // State, or nothing when no reply could be read; it is always called, once.
+    static void _SendFeedBack(const ReqFeedBack& reqFeedBack, Callback<std::optional<int>> answered = {});
+
 private:
     void OnStart() override;
 

@@ -114,4 +114,18 @@ struct ResChDevice {
     JSON_FIELDS(State, IMEI, Dic)
 };
 
+// The player's feedback, and the contact they left ("" for none).
+struct ReqFeedBack {
+    int UID = 0;
+    std::string FeedBack;
+    std::string Email;
+    JSON_FIELDS(UID, FeedBack, Email)
+};
+
+// State 1: the server has stored it.
+struct ResFeedback {
+    int State = 0;
+    JSON_FIELDS(State)
+};
+
 }  // namespace nv

@@ -117,7 +117,7 @@ void ReadCommon(const PA0001Response::Common& common, UserInfo& player) {
     }
     Refill(player.m_ListCouponDropData, common.couponsdrop, &ToDrop);
     ReadFullGift(common.fullGift, player);
-    if (common.listGiftStoreInfo) NetConfig::m_listGiftStoreInfo = *common.listGiftStoreInfo;
+    if (common.listGiftStoreInfo) NetConfig::SetListGiftStoreInfo(*common.listGiftStoreInfo);
 }
 
 }  // namespace

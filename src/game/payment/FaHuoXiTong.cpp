@@ -1,12 +1,236 @@
 #include "game/payment/FaHuoXiTong.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "game/activities/AutumnActivityData.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/fishing_ui/UI_InGame.h"
+#include "game/fishing_ui/ViewInGame_FailV2.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
+#include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
+#include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/PropData.h"
+#include "game/items/BagViewItemType.h"
+#include "game/items/PropCommon.h"
+#include "game/items/windows/ViewTiny_Bag.h"
+#include "game/net/GoUtil.h"
 #include "game/payment/ProductCollection.h"
+#include "game/player/SaveData_UserInfo.h"
+#include "game/player/UserInfo.h"
+#include "game/quests/AchievementInfo.h"
+#include "game/rewards/S_Reward.h"
+#include "game/rewards/windows/GetRewardAnimation.h"
+#include "game/rewards/windows/ViewTiny_CDKShow.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "game/shop/CouponQuanData.h"
+#include "game/shop/GiftPriceData.h"
+#include "game/shop/windows/ViewTiny_BuyJewel.h"
+#include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_GiftStore.h"
+#include "game/shop/windows/ViewTiny_NotEnoughJewel.h"
+#include "game/shop/windows/ViewTiny_TengLongGift.h"
+#include "game/shop/windows/ViewTiny_TyrantGift.h"
 
 namespace nv {
+
+NV_COMPONENT(FaHuoXiTong);
+
+namespace {
+
+constexpr int kNoItem = -9999;
+constexpr float kCouponFlight = 2.5f;
+constexpr float kServiceWait = 5;
+constexpr int kPercent = 100;
+constexpr const char* kFirstCoupon = "Coupon_box_0001";
+constexpr const char* kSecondCoupon = "Coupon_box_0002";
+
+using Lines = std::vector<ViewTiny_CDKShow::exchangeitem>;
+
+bool IsOneOf(const std::string& id, std::initializer_list<const std::string*> products) {
+    return std::ranges::any_of(
+        products, [&](const std::string* product) { return !product->empty() && id == *product; });
+}
+
+// "test_gift_Tenglong_ol" is "gift_Tenglong_ol".
+std::string WithoutTestPrefix(std::string id) {
+    if (!id.starts_with("test")) return id;
+    const std::size_t underscore = id.find('_');
+    return underscore == std::string::npos ? id : id.substr(underscore + 1);
+}
+
+bool IsDelivered(const std::string& orderId) {
+    const std::vector<std::string>& delivered = UserInfo::UserData().m_listDeliveredOrders;
+    return !orderId.empty() && std::ranges::find(delivered, orderId) != delivered.end();
+}
+
+void RefreshFishingGifts() {
+    if (UISceneManager::IsInGame()) ViewInner_InGameAction::Instance()->UpdateGiftState();
+}
+
+void ShowJewels(const Lines& lines, const std::string& id) {
+    if (id == ProductCollection::Product_Jewel(0)) SingleView<ViewTiny_NotEnoughJewel>::TryKill();
+    if (const Ref<ViewTiny_BuyJewel> shop = SingleView<ViewTiny_BuyJewel>::Existing())
+        shop->CtrlEffObj(false);
+    const Ref<ViewTiny_CDKShow> received = SingleView<ViewTiny_CDKShow>::New();
+    received->SetTitleOnPayment(true);
+    received->Show(lines, [] {}, id, [] {});
+}
+
+// The gift windows mark what was bought, refresh and close; the flags set here are saved with the grant.
+// Tells whether the call board opened the window.
+bool EndGiftWindow(const std::string& id) {
+    SaveData_UserInfo& data = UserInfo::UserData();
+    bool fromCallBoard = false;
+    if (id == ProductCollection::Product_NewHandGift()) {
+        ViewTiny_TyrantGift::End(fromCallBoard);
+        RefreshFishingGifts();
+    } else if (id == ProductCollection::Product_Gift_TengLong() ||
+               id == ProductCollection::Product_Gift_TengLongTwo()) {
+        (id == ProductCollection::Product_Gift_TengLong() ? data.m_bTengLongGift : data.m_bTengLongTwoGift) =
+            true;
+        ViewTiny_TengLongGift::End(fromCallBoard, "");
+    } else {
+        ViewTiny_FailedChest::End(fromCallBoard);
+    }
+    return fromCallBoard;
+}
+
+bool IsFailGift(const std::string& id) {
+    return IsOneOf(id,
+                   {&ProductCollection::Product_Jewel_Shibai1(), &ProductCollection::Product_Jewel_Shibai16(),
+                    &ProductCollection::Product_Jewel_Shibai31()});
+}
+
+void ShowGift(const std::string& id, const std::vector<RewardItem>& rewards, bool fromCallBoard) {
+    SaveData_UserInfo& data = UserInfo::UserData();
+    if (id == ProductCollection::Product_Jewel_Shibai1()) {
+        data.m_bGiftBuy_GameFail_1 = true;
+        if (AutumnActivityData::AO("AutumnDrop")) {
+            FaHuoXiTong::FailChestCouponReward(rewards, fromCallBoard);
+        } else {
+            FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
+        }
+        if (TUI_WorldSphere::sm_bChallenge) {
+            const Ref<UI_InGame> game = UI_InGame::Existing();
+            if (!game || !game->m_fail->RunningByActive())
+                SingleView<ViewTiny_TiggerStartFishShow>::TryKill();
+        }
+    } else if (IsFailGift(id)) {
+        FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
+        (id == ProductCollection::Product_Jewel_Shibai16() ? data.m_bGiftBuy_GameFail_16
+                                                           : data.m_bGiftBuy_GameFail_31) = true;
+        if (UISceneManager::IsInMain()) {
+            const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance();
+            std::erase(globe->m_TmGiftArr, Ref<Node>(&globe->m_btnTryGift->GetNode()));
+        }
+    } else {
+        FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
+    }
+    if (IsFailGift(id)) RefreshFishingGifts();
+}
+
+// Shows the product; false for one that grants nothing, which is then not delivered.
+bool Show(const std::string& id, const Lines& lines, const std::vector<RewardItem>& rewards) {
+    if (IsOneOf(
+            id,
+            {&ProductCollection::Product_NewHandGift(), &ProductCollection::Product_Jewel_Shibai1(),
+             &ProductCollection::Product_Jewel_Shibai16(), &ProductCollection::Product_Jewel_Shibai31(),
+             &ProductCollection::Product_Gift_TengLong(), &ProductCollection::Product_Gift_TengLongTwo()})) {
+        if (rewards.empty()) return false;
+        ShowGift(id, rewards, EndGiftWindow(id));
+        if (DebugSwitch::PayLog) Log::Info("发货. productId:{}", id);
+        return true;
+    }
+    if (id.find(ProductCollection::Product_Net_Config) != std::string::npos) {
+        if (rewards.empty()) return false;  // the pack is not in the feed yet, or no more
+        SingleView<ViewTiny_GiftStore>::TryKill();
+        FaHuoXiTong::SetCommonText(rewards, false);
+        return true;
+    }
+    if (ProductCollection::CheckProductId(id)) {
+        if (rewards.empty()) return false;
+        ShowJewels(lines, id);
+        if (DebugSwitch::PayLog) Log::Info("发货. productId:{}", id);
+        return true;
+    }
+    // The fireworks have been counted on by the product rules; they are saved with the order below.
+    if (ProductCollection::FireWorksIn(id) > 0) return true;
+    if (DebugSwitch::PayLog) Log::Warning("发货 . productId wei kong{}", id);
+    return false;
+}
+
+void ReportMoney(const std::vector<RewardItem>& rewards) {
+    int gold = 0;
+    int jewels = 0;
+    for (const RewardItem& reward : rewards) {
+        if (reward.m_strItemId == ProductCollection::kGoldItem) gold += reward.m_iCount;
+        if (reward.m_strItemId == ProductCollection::kJewelItem) jewels += reward.m_iCount;
+    }
+    GoUtil::Money(gold, jewels, rewards.size() >= 2 ? "RmbBuyGift" : "RmbBuyJewel");
+}
+
+// A bought item's place in the bag, to scroll to.
+void ScrollToFirst(const std::vector<RewardItem>& rewards) {
+    if (rewards.empty()) return;
+    SingleView<ViewTiny_Bag>::Instance()->MoveItemGo(
+        FaHuoXiTong::GetBuyFirstItemIdx(rewards.front().m_strItemId) - 1);
+}
+
+void AfterBag(const std::vector<RewardItem>& rewards, bool yes, Ref<ViewTiny_Common> dialog) {
+    dialog->Hide();
+    const Ref<UI_InGame> game = UI_InGame::Existing();
+    const bool failShowing = game && game->m_fail->RunningByActive();
+    if (yes) {
+        const Ref<ViewTiny_Bag> bag = SingleView<ViewTiny_Bag>::Instance();
+        if (game) {
+            PreStart::GoCoroutine(game->_GoShopWithMyBag(kNoItem, BagViewItemType::All));
+        } else {
+            bag->ShowGotoInMy(kNoItem, BagViewItemType::All);
+        }
+        bag->m_actInEnter = [rewards] { ScrollToFirst(rewards); };
+        if (UserInfo::Instance().m_bGiftOut && failShowing)
+            bag->m_actGiftOut = [fail = Ref<ViewInGame_FailV2>(game->m_fail.Get())] {
+                if (fail) fail->_GiftOut();
+            };
+        return;
+    }
+    if (failShowing) game->m_fail->UpdateFishObj(true);
+    if (UserInfo::Instance().m_bGiftOut && failShowing) game->m_fail->_GiftOut();
+}
+
+void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, bool fromCallBoard) {
+    SingleView<ViewTiny_Bag>::Instance()->m_actInEnter = [rewards] { ScrollToFirst(rewards); };
+    dialog->Hide();
+    for (const RewardItem& reward : rewards) {
+        const bool other = PropCommon::IsExistProp(PropType::PT_Other, reward.m_strItemId);
+        if (other && !PropCommon::IsPT_Drug(PropType::PT_Other, reward.m_strItemId)) continue;
+        if (const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId); uid != kNoItem)
+            UserInfo::Instance().EquipItem(uid);
+    }
+    if (const Ref<UI_InGame> game = UI_InGame::Existing()) {
+        ViewInner_InGameAction::Instance()->UpdateGiftState();
+        ViewInner_InGameAction::Refresh(true);
+        if (game->m_fail->RunningByActive()) {
+            game->m_fail->UpdateFishObj(true);
+            game->m_fail->_GiftOut();
+        }
+    } else if (UISceneManager::IsInMain() && !fromCallBoard) {
+        TUI_WorldSphere::Instance()->BuyGoFishing();
+    }
+}
+
+}  // namespace
 
 void FaHuoXiTong::LoadPayData() {
     std::vector<std::string> ids;
@@ -14,6 +238,121 @@ void FaHuoXiTong::LoadPayData() {
     ids.insert(ids.end(), {"gift_NewHandGift_ol", "gift_failed_1_ol", "gift_failed_16_ol",
                            "gift_failed_31_ol", "gift_Tenglong_ol", "gift_TenglongTwo_ol"});
     ProductCollection::InitOnline(ids);
+}
+
+FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, const std::string& orderid) {
+    const std::string id = WithoutTestPrefix(std::move(strProductId));
+    ViewMask::Lock(false);
+    if (_instance) _instance->CloseWaitService();
+    if (IsDelivered(orderid)) {
+        Log::Info("order {} was delivered before", orderid);
+        return Outcome::AlreadyGranted;
+    }
+
+    Lines lines;
+    std::vector<RewardItem> rewards;
+    ProductCollection::ParsePaymentInfo(id, lines, rewards);
+    if (!Show(id, lines, rewards)) return Outcome::Nothing;
+
+    GoUtil::Pay(ProductCollection::PriceOf(id), id);
+    S_Reward::Judge(rewards);
+    if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
+    UserInfo::SaveNow("FaHuo");
+    ReportMoney(rewards);
+    AchievementInfo::RefreshAchvPayMoney();
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
+    return Outcome::Granted;
+}
+
+Routine FaHuoXiTong::GivePayResult(std::string strProductId, std::string orderid) {
+    GivePayResultNow(std::move(strProductId), orderid);
+    co_await NextFrame();
+}
+
+void FaHuoXiTong::DanjiFahuo(std::string strProductId) {
+    StartRoutine(GivePayResult(std::move(strProductId), ""));
+}
+
+void FaHuoXiTong::SetCommonText(std::vector<RewardItem> listRewardItem, bool bFromCallBoard) {
+    const Ref<ViewTiny_Common> dialog = ViewTiny_Common::InstantiateIt();
+    dialog->m_btnA->GetNode().SetActive(false);
+    dialog->m_btnAquaA->GetNode().SetActive(true);
+    dialog->m_btnAquaB->GetNode().SetActive(true);
+    dialog->TitleText("_BuyComplete");
+    dialog->ContentText("_Gift_BuySuc");
+    dialog->AquaBtnLeftText("_Key_Equipment");
+    dialog->AquaBtnRightText("_Bag_Goto");
+    dialog->ActAquaJudge = [listRewardItem, bFromCallBoard](Ref<ViewTiny_Common> self) {
+        Equip(listRewardItem, self, bFromCallBoard);
+    };
+    dialog->ActJudge1 = [listRewardItem](Ref<ViewTiny_Common> self, bool yes) {
+        AfterBag(listRewardItem, yes, self);
+    };
+    dialog->Show();
+}
+
+void FaHuoXiTong::FailChestCouponReward(std::vector<RewardItem> listRewardItem, bool bFromCallBoard) {
+    bool won = false;
+    const auto award = [&](const char* coupon) {
+        GetRewardAnimation::ShowRewardAnitmation(1, RewardType_::Bag, RewardSource::ChestBox, coupon);
+        UserInfo::Instance().CouponBoxSaveAndCtrl(UserInfo::Instance().MakeCoupon(coupon));
+        won = true;
+    };
+    if (Random::Range(0, kPercent) < GiftPriceData::FGC100()) award(kFirstCoupon);
+    const int second = Random::Range(0, kPercent);
+    if (!won && second < GiftPriceData::FGC200()) award(kSecondCoupon);
+    if (!won) return SetCommonText(std::move(listRewardItem), bFromCallBoard);
+    if (_instance) _instance->StartRoutine(_instance->showAnim(std::move(listRewardItem), bFromCallBoard));
+}
+
+Routine FaHuoXiTong::showAnim(std::vector<RewardItem> listRewardItem, bool bFromCallBoard) {
+    co_await Seconds(kCouponFlight);
+    SetCommonText(std::move(listRewardItem), bFromCallBoard);
+}
+
+Routine FaHuoXiTong::_WaitService(float /*waitTime*/) {
+    ViewMask::LockCircle(true);
+    co_await Seconds(kServiceWait);
+    ViewMask::LockCircle(false);
+    _viewWaitService = ViewTiny_Common::InstantiateSimple(LocalizationFish::Get("_Pay_SucWaitGive"),
+                                                          Bind(this, [this] { _viewWaitService = nullptr; }));
+    _viewWaitService->Btn1Text("_IGotIt");
+}
+
+void FaHuoXiTong::CloseWaitService() {
+    if (m_waitService.IsDone()) return;
+    m_waitService.Stop();
+    ViewMask::LockCircle(false);
+    if (_viewWaitService) _viewWaitService->Hide();
+}
+
+void FaHuoXiTong::OnDestroy() {
+    if (_instance.Get() == this) _instance = nullptr;
+}
+
+void FaHuoXiTong::SaveUnionGift() {
+    GoUtil::TryServerTime([](const std::string& text) {
+        UserInfo::Instance().SaveUnionGift(0, WexoUtil::StringToDate(text).Month());
+    });
+}
+
+int64_t FaHuoXiTong::GetBuyItemUidSp(const std::string& itemId) {
+    int64_t uid = kNoItem;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) {
+        if (item.m_strPropID == itemId) uid = item.m_nPropUID;
+    }
+    return uid;
+}
+
+int FaHuoXiTong::GetBuyFirstItemIdx(const std::string& itemId) {
+    const bool listed = PropCommon::TryType(itemId) != PropType::PT_Other;
+    int counter = 0;
+    int found = 0;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) {
+        if (listed) ++counter;
+        if (item.m_strPropID == itemId) found = counter;
+    }
+    return found;
 }
 
 }  // namespace nv

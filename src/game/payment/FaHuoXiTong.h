@@ -1,12 +1,80 @@
 #pragma once
 
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/scene/Component.h"
+#include "game/rewards/RewardItem.h"
+
 namespace nv {
 
-// Delivers what the player has paid for.
-class FaHuoXiTong {
+class ViewTiny_Common;
+
+// One order of a cache that nothing fills.
+struct PaymentOrder_V2 {
+    std::string orderId;
+    std::string productId;
+    bool IsJudgement = false;
+    bool IsFromLocal = false;
+    bool IsLocalOrderPay = false;
+};
+
+enum class PayingState { Nil, Ready, SDKPaySuccess, SDKPayFail, Reward, Clear };
+
+// Delivers what the player has paid for, and shows it: the received-items popup for jewels, the
+// purchase-complete dialog for a gift. A delivery grants, records its order and saves in one step, so that an
+// order which comes again (the store answered twice, or the game was killed before the order server heard of
+// it) is confirmed without a second grant. It lives on the managers' node for the whole run.
+class FaHuoXiTong : public Component {
 public:
+    enum class Outcome {
+        Granted,
+        AlreadyGranted,  // the order is among the delivered ones of the save
+        Nothing,         // no such product, or nothing in it yet: the order stays open
+    };
+
+    static Ref<FaHuoXiTong> Instance() { return _instance; }
+
     // Fills ProductCollection, once the tables are loaded.
     static void LoadPayData();
+
+    // Delivers one product at once. `orderId` is empty for a gift that was paid with jewels.
+    static Outcome GivePayResultNow(std::string strProductId, const std::string& orderid);
+    // The same as a routine, for callers that run it on a long-lived component.
+    static Routine GivePayResult(std::string strProductId, std::string orderid);
+    void DanjiFahuo(std::string strProductId);
+
+    // The purchase-complete dialog, whose buttons equip the bought items or open the bag.
+    static void SetCommonText(std::vector<RewardItem> listRewardItem, bool bFromCallBoard);
+    // The chance of a chest coupon after the first fail gift, and then the dialog.
+    static void FailChestCouponReward(std::vector<RewardItem> listRewardItem, bool bFromCallBoard);
+    Routine showAnim(std::vector<RewardItem> listRewardItem, bool bFromCallBoard);
+
+    Routine _WaitService(float waitTime);
+    void CloseWaitService();
+    static void SaveUnionGift();
+
+    // The last owned item of this id, or -9999.
+    static int64_t GetBuyItemUidSp(const std::string& itemId);
+    // One past the position of the last owned item of this id; 0 for none, or for a kind without a list.
+    static int GetBuyFirstItemIdx(const std::string& itemId);
+
+    std::string CurrentPaytype;  // kept by the jewel shop between its own calls
+    Action act_gobag;            // kept by the fail gift's window; the delivery never runs it
+
+private:
+    void OnCreate() override { _instance = this; }
+    void OnDestroy() override;
+
+    static inline Ref<FaHuoXiTong> _instance;
+
+    Ref<ViewTiny_Common> _viewWaitService;
+    RoutineHandle m_waitService;
+    std::map<std::string, PaymentOrder_V2> _dicCacheOrder;
+    std::map<std::string, PayingState> _dicOhehe;
 };
 
 }  // namespace nv

@@ -1,12 +1,258 @@
+// The controller's base: its start, the pool of order ids, the delivery steps and the search for orders that
+// were paid but never delivered.
+
 #include "game/payment/HttpPaymentCtrl.h"
 
-#include "engine/core/NotYet.h"
-#include "game/payment/TPayMsg.h"
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/payment/FaHuoXiTong.h"
+#include "game/payment/OrderGateway.h"
+#include "game/platform/TalkingDataPlugin.h"
+#include "game/player/SaveData_UserInfo.h"
+#include "game/player/SettingData.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/resources/BuildManager.h"
 
 namespace nv {
 
-void HttpPaymentCtrl::Pay(TPayMsg, std::string) {
-    NotYet("HttpPaymentCtrl::Pay");
+NV_COMPONENT(HttpPaymentCtrl);
+
+namespace {
+
+using gate::Cloud;
+using gate::DATA_TYPE;
+
+constexpr float kWaitBeforeSave = 1;
+constexpr float kWaitBeforeSearch = 3;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::vector<std::string>& Listed(std::optional<std::vector<std::string>>& list) {
+    if (!list) list.emplace();
+    return *list;
+}
+
+bool Holds(const std::optional<std::vector<std::string>>& list, const std::string& id) {
+    return list && std::ranges::find(*list, id) != list->end();
+}
+
+// A file that cannot be read keeps its bytes beside the pool, for whoever wants to look, and is no
+// longer in the way of a fresh one.
+void SetAside(const std::filesystem::path& file) {
+    std::error_code failed;
+    std::filesystem::rename(file, file.string() + ".unreadable", failed);
+    if (failed) Log::Warning("the unreadable order pool stays where it is: {}", failed.message());
+}
+
+}  // namespace
+
+void HttpPaymentCtrl::OnCreate() {
+    _instance = this;
+    StartRoutine(Start());
+}
+
+void HttpPaymentCtrl::OnDestroy() {
+    UserInfo::SetData().EvtOnPlayerIdChange.Remove(m_playerIdListener);
+}
+
+std::string HttpPaymentCtrl::PoolPath() {
+    return Format("{0}/{1}/od.wtf", Files::DataDirectory().string(), UserInfo::PlayerUID);
+}
+
+Routine HttpPaymentCtrl::Start() {
+    co_await Seconds(kWaitBeforeSave);
+    if (Log::HttpPayLog) Log::Info("HttpPaymentCtrl start");
+    co_await NextFrame();
+    while (!UserInfo::LoadEnd) co_await NextFrame();
+    _LoadBase();
+    _LoadLocalOrder();
+    if (const int need = _NeedOrder(); need > 0) {
+        if (Log::HttpPayLog) Log::Info("启动发现-剩余订单不足,补几个吧");
+        GetOrderList(need);
+    }
+    co_await Seconds(kWaitBeforeSearch);
+    FindOrder();
+}
+
+void HttpPaymentCtrl::_LoadBase() {
+    _hashPostHeader = {{"Content-Type", "application/json"}, {"Accept", "application/json"}};
+    _strIMEI = Device::UniqueId();
+    _strChannelId = std::to_string(BuildManager::GetChannelId());
+    SettingData& settings = UserInfo::SetData();
+    _UserId = settings.IPlayerID();
+    m_playerIdListener = settings.EvtOnPlayerIdChange.Add(this, [this](int id) { _UserId = id; });
+}
+
+void HttpPaymentCtrl::_LoadLocalOrder() {
+    const std::filesystem::path file = PoolPath();
+    if (const std::optional<std::string> bytes = Files::Read(file)) {
+        std::string_view text = *bytes;
+        if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+        try {
+            _localOrder = FromJsonText<LocalOrder>(text).value_or(LocalOrder{});
+            if (Log::HttpPayLog) {
+                Log::Info("本地缓存信息:{}", text);
+                Log::Info("读取本地未使用的order数量:{0}",
+                          _localOrder->listUnUse ? _localOrder->listUnUse->size() : 0);
+                Log::Info("读取本地已支付成功的order数量:{0}",
+                          _localOrder->listEnd ? _localOrder->listEnd->size() : 0);
+            }
+        } catch (const JsonRecordError& error) {
+            Log::Warning("localPrder ParseErr:{}", error.what());
+            SetAside(file);
+        }
+    }
+    if (!_localOrder) _localOrder.emplace();
+}
+
+int HttpPaymentCtrl::_NeedOrder() const {
+    if (!_localOrder || !_localOrder->listUnUse) return kPoolSize;
+    const int held = static_cast<int>(_localOrder->listUnUse->size());
+    return held >= kPoolSize ? 0 : kPoolSize - held;
+}
+
+// A new file takes the old one's place in one step, so that a kill leaves one or the other whole.
+void HttpPaymentCtrl::_AutoSaveLocalOrder() const {
+    if (!_localOrder) {
+        if (Log::HttpPayLog) Log::Info("缓存orderId失败,数据为空");
+        return;
+    }
+    const std::string json = ToJsonText(*_localOrder);
+    if (!Files::WriteAtomic(PoolPath(), std::string(kByteOrderMark) + json))
+        Log::Warning("the order pool could not be written");
+    if (Log::HttpPayLog) Log::Info("orderId缓存到本地:{}", json);
+}
+
+void HttpPaymentCtrl::GetOrderList(int iNeedOrderNum) {
+    const gate::ReqPayOrder order{.UserID = _UserId,
+                                  .ChannelID = BuildManager::GetChannelId(),
+                                  .Count = iNeedOrderNum,
+                                  .Level = UserInfo::UserData().Level(),
+                                  .Version = BuildManager::GetInnerVersion()};
+    JsonValue sub = JsonValue::object();
+    sub["UserID"] = std::to_string(order.UserID);
+    sub["ChannelID"] = std::to_string(order.ChannelID);
+    sub["Count"] = std::to_string(order.Count);
+    sub["Level"] = std::to_string(order.Level);
+    sub["Version"] = std::to_string(order.Version);
+    Cloud::MGate(DATA_TYPE::GetOrderList,
+                 Bind(this,
+                      [this](const std::string& arg) {
+                          std::optional<std::vector<std::string>> ids;
+                          try {
+                              ids = FromJsonText<std::vector<std::string>>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!ids) return Log::Warning("Parse json data failed: ResPayOrder");
+                          // A refill never pools an id twice, whatever the server sends.
+                          std::vector<std::string>& unused = Listed(_localOrder->listUnUse);
+                          for (std::string& id : *ids) {
+                              if (!id.empty() && !Holds(_localOrder->listUnUse, id) &&
+                                  !Holds(_localOrder->listEnd, id))
+                                  unused.push_back(std::move(id));
+                          }
+                          _AutoSaveLocalOrder();
+                      }),
+                 std::move(sub));
+}
+
+std::string HttpPaymentCtrl::_TryUnuseOrder() {
+    if (!_localOrder) return {};
+    if (const int need = _NeedOrder(); need > kPoolSize - kRefillBelow) {
+        if (Log::HttpPayLog) Log::Info("剩余订单不足,补几个吧");
+        GetOrderList(need);
+    }
+    if (!_localOrder->listUnUse || _localOrder->listUnUse->empty()) return {};
+    std::vector<std::string>& unused = *_localOrder->listUnUse;
+    std::string id = unused.front();
+    unused.erase(unused.begin());
+    _AutoSaveLocalOrder();
+    return id;
+}
+
+// The grant and the record of its order id are saved together by the delivery, so an order that is
+// reported again after a kill is listed and confirmed, but not granted a second time.
+void HttpPaymentCtrl::Deliver(const std::string& orderId, const std::string& productId) {
+    const FaHuoXiTong::Outcome outcome = FaHuoXiTong::GivePayResultNow(productId, orderId);
+    if (outcome == FaHuoXiTong::Outcome::Nothing) {
+        Log::Warning("order {} of {} was not delivered, and stays open for the next start", orderId,
+                     productId);
+        return;
+    }
+    Log::Info("order {} granted, and now confirmed", orderId);
+    SaveOrderDeliveryCompleted(orderId);
+    NoticeDeliveryCompleted(orderId);
+    if (TalkingDataPlugin::TalkingDataCtrl()) TalkingDataPlugin::OnChargeSuccess(orderId);
+}
+
+void HttpPaymentCtrl::SaveOrderDeliveryCompleted(const std::string& orderId) {
+    Listed(_localOrder->listEnd).push_back(orderId);
+    _AutoSaveLocalOrder();
+}
+
+void HttpPaymentCtrl::NoticeDeliveryCompleted(const std::string& orderId) {
+    JsonValue sub = JsonValue::object();
+    sub["UserID"] = std::to_string(_UserId);
+    sub["OrderID"] = orderId;
+    Cloud::MGate(DATA_TYPE::NoticeDeliveryCompleted,
+                 Bind(this,
+                      [this](const std::string& arg) {
+                          std::optional<std::string> confirmed;
+                          try {
+                              confirmed = FromJsonText<std::string>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!confirmed) return Log::Warning("Parse json data failed: ResPayResult");
+                          if (!_localOrder->listEnd) return;
+                          std::vector<std::string>& delivered = *_localOrder->listEnd;
+                          const auto found = std::ranges::find(delivered, *confirmed);
+                          if (found == delivered.end()) return;
+                          delivered.erase(found);
+                          _AutoSaveLocalOrder();
+                      }),
+                 std::move(sub));
+}
+
+void HttpPaymentCtrl::GetReward(std::string orderId, std::string productId) {
+    Log::Info("GetReward: 补单->orderId:{},productId:{}", orderId, productId);
+    Deliver(orderId, productId);
+}
+
+void HttpPaymentCtrl::FindOrder() {
+    // Only what is sent now is taken off the list when the answer comes: a delivery meanwhile stays on it.
+    const std::optional<std::vector<std::string>> sent = _localOrder->listEnd;
+    JsonValue sub = JsonValue::object();
+    sub["UserID"] = std::to_string(_UserId);
+    sub["OrderDeliveryCompleted"] = sent ? JsonValue(*sent) : JsonValue();
+    Cloud::MGate(DATA_TYPE::FindOrder,
+                 Bind(this,
+                      [this, sent](const std::string& arg) {
+                          std::optional<std::vector<OrderTableInfo>> orders;
+                          try {
+                              orders = FromJsonText<std::vector<OrderTableInfo>>(arg);
+                          } catch (const JsonRecordError&) {
+                          }
+                          if (!orders) return Log::Warning("Parse json data failed: ResPayResult");
+                          if (_localOrder->listEnd && sent) {
+                              std::vector<std::string>& delivered = *_localOrder->listEnd;
+                              for (const std::string& id : *sent) {
+                                  if (const auto found = std::ranges::find(delivered, id);
+                                      found != delivered.end())
+                                      delivered.erase(found);
+                              }
+                              _AutoSaveLocalOrder();
+                          }
+                          for (const OrderTableInfo& order : *orders)
+                              GetReward(order.OrderID, order.ProductID);
+                      }),
+                 std::move(sub));
 }
 
 }  // namespace nv

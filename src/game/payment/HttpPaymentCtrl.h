@@ -1,17 +1,110 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/Callback.h"
+#include "engine/io/Http.h"
+#include "engine/io/JsonRecord.h"
+#include "engine/scene/Component.h"
+#include "game/payment/PayAttr.h"
 
 namespace nv {
 
+class AndroidPluginSdk;
 class TPayMsg;
 
+// The order-id pool and the ids of orders delivered on this device that the server has not yet confirmed.
+// A list that the file lacks, or holds as null, is empty wherever the pool is used.
+struct LocalOrder {
+    std::optional<std::vector<std::string>> listUnUse;  // oldest first
+    std::optional<std::vector<std::string>> listEnd;    // in delivery order
+    JSON_FIELDS(listUnUse, listEnd)
+};
+
+// One order as the order server reports it.
+struct OrderTableInfo {
+    std::string OrderID;
+    std::string ProductID;
+    int Status = 0;  // 6 not yet paid, 7 paid, 10 failed
+    JSON_FIELDS(OrderID, ProductID, Status)
+};
+
 // Buys for real money through the payment channel of the store build; the delivery grants the goods once the
-// channel reports the payment.
-class HttpPaymentCtrl {
+// order server reports the payment. Each purchase takes an order id from a small pool that the server
+// fills. At every start the orders paid but never delivered are asked for, and delivered. It lives on the
+// managers' node for the whole run.
+class HttpPaymentCtrl : public Component {
 public:
-    // `place` names the gift window that the purchase began in, or is empty.
-    static void Pay(TPayMsg request, std::string place);
+    static constexpr int kPoolSize = 6;
+    static constexpr int kRefillBelow = 3;  // a purchase refills when fewer are left
+    static constexpr int ReqMaxCount = 10;  // result re-asks of one order
+    static constexpr float IntervalTime = 2;
+
+    static Ref<HttpPaymentCtrl> Instance() { return _instance; }
+
+    // `giftShowPlace` names the gift window that the purchase began in, or is empty; nothing reads it.
+    static void Pay(TPayMsg request, std::string giftShowPlace);
+
+    // The attempt for a request: its price in fen, rounded half to even.
+    static PayAttr ParsePayAttr(const TPayMsg& tPaymsg);
+
+    // ---- The pool (HttpPaymentCtrl.cpp)
+
+    // How many ids the pool lacks.
+    int _NeedOrder() const;
+    // The next unused id, or empty; may start a refill.
+    std::string _TryUnuseOrder();
+    void GetOrderList(int iNeedOrderNum);
+    void FindOrder();
+    void GetReward(std::string orderId, std::string productId);
+    const std::optional<LocalOrder>& Pool() const { return _localOrder; }
+    // The pool's file in the folder of the current player.
+    static std::string PoolPath();
+
+    // ---- A purchase (HttpPaymentCtrl_Pay.cpp)
+
+    void ReadyToPay(const TPayMsg& tPayMsg);
+    void GoPay(std::optional<PayAttr> payAttr);
+    static void TalkingDataChargeRequest(const PayAttr& payAttr);
+    // The channel's answer: 0 and the order id once paid.
+    void _SDkCallBack(int state, const std::string& msg);
+
+private:
+    void OnCreate() override;
+    void OnDestroy() override;
+
+    Routine Start();
+    void _LoadBase();
+    void _LoadLocalOrder();
+    void _AutoSaveLocalOrder() const;
+
+    // The delivery steps of one paid order.
+    void Deliver(const std::string& orderId, const std::string& productId);
+    void SaveOrderDeliveryCompleted(const std::string& orderId);
+    void NoticeDeliveryCompleted(const std::string& orderId);
+
+    void AskPayResult(std::string orderId, int reAsks);
+    Routine PayResult(std::string orderId, int status, std::string productId, int reAsks);
+
+    // The channel's pay action, with the logins and store orders that some channels need first.
+    void RunPayAction(const PayAttr& attr);
+    Routine SpecialCheckLogin(PayAttr attr);
+    void TryLogin(Callback<bool> act);
+    void _TryVivoOrder(PayAttr attr);
+    void PayHuawei(const PayAttr& attr);
+    void OnQihooAnswer(const PayAttr& attr, int state, const std::string& msg);
+
+    static inline Ref<HttpPaymentCtrl> _instance;
+
+    std::optional<LocalOrder> _localOrder;
+    HttpHeaders _hashPostHeader;
+    Callback<const PayAttr&> ActGoPay;  // the channel's, set by every purchase
+    int _UserId = 0;
+    std::string _strIMEI;
+    std::string _strChannelId;
+    int m_playerIdListener = 0;
 };
 
 }  // namespace nv

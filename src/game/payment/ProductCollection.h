@@ -4,6 +4,10 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "game/rewards/RewardItem.h"
+#include "game/rewards/windows/ViewTiny_CDKShow.h"
 
 namespace nv {
 
@@ -27,11 +31,27 @@ public:
     static const std::string& Product_Jewel_Shibai31() { return s_ids[9]; }
     static const std::string& Product_Gift_TengLong() { return s_ids[10]; }
     static const std::string& Product_Gift_TengLongTwo() { return s_ids[11]; }
+    static inline std::string product_Gift_Odds;  // never filled
 
     // Whether it is a jewel tier.
     static bool CheckProductId(std::string_view strProductId);
     // The jewels that a tier gives now, which an offer of the server's may raise.
     static int GetAddCount(const PayData& pData);
+
+    // What a bought product grants, and the lines of the received-items popup. Both empty for an id that is
+    // no product. A few products change the player's state themselves (see the .cpp).
+    static void ParsePaymentInfo(std::string_view strProductId,
+                                 std::vector<ViewTiny_CDKShow::exchangeitem>& listExchangeItem,
+                                 std::vector<RewardItem>& listRewardItem);
+
+    // The price in yuan of a product that the game lists, for a report that outlives the purchase's request.
+    static float PriceOf(std::string_view productId);
+
+    // The fireworks that a New Year pack holds, or 0.
+    static int FireWorksIn(std::string_view productId);
+
+    static constexpr const char* kJewelItem = "Ie_jewel_01";
+    static constexpr const char* kGoldItem = "Ie_gold_01";
 
 private:
     static inline std::array<std::string, kProducts> s_ids;

@@ -1,13 +1,13 @@
 #include "game/platform/IosUIPlugin.h"
 
-#include "engine/core/NotYet.h"
+#include "game/shell/resources/BetaMode.h"
 
 namespace nv {
 
 NV_COMPONENT(IosUIPlugin);
 
 void IosUIPlugin::Mount(IosUIType) {
-    NotYet("IosUIPlugin::Mount");
+    [[maybe_unused]] const eSDKMode mode = BetaMode::SDKMode;
 }
 
 }  // namespace nv

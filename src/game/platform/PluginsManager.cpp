@@ -49,6 +49,17 @@ void PluginsManager::Describe(Fields& fields) {
     fields("smsAppKey", m_settings.smsAppKey);
     fields("smsAppSecret", m_settings.smsAppSecret);
     fields("payNotifyUrl", m_settings.payNotifyUrl);
+    fields("fskPartnerUrl", m_settings.fskPartnerUrl);
+    fields("fskAppId", m_settings.fskAppId);
+    fields("fskMerchantId", m_settings.fskMerchantId);
+    fields("ucNotifyUrl", m_settings.ucNotifyUrl);
+    fields("meizuAppId", m_settings.meizuAppId);
+    fields("meizuAppSecret", m_settings.meizuAppSecret);
+    fields("vivoOrderUrl", m_settings.vivoOrderUrl);
+    fields("vivoStoreId", m_settings.vivoStoreId);
+    fields("vivoAppId", m_settings.vivoAppId);
+    fields("vivoAppKey", m_settings.vivoAppKey);
+    fields("vivoNotifyUrl", m_settings.vivoNotifyUrl);
 }
 
 void PluginsManager::OnCreate() {

@@ -17,6 +17,13 @@ public:
         std::string dataEyeAppId;
         std::string smsAppKey, smsAppSecret;
         std::string payNotifyUrl;  // a channel's name is added to it
+        // What some stores' payments carry besides: the partner's notice address and the ids of the game.
+        std::string fskPartnerUrl, fskAppId, fskMerchantId;
+        std::string ucNotifyUrl;
+        // The signed Meizu order's app id and secret; the vivo order service, the ids of the game there, the
+        // key that signs its orders (never sent) and the notice address.
+        std::string meizuAppId, meizuAppSecret;
+        std::string vivoOrderUrl, vivoStoreId, vivoAppId, vivoAppKey, vivoNotifyUrl;
     };
 
     static Ref<PluginsManager> Instance() { return s_instance; }

@@ -72,6 +72,9 @@ public:
     int m_iUnsettledGold = 0;
     int m_iUnsettledJewel = 0;
     int m_iUnsettledFreeUpgrades = 0;
+    // The orders whose goods were granted, saved with the grant: an order that comes again is not granted
+    // twice.
+    std::vector<std::string> m_listDeliveredOrders;
 
     // Progress.
     float m_fExpPercent = 0;
@@ -179,6 +182,10 @@ public:
     bool m_GiftBuy_tyrantGift_6 = false;
     bool m_GiftBuy_JewelGift = false;
     bool m_bNewPlayerTag = false;
+
+    // Friends: the server's day on which energy was last collected from each, by the friend's id. It is saved
+    // with the energy that the collection gives.
+    OrderedMap<std::string, int> m_dicFriendEnergyDay;
 
     // Not saved.
     std::vector<std::string> m_ListFishRecord;  // the fish ids offered as avatars

@@ -102,6 +102,21 @@ constexpr Key Unique(const char* key, const char* olderKey = nullptr) {
     return {key, olderKey, read, Write<Member>};
 }
 
+// A list of texts, as an array of strings.
+template <auto Member>
+void ReadTexts(Main& record, const JSONObject& value, KeySet) {
+    (record.*Member).clear();
+    if (value.type() != JSONObject::Type::ARRAY) return;
+    for (const JSONObject& item : value.list()) (record.*Member).push_back(item.str());
+}
+
+template <auto Member>
+void WriteTexts(const Main& record, JSONObject& json, const char* name) {
+    JSONObject array = JSONObject::arr();
+    for (const std::string& text : record.*Member) array.Add(JSONObject::MakeString(text));
+    json.SetField(name, std::move(array));
+}
+
 template <auto Member, int Quest>
 constexpr Key XinChun(const char* key) {
     return {key, nullptr,
@@ -170,6 +185,13 @@ void ReadRedPackets(Main& record, const JSONObject& value, KeySet) {
         if (record.DicRedPack.Contains(packet.ID)) Log::Warning("save main DicRedPack key : {}", packet.ID);
         record.DicRedPack.Set(packet.ID, packet.Val);
     }
+}
+
+void ReadFriendDays(Main& record, const JSONObject& value, KeySet) {
+    std::vector<GeneralKVI> days;
+    ReadValue(value, days);
+    record.m_dicFriendEnergyDay.Clear();
+    for (const GeneralKVI& day : days) record.m_dicFriendEnergyDay.Set(day.ID, day.Val);
 }
 
 template <auto Member>
@@ -296,7 +318,9 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_iUnsettledGold>("t127"),
     Stored<&Main::m_iUnsettledJewel>("t128"),
     Stored<&Main::m_iUnsettledFreeUpgrades>("t129"),
+    Key{"t130", nullptr, ReadTexts<&Main::m_listDeliveredOrders>, WriteTexts<&Main::m_listDeliveredOrders>},
     Stored<&Main::m_listGameEntryRewarded>("t145"),
+    Key{"t150", nullptr, ReadFriendDays, WriteCounters<&Main::m_dicFriendEnergyDay>},
     Stored<&Main::m_strBindRewardPhone>("t155"),
 };
 

@@ -6,7 +6,7 @@
 #include "game/devtools/DebugSwitch.h"
 #include "game/net/GoDoor.h"
 #include "game/net/GoUtil.h"
-#include "game/net/NetManager.h"
+#include "game/net/socket/NetManager.h"
 #include "game/player/RecordKeys.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/settings/NickNameData.h"

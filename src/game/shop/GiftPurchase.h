@@ -8,7 +8,20 @@
 
 namespace nv {
 
+class TPayMsg;
+
 namespace GiftPurchase {
+
+// The iOS build's products of the gift packs, as its store lists them.
+inline constexpr const char* kIosSuperGift = "gift_super_ol";
+inline constexpr const char* kIosFailGift = "gift_failed_1_ol";
+inline constexpr const char* kIosExperienceGift = "gift_Experience_ol";
+inline constexpr const char* kIosTengLongGift = "gift_Tenglong_ol";
+
+// Whether purchases go to the iOS build's store, not to the store build's channel.
+bool OnIos();
+// Hands a gift purchase to the iOS build's store.
+void PayOnIos(TPayMsg request, const char* product, int payPoint);
 
 // The purchase-complete dialog for what a gift granted, whose buttons equip it or open the bag.
 void ShowBought(const std::vector<RewardItem>& list, bool fromCallBoard);

@@ -71,7 +71,7 @@ JsonValue DesktopPhone::Dispatch(std::string_view method, const JsonValue& argum
     } else if (method == "registerAsync") {
         m_receivers[arguments.at(0)] = {arguments.at(1), arguments.at(2)};
     } else if (method == "invokeAsync") {
-        AnswerAsync(arguments.at(0));
+        AnswerAsync(arguments.at(0), arguments.size() > 1 ? arguments.at(1).get<std::string>() : "[]");
     } else if (method == "invoke") {
         Log::Info("phone: {}", arguments.at(0).get<std::string>());
         return "";
@@ -97,13 +97,29 @@ JsonValue DesktopPhone::Query(std::string_view method) const {
     throw BridgeError(fmt::format("the phone has no method {}", method));
 }
 
-// There is no store behind this phone, so a payment fails. Whatever else is asked of it succeeds.
-void DesktopPhone::AnswerAsync(const std::string& method) const {
+// A store's payment opens the phone's sandbox sheet, as a store's test account would; one that the sheet
+// cannot read fails. Whatever else is asked of the phone succeeds.
+void DesktopPhone::AnswerAsync(const std::string& method, const std::string& parameters) {
     Log::Info("phone: {}", method);
+    if (!m_receivers.contains(method)) return;
+    if (!ToLower(method).ends_with("pay")) return Answer(method, kSucceeded, "");
+    std::optional<PayRequest> request;
+    try {
+        if (method.ends_with(".pay")) request = PayRequest::FromFsk(ParseJson(parameters));
+    } catch (const JsonRecordError&) {
+    }
+    if (!request) {
+        Log::Warning("phone: no store here takes the payment of {}", method);
+        return Answer(method, kFailed, "");
+    }
+    ShowPaySheet(*request, m_notices,
+                 [this, method](int state, const std::string& order) { Answer(method, state, order); });
+}
+
+void DesktopPhone::Answer(const std::string& method, int state, const std::string& message) const {
     const auto receiver = m_receivers.find(method);
     if (receiver == m_receivers.end()) return;
-    const bool payment = ToLower(method).ends_with("pay");
-    const JsonValue result{{"method", method}, {"state", payment ? kFailed : kSucceeded}, {"message", ""}};
+    const JsonValue result{{"method", method}, {"state", state}, {"message", message}};
     Bridge::Send(receiver->second.object, receiver->second.method, PrintJson(result));
 }
 

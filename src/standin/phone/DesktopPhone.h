@@ -8,6 +8,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/io/Bridge.h"
+#include "standin/phone/PaySheet.h"
 
 namespace nv::standin {
 
@@ -33,6 +34,9 @@ public:
     void OpenUrl(const std::string& url) override;
 
     void SetReachability(Reachability reachability) { m_reachability = reachability; }
+    // The server of this run, where the payment notices go that a run before could not send. Empty for none.
+    void SetServer(std::string address) { m_notices.SetServer(std::move(address)); }
+    const PayNotices& Notices() const { return m_notices; }
     const std::map<int, Notification>& Notifications() const { return m_notifications; }  // by id
 
 private:
@@ -44,7 +48,8 @@ private:
 
     JsonValue Dispatch(std::string_view method, const JsonValue& arguments);
     JsonValue Query(std::string_view method) const;
-    void AnswerAsync(const std::string& method) const;
+    void AnswerAsync(const std::string& method, const std::string& parameters);
+    void Answer(const std::string& method, int state, const std::string& message) const;
     void CallPush(std::string_view call, const JsonValue& arguments);
 
     std::filesystem::path m_folder;
@@ -54,6 +59,7 @@ private:
     std::string m_pushObject;
     std::vector<std::string> m_tags;
     std::map<int, Notification> m_notifications;
+    PayNotices m_notices{m_folder};
 };
 
 }  // namespace nv::standin

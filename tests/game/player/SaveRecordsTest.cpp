@@ -39,13 +39,14 @@ TEST(DataProtect, PlainJsonIsWrittenWhenSwitchedOffAndAlwaysRead) {
 
 TEST(MainRecord, WritesItsKeysInOrder) {
     std::vector<std::string> expected;
-    for (int number = 1; number <= 129; ++number) {
+    for (int number = 1; number <= 130; ++number) {
         if (number == 13) expected.push_back("tsign");
         if (number == 69) expected.push_back("EnAdCnt");
         const bool gap = (number >= 40 && number <= 49) || std::set{11, 52, 61, 69, 76, 85}.contains(number);
         if (!gap) expected.push_back("t" + std::to_string(number));
     }
     expected.push_back("t145");  // the competition's prizes paid
+    expected.push_back("t150");  // the friends' energy days
     expected.push_back("t155");  // the binding's reward
     EXPECT_EQ(RecordToJson(SaveData_UserInfo()).keys(), expected);
 }

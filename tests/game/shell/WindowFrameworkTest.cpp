@@ -53,6 +53,7 @@ TEST_F(WindowFramework, PopupsStackUpToSixtyAndCloseTopFirstUntilTheGreyClears) 
     std::vector<int> depths;
     for (int i = 0; i < 6; ++i) depths.push_back(popups.emplace_back(Open())->GetPanel()->Depth());
     EXPECT_THAT(depths, testing::ElementsAre(25, 35, 45, 55, 60, 60));
+    EXPECT_EQ(TinyPanelMgr::m_CurrPanelDepth, 70);  // what was given, before the panel was held at sixty
 
     popups[2]->GetNode().DestroyNow();
     for (int i = 0; i < 4; ++i) TinyPanelMgr::Escape();
@@ -64,6 +65,8 @@ TEST_F(WindowFramework, PopupsStackUpToSixtyAndCloseTopFirstUntilTheGreyClears) 
     TinyPanelMgr::Escape();
     RunFrames(2);
     EXPECT_FALSE(Grey().IsActive());
+    TinyPanelMgr::PopAll();
+    EXPECT_EQ(TinyPanelMgr::m_CurrPanelDepth, 0);
 }
 
 TEST_F(WindowFramework, APopupOpenedAgainFromBelowIsListedOnce) {

@@ -88,6 +88,7 @@ TEST_F(ServerTest, GuardsTheCopyOfABoundAccountOnly) {
         {"sync", R"({"UID":7,"Acct":"555"})", -6},
         {"bind", R"({"UID":7,"Acct":"555","IMEI":"a"})", 1},
         {"bind", R"({"UID":8,"Acct":"555","IMEI":"b"})", -3},
+        {"bind", R"({"UID":7,"Acct":"555","IMEI":"a"})", 1},  // its answer may have been lost
         {"upload", R"({"UID":7,"Ver":4,"Style":3,"IMEI":"a","Dic":{"main":"{}"}})", -11},
         {"upload", R"({"UID":7,"Ver":4,"Style":4,"IMEI":"a","Dic":{"main":"{}"}})", 1},
         {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", -16},

@@ -9,6 +9,7 @@
 #include "game/activities/windows/ViewTiny_GoldDouble.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
@@ -65,6 +66,10 @@ void ViewTiny_XinChunActivity::Open(int entry) {
         const Ref<ViewTiny_ChineseKnotActivity> knots = SingleView<ViewTiny_ChineseKnotActivity>::Instance();
         knots->In();
         knots->m_ActClose = refresh;
+    } else if (entry == kRedPackets) {
+        const Ref<ViewTiny_RedpacketActivity> packets = SingleView<ViewTiny_RedpacketActivity>::Instance();
+        packets->In();
+        packets->m_ActClose = refresh;
     } else if (entry == kFireworks) {
         const Ref<ViewTiny_FireWorkActicity> fireworks = SingleView<ViewTiny_FireWorkActicity>::Instance();
         fireworks->Show();

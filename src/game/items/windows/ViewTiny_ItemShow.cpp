@@ -53,7 +53,10 @@ NV_COMPONENT(ViewTiny_ItemShow);
 void ViewTiny_ItemShow::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
-    m_btnSure->onClick.Set(this, &ViewTiny_ItemShow::OnJudge);
+    m_btnSure->onClick.Set(this, [this] {
+        m_confirmed = true;
+        OnJudge();
+    });
     m_btnClose->onClick.Set(this, &ViewTiny_ItemShow::OnJudge);
 }
 
@@ -130,6 +133,10 @@ void ViewTiny_ItemShow::Open(Action act) {
 void ViewTiny_ItemShow::In() {
     IView_Tiny::In();
     ItemWindows::Play(UI_SOUND::PublicIn);
+}
+
+void ViewTiny_ItemShow::SetSureCaption(std::string_view key) {
+    m_btnSure->SetText(key, true);
 }
 
 void ViewTiny_ItemShow::Out() {

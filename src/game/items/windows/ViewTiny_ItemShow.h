@@ -23,6 +23,9 @@ public:
               bool setpanel = false);
     void ShowN1(std::string strItemID) { Init(std::move(strItemID), -1, -1, "", ItemShow::Shop); }
     void SetSureEnabled(bool enabled);
+    void SetSureCaption(std::string_view key);
+    // Whether the confirm button closed it, not the close button or the back key.
+    bool Confirmed() const { return m_confirmed; }
 
     void Open(Action act = {});  // animated, and above all other popups; `act` runs at once
     void In() override;
@@ -45,6 +48,7 @@ private:
     Slot<Label> m_lblItemName{this, "m_lblItemName"};
     Slot<Label> m_lblChestDesc{this, "m_lblChestDesc"};
     Slot<OnclickEnhance> m_btnSure{this, "m_btnSure"};
+    bool m_confirmed = false;
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
     Slot<ViewInner_ItemInfoSimple> m_viewItemInfo{this, "m_viewItemInfo"};
     StoreBaseItem m_data;

@@ -99,9 +99,7 @@ std::string PickOfClass(RolledClass wanted) {
 // ---- The sources that come before the rarity draw. Each gives an id, or nothing.
 
 std::string TestPanelFish() {
-    const bool isChosen =
-        (BetaMode::IsBeta || BuildManager::IsEditor()) && TestFishForTopBar::bEnhanceTestFishId;
-    return isChosen ? TestFishForTopBar::GetFishId() : "";
+    return TestFishForTopBar::IsHeeded() ? TestFishForTopBar::GetFishId() : "";
 }
 
 std::string GetChallengeFishID() {

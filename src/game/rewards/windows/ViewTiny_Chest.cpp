@@ -111,7 +111,13 @@ bool ViewTiny_Chest::Is3DShown() const {
     return _UI3DCamera && _UI3DCamera->depth == kCameraShown && m_3D && m_3D->IsActiveInTree();
 }
 
+// Other popups call this as they close, also after the chests have closed: the ring comes back only while the
+// window is there.
 void ViewTiny_Chest::Show3DCamera(bool isAlphaHide) {
+    if (GetNode().IsActiveInTree()) ShowRing(isAlphaHide);
+}
+
+void ViewTiny_Chest::ShowRing(bool isAlphaHide) {
     if (!_UI3DCamera) return;
     _UI3DCamera->depth = kCameraShown;
     if (m_3D) m_3D->SetActive(true);
@@ -136,13 +142,13 @@ void ViewTiny_Chest::TryMark() {
 // ---- Opening and leaving
 
 void ViewTiny_Chest::In() {
-    Show3DCamera(false);
+    ShowRing(false);
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::GoChest);
     IView_Tiny::In();
     SetPanelDepth(kDepth);
     ViewMask::Lock(true);
     Discount_Ctrl();
-    RefreshPrayers();
+    InitPrayCount();
     OnBoxBtn();
 
     const Ref<ViewInner_CommonTop> bar = ViewInner_CommonTop::Instance();
@@ -274,20 +280,27 @@ void ViewTiny_Chest::OnBoxBtn() {
 void ViewTiny_Chest::_GetCurrData() {
     if (m_ringCached || !_CurrKingBoxData) return;
     m_ringRows.clear();
-    for (const GachaItemData* row : _CurrKingBoxData->m_listItem) {
-        const auto same = std::ranges::find(m_ringRows, row->m_strItemID, &GachaItemData::m_strItemID);
-        if (same == m_ringRows.end()) {
-            m_ringRows.push_back(*row);
-        } else {
-            same->m_iMinCount = std::min(same->m_iMinCount, row->m_iMinCount);
-            same->m_iMaxCount = std::max(same->m_iMaxCount, row->m_iMaxCount);
-        }
-    }
+    for (const GachaItemData* row : _CurrKingBoxData->m_listItem) m_ringRows.push_back(*row);
+    SeitonChestItemList(m_ringRows);
     std::ranges::sort(m_ringRows, {}, &GachaItemData::m_fRatio);
     m_ringCells.clear();
     for (const GachaItemData& row : m_ringRows)
         m_ringCells.push_back(StoreBaseItem::CreateStoreItemData(row.m_strItemID));
     m_ringCached = true;
+}
+
+void ViewTiny_Chest::SeitonChestItemList(std::vector<GachaItemData>& rows) {
+    std::vector<GachaItemData> merged;
+    for (const GachaItemData& row : rows) {
+        const auto same = std::ranges::find(merged, row.m_strItemID, &GachaItemData::m_strItemID);
+        if (same == merged.end()) {
+            merged.push_back(row);
+        } else {
+            same->m_iMinCount = std::min(same->m_iMinCount, row.m_iMinCount);
+            same->m_iMaxCount = std::max(same->m_iMaxCount, row.m_iMaxCount);
+        }
+    }
+    rows = std::move(merged);
 }
 
 void ViewTiny_Chest::_GiveNewItem(int index) {

@@ -52,6 +52,9 @@ public:
     void OnClickOnce(bool iskey);
     void OnClickKingTen(bool playAnim = true);
 
+    // Merges the rows of one item into the first of them, widened to the counts of all.
+    static void SeitonChestItemList(std::vector<GachaItemData>& rows);
+
     // The ring's cards, by ring index, and the rows they show.
     const std::vector<Ref<ChestItemGoBase>>& Cards() const { return m_listGoItem; }
     const std::vector<GachaItemData>& RingRows() const { return m_ringRows; }
@@ -72,6 +75,7 @@ private:
     void OnDestroy() override;
 
     void Make3D();
+    void ShowRing(bool isAlphaHide);
     void OnBoxBtn();
     void _GetCurrData();
     void _GiveNewItem(int index);
@@ -84,7 +88,7 @@ private:
     void OpenCoupons();
     void RefreshCouponTime();
     void UseCouponAfterTen();
-    void RefreshPrayers();
+    void InitPrayCount();
     void ShowPrayers();
 
     bool CheckBagSlotFull();

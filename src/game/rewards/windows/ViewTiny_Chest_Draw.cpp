@@ -18,6 +18,7 @@
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/MarkMgr.h"
 #include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
@@ -71,6 +72,7 @@ void ViewTiny_Chest::OnClickOnce(bool iskey) {
             data.m_strOpenChestId.clear();
             data.m_bChestGuide = false;
             _reqBoxData = req;
+            if (const Ref<MarkMgr> marks = MarkMgr::Instance()) marks->RefreshMarkKeyInner();
             RefreshInnerView();
             ShowPrayers();
             _LuckyOver_One(req);
@@ -233,7 +235,7 @@ Routine ViewTiny_Chest::ShowNPC() {
 
 // ---- Prayers
 
-void ViewTiny_Chest::RefreshPrayers() {
+void ViewTiny_Chest::InitPrayCount() {
     ShowPrayers();
     GoUtil::TryServerTime(Bind(this, [this](const std::string& now) {
         RefillPrayers(now);

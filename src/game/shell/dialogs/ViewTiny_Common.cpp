@@ -121,6 +121,9 @@ Routine ViewTiny_Common::_Hide(bool isPause) {
     } else {
         ViewEffectCtrl::Close_TinyA1(this);
     }
+    // So that a second press cannot act during the close.
+    m_btnA->SetIsEnabled(false);
+    m_btnClose->SetIsEnabled(false);
 }
 
 void ViewTiny_Common::BtnType(bool isOnce) {

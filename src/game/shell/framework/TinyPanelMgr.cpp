@@ -30,7 +30,8 @@ void TinyPanelMgr::Push(Ref<IView_Tiny> popup) {
     }
     // A popup opened again from further down moves to the top, so that closing it once is enough.
     std::erase(list, popup);
-    const int depth = std::min(GetHighDepth(), kHighestDepth);
+    m_CurrPanelDepth = GetHighDepth();
+    const int depth = std::min(m_CurrPanelDepth, kHighestDepth);
     popup->GetPanel()->SetDepth(depth);
     list.push_back(popup);
     if (popup->CheckBgCollider()) ViewGrayBg::SetState(GrayBGState::Up, depth);
@@ -49,6 +50,7 @@ void TinyPanelMgr::Pop(Ref<IView_Tiny> popup) {
 }
 
 void TinyPanelMgr::PopAll() {
+    m_CurrPanelDepth = 0;
     ViewGrayBg::SetState(GrayBGState::Reset, kNoDepth);
 }
 

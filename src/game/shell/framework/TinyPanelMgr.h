@@ -13,6 +13,9 @@ class IView_Tiny;
 class TinyPanelMgr {
 public:
     static constexpr int m_iDepthStart = 25;
+    // The depth given to the last popup pushed, before the panel's own is held at the highest; 0 after
+    // PopAll.
+    static inline int m_CurrPanelDepth = 0;
 
     static void Push(Ref<IView_Tiny> popup);
     static void Pop(Ref<IView_Tiny> popup);

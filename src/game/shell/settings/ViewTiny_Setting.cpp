@@ -1,6 +1,7 @@
 #include "game/shell/settings/ViewTiny_Setting.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
@@ -30,7 +31,11 @@ namespace {
 constexpr float kOpenSeconds = 0.3f;
 constexpr int kUnnamedChannel = 100;
 constexpr Vec3 kGiftCodePosition{0, -125, 0};
-constexpr float kTopBarHeight = 110;  // what the counters of the top bar take below the top of the screen
+constexpr float kTopBarHeight = 110;
+// The feedback button and the account buttons in one row, while the account switch shows them.
+constexpr float kAccountRowStep = 124;
+constexpr Vec2 kAccountButton{116, 58};
+constexpr float kAccountFont = 20;  // what the counters of the top bar take below the top of the screen
 
 bool IsMainland() {
     return LocalizationFish::ELan() == Language::Lan_Chinese;
@@ -151,11 +156,20 @@ void ViewTiny_Setting::ShowBindPhoneState() {
 }
 
 // Hidden in the shipped game; the developer switch brings them out to play binding and sync at the desktop.
+// The row of the feedback button takes the three account buttons beside it, all four alike.
 void ViewTiny_Setting::ShowAccountButtons() {
     if (!kAccountSwitch.IsOn()) return;
-    for (const Ref<OnclickEnhance> button :
-         {Ref<OnclickEnhance>(m_btnBind), Ref<OnclickEnhance>(m_btnPhone), Ref<OnclickEnhance>(m_btnSync)})
-        button->GetNode().SetActive(true);
+    const std::array<Ref<OnclickEnhance>, 4> row{m_Roast, m_btnBind, m_btnPhone, m_btnSync};
+    const float y = m_Roast->GetNode().LocalPosition().y;
+    for (size_t i = 0; i < row.size(); ++i) {
+        Node& button = row[i]->GetNode();
+        button.SetActive(true);
+        button.SetLocalPosition({(static_cast<float>(i) - 1.5f) * kAccountRowStep, y, 0});
+        button.GetComponent<Widget>()->SetSize(kAccountButton);
+        row[i]->Sprite()->SetSprite("buttonSmallGold");
+        row[i]->Text()->SetFontSize(kAccountFont);
+        row[i]->Text()->SetWidth(kAccountButton.x - 14);
+    }
 }
 
 void ViewTiny_Setting::PutCDKOnSetting() {

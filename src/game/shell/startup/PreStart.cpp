@@ -1,5 +1,7 @@
 #include "game/shell/startup/PreStart.h"
 
+#include "engine/core/Math.h"
+#include "engine/host/Screen.h"
 #include "engine/io/Bridge.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRoot.h"
@@ -41,12 +43,26 @@ int PreStart::ScreenHeight() {
     return CeilToInt(fScrrenHeight());
 }
 
+// By the interface root's active height, a whole number of units: 640 wide screens taller than 2:3 round it,
+// so the width can come out a little over 640.
 float PreStart::fScreenWidth() {
-    return UiRoot::ScreenSize().x;
+    const Vec2 pixels = Screen::Size();
+    return ActiveHeight() / pixels.y * pixels.x;
 }
 
 float PreStart::fScrrenHeight() {
-    return UiRoot::ScreenSize().y;
+    return ActiveHeight();
+}
+
+float PreStart::ActiveHeight() {
+    constexpr float kDesignWidth = 640;
+    constexpr float kDesignHeight = 960;
+    constexpr float kTallFrom = 1.5f;
+    const Vec2 pixels = Screen::Size();
+    if (pixels.x <= 0 || pixels.y <= 0) return UiRoot::ScreenSize().y;
+    return pixels.y / pixels.x > kTallFrom
+               ? static_cast<float>(RoundToInt(pixels.y * kDesignWidth / pixels.x))
+               : kDesignHeight;
 }
 
 void PreStart::ReSizeFullScreen(Ref<Widget> texture) {

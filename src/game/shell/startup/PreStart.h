@@ -32,6 +32,7 @@ public:
     static int ScreenHeight();
     static float fScreenWidth();
     static float fScrrenHeight();
+    static float ActiveHeight();  // the interface root's, in units
     static void ReSizeFullScreen(Ref<Widget> texture);
 
     // Repeats what start-up derives from the save, after a cloud save has replaced that.

@@ -23,10 +23,13 @@
 #include "game/net/GoUtil.h"
 #include "game/net/NetReceiver.h"
 #include "game/net/Regist.h"
+#include "game/net/socket/EventManagerNet.h"
+#include "game/net/socket/NetManager.h"
 #include "game/payment/AndroidPaymentQiHooPlugin.h"
 #include "game/payment/ApplePayTrack.h"
 #include "game/payment/AppleTrade.h"
 #include "game/payment/FaHuoXiTong.h"
+#include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/SinglePay.h"
 #include "game/platform/AppleEvaluate.h"
 #include "game/platform/DataCollect.h"
@@ -58,9 +61,12 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_GameStartLoading.h"
+#include "game/social/FriendCtrl.h"
 #include "game/social/GoNoticeHttp.h"
 #include "game/social/HttpBorad.h"
 #include "game/social/HttpNotice.h"
+#include "game/social/RankCtrl.h"
+#include "game/social/SocialCtrl.h"
 
 namespace nv {
 namespace {
@@ -117,6 +123,11 @@ void AddManagers(Node& evt) {
         evt.AddComponent<Regist>();
         evt.AddComponent<DataCollect>();
     }
+    if (GoDoor::Daddy.IsOn()) {
+        evt.AddComponent<RankCtrl>();
+        evt.AddComponent<SocialCtrl>();
+        evt.AddComponent<FriendCtrl>();
+    }
     evt.AddComponent<LocalFile>();
     evt.AddComponent<CloudFile>();
     evt.AddComponent<AutoSave>();
@@ -126,6 +137,10 @@ void AddManagers(Node& evt) {
     evt.AddComponent<MarkMgr>();
     evt.AddComponent<StandardTrade>();
     evt.AddComponent<GameElementCtrl>();
+    evt.AddComponent<FaHuoXiTong>();
+    if (!IsApplePath()) evt.AddComponent<HttpPaymentCtrl>();
+    evt.AddComponent<EventManagerNet>();
+    evt.AddComponent<NetManager>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
     evt.AddComponent<HttpNotice>();
     if (IsApplePath()) {

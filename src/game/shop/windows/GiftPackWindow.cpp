@@ -90,8 +90,9 @@ void GiftPackWindow::OpenPopup(Action then) {
     ItemWindows::Play(UI_SOUND::PublicIn);
 }
 
-void GiftPackWindow::HideFishBubbles() const {
+void GiftPackWindow::HideFishBubbles() {
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
+    m_hidFishBubbles = true;
 }
 
 void GiftPackWindow::Close(Action then) {
@@ -102,6 +103,7 @@ void GiftPackWindow::Close(Action then) {
 
 void GiftPackWindow::Out() {
     std::exchange(actOut, nullptr)();
+    if (m_hidFishBubbles) ViewTiny_TiggerStartFishShow::FishBubbleEnable(true);
     IView_Tiny::Out();
 }
 

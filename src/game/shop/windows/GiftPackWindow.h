@@ -50,7 +50,7 @@ protected:
     // The usual opening, with its sound; `then` runs once it is in.
     void OpenPopup(Action then = {});
     // The fish that a challenge shows over the popups.
-    void HideFishBubbles() const;
+    void HideFishBubbles();
 
     // A large cell in `grid`; a click shows the item with freshly rolled attributes for a rod or reel.
     Ref<ViewTiny_FailChestItem> AddLarge(Grid& grid, const StoreBaseItem& item, const std::string& name,
@@ -84,6 +84,7 @@ protected:
     std::vector<RewardItem> List;  // what a jewel purchase granted
     GiftStatisPlace PlaceType = GiftStatisPlace::MainPress;
     bool m_isClosing = false;
+    bool m_hidFishBubbles = false;  // shown again as the popup goes
 };
 
 }  // namespace nv

@@ -15,14 +15,17 @@
 #include "game/foundation/tables/PayData.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
 #include "game/payment/TPayMsg.h"
 #include "game/platform/SingleIOSPlugin.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
@@ -33,15 +36,19 @@ namespace nv {
 namespace {
 
 constexpr int kLowersThePrice = 1;
-constexpr float kLimitedPriceTimerY = -116;
-constexpr float kExtraGiveTimerY = -86;
+// The count-down's place under the seal: along the top of the pack, beside the seal, for either kind.
+constexpr float kLimitedPriceTimerY = 12;
+constexpr float kExtraGiveTimerY = 12;
 constexpr const char* kNoSignGlow = "OneOfTwo";
 // Shown where the server names a sign that this build does not draw.
 constexpr const char* kDefaultSign = "PayDoubleSign";
 constexpr int kFirstPayCollected = 3;
 
-// The first-purchase sign's slot in the delivery, which the shop keeps between its own calls.
-std::string g_currentPaytype;
+// The pay type that the shop keeps in the delivery between its own calls.
+std::string CurrentPaytype() {
+    const Ref<FaHuoXiTong> delivery = FaHuoXiTong::Instance();
+    return delivery ? delivery->CurrentPaytype : std::string();
+}
 
 // The iOS table keeps no untouched copy: its values as loaded.
 std::map<int, std::pair<float, int>>& IosOriginals() {
@@ -138,7 +145,7 @@ void ViewTiny_BuyJewel::FirstPayBlock(const std::string& payType) {
         return;
     }
     m_goFullGift->SetActive(false);
-    g_currentPaytype = payType;
+    if (const Ref<FaHuoXiTong> delivery = FaHuoXiTong::Instance()) delivery->CurrentPaytype = payType;
     if (payType != PayType_Net && payType != PayType_IosPay) {
         UserInfo::_LoadDoublePay(AllJewelSign::PaySign, true);
         return;
@@ -247,7 +254,7 @@ void ViewTiny_BuyJewel::Show(bool isopenfromcallboard) {
     GoUtil::ChargingTable(charging, 1);
     isopenfromcallboard_ = isopenfromcallboard;
     ViewEffectCtrl::Show_TinyA1(this);
-    FirstPayBlock(g_currentPaytype);
+    FirstPayBlock(CurrentPaytype());
     isShow = true;
     if (!GameEntryTime::IsGetNowTime()) {
         GoUtil::TryServerTime([](const std::string& now) {
@@ -262,6 +269,11 @@ void ViewTiny_BuyJewel::In() {
     if (FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher)
         GetNode().SetLocalY(0);
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
+}
+
+void ViewTiny_BuyJewel::Out() {
+    IView_Tiny::Out();
+    if (SingleView<ViewTiny_Chest>::IsLifeOn()) SingleView<ViewTiny_Chest>::Instance()->Show3DCamera(false);
 }
 
 void ViewTiny_BuyJewel::CtrlEffObj(bool bActive) {

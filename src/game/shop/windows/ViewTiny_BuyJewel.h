@@ -39,6 +39,7 @@ public:
     void _Close(Action then);
     void OnTinyEscape() override { _Close({}); }
     void In() override;
+    void Out() override;
 
     // The first offer on the product whose window holds the game clock, which must be known.
     static const ListPayActive* SetPriceCnt(const std::string& productId);

@@ -15,6 +15,7 @@
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/CountBackWardsTimer.h"
 #include "game/shop/GiftPriceData.h"
+#include "game/shop/GiftPurchase.h"
 
 namespace nv {
 namespace {
@@ -84,7 +85,9 @@ void ViewTiny_ExperienceGift::OnUpdate() {
 void ViewTiny_ExperienceGift::_SureClick() {
     TPayMsg request;
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::ExpEGift, false));
-    // The store build sells the pack nowhere; the iOS build's store is not reached from this desktop build.
+    // The store build only shows the pack.
+    if (GiftPurchase::OnIos())
+        GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosExperienceGift, 8);
 }
 
 void ViewTiny_ExperienceGift::End(bool& fromCallBoard) {

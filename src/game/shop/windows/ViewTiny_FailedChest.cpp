@@ -26,6 +26,7 @@
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/ActivityInfo.h"
 #include "game/shop/GiftPriceData.h"
+#include "game/shop/GiftPurchase.h"
 #include "game/shop/ShopRecords.h"
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"
 #include "game/shop/windows/ViewTiny_FailChestItem.h"
@@ -195,6 +196,12 @@ void ViewTiny_FailedChest::_OnJudge() {
 
     TPayMsg request;
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::FailedGift, false));
+    request.m_strProductDesc = LocalizationFish::Get(m_strGiftProduct);
+    if (GiftPurchase::OnIos()) {
+        GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosFailGift, 7);
+        GoUtil::GiftStatis(m_strGiftProduct, PlaceName(PlaceType), 20);
+        return;
+    }
     request.m_nPayType = 7;
     request.SetProductId(m_strGiftProduct);
     request.m_strProductDesc = LocalizationFish::Get(m_strGiftProduct);

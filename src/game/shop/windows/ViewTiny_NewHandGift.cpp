@@ -15,6 +15,7 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/GiftPriceData.h"
+#include "game/shop/GiftPurchase.h"
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"
 
 namespace nv {
@@ -78,6 +79,8 @@ void ViewTiny_NewHandGift::Buy() {
     TPayMsg request;
     request.m_strProductDesc = "新手礼包";
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::GreenHandGift, false));
+    if (GiftPurchase::OnIos())
+        return GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosSuperGift, 6);
     request.m_nPayType = kPayPoint;
     request.SetProductId(ProductCollection::Product_NewHandGift());
     HttpPaymentCtrl::Pay(std::move(request), PlaceName(PlaceType));

@@ -1,5 +1,6 @@
 #include "game/shop/windows/ViewTiny_ShopBuyRodOption.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/Format.h"
@@ -70,7 +71,8 @@ void ViewTiny_ShopBuyRodOption::Show() {
 
 void ViewTiny_ShopBuyRodOption::In() {
     IView_Tiny::In();
-    SetPanelDepth(kDepth);
+    // Over the bag's own panels, and over any popup that opened it.
+    SetPanelDepth(std::max(kDepth, GetPanel() ? GetPanel()->Depth() : kDepth));
     StartRoutine(Present());
 }
 

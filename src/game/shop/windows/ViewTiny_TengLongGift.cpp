@@ -19,6 +19,7 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/GiftPriceData.h"
+#include "game/shop/GiftPurchase.h"
 
 namespace nv {
 namespace {
@@ -124,6 +125,8 @@ void ViewTiny_TengLongGift::_SureClick() {
     if (m_level > kFirstBandTop) return BuyWithJewels();
     TPayMsg request;
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::TengLongGift, false));
+    if (GiftPurchase::OnIos())
+        return GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosTengLongGift, 9);
     request.m_strProductDesc = LocalizationFish::Get(ProductCollection::Product_Gift_TengLong());
     request.SetProductId(ProductCollection::Product_Gift_TengLong());
     request.m_nPayType = kPayPoint;

@@ -16,6 +16,7 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/GiftPriceData.h"
+#include "game/shop/GiftPurchase.h"
 
 namespace nv {
 namespace {
@@ -72,6 +73,10 @@ void ViewTiny_TyrantGift::Buy() {
     GoUtil::ChargingTable(charging, 2);
     TPayMsg request;
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::GreenHandGift, false));
+    if (GiftPurchase::OnIos()) {
+        request.m_strProductDesc = LocalizationFish::Get(ProductCollection::Product_NewHandGift());
+        return GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosSuperGift, 0);
+    }
     request.m_strProductDesc = LocalizationFish::Get(ProductCollection::Product_NewHandGift());
     request.SetProductId(ProductCollection::Product_NewHandGift());
     HttpPaymentCtrl::Pay(std::move(request), PlaceName(PlaceType));

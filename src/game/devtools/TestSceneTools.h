@@ -1,0 +1,103 @@
+// The small tools of the test scenes: each tries out one thing of the game by itself.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace nv {
+
+// A row for each interface sound: a tap plays it, the row's slider sets the volume of them all.
+class TestUISound : public Component {
+public:
+    static constexpr int kSounds = 30;
+
+    // The volume that a slider at this value gives, in whole percent, and its label.
+    static int Percent(float value);
+    static std::string SliderText(float value);
+
+private:
+    void OnCreate() override;
+};
+
+// Locks the input behind the spinner for a second.
+class TestEtc : public Component {
+private:
+    void OnStart() override;
+};
+
+// Prints a cosine that rounds to zero.
+class TestChatScene : public Component {
+public:
+    static std::string Line();
+
+private:
+    void OnStart() override;
+};
+
+// Waits two seconds and ends.
+class Test_KillOrder : public Component {
+private:
+    void OnStart() override;
+    Routine Wait();
+};
+
+// Turns its target by 120 degree steps about the vertical axis, one step a drag of 3 or more.
+class TestAroundUpdate : public Component {
+public:
+    static constexpr float m_rotSpeed = 10;
+    static constexpr float kLeastDrag = 3;
+    static constexpr float kStep = 120;
+
+    void OnDrag(float deltaX);
+    bool IsTurning() const { return m_bTurning; }
+    float TargetYaw() const { return m_target.y; }
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+
+    bool m_bTurning = false;
+    Vec3 m_target{};
+};
+
+// The same with its own rules: a change of the drag of more than 3 against the last one turns TmAround by a
+// third of a turn, in world space by spherical steps, and the next drag counts a frame after the turn.
+class TestCubeAround : public Component {
+public:
+    static constexpr float kLeastChange = 3;
+
+    void OnDrag(float deltaX);
+    bool IsTurning() const { return m_bTurning; }
+
+    Ref<Node> TmAround;
+
+private:
+    void OnCreate() override;
+    Routine Turn(Quat target);
+
+    bool m_bTurning = false;
+    float m_lastDelta = 0;
+};
+
+// Copies numbered pictures from a source folder to a destination folder in a fixed order, both under the
+// data folder's TempFiles/Rename/.
+class TestRenameFile : public Component {
+public:
+    static constexpr std::array<int, 25> kSources{2,  4,  9,  13, 10, 7,  11, 14, 18, 21, 19, 15, 17,
+                                                  24, 22, 25, 23, 20, 16, 12, 6,  8,  8,  5,  1};
+    static std::filesystem::path SourceFolder();
+    static std::filesystem::path DestinationFolder();
+    static void Rename();
+
+private:
+    void OnStart() override { Rename(); }
+};
+
+// Without behaviour.
+class TestRod : public Component {};
+class TextToJson : public Component {};
+
+}  // namespace nv

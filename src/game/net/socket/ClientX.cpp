@@ -1,0 +1,295 @@
+#include "game/net/socket/ClientX.h"
+
+#include "engine/core/Log.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Ciphers.h"
+#include "engine/io/WebSocket.h"
+#include "engine/scene/Time.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/foundation/EventManager.h"
+#include "game/foundation/U.h"
+#include "game/net/NoticeRecords.h"
+#include "game/net/socket/ProtocolMessage.h"
+#include "game/net/socket/SocketRecords.h"
+#include "game/shell/resources/BuildManager.h"
+
+namespace nv {
+namespace {
+
+constexpr std::string_view kKeyAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr float kLoginWait = 3;
+constexpr const char* kBindingOk = "Ok";
+
+}  // namespace
+
+ClientX::ClientX() : strDeviceId(Device::UniqueId()), strDesKey(_RandomCryptKey(kKeyLength)) {
+    timerConnect =
+        std::make_unique<PoolTimer>([this] { _wsConnect(); }, PoolTimer::Duration(0),
+                                    std::chrono::duration_cast<PoolTimer::Duration>(kNormalPeriod));
+}
+
+ClientX::~ClientX() {
+    DisConnect();
+}
+
+// From the system's randomness: a key drawn from the clock can be guessed from the time of the connection.
+std::string ClientX::_RandomCryptKey(int count) {
+    return Ciphers::RandomText(count, kKeyAlphabet);
+}
+
+void ClientX::SetUrls(std::string main, std::string sub) {
+    {
+        const std::lock_guard lock(m_tickMutex);
+        strUrlMain = std::move(main);
+        strUrlSub = std::move(sub);
+    }
+    const auto period = bRatioOnMax ? PoolTimer::Duration(kFastPeriod) : PoolTimer::Duration(kNormalPeriod);
+    if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), period);  // tries the new address at once
+}
+
+void ClientX::SetIsConnet(bool value) {
+    isConnet = value;
+    ActConnectUpdate(value);
+}
+
+std::shared_ptr<WebSocket> ClientX::Socket() const {
+    const std::lock_guard lock(m_socketMutex);
+    return webSocket;
+}
+
+size_t ClientX::QueuedToSend() const {
+    const std::lock_guard lock(m_queueMutex);
+    return queueReq.size();
+}
+
+// ---- The timer's thread
+
+void ClientX::_wsConnect() {
+    if (!IsPlaying) {
+        Log::Info("pause wsConnect.");
+        return;
+    }
+    const std::lock_guard tick(m_tickMutex);
+    if (!IsPlaying) return;  // ended meanwhile
+    std::shared_ptr<WebSocket> socket = Socket();
+    if (!isConnet) {
+        ++_iConnectCount;
+        if (!socket || _iConnectCount >= 2) {
+            _iConnectCount = 0;
+            std::string url = bUrlMain ? strUrlSub : strUrlMain;
+            bUrlMain = !bUrlMain;
+            if (url.empty()) return;  // no socket object can be made without an address
+            socket = MakeSocket();
+            const std::lock_guard lock(m_socketMutex);
+            webSocket = socket;
+            m_strUrl = std::move(url);
+        }
+        std::string url;
+        {
+            const std::lock_guard lock(m_socketMutex);
+            url = m_strUrl;
+        }
+        ++iConnectCount;
+        socket->Connect(url, kConnectTimeLimit);
+    } else if (!socket || !socket->Ping(kPingTimeLimit)) {
+        if (Log::NetLog) Log::Info("ping fail . reconnecting->");
+        SetIsConnet(false);
+    }
+}
+
+std::shared_ptr<WebSocket> ClientX::MakeSocket() {
+    return std::make_shared<WebSocket>(WebSocket::Handlers{
+        .onOpen =
+            [this] {
+                SetIsConnet(true);
+                DoBinding();
+            },
+        .onMessage =
+            [this](std::string bytes) {
+                Packet packet;
+                packet.ReadyReceive(std::move(bytes));
+                const std::lock_guard lock(m_queueMutex);
+                queueRes.push_back(std::move(packet));
+            },
+        .onClose =
+            [this](int code) {
+                SetIsConnet(false);
+                protocolState = ProtocolState::ProtocolStateInvalid;
+                ClearQueues();
+                if (Log::NetLog) Log::Info("ws.close.{}", code);
+            },
+        .onError =
+            [this](const std::string&) {
+                SetIsConnet(false);
+                protocolState = ProtocolState::ProtocolStateInvalid;
+                ClearQueues();
+            },
+    });
+}
+
+// What a connection left behind belongs to it: the next one begins with its own binding.
+void ClientX::ClearQueues() {
+    const std::lock_guard lock(m_queueMutex);
+    queueReq.clear();
+    queueRes.clear();
+}
+
+void ClientX::DoBinding() {
+    if (Log::NetLog) Log::Info("[A]ws.Open-url:{}", m_strUrl);
+    protocolState = ProtocolState::ProtocolStateBinding;
+    Packet binding = Packet::BuildBinding(strDeviceId, strDesKey);
+    if (binding.SendData.empty()) {
+        // Without the key no binding can be formed: the attempt counts as a failed connection.
+        SetIsConnet(false);
+        protocolState = ProtocolState::ProtocolStateInvalid;
+        return;
+    }
+    {
+        const std::lock_guard lock(m_queueMutex);
+        queueReq.clear();
+        queueReq.push_front(std::move(binding));
+    }
+    if (bRatioOnMax) _NextState(NetLoopCheckState::WaitLogin);
+}
+
+// ---- The main thread
+
+void ClientX::SendPacket(Packet pak) {
+    const std::lock_guard lock(m_queueMutex);
+    queueReq.push_back(std::move(pak));
+}
+
+void ClientX::OnSend() {
+    Packet packet;
+    {
+        const std::lock_guard lock(m_queueMutex);
+        if (queueReq.empty()) return;
+        packet = std::move(queueReq.front());
+        queueReq.pop_front();
+    }
+    packet.ParseSend(strDesKey);
+    if (Log::NetLog) Log::Info("ws.Send    .ReqCode:{}", packet.strReqCode);
+    if (const auto socket = Socket()) socket->Send(packet.SendData);
+}
+
+void ClientX::OnReceive(const std::function<void(const std::string&)>& actJudge) {
+    if (!Socket()) return;
+    Packet packet;
+    {
+        const std::lock_guard lock(m_queueMutex);
+        if (queueRes.empty()) return;
+        packet = std::move(queueRes.front());
+        queueRes.pop_front();
+    }
+    packet.ParseReceive(strDesKey);
+    switch (protocolState.load()) {
+        case ProtocolState::ProtocolStateBinding: return OnBindingReply(packet);
+        case ProtocolState::ProtocolStateBinded:
+            if (packet.packetType == Packet::kMessage) OnLoginReply(packet);
+            return;
+        case ProtocolState::ProtocolUserLogin:
+            if (packet.packetType == Packet::kMessage) actJudge(packet.strMessage);
+            return;
+        case ProtocolState::ProtocolStateInvalid: return;
+    }
+}
+
+// A packet of an earlier connection or any other message is no answer to the binding, and leaves it waiting.
+void ClientX::OnBindingReply(const Packet& pak) {
+    if (pak.packetType != Packet::kBinding) return;
+    if (pak.strMessage == kBindingOk) return DoLogin();
+    protocolState = ProtocolState::ProtocolStateInvalid;
+    Log::Warning("Binding Failed,Can't process further.");
+}
+
+void ClientX::DoLogin() {
+    protocolState = ProtocolState::ProtocolStateBinded;
+    SendPacket(Packet::BuildLogin(strDeviceId, BuildManager::GetChannelId()));
+    if (bRatioOnMax) _NextState(NetLoopCheckState::WaitLogin);
+}
+
+void ClientX::OnLoginReply(const Packet& pak) {
+    ProtocolMessage message(pak.strMessage);
+    try {
+        if (message.transcode == "ERROR" && message.content && U::parse<ErrorBeans>(*message.content)) return;
+    } catch (const JsonRecordError&) {
+    }
+    onLoginOk(message.content.value_or(""), message.token.value_or(""));
+}
+
+void ClientX::onLoginOk(const std::string& content, const std::string& token) {
+    std::optional<PU0001Response> response;
+    try {
+        response = U::parse<PU0001Response>(content);
+    } catch (const JsonRecordError& error) {
+        SetIsConnet(false);
+        Log::Warning("[A]ws.Login ex:{}", error.what());
+        return;
+    }
+    if (!response) {
+        SetIsConnet(false);
+        Log::Warning("[A]ws.Login ex: no content");
+        return;
+    }
+    if (response->state != 1) {
+        strToken = "Invalid";
+        return;
+    }
+    strToken = token;
+    protocolState = ProtocolState::ProtocolUserLogin;
+    m_iServerId = response->userId;
+    m_iPalyerId = response->userId + kPlayerIdOffset;
+    EventManager::Notify("loginOk", EventArgs(true));
+}
+
+void ClientX::LoopCheck() {
+    (this->*ActLoopCheck[static_cast<size_t>(eLoopCheck)])();
+}
+
+// The first frame reports "not connected" to the socket manager.
+void ClientX::_Connect() {
+    SetIsConnet(false);
+    _NextState(NetLoopCheckState::Nil);
+}
+
+void ClientX::_WaitLogin() {
+    fffTime += Time::Delta();
+    if (IsLogin() || fffTime > kLoginWait) {
+        _NextState(!IsLogin() && bRatioOnMax ? NetLoopCheckState::Connect : NetLoopCheckState::Nil);
+    }
+}
+
+void ClientX::_NextState(NetLoopCheckState next) {
+    eLoopCheck = next;
+    fffTime = 0;
+}
+
+void ClientX::RatioChange(bool isMax) {
+    bRatioOnMax = isMax;
+    if (!IsLogin()) SetIsConnet(false);
+    const auto period = isMax ? PoolTimer::Duration(kFastPeriod) : PoolTimer::Duration(kNormalPeriod);
+    if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), period);
+}
+
+void ClientX::EnhanceDisConnect() {
+    if (Log::NetLog) Log::Info("捕捉到请求订单返回错误数据,强制断开连接进行重连.");
+    SetIsConnet(false);
+    if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), PoolTimer::Duration(kFastPeriod));
+}
+
+void ClientX::DisConnect() {
+    IsPlaying = false;
+    std::shared_ptr<WebSocket> socket = Socket();
+    if (socket) socket->Cancel();  // a connection under way gives up at once
+    if (timerConnect) {
+        timerConnect->Stop();
+        timerConnect.reset();  // waits for a tick that was running
+    }
+    {
+        const std::lock_guard lock(m_socketMutex);
+        webSocket.reset();
+    }
+    socket.reset();
+}
+
+}  // namespace nv

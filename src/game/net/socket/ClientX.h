@@ -1,0 +1,125 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "engine/core/PoolTimer.h"
+#include "game/net/socket/Packet.h"
+
+namespace nv {
+
+class WebSocket;
+
+enum class ProtocolState {
+    ProtocolStateBinding,
+    ProtocolStateBinded,
+    ProtocolUserLogin,
+    ProtocolStateInvalid
+};
+enum class NetLoopCheckState { Connect, Nil, WaitLogin };
+
+// Keeps one WebSocket connection to the real-time server: a timer connects and reconnects, alternating
+// between the main and the secondary address, and pings an open connection; the binding hands the server
+// the session key, the login gets the player's user id; packets go through a send and a receive queue that
+// the socket manager works on the main thread, one packet each a frame. The timer and the socket's own
+// thread only set flags and fill the queues.
+class ClientX {
+public:
+    static constexpr auto kNormalPeriod = std::chrono::minutes(20);
+    static constexpr auto kFastPeriod = std::chrono::seconds(3);
+    static constexpr auto kConnectTimeLimit = std::chrono::seconds(5);
+    static constexpr auto kPingTimeLimit = std::chrono::seconds(5);
+    static constexpr int64_t kPlayerIdOffset = 19920606;  // the player id is the server's user id plus this
+    static constexpr int kKeyLength = 24;
+
+    ClientX();
+    ~ClientX();
+    ClientX(const ClientX&) = delete;
+    ClientX& operator=(const ClientX&) = delete;
+
+    // The two WebSocket addresses; empty by default, and then no connection is ever made. The next tick
+    // comes at once.
+    void SetUrls(std::string main, std::string sub);
+
+    void SendPacket(Packet pak);
+    // One step of the send routine: at most one packet leaves.
+    void OnSend();
+    // One step of the receive routine: at most one packet is handled; after the login its message text
+    // goes to actJudge.
+    void OnReceive(const std::function<void(const std::string&)>& actJudge);
+    void LoopCheck();
+
+    bool IsConnet() const { return isConnet; }
+    void SetIsConnet(bool value);
+    bool IsLogin() const { return protocolState == ProtocolState::ProtocolUserLogin; }
+
+    void RatioChange(bool isMax);
+    void EnhanceDisConnect();
+    // Ends the timer and the socket for good, without waiting for a connection under way.
+    void DisConnect();
+    void TryConnect() { _NextState(NetLoopCheckState::Connect); }
+
+    std::function<void(bool)> ActConnectUpdate = [](bool) {};
+    std::atomic<bool> IsPlaying = true;
+    std::atomic<bool> bRatioOnMax = false;
+
+    std::string strDeviceId;
+    std::atomic<int64_t> m_iPalyerId = -1;
+    std::atomic<int64_t> m_iServerId = -1;
+    const std::string strDesKey;  // the session key: 24 characters of 0-9 and A-Z, new for each client
+
+    ProtocolState State() const { return protocolState; }
+    size_t QueuedToSend() const;
+
+private:
+    static std::string _RandomCryptKey(int count);
+
+    void _wsConnect();
+    std::shared_ptr<WebSocket> MakeSocket();
+    void DoBinding();
+    void DoLogin();
+    void OnBindingReply(const Packet& pak);
+    void OnLoginReply(const Packet& pak);
+    void onLoginOk(const std::string& content, const std::string& token);
+    void ClearQueues();
+    void _NextState(NetLoopCheckState next);
+    void _Connect();
+    void _Nil() {}
+    void _WaitLogin();
+
+    // The per-frame check of each NetLoopCheckState.
+    static constexpr std::array<void (ClientX::*)(), 3> ActLoopCheck{&ClientX::_Connect, &ClientX::_Nil,
+                                                                     &ClientX::_WaitLogin};
+    std::shared_ptr<WebSocket> Socket() const;
+
+    std::string strUrlMain;
+    std::string strUrlSub;
+
+    mutable std::mutex m_queueMutex;
+    std::deque<Packet> queueReq;
+    std::deque<Packet> queueRes;
+
+    mutable std::mutex m_socketMutex;
+    std::shared_ptr<WebSocket> webSocket;
+    std::string m_strUrl;    // of the present socket object
+    std::mutex m_tickMutex;  // ticks never overlap
+
+    std::atomic<bool> isConnet = false;
+    std::atomic<ProtocolState> protocolState = ProtocolState::ProtocolStateInvalid;
+    int _iConnectCount = 0;
+    bool bUrlMain = false;
+    NetLoopCheckState eLoopCheck = NetLoopCheckState::Connect;
+    float fffTime = 0;
+    int iConnectCount = -1;
+    std::string strToken;
+
+    std::unique_ptr<PoolTimer> timerConnect;
+};
+
+}  // namespace nv

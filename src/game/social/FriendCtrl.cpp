@@ -1,0 +1,212 @@
+#include "game/social/FriendCtrl.h"
+
+#include <algorithm>
+
+#include "engine/core/Text.h"
+#include "game/devtools/DebugSwitch.h"
+#include "game/player/UserInfo.h"
+#include "game/player/trades/MsgManager.h"
+#include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/social/FloatingTexts.h"
+#include "game/social/SocialCtrl.h"
+#include "game/social/windows/ViewTiny_Friend.h"
+
+namespace nv {
+namespace {
+
+using namespace Go::Social;
+
+constexpr float kBatchQuiet = 1;  // seconds of real time after the last click
+constexpr float kLoginRest = 0.15f;
+
+void FillCard(Player& row, const Player& card) {
+    row.UID = card.UID;
+    row.Name = card.Name;
+    row.Avatar = card.Avatar;
+    row.Level = card.Level;
+    row.BookC = card.BookC;
+}
+
+int CollectedOn(int uid) {
+    const OrderedMap<std::string, int>& days = UserInfo::UserData().m_dicFriendEnergyDay;
+    const int* day = days.Find(ToText(uid));
+    return day ? *day : 0;
+}
+
+}  // namespace
+
+NV_COMPONENT(FriendCtrl);
+
+void FriendCtrl::OnStart() {
+    if (const Ref<SocialCtrl> social = SocialCtrl::Instance())
+        social->OnDataRefresh.Add(this, &FriendCtrl::_DataRefresh);
+}
+
+// ---- The window
+
+void FriendCtrl::TryShowFriend() {
+    StartRoutine(_TryShowFriend());
+}
+
+// The wait ends with any answer, and after kLoginPatience without one.
+Routine FriendCtrl::_TryShowFriend() {
+    SettingData& settings = UserInfo::SetData();
+    m_SelfData = {};
+    m_SelfData.UID = settings.IPlayerID();
+    m_SelfData.Name = settings.Name();
+    m_SelfData.Avatar = settings.Avatar();
+    m_SelfData.Level = UserInfo::UserData().Level();
+    m_SelfData.energySendState = FriendEnergyState::Nil;
+    co_await NextFrame();
+
+    ViewMask::LockCircle(true);
+    const auto loading = std::make_shared<bool>(true);
+    SocialCtrl::GoGoGo("login", std::nullopt, [loading](int result) {
+        if (result == static_cast<int>(JudgeState::Success) && *loading)
+            SingleView<ViewTiny_Friend>::Instance()->Show();
+        *loading = false;
+    });
+    const float since = Time::Real();
+    while (*loading && SocialCtrl::Instance() && Time::Real() - since < kLoginPatience) co_await NextFrame();
+    *loading = false;
+    co_await RealSeconds(kLoginRest);
+    ViewMask::LockCircle(false);
+}
+
+bool FriendCtrl::_CheckFriendUI() {
+    if (!SingleView<ViewTiny_Friend>::IsLifeOn(true)) return false;
+    _viewFriend = SingleView<ViewTiny_Friend>::Existing();
+    return true;
+}
+
+void FriendCtrl::_TryRefreshFriendView(bool isInit) {
+    if (_CheckFriendUI()) _viewFriend->RefreshCurrView(isInit);
+}
+
+void FriendCtrl::_TryRefreshLimitInfo() {
+    if (_CheckFriendUI()) _viewFriend->RefreshLimitInfo();
+}
+
+// ---- The lists
+
+void FriendCtrl::_DataRefresh(const ResGoCommon& res) {
+    EDay = res.EDay;
+    remainSendEnergy = res.SendLeft;
+    maxSendEnergy = res.SendMax;
+    m_listNewApplyData.clear();
+    m_listFriendData.clear();
+    m_listRecommendsData.clear();
+    if (!res.MyFriends || !res.MyFriends->Friends) return;
+
+    for (const ResFriend& other : *res.MyFriends->Friends) {
+        if (other.State >= static_cast<int>(FriendRecommendApplyState::Nil) &&
+            other.State <= static_cast<int>(FriendRecommendApplyState::WaitAccept)) {
+            auto row = std::make_shared<RecommendsItemData>();
+            FillCard(*row, other.PlayerInfo);
+            row->applyState = static_cast<FriendRecommendApplyState>(other.State);
+            m_listRecommendsData.push_back(std::move(row));
+        } else if (other.State == kStateNewApply) {
+            auto row = std::make_shared<FriendItemData>();
+            FillCard(*row, other.PlayerInfo);
+            m_listNewApplyData.push_back(std::move(row));
+        } else if (other.State == kStateFriend) {
+            auto row = std::make_shared<FriendItemData>();
+            FillCard(*row, other.PlayerInfo);
+            row->energyGetState = static_cast<FriendEnergyState>(other.GetEnergy);
+            row->energySendState = static_cast<FriendEnergyState>(other.SendEnergy);
+            if (CollectedOn(row->UID) == res.EDay) row->energyGetState = FriendEnergyState::GetEnd;
+            m_listFriendData.push_back(std::move(row));
+        }
+    }
+    std::ranges::sort(m_listFriendData, [](const FriendRow& a, const FriendRow& b) {
+        return a->Level != b->Level ? a->Level > b->Level : a->UID < b->UID;
+    });
+    std::ranges::sort(m_listRecommendsData, [](const RecommendRow& a, const RecommendRow& b) {
+        return a->applyState != b->applyState ? a->applyState < b->applyState : a->UID < b->UID;
+    });
+    _TryRefreshFriendView(false);
+}
+
+void FriendCtrl::UpdateFriendEnergy_AlreadyGet(const std::vector<int64_t>& uids) {
+    for (const FriendRow& row : m_listFriendData) {
+        if (std::ranges::count(uids, row->UID) > 0) row->energyGetState = FriendEnergyState::GetEnd;
+    }
+}
+
+void FriendCtrl::UpdateFriendEnergy_SendMark(int64_t uid) {
+    for (const FriendRow& row : m_listFriendData) {
+        if (row->UID == uid) row->energySendState = FriendEnergyState::Sended;
+    }
+    _dicCacheFriend[uid] = FriendEnergyState::Sended;
+}
+
+void FriendCtrl::UpdateRecommendApply_SendMark(int64_t uid) {
+    for (const RecommendRow& row : m_listRecommendsData) {
+        if (row->UID == uid) row->applyState = FriendRecommendApplyState::AlreadySend;
+    }
+}
+
+// ---- Energy
+
+void FriendCtrl::GiveEnergy(FriendItemData& row) {
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::CloseUI1);
+    AddToSendEnergy(ToText(row.UID));
+    row.energySendState = FriendEnergyState::Sended;
+    FloatingTexts::Green("体力已赠送");
+}
+
+void FriendCtrl::CollectEnergy(FriendItemData& row) {
+    VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::CloseUI1);
+    if (!TakeEnergy(row)) return FloatingTexts::Green("再点也领不到啦");
+    FloatingTexts::Green("_Friend_EnergyPlus", kEnergyPerFriend);
+}
+
+bool FriendCtrl::TakeEnergy(FriendItemData& row) {
+    row.energyGetState = FriendEnergyState::GetEnd;
+    if (CollectedOn(row.UID) == EDay) return false;
+
+    // The mark and the energy go into one save, so that a crash keeps both or neither.
+    UserInfo::UserData().m_dicFriendEnergyDay.Set(ToText(row.UID), EDay);
+    MsgManager::AddEnergy("好友赠送体力", kEnergyPerFriend);
+    UserInfo::SaveNow("FriendEnergy");
+    AddToGetEnergy(ToText(row.UID));
+    return true;
+}
+
+// ---- The batches
+
+void FriendCtrl::AddToApply(const std::string& uid) {
+    AddTo(_cacheApplyDic, uid);
+}
+
+void FriendCtrl::AddToSendEnergy(const std::string& uid) {
+    AddTo(_cacheSendEnergyDic, uid);
+}
+
+void FriendCtrl::AddToGetEnergy(const std::string& uid) {
+    AddTo(_cacheGetEnergyDic, uid);
+}
+
+void FriendCtrl::AddTo(Batch& batch, const std::string& uid) {
+    if (batch.pending.contains(uid)) return;
+    batch.pending[uid] = 1;
+    batch.lastAddition = Time::Real();
+    if (batch.pending.size() == 1) StartRoutine(Flush(&batch));
+}
+
+// Clicks less than a second apart go into one request.
+Routine FriendCtrl::Flush(Batch* batch) {
+    co_await NextFrame();
+    while (Time::Real() - batch->lastAddition < kBatchQuiet) co_await NextFrame();
+    ViewMask::LockCircleTime(1);
+    const char* code = batch->code;
+    SocialCtrl::GoGoGo(code, batch->pending, [code](int result) {
+        if (Log::GO) Log::Info("{} judge: {}", code, result);
+    });
+    batch->pending.clear();
+    batch->lastAddition = 0;
+}
+
+}  // namespace nv

@@ -1,0 +1,209 @@
+#include "standin/phone/PaySheet.h"
+
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/host/Input.h"
+#include "engine/io/Bridge.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/UiRoot.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr int kPaid = 0;
+constexpr int kDeclined = -1;
+constexpr int kFailed = 1;
+constexpr auto kNoticeTimeLimit = std::chrono::seconds(10);
+
+// The path of an address: "/notify/fsk" of "http://127.0.0.1:8642/notify/fsk".
+std::string PathOf(const std::string& url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t path = url.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    return path == std::string::npos ? "/" : url.substr(path);
+}
+
+Routine PostLater(JsonValue notice, std::string url, float delay, std::function<void(bool)> done) {
+    if (delay > 0) co_await RealSeconds(delay);
+    const HttpRequest request = Http::Post(url, PrintJson(notice.at("body")),
+                                           {{"Content-Type", "application/json"}}, kNoticeTimeLimit);
+    co_await request;
+    bool taken = false;
+    if (!request.Failed()) {
+        try {
+            taken = ParseJson(request.Text()).value("result", "") == "success";
+        } catch (const JsonRecordError&) {
+        }
+    }
+    if (!taken)
+        Log::Warning("phone: the payment notice of {} was not taken: {}",
+                     notice.at("order").get<std::string>(),
+                     request.Failed() ? request.Error() : request.Text());
+    done(taken);
+}
+
+// Answers once, whichever button, and then goes.
+class SheetControl : public Component {
+public:
+    std::function<void(int)> onAnswer;
+
+    // While the notice of an approval is on its way, the sheet waits for it.
+    bool waiting = false;
+
+    void Answer(int state) {
+        if (m_answered) return;
+        m_answered = true;
+        Input::HoldBack(false);
+        onAnswer(state);
+        GetNode().Destroy();
+    }
+
+private:
+    void OnCreate() override { Input::HoldBack(true); }
+    void OnDestroy() override {
+        if (!m_answered) Input::HoldBack(false);
+    }
+    void OnUpdate() override {
+        if (Input::WasBackPressedWhileHeld() && !waiting) Answer(kDeclined);
+    }
+
+    bool m_answered = false;
+};
+
+NV_COMPONENT(SheetControl);
+
+}  // namespace
+
+std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
+    constexpr std::size_t kElements = 9;
+    if (!elements.is_array() || elements.size() != kElements) return std::nullopt;
+    for (const JsonValue& element : elements) {
+        if (!element.is_string()) return std::nullopt;
+    }
+    const std::optional<int> fen = ParseInt(elements[2].get<std::string>());
+    if (!fen || *fen <= 0) return std::nullopt;
+    return PayRequest{.appName = elements[1],
+                      .fen = *fen,
+                      .player = elements[3],
+                      .order = elements[4],
+                      .notifyUrl = elements[5],
+                      .product = elements[8]};
+}
+
+void PayNotices::SetServer(std::string address) {
+    m_server = std::move(address);
+    if (m_server.empty()) return;
+    for (const JsonValue& notice : All()) Post(notice, 0, {});
+}
+
+int PayNotices::Kept() const {
+    return static_cast<int>(All().size());
+}
+
+JsonValue PayNotices::All() const {
+    const std::optional<std::string> text = Files::Read(m_file);
+    if (!text) return JsonValue::array();
+    try {
+        JsonValue all = ParseJson(*text);
+        if (all.is_array()) return all;
+    } catch (const JsonRecordError&) {
+    }
+    Log::Warning("phone: the kept payment notices cannot be read");
+    return JsonValue::array();
+}
+
+void PayNotices::Keep(const JsonValue& notice) const {
+    JsonValue all = All();
+    for (const JsonValue& kept : all) {
+        if (kept.at("order") == notice.at("order")) return;
+    }
+    all.push_back(notice);
+    if (!Files::WriteAtomic(m_file, PrintJson(all)))
+        Log::Warning("phone: a payment notice could not be kept");
+}
+
+void PayNotices::Forget(const std::string& order) const {
+    JsonValue all = All();
+    JsonValue rest = JsonValue::array();
+    for (JsonValue& kept : all) {
+        if (kept.at("order") != order) rest.push_back(std::move(kept));
+    }
+    if (rest.size() != all.size() && !Files::WriteAtomic(m_file, PrintJson(rest)))
+        Log::Warning("phone: a sent payment notice could not be forgotten");
+}
+
+void PayNotices::Send(const PayRequest& request, bool paid, float delay, std::function<void(bool)> sent) {
+    const JsonValue body{{"order", request.order},
+                         {"product", request.product},
+                         {"fen", request.fen},
+                         {"player", ParseInt(request.player).value_or(0)},
+                         {"paid", paid}};
+    const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
+    Keep(notice);
+    Post(notice, delay, std::move(sent));
+}
+
+void PayNotices::Post(JsonValue notice, float delay, std::function<void(bool)> sent) {
+    const std::string url = m_server.empty() ? "" : m_server + notice.at("path").get<std::string>();
+    const std::string order = notice.at("order");
+    const std::filesystem::path file = m_file;
+    // The notices outlive the sheet, and the phone too: they capture what they need.
+    auto done = [file, order, sent = std::move(sent)](bool taken) {
+        if (taken) PayNotices(file.parent_path()).Forget(order);
+        if (sent) sent(taken);
+    };
+    if (url.empty()) return done(false);
+    StartFreeRoutine(PostLater(std::move(notice), url, delay, std::move(done)));
+}
+
+void ShowPaySheet(const PayRequest& request, PayNotices& notices,
+                  std::function<void(int, std::string)> answer) {
+    if (UiRoot::All().empty()) throw BridgeError("no screen for the payment sheet");
+    const Ref<Node> page = Instantiate("Phone/PaySheet", UiRoot::All().front()->GetNode());
+    page->Find<Label>("sheet/slide/card/app")->SetText(request.appName);
+    page->Find<Label>("sheet/slide/card/amount")
+        ->SetText(fmt::format("¥{}.{:02}", request.fen / 100, request.fen % 100));
+    page->Find<Label>("sheet/slide/card/details/product")->SetText(request.product);
+    page->Find<Label>("sheet/slide/card/details/order")->SetText(request.order);
+    const bool reachable = !request.notifyUrl.empty();
+    page->Find("sheet/slide/card/offline")->SetActive(!reachable);
+    for (const char* button : {"approve", "late"})
+        page->Find<Button>(std::string("sheet/slide/card/") + button)->SetEnabled(reachable);
+
+    const Ref<SheetControl> control = page->AddComponent<SheetControl>();
+    const std::string order = request.order;
+    control->onAnswer = [answer, order](int state) { answer(state, state == kDeclined ? "" : order); };
+    PayNotices* kept = &notices;
+    const auto on = [&](const char* name, auto action) {
+        page->Find<Button>(std::string("sheet/slide/card/") + name)
+            ->onClick.Set(Bind(control, [control, action] {
+                if (!control->waiting) action();
+            }));
+    };
+    // Approve answers once the server has the notice, or has failed to take it: the money is taken either
+    // way.
+    on("approve", [control, kept, request] {
+        control->waiting = true;
+        kept->Send(request, true, 0, [control](bool) {
+            if (control) control->Answer(kPaid);
+        });
+    });
+    on("late", [control, kept, request] {
+        kept->Send(request, true, g_lateNoticeSeconds);
+        control->Answer(kPaid);
+    });
+    on("fail", [control, kept, request] {
+        if (!request.notifyUrl.empty()) kept->Send(request, false);
+        control->Answer(kFailed);
+    });
+    on("decline", [control] { control->Answer(kDeclined); });
+}
+
+}  // namespace nv::standin

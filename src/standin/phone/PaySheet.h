@@ -1,0 +1,57 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/io/JsonRecord.h"
+
+namespace nv::standin {
+
+// One payment that a store channel asks of the phone, as the channel's parameter array holds it.
+struct PayRequest {
+    std::string appName;
+    int fen = 0;
+    std::string player;
+    std::string order;
+    std::string notifyUrl;  // empty when there is no server to tell
+    std::string product;
+
+    // The Fsk channel's array; nothing for another form.
+    static std::optional<PayRequest> FromFsk(const JsonValue& elements);
+};
+
+// The channel's notices of payments, which the phone owes the server once money was taken. Each is kept in
+// the phone's folder before it is sent, and until the server has taken it, so that neither a failed send nor
+// a kill loses it. Those still kept go again at the next start.
+class PayNotices {
+public:
+    explicit PayNotices(std::filesystem::path folder) : m_file(std::move(folder) / "pay-notices.json") {}
+
+    // The server that kept notices go to: the embedded one listens at another port at each start.
+    void SetServer(std::string address);
+    // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns whether the
+    // server took it.
+    void Send(const PayRequest& request, bool paid, float delay = 0, std::function<void(bool)> sent = {});
+    int Kept() const;
+
+private:
+    void Keep(const JsonValue& notice) const;
+    void Forget(const std::string& order) const;
+    JsonValue All() const;
+    void Post(JsonValue notice, float delay, std::function<void(bool)> sent);
+
+    std::filesystem::path m_file;
+    std::string m_server;
+};
+
+// Opens the sheet over the game. `answer` gets the channel's state (0 paid, -1 declined, 1 failed) and the
+// order id, once; the sheet then closes. Throws BridgeError without a screen to show it on.
+void ShowPaySheet(const PayRequest& request, PayNotices& notices,
+                  std::function<void(int, std::string)> answer);
+
+// For tests: how long "Approve late" waits before it notifies.
+inline float g_lateNoticeSeconds = 5;
+
+}  // namespace nv::standin

@@ -1,0 +1,70 @@
+// Keeps what players write in the feedback form. The log names the player and the length, never the words
+// or the contact.
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "standin/server/Database.h"
+#include "standin/server/Request.h"
+#include "standin/server/ServerConfig.h"
+#include "standin/server/Service.h"
+
+namespace nv::standin {
+namespace {
+
+struct Feedback {
+    int UID = 0;
+    std::string FeedBack;
+    std::string Email;
+    JSON_FIELDS(UID, FeedBack, Email)
+};
+
+class FeedbackService : public Service {
+public:
+    explicit FeedbackService(ServiceContext& context) : m_database(context.database) {
+        const JsonValue& section = context.config.Section("feedback");
+        if (section.is_object()) {
+            m_longest = section.value("longest", m_longest);
+            m_longestContact = section.value("longestContact", m_longestContact);
+        }
+        m_database.Run(
+            "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY, uid INTEGER, text TEXT, contact "
+            "TEXT, "
+            "since TEXT)");
+    }
+
+    void AddRoutes(Routes& routes) override {
+        routes.Json("/feedback", [this](const Call& call) { return JsonValue{{"State", Keep(call.body)}}; });
+    }
+
+private:
+    // 1 when it is stored. A player the server has not registered, an empty text or one too long is refused.
+    int Keep(std::string_view body) {
+        std::optional<Feedback> feedback;
+        try {
+            feedback = ReadRequest<Feedback>(body);
+        } catch (const JsonRecordError&) {
+            return 0;
+        }
+        const int length = CharCount(feedback->FeedBack);
+        const bool isPlayer = !m_database.Run("SELECT uid FROM players WHERE uid = ?", feedback->UID).empty();
+        if (!isPlayer || length == 0 || length > m_longest || CharCount(feedback->Email) > m_longestContact) {
+            Log::Info("server: feedback refused from {} ({} characters)", feedback->UID, length);
+            return 0;
+        }
+        m_database.Run("INSERT INTO feedback (uid, text, contact, since) VALUES (?, ?, ?, ?)", feedback->UID,
+                       feedback->FeedBack, feedback->Email, DateTime::Now().ToString());
+        Log::Info("server: feedback from {} ({} characters)", feedback->UID, length);
+        return 1;
+    }
+
+    Database& m_database;
+    int m_longest = 1000;
+    int m_longestContact = 100;
+};
+
+const ServiceRegistration kRegistration{
+    "feedback", [](ServiceContext& context) { return std::make_unique<FeedbackService>(context); }};
+
+}  // namespace
+}  // namespace nv::standin

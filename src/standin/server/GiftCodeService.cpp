@@ -1,0 +1,126 @@
+// The gift-code server: the codes of the configuration's "giftCodes" section, each with its items, the days
+// on which it may be used and whether one player alone may use it. Codes compare upper-cased, and the uses
+// are kept in the database.
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/DateTime.h"
+#include "standin/server/Database.h"
+#include "standin/server/Request.h"
+#include "standin/server/ServerConfig.h"
+#include "standin/server/Service.h"
+
+namespace nv::standin {
+namespace {
+
+// The states of a reply, as the game reads them.
+enum State { Given = 1, NotYet, Over, Used, NoSuchCode, Fault };
+
+struct Item {
+    std::string equipId;
+    int count = 0;
+    JSON_FIELDS(equipId, count)
+};
+
+struct CodeSetting {
+    std::string code;
+    std::vector<Item> items;
+    std::string from;   // the first day of use, "" for always
+    std::string until;  // the last day of use, "" for always
+    bool once = false;  // one player alone may use it
+    JSON_FIELDS(code, items, from, until, once)
+};
+
+struct Section {
+    std::vector<CodeSetting> codes;
+    JSON_FIELDS(codes)
+};
+
+struct UseRequest {
+    std::string code;
+    std::string channelId;
+    std::string cdkCode;
+    std::string userId;
+    JSON_FIELDS(code, channelId, cdkCode, userId)
+};
+
+struct Reply {
+    std::string cdkCode;
+    int canUse = 0;
+    int state = 0;
+    std::vector<Item> cdkEquipItem;
+    JSON_FIELDS(cdkCode, canUse, state, cdkEquipItem)
+};
+
+std::string Upper(std::string text) {
+    std::ranges::transform(text, text.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c; });
+    return text;
+}
+
+// A day of the setting, or nothing when it does not parse.
+std::optional<DateTime> Day(const std::string& text) {
+    const std::optional<DateTime> day = DateTime::Parse(text);
+    return day ? std::optional(day->Date()) : std::nullopt;
+}
+
+class GiftCodeService : public Service {
+public:
+    explicit GiftCodeService(ServiceContext& context) : m_database(context.database) {
+        const JsonValue& section = context.config.Section("giftCodes");
+        if (section.is_object()) FromJson(section, m_section);
+        for (CodeSetting& setting : m_section.codes) setting.code = Upper(setting.code);
+        m_database.Run(
+            "CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"
+            " PRIMARY KEY (code, userId))");
+    }
+
+    void AddRoutes(Routes& routes) override {
+        routes.Json("/cdk", [this](const Call& call) { return ToJson(Use(call.body)); });
+    }
+
+private:
+    Reply Use(std::string_view body) {
+        const UseRequest request = ReadRequest<UseRequest>(body);
+        Require(request.code == "PEC0001", "code is not PEC0001");
+        Require(!request.cdkCode.empty(), "cdkCode is empty");
+        Reply reply{.cdkCode = request.cdkCode};
+        reply.state = Judge(Upper(request.cdkCode), request.userId, reply);
+        return reply;
+    }
+
+    int Judge(const std::string& code, const std::string& userId, Reply& reply) {
+        const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
+        if (setting == m_section.codes.end()) return NoSuchCode;
+        const std::optional<DateTime> from =
+            setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
+        const std::optional<DateTime> until =
+            setting->until.empty() ? DateTime(9999, 12, 31, 0, 0, 0) : Day(setting->until);
+        if (!from || !until || userId.empty()) return Fault;
+        const DateTime today = DateTime::Now().Date();
+        if (today < *from) return NotYet;
+        if (today > *until) return Over;
+        const bool used =
+            setting->once
+                ? !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ?", code).empty()
+                : !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ? AND userId = ?", code, userId)
+                       .empty();
+        if (used) return Used;
+        m_database.Run("INSERT INTO giftCodeUses VALUES (?, ?, ?)", code, userId, DateTime::UtcNow().Ticks());
+        reply.cdkEquipItem = setting->items;
+        return Given;
+    }
+
+    Database& m_database;
+    Section m_section;
+};
+
+const ServiceRegistration kRegistration{
+    "giftcodes", [](ServiceContext& context) { return std::make_unique<GiftCodeService>(context); }};
+
+}  // namespace
+}  // namespace nv::standin

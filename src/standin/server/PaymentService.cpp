@@ -1,0 +1,279 @@
+// The order gateway, and the channel's payment notices. An order id is issued to one player before the
+// purchase; the channel's notice says that it was paid (or failed); the game asks, delivers, and confirms.
+
+#include <random>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/io/Digest.h"
+#include "standin/server/Database.h"
+#include "standin/server/Request.h"
+#include "standin/server/ServerConfig.h"
+#include "standin/server/Service.h"
+
+namespace nv::standin {
+namespace {
+
+enum Operation {
+    kGetOrderList = 800,
+    kPayResult = 801,
+    kFindOrder = 802,
+    kNoticeDelivered = 803,
+    kAppleCheck = 805
+};
+enum Status { kOpen = 6, kPaid = 7, kFailed = 10 };
+constexpr int kAdd = 1;
+constexpr int kVerified = 0;
+constexpr int kRejected = -1;
+constexpr int kMostIds = 6;
+
+struct RequestM {
+    std::string Code;
+    JsonValue MainArg;
+    JsonValue SubArg = JsonValue::object();
+    JSON_FIELDS(Code, MainArg, SubArg)
+};
+
+// Our own form of a channel's notice.
+struct Notice {
+    std::string order;
+    std::string product;
+    int fen = 0;
+    int64_t player = 0;
+    bool paid = false;
+    JSON_FIELDS(order, product, fen, player, paid)
+};
+
+// Refused: the operation asked for what this player may not have.
+class Refusal : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+void Refuse(bool condition, const std::string& reason) {
+    if (!condition) throw Refusal(reason);
+}
+
+JsonValue Reply(int type, const JsonValue& result) {
+    const JsonValue entry{{"T", type}, {"Op", kAdd}, {"Arg1", PrintJson(result)}, {"Arg2", ""}};
+    return {{"Code", "m"}, {"Msg", {{"State", 1}}}, {"Result", JsonValue::array({entry})}};
+}
+
+JsonValue Refused() {
+    return {{"Code", "m"}, {"Msg", {{"State", 0}}}, {"Result", JsonValue::array()}};
+}
+
+std::string Text(const JsonValue& sub, const char* key) {
+    const auto value = sub.find(key);
+    Require(value != sub.end() && value->is_string(), std::string(key) + " is not a text");
+    return value->get<std::string>();
+}
+
+int Number(const JsonValue& sub, const char* key) {
+    const std::string text = Text(sub, key);
+    const std::optional<int> number = ParseInt(text);
+    Require(number.has_value(), std::string(key) + " is not a number");
+    return *number;
+}
+
+JsonValue Order(const JsonValue& row) {
+    return {{"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Status", row.at("status")}};
+}
+
+class PaymentService : public Service {
+public:
+    explicit PaymentService(ServiceContext& context)
+        : m_database(context.database),
+          m_prefix(PrefixOf(context.config.Section("payment"))),
+          m_bundle(BundleOf(context.config.Section("payment"))) {
+        m_database.Run(
+            "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product "
+            "TEXT)");
+        m_database.Run(
+            "CREATE TABLE IF NOT EXISTS orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE,"
+            " player INTEGER, channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0,"
+            " status INTEGER, delivered INTEGER DEFAULT 0, paid INTEGER)");
+    }
+
+    void AddRoutes(Routes& routes) override {
+        routes.Json("/pay", [this](const Call& call) {
+            Require(call.header("code") == "m", "the order gateway speaks protocol m");
+            return Gateway(call.body);
+        });
+        routes.Json("/notify/fsk", [this](const Call& call) { return Notify(call.body); });
+    }
+
+private:
+    static std::string PrefixOf(const JsonValue& section) {
+        std::string prefix = "NV";
+        if (section.is_object() && section.contains("orderPrefix")) prefix = section.at("orderPrefix");
+        if (prefix.empty() || prefix.find('*') != std::string::npos || ToLower(prefix).starts_with("test"))
+            throw std::runtime_error(
+                "payment.orderPrefix must be a text without \"*\" that does not begin with \"test\"");
+        return prefix;
+    }
+
+    static std::string BundleOf(const JsonValue& section) {
+        return section.is_object() && section.contains("appleBundle")
+                   ? section.at("appleBundle").get<std::string>()
+                   : "com.nuvi.fishing";
+    }
+
+    JsonValue Gateway(std::string_view body) {
+        const RequestM request = ReadRequest<RequestM>(body);
+        Require(request.SubArg.is_object(), "SubArg is no object");
+        try {
+            const int code = ParseInt(request.Code).value_or(-1);
+            if (code == kAppleCheck) return Reply(code, CheckReceipt(Text(request.SubArg, "IosVerifyReq")));
+            const int player = Number(request.SubArg, "UserID");
+            Refuse(IsRegistered(player), "no such player");
+            switch (code) {
+                case kGetOrderList: return Reply(code, Issue(player, request.SubArg));
+                case kPayResult: return Reply(code, Ask(player, Text(request.SubArg, "OrderID")));
+                case kFindOrder: return Reply(code, Find(player, request.SubArg));
+                case kNoticeDelivered: return Reply(code, Confirm(player, Text(request.SubArg, "OrderID")));
+                default: throw Refusal("no such operation " + request.Code);
+            }
+        } catch (const Refusal& refusal) {
+            Log::Warning("server: /pay {}: {}", request.Code, refusal.what());
+            return Refused();
+        }
+    }
+
+    bool IsRegistered(int player) {
+        return player > 0 && !m_database.Run("SELECT uid FROM players WHERE uid = ?", player).empty();
+    }
+
+    // The row of an order issued to this player; null for an order that nobody was issued.
+    JsonValue Find(int player, const std::string& id) {
+        const auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", id);
+        if (rows.empty()) return nullptr;
+        Refuse(rows.front().at("player") == player, "the order is another player's");
+        return rows.front();
+    }
+
+    JsonValue Issue(int player, const JsonValue& sub) {
+        const int count = Number(sub, "Count");
+        Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
+        const int channel = Number(sub, "ChannelID");
+        JsonValue ids = JsonValue::array();
+        for (int i = 0; i < count; ++i) {
+            const auto row =
+                m_database.Run("INSERT INTO orders (player, channel, status) VALUES (?, ?, ?) RETURNING seq",
+                               player, channel, static_cast<int>(kOpen));
+            const int64_t seq = row.front().at("seq");
+            const std::string id = fmt::format("{}{:010}{:04x}", m_prefix, seq, m_random() & 0xffff);
+            m_database.Run("UPDATE orders SET id = ? WHERE seq = ?", id, seq);
+            ids.push_back(id);
+        }
+        return ids;
+    }
+
+    JsonValue Ask(int player, const std::string& id) {
+        const JsonValue row = Find(player, id);
+        if (row.is_null()) return {{"OrderID", id}, {"ProductID", ""}, {"Status", static_cast<int>(kFailed)}};
+        return Order(row);
+    }
+
+    // Marks what the game has delivered, and lists what it has still to deliver.
+    JsonValue Find(int player, const JsonValue& sub) {
+        const auto delivered = sub.find("OrderDeliveryCompleted");
+        Require(delivered != sub.end() && (delivered->is_null() || delivered->is_array()),
+                "OrderDeliveryCompleted is no list");
+        if (delivered->is_array()) {
+            for (const JsonValue& id : *delivered) {
+                Require(id.is_string(), "an order id is not a text");
+                m_database.Run("UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ?",
+                               id.get<std::string>(), player, static_cast<int>(kPaid));
+            }
+        }
+        JsonValue orders = JsonValue::array();
+        for (const JsonValue& row : m_database.Run(
+                 "SELECT * FROM orders WHERE player = ? AND status = ? AND delivered = 0 ORDER BY paid, seq",
+                 player, static_cast<int>(kPaid)))
+            orders.push_back(Order(row));
+        return orders;
+    }
+
+    JsonValue Confirm(int player, const std::string& id) {
+        const JsonValue row = Find(player, id);
+        Refuse(!row.is_null() && row.at("status") == static_cast<int>(kPaid), "the order is not paid");
+        m_database.Run("UPDATE orders SET delivered = 1 WHERE id = ?", id);
+        return id;
+    }
+
+    // As the App Store's check of a sandbox receipt: the receipt is Base64 of {environment, bundle_id,
+    // product_id, transaction_id}. A transaction is the player's who first showed it; showing it again is
+    // answered alike, so that a purchase whose delivery was cut short is delivered after all.
+    JsonValue CheckReceipt(const std::string& text) {
+        const JsonValue req = ParseJson(text);
+        Require(req.is_object(), "IosVerifyReq is no object");
+        const int player = ParseInt(req.value("UserID", "")).value_or(0);
+        Refuse(IsRegistered(player), "no such player");
+        const int type = req.value("Index", -1);
+        const std::string product = req.value("ProductID", "");
+        const auto answer = [&](int status, const std::string& transaction) {
+            return JsonValue{
+                {"Status", status}, {"Type", type}, {"OrderID", transaction}, {"ProductID", product}};
+        };
+        JsonValue receipt;
+        try {
+            receipt = ParseJson(Base64Decode(req.value("Encode", "")).value_or(""));
+        } catch (const JsonRecordError&) {
+        }
+        const auto field = [&](const char* key) {
+            return receipt.is_object() && receipt.contains(key) && receipt.at(key).is_string()
+                       ? receipt.at(key).get<std::string>()
+                       : std::string();
+        };
+        const std::string transaction = field("transaction_id");
+        if (field("environment") != "Sandbox" || field("bundle_id") != m_bundle ||
+            field("product_id") != product || transaction.empty()) {
+            Log::Warning("server: a receipt that is not this game's sandbox's, or not of {}", product);
+            return answer(kRejected, "");
+        }
+        const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
+        if (!rows.empty() && rows.front().at("player") != player) return answer(kRejected, "");
+        if (rows.empty())
+            m_database.Run("INSERT INTO receipts VALUES (?, ?, ?)", transaction, player, product);
+        return answer(kVerified, transaction);
+    }
+
+    // A notice for an order that is no longer open is refused, unless it is the same notice again.
+    JsonValue Notify(std::string_view body) {
+        const Notice notice = ReadRequest<Notice>(body);
+        const auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
+        const auto answer = [](bool ok, const char* reason) {
+            if (!ok) Log::Warning("server: /notify/fsk: {}", reason);
+            return JsonValue{{"result", ok ? "success" : "refused"}};
+        };
+        if (rows.empty()) return answer(false, "no such order");
+        const JsonValue& order = rows.front();
+        if (order.at("player") != notice.player)
+            return answer(false, "the order was issued to another player");
+        const int status = notice.paid ? kPaid : kFailed;
+        if (order.at("status") != static_cast<int>(kOpen)) {
+            const bool repeated = order.at("status") == status && order.at("product") == notice.product &&
+                                  order.at("fen") == notice.fen;
+            return answer(repeated, "the order is closed");
+        }
+        Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
+        m_database.Run(
+            "UPDATE orders SET status = ?, product = ?, fen = ?, paid = (SELECT ifnull(max(paid), 0) + 1 "
+            "FROM orders)"
+            " WHERE id = ?",
+            status, notice.product, notice.fen, notice.order);
+        return answer(true, "");
+    }
+
+    Database& m_database;
+    const std::string m_prefix;
+    const std::string m_bundle;
+    std::mt19937 m_random{std::random_device()()};
+};
+
+const ServiceRegistration kRegistration{
+    "payment", [](ServiceContext& c) { return std::make_unique<PaymentService>(c); }};
+
+}  // namespace
+}  // namespace nv::standin

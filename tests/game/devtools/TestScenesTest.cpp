@@ -1,0 +1,158 @@
+// The test scenes open by name, and their tools do what they are for.
+
+#include <fstream>
+
+#include <gmock/gmock.h>
+
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "engine/render/Animation.h"
+#include "engine/scene/Scene.h"
+#include "game/devtools/FishAnimation.h"
+#include "game/devtools/TestConsole.h"
+#include "game/devtools/TestSceneTools.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/ViewMask.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+class TestScene : public testing::TestWithParam<const char*> {};
+
+TEST_P(TestScene, OpensByName) {
+    Pilot pilot({.game = {.firstScene = GetParam()}});
+    pilot.Wait(2.5f);
+    EXPECT_EQ(Scene::Name(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Each, TestScene,
+                         testing::Values("TestSounds", "TestLog", "TestAround", "TestCube",
+                                         "TestFishAnimate"));
+
+TEST(TestScenes, ASidewaysDragTurnsTheFishByAThirdOfATurnAndASmallOneDoesNothing) {
+    Pilot pilot({.game = {.firstScene = "TestAround"}});
+    pilot.Wait(0.5f);
+    const Ref<TestAroundUpdate> turner = Scene::FindComponent<TestAroundUpdate>();
+    turner->OnDrag(2.9f);
+    EXPECT_FALSE(turner->IsTurning());
+    const float yaw = turner->GetNode().LocalEuler().y;
+    turner->OnDrag(-5);
+    EXPECT_TRUE(turner->IsTurning());
+    turner->OnDrag(8);  // ignored while it turns
+    pilot.Wait(3);
+    EXPECT_FALSE(turner->IsTurning());
+    EXPECT_NEAR(std::remainder(turner->GetNode().LocalEuler().y - yaw - 120, 360.0f), 0, 0.01f);
+}
+
+TEST(TestScenes, AChangeOfTheDragOfMoreThanThreeTurnsTheCube) {
+    Pilot pilot({.game = {.firstScene = "TestCube"}});
+    pilot.Wait(0.5f);
+    const Ref<TestCubeAround> turner = Scene::FindComponent<TestCubeAround>();
+    const float yaw = turner->GetNode().EulerAngles().y;
+    turner->OnDrag(3);  // a change of 3 is not enough
+    EXPECT_FALSE(turner->IsTurning());
+    turner->OnDrag(7);
+    EXPECT_TRUE(turner->IsTurning());
+    pilot.Wait(3);
+    EXPECT_FALSE(turner->IsTurning());
+    EXPECT_NEAR(std::remainder(turner->GetNode().EulerAngles().y - yaw + 120, 360.0f), 0, 0.01f);
+}
+
+TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {
+    Pilot pilot({.game = {.firstScene = "TestLog"}});
+    pilot.Wait(0.5f);
+    const Ref<ErrorDisplay> console = Scene::FindComponent<ErrorDisplay>();
+    EXPECT_THAT(console->Logs(), testing::HasSubstr("cos90 = 0  ,0.00"));
+    console->Toggle();
+    Log::Info("while hidden");
+    EXPECT_THAT(console->Logs(), testing::HasSubstr("while hidden"));
+    pilot.Tap("Clear");
+    EXPECT_EQ(console->Logs(), "");
+}
+
+TEST(TestScenes, TheSoundBoardSetsTheVolumeInWholePercent) {
+    EXPECT_EQ(TestUISound::Percent(0.5f), 50);
+    EXPECT_EQ(TestUISound::SliderText(0.5f), "0.50");
+    EXPECT_EQ(TestUISound::Percent(0.999f), 99);
+}
+
+TEST(TestScenes, TheConsoleButtonMakesTheConsoleHiddenFirstAndShowsItSecond) {
+    Pilot pilot;
+    pilot.Run("home\nwait 1");
+    const Ref<EnableCMD> button = Node::Create("Console")->AddComponent<EnableCMD>();
+    pilot.Wait(0.2f);
+    pilot.Tap("TestLevel");
+    ASSERT_TRUE(button->Console());
+    EXPECT_FALSE(button->Console()->IsActive());
+    pilot.Tap("TestLevel");
+    EXPECT_TRUE(button->Console()->IsActive());
+    pilot.Tap("TestLevel");
+    EXPECT_FALSE(button->Console()->IsActive());
+}
+
+TEST(TestScenes, TheLocalLogIsWrittenOnceAndNeverOverwritten) {
+    Pilot pilot;
+    pilot.Run("home");
+    TLocalLog::Init();
+    const std::string first = Files::Read(TLocalLog::m_strTextPath).value_or("");
+    EXPECT_EQ(first.size(), std::string("2027-03-01 12:00:00").size());
+    TLocalLog::m_strTextPath.clear();
+    pilot.Run("skip 3600");
+    TLocalLog::Init();
+    EXPECT_EQ(Files::Read(TLocalLog::m_strTextPath), first);
+}
+
+TEST(TestScenes, PicturesAreCopiedInTheTableOrder) {
+    Pilot pilot;
+    std::filesystem::create_directories(TestRenameFile::SourceFolder());
+    for (int source = 1; source <= 25; ++source) {
+        if (source == 3) continue;
+        (void)Files::WriteAtomic(TestRenameFile::SourceFolder() / (std::to_string(source) + ".png"),
+                                 std::to_string(source));
+    }
+    TestRenameFile::Rename();
+    const auto copied = [](int destination) {
+        return Files::Read(TestRenameFile::DestinationFolder() / (std::to_string(destination) + ".png"));
+    };
+    EXPECT_EQ(copied(22), "8");
+    EXPECT_EQ(copied(23), "8");
+    EXPECT_EQ(copied(1), "2");
+    EXPECT_EQ(copied(25), "1");
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+void WriteCurves(const std::string& clip, const std::string& text) {
+    std::filesystem::create_directories(FishAnimation::GetFileFolderPath("Fish_01_01_01"));
+    std::ofstream(FishAnimation::GetFilePath("Fish_01_01_01", clip)) << text;
+}
+
+// Curve files under the data folder become the fish's clips; a file that begins without a header gives an
+// empty clip, and a header of two fields animates the fish itself.
+TEST(TestScenes, CurveFilesBecomeTheClipsOfTheFish) {
+    Pilot pilot({.game = {.firstScene = "TestFishAnimate"}});
+    pilot.Wait(0.5f);
+    WriteCurves("ani_swim", "N,4\n0,0\n1,2\nN,5\n0,1\n2,3\n");
+    WriteCurves("ani_jump", "0,0\n");
+    WriteCurves("ani_splash", "N,0\n0,0\n0.5,0.7\nN,3\n0,1\n");
+    WriteCurves("ani_scamper", "N,12\n0,0\n");  // no such property: an empty clip
+    pilot.Tap("Read");
+    const Ref<Animation> animation = Scene::Find("Fish_01_01_01")->GetComponent<Animation>();
+    for (const char* name : {"Swim", "Jump", "Splash", "Scamp"})
+        EXPECT_TRUE(animation->HasClip(name)) << name;
+    animation->Sample("Swim", 1);
+    const Vec3 position = Scene::Find("Fish_01_01_01")->LocalPosition();
+    EXPECT_FLOAT_EQ(position.x, 2);
+    EXPECT_FLOAT_EQ(position.y, 2);
+    EXPECT_EQ(FishAnimation::GetCryptProperty("m_LocalScale.y", true), "8");
+    EXPECT_EQ(FishAnimation::GetCryptProperty("m_Nothing", true), "");
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,294 @@
+// Friends and rankings, which a developer turns on with the switch Daddy, against the stand-in server's
+// seeded players.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/Text.h"
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/social/FriendCtrl.h"
+#include "game/social/RankCtrl.h"
+#include "game/social/windows/View3D_BookRank.h"
+#include "game/social/windows/ViewTiny_Friend.h"
+#include "game/social/windows/ViewTiny_Rank.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+using Go::Social::FriendEnergyState;
+
+constexpr int kOldWen = 1001;
+constexpr int kReedWalker = 1004;
+constexpr int kNightHeron = 2046;
+
+// The rows of the friend window's main page: Reed Walker's request, then Old Wen and Lakeside Lin, who give
+// energy, and Captain Mo.
+enum Row { kRequest, kWen, kLin, kMo };
+
+class Friends : public testing::Test {
+protected:
+    Friends() { options.game.devSwitches = {"Daddy"}; }
+
+    void Start() {
+        options.game.dataDirectory = data.Path();
+        pilot.emplace(options);
+        pilot->Run("await withHead/avatar\nwait 2");
+    }
+
+    void OpenFriends() { pilot->Run("friends\nawait ViewTiny_Friend/**/add\nwait 0.5"); }
+
+    Ref<Node> RowPart(int row, std::string_view part) {
+        const Ref<ViewTiny_Friend> window = SingleView<ViewTiny_Friend>::Existing();
+        const Ref<Node> cell = window->GetNode().FindDescendant("grid")->Child(row);
+        return cell ? cell->FindDescendant(part) : nullptr;
+    }
+
+    void TapRow(int row, std::string_view part) {
+        const Ref<Node> button = RowPart(row, part);
+        ASSERT_TRUE(button) << part << " of row " << row;
+        pilot->Tap(Sight::Flipped(ScreenRect(*button)->Center()));
+    }
+
+    std::vector<JsonValue> Server(const char* sql) {
+        return standin::Database(data.Path() / standin::Server::kDatabaseName).Run(sql);
+    }
+
+    int Me() const { return FriendCtrl::Instance()->m_SelfData.UID; }
+
+    TemporaryFolder data;
+    PilotOptions options{.save = PreparedSave::Named("returning")};
+    std::optional<Pilot> pilot;
+};
+
+TEST_F(Friends, TheWindowShowsTheSeededFriendsARequestAndThoseOnOffer) {
+    Start();
+    OpenFriends();
+    const FriendCtrl& friends = *FriendCtrl::Instance();
+    ASSERT_EQ(friends.m_listFriendData.size(), 3u);
+    EXPECT_EQ(friends.m_listFriendData[0]->UID, kOldWen);  // the highest level first
+    ASSERT_EQ(friends.m_listNewApplyData.size(), 1u);
+    EXPECT_EQ(friends.m_listNewApplyData[0]->UID, kReedWalker);
+    EXPECT_EQ(friends.m_listRecommendsData.size(), 3u);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Friend/**/self/row/**/uid"), Format("ID: {0}", Me()));
+    EXPECT_TRUE(RowPart(kRequest, "requestButtons")->IsActiveInTree());
+    EXPECT_TRUE(RowPart(kWen, "collect")->IsActiveInTree());
+    EXPECT_FALSE(RowPart(kMo, "collect")->IsActiveInTree());
+    EXPECT_FALSE(ViewMask::IsLock());
+
+    pilot->Tap("ViewTiny_Friend/**/add");
+    pilot->Wait(0.5f);
+    EXPECT_EQ(SingleView<ViewTiny_Friend>::Existing()->State(), ViewTiny_Friend::ViewState::Recommend);
+    EXPECT_TRUE(RowPart(0, "ask")->IsActiveInTree());
+    pilot->Back();
+    pilot->Wait(0.5f);
+    EXPECT_EQ(SingleView<ViewTiny_Friend>::Existing()->State(), ViewTiny_Friend::ViewState::Main);
+    pilot->Run("back\nwait 0.5");
+    EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
+}
+
+TEST_F(Friends, GiftsToTwoFriendsGoInOneRequestAndAnAcceptedRequestMakesAFriend) {
+    Start();
+    OpenFriends();
+    TapRow(kWen, "give");
+    pilot->Wait(0.3f);
+    TapRow(kLin, "give");
+    pilot->Wait(0.3f);
+    EXPECT_EQ(RowPart(kWen, "give")->Find<Label>("text")->Text(), "Given");
+    EXPECT_EQ(RowPart(kLin, "give")->Find<Label>("text")->Text(), "Given");
+    EXPECT_TRUE(Server("SELECT * FROM gifts").empty());  // the batch waits a second after the last click
+    pilot->Wait(2);
+    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 0").size(), 2u);
+    EXPECT_EQ(FriendCtrl::Instance()->remainSendEnergy, 18);
+
+    TapRow(kRequest, "accept");
+    pilot->Wait(1);
+    EXPECT_EQ(
+        Server(Format("SELECT * FROM friends WHERE a = {0} AND b = {1}", Me(), kReedWalker).c_str()).size(),
+        1u);
+    EXPECT_EQ(FriendCtrl::Instance()->m_listFriendData.size(), 4u);
+    EXPECT_TRUE(FriendCtrl::Instance()->m_listNewApplyData.empty());
+}
+
+TEST_F(Friends, IgnoringARequestDeclinesItForGood) {
+    Start();
+    OpenFriends();
+    TapRow(kRequest, "ignore");
+    pilot->Wait(1);
+    EXPECT_TRUE(FriendCtrl::Instance()->m_listNewApplyData.empty());
+    EXPECT_TRUE(Server("SELECT * FROM asks").empty());
+    EXPECT_EQ(Server(Format("SELECT * FROM friends WHERE a = {0}", Me()).c_str()).size(), 3u);
+    pilot.reset();
+
+    const PilotRun again =
+        PilotRun::Of({"--data-dir", data.Path().string(), "--dev", "Daddy"},
+                     "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\n"
+                     "expect popups == 1\nquit");
+    ASSERT_EQ(again.exitCode, 0) << again.output;
+    EXPECT_TRUE(Server("SELECT * FROM asks").empty());
+}
+
+TEST_F(Friends, ASearchByIdAsksAndADeletionEndsAFriendship) {
+    Start();
+    OpenFriends();
+    pilot->Tap("ViewTiny_Friend/**/add");
+    pilot->Tap("ViewTiny_Friend/**/search/uid");
+    pilot->Run(Format("type {0}\nwait 0.2", kNightHeron));
+    pilot->Tap("ViewTiny_Friend/**/search/find");
+    pilot->Wait(1);
+    EXPECT_EQ(
+        Server(Format("SELECT * FROM friends WHERE a = {0} AND b = {1}", Me(), kNightHeron).c_str()).size(),
+        1u);
+
+    pilot->Tap("ViewTiny_Friend/**/back");
+    pilot->Tap("ViewTiny_Friend/**/delete");
+    pilot->Wait(0.5f);
+    TapRow(0, "choose");
+    pilot->Tap("ViewTiny_Friend/**/confirm");
+    pilot->Wait(1.5f);
+    EXPECT_EQ(Server(Format("SELECT * FROM friends WHERE a = {0}", Me()).c_str()).size(), 3u);
+    EXPECT_EQ(SingleView<ViewTiny_Friend>::Existing()->State(), ViewTiny_Friend::ViewState::MainOfDelete);
+}
+
+TEST_F(Friends, SearchesThatAreNoIdOfAnotherAskNothing) {
+    const struct {
+        std::string_view text;
+        std::optional<int> id;
+    } kCases[] = {{"2046", 2046},       {"2147483647", 2147483647}, {"2147483648", std::nullopt},
+                  {"0", std::nullopt},  {"-3", std::nullopt},       {"12a", std::nullopt},
+                  {" 7", std::nullopt}, {"", std::nullopt}};
+    for (const auto& each : kCases) EXPECT_EQ(ViewTiny_Friend::ReadUserId(each.text), each.id) << each.text;
+}
+
+// The energy and the day's mark are saved together: a kill just after the click keeps both, and the friend
+// gives nothing twice. The server hears of it once the batch has gone.
+TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
+    const std::string open =
+        "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
+    const std::vector<std::string> arguments{
+        "--data-dir", data.Path().string(), "--save", "returning", "--dev", "Daddy"};
+    const PilotRun collect =
+        PilotRun::Of(arguments, open + "state\ntap ViewTiny_Friend/**/collect\nstate\nkill");
+    ASSERT_EQ(collect.exitCode, 0) << collect.output;
+    std::vector<int> energies;
+    for (const std::string& line : Split(collect.output, '\n')) {
+        if (line.starts_with("{\"scene\"")) energies.push_back(ParseJson(line)["energy"].get<int>());
+    }
+    ASSERT_EQ(energies.size(), 2u) << collect.output;
+    const int energy = energies[0];
+    EXPECT_EQ(energies[1], energy + FriendCtrl::kEnergyPerFriend);
+    EXPECT_TRUE(Server("SELECT * FROM gifts").empty());
+
+    options.save.reset();
+    Start();
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 1);
+    OpenFriends();
+    const auto collected = std::ranges::count_if(
+        FriendCtrl::Instance()->m_listFriendData,
+        [](const auto& row) { return row->energyGetState == FriendEnergyState::GetEnd; });
+    EXPECT_EQ(collected, 1);
+    TapRow(kWen, "collect");
+    TapRow(kLin, "collect");
+    pilot->Wait(2);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + 2 * FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 1u);  // the other one was never told
+
+    pilot->Run("back\nwait 0.5\nskip 86400\nwait 1");
+    OpenFriends();
+    TapRow(kWen, "collect");
+    pilot->Wait(2);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + 3 * FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 2u);
+}
+
+// Two desktop games with their own data folders, against one nuvifin-server.
+TEST(FriendsOnOneServer, TwoPlayersFindAndBefriendEachOther) {
+    const TemporaryFolder server;
+    std::optional<standin::Server> shared(standin::ServerOptions{
+        .database = server.Path() / "server.sqlite", .config = standin::ServerConfig::QuietFile()});
+    const TemporaryFolder first;
+    const TemporaryFolder second;
+    const auto play = [&](const TemporaryFolder& data, const std::string& script) {
+        const PilotRun run = PilotRun::Of(
+            {"--data-dir", data.Path().string(), "--save", "returning", "--server", shared->Address(),
+             "--dev", "Daddy"},
+            "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\n" + script + "\nquit");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    };
+    play(second, "wait 0.5");
+    const auto uids =
+        standin::Database(server.Path() / "server.sqlite").Run("SELECT uid FROM players ORDER BY uid");
+    ASSERT_EQ(uids.size(), 1u);
+    const int secondUid = uids[0]["uid"].get<int>();
+
+    play(first, "tap ViewTiny_Friend/**/add\ntap ViewTiny_Friend/**/search/uid\ntype " + ToText(secondUid) +
+                    "\ntap ViewTiny_Friend/**/search/find\nwait 1");
+    // The seeded request stands first; the other player's is the second row.
+    play(second, "tap ViewTiny_Friend/**/accept\nwait 1\ntap ViewTiny_Friend/**/accept\nwait 1");
+    shared.reset();
+    standin::Database database(server.Path() / "server.sqlite");
+    const auto firstUid =
+        database.Run("SELECT uid FROM players WHERE uid <> ?", secondUid).at(0)["uid"].get<int>();
+    EXPECT_EQ(database.Run("SELECT * FROM friends WHERE a = ? AND b = ?", firstUid, secondUid).size(), 1u);
+    EXPECT_EQ(database.Run("SELECT * FROM friends WHERE a = ? AND b = ?", secondUid, firstUid).size(), 1u);
+}
+
+// ---- Rankings
+
+class Rankings : public Friends {};
+
+TEST_F(Rankings, AFirstLandingRisesIntoTheTopAndThePanelOpensBothPages) {
+    Start();
+    pilot->Run("gofishing\ncast\nfight 40\nawait ViewTiny_Rank/**/ok 10\nwait 2");
+    const Ref<ViewTiny_Rank> window = SingleView<ViewTiny_Rank>::Existing();
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(window->IsOnWorld());  // the seeded players' bests put the first landing third
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Rank/**/own/place"), "3");
+    pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1");
+    EXPECT_FALSE(ViewMask::IsLock());
+
+    pilot->Run("tap ViewInner_InGameRank/**/Friend\nwait 1");
+    EXPECT_FALSE(SingleView<ViewTiny_Rank>::Existing()->IsOnWorld());
+    pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1\ntap ViewInner_InGameRank/**/World\nwait 1");
+    EXPECT_TRUE(SingleView<ViewTiny_Rank>::Existing()->IsOnWorld());
+    pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1\nfish 1");
+}
+
+TEST_F(Rankings, WithoutTheServerTheSuccessScreenGoesOn) {
+    Start();
+    pilot->Run("gofishing\nserver down\nfish 1");
+    EXPECT_FALSE(SingleView<ViewTiny_Rank>::IsLifeOn());
+}
+
+TEST_F(Rankings, TheHandbooksBoardShowsTheWorldAndTheFriendsOfASpecies) {
+    options.save = PreparedSave::Named("level7");
+    Start();
+    RankCtrl::BookRank("Fish_09_01_01", true);  // nobody has landed it
+    pilot->Wait(2);
+    EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
+
+    pilot->Run(
+        "tap handbook\nwait 2\ntap 176 376\nwait 2\ntap 120 320\nwait 2\ntap 120 320\nwait 2\ntap pull\nwait "
+        "1");
+    pilot->Run("tap ViewInner_BookRank/**/world\nwait 2");
+    EXPECT_TRUE(Sight::Find("BookRank3D/**/board"));
+    EXPECT_GE(Sight::Find("BookRank3D/**/world/rows")->ChildCount(), 1);
+    pilot->Run("tap 320 1100\nwait 1\ntap ViewInner_BookRank/**/friends\nwait 2");
+    EXPECT_TRUE(Sight::Find("BookRank3D/**/friends"));
+    pilot->Run("tap 320 1100\nwait 1");
+    EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+}  // namespace
+}  // namespace nv

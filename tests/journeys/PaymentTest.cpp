@@ -1,0 +1,253 @@
+// Buying jewels for money at the phone's sandbox sheet: each paid order is granted exactly once, whatever
+// stops the game or the server on the way, and a declined or failed one never.
+
+#include <filesystem>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/Application.h"
+#include "engine/core/Format.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "game/payment/HttpPaymentCtrl.h"
+#include "game/payment/OrderGateway.h"
+#include "game/player/SettingData.h"
+#include "game/player/UserInfo.h"
+#include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
+#include "pilot/Sight.h"
+#include "standin/phone/PaySheet.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+// The save "returning" has 20 jewels; the offer for one more is the six-yuan pack of 60.
+constexpr const char* kOpenOffer = R"(
+    await bottomRight/aquarium
+    wait 5
+    shortage 1
+    wait 1
+    tap ViewTiny_NotEnoughJewel/**/buy
+    wait 1
+)";
+constexpr int kLeft = 20;
+constexpr int kPack = 60;
+// Long enough for the start's search for undelivered orders, and its delivery.
+constexpr const char* kSettle = "wait 8\n";
+
+class Payment : public testing::Test {
+protected:
+    PilotRun Play(const std::string& script, std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments{"--data-dir", data.Path().string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run;
+    }
+    PilotRun First(const std::string& script) { return Play(script, {"--save", "returning"}); }
+
+    // Each order that the server holds: paid (7) or not, delivered or not.
+    std::vector<std::pair<int, bool>> Orders() {
+        standin::Database database(data.Path() / "server.sqlite");
+        std::vector<std::pair<int, bool>> orders;
+        for (const JsonValue& row :
+             database.Run("SELECT status, delivered FROM orders WHERE status != 6 ORDER BY seq"))
+            orders.emplace_back(row.at("status").get<int>(), row.at("delivered").get<int>() != 0);
+        return orders;
+    }
+
+    std::filesystem::path Pool() const { return data.Path() / "77777" / "od.wtf"; }
+
+    TemporaryFolder data;
+};
+
+TEST_F(Payment, TheSixYuanPackIsGrantedOnceAndStaysAfterARestart) {
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/amount"), "¥6.00");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/product"), "jewel_6_ol");
+        EXPECT_FALSE(Sight::TextOf("PaySheet/**/order").empty());
+        pilot.Run("pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == " +
+                  std::to_string(kLeft + kPack));
+        pilot.Run("tap ViewTiny_CDKShow/**/sure\nwait 2\nquit");
+    }
+    Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack));
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));
+}
+
+TEST_F(Payment, ADeclinedOrFailedPaymentGrantsNothingAndLeavesTheOfferOpen) {
+    for (const char* answer : {"decline", "fail"}) {
+        SCOPED_TRACE(answer);
+        First(Format(
+            "{0}pay {1}\nwait 3\nexpect locked == false\nexpect popups == 1\nexpect jewels == {2}\nquit",
+            kOpenOffer, answer, kLeft));
+        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
+    }
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{10, false}})) << "the failed one";
+}
+
+// Killed as the phone answers, or after the grant was saved but before the server heard of the delivery.
+TEST_F(Payment, AKillOnTheWayIsDeliveredOnceAtTheNextStart) {
+    const struct {
+        const char* moment;
+        const char* script;
+    } kills[] = {{"in the frame after Approve", "pay approve\nkill"},
+                 {"between the grant and its confirmation",
+                  "killon granted, and now confirmed\npay approve\nwait 10"}};
+    int paid = 0;
+    for (const auto& [moment, script] : kills) {
+        SCOPED_TRACE(moment);
+        First(std::string(kOpenOffer) + script);
+        if (std::string(moment).starts_with("between")) {
+            ASSERT_EQ(Orders().size(), paid + 1);
+            ASSERT_FALSE(Orders().back().second) << "killed before the server heard of the delivery";
+        }
+        Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
+        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack));
+        ++paid;
+        EXPECT_EQ(Orders().size(), paid);
+        EXPECT_TRUE(Orders().back().second) << "the server holds it as delivered";
+    }
+}
+
+TEST_F(Payment, ALateNoticeIsPolledForAndOneLaterThanTenReAsksComesAtTheNextStart) {
+    First(Format("{0}pay late\nwait 3\nexpect jewels == {1}\nwait 6\nexpect jewels == {2}\nquit", kOpenOffer,
+                 kLeft, kLeft + kPack));
+    EXPECT_EQ(Orders().size(), 1);
+
+    // A first order that is soon paid leaves the second all ten re-asks of its own.
+    const PilotRun run =
+        Play(Format("{0}pay late 1\nawait ViewTiny_CDKShow/**/sure\ntap ViewTiny_CDKShow/**/sure\n"
+                    "wait 1\n{0}pay late 60\nwait 40\nexpect jewels == {1}\nquit",
+                    kOpenOffer, kLeft + 2 * kPack),
+             {"--verbose"});
+    ASSERT_NE(run.output.rfind("Pay->state:0"), std::string::npos) << run.output;
+    const std::string second = run.output.substr(run.output.rfind("Pay->state:0"));
+    int asked = 0;
+    for (std::size_t at = second.find("服务器未收到支付回调"); at != std::string::npos;
+         at = second.find("服务器未收到支付回调", at + 1))
+        ++asked;
+    EXPECT_EQ(asked, HttpPaymentCtrl::ReqMaxCount + 1) << "the first answer, and ten re-asks";
+    Play(Format("{0}expect jewels == {1}", kSettle, kLeft + 3 * kPack));
+}
+
+// Two result queries and two refills in flight at once: each caller hears of its own request only.
+TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("await bottomRight/aquarium\nwait 6");
+    const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
+    const std::string player = std::to_string(UserInfo::SetData().IPlayerID());
+    const std::string paid = payment->_TryUnuseOrder();
+    const std::string open = payment->_TryUnuseOrder();
+    const JsonValue notice{{"order", paid},
+                           {"product", "jewel_6_ol"},
+                           {"fen", 600},
+                           {"player", std::stoi(player)},
+                           {"paid", true}};
+    const HttpRequest notified =
+        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
+    pilot.Wait(1);
+    ASSERT_FALSE(notified.Failed());
+
+    std::map<std::string, std::vector<int>> heard;
+    for (const std::string& id : {paid, open}) {
+        gate::Cloud::MGate(gate::DATA_TYPE::PayResult,
+                           [&heard](const std::string& arg) {
+                               const OrderTableInfo order = FromJsonText<OrderTableInfo>(arg).value();
+                               heard[order.OrderID].push_back(order.Status);
+                           },
+                           {{"UserID", player}, {"OrderID", id}});
+    }
+    const std::size_t held = payment->Pool()->listUnUse->size();
+    payment->GetOrderList(2);
+    payment->GetOrderList(3);
+    pilot.Wait(2);
+    EXPECT_EQ(heard[paid], std::vector{7});
+    EXPECT_EQ(heard[open], std::vector{6});
+    const std::vector<std::string>& pool = *payment->Pool()->listUnUse;
+    EXPECT_EQ(pool.size(), held + 5);
+    EXPECT_EQ(std::set(pool.begin(), pool.end()).size(), pool.size());
+}
+
+// Paid orders that the start's search finds: a product that the game does not know, or no longer lists, is
+// not delivered and stays open for a later start; the fireworks are saved with their order.
+TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOrder) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("await bottomRight/aquarium\nwait 6");
+    const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
+    const int player = UserInfo::SetData().IPlayerID();
+    const auto pay = [&](const std::string& product) {
+        const std::string order = payment->_TryUnuseOrder();
+        const JsonValue notice{
+            {"order", order}, {"product", product}, {"fen", 300}, {"player", player}, {"paid", true}};
+        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
+        pilot.Wait(0.5f);
+        return order;
+    };
+    const std::string unknown = pay("no_such_pack");
+    const std::string gone = pay("gift_NetConfig_gone");
+    const std::string fireworks = pay("gift_newyear_3");
+    const int before = UserInfo::UserData().m_CountFireWork;
+    payment->FindOrder();
+    pilot.Wait(2);
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, false}, {7, false}, {7, true}}));
+    EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders, std::vector{fireworks});
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common")) << "no purchase-complete dialog for nothing";
+
+    UserInfo::Instance().LoadX();
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, before + 1) << "saved";
+    payment->FindOrder();
+    pilot.Wait(2);
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, before + 1) << "once";
+    EXPECT_FALSE(Orders()[0].second);
+}
+
+TEST_F(Payment, AServerDownWhilePayingDeliversOnceItIsUpAgainAndNoServerOpensNoSheet) {
+    First(Format("{0}server down\npay approve\nwait 25\nexpect jewels == {1}\nquit", kOpenOffer, kLeft));
+    EXPECT_TRUE(Orders().empty()) << "the notice waits on the phone";
+    Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
+    Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));
+
+    const TemporaryFolder offline;
+    const PilotRun run =
+        PilotRun::Of({"--data-dir", offline.Path().string(), "--save", "returning", "--server", "off"},
+                     std::string(kOpenOffer) +
+                         "tree\nwait 3\nexpect locked == false\n"
+                         "tap ViewTiny_NotEnoughJewel/**/close\nwait 1\ngofishing\ncast");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("PaySheet"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Getting an order"), std::string::npos) << run.output;
+}
+
+TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNothing) {
+    const std::string again =
+        "tap ViewTiny_CDKShow/**/sure\nwait 1\nshortage 1\nwait 1\ntap ViewTiny_NotEnoughJewel/**/buy\nwait "
+        "1\n";
+    First(Format(
+        "{0}pay approve\nawait ViewTiny_CDKShow/**/sure\n{1}pay approve\nawait ViewTiny_CDKShow/**/sure\n"
+        "expect jewels == {2}\nquit",
+        kOpenOffer, again, kLeft + 2 * kPack));
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}, {7, true}}));
+    const auto pool = [&] { return FromJsonText<LocalOrder>(Files::Read(Pool()).value().substr(3)).value(); };
+    const std::vector<std::string> unused = pool().listUnUse.value();
+    EXPECT_EQ(std::set(unused.begin(), unused.end()).size(), unused.size()) << "an id pooled twice";
+
+    // Paid and killed before the delivery; then the pool is damaged.
+    Play(Format("{0}pay approve\nkill", kOpenOffer));
+    ASSERT_TRUE(Files::WriteAtomic(Pool(), "{\"listUnUse\": [\"NV"));
+    Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + 3 * kPack));
+    EXPECT_TRUE(std::filesystem::exists(Pool().string() + ".unreadable"));
+    EXPECT_EQ(pool().listUnUse.value().size(), 6);
+    EXPECT_EQ(Orders().size(), 3);
+    EXPECT_TRUE(Orders().back().second);
+}
+
+}  // namespace
+}  // namespace nv

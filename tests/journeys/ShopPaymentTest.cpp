@@ -1,0 +1,97 @@
+// The shop's money buttons, paid at the phone's sandbox sheet: the jewel shop's tiers and the gift packs.
+
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/GiftData.h"
+#include "game/items/PropCommon.h"
+#include "game/player/UserInfo.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+// "returning" has 20 jewels; the jewel shop's 6-yuan tier gives 60.
+constexpr int kJewels = 20;
+constexpr int kPack = 60;
+constexpr const char* kBuyTier =
+    "await goFishing\nwait 2\nopen jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\n"
+    "await PaySheet/**/approve\n";
+// Long enough for the start's search for undelivered orders, and its delivery.
+constexpr const char* kSettle = "await goFishing\nwait 8\n";
+
+class ShopPayment : public testing::Test {
+protected:
+    PilotRun Play(const std::string& script, std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments{"--data-dir", data.Path().string()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run;
+    }
+    PilotRun First(const std::string& script, const char* save = "returning") {
+        return Play(script, {"--save", save});
+    }
+
+    TemporaryFolder data;
+};
+
+TEST_F(ShopPayment, ATierBoughtAtTheSheetIsReceivedTheShopClosesAndTheJewelsAreSaved) {
+    First(
+        Format("{0}pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {1}\n"
+               "tap ViewTiny_CDKShow/**/sure\nwait 3\nexpect popups == 0\nquit",
+               kBuyTier, kJewels + kPack));
+    Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kJewels + kPack));
+}
+
+TEST_F(ShopPayment, ADeclinedOrFailedTierChangesNothingAndAKilledOneComesOnceAtTheNextStart) {
+    for (const char* answer : {"decline", "fail"}) {
+        SCOPED_TRACE(answer);
+        First(Format("{0}pay {1}\nwait 3\nexpect locked == false\nexpect jewels == {2}\nquit", kBuyTier,
+                     answer, kJewels));
+        Play(Format("{0}expect jewels == {1}", kSettle, kJewels));
+    }
+    First(Format("{0}pay approve\nkill", kBuyTier));
+    Play(Format("{0}expect jewels == {1}\nquit", kSettle, kJewels + kPack));
+    Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kJewels + kPack));
+}
+
+// Below level 16 the fail gift is paid with money, and is then not offered again, also after a restart.
+TEST_F(ShopPayment, TheFailGiftBelowLevelSixteenIsBoughtOnceForGood) {
+    First(
+        "await goFishing\nwait 2\nopen fail\nwait 1.5\ntap ViewTiny_FailedChest/**/buy\n"
+        "await PaySheet/**/approve\npay approve\nawait ViewTiny_Common/**/right\nwait 1\nquit",
+        "level7");
+    Pilot pilot({.game = {.dataDirectory = data.Path()}});
+    pilot.Run(kSettle);
+    const GiftData& row = *GameData::GetGiftData(1);
+    const SaveData_UserInfo& user = UserInfo::UserData();
+    EXPECT_TRUE(user.m_bGiftBuy_GameFail_1);
+    int rods = 0;
+    for (const GeneralProp& item : user.m_listProp) rods += item.m_strPropID == row.ItemRodId;
+    EXPECT_EQ(rods, 1);
+    EXPECT_FALSE(Sight::Find("ViewTiny_FailedChest"));
+}
+
+// The super gift, the newcomer product, for money.
+TEST_F(ShopPayment, TheSuperGiftIsPaidAtTheSheetAndGrantsItsItems) {
+    First(
+        "await goFishing\nwait 2\nopen super\nwait 1.5\ntap ViewTiny_TyrantGift/**/buy\n"
+        "await PaySheet/**/approve\npay approve\nawait ViewTiny_Common/**/right\nwait 1\nquit");
+    Pilot pilot({.game = {.dataDirectory = data.Path()}});
+    pilot.Run(kSettle);
+    EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
+    bool rod = false;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) rod |= item.m_strPropID == "Rod_0030_01";
+    EXPECT_TRUE(rod);
+}
+
+}  // namespace
+}  // namespace nv

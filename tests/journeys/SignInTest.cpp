@@ -1,0 +1,118 @@
+// The two jewel calendars that the live board runs, signed day after day by the server's clock.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/player/UserInfo.h"
+#include "game/rewards/windows/JewelSignIn.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+struct Calendar {
+    const char* button;  // on the home screen
+    const char* window;
+    int firstDay;  // jewels
+    int secondDay;
+    int SaveData_UserInfo::* kept;
+};
+
+const Calendar kCalendars[] = {
+    {"sign30", "ViewTiny_signJewel", 10, 10, &SaveData_UserInfo::m_iSignKeeypDay},
+    {"sign7", "ViewTiny_SignJewel7", 10, 15, &SaveData_UserInfo::m_iSignKeeypDay7},
+};
+
+PilotOptions Live(const std::filesystem::path& data = {}) {
+    return {.game = {.dataDirectory = data, .serverConfig = standin::ServerConfig::ShippedFile()},
+            .save = data.empty() ? std::optional(PreparedSave::Named("rich")) : std::nullopt};
+}
+
+std::string Open(const Calendar& c) {
+    return std::string("tap ") + c.button + "\nwait 1.5\n";
+}
+
+std::string Sign(const Calendar& c) {
+    return std::string("tap ") + c.window + "/**/sign\nwait 1.5\n";
+}
+
+std::string ButtonText(const Calendar& c) {
+    return Sight::TextOf(std::string(c.window) + "/**/sign/text");
+}
+
+TEST(SignIn, EachCalendarPaysOnceAServerDayAndTheNextDayPaysTheNext) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        Pilot pilot(Live());
+        pilot.Run("home\nwait 2");
+        SaveData_UserInfo& data = UserInfo::UserData();
+        const int jewels = data.Jewel();
+
+        pilot.Run(Open(c));
+        EXPECT_EQ(ButtonText(c), LocalizationFish::Get("_Sign_In"));
+        pilot.Run(Sign(c));
+        EXPECT_EQ(data.Jewel(), jewels + c.firstDay);
+        EXPECT_EQ(data.*c.kept, 1);
+        EXPECT_EQ(ButtonText(c), LocalizationFish::Get("_Confirm"));
+        pilot.Run(Sign(c));  // closes it
+        EXPECT_FALSE(Sight::Find(c.window));
+
+        pilot.Run(Open(c));
+        EXPECT_EQ(ButtonText(c), LocalizationFish::Get("_Confirm"));
+        pilot.Run(Sign(c));
+        EXPECT_EQ(data.Jewel(), jewels + c.firstDay);
+
+        pilot.Run("skip 86400\nwait 1\n" + Open(c));
+        EXPECT_EQ(ButtonText(c), LocalizationFish::Get("_Sign_In"));
+        pilot.Run(Sign(c));
+        EXPECT_EQ(data.Jewel(), jewels + c.firstDay + c.secondDay);
+        EXPECT_EQ(data.*c.kept, 2);
+    }
+}
+
+TEST(SignIn, WithTheServerDownNothingIsPaid) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        Pilot pilot(Live());
+        pilot.Run("home\nwait 2");
+        const int jewels = UserInfo::UserData().Jewel();
+        pilot.Run(std::string("server down\ntap ") + c.button + "\nwait 0.5");
+        EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"), LocalizationFish::Get("_Net_ConnetFailed"));
+        if (Sight::Find(c.window)) {
+            pilot.Run(std::string("tap ") + c.window + "/**/sign\nwait 0.3");
+            EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"), LocalizationFish::Get("_Net_ConnetFailed"));
+        }
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
+        EXPECT_EQ(UserInfo::UserData().*c.kept, 0);
+    }
+}
+
+TEST(SignInAfterAKill, ASignInIsKeptWhole) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        const TemporaryFolder data;
+        const PilotRun first =
+            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
+                          standin::ServerConfig::ShippedFile().string()},
+                         "home\nwait 2\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+
+        Pilot pilot(Live(data.Path()));
+        pilot.Run("home\nwait 2");
+        const SaveData_UserInfo& saved = UserInfo::UserData();
+        const int paid = saved.Jewel() - PreparedSave::Named("rich").jewels;
+        EXPECT_EQ(paid, saved.*c.kept * c.firstDay);
+        EXPECT_EQ(saved.*c.kept, 1);
+        pilot.Run(Open(c));
+        EXPECT_EQ(ButtonText(c), LocalizationFish::Get("_Confirm"));
+    }
+}
+
+}  // namespace
+}  // namespace nv

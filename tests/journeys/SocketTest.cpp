@@ -1,0 +1,91 @@
+// The socket channel against the stand-in's socket service, with the socket switch on: the binding under the
+// shipped public key, the login, the download notice and a gift code, and a service that goes away.
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "engine/io/Assets.h"
+#include "game/foundation/EventManager.h"
+#include "game/net/socket/ClientX.h"
+#include "game/net/socket/NetManager.h"
+#include "pilot/Pilot.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The quiet configuration with a socket section that has one gift code.
+std::filesystem::path ConfigWithAGiftCode(const TemporaryFolder& folder) {
+    const std::filesystem::path file = folder.Path() / "socket.jsonc";
+    std::ofstream(file) << R"({"oldestApk": 0, "socket": {"privateKey": ")"
+                        << Assets::PathOf("config/socket-test-key.pem").string()
+                        << R"(", "giftCodes": [{"code": "FISHCHIPS", "gift": "Angler & friends", "giftid": 7,
+                              "itemList": [{"id": "Ie_jewel_01", "total": 30}]}]}})";
+    return file;
+}
+
+class SocketChannel : public testing::Test {
+protected:
+    SocketChannel() {
+        PilotOptions options;
+        options.game.devSwitches = {"socket"};
+        options.game.serverConfig = ConfigWithAGiftCode(config);
+        pilot.emplace(options);
+    }
+
+    // The socket lives on threads of its own, in real time.
+    bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            pilot->Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+
+    TemporaryFolder config;
+    std::optional<Pilot> pilot;
+};
+
+TEST_F(SocketChannel, BindsLogsInAndLooksAGiftCodeUp) {
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    const int64_t userId = NetManager::GetServerUId();
+    EXPECT_GT(userId, 0);
+    EXPECT_EQ(NetManager::GetUserId(), userId + ClientX::kPlayerIdOffset);
+    EXPECT_EQ(NetManager::Instance()->ConnectState(), Connection_States::Connected);
+
+    std::vector<EventArgs> answers;
+    const auto subscription =
+        EventManager::Subscribe("CEP0001", [&](const EventArgs& args) { answers.push_back(args); });
+    // The client does not escape an "&" of its own: that request splits apart and gets no answer.
+    NetSender::Instance().Send_CDKFind("fish&chips");
+    NetSender::Instance().Send_CDKFind("fishchips");
+    ASSERT_TRUE(Within(5s, [&] { return !answers.empty(); }));
+    EXPECT_EQ(answers.size(), 1);
+    const JsonValue& gift = answers.back().Get<JsonValue>(1);
+    EXPECT_TRUE(answers.back().Get<bool>(0));
+    EXPECT_EQ(gift.value("state", 0), 1);
+    EXPECT_EQ(gift.value("gift", ""), "Angler & friends");
+    EXPECT_EQ(gift.value("giftid", 0), 7);
+}
+
+TEST_F(SocketChannel, AServiceThatGoesAwayCostsNothingAndQuittingDoesNotWait) {
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    pilot->Run("server down");
+    EXPECT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
+    NetSender::Instance().Send_CDKFind("FISHCHIPS");  // dropped: not logged in
+    pilot->Run("wait 2");
+    const auto before = std::chrono::steady_clock::now();
+    pilot.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+}
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,100 @@
+// The fortune wheel, opened as the list of events opens it.
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/player/UserInfo.h"
+#include "game/rewards/windows/ViewTiny_FortuneWheel.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+constexpr const char* kOpen = "home\nwait 1\nrewards wheel\nwait 1.5\n";
+
+TEST(Wheel, AFreeTurnADayTenTurnsFor180AndTheHistoryOfBoth) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(kOpen);
+    SaveData_UserInfo& data = UserInfo::UserData();
+    const int jewels = data.Jewel();
+    ASSERT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+
+    pilot.Run("tap bt_roll_once\nwait 6");
+    EXPECT_EQ(data.Jewel() - jewels, data.m_listFWRewardHistory.back().ID == "Ie_jewel_01"
+                                         ? data.m_listFWRewardHistory.back().Val
+                                         : 0);
+    EXPECT_EQ(data.m_listFWRewardHistory.size(), 1);
+    EXPECT_FALSE(data.m_LastSavedFortuneWheelFreeTurnDate.empty());
+    EXPECT_TRUE(Sight::Find("once/prize"));
+    pilot.Run("tap once/ok\nwait 0.5");
+    EXPECT_FALSE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+    EXPECT_NE(Sight::TextOf("nextFree/timer"), "");
+
+    const int before = data.Jewel();
+    pilot.Run("tap bt_roll_ten\nwait 6");
+    int jewelsWon = 0;
+    for (size_t i = 1; i < data.m_listFWRewardHistory.size(); ++i) {
+        if (data.m_listFWRewardHistory[i].ID == "Ie_jewel_01") jewelsWon += data.m_listFWRewardHistory[i].Val;
+    }
+    EXPECT_EQ(data.Jewel(), before - 180 + jewelsWon);
+    EXPECT_EQ(data.m_listFWRewardHistory.size(), 11);
+    EXPECT_EQ(ViewTiny_FortuneWheel::Instance->RollerAngle(),
+              FortuneWheel::SectorAngle(ViewTiny_FortuneWheel::Instance->LastDraws().front()));
+    pilot.Run("tap ten/ok\nwait 0.5\ntap history\nwait 0.5");
+    EXPECT_EQ(std::ranges::count(Sight::TextOf("history/**/lines"), '\n'), 10);
+
+    // The next server day, the single turn is free again.
+    pilot.Run("tap history/**/close\ntap second/**/close\nwait 1\nskip 86400\n" +
+              std::string("rewards wheel\nwait 1.5"));
+    EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+}
+
+TEST(Wheel, TooFewJewelsForTenOpenTheShortageOfferEvenWithAFreeTurn) {
+    Pilot pilot({.save = PreparedSave{.level = 10, .jewels = 100}});
+    pilot.Run(kOpen);
+    pilot.Run("tap bt_roll_ten\nwait 1");
+    EXPECT_TRUE(Sight::Find("ViewTiny_NotEnoughJewel"));
+    EXPECT_EQ(UserInfo::UserData().Jewel(), 100);
+    EXPECT_TRUE(UserInfo::UserData().m_listFWRewardHistory.empty());
+    EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+}
+
+// Closed, or killed, in the middle of a spin: what it drew is paid and kept, and so is the day's free turn.
+TEST(WheelAfterAKill, ASpinCutShortKeepsItsPrizesAndItsFreeTurn) {
+    for (const char* end : {"tap second/**/close\nwait 1\nkill", "kill"}) {
+        SCOPED_TRACE(end);
+        const TemporaryFolder data;
+        const PilotRun first = PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich"},
+                                            std::string(kOpen) + "tap bt_roll_ten\nwait 1\n" + end);
+        ASSERT_EQ(first.exitCode, 0) << first.output;
+
+        Pilot pilot({.game = {.dataDirectory = data.Path()}});
+        pilot.Run(kOpen);
+        const SaveData_UserInfo& saved = UserInfo::UserData();
+        EXPECT_EQ(saved.m_listFWRewardHistory.size(), 10);
+        int jewelsWon = 0;
+        for (const GeneralKVI& entry : saved.m_listFWRewardHistory) {
+            if (entry.ID == "Ie_jewel_01") jewelsWon += entry.Val;
+        }
+        EXPECT_EQ(saved.Jewel(), PreparedSave::Named("rich").jewels - 180 + jewelsWon);
+        EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+    }
+}
+
+TEST(WheelAfterAKill, TheFreeTurnOfTheDayIsNotGivenTwice) {
+    const TemporaryFolder data;
+    const PilotRun first = PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich"},
+                                        std::string(kOpen) + "tap bt_roll_once\nwait 0.5\nkill");
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    Pilot pilot({.game = {.dataDirectory = data.Path()}});
+    pilot.Run(kOpen);
+    EXPECT_EQ(UserInfo::UserData().m_listFWRewardHistory.size(), 1);
+    EXPECT_FALSE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+}
+
+}  // namespace
+}  // namespace nv

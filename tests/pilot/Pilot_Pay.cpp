@@ -1,0 +1,42 @@
+// `pay approve|decline|fail|late [SECONDS]`: answers the phone's payment sheet by its button, once the sheet
+// is up. A late approval notifies after SECONDS of real time (5 unless said). `shortage N`: N jewels are
+// missing, and the game offers the pack that makes up for them. `killon TEXT`: kills the game, saving
+// nothing, the moment that its log writes a line holding TEXT; to stop a payment half way.
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/host/Lifecycle.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "pilot/Pilot.h"
+#include "standin/phone/PaySheet.h"
+
+namespace nv {
+namespace {
+
+void Pay(Pilot& pilot, const PilotWords& words, std::ostream&) {
+    const std::string& answer = words.Text(0);
+    if (answer != "approve" && answer != "decline" && answer != "fail" && answer != "late")
+        throw PilotFailure("a payment is approved, declined, failed or approved late");
+    if (answer == "late") standin::g_lateNoticeSeconds = static_cast<float>(words.Number(1, 5));
+    pilot.Tap("PaySheet/**/" + answer);
+}
+
+void KillOn(Pilot&, const PilotWords& words, std::ostream&) {
+    if (words.rest.empty()) throw PilotFailure("killon TEXT");
+    static std::string text;
+    text = words.rest;
+    static const std::thread::id game = std::this_thread::get_id();
+    Log::AddListener([](Log::Level, const std::string& line) {
+        if (std::this_thread::get_id() == game && line.find(text) != std::string::npos) Lifecycle::Kill();
+    });
+}
+
+void Shortage(Pilot&, const PilotWords& words, std::ostream&) {
+    ViewTiny_Common::FastType_NotEnoughCash(static_cast<int>(words.Number(0)));
+}
+
+const PilotLine kLines[] = {{"pay", Pay}, {"killon", KillOn}, {"shortage", Shortage}};
+
+}  // namespace
+}  // namespace nv

@@ -1,0 +1,94 @@
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/JsonRecord.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr const char* kConfig = R"({
+  "giftCodes": { "codes": [
+    { "code": "Harbour", "items": [{ "equipId": "Ie_gold_01", "count": 50 }] },
+    { "code": "MARCH", "items": [{ "equipId": "Ie_jewel_01", "count": 5 }], "from": "2027-03-01", "until": "2027-03-31" },
+    { "code": "SOLO", "items": [{ "equipId": "Ie_vit_01", "count": 3 }], "once": true },
+    { "code": "BROKEN", "items": [], "from": "someday" }
+  ] }
+})";
+
+class GiftCodeServiceTest : public testing::Test {
+protected:
+    GiftCodeServiceTest() {
+        EXPECT_TRUE(Files::WriteAtomic(m_folder.Path() / "codes.jsonc", kConfig));
+        Calendar::Simulate({2027, 3, 10, 12, 0, 0});
+        m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                                       .config = m_folder.Path() / "codes.jsonc"});
+    }
+
+    HttpRequest Post(std::string body) {
+        HttpRequest request = Http::Post(m_server->Address() + "/cdk", std::move(body));
+        Http::WaitForAll();
+        return request;
+    }
+
+    // The state of the reply, and how many items it carries.
+    std::pair<int, size_t> Use(const std::string& code, const std::string& user = "100001") {
+        const HttpRequest request = Post(R"({"code":"PEC0001","channelId":"0","cdkCode":")" + code +
+                                         R"(","userId":")" + user + R"("})");
+        EXPECT_EQ(request.Status(), 200) << request.Text();
+        const JsonValue reply = ParseJson(request.Text());
+        EXPECT_EQ(reply.at("canUse"), 0);
+        return {reply.at("state").get<int>(), reply.at("cdkEquipItem").size()};
+    }
+
+    TemporaryFolder m_folder;
+    std::optional<Server> m_server;
+};
+
+TEST_F(GiftCodeServiceTest, EachCodeAnswersWithItsStateAndIsUsedOnceByEachPlayer) {
+    const struct {
+        const char* code;
+        const char* user;
+        int state;
+        size_t items;
+    } cases[] = {
+        {"harbour", "100001", 1, 1}, {"HARBOUR", "100001", 4, 0}, {"Harbour", "100002", 1, 1},
+        {"MARCH", "100001", 1, 1},   {"SOLO", "100001", 1, 1},    {"SOLO", "100002", 4, 0},
+        {"NOSUCH", "100001", 5, 0},  {"BROKEN", "100001", 6, 0},  {"MARCH", "", 6, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " for " + c.user);
+        EXPECT_EQ(Use(c.code, c.user), std::pair(c.state, c.items));
+    }
+}
+
+TEST_F(GiftCodeServiceTest, ACodeKeepsItsDaysAndItsUsesOutliveARestart) {
+    Calendar::Simulate({2027, 2, 28, 23, 0, 0});
+    EXPECT_EQ(Use("MARCH").first, 2);
+    Calendar::Simulate({2027, 4, 1, 0, 0, 1});
+    EXPECT_EQ(Use("MARCH").first, 3);
+    Calendar::Simulate({2027, 3, 31, 23, 59, 0});
+    EXPECT_EQ(Use("MARCH").first, 1);
+
+    m_server.reset();
+    m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                                   .config = m_folder.Path() / "codes.jsonc"});
+    EXPECT_EQ(Use("MARCH").first, 4);
+}
+
+TEST_F(GiftCodeServiceTest, AnUnreadableBodyIsRefused) {
+    for (const char* body :
+         {"", "code=PEC0001", R"({"code":"PEC0001"})", R"({"code":"OTHER","cdkCode":"SOLO"})"}) {
+        EXPECT_EQ(Post(body).Status(), 400) << body;
+    }
+    EXPECT_EQ(Use("SOLO").first, 1);
+}
+
+}  // namespace
+}  // namespace nv::standin

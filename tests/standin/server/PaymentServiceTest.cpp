@@ -1,0 +1,160 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Http.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr int kPlayer = 100001;
+constexpr int kOther = 100002;
+
+class PaymentServiceTest : public testing::Test {
+protected:
+    PaymentServiceTest() {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run("CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
+        for (const int uid : {kPlayer, kOther})
+            database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+    }
+
+    // The reply's state, and the result of its one operation as JSON, or null.
+    std::pair<int, JsonValue> Gate(int code, JsonValue sub, const char* header = "m") {
+        const JsonValue request{
+            {"Code", std::to_string(code)}, {"MainArg", nullptr}, {"SubArg", std::move(sub)}};
+        HttpRequest reply = Http::Post(server.Address() + "/pay", PrintJson(request), {{"code", header}});
+        Http::WaitForAll();
+        lastStatus = reply.Status();
+        if (reply.Failed()) return {-1, nullptr};
+        const JsonValue answer = ParseJson(reply.Text());
+        const JsonValue& results = answer.at("Result");
+        return {answer.at("Msg").at("State"),
+                results.empty() ? JsonValue() : ParseJson(results[0].at("Arg1").get<std::string>())};
+    }
+
+    std::vector<std::string> Issue(int player, int count) {
+        const auto [state, ids] = Gate(800, {{"UserID", std::to_string(player)},
+                                             {"ChannelID", "1"},
+                                             {"Count", std::to_string(count)},
+                                             {"Level", "3"},
+                                             {"Version", "1"}});
+        return state == 1 ? ids.get<std::vector<std::string>>() : std::vector<std::string>{};
+    }
+
+    std::string Notify(const std::string& order, int player, bool paid, int fen = 600) {
+        const JsonValue notice{
+            {"order", order}, {"product", "jewel_6_ol"}, {"fen", fen}, {"player", player}, {"paid", paid}};
+        HttpRequest reply = Http::Post(server.Address() + "/notify/fsk", PrintJson(notice));
+        Http::WaitForAll();
+        return reply.Failed() ? "failed" : ParseJson(reply.Text()).at("result").get<std::string>();
+    }
+
+    int Status(const std::string& order, int player = kPlayer) {
+        const auto [state, result] = Gate(801, {{"UserID", std::to_string(player)}, {"OrderID", order}});
+        return state == 1 ? result.at("Status").get<int>() : -state - 1;
+    }
+
+    std::vector<std::string> Undelivered(JsonValue delivered) {
+        const auto [state, orders] =
+            Gate(802, {{"UserID", std::to_string(kPlayer)}, {"OrderDeliveryCompleted", delivered}});
+        std::vector<std::string> ids;
+        for (const JsonValue& order : orders) ids.push_back(order.at("OrderID"));
+        return ids;
+    }
+
+    TemporaryFolder folder;
+    Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    int lastStatus = 0;
+};
+
+TEST_F(PaymentServiceTest, IdsAreNeverReusedNeverHoldAStarAndNeverBeginWithTest) {
+    std::set<std::string> seen;
+    for (int round = 0; round < 5; ++round) {
+        for (const std::string& id : Issue(kPlayer, 6)) {
+            EXPECT_TRUE(seen.insert(id).second) << id;
+            EXPECT_EQ(id.find('*'), std::string::npos);
+            EXPECT_FALSE(id.starts_with("test"));
+        }
+    }
+    EXPECT_EQ(seen.size(), 30);
+}
+
+TEST_F(PaymentServiceTest, AnOrderIsOpenUntilNotifiedAndThenPaidOrFailed) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    EXPECT_EQ(Status(ids[0]), 6);
+    EXPECT_EQ(Notify(ids[0], kPlayer, true), "success");
+    EXPECT_EQ(Status(ids[0]), 7);
+    EXPECT_EQ(Notify(ids[0], kPlayer, true), "success") << "the same notice again";
+    EXPECT_EQ(Notify(ids[0], kPlayer, false), "refused") << "a closed order changes no more";
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 700), "refused");
+    EXPECT_EQ(Status(ids[0]), 7);
+
+    EXPECT_EQ(Notify(ids[1], kPlayer, false), "success");
+    EXPECT_EQ(Status(ids[1]), 10);
+    EXPECT_EQ(Status("NV-nobody-has-this"), 10);
+    EXPECT_EQ(Notify(ids[2], kOther, true), "refused") << "issued to another";
+    EXPECT_EQ(Notify("NV-nobody-has-this", kPlayer, true), "refused");
+}
+
+TEST_F(PaymentServiceTest, TheSearchListsPaidUndeliveredOrdersOldestFirstAndTakesTheDeliveredOnes) {
+    const std::vector<std::string> ids = Issue(kPlayer, 4);
+    Notify(ids[2], kPlayer, true);
+    Notify(ids[0], kPlayer, true);
+    Notify(ids[1], kPlayer, false);
+    EXPECT_EQ(Undelivered(nullptr), (std::vector{ids[2], ids[0]}));
+    EXPECT_EQ(Undelivered(JsonValue::array({ids[2]})), (std::vector{ids[0]}));
+
+    const auto [state, confirmed] = Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    EXPECT_EQ(state, 1);
+    EXPECT_EQ(confirmed, ids[0]);
+    EXPECT_TRUE(Undelivered(JsonValue::array()).empty());
+}
+
+TEST_F(PaymentServiceTest, WhatAPlayerMayNotAskIsRefusedAndAnUnreadableBodyIs400) {
+    const std::vector<std::string> ids = Issue(kPlayer, 1);
+    Notify(ids[0], kPlayer, true);
+    const struct {
+        const char* what;
+        int code;
+        JsonValue sub;
+    } refused[] = {
+        {"another's order", 801, {{"UserID", std::to_string(kOther)}, {"OrderID", ids[0]}}},
+        {"another's delivery", 803, {{"UserID", std::to_string(kOther)}, {"OrderID", ids[0]}}},
+        {"an unregistered id",
+         800,
+         {{"UserID", "424242"}, {"ChannelID", "1"}, {"Count", "2"}, {"Level", "1"}, {"Version", "1"}}},
+        {"no ids",
+         800,
+         {{"UserID", std::to_string(kPlayer)},
+          {"ChannelID", "1"},
+          {"Count", "0"},
+          {"Level", "1"},
+          {"Version", "1"}}},
+        {"too many ids",
+         800,
+         {{"UserID", std::to_string(kPlayer)},
+          {"ChannelID", "1"},
+          {"Count", "7"},
+          {"Level", "1"},
+          {"Version", "1"}}},
+        {"an unknown code", 804, {{"UserID", std::to_string(kPlayer)}}},
+    };
+    for (const auto& [what, code, sub] : refused) {
+        EXPECT_EQ(Gate(code, sub).first, 0) << what;
+        EXPECT_EQ(lastStatus, 200) << what;
+    }
+    EXPECT_EQ(Status(ids[0]), 7) << "nothing changed";
+
+    HttpRequest garbage = Http::Post(server.Address() + "/pay", "{not json", {{"code", "m"}});
+    Http::WaitForAll();
+    EXPECT_EQ(garbage.Status(), 400);
+    EXPECT_EQ(Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}}, "x").first, -1);
+    EXPECT_EQ(lastStatus, 400);
+}
+
+}  // namespace
+}  // namespace nv::standin
