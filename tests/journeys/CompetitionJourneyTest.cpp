@@ -13,6 +13,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -22,10 +23,20 @@ namespace nv {
 namespace {
 
 PilotOptions Live(DateTime date) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     PilotOptions options{.date = date, .save = PreparedSave::Named("level7")};
     options.game.serverConfig = standin::ServerConfig::ShippedFile();
     options.game.devSwitches = {"competition"};
     return options;
+}
+
+// Without a board, the built-in rotation offers its gift packs first.
+void ComeHome(Pilot& pilot) {
+    pilot.Run("home\nwait 1");
+    for (int left = 5;
+         left > 0 && (Sight::Find("ViewTiny_FailedChest") || Sight::Find("ViewTiny_TyrantGift")); --left)
+        pilot.Run("back\nwait 1");
 }
 
 void OpenSessions(Pilot& pilot) {
@@ -37,13 +48,14 @@ TEST(CompetitionJourney, WithoutTheSwitchThereIsNoWayIn) {
     PilotOptions options = Live({2027, 3, 1, 12, 10, 0});
     options.game.devSwitches.clear();
     Pilot pilot(options);
-    pilot.Run("home\nwait 1\ntap goFishing\nwait 2");
+    ComeHome(pilot);
+    pilot.Run("tap goFishing\nwait 2");
     EXPECT_FALSE(Sight::Find("contest/copperLbl"));
 }
 
 TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAndPaysItsPrizeOnce) {
     Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
-    pilot.Run("home\nwait 1");
+    ComeHome(pilot);
     OpenSessions(pilot);
     pilot.Run("tap 1_2/go\nawait m_sprReelIcon 30\nwait 2");
     ASSERT_EQ(TUI_WorldSphere::GameEntryName(), "HuaNan_0_1");
@@ -85,7 +97,8 @@ TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAnd
 
 TEST(CompetitionJourney, WithoutTheServerTheMarkerSaysSo) {
     Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
-    pilot.Run("home\nwait 1\nserver down\ntap goFishing\nwait 2\ntap contest/copperLbl/badge\nwait 2");
+    ComeHome(pilot);
+    pilot.Run("server down\ntap goFishing\nwait 2\ntap contest/copperLbl/badge\nwait 2");
     EXPECT_TRUE(Sight::Find("ViewTiny_Common"));
     EXPECT_FALSE(Sight::Find("ViewTiny_GameEntryInfo"));
     EXPECT_FALSE(ViewMask::IsLock());

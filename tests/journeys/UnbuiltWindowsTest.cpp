@@ -71,7 +71,6 @@ TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
     pilot.Run("home\nwait 1");
     before = Holdings();
 
-
     pilot.Run("gofishing\nfish 1");
 }
 

@@ -19,6 +19,7 @@
 #include "game/net/NetReceiver.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_FortuneWheel.h"
+#include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
 #include "game/rewards/windows/ViewTiny_SignJewel7.h"
 #include "game/rewards/windows/ViewTiny_signJewel.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
@@ -179,6 +180,16 @@ void ActivityItem::OnClick() {
                 SingleView<ViewTiny_ChineseKnotActivity>::Instance();
             knots->In();
             knots->m_ActClose = Bind(this, [this] {
+                ClickItemEnalbeActivity();
+                RefreshMark();
+            });
+            return ClickItemDisableActivity();
+        }
+        case Redpacket: {
+            const Ref<ViewTiny_RedpacketActivity> packets =
+                SingleView<ViewTiny_RedpacketActivity>::Instance();
+            packets->In();
+            packets->m_ActClose = Bind(this, [this] {
                 ClickItemEnalbeActivity();
                 RefreshMark();
             });
