@@ -31,7 +31,7 @@ constexpr int kFirstOfPageTwo = 5;
 constexpr float kSkyUnitsPerSpeed = 1000;  // the sky strip is 1024 across
 
 // Where the hand points at the current island: its tip on the island's shore.
-constexpr Vec3 kHandBesideIsland{70, 10, 0};
+constexpr Vec3 kHandBesideIsland{84, 44, 0};
 constexpr std::array<Vec2, ViewTiny_Challenge::kChapters> kEnglishTitles{{{83, -49},
                                                                           {-23, -46},
                                                                           {106, -40},

@@ -33,7 +33,6 @@
 namespace nv {
 namespace {
 
-constexpr float kEnglishTitleWidth = 400;
 
 Ref<ViewTiny_Challenge> Map() {
     return SingleView<ViewTiny_Challenge>::Instance();
@@ -95,9 +94,6 @@ void ViewTiny_ChallengeShow::OnCreate() {
 
 void ViewTiny_ChallengeShow::TitilSpriteCtrl() {
     m_uiTitleSprite->SetText(LocalizationFish::Get(ChallengeRules::kTitleTexts.at(m_sIPlace)));
-    // The longer English titles keep within the frame.
-    if (LocalizationFish::ELan() == Language::Lan_English)
-        m_uiTitleSprite->SetWidth(std::min(m_uiTitleSprite->Width(), kEnglishTitleWidth));
 }
 
 void ViewTiny_ChallengeShow::_InteChallengeRewardShow() {
