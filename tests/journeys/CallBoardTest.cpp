@@ -4,14 +4,18 @@
 
 #include "engine/ui/TextInput.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/framework/ViewQueue.h"
+#include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/social/CallBoardItemData.h"
+#include "game/social/windows/ViewTiny_Comment.h"
 #include "game/social/windows/ViewTiny_CommentItem.h"
+#include "game/social/windows/View_About.h"
 #include "game/social/windows/Viewtiny_CallBoard.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -60,10 +64,14 @@ TEST_F(CallBoardWalk, ThePagesComeInOrderOnceARunAndLeaveTheQueueFree) {
               LocalizationFish::Get("_Board_Fishing_Button"));
     EXPECT_TRUE(ViewQueue::BiliBili());  // the queue still waits for the board
 
+    // The last page ends the walk: a first visit home then offers the special gift, and the queue is free.
     pilot.Tap(std::string(kBoard) + "BtnCloset_Only");
     pilot.Wait(1.5f);
     EXPECT_FALSE(SingleView<Viewtiny_CallBoard>::IsLifeOn());
+    pilot.Run("dismiss");  // the packs that the rotation offers once the board has closed
     EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_FALSE(UserInfo::Instance().firstInGame);
+    for (int left = 5; left > 0 && TinyPanelMgr::QueueSize() > 0; --left) pilot.Run("back\nwait 1");
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
     EXPECT_FALSE(ViewQueue::BiliBili());
     EXPECT_FALSE(UserInfo::isfirstshowcallboard);
@@ -191,6 +199,36 @@ TEST_F(Feedback, WaitsForTheRegistration) {
     Write(pilot, "no one hears this");
     EXPECT_EQ(Send(pilot), LocalizationFish::Get("_NotYetUID"));
     EXPECT_TRUE(IsOpen());
+}
+
+// The rate-or-complain window and the about window, which no control of this build opens.
+TEST(RateAndAbout, AnyAnswerIsKeptAndTheAboutWindowGoesWhenClosed) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("await withHead/avatar\nwait 2");
+    for (int left = 5; left > 0 && TinyPanelMgr::QueueSize() > 0; --left) pilot.Run("back\nwait 1");
+    for (const char* answer : {"roast", "good", "later", "close"}) {
+        SCOPED_TRACE(answer);
+        UserInfo::UserData().m_iEvaluateState = 0;
+        ViewTiny_Comment::Instance()->In();
+        pilot.Tap(std::string("ViewTiny_Comment/**/") + answer);
+        pilot.Wait(1);
+        EXPECT_EQ(UserInfo::UserData().m_iEvaluateState, 1);
+        EXPECT_FALSE(SingleView<ViewTiny_Comment>::IsLifeOn(true));
+        EXPECT_EQ(SingleView<ViewTiny_CommentItem>::IsLifeOn(true), answer == std::string("roast"));
+        if (SingleView<ViewTiny_CommentItem>::IsLifeOn(true)) pilot.Tap("ViewTiny_CommentItem/**/close");
+        pilot.Wait(0.5f);
+    }
+
+    const Ref<View_About> about = View_About::Instance();
+    about->In();
+    pilot.Wait(0.5f);
+    EXPECT_EQ(Sight::TextOf("View_About/**/version"), BuildManager::GetVersion());
+    EXPECT_EQ(View_About::GetText(*about->GetNode().FindDescendant("telephone")->GetComponent<ClickDad>()),
+              UserInfo::Instance().m_strCSTelephone);
+    pilot.Tap("View_About/**/ok");
+    pilot.Wait(0.5f);
+    EXPECT_FALSE(about);
+    EXPECT_FALSE(ViewMask::IsLock());
 }
 
 }  // namespace

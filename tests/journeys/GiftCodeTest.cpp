@@ -8,6 +8,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
@@ -16,13 +17,15 @@
 namespace nv {
 namespace {
 
-constexpr const char* kOpenSettings = "home\nwait 1\ntap withHead/avatar\nwait 1\n";
+constexpr const char* kOpenSettings = "home\nwait 1\ndismiss\ntap withHead/avatar\nwait 1\n";
 
 std::string TypeAndRedeem(const std::string& code) {
     return "tap code\ntype " + code + "\nwait 0.2\ntap exchange\nwait 1\n";
 }
 
 PilotOptions Live(const std::filesystem::path& data = {}) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     return {.game = {.dataDirectory = data, .serverConfig = standin::ServerConfig::ShippedFile()},
             .save = data.empty() ? std::optional(PreparedSave::Named("rich")) : std::nullopt};
 }
@@ -38,14 +41,15 @@ std::string Message(Pilot& pilot) {
 
 TEST(GiftCodeRestart, TheItemsOfACodeAreKeptThoughTheGameIsKilledBeforeTheListIsConfirmed) {
     const TemporaryFolder data;
-    const PilotRun first = PilotRun::Of(
-        {"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
-         standin::ServerConfig::ShippedFile().string()},
-        std::string(kOpenSettings) + TypeAndRedeem("nuvifin2027") + "await ViewTiny_CDKShow/**/sure\nkill");
+    const PilotRun first =
+        PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
+                      standin::ServerConfig::ShippedFile().string()},
+                     "callboard off\n" + std::string(kOpenSettings) + TypeAndRedeem("nuvifin2027") +
+                         "await ViewTiny_CDKShow/**/sure\nkill");
     ASSERT_EQ(first.exitCode, 0) << first.output;
 
     Pilot pilot(Live(data.Path()));
-    pilot.Run("home\nwait 1");
+    pilot.Run("home\nwait 1\ndismiss");
     const SaveData_UserInfo& saved = UserInfo::UserData();
     const PreparedSave rich = PreparedSave::Named("rich");
     EXPECT_EQ(saved.Jewel(), rich.jewels + 200);

@@ -8,6 +8,7 @@
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
@@ -18,9 +19,11 @@ namespace {
 
 const DateTime kSecondDay{2027, 2, 6, 10, 0, 0};
 constexpr const char* kToThePackets =
-    "home\nwait 1\nnewyear knots 25\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5\n";
+    "home\nwait 1\ndismiss\nnewyear knots 25\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5\n";
 
 PilotOptions Live(const std::filesystem::path& data = {}) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     PilotOptions options{.date = kSecondDay};
     options.game.serverConfig = standin::ServerConfig::ShippedFile();
     options.game.dataDirectory = data;
@@ -40,11 +43,12 @@ TEST(RedPacket, TodaysPacketOpensForItsKnotsOnceAndStaysOpenedAfterARestart) {
         const PilotRun first = PilotRun::Of(
             {"--data-dir", data.Path().string(), "--save", "rich", "--date", "2027-02-06 10:00:00",
              "--server-config", standin::ServerConfig::ShippedFile().string()},
-            std::string(kToThePackets) + "tap packet00/**/exchange\nawait ViewTiny_RedpacketReward\nkill");
+            "callboard off\n" + std::string(kToThePackets) +
+                "tap packet00/**/exchange\nawait ViewTiny_RedpacketReward\nkill");
         ASSERT_EQ(first.exitCode, 0) << first.output;
     }
     Pilot pilot(Live(data.Path()));
-    pilot.Run("home\nwait 1");
+    pilot.Run("home\nwait 1\ndismiss");
     const SaveData_UserInfo& saved = UserInfo::UserData();
     const RedPackData* packet = nullptr;
     for (const auto& row : GameData::m_ListRedPack) {
@@ -71,7 +75,7 @@ TEST(RedPacket, TodaysPacketOpensForItsKnotsOnceAndStaysOpenedAfterARestart) {
 
 TEST(RedPacket, TooFewKnotsLeaveTheButtonCoveredAndNothingChanges) {
     Pilot pilot(Live());
-    pilot.Run("home\nwait 1\nnewyear knots 9\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5");
+    pilot.Run("home\nwait 1\ndismiss\nnewyear knots 9\ntap newYear\nwait 1\ntap RedPackets\nwait 1.5");
     const Ref<ViewTiny_RedpacketActivity> window = SingleView<ViewTiny_RedpacketActivity>::Existing();
     ASSERT_TRUE(window);
     const Ref<RedPackItem> first = window->Cards().front();

@@ -1,5 +1,6 @@
 // The shop's money buttons, paid at the phone's sandbox sheet: the jewel shop's tiers and the gift packs.
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/io/Assets.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/PropCommon.h"
@@ -91,6 +93,31 @@ TEST_F(ShopPayment, TheSuperGiftIsPaidAtTheSheetAndGrantsItsItems) {
     bool rod = false;
     for (const GeneralProp& item : UserInfo::UserData().m_listProp) rod |= item.m_strPropID == "Rod_0030_01";
     EXPECT_TRUE(rod);
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// The live configuration's gift store sells a chest for 380 jewels, twice at most on a device. Killed in the
+// frame of the purchase, the next start has the jewels spent, the pack granted and counted.
+TEST_F(ShopPayment, AGiftStorePackForJewelsIsSavedWithItsCountAtOnce) {
+    const std::string live = (std::filesystem::path(Assets::PathOf("config")) / "server.jsonc").string();
+    const int jewels = PreparedSave::Named("rich").jewels;
+    Play(
+        "await goFishing\nwait 2\nopen giftstore\nwait 1.5\ntap "
+        "ViewTiny_GiftStore/**/packs/pack/**/buy\nkill",
+        {"--save", "rich", "--server-config", live});
+    Play(Format("await goFishing\nwait 2\nexpect jewels == {0}\nopen giftstore\nwait 1.5\n"
+                "tap ViewTiny_GiftStore/**/packs/pack/**/buy\nwait 1\nexpect jewels == {1}\nquit",
+                jewels - 380, jewels - 760),
+         {"--server-config", live});
+    // Its limit reached, the pack is no longer listed.
+    Pilot pilot({.game = {.dataDirectory = data.Path(), .serverConfig = live}});
+    pilot.Run("await goFishing\nwait 2\nopen giftstore\nwait 1.5");
+    EXPECT_EQ(Sight::TextOf("ViewTiny_GiftStore/**/packs/pack/**/title/text"), "Reel Bundle");
 }
 
 }  // namespace

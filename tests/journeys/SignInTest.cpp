@@ -8,6 +8,7 @@
 #include "game/rewards/windows/JewelSignIn.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
@@ -30,6 +31,8 @@ const Calendar kCalendars[] = {
 };
 
 PilotOptions Live(const std::filesystem::path& data = {}) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
     return {.game = {.dataDirectory = data, .serverConfig = standin::ServerConfig::ShippedFile()},
             .save = data.empty() ? std::optional(PreparedSave::Named("rich")) : std::nullopt};
 }
@@ -50,7 +53,7 @@ TEST(SignIn, EachCalendarPaysOnceAServerDayAndTheNextDayPaysTheNext) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         Pilot pilot(Live());
-        pilot.Run("home\nwait 2");
+        pilot.Run("home\nwait 2\ndismiss");
         SaveData_UserInfo& data = UserInfo::UserData();
         const int jewels = data.Jewel();
 
@@ -80,7 +83,7 @@ TEST(SignIn, WithTheServerDownNothingIsPaid) {
     for (const Calendar& c : kCalendars) {
         SCOPED_TRACE(c.window);
         Pilot pilot(Live());
-        pilot.Run("home\nwait 2");
+        pilot.Run("home\nwait 2\ndismiss");
         const int jewels = UserInfo::UserData().Jewel();
         pilot.Run(std::string("server down\ntap ") + c.button + "\nwait 0.5");
         EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"), LocalizationFish::Get("_Net_ConnetFailed"));
@@ -100,11 +103,11 @@ TEST(SignInAfterAKill, ASignInIsKeptWhole) {
         const PilotRun first =
             PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich", "--server-config",
                           standin::ServerConfig::ShippedFile().string()},
-                         "home\nwait 2\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
+                         "home\nwait 2\ndismiss\n" + Open(c) + "tap " + c.window + "/**/sign\nkill");
         ASSERT_EQ(first.exitCode, 0) << first.output;
 
         Pilot pilot(Live(data.Path()));
-        pilot.Run("home\nwait 2");
+        pilot.Run("home\nwait 2\ndismiss");
         const SaveData_UserInfo& saved = UserInfo::UserData();
         const int paid = saved.Jewel() - PreparedSave::Named("rich").jewels;
         EXPECT_EQ(paid, saved.*c.kept * c.firstDay);

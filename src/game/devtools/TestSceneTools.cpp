@@ -9,13 +9,18 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
+#include "engine/ui/Widget.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
 
@@ -26,6 +31,8 @@ NV_COMPONENT(Test_KillOrder);
 NV_COMPONENT(TestAroundUpdate);
 NV_COMPONENT(TestRenameFile);
 NV_COMPONENT(TestCubeAround);
+NV_COMPONENT(TestDrag);
+NV_COMPONENT(TestGodBlack);
 NV_COMPONENT(TestRod);
 NV_COMPONENT(TextToJson);
 
@@ -131,6 +138,161 @@ Routine TestCubeAround::Turn(Quat target) {
     TmAround->SetRotation(target);
     co_await NextFrame();
     m_bTurning = false;
+}
+
+void TestDrag::OnCreate() {
+    Target = GetNode().Find("Target");
+    m_tmCenter = Target ? Target->Find("center") : nullptr;
+    if (Target) {
+        for (const Ref<Node>& child : Target->Children()) {
+            if (child != m_tmCenter) TargetChild.push_back(child);
+        }
+    }
+    if (const Ref<Node> area = Scene::Find("drag")) {
+        if (const auto hits = area->GetComponent<HitArea>()) {
+            hits->onPress.Add(this, &TestDrag::OnPress);
+            hits->onDrag.Add(this, [this](Vec2 delta) { OnDrag(delta.x); });
+        }
+    }
+    PlaceItems();
+    m_bUpdating = false;
+}
+
+void TestDrag::OnPress(bool pressed) {
+    UISceneManager::EscapeLock = pressed;
+    if (pressed) {
+        m_bUpdating = true;
+        OnDragStart();
+        return;
+    }
+    speed2 = 1;
+    m_attractX += m_bLastRight ? AttractSpan : -AttractSpan;
+    ViewMask::Lock(true);
+    m_bAttract = true;
+}
+
+void TestDrag::OnDrag(float deltaX) {
+    m_bLastRight = deltaX > 0;
+    Target->SetLocalX(Target->LocalPosition().x + deltaX * DragStength);
+    m_tmCenter->SetLocalX(-Target->LocalPosition().x);
+}
+
+void TestDrag::OnUpdate() {
+    if (!m_bUpdating || !Target) return;
+    PlaceItems();
+    if (!m_bAttract) return;
+    Target->SetLocalX(Lerp(Target->LocalPosition().x, m_attractX, Time::Delta() * AttractSpeed * speed2));
+    speed2 += 0.1f;
+    m_tmCenter->SetLocalX(-Target->LocalPosition().x);
+    const float gap = Target->LocalPosition().x - m_attractX;
+    if (gap * gap >= 0.01f) return;
+    Target->SetLocalX(m_attractX);
+    m_tmCenter->SetLocalX(-m_attractX);
+    m_bAttract = false;
+    m_bCentring = false;
+    PlaceItems();
+    int centred = 0;
+    for (int i = 0; i < std::ssize(TargetChild); ++i) {
+        if (std::fabs(TargetChild[i]->LocalPosition().x - m_tmCenter->LocalPosition().x) < 0.1f) centred = i;
+    }
+    OnFinish(centred);
+    ViewMask::Lock(false);
+    speed2 = 1;
+    m_bUpdating = false;
+}
+
+// An item two slots or more from the centre comes round to the other end, three slots on.
+void TestDrag::PlaceItems() {
+    if (m_bCentring || !m_tmCenter) return;
+    const float centre = m_tmCenter->LocalPosition().x;
+    for (const Ref<Node>& item : TargetChild) {
+        const float offset = item->LocalPosition().x - centre;
+        const float distance = std::round(std::fabs(offset));
+        if (distance >= 2 * AttractSpan || std::fabs(distance - 2 * AttractSpan) < 0.01f) {
+            item->SetLocalX(item->LocalPosition().x + (offset > 0 ? -3 : 3) * AttractSpan);
+        }
+    }
+}
+
+void TestDrag::CenterOn(int type) {
+    m_bUpdating = true;
+    StartRoutine(CenterOnRoutine(type));
+}
+
+Routine TestDrag::CenterOnRoutine(int type) {
+    if (m_bAttract) {
+        Target->SetLocalX(m_attractX);
+        m_bAttract = false;
+        speed2 = 1;
+        PlaceItems();
+        co_await NextFrame();
+    }
+    if (type != 0 || TargetChild.empty()) co_return;  // no other type sets a point to draw to
+    m_attractX = -TargetChild.front()->LocalPosition().x;
+    m_bAttract = true;
+    m_bCentring = true;
+    speed2 = 1;
+}
+
+void TestGodBlack::OnCreate() {
+    for (int i = 0; i < 4; ++i) {
+        _arrTmTemp[i] = GetNode().FindDescendant("ray" + std::to_string(i));
+        _arrTmAnchor[i] = GetNode().FindDescendant("anchor" + std::to_string(i));
+    }
+    _tmTarget = GetNode().FindDescendant("target");
+    m_sprTargetPhantom = GetNode().FindDescendant("phantom");
+}
+
+void TestGodBlack::Init() {
+    const Vec2 screen{PreStart::fScreenWidth(), PreStart::fScrrenHeight()};
+    for (const Ref<Node>& ray : _arrTmTemp) {
+        if (const auto children = ray->Children(); !children.empty())
+            children.front()->GetComponent<Widget>()->SetSize(screen);
+    }
+    if (const Ref<Node> collider = GetNode().Find("Panel/bgCollider")) {
+        collider->GetComponent<Widget>()->SetSize(screen + Vec2(20, 20));
+        collider->GetOrAddComponent<HitArea>()->onClick.Set(this, &TestGodBlack::OpenOnce);
+    }
+    if (const auto panel = GetNode().GetComponentInChildren<Panel>()) panel->SetDepth(kPanelDepth);
+    GetNode().SetActive(false);
+    for (int i = 0; i < 4; ++i) _arrTmTemp[i]->SetLocalPosition(_arrTmAnchor[i]->LocalPosition());
+}
+
+void TestGodBlack::OpenOnce() {
+    if (m_bBursting || !m_sprTargetPhantom || !m_sprTargetPhantom->IsActive()) return;
+    const auto phantom = m_sprTargetPhantom->GetComponent<Widget>();
+    const Ref<Node> parent = m_sprTargetPhantom->Parent();
+    if (!phantom || phantom->Alpha() < 1 || (parent && parent->LocalScale().x < 1)) return;
+    m_bBursting = true;
+    StartRoutine(Burst());
+}
+
+Routine TestGodBlack::Burst() {
+    const Vec3 centre = _tmTarget->LocalPosition();
+    const std::array<Vec3, 4> corners{Vec3{-_fOffsetX, _fOffsetY, 0}, Vec3{_fOffsetX, _fOffsetY, 0},
+                                      Vec3{-_fOffsetX, -_fOffsetY, 0}, Vec3{_fOffsetX, -_fOffsetY, 0}};
+    std::vector<Tween> flights;
+    for (int i = 0; i < 4; ++i) {
+        _arrTmTemp[i]->SetLocalPosition(_arrTmAnchor[i]->LocalPosition());
+        flights.push_back(
+            TweenPosition(_arrTmTemp[i], centre + corners[i], _fDuration).SetEase(Ease::InQuad));
+    }
+    co_await Until([flights] { return std::ranges::all_of(flights, &Tween::IsDone); });
+    std::vector<Tween> fades;
+    for (const Ref<Node>& ray : _arrTmTemp) {
+        const auto children = ray->Children();
+        if (children.empty()) continue;
+        const auto sprite = children.front()->GetComponent<Widget>();
+        sprite->SetAlpha(0.5f);
+        fades.push_back(TweenAlpha(sprite, 0, _fDuration / 2).SetEase(Ease::InQuad));
+    }
+    co_await Until([fades] { return std::ranges::all_of(fades, &Tween::IsDone); });
+    for (int i = 0; i < 4; ++i) {
+        _arrTmTemp[i]->SetLocalPosition(_arrTmAnchor[i]->LocalPosition());
+        if (const auto children = _arrTmTemp[i]->Children(); !children.empty())
+            children.front()->GetComponent<Widget>()->SetAlpha(0.5f);
+    }
+    m_bBursting = false;
 }
 
 std::filesystem::path TestRenameFile::SourceFolder() {

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -80,6 +81,64 @@ private:
 
     bool m_bTurning = false;
     float m_lastDelta = 0;
+};
+
+// An endless carousel: a drag moves the row of items, a release draws the nearest slot to the centre, and
+// items that fall two slots behind come round to the other end. The scene's hit area "drag" hears the finger.
+class TestDrag : public Component {
+public:
+    float DragStength = 1.5f;
+    float AttractSpeed = 6;
+    float AttractSpan = 200;  // the items' spacing
+
+    void OnPress(bool pressed);
+    void OnDrag(float deltaX);
+    void CenterOn(int type);
+    bool IsAttracting() const { return m_bAttract; }
+
+    Action OnDragStart;
+    Callback<int> OnFinish;
+    Ref<Node> Target;
+    Ref<Node> m_tmCenter;
+    std::vector<Ref<Node>> TargetChild;
+
+private:
+    void OnCreate() override;
+    void OnUpdate() override;
+    void PlaceItems();
+    Routine CenterOnRoutine(int type);
+
+    float speed2 = 1;
+    float m_attractX = 0;
+    bool m_bAttract = false;
+    bool m_bCentring = false;
+    bool m_bLastRight = false;
+    bool m_bUpdating = false;
+};
+
+// A burst from the centre to the four corners: four sprites fly out and fade, then wait at their anchors
+// for the next tap, which counts only while the watched sprite is fully shown.
+class TestGodBlack : public Component {
+public:
+    float _fOffsetX = 128;
+    float _fOffsetY = 128;
+    float _fDuration = 0.42f;
+    static constexpr int kPanelDepth = 109;
+
+    void Init();
+    void OpenOnce();
+    bool IsBursting() const { return m_bBursting; }
+
+    std::array<Ref<Node>, 4> _arrTmTemp;
+    std::array<Ref<Node>, 4> _arrTmAnchor;
+    Ref<Node> _tmTarget;
+    Ref<Node> m_sprTargetPhantom;
+
+private:
+    void OnCreate() override;
+    Routine Burst();
+
+    bool m_bBursting = false;
 };
 
 // Copies numbered pictures from a source folder to a destination folder in a fixed order, both under the

@@ -41,6 +41,8 @@
 #include "game/shop/windows/ViewTiny_NotEnoughJewel.h"
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
+#include "game/social/CallBoardItemData.h"
+#include "game/social/windows/Viewtiny_CallBoard.h"
 
 namespace nv {
 
@@ -187,7 +189,13 @@ void ScrollToFirst(const std::vector<RewardItem>& rewards) {
         FaHuoXiTong::GetBuyFirstItemIdx(rewards.front().m_strItemId) - 1);
 }
 
-void AfterBag(const std::vector<RewardItem>& rewards, bool yes, Ref<ViewTiny_Common> dialog) {
+// The walk through the board goes on where the gift interrupted it.
+void ReopenCallBoard() {
+    Viewtiny_CallBoard::OpenUIByIndex(CallBorad_QueueAndData::CurrentBoardQueueIndex);
+}
+
+void AfterBag(const std::vector<RewardItem>& rewards, bool yes, bool fromCallBoard,
+              Ref<ViewTiny_Common> dialog) {
     dialog->Hide();
     const Ref<UI_InGame> game = UI_InGame::Existing();
     const bool failShowing = game && game->m_fail->RunningByActive();
@@ -199,6 +207,7 @@ void AfterBag(const std::vector<RewardItem>& rewards, bool yes, Ref<ViewTiny_Com
             bag->ShowGotoInMy(kNoItem, BagViewItemType::All);
         }
         bag->m_actInEnter = [rewards] { ScrollToFirst(rewards); };
+        if (fromCallBoard) bag->ActOut = [] { ReopenCallBoard(); };
         if (UserInfo::Instance().m_bGiftOut && failShowing)
             bag->m_actGiftOut = [fail = Ref<ViewInGame_FailV2>(game->m_fail.Get())] {
                 if (fail) fail->_GiftOut();
@@ -207,6 +216,7 @@ void AfterBag(const std::vector<RewardItem>& rewards, bool yes, Ref<ViewTiny_Com
     }
     if (failShowing) game->m_fail->UpdateFishObj(true);
     if (UserInfo::Instance().m_bGiftOut && failShowing) game->m_fail->_GiftOut();
+    if (fromCallBoard) ReopenCallBoard();
 }
 
 void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, bool fromCallBoard) {
@@ -228,6 +238,7 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
     } else if (UISceneManager::IsInMain() && !fromCallBoard) {
         TUI_WorldSphere::Instance()->BuyGoFishing();
     }
+    if (fromCallBoard) ReopenCallBoard();
 }
 
 }  // namespace
@@ -254,13 +265,16 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
     ProductCollection::ParsePaymentInfo(id, lines, rewards);
     if (!Show(id, lines, rewards)) return Outcome::Nothing;
 
+    // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
     GoUtil::Pay(ProductCollection::PriceOf(id), id);
     S_Reward::Judge(rewards);
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
+    // The recharge total counts the payment in the same save as its grant.
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     UserInfo::SaveNow("FaHuo");
     ReportMoney(rewards);
     AchievementInfo::RefreshAchvPayMoney();
-    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     return Outcome::Granted;
 }
 
@@ -285,8 +299,8 @@ void FaHuoXiTong::SetCommonText(std::vector<RewardItem> listRewardItem, bool bFr
     dialog->ActAquaJudge = [listRewardItem, bFromCallBoard](Ref<ViewTiny_Common> self) {
         Equip(listRewardItem, self, bFromCallBoard);
     };
-    dialog->ActJudge1 = [listRewardItem](Ref<ViewTiny_Common> self, bool yes) {
-        AfterBag(listRewardItem, yes, self);
+    dialog->ActJudge1 = [listRewardItem, bFromCallBoard](Ref<ViewTiny_Common> self, bool yes) {
+        AfterBag(listRewardItem, yes, bFromCallBoard, self);
     };
     dialog->Show();
 }

@@ -53,6 +53,22 @@ void SetAside(const std::filesystem::path& file) {
 
 }  // namespace
 
+// A refill never pools an id twice, whatever the server sends.
+void LocalOrder::TakeRefill(std::vector<std::string> ids) {
+    std::vector<std::string>& unused = Listed(listUnUse);
+    for (std::string& id : ids) {
+        if (!id.empty() && !Holds(listUnUse, id) && !Holds(listEnd, id)) unused.push_back(std::move(id));
+    }
+}
+
+void LocalOrder::ForgetConfirmed(const std::vector<std::string>& sent) {
+    if (!listEnd) return;
+    for (const std::string& id : sent) {
+        if (const auto found = std::ranges::find(*listEnd, id); found != listEnd->end())
+            listEnd->erase(found);
+    }
+}
+
 void HttpPaymentCtrl::OnCreate() {
     _instance = this;
     StartRoutine(Start());

@@ -21,6 +21,11 @@ struct LocalOrder {
     std::optional<std::vector<std::string>> listUnUse;  // oldest first
     std::optional<std::vector<std::string>> listEnd;    // in delivery order
     JSON_FIELDS(listUnUse, listEnd)
+
+    // Appends the ids of a refill that the pool does not hold yet, in the order given.
+    void TakeRefill(std::vector<std::string> ids);
+    // Takes off one occurrence of each id that a search sent: those delivered since stay.
+    void ForgetConfirmed(const std::vector<std::string>& sent);
 };
 
 // One order as the order server reports it.

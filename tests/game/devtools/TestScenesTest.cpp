@@ -7,7 +7,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Picture.h"
 #include "game/devtools/FishAnimation.h"
 #include "game/devtools/TestConsole.h"
 #include "game/devtools/TestSceneTools.h"
@@ -58,6 +60,57 @@ TEST(TestScenes, AChangeOfTheDragOfMoreThanThreeTurnsTheCube) {
     pilot.Wait(3);
     EXPECT_FALSE(turner->IsTurning());
     EXPECT_NEAR(std::remainder(turner->GetNode().EulerAngles().y - yaw + 120, 360.0f), 0, 0.01f);
+}
+
+// A drag to the right and a release draw the row one slot on; the card that was left of the middle is there.
+TEST(TestScenes, TheCarouselComesToRestOnTheNextCardAndFreesTheInput) {
+    Pilot pilot({.game = {.firstScene = "TestDrag"}});
+    pilot.Wait(0.5f);
+    const Ref<TestDrag> carousel = Scene::FindComponent<TestDrag>();
+    int finished = -1;
+    carousel->OnFinish = [&](int index) { finished = index; };
+    carousel->OnPress(true);
+    carousel->OnDrag(30);
+    carousel->OnPress(false);
+    EXPECT_TRUE(ViewMask::IsLock());
+    pilot.Wait(2);
+    EXPECT_FALSE(carousel->IsAttracting());
+    EXPECT_FLOAT_EQ(carousel->Target->LocalPosition().x, 200);
+    EXPECT_EQ(finished, 0) << "the first card stood one slot left of the middle";
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+TEST(TestScenes, TheBurstFliesToTheCornersFadesAndComesBack) {
+    Pilot pilot({.game = {.firstScene = "TestGodBlack"}});
+    pilot.Wait(0.5f);
+    const Ref<TestGodBlack> burst = Scene::FindComponent<TestGodBlack>();
+    burst->Init();
+    EXPECT_FALSE(burst->GetNode().IsActive());
+    burst->GetNode().SetActive(true);
+    burst->OpenOnce();
+    EXPECT_TRUE(burst->IsBursting());
+    burst->OpenOnce();  // ignored while it runs
+    pilot.Wait(0.3f);
+    EXPECT_GT(burst->_arrTmTemp[1]->LocalPosition().x, 0);
+    EXPECT_GT(burst->_arrTmTemp[1]->LocalPosition().y, 0);
+    pilot.Wait(1);
+    EXPECT_FALSE(burst->IsBursting());
+    EXPECT_EQ(burst->_arrTmTemp[1]->LocalPosition(), burst->_arrTmAnchor[1]->LocalPosition());
+}
+
+TEST(TestScenes, TheCamerasDrawIntoTheTexturesThatThePicturesShow) {
+    Pilot pilot({.game = {.firstScene = "TestRender"}});
+    pilot.Wait(0.5f);
+    const auto small = Scene::Find("rtCamera")->GetComponent<Camera>()->target;
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->Width(), 256);
+    EXPECT_TRUE(small->HasDepth());
+    EXPECT_EQ(Scene::Find("screen")->GetComponent<Picture>()->GetTexture(), small);
+    const auto big = Scene::Find("bigCamera")->GetComponent<Camera>()->target;
+    EXPECT_EQ(big->Width(), 1024);
+    EXPECT_FALSE(big->HasDepth());
+    EXPECT_EQ(Scene::Find("plain2")->GetComponent<Picture>()->GetTexture(), big);
+    pilot.Run("shot " + (std::filesystem::temp_directory_path() / "render-scene.png").string());
 }
 
 TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {

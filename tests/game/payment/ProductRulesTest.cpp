@@ -83,5 +83,18 @@ TEST(PaymentAttempt, ThePriceIsInFenWithHalvesToTheEvenFen) {
     }
 }
 
+TEST(LocalOrder, ARefillPoolsNoIdTwiceAndASearchForgetsOnlyWhatItSent) {
+    LocalOrder pool{.listUnUse = std::nullopt, .listEnd = std::vector<std::string>{"D1"}};
+    pool.TakeRefill({"A", "B", "A", "", "D1"});
+    EXPECT_EQ(pool.listUnUse, (std::vector<std::string>{"A", "B"}));
+    pool.TakeRefill({"B", "C"});
+    EXPECT_EQ(pool.listUnUse, (std::vector<std::string>{"A", "B", "C"}));
+
+    const std::vector<std::string> sent = *pool.listEnd;
+    pool.listEnd->insert(pool.listEnd->end(), {"D2", "D1"});  // delivered while the search was out
+    pool.ForgetConfirmed(sent);
+    EXPECT_EQ(pool.listEnd, (std::vector<std::string>{"D2", "D1"}));
+}
+
 }  // namespace
 }  // namespace nv

@@ -243,7 +243,7 @@ void ClientX::onLoginOk(const std::string& content, const std::string& token) {
 }
 
 void ClientX::LoopCheck() {
-    (this->*ActLoopCheck[static_cast<size_t>(eLoopCheck)])();
+    (this->*ActLoopCheck[static_cast<size_t>(eLoopCheck.load())])();
 }
 
 // The first frame reports "not connected" to the socket manager.
@@ -253,7 +253,7 @@ void ClientX::_Connect() {
 }
 
 void ClientX::_WaitLogin() {
-    fffTime += Time::Delta();
+    fffTime = fffTime + Time::Delta();
     if (IsLogin() || fffTime > kLoginWait) {
         _NextState(!IsLogin() && bRatioOnMax ? NetLoopCheckState::Connect : NetLoopCheckState::Nil);
     }

@@ -114,8 +114,9 @@ private:
     std::atomic<ProtocolState> protocolState = ProtocolState::ProtocolStateInvalid;
     int _iConnectCount = 0;
     bool bUrlMain = false;
-    NetLoopCheckState eLoopCheck = NetLoopCheckState::Connect;
-    float fffTime = 0;
+    // The socket's thread moves the check state in fast mode.
+    std::atomic<NetLoopCheckState> eLoopCheck = NetLoopCheckState::Connect;
+    std::atomic<float> fffTime = 0;
     int iConnectCount = -1;
     std::string strToken;
 

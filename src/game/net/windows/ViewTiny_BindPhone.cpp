@@ -29,7 +29,7 @@ void ViewTiny_BindPhone::GiveBindPhoneReward(int jewelcount) {
     S_Reward::Judge(RewardItem{.m_eRewardType = RewardType::jewel, .m_iCount = jewelcount});
 }
 
-void ViewTiny_BindPhone::OnCheckPressed() {
+void ViewTiny_BindPhone::_VarifyCode() {
     if (!CanCheck()) return;
     if (b_isTestBindPhone) {
         const std::string number = ParsingJson(m_t);

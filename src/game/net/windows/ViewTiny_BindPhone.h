@@ -18,7 +18,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnCheckPressed() override;  // _VarifyCode
+    void OnCheckPressed() override { _VarifyCode(); }
+    void _VarifyCode();
     void OnVerified(const std::string& number) override;
 
     static inline CodeCountDown s_countDown;

@@ -22,7 +22,7 @@ void ViewTiny_SyncPhone::SyncAccount(const std::string& number) {
 }
 
 // With the test switch the typed number is synced unchecked.
-void ViewTiny_SyncPhone::OnCheckPressed() {
+void ViewTiny_SyncPhone::_SyncAccount() {
     if (const auto plugins = PluginsManager::Instance(); plugins && plugins->b_isPhoneBindTest) {
         return SyncAccount(m_InputPhoneNum->Value());
     }

@@ -18,7 +18,8 @@ public:
 
 private:
     void OnCreate() override;
-    void OnCheckPressed() override;  // _SyncAccount
+    void OnCheckPressed() override { _SyncAccount(); }
+    void _SyncAccount();
     void OnVerified(const std::string& number) override { SyncAccount(number); }
 
     static inline CodeCountDown s_countDown;

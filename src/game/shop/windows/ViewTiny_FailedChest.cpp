@@ -73,7 +73,10 @@ const FailGiftData* ViewTiny_FailedChest::ServerPack(int band) {
 void ViewTiny_FailedChest::OnCreate() {
     GiftPackWindow::OnCreate();
     Instance = this;
-    if (LocalizationFish::ELan() == Language::Lan_English) m_OriginalPrice->SetFontSize(26);
+    if (LocalizationFish::ELan() == Language::Lan_English) {
+        m_OriginalPrice->SetFontSize(26);
+        m_OriginalPrice->SetSpacing({2, 0});
+    }
     m_btnBuy->onClick.Set(this, &ViewTiny_FailedChest::_OnJudge);
     HideFishBubbles();
 }

@@ -11,6 +11,7 @@
 #include "game/items/windows/ViewTiny_DisplayPropBox.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/TPayMsg.h"
 #include "game/player/UserInfo.h"
@@ -195,6 +196,11 @@ void ViewTiny_StoreGift::ShowPopUpBox(const StoreBaseItem& item) {
 void ViewTiny_StoreGift::Buy() {
     const bool money = m_info.IsRMB != 0;
     GoUtil::Evt(m_info.ProductId + (money ? ":Click:Money" : ":Click:Jewel"), "1");
+    // A test build delivers at once, paying nothing.
+    if (BetaMode::IsBeta) {
+        PreStart::GoCoroutine(FaHuoXiTong::GivePayResult(m_info.ProductId, ""));
+        return;
+    }
     if (!money) {
         ViewTiny_GiftStore::BuyWithJewels(m_info);
         return;

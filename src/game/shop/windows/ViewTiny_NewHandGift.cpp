@@ -6,13 +6,16 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
 #include "game/payment/TPayMsg.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shop/GiftPriceData.h"
 #include "game/shop/GiftPurchase.h"
@@ -83,7 +86,12 @@ void ViewTiny_NewHandGift::Buy() {
         return GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosSuperGift, 6);
     request.m_nPayType = kPayPoint;
     request.SetProductId(ProductCollection::Product_NewHandGift());
-    HttpPaymentCtrl::Pay(std::move(request), PlaceName(PlaceType));
+    // A test build delivers at once, paying nothing.
+    if (BetaMode::IsBeta) {
+        PreStart::GoCoroutine(FaHuoXiTong::GivePayResult(ProductCollection::Product_NewHandGift(), ""));
+    } else {
+        HttpPaymentCtrl::Pay(std::move(request), PlaceName(PlaceType));
+    }
     GoUtil::GiftStatis(ProductCollection::Product_NewHandGift(), PlaceName(PlaceType), 20);
 }
 

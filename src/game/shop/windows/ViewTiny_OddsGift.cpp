@@ -51,7 +51,6 @@ void ViewTiny_OddsGift::OnCreate() {
     bDestroyOnClose = true;
     m_btnClose->onClick.Set(this, &ViewTiny_OddsGift::AnimatedClose);
     m_btnSure->onClick.Set(this, &ViewTiny_OddsGift::Buy);
-    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
 }
 
 void ViewTiny_OddsGift::OddsChance() {
@@ -67,8 +66,10 @@ void ViewTiny_OddsGift::OddsChance() {
     ViewEffectCtrl::Show_TinyA1(this);
 }
 
+// The fish of the start's popup are hidden only once the offer shows: every result asks for the window.
 void ViewTiny_OddsGift::In() {
     IView_Tiny::In();
+    ViewTiny_TiggerStartFishShow::FishBubbleEnable(false);
     m_giftData = GameData::GetGiftData(kRow);
     if (!m_giftData) return;
     if (const PropData* lure = PropCommon::GetPropItem(PropType::PT_Lure, m_giftData->ItemLureId)) {

@@ -74,15 +74,14 @@ void ViewTiny_CommentItem::_Refer() {
                              Bind(this, [this, text](std::optional<int> state) { OnAnswer(text, state); }));
 }
 
-// A refusal says so, and the form stays open for another try.
+// A refusal says so; a send that did not arrive is only logged. Either way the form stays open for another
+// try.
 void ViewTiny_CommentItem::OnAnswer(const std::string& text, std::optional<int> state) {
     m_bSending = false;
     if (state == 1) {
         str = text;
     } else if (state) {
         CommonUIReminder::ShowCommonMark("_CommentFailed");
-    } else {
-        CommonUIReminder::ShowCommonMark("_Net_Missing");
     }
 }
 

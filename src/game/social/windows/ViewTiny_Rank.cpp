@@ -156,6 +156,7 @@ void ViewTiny_Rank::_changeView(bool isWorld) {
 
 void ViewTiny_Rank::Show(bool isWorld) {
     SetBackgroundAlpha(1);
+    if (const Ref<Widget> close = m_btnYes->GetNode().GetComponent<Widget>()) close->SetAlpha(1);
     _changeView(isWorld);
     ViewEffectCtrl::Show_TinyA1(this, {}, kOpenSeconds);
 }
@@ -170,6 +171,7 @@ void ViewTiny_Rank::ShowUpView(Callback<bool> judge) {
     _bBeginOfWorld = _data.S == 1;
     _changeView(_bBeginOfWorld);
     SetBackgroundAlpha(0);
+    if (const Ref<Widget> close = m_btnYes->GetNode().GetComponent<Widget>()) close->SetAlpha(0);
     ViewEffectCtrl::Show_TinyA1(this, {}, kOpenSeconds);
     StartRoutine(_ShowUpView(std::move(judge)));
 }

@@ -205,7 +205,7 @@ void Viewtiny_CallBoard::EndTheWalk() {
 
 void Viewtiny_CallBoard::OfferSpecialGift() {
     if (!PreStart::FirstGuide && !ViewTiny_LevelUp::qiangzhiyindao6 && UI_HouseMenu::Instance)
-        UI_HouseMenu::Instance->SpecliGiftShow();
+        UI_HouseMenu::Instance->SpecliGiftShow(true);
     UserInfo::Instance().firstInGame = false;
 }
 
@@ -224,6 +224,7 @@ bool Viewtiny_CallBoard::BeginTurn() {
 void Viewtiny_CallBoard::In_(Action act) {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
     b_in = true;
+    GetNode().Find("Panel/veil")->SetActive(true);
     if (Running()) return act();  // the next page of the same showing
     ViewEffectCtrl::Show_TinyA1(this, std::move(act), kInSeconds);
 }
