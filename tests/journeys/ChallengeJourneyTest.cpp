@@ -87,13 +87,12 @@ TEST(ChallengeJourney, AChapterIsResetOnceADayAndNotWithoutTheServer) {
 TEST(ChallengeJourney, TheOpeningNoticeOpensTheModeAtLevelSeven) {
     Pilot pilot({.save = PreparedSave::Named("returning")});
     pilot.Run("home\nwait 1");
-    SingleView<ViewTiny_ChallengeOpen>::Instance()->Init();
+    SingleView<ViewTiny_ChallengeOpen>::New()->Init();
     pilot.Wait(1);
     EXPECT_FALSE(Sight::Find("ViewTiny_ChallengeOpen/**/go")) << "level 3 is too low";
     UserInfo::UserData().SetLevel(7);
     UserInfo::IsOpenChallenge = false;
-    SingleView<ViewTiny_ChallengeOpen>::TryKill();
-    SingleView<ViewTiny_ChallengeOpen>::Instance()->Init();
+    SingleView<ViewTiny_ChallengeOpen>::New()->Init();
     pilot.Run("await ViewTiny_ChallengeOpen/**/go\nwait 1");
     EXPECT_TRUE(UserInfo::IsOpenChallenge);
     EXPECT_EQ(UserInfo::UserData().m_strChallengeResetDate, "2027/03/01");

@@ -170,8 +170,9 @@ TEST(NewYear, AFireworksPackIsBoughtAtThePaymentSheetAndRaisesTheRechargeTotal) 
     ASSERT_TRUE(UserInfo::Instance().IsFullGiftActivity) << "the live configuration runs the recharge gifts";
     const int total = UserInfo::Instance().RechargeAmount();
     const int fireworks = UserInfo::UserData().m_CountFireWork;
-    pilot.Run("tap newYear\nwait 1\ntap Fireworks\nwait 1\ntap buy\nwait 1\ntap ViewTiny_BuyFireWork/**/buy\n"
-              "await PaySheet/**/approve 10\npay approve\nwait 5");
+    pilot.Run(
+        "tap newYear\nwait 1\ntap Fireworks\nwait 1\ntap buy\nwait 1\ntap ViewTiny_BuyFireWork/**/buy\n"
+        "await PaySheet/**/approve 10\npay approve\nwait 5");
     EXPECT_EQ(UserInfo::UserData().m_CountFireWork, fireworks + 1);
     EXPECT_EQ(UserInfo::Instance().RechargeAmount(), total + 3) << "three yuan";
     EXPECT_FALSE(ViewMask::IsLock());

@@ -268,9 +268,8 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
     // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
     GoUtil::Pay(ProductCollection::PriceOf(id), id);
     S_Reward::Judge(rewards);
-    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
-    // The recharge total counts the payment in the same save as its grant.
+    // The recharge total counts the payment, once, in the same save as its grant.
     UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     UserInfo::SaveNow("FaHuo");
     ReportMoney(rewards);

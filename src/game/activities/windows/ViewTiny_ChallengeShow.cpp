@@ -33,7 +33,6 @@
 namespace nv {
 namespace {
 
-
 Ref<ViewTiny_Challenge> Map() {
     return SingleView<ViewTiny_Challenge>::Instance();
 }
