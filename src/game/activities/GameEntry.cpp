@@ -10,6 +10,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {
@@ -48,6 +49,27 @@ void GameEntry::OnCreate() {
 void GameEntry::SetBg(int tier) {
     m_idx = tier;
     m_spGameName->SetSprite(m_gameName.at(tier));
+}
+
+std::string GameEntry::getTime(const std::string& start, const std::string& end) {
+    return LocalizationFish::Get("_GameEntry_Today") + "：" + start + "-" + end;
+}
+
+void GameEntry::Init(const DataGameEntryOfBase& data, int idx) {
+    m_lblTime->GetNode().SetActive(true);
+    m_lblTime->SetText(getTime(data.StartTime, data.EndTime));
+    m_texGameEntryFirst->GetNode().SetActive(true);
+    m_texGameEntryFirst->SetSpriteName(data.GameIcon == "goldIcon" ? "Ie_gold_01" : "Ie_jewel_01");
+    const std::vector<std::string> prizes = Split(data.GameRewardList, '-');
+    std::string prize = idx >= 0 && idx < static_cast<int>(prizes.size()) ? prizes[idx] : "---";
+    if (data.GameIcon == "AllIcon") prize = prize.substr(0, prize.find('_'));
+    m_lblGameEntryFirstReward->SetText(prize);
+}
+
+void GameEntry::InitNull() {
+    m_lblTime->SetText("-------");
+    m_texGameEntryFirst->GetNode().SetActive(false);
+    m_lblGameEntryFirstReward->SetText("---");
 }
 
 void GameEntry::_GoFishing() {

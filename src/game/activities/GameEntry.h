@@ -3,11 +3,14 @@
 #include <optional>
 
 #include "engine/core/Callback.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/activities/GameEntryType.h"
 #include "game/activities/competition/CompetitionRecords.h"
 #include "game/devtools/DevSwitch.h"
+#include "game/net/GameEntryRecords.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IconItem.h"
 
 namespace nv {
 
@@ -39,12 +42,20 @@ public:
 
     void _GoFishing();
 
+    // The day's hours and the tier's first prize, from the service's base information; nothing asks for it.
+    void Init(const DataGameEntryOfBase& data, int idx);
+    void InitNull();
+    static std::string getTime(const std::string& start, const std::string& end);
+
 private:
     void OnCreate() override;
     void OnReply(bool ok, const std::optional<std::string>& reply);
 
     Slot<Sprite> m_spGameName{this, "m_spGameName"};
     Slot<OnclickEnhance> m_btnGoIn{this, "m_btnGoIn"};
+    Slot<Label> m_lblTime{this, "m_lblTime"};
+    Slot<IconItem> m_texGameEntryFirst{this, "m_texGameEntryFirst"};
+    Slot<Label> m_lblGameEntryFirstReward{this, "m_lblGameEntryFirstReward"};
     int m_idx = 0;
     MyPlaceType m_placeType = MyPlaceType::Length;
 };

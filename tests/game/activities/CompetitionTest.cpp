@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "../support/TestPlayer.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
 #include "game/activities/GameEntry.h"
 #include "game/activities/windows/ViewTiny_GameEntryGetReward.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -106,6 +108,20 @@ TEST(CompetitionRules, APrizeIsPaidOnceInTheSaveThatRecordsIt) {
     EXPECT_FALSE(ViewTiny_GameEntryGetReward::Grant(Registration("HuaNan_0_2", 40), short_))
         << "a band without a prize grants nothing";
     EXPECT_EQ(player.data.Jewel(), jewels + 50);
+}
+
+TEST(CompetitionRules, AMarkerShowsTheDaysHoursAndItsTiersFirstPrize) {
+    TestPlayer player;
+    const Ref<GameEntry> marker = Instantiate<GameEntry>("UI/Activities/GameEntryMarker");
+    marker->Init({.StartTime = "09:00",
+                  .EndTime = "22:00",
+                  .GameIcon = "AllIcon",
+                  .GameRewardList = "50_6200-100_37000-150_96000"},
+                 1);
+    EXPECT_EQ(marker->GetNode().FindDescendant("time")->GetComponent<Label>()->Text(), "Today：09:00-22:00");
+    EXPECT_EQ(marker->GetNode().FindDescendant("prize")->GetComponent<Label>()->Text(), "100");
+    marker->InitNull();
+    EXPECT_EQ(marker->GetNode().FindDescendant("prize")->GetComponent<Label>()->Text(), "---");
 }
 
 }  // namespace
