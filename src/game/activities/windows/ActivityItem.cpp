@@ -32,6 +32,7 @@
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
 #include "game/social/HttpBorad.h"
+#include "game/social/windows/Viewtiny_CallBoard.h"
 
 namespace nv {
 namespace {
@@ -132,6 +133,7 @@ void ActivityItem::OnClick() {
             ClickItemDisableActivity();
             UI_HouseMenu::Instance->GoChanllenge();
             return;
+        case BoardPage: Viewtiny_CallBoard::Instance()->specialIn(); return;
         case WebPage: Device::OpenUrl(mydata.WebUrl); return;
         case FortuneWheel: {
             const Ref<ViewTiny_FortuneWheel> wheel = SingleView<ViewTiny_FortuneWheel>::Instance();
