@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Label.h"
+#include "game/activities/windows/ViewTiny_ChallengeOpen.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/player/UserInfo.h"
@@ -80,6 +81,24 @@ TEST(ChallengeJourney, AChapterIsResetOnceADayAndNotWithoutTheServer) {
     user.StateSaveChanllenge(0, FiveFishState::Reset);
     SingleView<ViewTiny_ChallengeShow>::Existing()->_InitBtnPlaces();
     EXPECT_EQ(MainButtonText(), "Reset used today");
+}
+
+// Nothing in the game opens the notice that the mode has opened; it is built all the same.
+TEST(ChallengeJourney, TheOpeningNoticeOpensTheModeAtLevelSeven) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 1");
+    SingleView<ViewTiny_ChallengeOpen>::New()->Init();
+    pilot.Wait(1);
+    EXPECT_FALSE(Sight::Find("ViewTiny_ChallengeOpen/**/go")) << "level 3 is too low";
+    UserInfo::UserData().SetLevel(7);
+    UserInfo::IsOpenChallenge = false;
+    SingleView<ViewTiny_ChallengeOpen>::New()->Init();
+    pilot.Run("await ViewTiny_ChallengeOpen/**/go\nwait 1");
+    EXPECT_TRUE(UserInfo::IsOpenChallenge);
+    EXPECT_EQ(UserInfo::UserData().m_strChallengeResetDate, "2027/03/01");
+    pilot.Run("tap ViewTiny_ChallengeOpen/**/go\nwait 1");
+    EXPECT_FALSE(Sight::Find("ViewTiny_ChallengeOpen"));
+    EXPECT_FALSE(ViewMask::IsLock());
 }
 
 }  // namespace

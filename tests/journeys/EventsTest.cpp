@@ -42,12 +42,16 @@ std::vector<Ref<ActivityItem>> Cells() {
     return Sight::Find("ViewTiny_Activity")->GetComponentsInChildren<ActivityItem>();
 }
 
-void OpenTheList(Pilot& pilot) {
+void ComeHome(Pilot& pilot) {
     pilot.Run("home\nwait 1");
     // Without a board, the built-in rotation offers its gift packs first.
     for (int left = 5;
          left > 0 && (Sight::Find("ViewTiny_FailedChest") || Sight::Find("ViewTiny_TyrantGift")); --left)
         pilot.Run("back\nwait 1");
+}
+
+void OpenTheList(Pilot& pilot) {
+    ComeHome(pilot);
     pilot.Run("tap toggle\nwait 1\ntap events\nwait 1.5");
 }
 
@@ -128,7 +132,8 @@ TEST(DoubleGold, ASaleDuringTheEventPaysDouble) {
 
 TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     Pilot pilot(Live(kNewYearSaturday));
-    pilot.Run("home\nwait 1\ntap newYear\nwait 1");
+    ComeHome(pilot);
+    pilot.Run("tap newYear\nwait 1");
     const Ref<ViewTiny_XinChunActivity> hub = SingleView<ViewTiny_XinChunActivity>::Existing();
     ASSERT_TRUE(hub);
     EXPECT_TRUE(hub->IsMarked(ViewTiny_XinChunActivity::kKnots));
@@ -139,7 +144,7 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_TRUE(rows[0]->IsClaimable());
     EXPECT_FALSE(rows[1]->IsClaimable());
-    pilot.Run("tap ViewTiny_ChineseKnotActivity/**/0/claim\nwait 1");
+    pilot.Run("tap ViewTiny_ChineseKnotActivity/**/0/claim\nwait 1\ntap ViewTiny_Reward/**/close\nwait 1");
     EXPECT_EQ(UserInfo::UserData().m_CountKnot, 2);
     EXPECT_TRUE(rows[0]->IsCollected());
     pilot.Run("tap ViewTiny_ChineseKnotActivity/**/close\nwait 1");
@@ -155,6 +160,21 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     EXPECT_EQ(UserInfo::UserData().m_CountFireWork, 8);
     EXPECT_EQ(UserInfo::UserData().Gold(), gold + 3888);
     EXPECT_TRUE(Sight::Find("ViewTiny_FireWorkActicity")) << "back after the prize";
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// A pack of fireworks is paid at the phone's sheet, and what it cost counts toward the recharge gifts.
+TEST(NewYear, AFireworksPackIsBoughtAtThePaymentSheetAndRaisesTheRechargeTotal) {
+    Pilot pilot(Live(kNewYearSaturday));
+    ComeHome(pilot);
+    ASSERT_TRUE(UserInfo::Instance().IsFullGiftActivity) << "the live configuration runs the recharge gifts";
+    const int total = UserInfo::Instance().RechargeAmount();
+    const int fireworks = UserInfo::UserData().m_CountFireWork;
+    pilot.Run(
+        "tap newYear\nwait 1\ntap Fireworks\nwait 1\ntap buy\nwait 1\ntap ViewTiny_BuyFireWork/**/buy\n"
+        "await PaySheet/**/approve 10\npay approve\nwait 5");
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, fireworks + 1);
+    EXPECT_EQ(UserInfo::Instance().RechargeAmount(), total + 3) << "three yuan";
     EXPECT_FALSE(ViewMask::IsLock());
 }
 

@@ -22,8 +22,9 @@ void GameEntryTime::OnUpdate() {
     if (clock.empty()) return;
     timer -= Time::RealDelta();
     if (timer >= 0) return;
+    // What the frame took beyond the second counts toward the next, so that the clock keeps time.
     clock = WexoUtil::StringToDate(clock).AddSeconds(1).ToString();
-    timer = 1;
+    timer += 1;
 }
 
 }  // namespace nv

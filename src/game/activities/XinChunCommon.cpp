@@ -9,6 +9,8 @@
 #include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
+#include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
@@ -21,7 +23,6 @@ constexpr int kFirstRarityTask = 2;
 constexpr int kRarities = 5;
 constexpr std::array<int, SaveData_UserInfo::kXinChunQuests> kGoals{1, 5, 1, 1, 1, 1, 1};
 constexpr int kKnotsPerPacket = 10;
-constexpr Color kKnotRed{1, 0.86f, 0.4f, 1};
 
 }  // namespace
 
@@ -81,7 +82,7 @@ void XinChunCommon::GiveXinChunjie(int Count) {
 }
 
 void XinChunCommon::ShowKnots(int Count) {
-    WexoUtil::Msg(LocalizationFish::Get("_XinChun_GotKnots", Count), kKnotRed);
+    SingleView<ViewTiny_Reward>::New()->Show(Count);
 }
 
 bool XinChunCommon::CollectTask(int task, int knots) {

@@ -213,14 +213,13 @@ void ViewInner_InGameAction::TryTweenOut() {
 void ViewInner_InGameAction::GameEntryAnchorIn() {
     constexpr float kPanelX = 240;
     constexpr float kListY = 87;
-    constexpr int kMinutes = 15;
     const Ref<ViewInner_GameEntryInGame> panel = ViewInner_GameEntryInGame::Instance();
     panel->In();
     if (m_tmGameEntryParent->ChildCount() == 0) {
         panel->GetNode().SetParent(m_tmGameEntryParent);
         panel->m_ListObjTm->SetLocalY(kListY);
-        panel->ShowPeriod(DateTime::Now(), DateTime::Now().AddMinutes(kMinutes));
     }
+    panel->Show();
     panel->GetNode().SetLocalX(kPanelX);
     TweenX(panel->m_ListObjTm, kCompetitionList.in, kCompetitionList.seconds);
 }

@@ -2,9 +2,12 @@
 
 #include "game/net/GoUtil.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/startup/PreStart.h"
 
 namespace nv {
 namespace {
+
+constexpr float kRegistrationRetrySeconds = 3;
 
 DataGameEntryInt PlayersEntry() {
     return {.GameName = TUI_WorldSphere::GameEntryName(), .UserID = std::to_string(GoUtil::UID())};
@@ -29,8 +32,18 @@ void GoUtil::TrySendGameEntryGetAll(Callback<const std::optional<DataGameEntryWi
     TrySendGameEntryInfo(ParsingInto(std::move(actDefult)), "getTitle", std::move(entry));
 }
 
+// Sent again, a few seconds apart, until the service has answered it, as long as the trip lasts.
 void GoUtil::TrySendGameEntryZhuCe() {
-    TrySendGameEntryInfo({}, "UserZhuce", PlayersEntry());
+    const std::string game = TUI_WorldSphere::GameEntryName();
+    if (game.empty()) return;
+    TrySendGameEntryInfo(
+        [game](bool ok, const GoReply& reply) {
+            if (ok && reply) return;
+            PreStart::Instance()->After(kRegistrationRetrySeconds, [game] {
+                if (TUI_WorldSphere::GameEntryName() == game) TrySendGameEntryZhuCe();
+            });
+        },
+        "UserZhuce", PlayersEntry());
 }
 
 void GoUtil::TrySendGameEntryBaseInfo(Callback<const std::optional<DataGameEntryOfBase>&> actDefult) {

@@ -162,6 +162,7 @@ public:
     // The phone number whose binding paid its reward, saved with the reward. A binding that the server
     // confirms again, as after a kill, pays nothing more.
     std::string m_strBindRewardPhone;
+    std::vector<GeneralKV> m_listGameEntryRewarded;  // the competition rewards granted, by registration
 
     // The spring festival.
     std::array<int, kXinChunQuests> m_XinChun{};         // each quest's progress

@@ -32,10 +32,6 @@ constexpr std::array kReportCodes{"ex",
                                   "coupondrop",
                                   "couponuse"};
 
-// No competition is held, so nobody is ranked.
-constexpr std::array kCompetitionCodes{"getTitle",  "UserZhuce", "getUserInfo", "getMyRank",
-                                       "upInfoAll", "upInfoMy",  "getBaseInfo"};
-
 struct Registration {
     std::string IMEI;
     JSON_FIELDS(IMEI)
@@ -56,7 +52,6 @@ std::string GameService::Answer(std::string_view body) {
 
     if (code == "gettime") return DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff");
     if (code == "regv2") return Register(payload);
-    if (std::ranges::count(kCompetitionCodes, code) > 0) return "noneUser";
     Require(std::ranges::count(kReportCodes, code) > 0, "unknown request code");
     KeepReport(code, payload);
     return "ok";

@@ -19,6 +19,7 @@
 #include "game/net/NetReceiver.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_FortuneWheel.h"
+#include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
 #include "game/rewards/windows/ViewTiny_SignJewel7.h"
 #include "game/rewards/windows/ViewTiny_signJewel.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
@@ -31,6 +32,7 @@
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
 #include "game/social/HttpBorad.h"
+#include "game/social/windows/Viewtiny_CallBoard.h"
 
 namespace nv {
 namespace {
@@ -131,6 +133,7 @@ void ActivityItem::OnClick() {
             ClickItemDisableActivity();
             UI_HouseMenu::Instance->GoChanllenge();
             return;
+        case BoardPage: Viewtiny_CallBoard::Instance()->specialIn(); return;
         case WebPage: Device::OpenUrl(mydata.WebUrl); return;
         case FortuneWheel: {
             const Ref<ViewTiny_FortuneWheel> wheel = SingleView<ViewTiny_FortuneWheel>::Instance();
@@ -179,6 +182,16 @@ void ActivityItem::OnClick() {
                 SingleView<ViewTiny_ChineseKnotActivity>::Instance();
             knots->In();
             knots->m_ActClose = Bind(this, [this] {
+                ClickItemEnalbeActivity();
+                RefreshMark();
+            });
+            return ClickItemDisableActivity();
+        }
+        case Redpacket: {
+            const Ref<ViewTiny_RedpacketActivity> packets =
+                SingleView<ViewTiny_RedpacketActivity>::Instance();
+            packets->In();
+            packets->m_ActClose = Bind(this, [this] {
                 ClickItemEnalbeActivity();
                 RefreshMark();
             });

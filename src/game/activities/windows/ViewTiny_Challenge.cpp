@@ -8,6 +8,7 @@
 #include "game/activities/challenge/ChallengeRules.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/fishing_ui/ViewInGame_Success.h"
+#include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/FitMode.h"
@@ -30,7 +31,7 @@ constexpr int kFirstOfPageTwo = 5;
 constexpr float kSkyUnitsPerSpeed = 1000;  // the sky strip is 1024 across
 
 // Where the hand points at the current island: its tip on the island's shore.
-constexpr Vec3 kHandBesideIsland{70, 10, 0};
+constexpr Vec3 kHandBesideIsland{84, 44, 0};
 constexpr std::array<Vec2, ViewTiny_Challenge::kChapters> kEnglishTitles{{{83, -49},
                                                                           {-23, -46},
                                                                           {106, -40},
@@ -142,6 +143,7 @@ void ViewTiny_Challenge::In() {
     if (m_PageTurnHand->GetNode().IsActive()) m_PageTurnHand->GetNode().SetActive(false);
     ShowPage(Player().m_listResetState[kFirstOfPageTwo] == ResetPassState::FirstCant ? 1 : 2);
     ViewInGame_Success::sm_bChallengeWait = false;
+    DD::Old("挑战活动进入");
 }
 
 void ViewTiny_Challenge::InitTopInfo() {
@@ -358,6 +360,7 @@ Routine ViewTiny_Challenge::ExitRoutine() {
 }
 
 void ViewTiny_Challenge::Out() {
+    DD::Old("挑战活动退出");
     m_pulse.Stop();
     m_breath.Stop();
     IView_Tiny::Out();

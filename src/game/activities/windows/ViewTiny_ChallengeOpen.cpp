@@ -16,7 +16,7 @@ void ViewTiny_ChallengeOpen::OnCreate() {
     bDestroyOnClose = true;
     m_btnGo->onClick.Set(this, &ViewTiny_ChallengeOpen::Close);
     LocalizationFish::SetLabel(*GetNode().FindDescendant("cheer"), "_Challenge_Cheer", kLevel);
-    LocalizationFish::SetLabel(*GetNode().FindDescendant("level")->Find("text"), "_LvShow", kLevel);
+    LocalizationFish::SetLabel(*GetNode().FindDescendant("level")->Find("text"), "_NewStage_LvDes", kLevel);
 }
 
 void ViewTiny_ChallengeOpen::Init() {

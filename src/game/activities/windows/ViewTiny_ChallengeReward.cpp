@@ -52,10 +52,12 @@ void ViewTiny_ChallengeReward::Init(std::vector<GeneralProp> list) {
 
 void ViewTiny_ChallengeReward::In() {
     IView_Tiny::In();
+    DD::Old("进入挑战领取界面_" + ChallengeRules::ChapterName(m_chapter));
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicIn);
 }
 
 void ViewTiny_ChallengeReward::Out() {
+    DD::Old("退出挑战领取界面_" + ChallengeRules::ChapterName(m_chapter));
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     IView_Tiny::Out();
 }
@@ -130,6 +132,7 @@ void ViewTiny_ChallengeReset::OnCreate() {
 }
 
 void ViewTiny_ChallengeReset::Open() {
+    DD::Old("进入关卡重置_" + ChallengeRules::ChapterName(Map()->m_iChanllengPlace));
     ViewEffectCtrl::Show_TinyA1(this, {}, 0.2f);
 }
 
@@ -144,6 +147,7 @@ void ViewTiny_ChallengeReset::Out() {
 }
 
 void ViewTiny_ChallengeReset::Close(Action action) {
+    DD::Old("退出关卡重置_" + ChallengeRules::ChapterName(Map()->m_iChanllengPlace));
     ViewEffectCtrl::Close_TinyA1(this, std::move(action));
 }
 

@@ -33,8 +33,6 @@
 namespace nv {
 namespace {
 
-constexpr float kEnglishTitleWidth = 400;
-
 Ref<ViewTiny_Challenge> Map() {
     return SingleView<ViewTiny_Challenge>::Instance();
 }
@@ -95,9 +93,6 @@ void ViewTiny_ChallengeShow::OnCreate() {
 
 void ViewTiny_ChallengeShow::TitilSpriteCtrl() {
     m_uiTitleSprite->SetText(LocalizationFish::Get(ChallengeRules::kTitleTexts.at(m_sIPlace)));
-    // The longer English titles keep within the frame.
-    if (LocalizationFish::ELan() == Language::Lan_English)
-        m_uiTitleSprite->SetWidth(std::min(m_uiTitleSprite->Width(), kEnglishTitleWidth));
 }
 
 void ViewTiny_ChallengeShow::_InteChallengeRewardShow() {
@@ -135,6 +130,7 @@ void ViewTiny_ChallengeShow::InitFish() {
 
 void ViewTiny_ChallengeShow::Open() {
     InitFish();
+    DD::Old("章节详情进入_" + ChallengeRules::ChapterName(m_sIPlace));
     ViewEffectCtrl::Show_TinyA1(this, {}, 0.2f);
 }
 
@@ -174,6 +170,7 @@ void ViewTiny_ChallengeShow::_InitBtnPlaces() {
         default: break;
     }
     m_uiTitlePass->SetText(ChallengeRules::ChapterName(m_sIPlace));
+    DD::Old("点击关卡按钮_" + ChallengeRules::ChapterName(m_sIPlace));
     const int state = static_cast<int>(m_sCurrentState);
     const int landed =
         m_sCurrentState < FiveFishState::Complete ? state - 1 : ChallengeRules::kFishPerChapter;
@@ -198,6 +195,7 @@ void ViewTiny_ChallengeShow::OnMainButton() {
 }
 
 void ViewTiny_ChallengeShow::StateChallenge() {
+    DD::Old("进入挑战活动钓鱼场景_" + ChallengeRules::ChapterName(m_sIPlace));
     DD::L("关卡进入-进入" + LocalizationFish::Get(strPlaceName + "_Name"));
     const MapData* place = MapInfo::CurPlace();
     const bool open = UserInfo::UserData().Level() >= place->m_iRequireLv ||
@@ -248,6 +246,7 @@ void ViewTiny_ChallengeShow::_ResetPass() {
 }
 
 void ViewTiny_ChallengeShow::OnJudge() {
+    DD::Old("章节详情退出_" + ChallengeRules::ChapterName(m_sIPlace));
     m_objAutoEffect->SetActive(false);
     ViewMask::LockSecond(0.2f);
     CreateAquaScene::Instance().Hide();

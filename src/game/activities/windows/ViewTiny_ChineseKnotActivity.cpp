@@ -13,6 +13,7 @@
 #include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_RedpacketActivity.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -49,6 +50,7 @@ void ChineseKnotItem::InitializeItem(const XinChunData& data) {
     m_btn_reward->onClick.Set(
         this, [this, count = data.XC_rewardCount, id = data.XC_id] { GiveReward(count, id); });
     m_btn_goto->onClick.Set(this, &ChineseKnotItem::GoCurrentLevelScene);
+    m_ClickIcon->onClick.Set([] { SingleView<ViewTiny_Details>::New()->Show(); });
 
     SaveData_UserInfo& save = UserInfo::UserData();
     m_task = TaskOf(data.XC_id);
@@ -129,6 +131,7 @@ void ViewTiny_ChineseKnotActivity::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
     m_btn_Close->onClick.Set(this, &ViewTiny_ChineseKnotActivity::CloseUI);
+    m_Icon->onClick.Set([] { SingleView<ViewTiny_Details>::New()->Show(); });
 }
 
 void ViewTiny_ChineseKnotActivity::In() {

@@ -41,6 +41,7 @@ private:
     Slot<Label> m_lbl_tex{this, "m_lbl_tex"};
     Slot<Label> m_lbl_count{this, "m_lbl_count"};
     Slot<OnclickEnhance> m_btn_reward{this, "m_btn_reward"};
+    Slot<OnclickEnhance> m_ClickIcon{this, "m_ClickIcon"};
     Slot<Node> m_spr_Rewarded{this, "m_spr_Rewarded"};
     Slot<Label> m_lblDes2{this, "m_lblDes2"};
     Slot<Label> m_lblFixedDes2{this, "m_lblFixedDes2"};
@@ -70,6 +71,7 @@ private:
     Slot<Label> m_lbl_chineseKnotCount{this, "m_lbl_chineseKnotCount"};
     Slot<Grid> m_Grid{this, "m_Grid"};
     Slot<OnclickEnhance> m_btn_Close{this, "m_btn_Close"};
+    Slot<OnclickEnhance> m_Icon{this, "m_Icon"};
 
     std::vector<Ref<ChineseKnotItem>> m_XinChunItems;
 };

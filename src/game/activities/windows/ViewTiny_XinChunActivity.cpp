@@ -70,6 +70,10 @@ void ViewTiny_XinChunActivity::Open(int entry) {
         const Ref<ViewTiny_RedpacketActivity> packets = SingleView<ViewTiny_RedpacketActivity>::Instance();
         packets->In();
         packets->m_ActClose = refresh;
+    } else if (entry == kRedPackets) {
+        const Ref<ViewTiny_RedpacketActivity> packets = SingleView<ViewTiny_RedpacketActivity>::Instance();
+        packets->In();
+        packets->m_ActClose = refresh;
     } else if (entry == kFireworks) {
         const Ref<ViewTiny_FireWorkActicity> fireworks = SingleView<ViewTiny_FireWorkActicity>::Instance();
         fireworks->Show();

@@ -2,6 +2,7 @@
 
 #include "engine/tween/Tween.h"
 #include "engine/ui/HitArea.h"
+#include "game/activities/GameEntry.h"
 #include "game/fishing_ui/places/GoFishingBaseItem.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ClickDad.h"
@@ -24,6 +25,8 @@ constexpr float kAtRest = 1;
 
 }  // namespace
 
+constexpr float kContestGap = 80;
+
 NV_COMPONENT(ViewTiny_GoFishing);
 
 void ViewTiny_GoFishing::OnCreate() {
@@ -43,6 +46,15 @@ void ViewTiny_GoFishing::OnCreate() {
     for (const Ref<HitArea>& background : m_objBgList) PageByDragging(*background);
     m_btnFirstPage->onClick.Set(this, &ViewTiny_GoFishing::TurnTo, 0);
     m_btnNextPage->onClick.Set(this, &ViewTiny_GoFishing::TurnTo, 1);
+    // The globe's competition, for a developer who has switched it on.
+    m_contest->SetActive(kCompetitionSwitch.IsOn());
+    if (!kCompetitionSwitch.IsOn()) return;
+    for (int tier = 0; tier < 3; ++tier) {
+        const Ref<GameEntry> marker = Instantiate<GameEntry>("UI/Activities/GameEntryMarker", m_contest);
+        marker->GetNode().SetName(GameEntry::m_gameName[tier]);
+        marker->GetNode().SetLocalPosition({(tier - 1) * kContestGap, 0, 0});
+        marker->SetBg(tier);
+    }
 }
 
 void ViewTiny_GoFishing::OnStart() {

@@ -37,6 +37,7 @@ private:
     Routine _OnBack();
 
     Slot<Node> m_tmPages{this, "m_tmPages"};
+    Slot<Node> m_contest{this, "m_contest"};
     Slots<HitArea> m_objBgList{this, "m_objBgList"};
     Slot<OnclickEnhance> m_btnNextPage{this, "m_btnNextPage"};
     Slot<OnclickEnhance> m_btnFirstPage{this, "m_btnFirstPage"};

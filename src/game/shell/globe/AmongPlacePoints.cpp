@@ -1,5 +1,6 @@
 #include "game/shell/globe/AmongPlacePoints.h"
 
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
@@ -31,15 +32,16 @@ NV_COMPONENT(AmongPlacePoints);
 void AmongPlacePoints::OnCreate() {
     Instance = this;
     for (const Ref<Node>& leg : m_arrTmPlaces) SetDots(*leg, PLACE_CLOSE_STR);
-    if (DebugSwitch::GameEntryLog) CreateGameEntries();
+    if (DebugSwitch::GameEntryLog || kCompetitionSwitch.IsOn()) CreateGameEntries();
 }
 
 void AmongPlacePoints::CreateGameEntries() {
     for (int tier = 0; tier < m_tfGameEntry.Count(); ++tier) {
-        const Ref<Node> entry = m_objGameEntry->Clone(GetNode());
-        entry->SetName(m_tfGameEntry[tier]->Name());
-        entry->GetOrAddComponent<GameEntry>()->SetBg(tier);
-        m_GamePlace.push_back(entry);
+        const Ref<GameEntry> entry = Instantiate<GameEntry>("UI/Activities/GameEntryMarker", GetNode());
+        entry->GetNode().SetName(m_tfGameEntry[tier]->Name());
+        entry->GetNode().SetLocalScale(1);
+        entry->SetBg(tier);
+        m_GamePlace.push_back(&entry->GetNode());
     }
 }
 
@@ -49,7 +51,13 @@ void AmongPlacePoints::OnUpdate() {
 
 void AmongPlacePoints::_SetAllPlacePointActive() {
     m_TutorialGo->SetActive(true);
+    // Parked, unless the developer switch has put the competition on the globe.
     for (int tier = 0; const Ref<Node>& entry : m_GamePlace) {
+        if (kCompetitionSwitch.IsOn()) {
+            entry->SetActive(true);
+            entry->SetLocalPosition(m_tfGameEntry[tier++]->LocalPosition());
+            continue;
+        }
         entry->SetActive(tier++ < kTiersInView);
         entry->SetLocalPosition(kParked);
     }

@@ -1,0 +1,108 @@
+// The dormant competition, switched on for a developer and played against the stand-in: a marker, the session
+// list, a landing ranked among the rivals, the clock running out, and the prize once its delay has passed.
+
+#include <gtest/gtest.h>
+
+#include "game/activities/GameEntry.h"
+#include "game/activities/windows/ViewInner_GameEntryInGame.h"
+#include "game/activities/windows/ViewTiny_GameEntryInfo.h"
+#include "game/fishing/InGameStates.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/net/GoUtil.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/ViewMask.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/social/CallBoardItemData.h"
+#include "pilot/Angler.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
+
+namespace nv {
+namespace {
+
+PilotOptions Live(DateTime date) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
+    PilotOptions options{.date = date, .save = PreparedSave::Named("level7")};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    options.game.devSwitches = {"competition"};
+    return options;
+}
+
+// Without a board, the built-in rotation offers its gift packs first.
+void ComeHome(Pilot& pilot) {
+    pilot.Run("home\nwait 1");
+    for (int left = 5;
+         left > 0 && (Sight::Find("ViewTiny_FailedChest") || Sight::Find("ViewTiny_TyrantGift")); --left)
+        pilot.Run("back\nwait 1");
+}
+
+void OpenSessions(Pilot& pilot) {
+    if (!Sight::Find("contest/copperLbl")) pilot.Run("tap goFishing\nwait 2");
+    pilot.Run("tap contest/copperLbl/badge\nawait ViewTiny_GameEntryInfo/**/1_2 10\nwait 1");
+}
+
+TEST(CompetitionJourney, WithoutTheSwitchThereIsNoWayIn) {
+    PilotOptions options = Live({2027, 3, 1, 12, 10, 0});
+    options.game.devSwitches.clear();
+    Pilot pilot(options);
+    ComeHome(pilot);
+    pilot.Run("tap goFishing\nwait 2");
+    EXPECT_FALSE(Sight::Find("contest/copperLbl"));
+}
+
+TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAndPaysItsPrizeOnce) {
+    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+    ComeHome(pilot);
+    OpenSessions(pilot);
+    pilot.Run("tap 1_2/go\nawait m_sprReelIcon 30\nwait 2");
+    ASSERT_EQ(TUI_WorldSphere::GameEntryName(), "HuaNan_0_1");
+    EXPECT_FALSE(ViewInner_GameEntryInGame::info.empty()) << "the rivals' ranking";
+
+    Angler angler(pilot);
+    angler.Cast();
+    EXPECT_FALSE(UserInfo::Instance().m_strGameStartTime.empty()) << "the first reel starts the window";
+    TargetFishInfo::m_fCurHP = 1;
+    angler.Fight();
+    pilot.Run("await Success/**/sell 20\nwait 5\ntap Success/**/sell\nwait 4");
+    std::optional<DataGameEntryWithMe> ranking;
+    GoUtil::TrySendGameEntryGetAll([&](const std::optional<DataGameEntryWithMe>& page) { ranking = page; }, 0,
+                                   true, true);
+    pilot.Wait(2);
+    ASSERT_TRUE(ranking);
+    EXPECT_GE(ranking->MyRankScore, 1);
+    EXPECT_NE(ranking->MyScore, "0.00") << "the landing counts, from its fight record";
+    EXPECT_GT(ranking->ResUserInfo.size(), 20u - 1) << "among the rivals";
+
+    // The window runs out: the next Ready ends the trip.
+    UserInfo::Instance().m_strGameEndTime =
+        WexoUtil::DateToStr(WexoUtil::StringToDate(UserInfo::Instance().m_strGameTime).AddSeconds(3));
+    pilot.Run("wait 5\nawait ViewTiny_Common/**/ok 20\ntap ViewTiny_Common/**/ok\nawait goFishing 30");
+
+    // After the session and its delay the next entry pays the prize, once.
+    pilot.Run("skip 9000\nwait 1");
+    const int jewels = UserInfo::UserData().Jewel();
+    OpenSessions(pilot);
+    pilot.Run("await ViewTiny_GameEntryGetReward/**/ok 10");
+    EXPECT_GT(UserInfo::UserData().Jewel(), jewels);
+    const int paid = UserInfo::UserData().Jewel();
+    pilot.Run("tap ViewTiny_GameEntryGetReward/**/ok\nwait 1\ntap ViewTiny_GameEntryInfo/**/close\nwait 1");
+    OpenSessions(pilot);
+    pilot.Wait(2);
+    EXPECT_FALSE(Sight::Find("ViewTiny_GameEntryGetReward"));
+    EXPECT_EQ(UserInfo::UserData().Jewel(), paid);
+}
+
+TEST(CompetitionJourney, WithoutTheServerTheMarkerSaysSo) {
+    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+    ComeHome(pilot);
+    pilot.Run("server down\ntap goFishing\nwait 2\ntap contest/copperLbl/badge\nwait 2");
+    EXPECT_TRUE(Sight::Find("ViewTiny_Common"));
+    EXPECT_FALSE(Sight::Find("ViewTiny_GameEntryInfo"));
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+}  // namespace
+}  // namespace nv
