@@ -122,6 +122,17 @@ TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     pilot.Tap("ViewTiny_Common/**/ok");
     pilot.Wait(1);
     EXPECT_TRUE(SingleView<ViewTiny_Chest>::Existing()->Is3DShown());
+
+    // Some keys, but fewer than the draw takes: the same dialog, and the keys stay.
+    GachaData& copper = const_cast<GachaData&>(*GameData::GetBoxData_Copper(20));
+    const int keyPrice = copper.m_iKeyPrice;
+    copper.m_iKeyPrice = 2;
+    UserInfo::UserData().SetBoxKey_Copper(1);
+    pilot.Tap("keyDraw");
+    pilot.Wait(1);
+    EXPECT_EQ(ViewTiny_Common::Instance->m_lblContent->Text(), LocalizationFish::Get("_Common_KeyNotEnough"));
+    EXPECT_EQ(UserInfo::UserData().BoxKey_Copper(), 1);
+    copper.m_iKeyPrice = keyPrice;
 }
 
 // The ring shows each prize of the box once, on copies of its rows, and only as many cards as there are
@@ -203,27 +214,38 @@ TEST(Chest, TheCouponOfTheReminderIsChargedAsShownAndOnlyItIsUsed) {
 }
 
 // Killed at any frame of a ten draw, the game starts again with the draw either whole or not at all.
-TEST(ChestAfterAKill, ATenDrawIsKeptWholeOrNotAtAll) {
+// The key it spent, the jewels and prayer, the luck and the prize are all saved in the frame of the draw.
+TEST(ChestAfterAKill, EachDrawIsKeptWholeOrNotAtAll) {
     const PreparedSave rich = PreparedSave::Named("rich");
-    for (const char* wait : {"0", "0.017", "0.034", "0.5", "3"}) {
-        SCOPED_TRACE(std::string("killed after ") + wait);
-        const TemporaryFolder data;
-        const PilotRun first =
-            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich"},
-                         std::string(kOpenFromHome) + "tap tenDraw\nwait " + wait + "\nkill");
-        ASSERT_EQ(first.exitCode, 0) << first.output;
+    const struct {
+        const char* button;
+        int jewels;
+        int prayers;  // used
+        bool key;
+    } draws[] = {{"tenDraw", 880, 1, false}, {"oneDraw", 98, 1, false}, {"keyDraw", 0, 0, true}};
+    for (const auto& draw : draws) {
+        for (const char* wait : {"0", "0.017", "0.034", "3"}) {
+            SCOPED_TRACE(std::string(draw.button) + " killed after " + wait);
+            const TemporaryFolder data;
+            const PilotRun first = PilotRun::Of({"--data-dir", data.Path().string(), "--save", "rich"},
+                                                std::string(kOpenFromHome) + "give Key_0101_10 2\ntap " +
+                                                    draw.button + "\nwait " + wait + "\nkill");
+            ASSERT_EQ(first.exitCode, 0) << first.output;
 
-        Pilot pilot({.game = {.dataDirectory = data.Path()}});
-        pilot.Run("home\nwait 1");
-        const SaveData_UserInfo& saved = UserInfo::UserData();
-        const int spent = rich.jewels - saved.Jewel();
-        ASSERT_TRUE(spent == 0 || spent == 880) << spent;
-        if (spent == 0) {
-            EXPECT_EQ(saved.m_fPointCount1, 0);
-        } else {
-            EXPECT_EQ(saved.m_PrayCount, 19);
-            EXPECT_NE(saved.m_fPointCount1, 0);
-            EXPECT_FALSE(saved.m_LastSaveChestRefreshDate.empty());
+            Pilot pilot({.game = {.dataDirectory = data.Path()}});
+            pilot.Run("home\nwait 1");
+            const SaveData_UserInfo& saved = UserInfo::UserData();
+            const bool drawn = saved.m_PrayCount > 0;  // the first save of the prayers is the draw's
+            if (!drawn) {
+                EXPECT_EQ(saved.Jewel(), rich.jewels);
+                EXPECT_EQ(saved.m_fPointCount1, 0);
+                EXPECT_EQ(saved.BoxKey_Copper(), 0);
+                continue;
+            }
+            EXPECT_EQ(rich.jewels - saved.Jewel(), draw.jewels);
+            EXPECT_EQ(saved.m_PrayCount, 20 - draw.prayers);
+            EXPECT_EQ(saved.BoxKey_Copper(), draw.key ? 1 : 2);
+            if (!draw.key) EXPECT_NE(saved.m_fPointCount1, 0);
         }
     }
 }

@@ -224,7 +224,7 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
     dialog->Hide();
     for (const RewardItem& reward : rewards) {
         const bool other = PropCommon::IsExistProp(PropType::PT_Other, reward.m_strItemId);
-        if (other && !PropCommon::IsPT_Drug(PropType::PT_Other, reward.m_strItemId)) continue;
+        if (other && !PropCommon::IsExistProp(PropType::PT_Drug, reward.m_strItemId)) continue;
         if (const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId); uid != kNoItem)
             UserInfo::Instance().EquipItem(uid);
     }
@@ -260,21 +260,25 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
         return Outcome::AlreadyGranted;
     }
 
-    Lines lines;
-    std::vector<RewardItem> rewards;
-    ProductCollection::ParsePaymentInfo(id, lines, rewards);
-    if (!Show(id, lines, rewards)) return Outcome::Nothing;
+    {
+        // What the grant changes on the way (a gift's rod evolved in place, a gift window's end) reaches the
+        // disk only in the one save below, with the order's record.
+        const UserInfo::SavesHeld oneSave;
+        Lines lines;
+        std::vector<RewardItem> rewards;
+        ProductCollection::ParsePaymentInfo(id, lines, rewards);
+        if (!Show(id, lines, rewards)) return Outcome::Nothing;
 
-    // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
-    GoUtil::Pay(ProductCollection::PriceOf(id), id);
-    S_Reward::Judge(rewards);
-    if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
-    // The recharge total counts the payment, once, in the same save as its grant.
-    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
-    UserInfo::SaveNow("FaHuo");
-    ReportMoney(rewards);
+        // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
+        GoUtil::Pay(ProductCollection::PriceOf(id), id);
+        S_Reward::Judge(rewards);
+        UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
+        if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
+        ReportMoney(rewards);
+    }
+    const bool saved = UserInfo::SaveNow("FaHuo");
     AchievementInfo::RefreshAchvPayMoney();
-    return Outcome::Granted;
+    return saved ? Outcome::Granted : Outcome::NotSaved;
 }
 
 Routine FaHuoXiTong::GivePayResult(std::string strProductId, std::string orderid) {

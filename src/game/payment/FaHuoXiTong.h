@@ -34,6 +34,7 @@ public:
         Granted,
         AlreadyGranted,  // the order is among the delivered ones of the save
         Nothing,         // no such product, or nothing in it yet: the order stays open
+        NotSaved,        // granted, but the disk refused the save: not confirmed, so a later start sees to it
     };
 
     static Ref<FaHuoXiTong> Instance() { return _instance; }

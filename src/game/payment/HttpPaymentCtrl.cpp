@@ -197,9 +197,9 @@ std::string HttpPaymentCtrl::_TryUnuseOrder() {
 // reported again after a kill is listed and confirmed, but not granted a second time.
 void HttpPaymentCtrl::Deliver(const std::string& orderId, const std::string& productId) {
     const FaHuoXiTong::Outcome outcome = FaHuoXiTong::GivePayResultNow(productId, orderId);
-    if (outcome == FaHuoXiTong::Outcome::Nothing) {
-        Log::Warning("order {} of {} was not delivered, and stays open for the next start", orderId,
-                     productId);
+    if (outcome == FaHuoXiTong::Outcome::Nothing || outcome == FaHuoXiTong::Outcome::NotSaved) {
+        Log::Warning("order {} of {} was not {}, and stays open for the next start", orderId, productId,
+                     outcome == FaHuoXiTong::Outcome::Nothing ? "delivered" : "saved");
         return;
     }
     Log::Info("order {} granted, and now confirmed", orderId);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/activities/windows/ViewTiny_FireWorkActicity.h"
@@ -61,9 +62,10 @@ constexpr int kDoubledTier = 3;
 struct FireWorkPack {
     const char* id;
     int count;
+    int yuan;  // what a restart that delivers it again reports, when the order's price is no longer known
 };
 constexpr FireWorkPack kFireWorkPacks[] = {
-    {"gift_newyear_3", 1}, {"gift_newyear_30", 10}, {"gift_newyear_150", 50}};
+    {"gift_newyear_3", 1, 3}, {"gift_newyear_30", 10, 30}, {"gift_newyear_150", 50, 150}};
 
 RewardItem Item(const std::string& id, int count = 0, RewardType kind = RewardType::EtcItem) {
     return {.m_eRewardType = kind, .m_iCount = count, .m_strItemId = id};
@@ -134,6 +136,7 @@ void AddServerGift(std::string_view id, Rewards& rewards) {
     if (gift->IsBuyCountLimit != 0) {
         const std::string key(id);
         KeyValueStore::SetInt(key, KeyValueStore::GetInt(key, 0) + 1);
+        if (!KeyValueStore::Save()) Log::Warning("the buy count of {} could not be saved", key);
     }
     GoUtil::Evt(std::string(id) + (gift->IsRMB != 0 ? ":Buy:Money" : ":Buy:Jewel"), "1");
 }
@@ -193,6 +196,9 @@ float ProductCollection::PriceOf(std::string_view productId) {
         return GP(FailedGift, false);
     for (const StoreGiftInfo& gift : NetConfig::m_listGiftStoreInfo) {
         if (gift.ProductId == productId && gift.IsRMB != 0) return static_cast<float>(gift.CurrentPrice);
+    }
+    for (const FireWorkPack& pack : kFireWorkPacks) {
+        if (productId == pack.id) return static_cast<float>(pack.yuan);
     }
     return 0;
 }

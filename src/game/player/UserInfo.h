@@ -155,8 +155,18 @@ public:
     // Marks the state as worth saving on a pause, or as not.
     static void Save() { IsSave = true; }
     static void SaveNot() { IsSave = false; }
-    // Writes every part. Some events also start an upload.
-    static void SaveNow(std::string_view event = {});
+    // Writes every part. Some events also start an upload. True when the parts are on disk; false when the
+    // disk refused them, a save was already running, or saves are held.
+    static bool SaveNow(std::string_view event = {});
+    // While one lives, whole saves wait: a delivery that grants in several steps writes them in one save of
+    // its own, with the record of its order, once it has let go.
+    class SavesHeld {
+    public:
+        SavesHeld();
+        ~SavesHeld();
+        SavesHeld(const SavesHeld&) = delete;
+        SavesHeld& operator=(const SavesHeld&) = delete;
+    };
     // Writes the main part. True when the event has started an upload, whose outcome `onUpload` then gets;
     // without a server id there is neither, and the save version stays.
     bool SaveMain(std::string_view event, Callback<UpState> onUpload = {});
@@ -431,7 +441,8 @@ private:
     void RefundUnsettledCharges();
     void InitEquipSetting();
     void RemoveDuplicateData();
-    void _SaveX(std::string_view event);
+    bool _SaveX(std::string_view event);
+    int m_saveHolds = 0;
     void _CheckAndroidSpace();
     bool _SaveMain(std::string_view event, Callback<UpState> onUpload, SaveFile::Set* set);
     // With a set, the part waits for it.

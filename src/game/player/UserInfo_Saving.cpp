@@ -378,16 +378,29 @@ bool UserInfo::_SaveMain(std::string_view event, Callback<UpState> onUpload, Sav
     return true;
 }
 
-void UserInfo::SaveNow(std::string_view event) {
-    Instance()._SaveX(event);
+bool UserInfo::SaveNow(std::string_view event) {
+    return Instance()._SaveX(event);
 }
 
-void UserInfo::_SaveX(std::string_view event) {
+UserInfo::SavesHeld::SavesHeld() {
+    ++Instance().m_saveHolds;
+}
+
+UserInfo::SavesHeld::~SavesHeld() {
+    --Instance().m_saveHolds;
+}
+
+bool UserInfo::_SaveX(std::string_view event) {
     _CheckAndroidSpace();
+    if (m_saveHolds > 0) {
+        Save();  // the holder writes one whole save when it lets go
+        return false;
+    }
     if (_bOnSaving) {
         if (event != "Expchange") ExEvt(fmt::format("Save Repeat-{}", event));
-        return;
+        return false;
     }
+    bool committed = false;
     {
         const ScopedFlag saving(_bOnSaving);
         SaveFile::Set set;
@@ -395,7 +408,8 @@ void UserInfo::_SaveX(std::string_view event) {
         for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd, &set);
         WritePart(kSetPart, m_settingsLoaded, &set);
         WriteVersion(set);
-        if (set.Commit()) {
+        committed = set.Commit();
+        if (committed) {
             m_aquaWaiting = false;
         } else {
             ExEvt("Save-kept the old files");
@@ -407,6 +421,7 @@ void UserInfo::_SaveX(std::string_view event) {
         }
     }
     GoUtil::CheckSaveExData();
+    return committed;
 }
 
 void UserInfo::SaveX_Aqua() {

@@ -1,6 +1,7 @@
 // The fishing simulation's reports, the test switches' settings file and the test fish choice.
 
 #include <fstream>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -144,6 +145,33 @@ TEST_F(DevTools, TheChosenFishIsRolledOnlyWithTheBetaSwitch) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(roll(), chosen);
     DevSwitch::Set("betafish", false);
     TestFishForTopBar::bEnhanceTestFishId = false;
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// What a designer runs after editing the fish tables: ten thousand casts at the ninth place of a late save.
+TEST(Simulation, TenThousandCastsAtTheNinthPlaceWriteTheirReportsAndLeaveTheSaveAsItWas) {
+    Pilot pilot({.save = PreparedSave::Named("late")});
+    pilot.Run("gofishing 9");
+    const auto files = [] {
+        std::map<std::string, std::string> read;
+        for (const auto& entry : std::filesystem::directory_iterator(UserInfo::RootPath()))
+            read[entry.path().filename().string()] = Files::Read(entry.path()).value_or("");
+        return read;
+    };
+    const auto before = files();
+    std::ostringstream out;
+    pilot.Run("simulate 10000", out);
+    EXPECT_THAT(out.str(), testing::HasSubstr("simulated 10000 casts"));
+    EXPECT_EQ(files(), before);
+    EXPECT_EQ(CSVOperation::ReadCSV(TestFishingData::Folder() / "10000--1.csv").size(), 10001);
+    const CSVOperation::Rows stars = CSVOperation::ReadCSV(TestFishingData::Folder() / "10000-星级.csv");
+    ASSERT_EQ(stars.size(), 2);
+    EXPECT_GT(std::stoll(stars[1][5]), 0);
 }
 
 }  // namespace

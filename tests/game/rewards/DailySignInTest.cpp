@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/rewards/DailySignIn.h"
 #include "game/rewards/windows/ViewTiny_CompenAtion.h"
 #include "game/support/TestPlayer.h"
@@ -38,6 +39,26 @@ TEST(DailySignIn, EachBandPaysItsOwnDaysAndTheCycleStartsAgainAfterSeven) {
     EXPECT_EQ(data.Gold(), gold + 1600 + 3200);
     TestPlayer::Restart();
     EXPECT_EQ(UserInfo::UserData().m_iSignKeeypDay, 1);
+}
+
+// A day whose prize is experience pays it.
+TEST(DailySignIn, AnExperienceDayPaysExperience) {
+    TestPlayer player;
+    SaveData_UserInfo& data = player.data;
+    data.SetLevel(10);
+    SignData* first = nullptr;
+    for (const auto& row : GameData::ListSign) {
+        if (row->m_Level == 1 && row->m_iDay == 1) first = const_cast<SignData*>(row);
+    }
+    ASSERT_TRUE(first);
+    const SignData kept = *first;
+    first->m_RewardId = "Ie_exp_01";
+    first->m_RewardCount = 30;
+    data.m_iSignKeeypDay = 0;
+    const int exp = data.Exp();
+    EXPECT_EQ(DailySignIn::RewardItem({2027, 3, 1, 9, 0, 0}), DailySignIn::Outcome::Paid);
+    EXPECT_EQ(data.Exp(), exp + 30);
+    *first = kept;
 }
 
 TEST(DailySignIn, OnlyAClockSetBackToAnEarlierDateStartsTheCycleAgain) {

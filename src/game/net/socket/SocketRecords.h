@@ -7,6 +7,7 @@
 
 #include "engine/io/JsonRecord.h"
 #include "game/foundation/JSONObject.h"
+#include "game/shell/resources/update/FileOperation.h"
 
 namespace nv {
 
@@ -37,29 +38,6 @@ struct ConfirmRequest {
     std::string exchangeCode;
     int giftId = 0;
     JSON_FIELDS(exchangeCode, giftId)
-};
-
-// A reply record that reads itself from the game's own JSON value.
-class WexoResRep {
-public:
-    virtual ~WexoResRep() = default;
-    virtual void Read(const JSONObject& /*json*/) {}
-};
-
-enum class FileType { FishPatches, FishTexture, FileList, FileListMD5, IsFileDownFinish, APK };
-
-class PS0002DownFile : public WexoResRep {
-public:
-    std::string name;
-    std::string url;
-    std::string md5;  // in hexadecimal
-    int size = 0;
-    FileType fileType = FileType::FishPatches;
-
-    // Missing members read as the empty text and 0.
-    void Read(const JSONObject& json) override;
-    // What follows the last '/'; all of it without one.
-    static std::string _GetFileName(const std::string& url);
 };
 
 }  // namespace nv

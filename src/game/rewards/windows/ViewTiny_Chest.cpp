@@ -125,13 +125,17 @@ void ViewTiny_Chest::ShowRing(bool isAlphaHide) {
         for (const Ref<ChestItemGoBase>& card : m_listGoItem) card->AlphaHideTime();
     }
     m_fSpeed = kShownSpeed;
+    RoleValueCtrl::ChestEffectCtrl(true);
     m_texNPC_Light->SetAlpha(kLightHidden);
     m_texNPC_Light->GetNode().SetLocalScale(1);
 }
 
+// The top bar's sparkles of the chests draw over every panel, so they go with the ring while a popup covers
+// it.
 void ViewTiny_Chest::Hide3DCamera() {
     if (_UI3DCamera) _UI3DCamera->depth = kCameraHidden;
     if (m_3D) m_3D->SetActive(false);
+    RoleValueCtrl::ChestEffectCtrl(false);
 }
 
 void ViewTiny_Chest::TryMark() {

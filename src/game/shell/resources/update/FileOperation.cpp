@@ -4,6 +4,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
+#include "game/foundation/JSONObject.h"
 #include "game/player/DataProtect.h"
 
 namespace nv {
@@ -98,6 +99,19 @@ std::vector<PS0002DownFile> CheckListFiles::CreateFileList_FromPacket(std::strin
     comparison.FuncCompare = &stFileName::bLocal;
     comparison.Compare(strPacket, strLocal, true);
     return comparison.m_ListDownFiles;
+}
+
+void PS0002DownFile::Read(const JSONObject& json) {
+    url = json["url"].str();
+    name = _GetFileName(url);
+    md5 = json["md5"].str();
+    size = json["size"].i();
+    fileType = FileType::FishPatches;
+}
+
+std::string PS0002DownFile::_GetFileName(const std::string& url) {
+    const size_t slash = url.rfind('/');
+    return slash == std::string::npos ? url : url.substr(slash + 1);
 }
 
 }  // namespace nv

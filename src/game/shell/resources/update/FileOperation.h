@@ -35,13 +35,20 @@ std::optional<std::string> GetFileMD5Content(const std::string& strFile);
 
 }  // namespace FileOperation
 
-// One file to fetch.
+class JSONObject;
+
+// One file to fetch. The socket's download notice describes files in the same record.
 struct PS0002DownFile {
     std::string name;
     std::string url;
     std::string md5;
     int size = 0;
     FileType fileType = FileType::FishPatches;
+
+    // From a notice's JSON: missing members read as "" and 0.
+    void Read(const JSONObject& json);
+    // What follows the last '/'; all of it without one.
+    static std::string _GetFileName(const std::string& url);
 };
 
 // Sorts a full list into the files that the device has, and those that it should fetch.
