@@ -22,6 +22,17 @@ TEST(GameClock, CountsFromWhenTheTimeWasStored) {
     EXPECT_EQ(GameEntryTime::GetTimeNow(), "2027-03-02 00:00:00");
 }
 
+// Frames that do not divide a second leave their rest to the next one, so the competition's clock keeps time.
+TEST(GameClock, TheCompetitionsClockCarriesTheRestOfEachSecond) {
+    TestPlayer player;
+    const Ref<Node> clock = Node::Create("clock");
+    clock->AddComponent<GameEntryTime>();
+    player.user.m_strGameTime = "2027-03-01 12:00:00";
+    RunSeconds(60.5f);
+    EXPECT_EQ(player.user.m_strGameTime, "2027-03-01 12:01:01") << "the first step comes in the first frame";
+    clock->Destroy();
+}
+
 TEST(NewYearTasks, LastADay) {
     TestPlayer player;
     XinChunCommon::InitXinChunActivity();
