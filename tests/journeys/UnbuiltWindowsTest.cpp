@@ -1,8 +1,7 @@
-// The buttons that lead to features still to be built. Each must act as if its window had closed at once:
-// input free, the top bar back in its place, no popup left over, and nothing charged.
+// The buttons that lead to nothing, as the shipped game has them. Each must act as if its window had closed
+// at once: input free, the top bar back in its place, no popup left over, and nothing charged.
 
 #include <algorithm>
-#include <initializer_list>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -10,18 +9,11 @@
 
 #include <gmock/gmock.h>
 
-#include "engine/ui/HitTest.h"
-#include "engine/ui/Sprite.h"
-#include "game/fishing_ui/ViewInner_InGameAction.h"
-#include "game/items/windows/BagList.h"
-#include "game/items/windows/ViewItem_Store.h"
-#include "game/items/windows/ViewTiny_Bag.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
-#include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -34,44 +26,6 @@ auto Holdings() {
     const SaveData_UserInfo& data = UserInfo::UserData();
     return std::tuple(data.Gold(), data.Jewel(), data.Energy(), data.BoxKey_Copper(), data.m_listProp.size(),
                       data.m_listCouponData.size());
-}
-
-class UnbuiltWindows : public testing::Test {
-protected:
-    // `atHome`: the top bar shows the home layout; else that of the water.
-    void ExpectAtRest(const std::string& after, bool atHome) {
-        SCOPED_TRACE("after " + after);
-        pilot.Wait(1);
-        EXPECT_FALSE(ViewMask::IsLock());
-        EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);
-        EXPECT_EQ(Holdings(), before);
-        if (atHome) {
-            EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
-            EXPECT_TRUE(Sight::PointToPress("withHead/avatar"));
-            EXPECT_TRUE(Sight::PointToPress("goFishing"));
-        } else {
-            EXPECT_TRUE(ViewInner_CommonTop::IsInGame());
-            EXPECT_TRUE(Sight::PointToPress("withBack/back"));
-            EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
-        }
-    }
-
-    void TapEach(std::initializer_list<const char*> paths, bool atHome) {
-        for (const char* path : paths) {
-            pilot.Tap(path);
-            ExpectAtRest(path, atHome);
-        }
-    }
-
-    Pilot pilot{{.save = PreparedSave::Named("rich")}};
-    decltype(Holdings()) before;
-};
-
-TEST_F(UnbuiltWindows, TheHomeButtonsThatLeadToThemLeaveTheHomeScreenAsItWas) {
-    pilot.Run("home\nwait 1");
-    before = Holdings();
-
-    pilot.Run("gofishing\nfish 1");
 }
 
 // The account's lines of the settings serve Chinese players only.
