@@ -41,8 +41,8 @@ enum class Field {
     PlayerJewels,
     SocketUserId,  // the socket channel's user id, a number
     AddCash,       // the jewels that the attempt adds
-    PayCode,       // the spec's code table at the pay point; its test column in a test build
-    WxCode,        // the spec's second code table at the pay point
+    PayCode,       // the description's code table at the pay point; its test column in a test build
+    WxCode,        // the description's second code table at the pay point
     VivoAmount,    // the vivo order's amount text
     VivoSignature,
     VivoOrderId,
@@ -78,7 +78,7 @@ enum class Guard {
 
 struct CallSpec {
     std::string_view name;  // "pay", "login", "exit", or the store's own word
-    std::string_view op;    // after the spec's prefix and a full stop
+    std::string_view op;    // after the description's prefix and a full stop
     bool synchronous = false;
     std::span<const Element> elements{};
     bool oneObject = false;  // the list holds one object whose members are the elements
@@ -136,9 +136,9 @@ struct ChannelSpec {
 
 // Every spec, the live stores' and the dormant ones'.
 std::span<const ChannelSpec* const> AllSpecs();
-// The spec of a channel value, or null.
+// The description of a channel value, or null.
 const ChannelSpec* SpecFor(PayType_Online channel);
-// The spec of a class name, or null.
+// The description of a class name, or null.
 const ChannelSpec* SpecNamed(std::string_view className);
 
 }  // namespace nv::channels

@@ -9,15 +9,16 @@
 
 namespace nv::channels {
 
-// A channel plugin that its spec describes: it registers the spec's answer paths, builds each call's list in
-// the spec's order and money form, and hands each answer to the callback stored for it, mapped as the spec
-// says. A stored callback stays until the next call replaces it, so a second answer to a path reaches the
-// same callback again.
+// A channel plugin that its description sets out: it registers the description's answer paths, builds each
+// call's list in the description's order and money form, and hands each answer to the callback stored for it,
+// mapped as the description says. A stored callback stays until the next call replaces it, so a second answer
+// to a path reaches the same callback again.
 class TablePlugin : public ChannelPlugin {
 public:
     TablePlugin(const ChannelSpec& spec, AndroidPluginSdk& bridge);
 
-    // Registers the spec's answer paths on the bridge, in order, and logs in if the store wants it at once.
+    // Registers the description's answer paths on the bridge, in order, and logs in if the store wants it at
+    // once.
     virtual void RegistCallback();
 
     void Pay(const PayAttr& attr, Answer callback) override;
@@ -28,7 +29,7 @@ public:
     void ExitAnswered(Answer callback);
     void UploadInfo(std::string_view type) override;
 
-    // Any call of the spec, by its name. False if it has none, or if building or sending it failed.
+    // Any call of the description, by its name. False if it has none, or if building or sending it failed.
     bool Call(std::string_view name, Answer callback = {}, const PayAttr* attr = nullptr,
               std::string_view argument = {});
 
