@@ -5,6 +5,7 @@
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
+#include <atomic>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -95,6 +96,7 @@ public:
         m_server.init_asio();
         m_server.set_reuse_addr(true);
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
+            if (m_down) return CloseOnThisThread(hdl);
             const std::lock_guard lock(m_mutex);
             m_sessions[hdl];
         });
@@ -111,10 +113,11 @@ public:
     }
 
     ~SocketService() override {
+        // The endpoint's own thread is stopped first, so that nothing runs on it while it stops listening.
         m_server.stop_perpetual();
-        StopListening();
         m_server.stop();
         if (m_thread.joinable()) m_thread.join();
+        StopListening();
     }
 
     void AddRoutes(Routes& routes) override {
@@ -123,15 +126,20 @@ public:
         });
     }
 
-    void SetReachable(bool reachable) override {
-        if (reachable) {
-            Listen();
-        } else {
-            StopListening();
-        }
-    }
+    // The endpoint is touched only on its own thread, so a network that drops out is played there: while
+    // down, each connection is closed at its next event, and a new one at once.
+    void SetReachable(bool reachable) override { m_down = !reachable; }
 
 private:
+    void CloseOnThisThread(websocketpp::connection_hdl hdl) {
+        websocketpp::lib::error_code ignored;
+        {
+            const std::lock_guard lock(m_mutex);
+            m_sessions.erase(hdl);
+        }
+        m_server.close(hdl, websocketpp::close::status::going_away, "", ignored);
+    }
+
     void Listen() {
         websocketpp::lib::error_code error;
         m_server.listen(
@@ -156,6 +164,7 @@ private:
     }
 
     void OnMessage(websocketpp::connection_hdl hdl, const std::string& bytes) {
+        if (m_down) return CloseOnThisThread(hdl);
         if (bytes.size() < 2) return;
         const std::lock_guard lock(m_mutex);
         const auto found = m_sessions.find(hdl);
@@ -273,6 +282,7 @@ private:
     std::thread m_thread;
     int m_port = 0;
 
+    std::atomic<bool> m_down = false;
     std::mutex m_mutex;
     std::map<websocketpp::connection_hdl, Session, std::owner_less<websocketpp::connection_hdl>> m_sessions;
     std::set<std::pair<int64_t, std::string>> m_used;
