@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/items/PropCommon.h"
 #include "game/items/windows/ItemWindows.h"
@@ -186,6 +187,15 @@ void GiftPackWindow::GrantContents() {
                         .m_strItemId = item.m_strPropID});
     }
     UserInfo::Save();
+}
+
+void GiftPackWindow::RefreshGiftButtons() {
+    if (UISceneManager::IsInGame()) {
+        ViewInner_InGameAction::Refresh(true);
+        ViewInner_InGameAction::Instance()->UpdateGiftState();
+    } else if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) {
+        UI_HouseMenu::Instance->GiftRefresh();
+    }
 }
 
 }  // namespace nv

@@ -33,6 +33,8 @@ public:
 
     // The name of a place, as the statistics send it.
     static std::string PlaceName(GiftStatisPlace place);
+    // After a pack is bought: the gift buttons where the player stands, at the water or at home.
+    static void RefreshGiftButtons();
     // Whether the player has bought a special repair, which shows rods upgraded.
     static bool HasSpecialRepairs();
     // The row's content, from the catalogue of its kind; none for an empty or unknown id.

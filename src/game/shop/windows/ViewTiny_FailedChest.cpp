@@ -237,12 +237,7 @@ void ViewTiny_FailedChest::End(bool& fromCallBoard) {
     bBuySuccess = true;
     fromCallBoard = bFromCallBoard;
     UserInfo::UserData().m_bGiftBuy_GameFail_1 = true;
-    if (UISceneManager::IsInGame()) {
-        ViewInner_InGameAction::Refresh(true);
-        ViewInner_InGameAction::Instance()->UpdateGiftState();
-    } else if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) {
-        UI_HouseMenu::Instance->GiftRefresh();
-    }
+    RefreshGiftButtons();
     if (SingleView<ViewTiny_FailedChest>::IsLifeOn()) SingleView<ViewTiny_FailedChest>::Instance()->Close();
     UserInfo::SaveNow("");
     UserInfo::Instance().firstInGame = false;

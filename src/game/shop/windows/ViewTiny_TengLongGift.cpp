@@ -152,12 +152,7 @@ void ViewTiny_TengLongGift::End(bool& fromCallBoard, const std::string&) {
     bBuySuccess = true;
     fromCallBoard = bFromCallBoard;
     UserInfo::UserData().m_bTengLongGift = true;
-    if (UISceneManager::IsInGame()) {
-        ViewInner_InGameAction::Refresh(true);
-        ViewInner_InGameAction::Instance()->UpdateGiftState();
-    } else if (UISceneManager::IsInMain() && UI_HouseMenu::Instance) {
-        UI_HouseMenu::Instance->GiftRefresh();
-    }
+    RefreshGiftButtons();
     if (SingleView<ViewTiny_TengLongGift>::IsLifeOn()) SingleView<ViewTiny_TengLongGift>::Instance()->Close();
     UserInfo::SaveNow("");
     UserInfo::Instance().firstInGame = false;
