@@ -53,7 +53,9 @@ TEST(Balance, AFreePlayerCollectsItsDailyGiftsOnceADay) {
 
     career.CollectAtHome();
     const auto& gains = career.GainsBySource();
-    const auto times = [&](const char* source) { return gains.contains(source) ? gains.at(source).times : 0; };
+    const auto times = [&](const char* source) {
+        return gains.contains(source) ? gains.at(source).times : 0;
+    };
     EXPECT_EQ(times("energy_gift"), 1) << report.str();
     EXPECT_EQ(times("signin7"), 1);
     EXPECT_EQ(times("wheel"), 1);

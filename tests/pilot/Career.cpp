@@ -629,8 +629,8 @@ void Career::TidyTheBag() {
         const bool isGear = type == PropType::PT_Rod || type == PropType::PT_Reel ||
                             type == PropType::PT_Line || type == PropType::PT_Lure ||
                             PropCommon::IsPT_Drug(type, item.m_strPropID);
-        if (item.m_nPropUID > 0 && isGear && !IsEquipped(item.m_nPropUID) && item.m_strPropID != kEnergyBottle &&
-            item.m_strPropID != RunningEquipQuest())
+        if (item.m_nPropUID > 0 && isGear && !IsEquipped(item.m_nPropUID) &&
+            item.m_strPropID != kEnergyBottle && item.m_strPropID != RunningEquipQuest())
             spare.push_back(item.m_nPropUID);
     }
     for (const int64_t uid : spare) {

@@ -6,9 +6,9 @@
 #include <fmt/format.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/ui/HitTest.h"
 #include "game/activities/windows/ActivityItem.h"
 #include "game/activities/windows/ViewTiny_Activity.h"
-#include "engine/ui/HitTest.h"
 #include "game/items/PropCommon.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
@@ -75,7 +75,8 @@ void Career::PrintGains() {
     }
     m_out << fmt::format("energy_spent {}\n", m_energySpent);
     if (m_startTicks != 0) {
-        const double days = static_cast<double>(DateTime::Now().Ticks() - m_startTicks) / TimeSpan::kTicksPerDay;
+        const double days =
+            static_cast<double>(DateTime::Now().Ticks() - m_startTicks) / TimeSpan::kTicksPerDay;
         m_out << fmt::format("days {:.1f}\n", days);
     }
 }
@@ -143,7 +144,8 @@ void Career::TurnTheWheel() {
     const Ref<ViewTiny_Activity> list = SingleView<ViewTiny_Activity>::Instance();
     Ref<Node> card;
     for (const Ref<ActivityItem>& item : list->GetNode().GetComponentsInChildren<ActivityItem>()) {
-        if (item->Data().returnenum == ActivityAction::FortuneWheel) card = item->GetNode().FindDescendant("card");
+        if (item->Data().returnenum == ActivityAction::FortuneWheel)
+            card = item->GetNode().FindDescendant("card");
     }
     const std::optional<Rect> rect = card ? ScreenRect(*card) : std::nullopt;
     if (rect) {
@@ -233,7 +235,8 @@ void Career::ClaimThePaidTotal() {
 bool Career::DrinkEnergy() {
     if (Wealth::Now().bottles == 0) return false;
     const int place = Place();
-    m_out << fmt::format("# drink {} bottles of energy at level {}\n", Wealth::Now().bottles, Player().Level());
+    m_out << fmt::format("# drink {} bottles of energy at level {}\n", Wealth::Now().bottles,
+                         Player().Level());
     GoHome();
     OpenBag();
     ToBag({"tabs/items", nullptr});
