@@ -54,7 +54,8 @@ struct Wealth {
     int64_t keys = 0;     // of the copper chest
     int64_t bottles = 0;  // of energy, 15 each
     int64_t items = 0;    // pieces in the bag besides the bottles; a rod or a reel counts one
-    // What the items in the bag would cost in the shop, in gold or, for what sells only for jewels, in jewels.
+    // What the items in the bag would cost in the shop, in gold or, for what sells only for jewels, in
+    // jewels.
     int64_t itemGold = 0;
     int64_t itemJewels = 0;
 

@@ -85,10 +85,11 @@ void Career::Credit(const std::string& source, const Wealth& before, const std::
 
 void Career::PrintGains() {
     for (const auto& [source, gains] : m_gains) {
-        m_out << fmt::format("gains {} gold {} jewels {} energy {} keys {} items {} times {} item_gold {} "
-                             "item_jewels {}\n",
-                             source, gains.gold, gains.jewels, gains.energy, gains.keys, gains.items, gains.times,
-                             gains.itemGold, gains.itemJewels);
+        m_out << fmt::format(
+            "gains {} gold {} jewels {} energy {} keys {} items {} times {} item_gold {} "
+            "item_jewels {}\n",
+            source, gains.gold, gains.jewels, gains.energy, gains.keys, gains.items, gains.times,
+            gains.itemGold, gains.itemJewels);
     }
     m_out << fmt::format("energy_spent {}\n", m_energySpent);
     if (m_startTicks != 0) {
