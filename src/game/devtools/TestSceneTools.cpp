@@ -91,6 +91,7 @@ Routine Test_KillOrder::Wait() {
 
 // The scene's hit area "drag" hears the finger for it.
 void TestAroundUpdate::OnCreate() {
+    if (!m_tmAround) m_tmAround = GetNode();
     if (const Ref<Node> area = Scene::Find("drag")) {
         if (const auto hits = area->GetComponent<HitArea>())
             hits->onDrag.Add(this, [this](Vec2 delta) { OnDrag(delta.x); });
@@ -99,7 +100,7 @@ void TestAroundUpdate::OnCreate() {
 
 void TestAroundUpdate::OnDrag(float deltaX) {
     if (std::fabs(deltaX) < kLeastDrag || m_bTurning) return;
-    m_target = GetNode().LocalEuler();
+    m_target = m_tmAround->LocalEuler();
     m_target.y += deltaX > 0 ? -kStep : kStep;
     m_bTurning = true;
 }
@@ -107,10 +108,10 @@ void TestAroundUpdate::OnDrag(float deltaX) {
 void TestAroundUpdate::OnUpdate() {
     if (!m_bTurning) return;
     const Quat target = Euler(m_target);
-    GetNode().SetLocalRotation(Lerp(GetNode().LocalRotation(), target, Time::Delta() * m_rotSpeed));
-    const float gap = std::fabs(std::remainder(GetNode().LocalEuler().y - ToEuler(target).y, 360.0f));
+    m_tmAround->SetLocalRotation(Lerp(m_tmAround->LocalRotation(), target, Time::Delta() * m_rotSpeed));
+    const float gap = std::fabs(std::remainder(m_tmAround->LocalEuler().y - ToEuler(target).y, 360.0f));
     if (gap < 0.0001f) {
-        GetNode().SetLocalRotation(target);
+        m_tmAround->SetLocalRotation(target);
         m_bTurning = false;
     }
 }

@@ -58,6 +58,8 @@ public:
     bool IsTurning() const { return m_bTurning; }
     float TargetYaw() const { return m_target.y; }
 
+    Ref<Node> m_tmAround;  // what turns: its own node unless the scene says otherwise
+
 private:
     void OnCreate() override;
     void OnUpdate() override;
