@@ -1,7 +1,7 @@
-// Every tour of tests/tour, played through the pilot in English and in Chinese: each presses the buttons of a group
-// of windows one after another, so a button that leads to no window, a window that stalls, a label that overflows
-// or lacks a glyph, or a text left untranslated fails its run. scripts/tour plays the same scripts in every screen
-// shape and keeps their pictures for looking at.
+// Every tour of tests/tour, played through the pilot in English and in Chinese: each presses the buttons of a
+// group of windows one after another, so a button that leads to no window, a window that stalls, a label that
+// overflows or lacks a glyph, or a text left untranslated fails its run. scripts/tour plays the same scripts
+// in every screen shape and keeps their pictures for looking at.
 
 #include <algorithm>
 #include <filesystem>
@@ -67,8 +67,8 @@ TEST_P(TourTest, PlaysThroughWithoutAFault) {
 
     const TemporaryFolder folder;
     fs::current_path(folder.Path());  // where its shots go
-    std::vector<std::string> arguments{"--data-dir", (folder.Path() / "data").string(), "--language", tour.language,
-                                       "--size", "640x1136"};
+    std::vector<std::string> arguments{
+        "--data-dir", (folder.Path() / "data").string(), "--language", tour.language, "--size", "640x1136"};
     for (std::string& option : Options(script.str())) arguments.push_back(std::move(option));
     const PilotRun run = PilotRun::Of(arguments, script.str());
     EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
