@@ -50,6 +50,28 @@ INSTANTIATE_TEST_SUITE_P(Layout, SettingsOnAScreen,
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
+class ChestOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A wider screen is shorter in interface units: the chest goes down with its ring and leaves the title
+// readable.
+TEST_P(ChestOnAScreen, ShowsTheChestBelowItsTitle) {
+    PilotOptions options{.save = PreparedSave::Named("rich")};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ntap toggle\ntap chest\nwait 2");
+    const std::optional<Rect> title = ScreenRect(*Sight::Find("ViewTiny_Chest/**/head/**/text"));
+    const std::optional<Rect> chest = ScreenRect(*Sight::Find("ViewTiny_Chest/**/npc"));
+    ASSERT_TRUE(title && chest);
+    EXPECT_GE(title->Min().y, chest->Max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ChestOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
+                                         std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
 class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
 
 // At noon the free energy stands beside the feedback; no caption of that row may print smaller than another.
