@@ -72,6 +72,26 @@ INSTANTIATE_TEST_SUITE_P(Layout, ChestOnAScreen,
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
+class ChallengeMapInALanguage : public testing::TestWithParam<const char*> {};
+
+// Every chapter's title on the first page of the map stands clear of the plate that names it.
+TEST_P(ChallengeMapInALanguage, KeepsEachTitleOffItsPlate) {
+    PilotOptions options{.save = PreparedSave::Named("late")};
+    options.game.language = GetParam();
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss\ntap challenge\nwait 2");
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        SCOPED_TRACE(chapter);
+        const std::string at = fmt::format("ViewTiny_Challenge/**/chapter{}/", chapter);
+        const std::optional<Rect> title = ScreenRect(*Sight::Find(at + "title"));
+        const std::optional<Rect> plate = ScreenRect(*Sight::Find(at + "sign"));
+        ASSERT_TRUE(title && plate);
+        EXPECT_GE(title->Min().y, plate->Max().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ChallengeMapInALanguage, testing::Values("zh", "en", "id"));
+
 class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
 
 // At noon the free energy stands beside the feedback; no caption of that row may print smaller than another.
