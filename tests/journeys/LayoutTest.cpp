@@ -10,8 +10,10 @@
 
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
@@ -91,6 +93,47 @@ TEST_P(ChallengeMapInALanguage, KeepsEachTitleOffItsPlate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, ChallengeMapInALanguage, testing::Values("zh", "en", "id"));
+
+// The tallest windows of the events and the friends, on the shortest screen in interface units: each shrinks
+// until its title and its bottom are on the screen.
+TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
+    PilotOptions options{.date = DateTime(2027, 2, 6, 10, 0, 0), .save = PreparedSave::Named("late")};
+    options.game.size = {768, 1024};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    options.game.devSwitches = {"Daddy"};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss");
+    const struct {
+        const char* open;
+        const char* sheet;
+        const char* close;
+    } windows[] = {
+        {"tap newYear", "ViewTiny_XinChunActivity/Panel/frame", ""},
+        {"tap Knots", "ViewTiny_ChineseKnotActivity/Panel/frame",
+         "tap ViewTiny_ChineseKnotActivity/**/close"},
+        {"tap Fireworks", "ViewTiny_FireWorkActicity/Panel/frame", "back"},
+        {"tap RedPackets", "ViewTiny_RedpacketActivity/Panel/sheet",
+         "tap ViewTiny_RedpacketActivity/**/close"},
+        {"tap ViewTiny_XinChunActivity/**/close\nwait 1\nrewards wheel",
+         "ViewTiny_FortuneWheel/Panel/second/sheet", "tap ViewTiny_FortuneWheel/**/close"},
+        {"friends", "ViewTiny_Friend/Panel/frame", "tap ViewTiny_Friend/**/close"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.sheet);
+        pilot.Run(std::string(window.open) + "\nwait 1.5");
+        const Ref<Node> sheet = Sight::Find(window.sheet);
+        ASSERT_TRUE(sheet);
+        const std::optional<Rect> frame = ScreenRect(*sheet);
+        const std::optional<Rect> title = ScreenRect(*sheet->Find("title"));
+        ASSERT_TRUE(frame && title);
+        // What passes an edge of the screen is measured up to that edge.
+        EXPECT_LT(title->Max().y, 1024);
+        EXPECT_GT(frame->Min().y, 0);
+        if (*window.close) pilot.Run(std::string(window.close) + "\nwait 1");
+    }
+}
 
 class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
 
