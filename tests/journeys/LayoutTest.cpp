@@ -4,14 +4,17 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
 
@@ -70,8 +73,52 @@ TEST_P(ChestOnAScreen, ShowsTheChestBelowItsTitle) {
 INSTANTIATE_TEST_SUITE_P(Layout, ChestOnAScreen,
                          testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
                                          std::pair{768, 1024}),
+class ActionListOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Unfolded at the water, the list's column reaches up the left edge, over the offers on a short screen: these
+// fade and take no tap while it is out, and come back when it folds.
+TEST_P(ActionListOnAScreen, LeavesNoOfferShowingOrTappableUnderItsColumn) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    options.save = PreparedSave::Named("level7");
+    options.date = {2027, 3, 1, 12, 30, 0};  // the free energy is offered at noon
+    Pilot pilot(options);
+    pilot.Run("home\ngofishing 2\nwait 1");
+    const Ref<Node> bar = Sight::Find("ViewInner_InGameAction");
+    ASSERT_TRUE(bar);
+    std::vector<std::pair<Ref<Node>, Rect>> offers;
+    for (const char* offer : {"energyGift", "tengLongGift"}) {
+        const std::optional<Rect> rect = ScreenRect(*Sight::Find(offer));
+        ASSERT_TRUE(rect) << offer;
+        offers.emplace_back(bar->FindDescendant(offer), *rect);
+    }
+
+    pilot.Run("tap list\nwait 1.5");
+    int covered = 0;
+    for (const char* button : {"column/aquarium", "column/bag", "column/chests"}) {
+        const std::optional<Rect> rect = ScreenRect(*Sight::Find(button));
+        ASSERT_TRUE(rect) << button;
+        for (const auto& [offer, where] : offers) {
+            if (!Overlap(where, *rect)) continue;
+            ++covered;
+            EXPECT_FALSE(ScreenRect(*offer)) << offer->Name() << " shows or takes a tap under " << button;
+        }
+    }
+    if (GetParam().second * 640 < 1136 * GetParam().first) EXPECT_GT(covered, 0);  // a short screen
+
+    pilot.Run("tap list\nwait 1.5");
+    EXPECT_TRUE(Sight::PointToPress("energyGift"));
+    EXPECT_TRUE(Sight::PointToPress("tengLongGift"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ActionListOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 960}, std::pair{768, 1024}),
                          [](const auto& info) {
-                             return fmt::format("{}x{}", info.param.first, info.param.second);
+    return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
 class ChallengeMapInALanguage : public testing::TestWithParam<const char*> {};
@@ -157,9 +204,9 @@ TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSize) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage, testing::Values("zh", "zh-Hant", "en", "id"),
                          [](const auto& info) {
-                             std::string name = info.param;
-                             std::erase(name, '-');
-                             return name;
+    std::string name = info.param;
+    std::erase(name, '-');
+    return name;
                          });
 
 }  // namespace
