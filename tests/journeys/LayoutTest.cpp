@@ -73,6 +73,10 @@ TEST_P(ChestOnAScreen, ShowsTheChestBelowItsTitle) {
 INSTANTIATE_TEST_SUITE_P(Layout, ChestOnAScreen,
                          testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
                                          std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
 class ActionListOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
 bool Overlap(const Rect& a, const Rect& b) {
@@ -118,7 +122,7 @@ TEST_P(ActionListOnAScreen, LeavesNoOfferShowingOrTappableUnderItsColumn) {
 INSTANTIATE_TEST_SUITE_P(Layout, ActionListOnAScreen,
                          testing::Values(std::pair{640, 1136}, std::pair{640, 960}, std::pair{768, 1024}),
                          [](const auto& info) {
-    return fmt::format("{}x{}", info.param.first, info.param.second);
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
 class ChallengeMapInALanguage : public testing::TestWithParam<const char*> {};
@@ -204,9 +208,9 @@ TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSize) {
 
 INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage, testing::Values("zh", "zh-Hant", "en", "id"),
                          [](const auto& info) {
-    std::string name = info.param;
-    std::erase(name, '-');
-    return name;
+                             std::string name = info.param;
+                             std::erase(name, '-');
+                             return name;
                          });
 
 }  // namespace
