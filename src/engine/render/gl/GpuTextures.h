@@ -20,6 +20,8 @@ public:
     // Null binds white.
     void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
     GLuint FramebufferOf(const RenderTexture& texture);
+    // Uploads a picture that has no current copy, ahead of the frame's first draw.
+    void Prepare(const Texture& texture);
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
 
