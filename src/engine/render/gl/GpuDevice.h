@@ -22,6 +22,9 @@ public:
     GpuDevice& operator=(const GpuDevice&) = delete;
     ~GpuDevice();
 
+    // For a window that is played in, before its first frame: has the driver compile now what it would
+    // otherwise compile in the middle of a frame.
+    void PrepareForPlay() { m_textures.PrepareEveryShape(); }
     // Waits for the frame before to be drawn first, so that the driver never holds the work of several
     // frames.
     void DrawFrame(std::span<const DrawList> lists);

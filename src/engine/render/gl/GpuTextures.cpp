@@ -135,6 +135,22 @@ void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
     glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
 }
 
+void GpuTextures::PrepareEveryShape() {
+    // Large enough for as many levels as any larger picture has.
+    constexpr int kPowerOfTwo = 16;
+    constexpr int kOther = 12;
+    for (const int width : {kPowerOfTwo, kOther}) {
+        for (const int height : {kPowerOfTwo, kOther}) {
+            const GlTexture texture;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            const int levels = LevelsOf(width, height);
+            Allocate(GL_RGBA8, width, height, levels);
+            MakeSmallerLevels(levels);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
 void GpuTextures::Prepare(const Texture& texture) {
     if (IsCurrent(texture)) return;
     glActiveTexture(GL_TEXTURE0);
