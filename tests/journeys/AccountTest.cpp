@@ -3,11 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/io/Files.h"
 #include "game/net/CloudFile.h"
 #include "game/net/PhonePlugin.h"
 #include "game/net/ThirdUser.h"
 #include "game/net/windows/PhoneCheckWindow.h"
+#include "game/platform/SMSSDK.h"
 #include "game/player/LocalFile.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ClickDad.h"
@@ -139,6 +141,35 @@ TEST(Account, TheVerifiedNumberIsTheOneThatTheServiceAnsweredWith) {
          {"", "{}", R"({"Phone":""})", R"({"Phone":"139"})", "Phone", R"({"Phone":13912345678})"}) {
         EXPECT_EQ(PhoneCheckWindow::ParsingJson(odd), "") << odd;
     }
+}
+
+// Each window registers itself with the SMS service as it is made. A result goes to the window that asked
+// for it; one that asked and was replaced before the answer came, and one that never asked, hear nothing.
+TEST(Account, AnSmsResultReachesOnlyTheWindowThatAskedForIt) {
+    const TemporaryFolder data;
+    Pilot pilot(InChinese(data));
+    pilot.Run("home");
+    std::vector<std::string> heardByFirst, heardBySecond;
+    const auto handler = [](std::vector<std::string>& heard) {
+        return SMSSDK::Handler{
+            .onComplete = [&heard](int action,
+                                   const std::string&) { heard.push_back(Format("ok {0}", action)); },
+            .onError = [&heard](int action,
+                                const std::string&) { heard.push_back(Format("failed {0}", action)); }};
+    };
+    SMSSDK& sms = SMSSDK::Instance();
+    sms.setHandler(handler(heardByFirst));
+    sms.getCode(SMSSDK::kTextCode, kNumber, "86");
+    sms.commitCode(kNumber, "86", "0000");
+    sms.setHandler(handler(heardBySecond));  // the other window opens before the answers come
+    pilot.Wait(2);
+    EXPECT_THAT(heardByFirst, testing::IsEmpty());
+    EXPECT_THAT(heardBySecond, testing::IsEmpty());
+
+    sms.commitCode(kNumber, "86", "0000");
+    pilot.Wait(2);
+    EXPECT_THAT(heardBySecond, testing::ElementsAre("failed 2"));
+    EXPECT_THAT(heardByFirst, testing::IsEmpty());
 }
 
 // The server is down when the number goes to it; the next press binds it, and pays once.

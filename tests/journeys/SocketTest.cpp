@@ -1,12 +1,14 @@
 // The socket channel against the stand-in's socket service, with the socket switch on: the binding under the
 // shipped public key, the login, the download notice and a gift code, and a service that goes away.
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "game/foundation/EventManager.h"
 #include "game/net/socket/ClientX.h"
@@ -85,6 +87,30 @@ TEST_F(SocketChannel, AServiceThatGoesAwayCostsNothingAndQuittingDoesNotWait) {
     const auto before = std::chrono::steady_clock::now();
     pilot.reset();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
+}
+
+// A connection that closes takes what it left in the send queue with it, and the next one begins with its
+// binding: a request left over from before never reaches the service ahead of it.
+TEST_F(SocketChannel, AClosedConnectionLeavesNothingQueuedAndTheNextOneBeginsWithItsBinding) {
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    std::atomic<int> early = 0;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("before the binding") != std::string::npos) ++early;
+    });
+    ClientX& client = *NetManager::Instance()->Client();
+    pilot->Run("server down");
+    // The service closes the connection at the first of these; the client does not send the rest.
+    for (int i = 0; i < 200; ++i) client.SendPacket(Packet::Build_CDKFind("FISHCHIPS"));
+    ASSERT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
+    EXPECT_EQ(client.QueuedToSend(), 0);
+
+    client.SendPacket(Packet::Build_CDKFind("FISHCHIPS"));  // while there is no connection
+    pilot->Run("server up");
+    NetManager::Instance()->NetConnectRatio(true);
+    EXPECT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    EXPECT_EQ(early, 0);
+    EXPECT_EQ(client.QueuedToSend(), 0);
+    Log::RemoveListener(listener);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/scene/Frame.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -13,6 +14,18 @@ namespace {
 std::vector<Ref<Component>> enlisted;
 std::vector<Ref<Component>> unstarted;
 double physicsTime = 0;
+
+constexpr int kFramesPerSecond = 60;
+int targetFrameRate = kFramesPerSecond;
+int drawCredit = 0;  // in 60ths of a drawn frame
+bool drawn = true;
+
+// A frame earns the target's share of a drawing, and is drawn once it has earned a whole one.
+void DecideDrawing() {
+    drawCredit += targetFrameRate;
+    drawn = drawCredit >= kFramesPerSecond;
+    if (drawn) drawCredit -= kFramesPerSecond;
+}
 
 std::vector<void (*)()>& StepsOf(Phase phase) {
     static std::map<Phase, std::vector<void (*)()>> steps;
@@ -31,6 +44,7 @@ FrameStep::FrameStep(Phase phase, void (*step)()) {
 
 void Frame::Run(float realDelta, const Action& draw) {
     Time::Advance(realDelta);
+    DecideDrawing();
     while (Time::HasReached(physicsTime + Time::kPhysicsStep)) {
         physicsTime += Time::kPhysicsStep;
         CallHook(&Component::OnPhysicsStep);
@@ -49,7 +63,7 @@ void Frame::Run(float realDelta, const Action& draw) {
     RunPhase(Phase::Layout);
     RunPhase(Phase::Effects);
     RunPhase(Phase::AfterCamera);
-    Guard(nullptr, draw);
+    if (drawn) Guard(nullptr, draw);
 
     Object::DestroyDue();
     Guard(nullptr, &Scene::LoadPending);
@@ -58,6 +72,19 @@ void Frame::Run(float realDelta, const Action& draw) {
         return !component || !(component->m_listed = component->m_live);
     });
     Object::ReleaseDead();
+}
+
+void Frame::SetTargetFrameRate(int framesPerSecond) {
+    targetFrameRate = framesPerSecond <= 0 ? kFramesPerSecond : std::min(framesPerSecond, kFramesPerSecond);
+    drawCredit = 0;
+}
+
+int Frame::TargetFrameRate() {
+    return targetFrameRate;
+}
+
+bool Frame::IsDrawn() {
+    return drawn;
 }
 
 void Frame::SendPause(bool paused) {
@@ -78,6 +105,7 @@ void Frame::Clear() {
     // Components go first, and only then let go of their nodes.
     Object::ReleaseDead();
     Object::ReleaseDead();
+    SetTargetFrameRate(kFramesPerSecond);
 }
 
 void Frame::Enlist(Component& component) {

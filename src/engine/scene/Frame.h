@@ -25,6 +25,14 @@ public:
     // `draw` is empty for a frame that nobody sees; the game cannot tell the difference.
     static void Run(float realDelta = Time::kStep, const Action& draw = {});
 
+    // How many of the sixty frames a second are drawn, as evenly spread as can be: 30 draws every other one,
+    // 45 three in four. Game time still moves by the fixed step each frame, so the game plays the same at any
+    // rate; what changes is only what reaches the screen. 0, or 60 and more, draws every frame (the start).
+    static void SetTargetFrameRate(int framesPerSecond);
+    static int TargetFrameRate();
+    // Whether the target rate draws the frame that is running.
+    static bool IsDrawn();
+
     static void SendPause(bool paused);
     static void SendQuit();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
@@ -16,8 +17,11 @@
 #include "engine/ui/Panel.h"
 #include "engine/ui/ProgressBar.h"
 #include "engine/ui/Widget.h"
+#include "game/devtools/DevGui.h"
+#include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/IView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -87,6 +91,7 @@ Routine Test_KillOrder::Wait() {
 
 // The scene's hit area "drag" hears the finger for it.
 void TestAroundUpdate::OnCreate() {
+    if (!m_tmAround) m_tmAround = GetNode();
     if (const Ref<Node> area = Scene::Find("drag")) {
         if (const auto hits = area->GetComponent<HitArea>())
             hits->onDrag.Add(this, [this](Vec2 delta) { OnDrag(delta.x); });
@@ -95,7 +100,7 @@ void TestAroundUpdate::OnCreate() {
 
 void TestAroundUpdate::OnDrag(float deltaX) {
     if (std::fabs(deltaX) < kLeastDrag || m_bTurning) return;
-    m_target = GetNode().LocalEuler();
+    m_target = m_tmAround->LocalEuler();
     m_target.y += deltaX > 0 ? -kStep : kStep;
     m_bTurning = true;
 }
@@ -103,10 +108,10 @@ void TestAroundUpdate::OnDrag(float deltaX) {
 void TestAroundUpdate::OnUpdate() {
     if (!m_bTurning) return;
     const Quat target = Euler(m_target);
-    GetNode().SetLocalRotation(Lerp(GetNode().LocalRotation(), target, Time::Delta() * m_rotSpeed));
-    const float gap = std::fabs(std::remainder(GetNode().LocalEuler().y - ToEuler(target).y, 360.0f));
+    m_tmAround->SetLocalRotation(Lerp(m_tmAround->LocalRotation(), target, Time::Delta() * m_rotSpeed));
+    const float gap = std::fabs(std::remainder(m_tmAround->LocalEuler().y - ToEuler(target).y, 360.0f));
     if (gap < 0.0001f) {
-        GetNode().SetLocalRotation(target);
+        m_tmAround->SetLocalRotation(target);
         m_bTurning = false;
     }
 }
@@ -312,6 +317,70 @@ void TestRenameFile::Rename() {
         const std::filesystem::path source = SourceFolder() / (std::to_string(kSources[i - 1]) + ".png");
         if (std::filesystem::exists(source)) std::filesystem::copy_file(source, destination, ignored);
     }
+}
+
+}  // namespace nv
+
+namespace nv {
+
+NV_COMPONENT(TestCharge);
+NV_COMPONENT(TestFPSCtrl);
+
+Ref<Node> TestCharge::Create(const std::string& name) {
+    const Ref<Node> window = Instantiate("UI/Charge/" + name, UISceneManager::IViewScene());
+    window->SetLocalPosition(kZero);
+    window->SetLocalScale(kOne);
+    window->SetActive(true);
+    // A window fills itself in as it is brought in.
+    if (const Ref<IView> view = window->GetComponent<IView>()) view->In();
+    return window;
+}
+
+// The buttons wait for the game to load: the windows read the player's save, and the start-up's loading
+// window would cover them.
+void TestCharge::OnUpdate() {
+    const Ref<PreStart> boot = PreStart::Instance();
+    if (!boot || !boot->loadfinish) return;
+    if (!m_bButtons) {
+        m_bButtons = true;
+        const Ref<Node> page = Instantiate("Dev/ChargePage", UISceneManager::IViewScene());
+        m_lblHeld = page->FindDescendant("held")->Find<Label>("value");
+        for (int i = 0; i < static_cast<int>(kWindows.size()); ++i) {
+            const std::string name = kWindows[i];
+            DevGui::Button(name, {200.f + 100 * i, 100, 40, 40}, [name] { Create(name); });
+        }
+    }
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    m_lblHeld->SetText(
+        Format("Energy {0}    Gold {1:n0}    Jewels {2:n0}", player.Energy(), player.Gold(), player.Jewel()));
+}
+
+void TestFPSCtrl::OnStart() {
+    VoiceCtrl_UI::Instance()->LoadSound({});  // the scene's own player, as there is no boot object
+    m_secondStart = Time::RealExact();
+    StartRoutine(BindNextFrame());
+}
+
+Routine TestFPSCtrl::BindNextFrame() {
+    co_await NextFrame();
+    const std::array<Ref<Toggle>, 3> toggles{_tog30, _tog45, _tog60};
+    for (std::size_t i = 0; i < toggles.size(); ++i) {
+        toggles[i]->onChange.Add(this, [rate = kRates[i]](bool on) {
+            if (!on) return;
+            VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::DuiDui);
+            Frame::SetTargetFrameRate(rate);
+        });
+    }
+}
+
+void TestFPSCtrl::OnUpdate() {
+    if (Time::HasReachedReal(m_secondStart + 1)) {
+        m_secondStart = Time::RealExact();
+        m_drawnLastSecond = std::exchange(m_drawn, 0);
+    }
+    if (Frame::IsDrawn()) ++m_drawn;
+    m_lblRate->SetText(
+        Format("Target {0} fps, {1} drawn in the last second", Frame::TargetFrameRate(), m_drawnLastSecond));
 }
 
 }  // namespace nv

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Toggle.h"
 
 namespace nv {
 
@@ -55,6 +57,8 @@ public:
     void OnDrag(float deltaX);
     bool IsTurning() const { return m_bTurning; }
     float TargetYaw() const { return m_target.y; }
+
+    Ref<Node> m_tmAround;  // what turns: its own node unless the scene says otherwise
 
 private:
     void OnCreate() override;
@@ -153,6 +157,46 @@ public:
 
 private:
     void OnStart() override { Rename(); }
+};
+
+// The charge windows by themselves. Once the game has loaded, the buttons "Charge" (energy), "BuyGod" (gold)
+// and "BuyJewel" (jewels) each make the window "UI/Charge/" + its caption under the scene views and bring it
+// in, at the centre. The scene carries the boot object, which stays in it; its page shows what the player
+// holds.
+class TestCharge : public Component {
+public:
+    static constexpr std::array<const char*, 3> kWindows{"Charge", "BuyGod", "BuyJewel"};
+
+    static Ref<Node> Create(const std::string& name);
+
+private:
+    void OnUpdate() override;
+
+    Ref<Label> m_lblHeld;
+    bool m_bButtons = false;
+};
+
+// Three toggles that set the engine's target frame rate to 30, 45 or 60, each with the interface's "DuiDui".
+// They are heard from the second frame on, so that the one the scene switches on first says nothing. The
+// page shows the rate and the frames drawn in the last second.
+class TestFPSCtrl : public Component {
+public:
+    static constexpr std::array<int, 3> kRates{30, 45, 60};
+
+    int DrawnLastSecond() const { return m_drawnLastSecond; }
+
+private:
+    void OnStart() override;
+    void OnUpdate() override;
+    Routine BindNextFrame();
+
+    Slot<Toggle> _tog30{this, "_tog30"};
+    Slot<Toggle> _tog45{this, "_tog45"};
+    Slot<Toggle> _tog60{this, "_tog60"};
+    Slot<Label> m_lblRate{this, "m_lblRate"};
+    double m_secondStart = 0;
+    int m_drawn = 0;
+    int m_drawnLastSecond = 0;
 };
 
 // Without behaviour.

@@ -172,7 +172,8 @@ private:
         Session& session = found->second;
         const std::string body = bytes.substr(2);
         if (bytes[0] == kBinding) return Bind(hdl, session, bytes[1] == kEncrypted, body);
-        if (bytes[0] != kMessage || !session.bound) return;  // before the binding nothing counts
+        if (bytes[0] != kMessage) return;
+        if (!session.bound) return Log::Info("socket: a message before the binding is ignored");
         std::string text = body;
         if (bytes[1] == kEncrypted) {
             std::optional<std::string> plain = Ciphers::DesDecrypt(body, session.key);

@@ -5,6 +5,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "game/devtools/CSVOperation.h"
 #include "game/devtools/DevSwitch.h"
@@ -12,6 +13,7 @@
 #include "game/devtools/TestFishingData.h"
 #include "game/devtools/TestSwitch.h"
 #include "game/foundation/tables/FishManager.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/player/trades/TradeRecords.h"
@@ -80,6 +82,33 @@ TEST_F(DevTools, EachRunWritesItsOwnDetailAndARowOfEachSummaryAndSavesNothing) {
     for (const std::string& count : kinds[1]) counted += std::stoi(count);
     EXPECT_EQ(counted, 100);
     EXPECT_THAT(Read("100-种类.csv")[0][0], testing::HasSubstr("(星级:"));
+}
+
+// A fish whose row gives it stars that no counter holds is left out of every report, with a warning, and the
+// run goes on.
+TEST_F(DevTools, ARollThatNoCounterHoldsIsSkippedWithAWarning) {
+    const std::string odd = FishManager::Instance().GetFishList().back();
+    FishData& row = **GameData::m_dicFish.Find(odd);
+    const int stars = std::exchange(row.m_iRareRate, 6);
+    TestFishForTopBar::_strCurrFishId = odd;
+    TestFishForTopBar::bEnhanceTestFishId = true;
+    DevSwitch::Set("betafish", true);
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    const TestFishingData::Report report = tool->BeginTestFishing(3);
+    Log::RemoveListener(listener);
+    DevSwitch::Set("betafish", false);
+    TestFishForTopBar::bEnhanceTestFishId = false;
+    row.m_iRareRate = stars;
+
+    EXPECT_EQ(report.skipped, 3);
+    EXPECT_EQ(report.gold, 0);
+    EXPECT_EQ(Read("3--1.csv").size(), 1) << "the header alone";
+    EXPECT_EQ(Read("3-星级.csv").back(), (std::vector<std::string>(8, "0")));
+    ASSERT_EQ(warnings.size(), 3);
+    EXPECT_THAT(warnings[0], testing::HasSubstr(odd + " has 6 stars"));
 }
 
 TEST_F(DevTools, ASummaryThatHoldsItsHeaderAlreadyGetsNoSecond) {

@@ -4,10 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Picture.h"
 #include "game/devtools/FishAnimation.h"
@@ -15,7 +17,11 @@
 #include "game/devtools/TestSceneTools.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shop/windows/ViewTiny_BuyCharge.h"
+#include "game/shop/windows/ViewTiny_BuyGod.h"
+#include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 
 namespace nv {
@@ -30,8 +36,72 @@ TEST_P(TestScene, OpensByName) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, TestScene,
-                         testing::Values("TestSounds", "TestLog", "TestAround", "TestCube",
-                                         "TestFishAnimate"));
+                         testing::Values("TestSounds", "TestLog", "TestAround", "TestCube", "TestFishAnimate",
+                                         "TestFPSCtrl"));
+
+// The scene loads the game and stays; each button makes the game's own window at the centre of the scene
+// views, and the windows buy as they do in the game: energy and gold for jewels, jewels for money through the
+// sheet.
+TEST(TestScenes, TheChargeButtonsMakeTheWindowsThatSellEnergyGoldAndJewels) {
+    Pilot pilot({.game = {.firstScene = "TestCharge"}, .save = PreparedSave::Named("rich")});
+    pilot.Await("BuyJewel");
+    EXPECT_EQ(Scene::Name(), "TestCharge");
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    const int jewels = player.Jewel(), energy = player.Energy();
+    const long long gold = player.Gold();
+
+    pilot.Tap("Charge");
+    const Ref<Node> charge = Scene::Find("IViewScene/Charge(Clone)");
+    ASSERT_TRUE(charge);
+    EXPECT_TRUE(charge->GetComponent<ViewTiny_BuyCharge>());
+    EXPECT_EQ(charge->LocalPosition(), kZero);
+    EXPECT_TRUE(charge->IsActiveInTree());
+    pilot.Tap("Charge/**/sure");
+    pilot.Wait(1);
+    EXPECT_EQ(player.Energy(), energy + 50);
+    EXPECT_EQ(player.Jewel(), jewels - 10);
+    pilot.Tap("Charge/**/close");
+    pilot.Wait(1);
+
+    pilot.Tap("BuyGod");
+    ASSERT_TRUE(Scene::Find("IViewScene/BuyGod(Clone)")->GetComponent<ViewTiny_BuyGod>());
+    pilot.Tap("BuyGod/**/one");
+    pilot.Wait(2);
+    EXPECT_GT(player.Gold(), gold);
+    EXPECT_LT(player.Jewel(), jewels - 10);
+    pilot.Run("back\nwait 1");
+    pilot.Tap("BuyGod/**/close");
+    pilot.Wait(1);
+
+    const int beforePaying = player.Jewel();
+    pilot.Tap("BuyJewel");
+    ASSERT_TRUE(Scene::Find("IViewScene/BuyJewel(Clone)")->GetComponent<ViewTiny_BuyJewel>());
+    pilot.Tap("BuyJewel/**/Item1/bgBtn");
+    pilot.Run("pay approve\nwait 6");
+    EXPECT_GT(player.Jewel(), beforePaying);
+    EXPECT_EQ(Scene::Name(), "TestCharge");
+}
+
+// A toggle sets the rate with its sound, and the frames drawn follow it; the one on from the start says
+// nothing.
+TEST(TestScenes, TheFrameRateTogglesSetTheRateThatTheFramesAreDrawnAt) {
+    Pilot pilot({.game = {.firstScene = "TestFPSCtrl"}});
+    pilot.Wait(1.5f);
+    const Ref<AudioSource> sounds = Scene::Find("Voice/SourceUI")->GetComponent<AudioSource>();
+    const Ref<TestFPSCtrl> control = Scene::FindComponent<TestFPSCtrl>();
+    EXPECT_FALSE(sounds->IsPlaying());
+    EXPECT_EQ(Frame::TargetFrameRate(), 60);
+    EXPECT_EQ(control->DrawnLastSecond(), 60);
+    for (const int rate : {30, 45, 60}) {
+        pilot.Tap("_tog" + std::to_string(rate));
+        EXPECT_TRUE(sounds->IsPlaying()) << rate;
+        EXPECT_EQ(Frame::TargetFrameRate(), rate);
+        pilot.Wait(2.2f);
+        EXPECT_EQ(control->DrawnLastSecond(), rate);
+        EXPECT_THAT(Scene::Find("rate/value")->GetComponent<Label>()->Text(),
+                    testing::HasSubstr(std::to_string(rate) + " drawn"));
+    }
+}
 
 TEST(TestScenes, ASidewaysDragTurnsTheFishByAThirdOfATurnAndASmallOneDoesNothing) {
     Pilot pilot({.game = {.firstScene = "TestAround"}});

@@ -71,6 +71,7 @@ private:
     void _Load_LoadingView();
     void _UpdateProgress_GameLoad();
     void _ActGameStartTo();
+    static bool InTestScene();
 
     // The chain's steps, in order.
     Routine _Load1_AddCommonScripts();

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/activities/HttpActivity.h"
@@ -323,7 +324,7 @@ Routine PreStart::_LoadEnd() {
     GoCoroutine(GoNoticeHttp::TryScrollNotice());
     UploadRoleToChannel();
     NetCheck();
-    if (FirstGuide) {
+    if (FirstGuide && !InTestScene()) {
         // The home menu wakes with the globe view, and other scenes rely on it.
         UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
         WexoUtil::GoPlaceByIdx(0);
@@ -332,7 +333,16 @@ Routine PreStart::_LoadEnd() {
     co_return;
 }
 
+// A test scene that carries the boot object keeps the game in it once it has loaded.
+bool PreStart::InTestScene() {
+    return Scene::Name() != "Boot";
+}
+
 void PreStart::_ActGameStartTo() {
+    if (InTestScene()) {
+        m_UILoading->GetNode().Destroy();  // as a change of scene would
+        return;
+    }
     if (FirstGuide) return;
     UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
 
