@@ -12,9 +12,11 @@
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
@@ -47,6 +49,28 @@ TEST_P(SettingsOnAScreen, LieBelowTheCountersOfTheTopBarAndOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, SettingsOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
+                                         std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+class ChestOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A wider screen is shorter in interface units: the chest goes down with its ring and leaves the title
+// readable.
+TEST_P(ChestOnAScreen, ShowsTheChestBelowItsTitle) {
+    PilotOptions options{.save = PreparedSave::Named("rich")};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ntap toggle\ntap chest\nwait 2");
+    const std::optional<Rect> title = ScreenRect(*Sight::Find("ViewTiny_Chest/**/head/**/text"));
+    const std::optional<Rect> chest = ScreenRect(*Sight::Find("ViewTiny_Chest/**/npc"));
+    ASSERT_TRUE(title && chest);
+    EXPECT_GE(title->Min().y, chest->Max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ChestOnAScreen,
                          testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
                                          std::pair{768, 1024}),
                          [](const auto& info) {
@@ -100,6 +124,67 @@ INSTANTIATE_TEST_SUITE_P(Layout, ActionListOnAScreen,
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
+
+class ChallengeMapInALanguage : public testing::TestWithParam<const char*> {};
+
+// Every chapter's title on the first page of the map stands clear of the plate that names it.
+TEST_P(ChallengeMapInALanguage, KeepsEachTitleOffItsPlate) {
+    PilotOptions options{.save = PreparedSave::Named("late")};
+    options.game.language = GetParam();
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss\ntap challenge\nwait 2");
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        SCOPED_TRACE(chapter);
+        const std::string at = fmt::format("ViewTiny_Challenge/**/chapter{}/", chapter);
+        const std::optional<Rect> title = ScreenRect(*Sight::Find(at + "title"));
+        const std::optional<Rect> plate = ScreenRect(*Sight::Find(at + "sign"));
+        ASSERT_TRUE(title && plate);
+        EXPECT_GE(title->Min().y, plate->Max().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ChallengeMapInALanguage, testing::Values("zh", "en", "id"));
+
+// The tallest windows of the events and the friends, on the shortest screen in interface units: each shrinks
+// until its title and its bottom are on the screen.
+TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
+    PilotOptions options{.date = DateTime(2027, 2, 6, 10, 0, 0), .save = PreparedSave::Named("late")};
+    options.game.size = {768, 1024};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    options.game.devSwitches = {"Daddy"};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss");
+    const struct {
+        const char* open;
+        const char* sheet;
+        const char* close;
+    } windows[] = {
+        {"tap newYear", "ViewTiny_XinChunActivity/Panel/frame", ""},
+        {"tap Knots", "ViewTiny_ChineseKnotActivity/Panel/frame",
+         "tap ViewTiny_ChineseKnotActivity/**/close"},
+        {"tap Fireworks", "ViewTiny_FireWorkActicity/Panel/frame", "back"},
+        {"tap RedPackets", "ViewTiny_RedpacketActivity/Panel/sheet",
+         "tap ViewTiny_RedpacketActivity/**/close"},
+        {"tap ViewTiny_XinChunActivity/**/close\nwait 1\nrewards wheel",
+         "ViewTiny_FortuneWheel/Panel/second/sheet", "tap ViewTiny_FortuneWheel/**/close"},
+        {"friends", "ViewTiny_Friend/Panel/frame", "tap ViewTiny_Friend/**/close"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.sheet);
+        pilot.Run(std::string(window.open) + "\nwait 1.5");
+        const Ref<Node> sheet = Sight::Find(window.sheet);
+        ASSERT_TRUE(sheet);
+        const std::optional<Rect> frame = ScreenRect(*sheet);
+        const std::optional<Rect> title = ScreenRect(*sheet->Find("title"));
+        ASSERT_TRUE(frame && title);
+        // What passes an edge of the screen is measured up to that edge.
+        EXPECT_LT(title->Max().y, 1024);
+        EXPECT_GT(frame->Min().y, 0);
+        if (*window.close) pilot.Run(std::string(window.close) + "\nwait 1");
+    }
+}
 
 class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
 
