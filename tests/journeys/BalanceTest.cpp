@@ -11,6 +11,7 @@
 #include "game/player/UserInfo.h"
 #include "pilot/Career.h"
 #include "pilot/Pilot.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
@@ -36,6 +37,46 @@ TEST(Balance, ANewPlayerReachesTheSecondPlaceByPlayAlone) {
     std::vector<float> seconds = first.fightSeconds;
     std::ranges::sort(seconds);
     EXPECT_GE(seconds[seconds.size() / 2], 8) << report.str();
+}
+
+// On the live configuration, the round at home of a player who never pays: each gift once a day, and the
+// next day's again.
+TEST(Balance, AFreePlayerCollectsItsDailyGiftsOnceADay) {
+    PilotOptions options{.save = PreparedSave::Named("returning")};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    Pilot pilot(options);
+    pilot.Run("home\ndismiss\ngive Key_0101_10 2");
+    std::ostringstream report;
+    Career career(pilot, report);
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    const int jewels = player.Jewel();
+
+    career.CollectAtHome();
+    const auto& gains = career.GainsBySource();
+    const auto times = [&](const char* source) {
+        return gains.contains(source) ? gains.at(source).times : 0;
+    };
+    EXPECT_EQ(times("energy_gift"), 1) << report.str();
+    EXPECT_EQ(times("signin7"), 1);
+    EXPECT_EQ(times("wheel"), 1);
+    EXPECT_EQ(times("chest"), 2);
+    EXPECT_EQ(player.BoxKey_Copper(), 0);
+    EXPECT_GT(gains.at("chest").items + gains.at("chest").energy, 0);
+    EXPECT_EQ(player.Jewel(), jewels + 10 + gains.at("wheel").jewels);
+
+    // Later the same day, nothing is given again.
+    pilot.Run("skip 3600\nwait 1");
+    career.CollectAtHome();
+    EXPECT_EQ(times("energy_gift") + times("signin7") + times("wheel"), 3) << report.str();
+
+    // The next day, the calendar's second day and a free turn; the energy gift shows once the home screen
+    // comes back from another window.
+    pilot.Run("pause\nskip 86400\nresume\nwait 2\ntap bag\nwait 2\nback\nwait 2");
+    career.CollectAtHome();
+    EXPECT_EQ(times("signin7"), 2) << report.str();
+    EXPECT_EQ(gains.at("signin7").jewels, 10 + 15);
+    EXPECT_EQ(times("wheel"), 2);
+    EXPECT_EQ(times("energy_gift"), 2);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Label.h"
+#include "engine/ui/Picture.h"
 #include "game/activities/Commondata_Activitys.h"
 #include "game/activities/TimedEvents.h"
 #include "game/activities/windows/ActivityItem.h"
@@ -64,6 +65,8 @@ TEST(EventList, ShowsEachRunningEventWithItsPeriodAndMarkAndComesBackAfterOne) {
     for (const Ref<ActivityItem>& cell : cells) {
         actions.push_back(cell->Data().returnenum);
         marks.push_back(cell->IsMarked());
+        EXPECT_TRUE(cell->GetNode().FindDescendant("picture")->GetComponent<Picture>()->GetTexture())
+            << "a cell without its banner is an empty grey card";
     }
     using enum ActivityAction;
     // The jewel calendars and the wheel run all year on the live board.

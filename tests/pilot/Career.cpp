@@ -82,11 +82,6 @@ bool IsUsedUp(const GeneralProp& item) {
            std::max<float>(kRestockBelow, kRepairBelow * static_cast<float>(cell.m_nMaxNaiJiu));
 }
 
-// What the bag or the shop shows for a tab: its rows with their data.
-Ref<BagList> List() {
-    return ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
-}
-
 // The rod and the reel, with their upgrades.
 std::string GearInUse() {
     const GeneralProp* rod = Equipped(&SaveData_EquipOnEquip::m_nRodUID);
@@ -150,6 +145,7 @@ std::string RunningEquipQuest() {
 
 void Career::Play(int lastPlace, bool untilArrival) {
     m_lastPlace = lastPlace;
+    if (m_startTicks == 0) m_startTicks = DateTime::Now().Ticks();
     if (!UISceneManager::IsInGame()) {
         m_angler.Recover();
     }
@@ -252,6 +248,7 @@ std::string Career::ReasonToShop() const {
 void Career::FishOnce() {
     PlaceRecord& here = Here();
     const int catches = UserInfo::PlayData().m_nCatchCnt;
+    const Wealth before = Wealth::Now();
     if (!m_angler.TryCast()) return AnswerRefusedCast();
     m_refusalsInARow = 0;
     ++here.casts;
@@ -267,6 +264,9 @@ void Career::FishOnce() {
     const TargetFishInfo::LineBreak why = TargetFishInfo::m_lastLineBreakWhy;
     const float seconds = static_cast<float>(Time::RealExact() - bite);
     m_angler.Finish();
+    // The bottles that catches drop come only while the energy event runs.
+    Credit("play", before, "energy_event");
+    m_energySpent += std::max<int64_t>(0, before.energy - Player().Energy());
 
     if (UserInfo::PlayData().m_nCatchCnt > catches) {
         ++here.catches;
@@ -329,14 +329,46 @@ void Career::AnswerRefusedCast() {
     m_angler.Finish();
 }
 
-// The top bar shows the energy; a player who has none comes back when it is full.
+// The top bar shows the energy; a player who has none drinks the bottles that it was given, or puts the
+// game away and comes back when the energy is full, or sooner for the free energy of noon or the evening.
 void Career::WaitForEnergy() {
     if (m_levelWhenEnergyRanOut == 0) m_levelWhenEnergyRanOut = Player().Level();
+    if (DrinkEnergy()) return;
     const int missing = UserInfo::DefaultEnergy - Player().Energy();
-    m_out << fmt::format("# wait for energy at level {}\n", Player().Level());
-    m_pilot.Skip(static_cast<double>(missing) * UserInfo::kEnergySeconds + 1);
-    m_pilot.AwaitThat("the energy to come back", [] { return Player().Energy() >= kCastEnergy; });
+    double seconds = static_cast<double>(missing) * UserInfo::kEnergySeconds + 1;
+    const double untilGift = SecondsToTheEnergyGift();
+    const bool forTheGift = untilGift < seconds;
+    seconds = std::min(seconds, untilGift);
+    m_out << fmt::format("# wait for energy at level {}{}\n", Player().Level(),
+                         forTheGift ? ", until the free energy" : "");
+    const Wealth before = Wealth::Now();
+    m_pilot.Pause(true);
+    m_pilot.Skip(seconds);
+    m_pilot.Pause(false);
+    m_pilot.Wait(1);
+    Credit("time", before);
+    if (forTheGift) {
+        const int place = Place();
+        GoHome();  // where the gift waits
+        GoToWater(place);
+    } else {
+        m_pilot.AwaitThat("the energy to come back", [] { return Player().Energy() >= kCastEnergy; });
+    }
     m_angler.Finish();
+}
+
+// From now to the noon or the evening free energy, if it is still to be taken: hours 12 and 13, 19 and 20 of
+// the phone's clock.
+double Career::SecondsToTheEnergyGift() const {
+    constexpr double kMargin = 60;
+    const DateTime now = DateTime::Now();
+    const int hour = now.Hour();
+    if (hour >= 12 && hour < 14 && !Player().m_bdailyVitRewardMor) return 0;
+    if (hour >= 19 && hour < 21 && !Player().m_bdailyVitRewardEve) return 0;
+    const DateTime next = hour < 12   ? now.Date() + TimeSpan::FromHours(12)
+                          : hour < 19 ? now.Date() + TimeSpan::FromHours(19)
+                                      : now.Date() + TimeSpan::FromHours(24 + 12);
+    return static_cast<double>(next.Ticks() - now.Ticks()) / TimeSpan::kTicksPerSecond + kMargin;
 }
 
 // A trip to the shop: what the quest asks for, better gear, lures and line, repairs and room in the bag.
@@ -598,7 +630,7 @@ void Career::TidyTheBag() {
                             type == PropType::PT_Line || type == PropType::PT_Lure ||
                             PropCommon::IsPT_Drug(type, item.m_strPropID);
         if (item.m_nPropUID > 0 && isGear && !IsEquipped(item.m_nPropUID) &&
-            item.m_strPropID != RunningEquipQuest())
+            item.m_strPropID != kEnergyBottle && item.m_strPropID != RunningEquipQuest())
             spare.push_back(item.m_nPropUID);
     }
     for (const int64_t uid : spare) {
@@ -776,6 +808,7 @@ void Career::GoHome() {
         }
     }
     SettleAtHome();
+    CollectAtHome();
 }
 
 void Career::SettleAtHome() {
@@ -823,6 +856,10 @@ void Career::CloseBag() {
 void Career::TapAndSettle(const std::string& path, float seconds) {
     m_pilot.Tap(path);
     m_pilot.Wait(seconds);
+}
+
+Ref<BagList> Career::List() {
+    return ViewTiny_Bag::Instance()->GetNode().GetComponentInChildren<BagList>();
 }
 
 // Whether a button is there to be pressed, once what moves has come to rest.
@@ -873,8 +910,9 @@ void Career::Arrive(int place) {
     }
     if (place == 0) {
         m_out << fmt::format("first_catch_seconds {:.0f}\nlevel_when_energy_ran_out {}\n",
-                             m_firstCatchSeconds, m_levelWhenEnergyRanOut)
-              << std::flush;
+                             m_firstCatchSeconds, m_levelWhenEnergyRanOut);
+        PrintGains();
+        m_out << std::flush;
         return;
     }
     const bool isReturn =
@@ -916,10 +954,20 @@ const PilotLine kCareerLines[] = {
     {"career",
      [](Pilot& pilot, const PilotWords& words, std::ostream& out) {
          Career career(pilot, out);
-         career.KeepStarterGear(words.words.size() > 1 && words.Text(1) == "starter");
+         const std::string kind = words.words.size() > 1 ? words.Text(1) : "";
+         if (!kind.empty() && kind != "starter" && kind != "buyer")
+             throw PilotFailure("career [LAST_PLACE] [starter|buyer]");
+         career.KeepStarterGear(kind == "starter");
+         career.BuyOnce(kind == "buyer");
          career.Play(static_cast<int>(words.Number(0, kLastPlace - 1)));
      }},
     {"shop", [](Pilot& pilot, const PilotWords&, std::ostream& out) { Career(pilot, out).Shop(); }},
+    {"collect",
+     [](Pilot& pilot, const PilotWords&, std::ostream& out) {
+         Career career(pilot, out);
+         career.CollectAtHome();
+         career.PrintGains();
+     }},
 };
 
 }  // namespace

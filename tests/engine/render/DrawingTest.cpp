@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/io/Assets.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/PixelFile.h"
 #include "engine/scene/Template.h"
 #include "support/ExpectedErrors.h"
 #include "support/Frames.h"
@@ -147,6 +149,39 @@ TEST_F(Drawing, PicturesLoadByPathAndKnowTheirSizeBeforeDecoding) {
 
     Node::Create("panel")->AddComponent<TestPanel>()->batch.texture = texture.get();
     EXPECT_TRUE(Shows({0.9f, 0}, {0.5f, 0, 0}));
+}
+
+// Four pixels in four colours and four alphas, the top row above the bottom one: a baked picture draws them
+// as its PNG does, and one cut short or with a damaged header is passed over for its PNG.
+TEST_F(Drawing, ABakedPictureDrawsAsItsPngAndADamagedOneGivesWayToThePng) {
+    const Image image{2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 255, 255, 255, 0}};
+    const std::string baked = PixelFile::Encode(image.width, image.height, image.pixels);
+    image.SavePng(m_assets.Path() / "png.png");
+    WriteAsset("baked.pixels", baked);
+    WriteAsset("cut.pixels", baked.substr(0, baked.size() - 1));
+    WriteAsset("header.pixels", "NVPX" + baked.substr(8));
+    for (const char* name : {"cut", "header"}) image.SavePng(m_assets.Path() / (std::string(name) + ".png"));
+    Image{2, 2, std::vector<std::uint8_t>(16, 255)}.SavePng(m_assets.Path() / "baked.png");
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+
+    const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+    std::vector<TexturePtr> textures;
+    const auto drawn = [&](const char* name) {
+        const TexturePtr& texture = textures.emplace_back(Texture::Load(name));
+        if (!texture || texture->Width() != 2 || texture->Height() != 2) return Image{};
+        panel->batch.texture = texture.get();
+        return m_window.Capture();
+    };
+    const Image fromPng = drawn("png");
+    EXPECT_TRUE(Shows({-0.5f, 0.5f}, kRed));
+    EXPECT_TRUE(Shows({0.5f, -0.5f}, kBlack));
+    for (const char* name : {"baked", "cut", "header"}) EXPECT_EQ(drawn(name).pixels, fromPng.pixels) << name;
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("cut.pixels\" is damaged"),
+                                               testing::HasSubstr("header.pixels\" is damaged")));
 }
 
 // Four pictures side by side, each written again in another colour once it has been drawn: only a copy that

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <fstream>
 #include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelFile.h"
 #include "engine/scene/Time.h"
 
 namespace nv {
@@ -25,6 +27,19 @@ constexpr double kSecondsToShowAScene = 1;
 // Enough rows at a time to keep the calls few, without a second copy of a whole picture.
 constexpr std::size_t kChunkBytes = 256 * 1024;
 
+int RowsAtATime(std::size_t rowSize) {
+    return static_cast<int>(std::max<std::size_t>(1, kChunkBytes / std::max<std::size_t>(rowSize, 1)));
+}
+
+int LevelsOf(int width, int height) {
+    return std::min<int>(kSmallestMipmap, std::bit_width(unsigned(std::max(width, height))) - 1) + 1;
+}
+
+void MakeSmallerLevels(int levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
 // The storage of all levels at once. Storage made for one level and given smaller ones later would be made
 // again beside the first, for a while holding the picture twice.
 void Allocate(GLenum internalFormat, int width, int height, int levels = 1) {
@@ -37,22 +52,14 @@ void UploadRows(GLenum format, std::span<const std::uint8_t> topRowFirst, int wi
                 bool premultiply) {
     if (height == 0) return;
     const std::size_t rowSize = topRowFirst.size() / height;
-    const int rowsAtATime =
-        static_cast<int>(std::max<std::size_t>(1, kChunkBytes / std::max<std::size_t>(rowSize, 1)));
+    const int rowsAtATime = RowsAtATime(rowSize);
     std::vector<std::uint8_t> chunk(std::min(rowsAtATime, height) * rowSize);
     for (int first = 0; first < height; first += rowsAtATime) {
         const int rows = std::min(rowsAtATime, height - first);
         for (int row = 0; row < rows; ++row) {
             std::copy_n(&topRowFirst[(height - 1 - first - row) * rowSize], rowSize, &chunk[row * rowSize]);
         }
-        if (premultiply) {
-            for (std::size_t i = 0; i < rows * rowSize; i += Image::kChannels) {
-                const unsigned alpha = chunk[i + 3];
-                if (alpha == 255) continue;
-                for (std::size_t channel = i; channel < i + 3; ++channel)
-                    chunk[channel] = (chunk[channel] * alpha + 127) / 255;
-            }
-        }
+        if (premultiply) PremultiplyAlpha(std::span(chunk).first(rows * rowSize));
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, format, GL_UNSIGNED_BYTE, chunk.data());
     }
 }
@@ -78,12 +85,36 @@ void UploadEncoded(std::string_view bytes, const std::string& name) {
     if (!decoded && !bytes.empty()) Log::Warning("the picture \"{}\" is damaged", name);
     const int width = decoded ? decoded->Width() : 1;
     const int height = decoded ? decoded->Height() : 1;
-    const int levels =
-        std::min<int>(kSmallestMipmap, std::bit_width(unsigned(std::max(width, height))) - 1) + 1;
+    const int levels = LevelsOf(width, height);
     Allocate(GL_RGBA8, width, height, levels);
     UploadRows(GL_RGBA, decoded ? decoded->Pixels() : kClear, width, height, true);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MakeSmallerLevels(levels);
+}
+
+// A baked picture's rows are read a chunk at a time straight into the driver's copy: they are stored as it
+// takes them. Its size was read from the file when it was loaded; rows missing from a file cut short since
+// are left clear.
+void UploadBaked(const std::string& path, int width, int height) {
+    std::ifstream file(Assets::PathOf(path), std::ios::binary);
+    file.seekg(PixelFile::kHeaderSize);
+    const int levels = LevelsOf(width, height);
+    Allocate(GL_RGBA8, width, height, levels);
+    const std::size_t rowSize = std::size_t(width) * Image::kChannels;
+    const int rowsAtATime = RowsAtATime(rowSize);
+    std::vector<char> chunk(std::min(rowsAtATime, height) * rowSize);
+    bool whole = true;
+    for (int first = 0; first < height; first += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, height - first);
+        const auto wanted = static_cast<std::streamsize>(rows * rowSize);
+        const std::streamsize read = !whole ? 0 : file.read(chunk.data(), wanted) ? wanted : file.gcount();
+        if (read < wanted) {
+            if (whole) Log::Warning("the picture \"{}\" is damaged", path);
+            whole = false;
+            std::fill(chunk.begin() + std::max<std::streamsize>(read, 0), chunk.begin() + wanted, '\0');
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, chunk.data());
+    }
+    MakeSmallerLevels(levels);
 }
 
 }  // namespace
@@ -102,6 +133,28 @@ void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
     glActiveTexture(GL_TEXTURE0 + unit);
     BindCurrentCopy(texture ? *texture : *m_white);
     glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
+}
+
+void GpuTextures::PrepareEveryShape() {
+    // Large enough for as many levels as any larger picture has.
+    constexpr int kPowerOfTwo = 16;
+    constexpr int kOther = 12;
+    for (const int width : {kPowerOfTwo, kOther}) {
+        for (const int height : {kPowerOfTwo, kOther}) {
+            const GlTexture texture;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            const int levels = LevelsOf(width, height);
+            Allocate(GL_RGBA8, width, height, levels);
+            MakeSmallerLevels(levels);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GpuTextures::Prepare(const Texture& texture) {
+    if (IsCurrent(texture)) return;
+    glActiveTexture(GL_TEXTURE0);
+    BindCurrentCopy(texture);
 }
 
 GLuint GpuTextures::FramebufferOf(const RenderTexture& texture) {
@@ -185,6 +238,8 @@ void GpuTextures::Upload(const Texture& texture, bool hasStorage) {
         UploadAlpha(texture.m_pixels, width, height, hasStorage);
     } else if (!texture.m_pixels.empty()) {
         UploadRgba(texture.m_pixels, width, height, hasStorage);
+    } else if (texture.m_assetPath.ends_with(".pixels")) {
+        UploadBaked(texture.m_assetPath, width, height);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
     } else {

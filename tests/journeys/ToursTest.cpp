@@ -1,0 +1,85 @@
+// Every tour of tests/tour, played through the pilot in English and in Chinese: each presses the buttons of a
+// group of windows one after another, so a button that leads to no window, a window that stalls, a label that
+// overflows or lacks a glyph, or a text left untranslated fails its run. scripts/tour plays the same scripts
+// in every screen shape and keeps their pictures for looking at.
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "pilot/Pilot.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Tour {
+    std::string name;
+    std::string language;
+};
+
+std::vector<Tour> Tours() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(NUVIFIN_TOURS))
+        if (entry.path().extension() == ".pilot") names.push_back(entry.path().stem().string());
+    std::ranges::sort(names);
+    std::vector<Tour> tours;
+    for (const std::string& name : names)
+        for (const char* language : {"en", "zh"}) tours.push_back({name, language});
+    return tours;
+}
+
+// The pilot's options that a tour names in its lines "#: ...", with "live" for the live server configuration.
+std::vector<std::string> Options(const std::string& script) {
+    std::vector<std::string> options;
+    std::istringstream lines(script);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with("#:")) continue;
+        std::istringstream words(line.substr(2));
+        for (std::string word; words >> word;) {
+            if (word != "live") {
+                options.push_back(word);
+                continue;
+            }
+            options.push_back("--server-config");
+            options.push_back((Files::ProgramDirectory() / "assets/config/server.jsonc").string());
+        }
+    }
+    return options;
+}
+
+class TourTest : public testing::TestWithParam<Tour> {};
+
+TEST_P(TourTest, PlaysThroughWithoutAFault) {
+    const Tour& tour = GetParam();
+    std::ifstream file(fs::path(NUVIFIN_TOURS) / (tour.name + ".pilot"));
+    std::stringstream script;
+    script << file.rdbuf();
+    ASSERT_FALSE(script.str().empty());
+
+    const TemporaryFolder folder;
+    fs::current_path(folder.Path());  // where its shots go
+    std::vector<std::string> arguments{
+        "--data-dir", (folder.Path() / "data").string(), "--language", tour.language, "--size", "640x1136"};
+    for (std::string& option : Options(script.str())) arguments.push_back(std::move(option));
+    const PilotRun run = PilotRun::Of(arguments, script.str());
+    EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTour, TourTest, testing::ValuesIn(Tours()),
+                         [](const testing::TestParamInfo<Tour>& info) {
+                             std::string name = info.param.name + "_" + info.param.language;
+                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+                             return name;
+                         });
+
+}  // namespace
+}  // namespace nv
