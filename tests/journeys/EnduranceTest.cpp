@@ -7,6 +7,7 @@
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -84,6 +85,30 @@ TEST(EnduranceTest, TheBagOpenedJustAfterTheAquariumClosesWithTheBackKey) {
         back
         wait 1.5
         expect popups == 0
+        gofishing
+        fish 1)");
+}
+
+// The list of a delivered pack asks whether to open the bag. At home after a visit to the water, the answer
+// took the water's way, as the water's view outlives its scene: the bag came after the water's controls had
+// slid away, with input free meanwhile. The monkey opened the challenge in that gap, the bag came in over it,
+// and the back key then closed the challenge beneath and next offered to leave the game: the bag could not be
+// closed. At home the bag now opens at once, and holds the input as it comes in.
+TEST(EnduranceTest, TheBagOfADeliveredPackOpensAtOnceAtHomeAfterAVisitToTheWater) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("gofishing\ntap ViewInner_CommonTop/**/back\nwait 3");
+    const std::optional<Vec2> challenge = Sight::PointToPress("challenge");
+    ASSERT_TRUE(challenge);
+    FaHuoXiTong::SetCommonText({}, false);
+    pilot.Run("wait 1\ntap ViewTiny_Common/**/right\nwait 0.2");  // as the dialog has closed
+    pilot.Tap(*challenge);
+    pilot.Run(R"(
+        wait 2
+        expect popups == 1
+        back
+        wait 1.5
+        expect popups == 0
+        expect scene == UIMain
         gofishing
         fish 1)");
 }

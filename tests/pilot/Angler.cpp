@@ -1,6 +1,7 @@
 #include "pilot/Angler.h"
 
 #include <algorithm>
+#include <functional>
 
 #include <fmt/format.h>
 
@@ -33,6 +34,8 @@ constexpr float kFlickPixels = 80;
 constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
 constexpr double kRefusalSeconds = 1;  // the reminder of what is missing shows first
+constexpr int kSoldToMakeRoom = 3;
+constexpr float kWholeRowPixels = 100;
 
 // What a player taps to get on, in the order of preference.
 std::vector<std::string>& Prompts() {
@@ -43,6 +46,8 @@ std::vector<std::string>& Prompts() {
 }
 
 const AnglerPrompt kDroppedItem("ViewTiny_ItemShow/**/sure");
+// The list of what a purchase delivered, which the back key leaves open.
+const AnglerPrompt kReceivedItems("ViewTiny_CDKShow/**/sure");
 const AnglerPrompt kFightLessons("lesson/tap");
 const AnglerPrompt kLessonPage("MoviePage/**/screen");
 const AnglerPrompt kQuestReward("ViewTiny_Quest/**/main/claim");
@@ -79,6 +84,27 @@ bool IsEnergyOffered() {
     return State() == STATE_INGAME::Ready && std::ranges::any_of(popups, [](const Ref<IView_Tiny>& popup) {
                return popup.As<ViewTiny_BuyCharge>() != nullptr;
            });
+}
+
+bool IsBagFull() {
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    return std::ssize(player.m_listProp) >= player.m_nBagSlot;
+}
+
+// Where a finger ticks each row of the bag's sale of many that shows whole, from the top.
+std::vector<Vec2> RowsToTick() {
+    std::vector<Vec2> points;
+    const Ref<Node> list = Sight::Find("ViewTiny_Bag/**/view");
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (const Ref<Node>& child : node.Children()) {
+            const std::optional<Rect> shown = child->Name() == "choose" ? ScreenRect(*child) : std::nullopt;
+            if (shown && shown->height > kWholeRowPixels) points.push_back(Sight::Flipped(shown->Center()));
+            visit(*child);
+        }
+    };
+    if (list) visit(*list);
+    std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.y < b.y; });
+    return points;
 }
 
 bool CanCast() {
@@ -154,8 +180,31 @@ bool Angler::TryCast() {
     return CastUnlessRefused(true);
 }
 
+// A full bag refuses the cast, and its warning leads to the bag: there the angler sells a few of the rows at
+// the top at once, as a player who needs the room would.
+void Angler::MakeRoomInTheBag() {
+    m_pilot.Tap(kReel);
+    m_pilot.Tap("ViewTiny_CommonWarning/**/btnB");
+    m_pilot.Tap("ViewTiny_Bag/**/sellMany");
+    m_pilot.Wait(1);
+    const std::vector<Vec2> rows = RowsToTick();
+    for (std::size_t i = 0; i < rows.size() && i < kSoldToMakeRoom; ++i) {
+        m_pilot.Tap(rows[i]);
+        m_pilot.Wait(0.2f);
+    }
+    m_pilot.Tap("ViewTiny_Bag/**/sure");
+    m_pilot.Tap("ViewTiny_KeyToSell/**/sell");
+    m_pilot.Wait(1);
+    Recover();
+    if (IsBagFull()) throw PilotFailure("the bag is full, and the angler could sell nothing of it");
+}
+
 bool Angler::CastUnlessRefused(bool stopsWhenRefused) {
     Finish();
+    if (!stopsWhenRefused && IsBagFull()) {
+        MakeRoomInTheBag();
+        Finish();
+    }
     m_pilot.Tap(kReel);
     const double tapped = Time::RealExact();
     bool hasStruck = false;

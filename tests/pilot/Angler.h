@@ -28,7 +28,8 @@ public:
     // Finds the way from wherever the game is, until a cast can be made.
     void Recover();
 
-    // Casts, and returns once the fish is on or a lesson about it is showing.
+    // Casts, and returns once the fish is on or a lesson about it is showing. A full bag is made room in
+    // first.
     void Cast();
     // The same, but answers false, as soon as it shows, when the game refuses the cast and asks for something
     // first: the bag or the shop, a repair, or room in a full bag. That window is left open.
@@ -47,6 +48,7 @@ public:
 
 private:
     bool CastUnlessRefused(bool stopsWhenRefused);
+    void MakeRoomInTheBag();
     void PlayUntil(std::string_view what, const std::function<bool()>& condition,
                    const std::function<void()>& play);
     bool DismissPrompt();

@@ -193,7 +193,7 @@ void Pilot::Shot(const std::filesystem::path& file) {
 }
 
 void Pilot::FailOnDefects() {
-    if (!m_firstError.empty()) throw PilotFailure(std::exchange(m_firstError, {}));
+    if (!m_firstError.empty()) throw PilotDefect(std::exchange(m_firstError, {}));
 }
 
 PilotRun PilotRun::Of(const std::vector<std::string>& arguments, std::string_view script) {

@@ -29,6 +29,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A defect that the game showed: a logged error (an escaped exception among them), or input locked for good.
+class PilotDefect : public PilotFailure {
+public:
+    using PilotFailure::PilotFailure;
+};
+
 struct PilotOptions {
     Options game{};  // a data directory or size left out is a temporary one, and 640 x 1136
     std::uint64_t seed = 1;
@@ -81,9 +87,10 @@ public:
 
     static constexpr float kPatience = 30;
 
-private:
+    // Throws a PilotDefect for an error that the game has logged since the last look.
     void FailOnDefects();
 
+private:
     PilotOptions m_options;
     std::optional<TemporaryFolder> m_temporary;
     std::unique_ptr<Window> m_window;

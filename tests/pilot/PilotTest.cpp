@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
@@ -9,6 +10,7 @@
 #include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "support/ExpectedErrors.h"
 
 namespace nv {
 namespace {
@@ -35,6 +37,23 @@ TEST(Pilot, InputThatStaysLockedIsAFailure) {
     Pilot pilot(kGallery);
     ViewMask::Lock(true);
     EXPECT_THAT([&] { pilot.Wait(31); }, testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
+}
+
+// A long run passes over a line that a server that dropped out left undone, but never a defect of the game.
+TEST(Pilot, ATriedLineIsPassedOverWhenItCannotBeDoneButNotWhenTheGameShowsADefect) {
+    Pilot pilot(kGallery);
+    ViewMask::Lock(false);  // the gallery has no lock of its own to reset what a test before left
+    pilot.Run("try tap nowhere \n try await nowhere 1 \n try swim \n tap sell");
+    {
+        const ExpectedErrors errors;
+        Log::Error("a thrown exception");
+        EXPECT_THAT([&] { pilot.Run("try tap nowhere"); },
+                    testing::ThrowsMessage<PilotFailure>(HasSubstr("a thrown exception")));
+    }
+    ViewMask::Lock(true);
+    EXPECT_THAT([&] { pilot.Run("try wait 31"); },
+                testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
+    ViewMask::Lock(false);
 }
 
 // The reel offers energy for jewels in place of a cast: the angler says so at once rather than wait for a

@@ -1,9 +1,11 @@
 // `dismiss`: closes with the back key, one after another, the windows that open unasked at a visit home (the
 // call board's walk, the packs offered after it), as a player who has read them would; nothing if none is
-// open. For journeys on the live configuration that want the home screen itself.
+// open. The list of what a start has delivered, which the back key leaves open, is confirmed by its button.
+// For journeys on the live configuration that want the home screen itself.
 
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "pilot/Pilot.h"
+#include "pilot/Sight.h"
 
 namespace nv {
 namespace {
@@ -14,7 +16,11 @@ void Dismiss(Pilot& pilot, const PilotWords&, std::ostream&) {
     pilot.Wait(1);
     for (int closed = 0; TinyPanelMgr::QueueSize() > 0; ++closed) {
         if (closed == kMostWindows) throw PilotFailure("the windows at home do not end");
-        pilot.Back();
+        if (const auto confirm = Sight::PointToPress("ViewTiny_CDKShow/**/sure")) {
+            pilot.Tap(*confirm);
+        } else {
+            pilot.Back();
+        }
         pilot.Wait(1);
     }
 }

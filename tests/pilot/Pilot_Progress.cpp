@@ -1,6 +1,7 @@
 // `progress` prints what a player must never lose. After `saves`, the game's first look at its save and every
 // part that it writes later are printed as "saved FILE MD5 PROGRESS". scripts/soak kills compares each
-// restart with what the last run printed.
+// restart with what the last run printed. `killsave N` kills the game just before the Nth change that saving
+// a set makes to the folder from then on: to stop a save half way.
 
 #include <algorithm>
 #include <array>
@@ -9,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
+#include "engine/host/Lifecycle.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "game/aquarium/UserAquaData.h"
@@ -37,6 +39,7 @@ Value MainProgress() {
         {"species", player.m_listRecord.size()},
         {"bagSlots", player.m_nBagSlot},
         {"items", items},
+        {"orders", player.m_listDeliveredOrders},
     };
 }
 
@@ -104,6 +107,15 @@ const PilotLine kLines[] = {
          out << all.dump() << '\n';
      }},
     {"saves", [](Pilot&, const PilotWords&, std::ostream&) { g_printsSaves = true; }},
+    {"killsave",
+     [](Pilot&, const PilotWords& words, std::ostream&) {
+         static int left = 0;
+         left = static_cast<int>(words.Number(0));
+         if (left < 1) throw PilotFailure("killsave N, from 1");
+         SaveFile::BeforeEachChange = [] {
+             if (--left == 0) Lifecycle::Kill();
+         };
+     }},
 };
 
 }  // namespace

@@ -60,6 +60,19 @@ const PilotLine kLines[] = {
     {"resume", [](Pilot& pilot, Words, Out) { pilot.Pause(false); }},
     {"quit", [](Pilot& pilot, Words, Out) { pilot.Quit(); }},
     {"kill", [](Pilot&, Words, Out) { Lifecycle::Kill(); }},
+    // For long runs, where a server that drops out may leave a window shut: a line that cannot be carried
+    // out is passed over, but not a defect that the game shows meanwhile.
+    {"try",
+     [](Pilot& pilot, Words words, Out out) {
+         try {
+             RunLine(pilot, words.rest, out);
+         } catch (const PilotDefect&) {
+             throw;
+         } catch (const PilotFailure& failure) {
+             pilot.FailOnDefects();
+             out << "passed over: " << failure.what() << '\n';
+         }
+     }},
     {"tree", [](Pilot&, Words words, Out out) { out << Sight::Tree(words.rest); }},
     {"shot", [](Pilot& pilot, Words words, Out) { pilot.Shot(words.Text(0)); }},
 };

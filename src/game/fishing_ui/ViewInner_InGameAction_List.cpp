@@ -25,7 +25,8 @@ constexpr float kSettleSeconds = 0.2f;
 // In the order of FoldingButtons.
 constexpr std::array<Vec3, 5> kUnfolded{{{0, 120, 0}, {120, 0, 0}, {240, 0, 0}, {0, 240, 0}, {0, 360, 0}}};
 
-// The reel makes room for the row.
+// The reel makes room for the row, and the offers on the left edge for the column, which on a short screen
+// reaches up over them.
 constexpr float kRaisedReelY = 90;
 constexpr Vec3 kRaisedReelScale{0.98f, 0.98f, 1};
 
@@ -103,6 +104,12 @@ void ViewInner_InGameAction::PlayFunctionShowAnima(bool unfold) {
     if (const Ref<UI_InGame> view = UI_InGame::Existing()) {
         TweenY(view->m_tmReelCtrl, unfold ? kRaisedReelY : 0, kFoldSeconds);
         TweenScale(view->m_tmReelCtrl, unfold ? kRaisedReelScale : kOne, kFoldSeconds);
+    }
+    for (Node* offers : {&*m_tmGifts, &m_btnDailyVitReward->GetNode(), &m_btnOddsGift->GetNode(),
+                         &m_btnXinChun->GetNode(), &m_btnChallenge->GetNode()}) {
+        TweenAlpha(Ref<Node>(offers), unfold ? 0.f : 1.f, kFoldSeconds);
+        for (const Ref<HitArea>& area : offers->GetComponentsInChildren<HitArea>(Search::All))
+            area->SetEnabled(!unfold);
     }
     for (Tweener* tweener : {&*m_twRoFunc, &*m_twAlFuncV, &*m_twAlFuncH, &*m_twAlNew})
         unfold ? tweener->PlayForward() : tweener->PlayReverse();

@@ -108,7 +108,8 @@ void ShowNewHandDone() {
     dialog->Btn1Text("_Bag_Goto");
     dialog->ActJudge1 = [](Ref<ViewTiny_Common> self, bool yes) {
         self->Hide();
-        const Ref<UI_InGame> game = UI_InGame::Existing();
+        // The fishing scene's view outlives the scene.
+        const Ref<UI_InGame> game = UISceneManager::IsInGame() ? UI_InGame::Existing() : nullptr;
         const bool failShowing = game && game->m_fail->RunningByActive();
         if (!yes) {
             if (failShowing) game->m_fail->UpdateFishObj(true);

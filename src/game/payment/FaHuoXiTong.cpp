@@ -76,6 +76,11 @@ bool IsDelivered(const std::string& orderId) {
     return !orderId.empty() && std::ranges::find(delivered, orderId) != delivered.end();
 }
 
+// The fishing scene's view, while the player is at the water: the view itself outlives the scene.
+Ref<UI_InGame> ViewAtTheWater() {
+    return UISceneManager::IsInGame() ? UI_InGame::Existing() : nullptr;
+}
+
 void RefreshFishingGifts() {
     if (UISceneManager::IsInGame()) ViewInner_InGameAction::Instance()->UpdateGiftState();
 }
@@ -197,7 +202,7 @@ void ReopenCallBoard() {
 void AfterBag(const std::vector<RewardItem>& rewards, bool yes, bool fromCallBoard,
               Ref<ViewTiny_Common> dialog) {
     dialog->Hide();
-    const Ref<UI_InGame> game = UI_InGame::Existing();
+    const Ref<UI_InGame> game = ViewAtTheWater();
     const bool failShowing = game && game->m_fail->RunningByActive();
     if (yes) {
         const Ref<ViewTiny_Bag> bag = SingleView<ViewTiny_Bag>::Instance();
@@ -228,7 +233,7 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
         if (const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId); uid != kNoItem)
             UserInfo::Instance().EquipItem(uid);
     }
-    if (const Ref<UI_InGame> game = UI_InGame::Existing()) {
+    if (const Ref<UI_InGame> game = ViewAtTheWater()) {
         ViewInner_InGameAction::Instance()->UpdateGiftState();
         ViewInner_InGameAction::Refresh(true);
         if (game->m_fail->RunningByActive()) {

@@ -45,4 +45,13 @@ private:
     void OnCreate() override { DecideFitMode(); }
 };
 
+// On a popup's sheet: on a screen shorter than the sheet with its title, in interface units, shrinks the
+// sheet about its own centre until the title's top and the sheet's bottom are both on the screen.
+class FitOnShortScreen : public Component {
+public:
+    static constexpr float kMargin = 8;
+
+    void OnStart() override;
+};
+
 }  // namespace nv
