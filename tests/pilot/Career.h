@@ -210,6 +210,7 @@ private:
     int64_t m_energySpent = 0;
     std::string m_dayCollected;  // the server day of the last sign-in, turn and chests
     int64_t m_startTicks = 0;    // of the calendar, when the game began
+    int64_t m_noGiftBefore = 0;  // of the calendar: the free energy was not offered in these hours
 };
 
 }  // namespace nv

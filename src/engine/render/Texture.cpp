@@ -51,9 +51,9 @@ std::optional<glm::ivec2> SizeOfBaked(const std::string& path) {
     std::ifstream file(Assets::PathOf(path), std::ios::binary | std::ios::ate);
     const std::streamoff fileSize = file.tellg();
     if (!file.seekg(0) || !file.read(header.data(), PixelFile::kHeaderSize)) return std::nullopt;
-    const std::optional<glm::ivec2> size = PixelFile::SizeInHeader(header);
-    if (!size || std::size_t(fileSize) != PixelFile::FileSize(*size)) return std::nullopt;
-    return size;
+    const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
+    if (!shape || std::size_t(fileSize) != PixelFile::FileSize(*shape)) return std::nullopt;
+    return shape->size;
 }
 
 int BytesPerPixel(Texture::Format format) {

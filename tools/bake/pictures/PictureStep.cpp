@@ -63,7 +63,9 @@ void PlanPictures(Plan& plan) {
     PlanLonePictures(plan, shared);
 }
 
-const StepRegistration kStep({.folder = "pictures", .plan = PlanPictures, .uses = {"graphics"}});
+const StepRegistration kStep({.folder = "pictures",
+                              .plan = PlanPictures,
+                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"}});
 
 }  // namespace
 }  // namespace nv::bake

@@ -109,7 +109,9 @@ void PlanWater(Plan& plan) {
     }
 }
 
-const StepRegistration kStep({.folder = "water", .plan = PlanWater, .uses = {"graphics"}});
+const StepRegistration kStep({.folder = "water",
+                              .plan = PlanWater,
+                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"}});
 
 }  // namespace
 }  // namespace nv::bake

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <fstream>
 #include <span>
 #include <vector>
@@ -18,9 +17,6 @@ namespace {
 
 constexpr unsigned kRepeatU = 1;
 constexpr unsigned kRepeatV = 2;
-// Smaller levels would run the neighbours in an atlas or a sheet of frames together.
-constexpr int kSmallestMipmap = 3;
-
 // What a scene draws in its first second after it is shown is taken for all it draws.
 constexpr double kSecondsToShowAScene = 1;
 
@@ -32,11 +28,15 @@ int RowsAtATime(std::size_t rowSize) {
 }
 
 int LevelsOf(int width, int height) {
-    return std::min<int>(kSmallestMipmap, std::bit_width(unsigned(std::max(width, height))) - 1) + 1;
+    return PixelFile::LevelsOf({width, height});
+}
+
+void DrawWithLevels(int levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
 }
 
 void MakeSmallerLevels(int levels) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+    DrawWithLevels(levels);
     glGenerateMipmap(GL_TEXTURE_2D);
 }
 
@@ -91,20 +91,14 @@ void UploadEncoded(std::string_view bytes, const std::string& name) {
     MakeSmallerLevels(levels);
 }
 
-// A baked picture's rows are read a chunk at a time straight into the driver's copy: they are stored as it
-// takes them. Its size was read from the file when it was loaded; rows missing from a file cut short since
-// are left clear.
-void UploadBaked(const std::string& path, int width, int height) {
-    std::ifstream file(Assets::PathOf(path), std::ios::binary);
-    file.seekg(PixelFile::kHeaderSize);
-    const int levels = LevelsOf(width, height);
-    Allocate(GL_RGBA8, width, height, levels);
-    const std::size_t rowSize = std::size_t(width) * Image::kChannels;
+// Reads one level of a baked picture a chunk of rows at a time, straight into the driver's copy: the rows are
+// stored as it takes them. Rows missing from a file cut short since it was loaded are left clear.
+void UploadLevel(std::ifstream& file, int level, glm::ivec2 size, bool& whole, const std::string& path) {
+    const std::size_t rowSize = std::size_t(size.x) * Image::kChannels;
     const int rowsAtATime = RowsAtATime(rowSize);
-    std::vector<char> chunk(std::min(rowsAtATime, height) * rowSize);
-    bool whole = true;
-    for (int first = 0; first < height; first += rowsAtATime) {
-        const int rows = std::min(rowsAtATime, height - first);
+    std::vector<char> chunk(std::min(rowsAtATime, size.y) * rowSize);
+    for (int first = 0; first < size.y; first += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, size.y - first);
         const auto wanted = static_cast<std::streamsize>(rows * rowSize);
         const std::streamsize read = !whole ? 0 : file.read(chunk.data(), wanted) ? wanted : file.gcount();
         if (read < wanted) {
@@ -112,9 +106,26 @@ void UploadBaked(const std::string& path, int width, int height) {
             whole = false;
             std::fill(chunk.begin() + std::max<std::streamsize>(read, 0), chunk.begin() + wanted, '\0');
         }
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, chunk.data());
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        chunk.data());
     }
-    MakeSmallerLevels(levels);
+}
+
+// With the smaller levels that the file holds; the driver makes those it does not.
+void UploadBaked(const std::string& path, int width, int height) {
+    const glm::ivec2 size(width, height);
+    std::ifstream file(Assets::PathOf(path), std::ios::binary);
+    std::string header(PixelFile::kHeaderSize, '\0');
+    file.read(header.data(), PixelFile::kHeaderSize);
+    const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
+    bool whole = shape && shape->size == size;
+    if (!whole) Log::Warning("the picture \"{}\" is damaged", path);
+    const int levels = LevelsOf(width, height);
+    const int stored = whole ? shape->levels : 1;
+    Allocate(GL_RGBA8, width, height, levels);
+    for (int level = 0; level < stored; ++level)
+        UploadLevel(file, level, PixelFile::SizeOfLevel(size, level), whole, path);
+    stored == levels ? DrawWithLevels(levels) : MakeSmallerLevels(levels);
 }
 
 }  // namespace
