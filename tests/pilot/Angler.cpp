@@ -34,7 +34,7 @@ constexpr float kFlickPixels = 80;
 constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
 constexpr double kRefusalSeconds = 1;  // the reminder of what is missing shows first
-constexpr int kSoldToMakeRoom = 3;
+constexpr int kMostSaleRounds = 20;
 constexpr float kWholeRowPixels = 100;
 
 // What a player taps to get on, in the order of preference.
@@ -180,23 +180,29 @@ bool Angler::TryCast() {
     return CastUnlessRefused(true);
 }
 
-// A full bag refuses the cast, and its warning leads to the bag: there the angler sells a few of the rows at
-// the top at once, as a player who needs the room would.
+// A full bag refuses the cast, and its warning leads to the bag: there the angler sells the rows that show at
+// the top of its sale of many, as a player who needs the room would, until the bag has room. Purchases may
+// have filled it past its slots.
 void Angler::MakeRoomInTheBag() {
-    m_pilot.Tap(kReel);
-    m_pilot.Tap("ViewTiny_CommonWarning/**/btnB");
-    m_pilot.Tap("ViewTiny_Bag/**/sellMany");
-    m_pilot.Wait(1);
-    const std::vector<Vec2> rows = RowsToTick();
-    for (std::size_t i = 0; i < rows.size() && i < kSoldToMakeRoom; ++i) {
-        m_pilot.Tap(rows[i]);
-        m_pilot.Wait(0.2f);
+    for (int round = 0; IsBagFull(); ++round) {
+        const std::size_t held = UserInfo::UserData().m_listProp.size();
+        if (round == kMostSaleRounds)
+            throw PilotFailure("the bag stays full, though the angler sells from it");
+        m_pilot.Tap(kReel);
+        m_pilot.Tap("ViewTiny_CommonWarning/**/btnB");
+        m_pilot.Tap("ViewTiny_Bag/**/sellMany");
+        m_pilot.Wait(1);
+        for (const Vec2 row : RowsToTick()) {
+            m_pilot.Tap(row);
+            m_pilot.Wait(0.2f);
+        }
+        m_pilot.Tap("ViewTiny_Bag/**/sure");
+        m_pilot.Tap("ViewTiny_KeyToSell/**/sell");
+        m_pilot.Wait(1);
+        Recover();
+        if (UserInfo::UserData().m_listProp.size() == held)
+            throw PilotFailure("the bag is full, and the angler could sell nothing of it");
     }
-    m_pilot.Tap("ViewTiny_Bag/**/sure");
-    m_pilot.Tap("ViewTiny_KeyToSell/**/sell");
-    m_pilot.Wait(1);
-    Recover();
-    if (IsBagFull()) throw PilotFailure("the bag is full, and the angler could sell nothing of it");
 }
 
 bool Angler::CastUnlessRefused(bool stopsWhenRefused) {
