@@ -1,6 +1,7 @@
 #include "WholeGame.h"
 
 #include <ctime>
+#include <utility>
 
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing_ui/InGameUICtrl.h"
@@ -42,10 +43,12 @@ void KeepFighting() {
 
 void MakeTrip() {
     Game().Run("home\nwait 2");
-    for (const char* button : {"bottomRight/bag", "bottomRight/handbook", "bottomRight/aquarium"}) {
-        Game().Tap(button);
-        Game().Run("wait 4\nback\nwait 4");
-    }
+    // Each opened by its button, but the wheel, which no button of home reaches on this server.
+    constexpr std::pair<const char*, const char*> kWindows[] = {
+        {"tap bottomRight/bag", "back"},   {"tap bottomRight/handbook", "back"},
+        {"tap toggle\ntap chest", "back"}, {"rewards wheel", "tap second/**/close"},
+        {"tap recharge", "back"},          {"tap bottomRight/aquarium", "back"}};
+    for (const auto& [open, close] : kWindows) Game().Run(fmt::format("{}\nwait 4\n{}\nwait 4", open, close));
     Game().Run("recover\nfish 3");
 }
 

@@ -19,7 +19,8 @@ void StartFight();
 // does.
 void KeepFighting();
 
-// From home through the bag, the handbook and the aquarium to the water, and three fish.
+// From home through the bag, the handbook, the chest, the fortune wheel, the jewel shop and the aquarium to
+// the water, and three fish.
 void MakeTrip();
 
 // The processor time that `work` takes on this thread, which leaves out waits for the disk and for other

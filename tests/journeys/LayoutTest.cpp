@@ -4,14 +4,19 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
+#include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
@@ -49,6 +54,139 @@ INSTANTIATE_TEST_SUITE_P(Layout, SettingsOnAScreen,
                          [](const auto& info) {
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
+
+class ChestOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// A wider screen is shorter in interface units: the chest goes down with its ring and leaves the title
+// readable.
+TEST_P(ChestOnAScreen, ShowsTheChestBelowItsTitle) {
+    PilotOptions options{.save = PreparedSave::Named("rich")};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ntap toggle\ntap chest\nwait 2");
+    const std::optional<Rect> title = ScreenRect(*Sight::Find("ViewTiny_Chest/**/head/**/text"));
+    const std::optional<Rect> chest = ScreenRect(*Sight::Find("ViewTiny_Chest/**/npc"));
+    ASSERT_TRUE(title && chest);
+    EXPECT_GE(title->Min().y, chest->Max().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ChestOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 1386}, std::pair{640, 960},
+                                         std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+class ActionListOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// Unfolded at the water, the list's column reaches up the left edge, over the offers on a short screen: these
+// fade and take no tap while it is out, and come back when it folds.
+TEST_P(ActionListOnAScreen, LeavesNoOfferShowingOrTappableUnderItsColumn) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    options.save = PreparedSave::Named("level7");
+    options.date = {2027, 3, 1, 12, 30, 0};  // the free energy is offered at noon
+    Pilot pilot(options);
+    pilot.Run("home\ngofishing 2\nwait 1");
+    const Ref<Node> bar = Sight::Find("ViewInner_InGameAction");
+    ASSERT_TRUE(bar);
+    std::vector<std::pair<Ref<Node>, Rect>> offers;
+    for (const char* offer : {"energyGift", "tengLongGift"}) {
+        const std::optional<Rect> rect = ScreenRect(*Sight::Find(offer));
+        ASSERT_TRUE(rect) << offer;
+        offers.emplace_back(bar->FindDescendant(offer), *rect);
+    }
+
+    pilot.Run("tap list\nwait 1.5");
+    int covered = 0;
+    for (const char* button : {"column/aquarium", "column/bag", "column/chests"}) {
+        const std::optional<Rect> rect = ScreenRect(*Sight::Find(button));
+        ASSERT_TRUE(rect) << button;
+        for (const auto& [offer, where] : offers) {
+            if (!Overlap(where, *rect)) continue;
+            ++covered;
+            EXPECT_FALSE(ScreenRect(*offer)) << offer->Name() << " shows or takes a tap under " << button;
+        }
+    }
+    if (GetParam().second * 640 < 1136 * GetParam().first) EXPECT_GT(covered, 0);  // a short screen
+
+    pilot.Run("tap list\nwait 1.5");
+    EXPECT_TRUE(Sight::PointToPress("energyGift"));
+    EXPECT_TRUE(Sight::PointToPress("tengLongGift"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ActionListOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{640, 960}, std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+class ChallengeMapInALanguage : public testing::TestWithParam<const char*> {};
+
+// Every chapter's title on the first page of the map stands clear of the plate that names it.
+TEST_P(ChallengeMapInALanguage, KeepsEachTitleOffItsPlate) {
+    PilotOptions options{.save = PreparedSave::Named("late")};
+    options.game.language = GetParam();
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss\ntap challenge\nwait 2");
+    for (int chapter = 1; chapter <= 5; ++chapter) {
+        SCOPED_TRACE(chapter);
+        const std::string at = fmt::format("ViewTiny_Challenge/**/chapter{}/", chapter);
+        const std::optional<Rect> title = ScreenRect(*Sight::Find(at + "title"));
+        const std::optional<Rect> plate = ScreenRect(*Sight::Find(at + "sign"));
+        ASSERT_TRUE(title && plate);
+        EXPECT_GE(title->Min().y, plate->Max().y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, ChallengeMapInALanguage, testing::Values("zh", "en", "id"));
+
+// The tallest windows of the events and the friends, on the shortest screen in interface units: each shrinks
+// until its title and its bottom are on the screen.
+TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
+    CallBorad_QueueAndData::isignore =
+        true;  // the call board's walk of the live configuration closes at once
+    PilotOptions options{.date = DateTime(2027, 2, 6, 10, 0, 0), .save = PreparedSave::Named("late")};
+    options.game.size = {768, 1024};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    options.game.devSwitches = {"Daddy"};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss");
+    const struct {
+        const char* open;
+        const char* sheet;
+        const char* close;
+        const char* ribbon = "title";
+    } windows[] = {
+        {"tap newYear", "ViewTiny_XinChunActivity/Panel/frame", ""},
+        {"tap Knots", "ViewTiny_ChineseKnotActivity/Panel/frame",
+         "tap ViewTiny_ChineseKnotActivity/**/close"},
+        {"tap Fireworks", "ViewTiny_FireWorkActicity/Panel/frame", "back"},
+        {"tap RedPackets", "ViewTiny_RedpacketActivity/Panel/sheet",
+         "tap ViewTiny_RedpacketActivity/**/close"},
+        {"tap ViewTiny_XinChunActivity/**/close\nwait 1\nrewards wheel",
+         "ViewTiny_FortuneWheel/Panel/second/sheet", "tap ViewTiny_FortuneWheel/**/close"},
+        {"friends", "ViewTiny_Friend/Panel/frame", "tap ViewTiny_Friend/**/close"},
+        {"tap challenge\nwait 2\ntap chapter1/island", "ViewTiny_ChallengeShow/Panel/frame", "", "chapter"},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.sheet);
+        pilot.Run(std::string(window.open) + "\nwait 1.5");
+        const Ref<Node> sheet = Sight::Find(window.sheet);
+        ASSERT_TRUE(sheet);
+        const std::optional<Rect> frame = ScreenRect(*sheet);
+        const std::optional<Rect> title = ScreenRect(*sheet->Find(window.ribbon));
+        ASSERT_TRUE(frame && title);
+        // What passes an edge of the screen is measured up to that edge.
+        EXPECT_LT(title->Max().y, 1024);
+        EXPECT_GT(frame->Min().y, 0);
+        if (*window.close) pilot.Run(std::string(window.close) + "\nwait 1");
+    }
+}
 
 class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
 

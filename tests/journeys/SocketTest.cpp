@@ -108,8 +108,10 @@ TEST_F(SocketChannel, AClosedConnectionLeavesNothingQueuedAndTheNextOneBeginsWit
     pilot->Run("server up");
     NetManager::Instance()->NetConnectRatio(true);
     EXPECT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    // What the login itself asks for next, or a request queued behind a binding, goes out in the frames after
+    // it.
+    EXPECT_TRUE(Within(2s, [&] { return client.QueuedToSend() == 0; }));
     EXPECT_EQ(early, 0);
-    EXPECT_EQ(client.QueuedToSend(), 0);
     Log::RemoveListener(listener);
 }
 

@@ -66,7 +66,12 @@ TEST_P(TourTest, PlaysThroughWithoutAFault) {
     ASSERT_FALSE(script.str().empty());
 
     const TemporaryFolder folder;
-    fs::current_path(folder.Path());  // where its shots go
+    // Its shots go to the working folder, which is the folder's while the tour plays.
+    struct InFolder {
+        fs::path before = fs::current_path();
+        ~InFolder() { fs::current_path(before); }
+    } const inFolder;
+    fs::current_path(folder.Path());
     std::vector<std::string> arguments{
         "--data-dir", (folder.Path() / "data").string(), "--language", tour.language, "--size", "640x1136"};
     for (std::string& option : Options(script.str())) arguments.push_back(std::move(option));

@@ -349,7 +349,12 @@ void Career::WaitForEnergy() {
     Credit("time", before);
     if (forTheGift) {
         const int place = Place();
+        const int gifts = m_gains["energy_gift"].times;
         GoHome();  // where the gift waits
+        // A gift that the home screen did not offer is not waited for again until its hours are over.
+        if (m_gains["energy_gift"].times == gifts)
+            m_noGiftBefore =
+                (DateTime::Now().Date() + TimeSpan::FromHours(DateTime::Now().Hour() + 2)).Ticks();
         GoToWater(place);
     } else {
         m_pilot.AwaitThat("the energy to come back", [] { return Player().Energy() >= kCastEnergy; });
@@ -363,8 +368,9 @@ double Career::SecondsToTheEnergyGift() const {
     constexpr double kMargin = 60;
     const DateTime now = DateTime::Now();
     const int hour = now.Hour();
-    if (hour >= 12 && hour < 14 && !Player().m_bdailyVitRewardMor) return 0;
-    if (hour >= 19 && hour < 21 && !Player().m_bdailyVitRewardEve) return 0;
+    const bool isWaiting = now.Ticks() >= m_noGiftBefore;
+    if (isWaiting && hour >= 12 && hour < 14 && !Player().m_bdailyVitRewardMor) return 0;
+    if (isWaiting && hour >= 19 && hour < 21 && !Player().m_bdailyVitRewardEve) return 0;
     const DateTime next = hour < 12   ? now.Date() + TimeSpan::FromHours(12)
                           : hour < 19 ? now.Date() + TimeSpan::FromHours(19)
                                       : now.Date() + TimeSpan::FromHours(24 + 12);

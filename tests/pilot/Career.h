@@ -54,6 +54,10 @@ struct Wealth {
     int64_t keys = 0;     // of the copper chest
     int64_t bottles = 0;  // of energy, 15 each
     int64_t items = 0;    // pieces in the bag besides the bottles; a rod or a reel counts one
+    // What the items in the bag would cost in the shop, in gold or, for what sells only for jewels, in
+    // jewels.
+    int64_t itemGold = 0;
+    int64_t itemJewels = 0;
 
     static Wealth Now();
 };
@@ -65,6 +69,8 @@ struct Gains {
     int64_t energy = 0;  // the bottles' energy counts where the bottles came from
     int64_t keys = 0;
     int64_t items = 0;
+    int64_t itemGold = 0;  // what they would cost in the shop
+    int64_t itemJewels = 0;
     int times = 0;  // sign-ins, turns, draws, gifts taken
 };
 
@@ -204,6 +210,7 @@ private:
     int64_t m_energySpent = 0;
     std::string m_dayCollected;  // the server day of the last sign-in, turn and chests
     int64_t m_startTicks = 0;    // of the calendar, when the game began
+    int64_t m_noGiftBefore = 0;  // of the calendar: the free energy was not offered in these hours
 };
 
 }  // namespace nv

@@ -10,6 +10,7 @@
 #include "game/activities/windows/ActivityItem.h"
 #include "game/activities/windows/ViewTiny_Activity.h"
 #include "game/items/PropCommon.h"
+#include "game/items/StoreBaseItem.h"
 #include "game/items/windows/BagList.h"
 #include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
@@ -48,7 +49,19 @@ Wealth Wealth::Now() {
             wealth.bottles += item.m_nCount;
         } else if (item.m_nPropUID > 0) {
             const PropType type = PropCommon::TryType(item.m_strPropID);
-            wealth.items += type == PropType::PT_Rod || type == PropType::PT_Reel ? 1 : item.m_nCount;
+            const bool isGear = type == PropType::PT_Rod || type == PropType::PT_Reel;
+            wealth.items += isGear ? 1 : item.m_nCount;
+            const PropData* data = PropCommon::TryData(item.m_strPropID);
+            if (!data) continue;
+            // A rod or a reel costs its price; lures, line and drinks are sold by the pack.
+            const StoreBaseItem cell(type, data);
+            const int64_t pieces = isGear ? 1 : item.m_nCount;
+            const int64_t pack = isGear ? 1 : std::max(1, cell.m_nBuyAmount);
+            if (cell.m_nGoldPrice > 0) {
+                wealth.itemGold += cell.m_nGoldPrice * pieces / pack;
+            } else {
+                wealth.itemJewels += cell.m_nJewelPrice * pieces / pack;
+            }
         }
     }
     return wealth;
@@ -64,14 +77,19 @@ void Career::Credit(const std::string& source, const Wealth& before, const std::
     gains.energy += gain(now.energy, before.energy);
     gains.keys += gain(now.keys, before.keys);
     gains.items += gain(now.items, before.items);
+    gains.itemGold += gain(now.itemGold, before.itemGold);
+    gains.itemJewels += gain(now.itemJewels, before.itemJewels);
     m_gains[bottlesFrom.empty() ? source : bottlesFrom].energy +=
         kBottleEnergy * gain(now.bottles, before.bottles);
 }
 
 void Career::PrintGains() {
     for (const auto& [source, gains] : m_gains) {
-        m_out << fmt::format("gains {} gold {} jewels {} energy {} keys {} items {} times {}\n", source,
-                             gains.gold, gains.jewels, gains.energy, gains.keys, gains.items, gains.times);
+        m_out << fmt::format(
+            "gains {} gold {} jewels {} energy {} keys {} items {} times {} item_gold {} "
+            "item_jewels {}\n",
+            source, gains.gold, gains.jewels, gains.energy, gains.keys, gains.items, gains.times,
+            gains.itemGold, gains.itemJewels);
     }
     m_out << fmt::format("energy_spent {}\n", m_energySpent);
     if (m_startTicks != 0) {

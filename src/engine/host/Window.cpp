@@ -76,6 +76,7 @@ struct Window::State {
 
 Window::Window(const Options& options) : m_state(std::make_unique<State>(options)) {
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
+    if (!options.offscreen || options.asInPlay) m_state->device.PrepareForPlay();
 }
 
 Window::~Window() = default;

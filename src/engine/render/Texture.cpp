@@ -7,8 +7,10 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelFile.h"
 
 namespace nv {
 namespace {
@@ -43,6 +45,17 @@ std::optional<glm::ivec2> SizeOfAsset(const std::string& path) {
     return SizeOfEncoded(SizeInPngHeader(header) ? header : Assets::TryRead(path).value_or(""));
 }
 
+// A baked file is whole when it holds all the rows that its header promises.
+std::optional<glm::ivec2> SizeOfBaked(const std::string& path) {
+    std::string header(PixelFile::kHeaderSize, '\0');
+    std::ifstream file(Assets::PathOf(path), std::ios::binary | std::ios::ate);
+    const std::streamoff fileSize = file.tellg();
+    if (!file.seekg(0) || !file.read(header.data(), PixelFile::kHeaderSize)) return std::nullopt;
+    const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
+    if (!shape || std::size_t(fileSize) != PixelFile::FileSize(*shape)) return std::nullopt;
+    return shape->size;
+}
+
 int BytesPerPixel(Texture::Format format) {
     return format == Texture::Format::Alpha ? 1 : Image::kChannels;
 }
@@ -61,10 +74,19 @@ TexturePtr Texture::Load(std::string_view path) {
     if (!file.ends_with(".png") && !file.ends_with(".jpg")) file += ".png";
     if (TexturePtr texture = loaded[file].lock()) return texture;
 
-    const std::optional<glm::ivec2> size = SizeOfAsset(file);
+    // Baked ready to upload beside its PNG, as the bake leaves every picture; a damaged one is passed over.
+    std::string source = file;
+    std::optional<glm::ivec2> size;
+    if (const std::string baked = PixelFile::PathBeside(file);
+        file.ends_with(".png") && Assets::Exists(baked)) {
+        size = SizeOfBaked(baked);
+        if (size) source = baked;
+        if (!size) Log::Warning("the picture \"{}\" is damaged, and its PNG is drawn in its place", baked);
+    }
+    if (!size) size = SizeOfAsset(file);
     if (!size) return nullptr;
     TexturePtr texture(new Texture(std::filesystem::path(file).stem(), size->x, size->y, Format::Rgba));
-    texture->m_assetPath = file;
+    texture->m_assetPath = source;
     loaded[file] = texture;
     return texture;
 }

@@ -11,6 +11,7 @@
 #include "game/fishing_ui/UI_InGame.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/SceneMode.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -25,7 +26,8 @@ constexpr float kSettleSeconds = 0.2f;
 // In the order of FoldingButtons.
 constexpr std::array<Vec3, 5> kUnfolded{{{0, 120, 0}, {120, 0, 0}, {240, 0, 0}, {0, 240, 0}, {0, 360, 0}}};
 
-// The reel makes room for the row.
+// The reel makes room for the row, and the offers on the left edge for the column, which on a short screen
+// reaches up over them.
 constexpr float kRaisedReelY = 90;
 constexpr Vec3 kRaisedReelScale{0.98f, 0.98f, 1};
 
@@ -94,6 +96,17 @@ void ViewInner_InGameAction::SetCanClickBtn(bool click) {
     for (const Ref<OnclickEnhance>& button : FoldingButtons()) button->SetIsEnabled(click);
 }
 
+// The offers on the left edge fade and take no tap while the unfolded list or a contest's ranking lies over
+// them.
+void ViewInner_InGameAction::ShadeOffers(bool shaded, float seconds) {
+    for (Node* offers : {&*m_tmGifts, &m_btnDailyVitReward->GetNode(), &m_btnOddsGift->GetNode(),
+                         &m_btnXinChun->GetNode(), &m_btnChallenge->GetNode()}) {
+        TweenAlpha(Ref<Node>(offers), shaded ? 0.f : 1.f, seconds);
+        for (const Ref<HitArea>& area : offers->GetComponentsInChildren<HitArea>(Search::All))
+            area->SetEnabled(!shaded);
+    }
+}
+
 void ViewInner_InGameAction::PlayFunctionShowAnima(bool unfold) {
     SetCanClickBtn(unfold);
     const auto buttons = FoldingButtons();
@@ -104,6 +117,7 @@ void ViewInner_InGameAction::PlayFunctionShowAnima(bool unfold) {
         TweenY(view->m_tmReelCtrl, unfold ? kRaisedReelY : 0, kFoldSeconds);
         TweenScale(view->m_tmReelCtrl, unfold ? kRaisedReelScale : kOne, kFoldSeconds);
     }
+    ShadeOffers(unfold || SceneMode::IsCompetition(), kFoldSeconds);
     for (Tweener* tweener : {&*m_twRoFunc, &*m_twAlFuncV, &*m_twAlFuncH, &*m_twAlNew})
         unfold ? tweener->PlayForward() : tweener->PlayReverse();
 

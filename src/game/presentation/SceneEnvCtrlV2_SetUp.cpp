@@ -120,8 +120,10 @@ void SceneEnvCtrlV2::DressForChallenge() {
     Place(*m_tmStageD, {-2.24f, 0.67f, -1.02f}, {0.05f, 0.05f, 0.015f});
     m_tmStageD->SetLocalEuler({31.4f, 0, 0});
     Place(*m_tmStageShadow, {0.566f, 0.223f, -0.984f}, kOne);
-    for (const std::string& file : Assets::List("Map/bird"))
-        m_birdFrames.push_back(Texture::Load("Map/bird/" + file));
+    // Each frame lies there twice, as a PNG and baked beside it.
+    for (const std::string& file : Assets::List("Map/bird")) {
+        if (file.ends_with(".png")) m_birdFrames.push_back(Texture::Load("Map/bird/" + file));
+    }
     ApplyLighting({{0.3f, 0.67f, 0.6f}, 0.64f});
     ShowPictures(m_texSkyChallengeTwo, m_texStage[kDay]);
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
 #include "engine/io/Assets.h"
@@ -15,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/PixelFile.h"
 #include "engine/scene/Template.h"
 #include "support/ExpectedErrors.h"
 #include "support/Frames.h"
@@ -110,6 +112,17 @@ protected:
         return testing::AssertionFailure() << "it shows " << seen.r << " " << seen.g << " " << seen.b;
     }
 
+    // The picture over the whole view, or nothing when it does not load at that size.
+    Image DrawnAlone(const std::string& name, glm::ivec2 size) {
+        const TexturePtr texture = Texture::Load(name);
+        if (!texture || texture->Width() != size.x || texture->Height() != size.y) return {};
+        const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+        panel->batch.texture = texture.get();
+        const Image image = m_window.Capture();
+        panel->GetNode().DestroyNow();
+        return image;
+    }
+
     static Ref<MeshRenderer> FullQuad() {
         const Ref<MeshRenderer> quad = MeshRenderer::Create("quad", Mesh::Quad());
         quad->GetNode().SetLocalScale(2);
@@ -147,6 +160,52 @@ TEST_F(Drawing, PicturesLoadByPathAndKnowTheirSizeBeforeDecoding) {
 
     Node::Create("panel")->AddComponent<TestPanel>()->batch.texture = texture.get();
     EXPECT_TRUE(Shows({0.9f, 0}, {0.5f, 0, 0}));
+}
+
+// Four pixels in four colours and four alphas, the top row above the bottom one: a baked picture draws them
+// as its PNG does, and one cut short or with a damaged header is passed over for its PNG.
+TEST_F(Drawing, ABakedPictureDrawsAsItsPngAndADamagedOneGivesWayToThePng) {
+    using testing::Ge, testing::Le;
+    const Image image{2, 2, {255, 0, 0, 255, 0, 255, 0, 128, 0, 0, 255, 64, 255, 255, 255, 0}};
+    const std::string baked = PixelFile::Encode(image.width, image.height, image.pixels);
+    image.SavePng(m_assets.Path() / "png.png");
+    WriteAsset("baked.pixels", baked);
+    WriteAsset("cut.pixels", baked.substr(0, baked.size() - 1));
+    WriteAsset("header.pixels", baked.substr(0, 12) + std::string("\7\0\0\0", 4) + baked.substr(16));
+    for (const char* name : {"cut", "header"}) image.SavePng(m_assets.Path() / (std::string(name) + ".png"));
+    Image{2, 2, std::vector<std::uint8_t>(16, 255)}.SavePng(m_assets.Path() / "baked.png");
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+
+    const Image fromPng = DrawnAlone("png", {2, 2});
+    ASSERT_FALSE(fromPng.pixels.empty());
+    EXPECT_THAT(std::vector(fromPng.At(25, 25), fromPng.At(25, 25) + 3),
+                testing::ElementsAre(Ge(240), Le(15), Le(15)));
+    EXPECT_THAT(std::vector(fromPng.At(75, 75), fromPng.At(75, 75) + 3), testing::Each(Le(15)));
+    for (const char* name : {"baked", "cut", "header"})
+        EXPECT_EQ(DrawnAlone(name, {2, 2}).pixels, fromPng.pixels) << name;
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("cut.pixels\" is damaged"),
+                                               testing::HasSubstr("header.pixels\" is damaged")));
+}
+
+// Drawn at a half, a quarter and an eighth of their size, pictures of noise show their smaller levels: those
+// baked into the file are the driver's own to the bit, and a picture with sides that do not halve evenly has
+// the driver make them.
+TEST_F(Drawing, TheSmallerLevelsOfABakedPictureAreTheDriversOwn) {
+    std::uint32_t seed = 1;
+    for (const glm::ivec2 size :
+         {glm::ivec2(256, 200), glm::ivec2(512, 384), glm::ivec2(1024, 800), glm::ivec2(1000, 612)}) {
+        Image noise{size.x, size.y, std::vector<std::uint8_t>(std::size_t(size.x) * size.y * 4)};
+        for (std::uint8_t& byte : noise.pixels)
+            byte = static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
+        const std::string name = fmt::format("noise{}", size.x);
+        noise.SavePng(m_assets.Path() / (name + "png.png"));
+        WriteAsset(name + "baked.pixels", PixelFile::Encode(size.x, size.y, noise.pixels));
+        EXPECT_EQ(DrawnAlone(name + "baked", size).pixels, DrawnAlone(name + "png", size).pixels) << name;
+    }
 }
 
 // Four pictures side by side, each written again in another colour once it has been drawn: only a copy that

@@ -5,6 +5,7 @@
 #include "bake/Files.h"
 #include "bake/graphics/Image.h"
 #include "bake/pictures/Expression.h"
+#include "engine/render/PixelFile.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::bake {
@@ -19,6 +20,12 @@ protected:
         WriteFile(m_root.Path() / "art" / path, text);
     }
     std::string Asset(const std::string& path) const { return ReadFile(m_root.Path() / "out" / path); }
+    // Each picture is baked twice: as a PNG, and beside it in the form that the game uploads.
+    Image Picture(const std::string& png) const {
+        const Image image = Image::FromPng(Asset(png));
+        EXPECT_EQ(Asset(PixelFile::PathBeside(png)), image.ToPixelFile()) << png;
+        return image;
+    }
 
     BakeReport Run() const {
         Step step = *std::ranges::find(RegisteredSteps(), "pictures", &Step::folder);
@@ -56,7 +63,7 @@ TEST_F(Pictures, AFamilyRedrawsOnlyTheMembersThatAChangeTouches) {
     Art("pictures/Icon/Dots.csv", "name,paint,dots\nred,#ff0000,2\nblue,#0000ff,1");
     Art("pictures/Plain.svg", R"(<svg width="2" height="2"/>)");
     EXPECT_EQ(Run().baked, 3);
-    const Image red = Image::FromPng(Asset("Icon/red.png"));
+    const Image red = Picture("Icon/red.png");
     EXPECT_EQ(red.At(1, 0), (Pixel{255, 0, 0, 255}));
     EXPECT_EQ(red.At(2, 0), (Pixel{255, 0, 0, 0})) << "colour bleeds under the transparent pixel";
 
@@ -74,7 +81,7 @@ TEST_F(Pictures, SpritesKeepTheirOwnPixelsAcrossPages) {
     const nlohmann::json atlas = nlohmann::json::parse(Asset("atlases/Big.json"));
     ASSERT_EQ(atlas["pages"].size(), 2U);
     for (const auto& [name, sprite] : atlas["sprites"].items()) {
-        const Image page = Image::FromPng(Asset(atlas["pages"][sprite["page"].get<size_t>()]["file"]));
+        const Image page = Picture(atlas["pages"][sprite["page"].get<size_t>()]["file"]);
         const auto [x, y, width, height] = sprite["rect"].get<std::array<int, 4>>();
         const Pixel own{static_cast<uint8_t>(std::stoi(name)), 0, 0, 255};
         EXPECT_EQ(page.At(x - 1, y - 1), own);

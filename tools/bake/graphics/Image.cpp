@@ -5,6 +5,8 @@
 
 #include <png.h>
 
+#include "engine/render/PixelFile.h"
+
 namespace nv::bake {
 namespace {
 
@@ -65,6 +67,12 @@ std::string Image::ToPng() const {
     CheckPng(png_image_write_to_memory(&png, bytes.data(), &size, 0, m_pixels.data(), 0, nullptr), png);
     bytes.resize(size);
     return bytes;
+}
+
+std::string Image::ToPixelFile() const {
+    static_assert(sizeof(Pixel) == 4);
+    return PixelFile::Encode(m_width, m_height,
+                             {reinterpret_cast<const std::uint8_t*>(m_pixels.data()), m_pixels.size() * 4});
 }
 
 Image Image::Cropped(int left, int top, int width, int height) const {

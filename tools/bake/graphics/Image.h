@@ -26,6 +26,8 @@ public:
     // Throws if the bytes are no PNG file.
     static Image FromPng(std::string_view bytes);
     std::string ToPng() const;
+    // The form that the game uploads without decoding, baked beside the PNG of each picture it draws.
+    std::string ToPixelFile() const;
 
     int Width() const { return m_width; }
     int Height() const { return m_height; }

@@ -144,7 +144,9 @@ const StepRegistration kStep(ModelStep());
 }  // namespace
 
 Step ModelStep() {
-    return {.folder = "models", .plan = PlanModels, .uses = {"graphics/Image.cpp", "pictures/Atlas.cpp"}};
+    return {.folder = "models",
+            .plan = PlanModels,
+            .uses = {"graphics/Image.cpp", "pictures/Atlas.cpp", "../../src/engine/render/PixelFile.cpp"}};
 }
 
 }  // namespace nv::bake::models

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bake/pictures/Painter.h"
+#include "engine/render/PixelFile.h"
 
 namespace nv::bake {
 namespace {
@@ -125,6 +126,7 @@ void PackAtlas(const std::string& name, std::vector<PaintedSprite> painted, Outp
         const std::string file = fmt::format("atlases/{}.{}.png", name, index);
         atlas["pages"].push_back({{"file", file}, {"size", {pages[index].Width(), pages[index].Height()}}});
         out.Write(file, pages[index].ToPng());
+        out.Write(PixelFile::PathBeside(file), pages[index].ToPixelFile());
     }
     out.Write(fmt::format("atlases/{}.json", name), atlas.dump());
 }

@@ -8,6 +8,7 @@
 #include "bake/pictures/Atlas.h"
 #include "bake/pictures/Drawing.h"
 #include "bake/pictures/Painter.h"
+#include "engine/render/PixelFile.h"
 
 namespace nv::bake {
 namespace {
@@ -48,7 +49,9 @@ void PlanLonePictures(Plan& plan, const Definitions& shared) {
                             fmt::format("{} is already drawn at {}", asset, first->second.ToString()));
             }
             plan.Add({.name = asset, .recipe = drawing.Recipe(), .work = [asset, drawing](Outputs& out) {
-                          out.Write(asset, Paint(drawing, 1).image.ToPng());
+                          const Image image = Paint(drawing, 1).image;
+                          out.Write(asset, image.ToPng());
+                          out.Write(PixelFile::PathBeside(asset), image.ToPixelFile());
                       }});
         }
     }
@@ -60,7 +63,9 @@ void PlanPictures(Plan& plan) {
     PlanLonePictures(plan, shared);
 }
 
-const StepRegistration kStep({.folder = "pictures", .plan = PlanPictures, .uses = {"graphics"}});
+const StepRegistration kStep({.folder = "pictures",
+                              .plan = PlanPictures,
+                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"}});
 
 }  // namespace
 }  // namespace nv::bake

@@ -8,6 +8,7 @@
 #include "bake/Step.h"
 #include "bake/graphics/Image.h"
 #include "engine/core/Random.h"
+#include "engine/render/PixelFile.h"
 #include "engine/scene/Fields.h"
 
 namespace nv::bake {
@@ -102,12 +103,15 @@ void PlanWater(Plan& plan) {
                           for (int i = 0; i < kFramesPerSheet; ++i)
                               DrawFrame(set, index * kFramesPerSheet + i, sheet);
                           out.Write(asset, sheet.ToPng());
+                          out.Write(PixelFile::PathBeside(asset), sheet.ToPixelFile());
                       }});
         }
     }
 }
 
-const StepRegistration kStep({.folder = "water", .plan = PlanWater, .uses = {"graphics"}});
+const StepRegistration kStep({.folder = "water",
+                              .plan = PlanWater,
+                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"}});
 
 }  // namespace
 }  // namespace nv::bake

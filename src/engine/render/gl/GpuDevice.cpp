@@ -100,12 +100,36 @@ void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
     }
     m_textures.DropUnused();
     m_meshes.DropUnused();
+    UploadNewPictures(lists);
     BindTarget({.viewport = {0, 0, m_screen.Size()}});
     Clear(ClearMode::Color, {0, 0, 0, 1});
     for (const DrawList& list : lists) DrawCamera(list);
     m_screen.Finish();
     m_lastFrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
+}
+
+// Making a picture's smaller levels is drawing too: done in the middle of a frame, it would first wait for
+// all that the frame had drawn before it.
+void GpuDevice::UploadNewPictures(std::span<const DrawList> lists) {
+    const auto upload = [this](const Texture* texture) {
+        if (texture) m_textures.Prepare(*texture);
+    };
+    for (const DrawList& list : lists) {
+        for (std::size_t i = 0; i < list.Size(); ++i) {
+            const DrawList::Draw& draw = list[i];
+            if (const auto* batch = std::get_if<QuadBatch>(&draw)) upload(batch->texture);
+            if (const auto* screen = std::get_if<ScreenDraw>(&draw)) upload(screen->batch.texture);
+            const auto* blit = std::get_if<BlitDraw>(&draw);
+            if (blit && blit->material->GetShader()) upload(blit->source);
+            if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
+                for (const std::string& name : ProgramFor(*mesh).Samplers()) {
+                    const auto slot = mesh->material->Textures().find(name);
+                    if (slot != mesh->material->Textures().end()) upload(slot->second.texture.get());
+                }
+            }
+        }
+    }
 }
 
 void GpuDevice::DrawCamera(const DrawList& list) {
@@ -147,14 +171,19 @@ void GpuDevice::Execute(const ScreenDraw& draw, const View&) {
     DrawQuads(draw.batch, kIdentity, kIdentity);
 }
 
+const GpuProgram& GpuDevice::ProgramFor(const MeshDraw& draw) {
+    const Shader& shader = *draw.material->GetShader();
+    return ProgramFor(shader,
+                      {.skinned = !draw.joints.empty(), .fog = shader.fog && draw.lights.fogDensity > 0});
+}
+
 void GpuDevice::Execute(const MeshDraw& draw, const View& view) {
     const Material& material = *draw.material;
     const Shader& shader = *material.GetShader();
     const bool skinned = !draw.joints.empty();
     const bool twoSided = shader.twoSided || material.IsTwoSided();
-    const GpuProgram& program =
-        UseShader(shader, {.skinned = skinned, .fog = shader.fog && draw.lights.fogDensity > 0},
-                  material.GetRenderQueue() >= RenderQueue::kGeometry || shader.depthWrite);
+    const GpuProgram& program = Use(ProgramFor(draw), shader,
+                                    material.GetRenderQueue() >= RenderQueue::kGeometry || shader.depthWrite);
 
     SetEnabled(GL_CULL_FACE, !twoSided);
     const bool mirrored = glm::determinant(glm::mat3(skinned ? draw.joints.front() : draw.toWorld)) < 0;
@@ -208,8 +237,15 @@ void GpuDevice::FillTarget(const Texture* source, const Shader& shader) {
     DrawQuads({.vertices = corners, .texture = source, .shader = &shader}, kIdentity, kIdentity);
 }
 
+const GpuProgram& GpuDevice::ProgramFor(const Shader& shader, GpuProgram::Variant variant) {
+    return m_programs.try_emplace({&shader, variant}, shader, variant).first->second;
+}
+
 const GpuProgram& GpuDevice::UseShader(const Shader& shader, GpuProgram::Variant variant, bool depthTest) {
-    const GpuProgram& program = m_programs.try_emplace({&shader, variant}, shader, variant).first->second;
+    return Use(ProgramFor(shader, variant), shader, depthTest);
+}
+
+const GpuProgram& GpuDevice::Use(const GpuProgram& program, const Shader& shader, bool depthTest) {
     program.Use();
     SetEnabled(GL_DEPTH_TEST, depthTest);
     glDepthMask(shader.depthWrite);

@@ -22,12 +22,16 @@ public:
     GpuDevice& operator=(const GpuDevice&) = delete;
     ~GpuDevice();
 
+    // For a window that is played in, before its first frame: has the driver compile now what it would
+    // otherwise compile in the middle of a frame.
+    void PrepareForPlay() { m_textures.PrepareEveryShape(); }
     // Waits for the frame before to be drawn first, so that the driver never holds the work of several
     // frames.
     void DrawFrame(std::span<const DrawList> lists);
     Image ReadWindow() const { return m_screen.ReadWindow(); }
 
 private:
+    void UploadNewPictures(std::span<const DrawList> lists);
     void DrawCamera(const DrawList& list);
     void BindTarget(const View& view);
     void Blur(const View& view);
@@ -40,7 +44,10 @@ private:
     void DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip);
     void Blit(const Texture* source, const RenderTexture& destination, const Shader& shader);
     void FillTarget(const Texture* source, const Shader& shader);
+    const GpuProgram& ProgramFor(const MeshDraw& draw);
+    const GpuProgram& ProgramFor(const Shader& shader, GpuProgram::Variant variant);
     const GpuProgram& UseShader(const Shader& shader, GpuProgram::Variant variant, bool depthTest);
+    const GpuProgram& Use(const GpuProgram& program, const Shader& shader, bool depthTest);
     void SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh);
 
     GpuTextures m_textures;

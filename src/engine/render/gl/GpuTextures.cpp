@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
+#include <fstream>
 #include <span>
 #include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Image.h"
+#include "engine/render/PixelFile.h"
 #include "engine/scene/Time.h"
 
 namespace nv {
@@ -16,14 +17,28 @@ namespace {
 
 constexpr unsigned kRepeatU = 1;
 constexpr unsigned kRepeatV = 2;
-// Smaller levels would run the neighbours in an atlas or a sheet of frames together.
-constexpr int kSmallestMipmap = 3;
-
 // What a scene draws in its first second after it is shown is taken for all it draws.
 constexpr double kSecondsToShowAScene = 1;
 
 // Enough rows at a time to keep the calls few, without a second copy of a whole picture.
 constexpr std::size_t kChunkBytes = 256 * 1024;
+
+int RowsAtATime(std::size_t rowSize) {
+    return static_cast<int>(std::max<std::size_t>(1, kChunkBytes / std::max<std::size_t>(rowSize, 1)));
+}
+
+int LevelsOf(int width, int height) {
+    return PixelFile::LevelsOf({width, height});
+}
+
+void DrawWithLevels(int levels) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
+}
+
+void MakeSmallerLevels(int levels) {
+    DrawWithLevels(levels);
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
 
 // The storage of all levels at once. Storage made for one level and given smaller ones later would be made
 // again beside the first, for a while holding the picture twice.
@@ -37,22 +52,14 @@ void UploadRows(GLenum format, std::span<const std::uint8_t> topRowFirst, int wi
                 bool premultiply) {
     if (height == 0) return;
     const std::size_t rowSize = topRowFirst.size() / height;
-    const int rowsAtATime =
-        static_cast<int>(std::max<std::size_t>(1, kChunkBytes / std::max<std::size_t>(rowSize, 1)));
+    const int rowsAtATime = RowsAtATime(rowSize);
     std::vector<std::uint8_t> chunk(std::min(rowsAtATime, height) * rowSize);
     for (int first = 0; first < height; first += rowsAtATime) {
         const int rows = std::min(rowsAtATime, height - first);
         for (int row = 0; row < rows; ++row) {
             std::copy_n(&topRowFirst[(height - 1 - first - row) * rowSize], rowSize, &chunk[row * rowSize]);
         }
-        if (premultiply) {
-            for (std::size_t i = 0; i < rows * rowSize; i += Image::kChannels) {
-                const unsigned alpha = chunk[i + 3];
-                if (alpha == 255) continue;
-                for (std::size_t channel = i; channel < i + 3; ++channel)
-                    chunk[channel] = (chunk[channel] * alpha + 127) / 255;
-            }
-        }
+        if (premultiply) PremultiplyAlpha(std::span(chunk).first(rows * rowSize));
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, width, rows, format, GL_UNSIGNED_BYTE, chunk.data());
     }
 }
@@ -78,12 +85,47 @@ void UploadEncoded(std::string_view bytes, const std::string& name) {
     if (!decoded && !bytes.empty()) Log::Warning("the picture \"{}\" is damaged", name);
     const int width = decoded ? decoded->Width() : 1;
     const int height = decoded ? decoded->Height() : 1;
-    const int levels =
-        std::min<int>(kSmallestMipmap, std::bit_width(unsigned(std::max(width, height))) - 1) + 1;
+    const int levels = LevelsOf(width, height);
     Allocate(GL_RGBA8, width, height, levels);
     UploadRows(GL_RGBA, decoded ? decoded->Pixels() : kClear, width, height, true);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, levels - 1);
-    glGenerateMipmap(GL_TEXTURE_2D);
+    MakeSmallerLevels(levels);
+}
+
+// Reads one level of a baked picture a chunk of rows at a time, straight into the driver's copy: the rows are
+// stored as it takes them. Rows missing from a file cut short since it was loaded are left clear.
+void UploadLevel(std::ifstream& file, int level, glm::ivec2 size, bool& whole, const std::string& path) {
+    const std::size_t rowSize = std::size_t(size.x) * Image::kChannels;
+    const int rowsAtATime = RowsAtATime(rowSize);
+    std::vector<char> chunk(std::min(rowsAtATime, size.y) * rowSize);
+    for (int first = 0; first < size.y; first += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, size.y - first);
+        const auto wanted = static_cast<std::streamsize>(rows * rowSize);
+        const std::streamsize read = !whole ? 0 : file.read(chunk.data(), wanted) ? wanted : file.gcount();
+        if (read < wanted) {
+            if (whole) Log::Warning("the picture \"{}\" is damaged", path);
+            whole = false;
+            std::fill(chunk.begin() + std::max<std::streamsize>(read, 0), chunk.begin() + wanted, '\0');
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        chunk.data());
+    }
+}
+
+// With the smaller levels that the file holds; the driver makes those it does not.
+void UploadBaked(const std::string& path, int width, int height) {
+    const glm::ivec2 size(width, height);
+    std::ifstream file(Assets::PathOf(path), std::ios::binary);
+    std::string header(PixelFile::kHeaderSize, '\0');
+    file.read(header.data(), PixelFile::kHeaderSize);
+    const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
+    bool whole = shape && shape->size == size;
+    if (!whole) Log::Warning("the picture \"{}\" is damaged", path);
+    const int levels = LevelsOf(width, height);
+    const int stored = whole ? shape->levels : 1;
+    Allocate(GL_RGBA8, width, height, levels);
+    for (int level = 0; level < stored; ++level)
+        UploadLevel(file, level, PixelFile::SizeOfLevel(size, level), whole, path);
+    stored == levels ? DrawWithLevels(levels) : MakeSmallerLevels(levels);
 }
 
 }  // namespace
@@ -102,6 +144,28 @@ void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
     glActiveTexture(GL_TEXTURE0 + unit);
     BindCurrentCopy(texture ? *texture : *m_white);
     glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
+}
+
+void GpuTextures::PrepareEveryShape() {
+    // Large enough for as many levels as any larger picture has.
+    constexpr int kPowerOfTwo = 16;
+    constexpr int kOther = 12;
+    for (const int width : {kPowerOfTwo, kOther}) {
+        for (const int height : {kPowerOfTwo, kOther}) {
+            const GlTexture texture;
+            glBindTexture(GL_TEXTURE_2D, texture);
+            const int levels = LevelsOf(width, height);
+            Allocate(GL_RGBA8, width, height, levels);
+            MakeSmallerLevels(levels);
+        }
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GpuTextures::Prepare(const Texture& texture) {
+    if (IsCurrent(texture)) return;
+    glActiveTexture(GL_TEXTURE0);
+    BindCurrentCopy(texture);
 }
 
 GLuint GpuTextures::FramebufferOf(const RenderTexture& texture) {
@@ -185,6 +249,8 @@ void GpuTextures::Upload(const Texture& texture, bool hasStorage) {
         UploadAlpha(texture.m_pixels, width, height, hasStorage);
     } else if (!texture.m_pixels.empty()) {
         UploadRgba(texture.m_pixels, width, height, hasStorage);
+    } else if (texture.m_assetPath.ends_with(".pixels")) {
+        UploadBaked(texture.m_assetPath, width, height);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
     } else {

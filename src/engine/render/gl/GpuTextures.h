@@ -20,6 +20,12 @@ public:
     // Null binds white.
     void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
     GLuint FramebufferOf(const RenderTexture& texture);
+    // Uploads a picture that has no current copy, ahead of the frame's first draw.
+    void Prepare(const Texture& texture);
+    // The driver compiles its way of making a picture's smaller levels for each shape, by whether each side
+    // is a power of two, when it first meets it: in software, 100 to 200 ms in the middle of the frame that
+    // first draws such a picture. This has it compile all four at once, as a window that is played in opens.
+    void PrepareEveryShape();
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
 

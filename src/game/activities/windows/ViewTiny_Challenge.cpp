@@ -32,16 +32,6 @@ constexpr float kSkyUnitsPerSpeed = 1000;  // the sky strip is 1024 across
 
 // Where the hand points at the current island: its tip on the island's shore.
 constexpr Vec3 kHandBesideIsland{84, 44, 0};
-constexpr std::array<Vec2, ViewTiny_Challenge::kChapters> kEnglishTitles{{{83, -49},
-                                                                          {-23, -46},
-                                                                          {106, -40},
-                                                                          {2, -49},
-                                                                          {27, -46},
-                                                                          {31, -23},
-                                                                          {-4, -29},
-                                                                          {66, -23},
-                                                                          {-51, -52},
-                                                                          {17, -66}}};
 
 UserInfo& Player() {
     return UserInfo::Instance();
@@ -185,14 +175,11 @@ int ViewTiny_Challenge::Page() const {
     return m_pages->LocalPosition().x < -kPageWidth / 2 ? 2 : 1;
 }
 
+// Each chapter's title stands above its island in every language: its name is the text of the plate below, so
+// no language moves the title onto the plate.
 void ViewTiny_Challenge::_LocalizePic() {
-    const bool english = LocalizationFish::ELan() == Language::Lan_English;
-    for (int chapter = 0; chapter < m_sprArrTitle.Count(); ++chapter) {
+    for (int chapter = 0; chapter < m_sprArrTitle.Count(); ++chapter)
         m_sprArrTitle[chapter]->UseNaturalSize();
-        if (english)
-            m_sprArrTitle[chapter]->GetNode().SetLocalPosition(
-                {kEnglishTitles[chapter].x, kEnglishTitles[chapter].y, 0});
-    }
 }
 
 void ViewTiny_Challenge::_InitAllBtnState() {

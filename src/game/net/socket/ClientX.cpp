@@ -130,6 +130,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
 // What a connection left behind belongs to it: the next one begins with its own binding.
 void ClientX::ClearQueues() {
     const std::lock_guard lock(m_queueMutex);
+    m_bindingSent = false;
     queueReq.clear();
     queueRes.clear();
 }
@@ -146,6 +147,7 @@ void ClientX::DoBinding() {
     }
     {
         const std::lock_guard lock(m_queueMutex);
+        m_bindingSent = false;
         queueReq.clear();
         queueReq.push_front(std::move(binding));
     }
@@ -159,13 +161,18 @@ void ClientX::SendPacket(Packet pak) {
     queueReq.push_back(std::move(pak));
 }
 
+// Until the binding has gone out, nothing else does: a connection opens on the socket's thread a moment
+// before it queues its binding, and a packet left from before it would otherwise slip out first (the binding
+// empties the queue of such packets when it is queued).
 void ClientX::OnSend() {
     Packet packet;
     {
         const std::lock_guard lock(m_queueMutex);
-        if (queueReq.empty()) return;
+        if (queueReq.empty() || protocolState == ProtocolState::ProtocolStateInvalid) return;
+        if (!m_bindingSent && queueReq.front().packetType != Packet::kBinding) return;
         packet = std::move(queueReq.front());
         queueReq.pop_front();
+        if (packet.packetType == Packet::kBinding) m_bindingSent = true;
     }
     packet.ParseSend(strDesKey);
     if (Log::NetLog) Log::Info("ws.Send    .ReqCode:{}", packet.strReqCode);

@@ -103,6 +103,7 @@ private:
 
     mutable std::mutex m_queueMutex;
     std::deque<Packet> queueReq;
+    bool m_bindingSent = false;  // this connection's binding has gone out; under m_queueMutex
     std::deque<Packet> queueRes;
 
     mutable std::mutex m_socketMutex;

@@ -43,6 +43,10 @@ constexpr Vec3 kCardPosition{-280, 0, -280};
 constexpr Vec3 kCardRotation{0, 45, 0};
 constexpr int kCardDepthBase = 2;
 constexpr const char* kRingTemplate = "UI/ITiny/ChestRing";
+// On a screen wider than the design's, as the ring and the chest then stand.
+constexpr float kWideRingDrop = -80;
+constexpr Vec3 kWideKingPosition{0, -28, 0};
+constexpr float kWideKingScale = 0.78f;
 constexpr const char* kCardTemplate = "UI/Common/ChestItemGoBase";
 
 // The angle of a point about the ring's up axis, seen from the camera: 0 in front, positive to the right.
@@ -84,6 +88,7 @@ void ViewTiny_Chest::OnCreate() {
                             .m_strName = "MarkKey"});
     }
     Make3D();
+    FitScreen();
 }
 
 void ViewTiny_Chest::OnStart() {
@@ -100,6 +105,19 @@ void ViewTiny_Chest::Make3D() {
     m_goGuide01 = m_3D->FindDescendant("guide01");
     m_goGuide02 = m_3D->FindDescendant("guide02");
     m_3D->SetActive(false);
+}
+
+// A screen wider than the design's is shorter in interface units, and the title would cover the chest: the
+// ring goes down into the room that the bottom panel leaves, and the chest, smaller, goes down with it.
+void ViewTiny_Chest::FitScreen() {
+    if (FitMode::eFitOption != FitOption::Aspect_High && FitMode::eFitOption != FitOption::Aspect_Higher)
+        return;
+    if (const Ref<Node> king = GetNode().FindDescendant("king")) {
+        king->SetLocalPosition(kWideKingPosition);
+        king->SetLocalScale(kWideKingScale);
+    }
+    const Ref<Node> stage = m_3D ? m_3D->FindDescendant("stage") : nullptr;
+    if (stage) stage->SetLocalY(stage->LocalPosition().y + kWideRingDrop);
 }
 
 void ViewTiny_Chest::OnDestroy() {

@@ -75,6 +75,7 @@ private:
     void OnDestroy() override;
 
     void Make3D();
+    void FitScreen();
     void ShowRing(bool isAlphaHide);
     void OnBoxBtn();
     void _GetCurrData();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace nv {
@@ -43,6 +45,18 @@ public:
 
 private:
     void OnCreate() override { DecideFitMode(); }
+};
+
+// On a popup's sheet: on a screen shorter than the sheet with its title, in interface units, shrinks the
+// sheet about its own centre until the title's top and the sheet's bottom are both on the screen.
+class FitOnShortScreen : public Component {
+public:
+    static constexpr float kMargin = 8;
+
+    std::string ribbon = "title";  // the child that rises above the sheet
+
+    void Describe(Fields& fields) override { fields("ribbon", ribbon); }
+    void OnStart() override;
 };
 
 }  // namespace nv
