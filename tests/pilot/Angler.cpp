@@ -34,7 +34,9 @@ constexpr float kFlickPixels = 80;
 constexpr int kLossesForEachFish = 10;
 constexpr const char* kReel = "m_sprReelIcon";
 constexpr double kRefusalSeconds = 1;  // the reminder of what is missing shows first
-constexpr int kSoldToMakeRoom = 3;
+constexpr int kMostSaleRounds = 20;
+constexpr int kMostFruitlessRounds = 3;
+constexpr int kFramesToShow = 180;
 constexpr float kWholeRowPixels = 100;
 
 // What a player taps to get on, in the order of preference.
@@ -180,23 +182,39 @@ bool Angler::TryCast() {
     return CastUnlessRefused(true);
 }
 
-// A full bag refuses the cast, and its warning leads to the bag: there the angler sells a few of the rows at
-// the top at once, as a player who needs the room would.
+// A full bag refuses the cast, and its warning leads to the bag: there the angler sells the rows that show at
+// the top of its sale of many, on the tab of all items, as a player who needs the room would, until the bag
+// has room. Purchases may have filled it past its slots. A round that something else gets in the way of
+// starts again from the water.
 void Angler::MakeRoomInTheBag() {
-    m_pilot.Tap(kReel);
-    m_pilot.Tap("ViewTiny_CommonWarning/**/btnB");
-    m_pilot.Tap("ViewTiny_Bag/**/sellMany");
-    m_pilot.Wait(1);
-    const std::vector<Vec2> rows = RowsToTick();
-    for (std::size_t i = 0; i < rows.size() && i < kSoldToMakeRoom; ++i) {
-        m_pilot.Tap(rows[i]);
-        m_pilot.Wait(0.2f);
+    const auto tapIfThere = [this](std::string_view path) {
+        for (int frames = 0; frames < kFramesToShow; ++frames) {
+            if (!ViewMask::IsLock() && Sight::PointToPress(path)) {
+                m_pilot.Tap(path);
+                return true;
+            }
+            m_pilot.Step();
+        }
+        return false;
+    };
+    for (int round = 0, fruitless = 0; IsBagFull(); ++round) {
+        if (round == kMostSaleRounds || fruitless == kMostFruitlessRounds)
+            throw PilotFailure("the bag stays full, though the angler sells from it");
+        const std::size_t held = UserInfo::UserData().m_listProp.size();
+        m_pilot.Tap(kReel);
+        if (tapIfThere("ViewTiny_CommonWarning/**/btnB") && tapIfThere("ViewTiny_Bag/**/tabs/all") &&
+            tapIfThere("ViewTiny_Bag/**/sellMany")) {
+            m_pilot.Wait(1);
+            for (const Vec2 row : RowsToTick()) {
+                m_pilot.Tap(row);
+                m_pilot.Wait(0.2f);
+            }
+            if (tapIfThere("ViewTiny_Bag/**/sure")) tapIfThere("ViewTiny_KeyToSell/**/sell");
+            m_pilot.Wait(1);
+        }
+        Recover();
+        fruitless = UserInfo::UserData().m_listProp.size() < held ? 0 : fruitless + 1;
     }
-    m_pilot.Tap("ViewTiny_Bag/**/sure");
-    m_pilot.Tap("ViewTiny_KeyToSell/**/sell");
-    m_pilot.Wait(1);
-    Recover();
-    if (IsBagFull()) throw PilotFailure("the bag is full, and the angler could sell nothing of it");
 }
 
 bool Angler::CastUnlessRefused(bool stopsWhenRefused) {
