@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/HitArea.h"
 #include "game/activities/GameEntry.h"
 #include "game/activities/windows/ViewInner_GameEntryInGame.h"
 #include "game/activities/windows/ViewTiny_GameEntryInfo.h"
@@ -60,6 +61,12 @@ TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAnd
     pilot.Run("tap 1_2/go\nawait m_sprReelIcon 30\nwait 2");
     ASSERT_EQ(TUI_WorldSphere::GameEntryName(), "HuaNan_0_1");
     EXPECT_FALSE(ViewInner_GameEntryInGame::info.empty()) << "the rivals' ranking";
+    for (const char* offer : {"energyGift", "tengLongGift"}) {
+        const Ref<Node> node = Sight::Find("ViewInner_InGameAction")->FindDescendant(offer);
+        ASSERT_TRUE(node) << offer;
+        for (const Ref<HitArea>& area : node->GetComponentsInChildren<HitArea>(Search::All))
+            EXPECT_FALSE(area->IsEnabled()) << offer << " lies under the ranking and takes no tap";
+    }
 
     Angler angler(pilot);
     angler.Cast();

@@ -160,6 +160,7 @@ TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
         const char* open;
         const char* sheet;
         const char* close;
+        const char* ribbon = "title";
     } windows[] = {
         {"tap newYear", "ViewTiny_XinChunActivity/Panel/frame", ""},
         {"tap Knots", "ViewTiny_ChineseKnotActivity/Panel/frame",
@@ -170,6 +171,7 @@ TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
         {"tap ViewTiny_XinChunActivity/**/close\nwait 1\nrewards wheel",
          "ViewTiny_FortuneWheel/Panel/second/sheet", "tap ViewTiny_FortuneWheel/**/close"},
         {"friends", "ViewTiny_Friend/Panel/frame", "tap ViewTiny_Friend/**/close"},
+        {"tap challenge\nwait 2\ntap chapter1/island", "ViewTiny_ChallengeShow/Panel/frame", "", "chapter"},
     };
     for (const auto& window : windows) {
         SCOPED_TRACE(window.sheet);
@@ -177,7 +179,7 @@ TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
         const Ref<Node> sheet = Sight::Find(window.sheet);
         ASSERT_TRUE(sheet);
         const std::optional<Rect> frame = ScreenRect(*sheet);
-        const std::optional<Rect> title = ScreenRect(*sheet->Find("title"));
+        const std::optional<Rect> title = ScreenRect(*sheet->Find(window.ribbon));
         ASSERT_TRUE(frame && title);
         // What passes an edge of the screen is measured up to that edge.
         EXPECT_LT(title->Max().y, 1024);

@@ -222,6 +222,7 @@ void ViewInner_InGameAction::GameEntryAnchorIn() {
     panel->Show();
     panel->GetNode().SetLocalX(kPanelX);
     TweenX(panel->m_ListObjTm, kCompetitionList.in, kCompetitionList.seconds);
+    ShadeOffers(true, kCompetitionList.seconds);
 }
 
 void ViewInner_InGameAction::GameEntryAnchorOut() {

@@ -105,6 +105,7 @@ private:
     std::array<Ref<OnclickEnhance>, 5> FoldingButtons() const;
     void SetCanClickBtn(bool click);
     void PlayFunctionShowAnima(bool unfold);
+    void ShadeOffers(bool shaded, float seconds);
     Routine SetAct(bool bActive);
     void RefreshListBadge();
 

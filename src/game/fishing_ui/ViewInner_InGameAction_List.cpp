@@ -11,6 +11,7 @@
 #include "game/fishing_ui/UI_InGame.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/player/UserInfo.h"
+#include "game/presentation/SceneMode.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -95,6 +96,17 @@ void ViewInner_InGameAction::SetCanClickBtn(bool click) {
     for (const Ref<OnclickEnhance>& button : FoldingButtons()) button->SetIsEnabled(click);
 }
 
+// The offers on the left edge fade and take no tap while the unfolded list or a contest's ranking lies over
+// them.
+void ViewInner_InGameAction::ShadeOffers(bool shaded, float seconds) {
+    for (Node* offers : {&*m_tmGifts, &m_btnDailyVitReward->GetNode(), &m_btnOddsGift->GetNode(),
+                         &m_btnXinChun->GetNode(), &m_btnChallenge->GetNode()}) {
+        TweenAlpha(Ref<Node>(offers), shaded ? 0.f : 1.f, seconds);
+        for (const Ref<HitArea>& area : offers->GetComponentsInChildren<HitArea>(Search::All))
+            area->SetEnabled(!shaded);
+    }
+}
+
 void ViewInner_InGameAction::PlayFunctionShowAnima(bool unfold) {
     SetCanClickBtn(unfold);
     const auto buttons = FoldingButtons();
@@ -105,12 +117,7 @@ void ViewInner_InGameAction::PlayFunctionShowAnima(bool unfold) {
         TweenY(view->m_tmReelCtrl, unfold ? kRaisedReelY : 0, kFoldSeconds);
         TweenScale(view->m_tmReelCtrl, unfold ? kRaisedReelScale : kOne, kFoldSeconds);
     }
-    for (Node* offers : {&*m_tmGifts, &m_btnDailyVitReward->GetNode(), &m_btnOddsGift->GetNode(),
-                         &m_btnXinChun->GetNode(), &m_btnChallenge->GetNode()}) {
-        TweenAlpha(Ref<Node>(offers), unfold ? 0.f : 1.f, kFoldSeconds);
-        for (const Ref<HitArea>& area : offers->GetComponentsInChildren<HitArea>(Search::All))
-            area->SetEnabled(!unfold);
-    }
+    ShadeOffers(unfold || SceneMode::IsCompetition(), kFoldSeconds);
     for (Tweener* tweener : {&*m_twRoFunc, &*m_twAlFuncV, &*m_twAlFuncH, &*m_twAlNew})
         unfold ? tweener->PlayForward() : tweener->PlayReverse();
 

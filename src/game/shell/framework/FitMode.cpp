@@ -57,7 +57,7 @@ void FitOnShortScreen::OnStart() {
     if (!widget) return;
     Box box = widget->Bounds();
     for (const Node* child : sheet.ChildSpan()) {
-        if (child->IsActive() && (child->Name() == "title" || child->Name() == "close"))
+        if (child->IsActive() && (child->Name() == ribbon || child->Name() == "close"))
             box.Include(ContentBounds(*child).Transformed(LocalMatrix(*child)));
     }
     // Where the sheet's centre stands in its window, whose centre is the screen's (a window waiting to open

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace nv {
@@ -51,6 +53,9 @@ class FitOnShortScreen : public Component {
 public:
     static constexpr float kMargin = 8;
 
+    std::string ribbon = "title";  // the child that rises above the sheet
+
+    void Describe(Fields& fields) override { fields("ribbon", ribbon); }
     void OnStart() override;
 };
 
