@@ -49,6 +49,7 @@ std::string TestUISound::SliderText(float value) {
 }
 
 void TestUISound::OnCreate() {
+    VoiceCtrl_UI::Instance()->LoadSound({});  // the scene's own player, as there is no boot object
     const Ref<Node> grid = GetNode().FindDescendant("grid");
     for (int i = 0; i < kSounds; ++i) {
         const auto sound = static_cast<UI_SOUND>(i);

@@ -16,6 +16,7 @@
 #include "game/devtools/TestConsole.h"
 #include "game/devtools/TestSceneTools.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shop/windows/ViewTiny_BuyCharge.h"
 #include "game/shop/windows/ViewTiny_BuyGod.h"
@@ -196,6 +197,13 @@ TEST(TestScenes, TheLogConsoleCollectsWhileHiddenAndClearsEitherWay) {
 }
 
 TEST(TestScenes, TheSoundBoardSetsTheVolumeInWholePercent) {
+    Pilot pilot({.game = {.firstScene = "TestSounds"}});
+    pilot.Wait(0.5f);
+    ASSERT_TRUE(Scene::Find("Voice/SourceUI"));
+    const Ref<AudioSource> sounds = Scene::Find("Voice/SourceUI")->GetComponent<AudioSource>();
+    EXPECT_FALSE(sounds->IsPlaying());
+    OnclickOriginal::Get(*Scene::Find("grid")->Child(2))->CallClick();
+    EXPECT_TRUE(sounds->IsPlaying()) << "a row plays its sound";
     EXPECT_EQ(TestUISound::Percent(0.5f), 50);
     EXPECT_EQ(TestUISound::SliderText(0.5f), "0.50");
     EXPECT_EQ(TestUISound::Percent(0.999f), 99);
