@@ -217,8 +217,8 @@ TEST_F(Home, BackFromTheGlobeNeedsNoPlaceListAndThenAsksBeforeQuitting) {
     EXPECT_FALSE(pilot.HasQuit());
 }
 
-// A gift that is bought, or that the level's band does not offer (the dragon gift from level 31), is faded and
-// without its caption; one on offer is in colour, with it.
+// A gift that is bought, or that the level's band does not offer (the dragon gift from level 31), is faded
+// and without its caption; one on offer is in colour, with it.
 TEST_F(Home, ABoughtGiftIsOffInEveryBand) {
     data.m_GiftBuy_FristGift = true;
     data.m_bTengLongGift = true;
@@ -230,7 +230,8 @@ TEST_F(Home, ABoughtGiftIsOffInEveryBand) {
         EXPECT_FALSE(menu.m_btnGiftChaojidalibao->isEnabled());
         EXPECT_EQ(menu.m_btnGiftChaojidalibao->Sprite()->SpriteName(), "menuGiftSuperOff");
         EXPECT_EQ(menu.m_btnGiftTengLong->isEnabled(), dragon);
-        EXPECT_EQ(menu.m_btnGiftTengLong->Sprite()->SpriteName(), dragon ? "menuGiftDragon" : "menuGiftDragonOff");
+        EXPECT_EQ(menu.m_btnGiftTengLong->Sprite()->SpriteName(),
+                  dragon ? "menuGiftDragon" : "menuGiftDragonOff");
         EXPECT_EQ(static_cast<bool>(Sight::Find("giftTengLong/text")), dragon);
     }
 }

@@ -17,7 +17,8 @@ void OrDefault(std::string& field, const char* key) {
 }
 
 void SetButtonName(const Ref<OnclickEnhance>& button, const std::string& text) {
-    if (const Ref<Label> label = button->GetNode().Find<Label>("BtnName")) label->SetText(LocalizationFish::Shown(text));
+    if (const Ref<Label> label = button->GetNode().Find<Label>("BtnName"))
+        label->SetText(LocalizationFish::Shown(text));
 }
 
 bool Shows(const Ref<Node>& page) {
