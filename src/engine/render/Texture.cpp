@@ -119,11 +119,23 @@ TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
     if (!size) return nullptr;
     TexturePtr texture(new Texture(std::move(name), size->x, size->y, Format::Rgba));
     texture->m_encoded = std::move(bytes);
+    const std::size_t baked = PixelFile::FileSize({*size, PixelFile::LevelsOf(*size)});
+    if (s_decodedAheadBytes.fetch_add(baked) + baked > kDecodedAheadBytes) {
+        s_decodedAheadBytes -= baked;
+        return texture;
+    }
+    texture->m_bakedBytes = baked;
     texture->m_baked = std::async(std::launch::async, [encoded = std::string_view(texture->m_encoded)] {
         const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(encoded);
         return decoded ? PixelFile::Encode(decoded->Width(), decoded->Height(), decoded->Pixels()) : "";
     });
     return texture;
+}
+
+std::string Texture::TakeDecoded() const {
+    if (!m_baked.valid()) return {};
+    s_decodedAheadBytes -= m_bakedBytes;
+    return m_baked.get();
 }
 
 TexturePtr Texture::Create(int width, int height, Format format) {

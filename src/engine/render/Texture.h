@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <future>
 #include <memory>
@@ -32,12 +34,14 @@ public:
     static TexturePtr Load(std::string_view path);
     // A picture from the bytes of a PNG or JPEG file, as a model holds its own. Null when they are neither.
     // It is decoded at once on a thread of its own, into the form the driver takes, so that its first
-    // upload need not decode.
+    // upload need not decode; while pictures decoded so and not yet uploaded hold kDecodedAheadBytes, the
+    // next is decoded at its upload instead.
     static TexturePtr FromEncoded(std::string bytes, std::string name = {});
+    static constexpr std::size_t kDecodedAheadBytes = 24 << 20;
     // A transparent picture to be filled with Write.
     static TexturePtr Create(int width, int height, Format format = Format::Rgba);
 
-    virtual ~Texture() = default;
+    virtual ~Texture() { TakeDecoded(); }
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
@@ -84,6 +88,10 @@ private:
     std::vector<std::uint8_t> m_pixels;
     // The encoded ones as a baked file, until the first upload takes them.
     mutable std::future<std::string> m_baked;
+    std::size_t m_bakedBytes = 0;
+    static inline std::atomic<std::size_t> s_decodedAheadBytes = 0;
+    // The baked file decoded ahead, once; empty when there is none.
+    std::string TakeDecoded() const;
 
     unsigned m_revision = 0;
     // The rows written since the last upload, [first, end) from the top, and the revision before the first

@@ -1,7 +1,13 @@
 #include "bake/graphics/DriverLevels.h"
 
-#include <memory>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <mutex>
+#include <optional>
+#include <stop_token>
+#include <thread>
 
 #include <SDL.h>
 
@@ -10,43 +16,79 @@
 namespace nv::bake {
 namespace {
 
-// One context for the whole bake, made current on whichever worker needs it, one at a time.
-struct Driver {
-    Driver() {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-        window = SDL_CreateWindow("bake", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
-        if (window) context = SDL_GL_CreateContext(window);
-        if (context) SDL_GL_MakeCurrent(window, nullptr);
+using Levels = std::vector<std::vector<std::uint8_t>>;
+
+// An offscreen context on a thread of its own, which does all the bake's drawing: the workers hand it their
+// pictures and wait. It closes the context and the display as the bake ends.
+class Driver {
+public:
+    Driver() : m_thread([this](std::stop_token stop) { Serve(stop); }) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_open.has_value(); });
     }
 
-    std::mutex mutex;
-    SDL_Window* window = nullptr;
-    SDL_GLContext context = nullptr;
-};
+    bool IsOpen() {
+        const std::scoped_lock lock(m_mutex);
+        return *m_open;
+    }
 
-Driver& TheDriver() {
-    // Left to the end of the process: the driver's own threads may outlive the bake's static objects.
-    static Driver& driver = *new Driver;
-    return driver;
-}
+    Levels Make(glm::ivec2 size, std::span<const std::uint8_t> full) {
+        std::packaged_task<Levels()> task([=] { return GpuTextures::SmallerLevelsOf(size, full); });
+        std::future<Levels> levels = task.get_future();
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_tasks.push_back(std::move(task));
+        }
+        m_changed.notify_all();
+        return levels.get();
+    }
+
+private:
+    void Serve(std::stop_token stop) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        const bool video = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_Window* window = nullptr;
+        SDL_GLContext context = nullptr;
+        if (video) {
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+            SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+            window = SDL_CreateWindow("bake", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+            if (window) context = SDL_GL_CreateContext(window);
+        }
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_open = context != nullptr;
+        }
+        m_changed.notify_all();
+        while (context) {
+            std::unique_lock lock(m_mutex);
+            if (!m_changed.wait(lock, stop, [&] { return !m_tasks.empty(); })) break;
+            std::packaged_task<Levels()> task = std::move(m_tasks.front());
+            m_tasks.pop_front();
+            lock.unlock();
+            task();
+        }
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        if (video) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_TLSCleanup();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable_any m_changed;
+    std::optional<bool> m_open;
+    std::deque<std::packaged_task<Levels()>> m_tasks;
+    std::jthread m_thread;  // last, so that it stops before the rest goes
+};
 
 }  // namespace
 
 PixelFile::LevelMaker DriverLevels() {
-    Driver& driver = TheDriver();
-    if (!driver.context) return {};
-    return [&driver](glm::ivec2 size, std::span<const std::uint8_t> full) {
-        const std::scoped_lock lock(driver.mutex);
-        SDL_GL_MakeCurrent(driver.window, driver.context);
-        std::vector<std::vector<std::uint8_t>> levels = GpuTextures::SmallerLevelsOf(size, full);
-        SDL_GL_MakeCurrent(driver.window, nullptr);
-        return levels;
-    };
+    static Driver driver;
+    if (!driver.IsOpen()) return {};
+    return [](glm::ivec2 size, std::span<const std::uint8_t> full) { return driver.Make(size, full); };
 }
 
 }  // namespace nv::bake

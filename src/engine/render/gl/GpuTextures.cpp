@@ -295,7 +295,7 @@ void GpuTextures::Upload(const Texture& texture, bool hasStorage, bool onlyRowsW
         UploadBaked(file, texture.m_assetPath, width, height);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
-    } else if (std::string baked = texture.m_baked.valid() ? texture.m_baked.get() : ""; !baked.empty()) {
+    } else if (std::string baked = texture.TakeDecoded(); !baked.empty()) {
         // Decoded on a thread of its own since it was made. A copy let go is decoded again below.
         std::istringstream file(std::move(baked));
         UploadBaked(file, texture.Name(), width, height);
