@@ -79,16 +79,6 @@ std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply) {
     return items;
 }
 
-void Grant(const std::vector<ViewTiny_CDKShow::exchangeitem>& items) {
-    {
-        // What the grant changes on the way reaches the disk only in the one save below.
-        const UserInfo::SavesHeld oneSave;
-        Give(items);
-    }
-    UserInfo::Save();
-    UserInfo::SaveNow("cdkreward");
-}
-
 GeneralKV NoteSent(const std::string& code) {
     std::vector<GeneralKV>& sent = UserInfo::UserData().m_listGiftCodesSent;
     const auto noted = std::ranges::find(sent, code, &GeneralKV::m_strValue);
@@ -122,6 +112,8 @@ bool Settle(const std::string& key, const CDKResponse& reply) {
     }
     const std::string code = noted->m_strValue;
     {
+        // What the grant changes on the way reaches the disk only in the one save below, with the note
+        // cleared.
         const UserInfo::SavesHeld oneSave;
         sent.erase(noted);
         if (Gives(reply)) {

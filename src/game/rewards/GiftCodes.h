@@ -53,9 +53,6 @@ std::string UpperCased(std::string_view input);
 // The items of an accepted code, in reply order; counts below 1 are left out.
 std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply);
 
-// Grants the items and writes the save at once, in the same step.
-void Grant(const std::vector<ViewTiny_CDKShow::exchangeitem>& items);
-
 // Notes a code as sent, under a fresh key (or the key of the same code noted before and not yet settled), and
 // writes the save at once, before the code goes out. The note's id is the key, its value the code.
 GeneralKV NoteSent(const std::string& code);
