@@ -4,7 +4,9 @@
 #include <chrono>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 
@@ -59,6 +61,7 @@ BENCHMARK(WorstFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 void WorstDrawnFrameOfATrip(benchmark::State& state) {
     constexpr std::size_t kLastLoadingFrames = 10;
     constexpr int kFirstSceneFrames = 60;
+    constexpr std::size_t kWorstFramesShown = 8;
     Pilot& pilot = Game();
     Window window(
         {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true, .asInPlay = true});
@@ -71,12 +74,23 @@ void WorstDrawnFrameOfATrip(benchmark::State& state) {
     double worstShowingAScene = 0;
     std::deque<double> loadingFrames;
     int sceneFramesLeft = 0;
+    // The worst frames outside loading screens, with the game's part of each: the rest is drawing.
+    struct Worst {
+        double time;
+        double game;
+        int frame;
+        std::string scene;
+    };
+    std::vector<Worst> worstFrames;
+    const auto since = [](auto start) {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     pilot.runFrame = [&] {
         const auto start = std::chrono::steady_clock::now();
         Frame::Run();
+        const double game = since(start);
         window.DrawFrame();
-        const double time =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const double time = since(start);
         if (View_Loading::Run()) {
             loadingFrames.push_back(time);
             if (loadingFrames.size() > kLastLoadingFrames) loadingFrames.pop_front();
@@ -91,12 +105,19 @@ void WorstDrawnFrameOfATrip(benchmark::State& state) {
             --sceneFramesLeft;
             worstShowingAScene = std::max(worstShowingAScene, time);
         }
+        worstFrames.push_back({time, game, Time::FrameCount(), std::string(Scene::Name())});
+        std::ranges::sort(worstFrames, std::greater{}, &Worst::time);
+        if (worstFrames.size() > kWorstFramesShown) worstFrames.pop_back();
         if (time <= worst) return;
         worst = time;
         state.SetLabel(fmt::format("frame {} in {}", Time::FrameCount(), Scene::Name()));
     };
     for (auto _ : state) WholeGame::MakeTrip();
     pilot.runFrame = [] { Frame::Run(); };
+    for (const Worst& frame : worstFrames) {
+        fmt::print(stderr, "draw_hitch: frame {} in {}: {:.1f} ms, of which the game's {:.1f}\n", frame.frame,
+                   frame.scene, frame.time, frame.game);
+    }
     state.counters["draw_hitch_ms"] = worst;
     state.counters["draw_scene_shown_ms"] = worstShowingAScene;
 }

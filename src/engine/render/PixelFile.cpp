@@ -81,14 +81,16 @@ std::string PixelFile::PathBeside(std::string_view pngPath) {
     return std::string(pngPath) + std::string(kExtension);
 }
 
-std::string PixelFile::Encode(int width, int height, std::span<const std::uint8_t> straightTopRowFirst) {
+std::string PixelFile::Encode(int width, int height, std::span<const std::uint8_t> straightTopRowFirst,
+                              const LevelMaker& makeUneven) {
     const glm::ivec2 size(width, height);
     const std::size_t rowSize = std::size_t(width) * Image::kChannels;
     if (std::min(width, height) <= 0 || std::max(width, height) > kMaxSide ||
         straightTopRowFirst.size() != rowSize * height) {
         throw std::invalid_argument("the pixels do not make a picture of that size");
     }
-    const Shape shape{size, HalvesEvenly(size) ? LevelsOf(size) : 1};
+    const bool even = HalvesEvenly(size);
+    const Shape shape{size, even || makeUneven ? LevelsOf(size) : 1};
     std::string bytes(kMagic);
     for (const int number : {width, height, shape.levels}) PutNumber(bytes, number);
     bytes.reserve(FileSize(shape));
@@ -100,10 +102,22 @@ std::string PixelFile::Encode(int width, int height, std::span<const std::uint8_
         level.insert(level.end(), first, first + std::ptrdiff_t(rowSize));
     }
     PremultiplyAlpha(level);
-    for (int index = 0;; ++index) {
-        bytes.append(reinterpret_cast<const char*>(level.data()), level.size());
-        if (index + 1 == shape.levels) break;
-        level = Halved(level, SizeOfLevel(size, index));
+    const auto append = [&](std::span<const std::uint8_t> pixels) {
+        bytes.append(reinterpret_cast<const char*>(pixels.data()), pixels.size());
+    };
+    append(level);
+    if (!even && shape.levels > 1) {
+        const std::vector<std::vector<std::uint8_t>> smaller = makeUneven(size, level);
+        for (int index = 1; index < shape.levels; ++index) {
+            if (std::size_t(index) > smaller.size() || smaller[index - 1].size() != BytesOfLevel(size, index))
+                throw std::runtime_error("the smaller levels made for a picture do not fit it");
+            append(smaller[index - 1]);
+        }
+        return bytes;
+    }
+    for (int index = 1; index < shape.levels; ++index) {
+        level = Halved(level, SizeOfLevel(size, index - 1));
+        append(level);
     }
     return bytes;
 }
@@ -115,7 +129,7 @@ std::optional<PixelFile::Shape> PixelFile::ShapeInHeader(std::string_view header
     const std::uint32_t levels = NumberAt(header, 12);
     if (width == 0 || height == 0 || std::max(width, height) > kMaxSide) return std::nullopt;
     const glm::ivec2 size(width, height);
-    if (levels != 1 && (int(levels) != LevelsOf(size) || !HalvesEvenly(size))) return std::nullopt;
+    if (levels != 1 && int(levels) != LevelsOf(size)) return std::nullopt;
     return Shape{size, static_cast<int>(levels)};
 }
 

@@ -2,10 +2,12 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -15,9 +17,10 @@ namespace nv {
 // header, then the rows of RGBA pixels, bottom row first, colours multiplied by alpha, uncompressed. The bake
 // writes one beside each PNG that the game draws, and a picture is read from it when it is there.
 //
-// When every smaller level of the picture halves sides of an even length, the file holds those levels too,
-// one after another, each pixel the mean of four as the driver's own filtering makes it, to the bit. Others
-// hold their full size only, and the driver makes their smaller levels.
+// The file holds the smaller levels too, one after another, as the driver's own filtering makes them, to
+// the bit: when every smaller level halves sides of an even length, each pixel is the mean of four; the
+// levels of other pictures are made by the driver itself where the file is written. A file without them
+// holds its full size only, and the driver makes them as the picture is uploaded.
 namespace PixelFile {
 
 inline constexpr std::size_t kHeaderSize = 16;
@@ -38,8 +41,15 @@ glm::ivec2 SizeOfLevel(glm::ivec2 size, int level);
 // "atlases/Home.0.png" is baked as "atlases/Home.0.pixels".
 std::string PathBeside(std::string_view pngPath);
 
-// The file for pixels laid out as an Image's: straight alpha, top row first.
-std::string Encode(int width, int height, std::span<const std::uint8_t> straightTopRowFirst);
+// The smaller levels of a picture whose sides do not all halve evenly, from its full size as the file holds
+// it (premultiplied, bottom row first), each laid out the same way: as the driver makes them.
+using LevelMaker = std::function<std::vector<std::vector<std::uint8_t>>(glm::ivec2 size,
+                                                                        std::span<const std::uint8_t> full)>;
+
+// The file for pixels laid out as an Image's: straight alpha, top row first. Without a maker, a picture
+// whose sides do not all halve evenly is stored at its full size only.
+std::string Encode(int width, int height, std::span<const std::uint8_t> straightTopRowFirst,
+                   const LevelMaker& makeUneven = {});
 
 // From the first kHeaderSize bytes; nothing when they are not such a header.
 std::optional<Shape> ShapeInHeader(std::string_view header);

@@ -119,6 +119,10 @@ TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
     if (!size) return nullptr;
     TexturePtr texture(new Texture(std::move(name), size->x, size->y, Format::Rgba));
     texture->m_encoded = std::move(bytes);
+    texture->m_baked = std::async(std::launch::async, [encoded = std::string_view(texture->m_encoded)] {
+        const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(encoded);
+        return decoded ? PixelFile::Encode(decoded->Width(), decoded->Height(), decoded->Pixels()) : "";
+    });
     return texture;
 }
 
@@ -139,6 +143,14 @@ void Texture::Write(int x, int y, int width, int height, std::span<const std::ui
     for (int row = 0; row < height; ++row) {
         std::copy_n(pixels.data() + row * rowSize, rowSize,
                     m_pixels.data() + (std::size_t(y + row) * m_width + x) * pixelSize);
+    }
+    if (m_firstRowWritten == m_endOfRowsWritten) {
+        m_rowsWrittenAfter = m_revision;
+        m_firstRowWritten = y;
+        m_endOfRowsWritten = y + height;
+    } else {
+        m_firstRowWritten = std::min(m_firstRowWritten, y);
+        m_endOfRowsWritten = std::max(m_endOfRowsWritten, y + height);
     }
     ++m_revision;
 }

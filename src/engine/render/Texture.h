@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -29,7 +30,9 @@ public:
     // The picture at an asset path (".png" may be left out), shared by all who hold it. Null when
     // there is no such picture.
     static TexturePtr Load(std::string_view path);
-    // A picture from the bytes of a PNG or JPEG file. Null when they are neither.
+    // A picture from the bytes of a PNG or JPEG file, as a model holds its own. Null when they are neither.
+    // It is decoded at once on a thread of its own, into the form the driver takes, so that its first
+    // upload need not decode.
     static TexturePtr FromEncoded(std::string bytes, std::string name = {});
     // A transparent picture to be filled with Write.
     static TexturePtr Create(int width, int height, Format format = Format::Rgba);
@@ -79,8 +82,16 @@ private:
     std::string m_assetPath;
     std::string m_encoded;
     std::vector<std::uint8_t> m_pixels;
+    // The encoded ones as a baked file, until the first upload takes them.
+    mutable std::future<std::string> m_baked;
 
     unsigned m_revision = 0;
+    // The rows written since the last upload, [first, end) from the top, and the revision before the first
+    // of those writes: a copy of that revision takes only these rows, as a glyph page does for a new glyph.
+    // Uploading a copy starts them afresh.
+    mutable unsigned m_rowsWrittenAfter = 0;
+    mutable int m_firstRowWritten = 0;
+    mutable int m_endOfRowsWritten = 0;
     // Uploaded copies are kept for as long as this is alive.
     std::shared_ptr<const void> m_identity = std::make_shared<char>();
 

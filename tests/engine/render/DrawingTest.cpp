@@ -17,6 +17,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
 #include "engine/render/PixelFile.h"
+#include "engine/render/gl/GpuTextures.h"
 #include "engine/scene/Template.h"
 #include "support/ExpectedErrors.h"
 #include "support/Frames.h"
@@ -192,19 +193,33 @@ TEST_F(Drawing, ABakedPictureDrawsAsItsPngAndADamagedOneGivesWayToThePng) {
 }
 
 // Drawn at a half, a quarter and an eighth of their size, pictures of noise show their smaller levels: those
-// baked into the file are the driver's own to the bit, and a picture with sides that do not halve evenly has
-// the driver make them.
+// baked into the file are the driver's own to the bit, whether the bake made them (sides that halve evenly)
+// or had the driver make them (sides that do not), and a file baked without them has the driver make them.
+// A model's picture, decoded into that form on a thread of its own, draws as its PNG does.
 TEST_F(Drawing, TheSmallerLevelsOfABakedPictureAreTheDriversOwn) {
     std::uint32_t seed = 1;
-    for (const glm::ivec2 size :
-         {glm::ivec2(256, 200), glm::ivec2(512, 384), glm::ivec2(1024, 800), glm::ivec2(1000, 612)}) {
+    for (const glm::ivec2 size : {glm::ivec2(256, 200), glm::ivec2(512, 384), glm::ivec2(1024, 800),
+                                  glm::ivec2(1000, 612), glm::ivec2(301, 150)}) {
         Image noise{size.x, size.y, std::vector<std::uint8_t>(std::size_t(size.x) * size.y * 4)};
         for (std::uint8_t& byte : noise.pixels)
             byte = static_cast<std::uint8_t>((seed = seed * 1664525 + 1013904223) >> 24);
         const std::string name = fmt::format("noise{}", size.x);
         noise.SavePng(m_assets.Path() / (name + "png.png"));
-        WriteAsset(name + "baked.pixels", PixelFile::Encode(size.x, size.y, noise.pixels));
-        EXPECT_EQ(DrawnAlone(name + "baked", size).pixels, DrawnAlone(name + "png", size).pixels) << name;
+        const std::string baked =
+            PixelFile::Encode(size.x, size.y, noise.pixels, GpuTextures::SmallerLevelsOf);
+        EXPECT_EQ(PixelFile::ShapeInHeader(baked)->levels, PixelFile::LevelsOf(size)) << name;
+        WriteAsset(name + "baked.pixels", baked);
+        WriteAsset(name + "alone.pixels", PixelFile::Encode(size.x, size.y, noise.pixels));
+        const Image fromPng = DrawnAlone(name + "png", size);
+        ASSERT_FALSE(fromPng.pixels.empty()) << name;
+        EXPECT_EQ(DrawnAlone(name + "baked", size).pixels, fromPng.pixels) << name;
+        EXPECT_EQ(DrawnAlone(name + "alone", size).pixels, fromPng.pixels) << name;
+
+        const TexturePtr model = Texture::FromEncoded(*Assets::TryRead(name + "png.png"));
+        const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+        panel->batch.texture = model.get();
+        EXPECT_EQ(m_window.Capture().pixels, fromPng.pixels) << name;
+        panel->GetNode().DestroyNow();
     }
 }
 
@@ -299,6 +314,26 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
     paint("hud", 255);
     behindALoadingScreen([&] { Texture::NoteAskedFor(hud); });
     EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
+}
+
+// A picture written again is uploaded again in the rows written since its last upload only: each strip
+// shows what was last written to it, whether it was written before a frame or between two.
+TEST_F(Drawing, APictureWrittenInStripsShowsEachStripAsLastWritten) {
+    const TexturePtr strips = Texture::Create(1, 4);
+    const auto paint = [&](int row, std::array<std::uint8_t, 4> colour) {
+        strips->Write(0, row, 1, 1, colour);
+    };
+    for (int row = 0; row < 4; ++row) paint(row, {255, 0, 0, 255});
+    Node::Create("panel")->AddComponent<TestPanel>()->batch.texture = strips.get();
+    const auto strip = [](int row) { return Vec2(0, 0.75f - 0.5f * row); };
+    EXPECT_TRUE(Shows(strip(2), kRed));
+
+    paint(1, {0, 255, 0, 255});
+    EXPECT_TRUE(Shows(strip(1), kGreen));
+    paint(3, {0, 0, 255, 255});
+    paint(0, {0, 0, 255, 255});
+    const std::array<Color, 4> expected{kBlue, kGreen, kRed, kBlue};
+    for (int row = 0; row < 4; ++row) EXPECT_TRUE(Shows(strip(row), expected[row])) << row;
 }
 
 TEST_F(Drawing, AModelSortsBetweenTwoPanelsAndTheUpperIsClipped) {

@@ -5,6 +5,7 @@
 
 #include <png.h>
 
+#include "bake/graphics/DriverLevels.h"
 #include "engine/render/PixelFile.h"
 
 namespace nv::bake {
@@ -71,8 +72,10 @@ std::string Image::ToPng() const {
 
 std::string Image::ToPixelFile() const {
     static_assert(sizeof(Pixel) == 4);
+    static const PixelFile::LevelMaker kDriver = DriverLevels();
     return PixelFile::Encode(m_width, m_height,
-                             {reinterpret_cast<const std::uint8_t*>(m_pixels.data()), m_pixels.size() * 4});
+                             {reinterpret_cast<const std::uint8_t*>(m_pixels.data()), m_pixels.size() * 4},
+                             kDriver);
 }
 
 Image Image::Cropped(int left, int top, int width, int height) const {

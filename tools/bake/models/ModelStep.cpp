@@ -146,7 +146,8 @@ const StepRegistration kStep(ModelStep());
 Step ModelStep() {
     return {.folder = "models",
             .plan = PlanModels,
-            .uses = {"graphics/Image.cpp", "pictures/Atlas.cpp", "../../src/engine/render/PixelFile.cpp"}};
+            .uses = {"graphics/Image.cpp", "graphics/DriverLevels.cpp", "pictures/Atlas.cpp",
+                     "../../src/engine/render/PixelFile.cpp"}};
 }
 
 }  // namespace nv::bake::models

@@ -4,6 +4,8 @@
 #include <array>
 #include <fstream>
 #include <span>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -46,16 +48,24 @@ void Allocate(GLenum internalFormat, int width, int height, int levels = 1) {
     glTexStorage2D(GL_TEXTURE_2D, levels, internalFormat, width, height);
 }
 
+// Rows of a picture, [first, end) counted from the top.
+struct RowBand {
+    int first;
+    int end;
+};
+
 // GL wants the bottom row first. The rows are turned over a chunk at a time, and colours can be multiplied by
 // their alpha on the way.
 void UploadRows(GLenum format, std::span<const std::uint8_t> topRowFirst, int width, int height,
-                bool premultiply) {
-    if (height == 0) return;
+                bool premultiply, RowBand band) {
+    if (height == 0 || band.first >= band.end) return;
     const std::size_t rowSize = topRowFirst.size() / height;
     const int rowsAtATime = RowsAtATime(rowSize);
-    std::vector<std::uint8_t> chunk(std::min(rowsAtATime, height) * rowSize);
-    for (int first = 0; first < height; first += rowsAtATime) {
-        const int rows = std::min(rowsAtATime, height - first);
+    const int bottom = height - band.end;
+    const int top = height - band.first;
+    std::vector<std::uint8_t> chunk(std::min(rowsAtATime, top - bottom) * rowSize);
+    for (int first = bottom; first < top; first += rowsAtATime) {
+        const int rows = std::min(rowsAtATime, top - first);
         for (int row = 0; row < rows; ++row) {
             std::copy_n(&topRowFirst[(height - 1 - first - row) * rowSize], rowSize, &chunk[row * rowSize]);
         }
@@ -64,15 +74,17 @@ void UploadRows(GLenum format, std::span<const std::uint8_t> topRowFirst, int wi
     }
 }
 
-// A texture written again keeps its storage, as a glyph page does for each new glyph.
-void UploadRgba(std::span<const std::uint8_t> straight, int width, int height, bool hasStorage) {
+// A texture written again keeps its storage, and takes only the rows written since.
+void UploadRgba(std::span<const std::uint8_t> straight, int width, int height, bool hasStorage,
+                RowBand band) {
     if (!hasStorage) Allocate(GL_RGBA8, width, height);
-    UploadRows(GL_RGBA, straight, width, height, true);
+    UploadRows(GL_RGBA, straight, width, height, true, band);
 }
 
-void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height, bool hasStorage) {
+void UploadAlpha(std::span<const std::uint8_t> coverage, int width, int height, bool hasStorage,
+                 RowBand band) {
     if (!hasStorage) Allocate(GL_R8, width, height);
-    UploadRows(GL_RED, coverage, width, height, false);
+    UploadRows(GL_RED, coverage, width, height, false, band);
     for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
         glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
     }
@@ -87,13 +99,13 @@ void UploadEncoded(std::string_view bytes, const std::string& name) {
     const int height = decoded ? decoded->Height() : 1;
     const int levels = LevelsOf(width, height);
     Allocate(GL_RGBA8, width, height, levels);
-    UploadRows(GL_RGBA, decoded ? decoded->Pixels() : kClear, width, height, true);
+    UploadRows(GL_RGBA, decoded ? decoded->Pixels() : kClear, width, height, true, {0, height});
     MakeSmallerLevels(levels);
 }
 
 // Reads one level of a baked picture a chunk of rows at a time, straight into the driver's copy: the rows are
 // stored as it takes them. Rows missing from a file cut short since it was loaded are left clear.
-void UploadLevel(std::ifstream& file, int level, glm::ivec2 size, bool& whole, const std::string& path) {
+void UploadLevel(std::istream& file, int level, glm::ivec2 size, bool& whole, const std::string& path) {
     const std::size_t rowSize = std::size_t(size.x) * Image::kChannels;
     const int rowsAtATime = RowsAtATime(rowSize);
     std::vector<char> chunk(std::min(rowsAtATime, size.y) * rowSize);
@@ -112,9 +124,8 @@ void UploadLevel(std::ifstream& file, int level, glm::ivec2 size, bool& whole, c
 }
 
 // With the smaller levels that the file holds; the driver makes those it does not.
-void UploadBaked(const std::string& path, int width, int height) {
+void UploadBaked(std::istream& file, const std::string& path, int width, int height) {
     const glm::ivec2 size(width, height);
-    std::ifstream file(Assets::PathOf(path), std::ios::binary);
     std::string header(PixelFile::kHeaderSize, '\0');
     file.read(header.data(), PixelFile::kHeaderSize);
     const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
@@ -160,6 +171,31 @@ void GpuTextures::PrepareEveryShape() {
         }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+std::vector<std::vector<std::uint8_t>> GpuTextures::SmallerLevelsOf(glm::ivec2 size,
+                                                                    std::span<const std::uint8_t> full) {
+    const int levels = LevelsOf(size.x, size.y);
+    const GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    Allocate(GL_RGBA8, size.x, size.y, levels);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, full.data());
+    MakeSmallerLevels(levels);
+    std::vector<std::vector<std::uint8_t>> smaller;
+    const GlFramebuffer framebuffer;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    for (int level = 1; level < levels; ++level) {
+        const glm::ivec2 side = PixelFile::SizeOfLevel(size, level);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, level);
+        std::vector<std::uint8_t>& pixels =
+            smaller.emplace_back(std::size_t(side.x) * side.y * Image::kChannels);
+        glReadPixels(0, 0, side.x, side.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return smaller;
 }
 
 void GpuTextures::Prepare(const Texture& texture) {
@@ -231,28 +267,38 @@ GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
     glBindTexture(GL_TEXTURE_2D, copy.texture);
     if (copy.revision != texture.m_revision) {
         const bool hasStorage = copy.revision.has_value();
+        const bool onlyRowsWritten = hasStorage && copy.revision == texture.m_rowsWrittenAfter &&
+                                     texture.m_firstRowWritten < texture.m_endOfRowsWritten;
         copy.owner = texture.m_identity;
         copy.revision = texture.m_revision;
-        Upload(texture, hasStorage);
+        Upload(texture, hasStorage, onlyRowsWritten);
+        texture.m_firstRowWritten = texture.m_endOfRowsWritten = 0;
     }
     return copy;
 }
 
-void GpuTextures::Upload(const Texture& texture, bool hasStorage) {
+void GpuTextures::Upload(const Texture& texture, bool hasStorage, bool onlyRowsWritten) {
     const int width = texture.Width();
     const int height = texture.Height();
+    const RowBand band =
+        onlyRowsWritten ? RowBand{texture.m_firstRowWritten, texture.m_endOfRowsWritten} : RowBand{0, height};
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
     if (texture.GetFormat() == Texture::Format::Target) {
         const std::vector<std::uint8_t> clear(std::size_t(width) * height * Image::kChannels);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, clear.data());
     } else if (texture.GetFormat() == Texture::Format::Alpha) {
-        UploadAlpha(texture.m_pixels, width, height, hasStorage);
+        UploadAlpha(texture.m_pixels, width, height, hasStorage, band);
     } else if (!texture.m_pixels.empty()) {
-        UploadRgba(texture.m_pixels, width, height, hasStorage);
+        UploadRgba(texture.m_pixels, width, height, hasStorage, band);
     } else if (texture.m_assetPath.ends_with(".pixels")) {
-        UploadBaked(texture.m_assetPath, width, height);
+        std::ifstream file(Assets::PathOf(texture.m_assetPath), std::ios::binary);
+        UploadBaked(file, texture.m_assetPath, width, height);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
+    } else if (std::string baked = texture.m_baked.valid() ? texture.m_baked.get() : ""; !baked.empty()) {
+        // Decoded on a thread of its own since it was made. A copy let go is decoded again below.
+        std::istringstream file(std::move(baked));
+        UploadBaked(file, texture.Name(), width, height);
     } else {
         UploadEncoded(texture.m_encoded, texture.Name());
     }

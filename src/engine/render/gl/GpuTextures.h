@@ -3,7 +3,9 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlName.h"
@@ -29,6 +31,11 @@ public:
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
 
+    // The smaller levels that the driver makes of a picture, from its full size premultiplied and bottom row
+    // first, each laid out the same way: for baking them into its file. Needs a current context.
+    static std::vector<std::vector<std::uint8_t>> SmallerLevelsOf(glm::ivec2 size,
+                                                                  std::span<const std::uint8_t> full);
+
 private:
     struct Copy {
         std::weak_ptr<const void> owner;
@@ -44,7 +51,8 @@ private:
     bool IsCurrent(const Texture& texture) const;
     void UploadOneAskedFor();
     void LetGoOfTheRest();
-    static void Upload(const Texture& texture, bool hasStorage);
+    // A copy that has its storage and was current before the last rows were written takes only those.
+    static void Upload(const Texture& texture, bool hasStorage, bool onlyRowsWritten);
 
     std::unordered_map<const void*, Copy> m_copies;
     std::array<GlSampler, 4> m_samplers;  // one for each way of repeating in u and v
