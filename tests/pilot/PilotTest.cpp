@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "game/player/SaveData_UserInfo.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -69,6 +70,23 @@ TEST(Pilot, FishingWithoutEnergyFailsAtOnceAndSaysWhy) {
     EXPECT_LT(Time::RealExact() - start, 10);
 
     pilot.Run("skip 3600\nfish 1");
+}
+
+// What cannot be sold shows no tick box in the bag's sale of many, and in a new game the starter gear comes
+// first: in a full bag whose first screen of rows holds nothing to sell, the angler scrolls down to what
+// can be.
+TEST(Pilot, TheAnglerScrollsPastWhatCannotBeSoldToMakeRoomInAFullBag) {
+    PreparedSave save = PreparedSave::Named("returning");
+    save.adjust = [](SaveData_UserInfo& main, FishingPlayData&) {
+        for (int64_t uid = 900; uid < 906; ++uid) main.m_listProp.emplace_back("Rod_0001_01", 1, uid);
+        for (int64_t uid = 600; std::ssize(main.m_listProp) < main.m_nBagSlot; ++uid)
+            main.m_listProp.emplace_back("Line_0002_01", 100, uid);
+    };
+    Pilot pilot({.save = save});
+    pilot.Run("gofishing 1");
+    const std::size_t held = UserInfo::UserData().m_listProp.size();
+    pilot.Run("fish 1");
+    EXPECT_LT(UserInfo::UserData().m_listProp.size(), held);
 }
 
 TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
