@@ -10,7 +10,10 @@
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "game/payment/FaHuoXiTong.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
@@ -205,6 +208,30 @@ TEST(EnduranceTest, AFightThatEndsAsThePauseOpensClosesThePause) {
         wait 1
         expect popups == 0
         fish 1)");
+}
+
+// A counted hold of the input lock that an animation takes lets go when its window or view goes before the
+// end, however it goes: the chest's draw, or the cast meter's wait when the scene changes.
+TEST(EnduranceTest, AnAnimationCutShortByTheEndOfItsWindowLetsTheInputGo) {
+    {
+        Pilot pilot({.save = PreparedSave::Named("rich")});
+        pilot.Run(R"(
+            home
+            wait 1
+            tap toggle
+            tap chest
+            wait 2
+            give Key_0101_10 1
+            tap keyDraw
+            wait 0.5
+            expect locked == true)");
+        SingleView<ViewTiny_Chest>::Existing()->GetNode().SetActive(false);
+        pilot.Run("wait 1\nexpect locked == false");
+    }
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("gofishing\ntap m_sprReelIcon\nexpect locked == true");
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
+    pilot.Run("wait 3\nexpect scene == UIMain\nexpect locked == false");
 }
 
 }  // namespace

@@ -34,10 +34,14 @@ TEST(Pilot, TapsAndDragsGoThroughTheHitTest) {
                     HasSubstr("line 2 (tap shelf/**/card): shelf/**/card is not on")));
 }
 
+// The failure says which lock holds and which lines took and released it last.
 TEST(Pilot, InputThatStaysLockedIsAFailure) {
     Pilot pilot(kGallery);
     ViewMask::Lock(true);
-    EXPECT_THAT([&] { pilot.Wait(31); }, testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
+    EXPECT_THAT([&] { pilot.Wait(31); },
+                testing::ThrowsMessage<PilotFailure>(testing::AllOf(
+                    HasSubstr("locked for 30 s: lock 1 held"), HasSubstr("lock on to 1 by PilotTest.cpp:"))));
+    ViewMask::Lock(false);
 }
 
 // A long run passes over a line that a server that dropped out left undone, but never a defect of the game.
