@@ -6,6 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "game/activities/TimedEvents.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "game/foundation/WexoUtil.h"
@@ -215,13 +217,23 @@ TEST_F(Home, BackFromTheGlobeNeedsNoPlaceListAndThenAsksBeforeQuitting) {
     EXPECT_FALSE(pilot.HasQuit());
 }
 
+// A gift that is bought, or that the level's band does not offer (the dragon gift from level 31), is faded
+// and without its caption; one on offer is in colour, with it.
 TEST_F(Home, ABoughtGiftIsOffInEveryBand) {
     data.m_GiftBuy_FristGift = true;
     data.m_bTengLongGift = true;
-    data.SetLevel(16);
-    UI_HouseMenu::Instance->GiftRefresh();
-    EXPECT_FALSE(UI_HouseMenu::Instance->m_btnGiftChaojidalibao->isEnabled());
-    EXPECT_TRUE(UI_HouseMenu::Instance->m_btnGiftTengLong->isEnabled());  // the second one
+    const UI_HouseMenu& menu = *UI_HouseMenu::Instance;
+    for (const auto& [level, dragon] : {std::pair{16, true}, {50, false}, {20, true}}) {  // the second one
+        SCOPED_TRACE(level);
+        data.SetLevel(level);
+        UI_HouseMenu::Instance->GiftRefresh();
+        EXPECT_FALSE(menu.m_btnGiftChaojidalibao->isEnabled());
+        EXPECT_EQ(menu.m_btnGiftChaojidalibao->Sprite()->SpriteName(), "menuGiftSuperOff");
+        EXPECT_EQ(menu.m_btnGiftTengLong->isEnabled(), dragon);
+        EXPECT_EQ(menu.m_btnGiftTengLong->Sprite()->SpriteName(),
+                  dragon ? "menuGiftDragon" : "menuGiftDragonOff");
+        EXPECT_EQ(static_cast<bool>(Sight::Find("giftTengLong/text")), dragon);
+    }
 }
 
 TEST_F(Home, ASignInOnTheFirstDayOfTheEventKeepsItsCount) {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/io/Assets.h"
+#include "engine/ui/Label.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/PropCommon.h"
@@ -118,6 +119,25 @@ TEST_F(ShopPayment, AGiftStorePackForJewelsIsSavedWithItsCountAtOnce) {
     Pilot pilot({.game = {.dataDirectory = data.Path(), .serverConfig = live}});
     pilot.Run("await goFishing\nwait 2\nopen giftstore\nwait 1.5");
     EXPECT_EQ(Sight::TextOf("ViewTiny_GiftStore/**/packs/pack/**/title/text"), "Reel Bundle");
+}
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// The server's configuration titles its gift packs by keys of the game's texts, so that each player reads
+// them in their own language, on the cell as on the order.
+TEST_F(ShopPayment, TheGiftStoresPacksAreTitledInThePlayersLanguage) {
+    const std::string live = (std::filesystem::path(Assets::PathOf("config")) / "server.jsonc").string();
+    Pilot pilot({.game = {.dataDirectory = data.Path(), .language = "zh", .serverConfig = live},
+                 .save = PreparedSave::Named("rich")});
+    pilot.Run("await goFishing\nwait 2\nopen giftstore\nwait 1.5");
+    std::vector<std::string> titles;
+    for (const Ref<Node>& pack : Sight::Find("ViewTiny_GiftStore/**/packs")->Children())
+        titles.push_back(pack->Find<Label>("top/title/text")->PlainText());
+    EXPECT_EQ(titles, (std::vector<std::string>{"钓手宝箱", "渔轮礼包"}));
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ bool LocalizationFish::IsExists(std::string_view key) {
     return LocalizationInEditorMode::IsExists(key);
 }
 
+std::string LocalizationFish::Shown(std::string_view text) {
+    return IsExists(text) ? Get(text) : std::string(text);
+}
+
 void LocalizationFish::SetLabelText(const Node& tm, std::string text) {
     tm.GetComponent<Label>()->SetText(std::move(text));
 }

@@ -36,6 +36,10 @@ public:
     static std::string GetWith(std::string_view key, FormatArgs args);
     static bool IsExists(std::string_view key);
 
+    // A text that the server's configuration gives, such as a gift pack's title: the operator may write a
+    // text key in its place, which then follows the player's language. Anything else is shown as it stands.
+    static std::string Shown(std::string_view text);
+
     // Sets the label that is on this node.
     template <class... Args>
     static void SetLabel(const Node& tm, std::string_view key, const Args&... args) {

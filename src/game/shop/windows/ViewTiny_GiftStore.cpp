@@ -128,7 +128,7 @@ void ViewTiny_StoreGift::InitUI(const StoreGiftInfo& info) {
     }
     SetColor(info.Color - 1);
     SetTime();
-    m_lblTitle->SetText(info.Title);
+    m_lblTitle->SetText(LocalizationFish::Shown(info.Title));
     if (Atlas::Find(info.Tag)) {
         m_sprTag->SetSprite(info.Tag);
     } else {
@@ -209,7 +209,7 @@ void ViewTiny_StoreGift::Buy() {
     request.SetProductId(m_info.ProductId);
     request.m_strGiftPayCode = m_info.PayCode;
     request.SetBuyRMB(static_cast<float>(m_info.CurrentPrice));
-    request.m_strProductDesc = m_info.Title;
+    request.m_strProductDesc = LocalizationFish::Shown(m_info.Title);
     HttpPaymentCtrl::Pay(std::move(request), "");
 }
 

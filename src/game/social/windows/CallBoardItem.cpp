@@ -12,17 +12,13 @@ namespace {
 
 using Code = CallBoardCSProtocal;
 
-// The operator may write a text key of the game in place of a text, which then follows the player's language.
-std::string Shown(const std::string& text) {
-    return LocalizationFish::IsExists(text) ? LocalizationFish::Get(text) : text;
-}
-
 void OrDefault(std::string& field, const char* key) {
     if (field.empty()) field = LocalizationFish::Get(key);
 }
 
 void SetButtonName(const Ref<OnclickEnhance>& button, const std::string& text) {
-    if (const Ref<Label> label = button->GetNode().Find<Label>("BtnName")) label->SetText(Shown(text));
+    if (const Ref<Label> label = button->GetNode().Find<Label>("BtnName"))
+        label->SetText(LocalizationFish::Shown(text));
 }
 
 bool Shows(const Ref<Node>& page) {
@@ -86,18 +82,18 @@ void CallBoardItem::Fill(CallBoardItemData& entry) {
     Mydata = entry;
 
     if (Shows(AllTextPage)) {
-        TitleLb_AllText->SetText(Shown(entry.title));
-        ContentLb_AllText->SetText(Shown(entry.text_content));
+        TitleLb_AllText->SetText(LocalizationFish::Shown(entry.title));
+        ContentLb_AllText->SetText(LocalizationFish::Shown(entry.text_content));
     }
     if (Shows(ImageAndeTextPage)) {
-        TitleLb_TextAndImage->SetText(Shown(entry.title));
-        ContentLb_ImageAndText->SetText(Shown(entry.text_content));
+        TitleLb_TextAndImage->SetText(LocalizationFish::Shown(entry.title));
+        ContentLb_ImageAndText->SetText(LocalizationFish::Shown(entry.text_content));
         RoleHeadPicSp->SetSprite(entry.SpriteName);
     }
     if (Shows(AllImagePage)) {
         FillPicture(entry.Picture_Name);
         if (const Ref<Label> content = BigFullScreenTexture->GetNode().Find<Label>("Content"))
-            content->SetText(Shown(entry.text_content));
+            content->SetText(LocalizationFish::Shown(entry.text_content));
     }
     // Over a picture the special button carries the first name; the frame's own button only closes.
     if (Shows(JustDisplayUI))
