@@ -159,7 +159,11 @@ void UI_InGame::GoAqua() {
     Data_AquaCur::m_eLastType = SCENEType::UI_InGame;
 }
 
+// Some ways out start here without the shortcuts' lock (the fail screen's links, the purchase dialog): it is
+// taken for them too, or a second tap in the wait would open another window over the first, and closing the
+// upper one would take away the top bar whose back button closes the lower.
 void UI_InGame::Leave() {
+    ViewMask::LockSecond(kShortcutLockSeconds);
     FindCameraIfMissing();
     ReelActive(false);
     _LogEquipInfo();

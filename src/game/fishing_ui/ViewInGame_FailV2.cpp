@@ -277,11 +277,13 @@ void ViewInGame_FailV2::ReloadChangedEquipment() {
 }
 
 void ViewInGame_FailV2::GoToBag(InGameActionEntry entry) {
+    if (m_bOnTheWay) return;
     TryEnableFish(false);
     UI_InGame::Instance()->JudgeInGameAction(entry);
 }
 
 void ViewInGame_FailV2::GoToShop(const std::string& itemId) {
+    if (m_bOnTheWay) return;
     TryEnableFish(false);
     UI_InGame::Instance()->JudgeInGameAction(InGameActionEntry::OpenBySoda1, itemId);
 }
@@ -304,7 +306,7 @@ void ViewInGame_FailV2::_WillExit() {
     ReloadChangedEquipment();
     Out();
     PreStart::GoCoroutine(_Reverse(true));
-    if (TUI_WorldSphere::sm_bChallenge) SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
+    ViewTiny_TiggerStartFishShow::ShowAfterAResult();
 }
 
 // The back key stays ignored after a refused retry; both buttons still work.

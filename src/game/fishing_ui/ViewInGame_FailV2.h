@@ -110,7 +110,9 @@ private:
     std::array<int64_t, 4> m_oldEquipment{};  // the unique ids, as the cards last showed them
     bool _bCacheNeedReloadItem = false;
     bool _bOnReverse = false;  // leaving or retrying, or a retry was refused: the back key is ignored
-    bool m_bOnTheWay = false;  // an exit or a retry has started: neither button counts again
+    // An exit or a retry has started: neither button counts again, and nothing more opens from the screen,
+    // as a window opened now would stand over the next fight or follow the player away from the water.
+    bool m_bOnTheWay = false;
 };
 
 }  // namespace nv

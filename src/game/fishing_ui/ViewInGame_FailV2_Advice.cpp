@@ -86,6 +86,7 @@ bool IsGiftPack(LinkKind kind) {
 
 void ViewInGame_FailV2::InitAdvice() {
     m_jiaocheng->onClick.Set(this, [this] {
+        if (m_bOnTheWay) return;
         ReportDefeat(kFollowedTip);
         SingleView<ViewTiny_Help>::Instance()->In();
     });
@@ -102,6 +103,7 @@ void ViewInGame_FailV2::ShowAdvice(Advice panel) {
     if (panel == Advice::Tip) m_jcuitext->SetKey(TipKey(TargetFishInfo::m_lastLineBreakWhy));
     if (panel == Advice::Upgrade) {
         m_qianghua->onClick.Set(this, [this, isRod = Random::Range(0, 2) == 0] {
+            if (m_bOnTheWay) return;
             ReportDefeat(kFollowedUpgrade);
             OpenUpgrade(isRod);
         });
@@ -115,6 +117,7 @@ void ViewInGame_FailV2::ShowAdvice(Advice panel) {
         m_textdam->SetText(pack.damage);
         m_textname->SetKey(pack.nameKey);
         m_libao->onClick.Set(this, [this, panel] {
+            if (m_bOnTheWay) return;
             ReportDefeat(kFollowedPack);
             OpenAdvisedPack(panel);
         });
@@ -134,6 +137,7 @@ void ViewInGame_FailV2::OpenUpgrade(bool isRod) {
 }
 
 void ViewInGame_FailV2::OpenRefit(bool isRod) {
+    if (m_bOnTheWay) return;
     ReportDefeat(kFollowedRefit);
     const StoreItemPtr cell = EquippedCell(isRod);
     if (!cell) return;
@@ -158,6 +162,7 @@ void ViewInGame_FailV2::SetBtnOnClick(int slot, const FailAdvice::Link& link) {
 }
 
 void ViewInGame_FailV2::FollowLink(int slot, FailAdvice::Link link) {
+    if (m_bOnTheWay) return;
     const Ref<UI_InGame> view = UI_InGame::Instance();
     switch (link.kind) {
         case LinkKind::BuyLine:

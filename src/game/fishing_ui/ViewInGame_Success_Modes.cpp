@@ -59,7 +59,7 @@ void ViewInGame_Success::_ChallengeComOut() const {
         sm_bChallengeWait = true;
         ViewInner_InGameAction::Instance()->Exit();
     } else if (!m_bInGameFishCtrl) {
-        SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
+        ViewTiny_TiggerStartFishShow::ShowAfterAResult();
     }
 }
 

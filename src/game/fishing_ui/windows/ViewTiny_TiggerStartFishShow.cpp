@@ -15,6 +15,7 @@
 #include "game/presentation/FishStage.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -82,6 +83,11 @@ void ViewTiny_TiggerStartFishShow::ShowAgainInChallenge() {
         SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
 }
 
+void ViewTiny_TiggerStartFishShow::ShowAfterAResult() {
+    if (TUI_WorldSphere::sm_bChallenge && !UISceneManager::IsBagOrStore())
+        SingleView<ViewTiny_TiggerStartFishShow>::Instance()->FirstShow();
+}
+
 void ViewTiny_TiggerStartFishShow::Init(const std::string& fishId) {
     if (!GetNode().IsActiveInTree()) return;
     const float x = kOffCentreFish.contains(fishId) ? kOffCentreFish.at(fishId) : 0;
@@ -101,7 +107,11 @@ void ViewTiny_TiggerStartFishShow::In() {
     GetNode().SetLocalScale(0.01f);
 }
 
+// The back key leaves the place from the water. Over a window that a fight left open (the bag of a purchase
+// delivered meanwhile), it closes only the fish: the next press closes that window, which shows the fish
+// again, and a visit that ended now would take the window home, where nothing closes it.
 void ViewTiny_TiggerStartFishShow::OnTinyEscape() {
+    if (TinyPanelMgr::QueueSize() > 1) return Close();
     InGameUICtrl::InGameAction()->Exit();
 }
 

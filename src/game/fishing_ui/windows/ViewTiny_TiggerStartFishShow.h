@@ -16,6 +16,9 @@ public:
     // For a window that closes over the fishing scene. Does nothing outside a challenge, or on the fail
     // screen.
     static void ShowAgainInChallenge();
+    // For a result that goes: the fish shows, unless the bag is still open over the water, whose closing
+    // shows it.
+    static void ShowAfterAResult();
 
     // The model draws above every popup, so one that opens over this window hides it meanwhile.
     static void FishBubbleEnable(bool isEnable);
