@@ -1,14 +1,19 @@
 // Short runs of what scripts/soak does at length, and the dead ends that it has found.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/scene/Time.h"
 #include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing/TargetFishInfo.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "game/payment/FaHuoXiTong.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
@@ -168,25 +173,65 @@ TEST(EnduranceTest, ThePopupToBuyEnergyClosesWhileTheClockStands) {
     Time::SetScale(1);
 }
 
-// The fish gets away in the very frame in which the pause stops the clock. The fail screen's lock must lift
-// all the same, or nothing could be pressed: not even the pause window's own buttons, which the fail screen
-// covers until it is answered.
-TEST(EnduranceTest, AFishThatGetsAwayAsThePauseOpensLeavesThePauseAndTheFailScreenWorking) {
+// The fight ends in the very frame in which the pause stops the clock: a fish that leaps no more, such as a
+// key, shows the fail screen at once, over the pause. Nothing is left to pause, so the pause closes and the
+// clock runs. Before, a retry, which waits on the clock, stood for ever over the pause that the fail screen
+// covers; and over a landed fish the pause offered to let it go.
+TEST(EnduranceTest, AFightThatEndsAsThePauseOpensClosesThePause) {
+    const auto pauseAndEnd = [](Pilot& pilot, STATE_INGAME end) {
+        pilot.Run(R"(
+            gofishing
+            cast
+            fight 3
+            tap pauseCorner/pause)");
+        TargetFishInfo::m_nJumpOdds = 0;
+        InGameStateCtrl::SETCurrent(end);
+    };
+    for (const char* answer : {"quit", "again"}) {
+        SCOPED_TRACE(answer);
+        Pilot pilot({.save = PreparedSave::Named("level7")});
+        pauseAndEnd(pilot, STATE_INGAME::LineBreaking);
+        pilot.Run(fmt::format(R"(
+            await Fail/**/{0}
+            wait 1
+            expect popups == 1
+            tap Fail/**/{0}
+            wait 2
+            expect popups == 0
+            fish 1)",
+                              answer));
+    }
     Pilot pilot({.save = PreparedSave::Named("level7")});
+    pauseAndEnd(pilot, STATE_INGAME::Landing);
     pilot.Run(R"(
-        gofishing
-        cast
-        fight 3
-        tap pauseCorner/pause)");
-    InGameStateCtrl::SETCurrent(STATE_INGAME::LineBreaking);
-    InGameUICtrl::GetCtrl_Fail()->Shit();
-    pilot.Run(R"(
-        wait 2
-        expect locked == false
-        tap Fail/**/quit
+        await Success/**/sell
         wait 1
-        tap ViewTiny_GamePause/**/continue
+        expect popups == 0
         fish 1)");
+}
+
+// A counted hold of the input lock that an animation takes lets go when its window or view goes before the
+// end, however it goes: the chest's draw, or the cast meter's wait when the scene changes.
+TEST(EnduranceTest, AnAnimationCutShortByTheEndOfItsWindowLetsTheInputGo) {
+    {
+        Pilot pilot({.save = PreparedSave::Named("rich")});
+        pilot.Run(R"(
+            home
+            wait 1
+            tap toggle
+            tap chest
+            wait 2
+            give Key_0101_10 1
+            tap keyDraw
+            wait 0.5
+            expect locked == true)");
+        SingleView<ViewTiny_Chest>::Existing()->GetNode().SetActive(false);
+        pilot.Run("wait 1\nexpect locked == false");
+    }
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("gofishing\ntap m_sprReelIcon\nexpect locked == true");
+    UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
+    pilot.Run("wait 3\nexpect scene == UIMain\nexpect locked == false");
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // Gift codes typed in the settings, against the codes that the live configuration ships.
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +14,7 @@
 #include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/Database.h"
 #include "standin/server/ServerConfig.h"
 #include "support/TemporaryFolder.h"
 
@@ -60,6 +64,79 @@ TEST(GiftCodeRestart, TheItemsOfACodeAreKeptThoughTheGameIsKilledBeforeTheListIs
     pilot.Run(std::string("tap withHead/avatar\nwait 1\n") + TypeAndRedeem("NUVIFIN2027"));
     EXPECT_EQ(Message(pilot), LocalizationFish::Get("_CDK_HadGive"));
     EXPECT_EQ(saved.Jewel(), rich.jewels + 200);
+}
+
+// The uses of a code that the server holds, each with the key that the game sent with it.
+std::vector<std::string> Uses(const std::filesystem::path& data, const std::string& code) {
+    standin::Database database(data / "server.sqlite");
+    std::vector<std::string> keys;
+    for (const JsonValue& row : database.Run("SELECT requestKey FROM giftCodeUses WHERE code = ?", code))
+        keys.push_back(row.at("requestKey").is_string() ? row.at("requestKey").get<std::string>() : "");
+    return keys;
+}
+
+int Count(const std::string& id) {
+    return static_cast<int>(
+        std::ranges::count(UserInfo::UserData().m_listProp, id, &GeneralProp::m_strPropID));
+}
+
+// Killed before the code went out, after the server spent it, and after the grant but before its save: the
+// next start that reaches the server asks again under the same key, and grants the items once. A code typed
+// again after that is refused as ever.
+TEST(GiftCodeRestart, AKillAtEachStepOfTheExchangeGrantsTheItemsOnceAtALaterStart) {
+    const struct {
+        const char* moment;
+        const char* killOn;
+        bool spent;           // the server has spent the code when the game dies
+        bool serverDownNext;  // the next start finds no server, and leaves the code noted for the one after
+    } kills[] = {
+        {"before the code is sent", "gift code NUVIFIN2027 noted as sent", false, false},
+        {"after the server spent it", "gift code NUVIFIN2027 answered with state 1", true, false},
+        {"after the grant, before its save", "gift code NUVIFIN2027 granted, and now saved", true, false},
+        {"after the server spent it, and no server at the next start", "gift code NUVIFIN2027 answered", true,
+         true},
+    };
+    const std::vector<std::string> live{"--server-config", standin::ServerConfig::ShippedFile().string()};
+    for (const auto& kill : kills) {
+        SCOPED_TRACE(kill.moment);
+        const TemporaryFolder data;
+        std::vector<std::string> arguments{"--data-dir", data.Path().string()};
+        arguments.insert(arguments.end(), live.begin(), live.end());
+        std::vector<std::string> first = arguments;
+        first.insert(first.end(), {"--save", "rich"});
+        const PilotRun killed =
+            PilotRun::Of(first, "callboard off\n" + std::string(kOpenSettings) + "killon " + kill.killOn +
+                                    "\n" + TypeAndRedeem("nuvifin2027") + "wait 5\nexpect popups == 99");
+        ASSERT_EQ(killed.exitCode, 0) << killed.output;
+        ASSERT_EQ(Uses(data.Path(), "NUVIFIN2027").size(), kill.spent ? 1 : 0);
+        if (kill.serverDownNext) {
+            std::vector<std::string> verbose = arguments;
+            verbose.push_back("--verbose");
+            const PilotRun offline = PilotRun::Of(verbose, "server down\nwait 6\nquit");
+            ASSERT_EQ(offline.exitCode, 0) << offline.output;
+            EXPECT_NE(offline.output.find("gift code NUVIFIN2027 is still unanswered"), std::string::npos);
+        }
+        const PilotRun settled = PilotRun::Of(arguments, "wait 6\nquit");
+        ASSERT_EQ(settled.exitCode, 0) << settled.output;
+
+        Pilot pilot(Live(data.Path()));
+        pilot.Run("home\nwait 1\ndismiss");
+        const SaveData_UserInfo& saved = UserInfo::UserData();
+        const PreparedSave rich = PreparedSave::Named("rich");
+        EXPECT_EQ(saved.Jewel(), rich.jewels + 200);
+        EXPECT_EQ(saved.Gold(), rich.gold + 20000);
+        EXPECT_EQ(saved.BoxKey_Copper(), 3);
+        EXPECT_EQ(Count("Rod_0012_01"), 1);
+        EXPECT_TRUE(saved.m_listGiftCodesSent.empty());
+        const std::vector<std::string> uses = Uses(data.Path(), "NUVIFIN2027");
+        ASSERT_EQ(uses.size(), 1);
+        EXPECT_FALSE(uses[0].empty()) << "the use holds the game's key";
+
+        pilot.Run(std::string("tap withHead/avatar\nwait 1\n") + TypeAndRedeem("NUVIFIN2027"));
+        EXPECT_EQ(Message(pilot), LocalizationFish::Get("_CDK_HadGive"));
+        EXPECT_EQ(saved.Jewel(), rich.jewels + 200);
+        EXPECT_TRUE(saved.m_listGiftCodesSent.empty());
+    }
 }
 
 TEST(GiftCode, EachRefusalHasItsMessageAndChangesNothing) {

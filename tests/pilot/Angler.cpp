@@ -38,6 +38,9 @@ constexpr int kMostSaleRounds = 100;
 constexpr int kMostFruitlessRounds = 3;
 constexpr int kFramesToShow = 180;
 constexpr float kWholeRowPixels = 100;
+constexpr int kMostSwipes = 12;  // down a bag of a hundred rows or more
+constexpr int kSwipeFrames = 6;
+constexpr float kSwipePixelsEachFrame = 60;
 
 // What a player taps to get on, in the order of preference.
 std::vector<std::string>& Prompts() {
@@ -182,8 +185,8 @@ bool Angler::TryCast() {
     return CastUnlessRefused(true);
 }
 
-// A full bag refuses the cast, and its warning leads to the bag: there the angler sells the rows that show at
-// the top of its sale of many, on the tab of all items, as a player who needs the room would, until the bag
+// A full bag refuses the cast, and its warning leads to the bag: there the angler sells the first rows that
+// its sale of many lets it tick, on the tab of all items, as a player who needs the room would, until the bag
 // has room. Purchases may have filled it past its slots. A round that something else gets in the way of
 // starts again from the water.
 void Angler::MakeRoomInTheBag() {
@@ -205,15 +208,34 @@ void Angler::MakeRoomInTheBag() {
         if (tapIfThere("ViewTiny_CommonWarning/**/btnB") && tapIfThere("ViewTiny_Bag/**/tabs/all") &&
             tapIfThere("ViewTiny_Bag/**/sellMany")) {
             m_pilot.Wait(1);
-            for (const Vec2 row : RowsToTick()) {
-                m_pilot.Tap(row);
-                m_pilot.Wait(0.2f);
-            }
+            TickRowsInSight();
             if (tapIfThere("ViewTiny_Bag/**/sure")) tapIfThere("ViewTiny_KeyToSell/**/sell");
             m_pilot.Wait(1);
         }
         Recover();
         fruitless = UserInfo::UserData().m_listProp.size() < held ? 0 : fruitless + 1;
+    }
+}
+
+// What cannot be sold (the starter gear, what is in use) shows no tick box and may fill the top of the list:
+// the angler scrolls down it until rows that can be ticked come into sight, or the list ends.
+void Angler::TickRowsInSight() {
+    for (int swipes = 0; swipes <= kMostSwipes; ++swipes) {
+        const std::vector<Vec2> rows = RowsToTick();
+        if (!rows.empty()) {
+            for (const Vec2 row : rows) {
+                m_pilot.Tap(row);
+                m_pilot.Wait(0.2f);
+            }
+            return;
+        }
+        const Ref<Node> list = Sight::Find("ViewTiny_Bag/**/view");
+        const std::optional<Rect> shown = list ? ScreenRect(*list) : std::nullopt;
+        if (!shown) return;
+        m_pilot.Press(Sight::Flipped(shown->Center()));
+        for (int frame = 0; frame < kSwipeFrames; ++frame) m_pilot.Drag({0, -kSwipePixelsEachFrame});
+        m_pilot.Release();
+        m_pilot.Wait(1);
     }
 }
 

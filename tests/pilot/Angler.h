@@ -49,6 +49,7 @@ public:
 private:
     bool CastUnlessRefused(bool stopsWhenRefused);
     void MakeRoomInTheBag();
+    void TickRowsInSight();
     void PlayUntil(std::string_view what, const std::function<bool()>& condition,
                    const std::function<void()>& play);
     bool DismissPrompt();

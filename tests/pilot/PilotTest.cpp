@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
 #include "game/player/SaveData_UserInfo.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -33,10 +34,14 @@ TEST(Pilot, TapsAndDragsGoThroughTheHitTest) {
                     HasSubstr("line 2 (tap shelf/**/card): shelf/**/card is not on")));
 }
 
+// The failure says which lock holds and which lines took and released it last.
 TEST(Pilot, InputThatStaysLockedIsAFailure) {
     Pilot pilot(kGallery);
     ViewMask::Lock(true);
-    EXPECT_THAT([&] { pilot.Wait(31); }, testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
+    EXPECT_THAT([&] { pilot.Wait(31); },
+                testing::ThrowsMessage<PilotFailure>(testing::AllOf(
+                    HasSubstr("locked for 30 s: lock 1 held"), HasSubstr("lock on to 1 by PilotTest.cpp:"))));
+    ViewMask::Lock(false);
 }
 
 // A long run passes over a line that a server that dropped out left undone, but never a defect of the game.
@@ -69,6 +74,23 @@ TEST(Pilot, FishingWithoutEnergyFailsAtOnceAndSaysWhy) {
     EXPECT_LT(Time::RealExact() - start, 10);
 
     pilot.Run("skip 3600\nfish 1");
+}
+
+// What cannot be sold shows no tick box in the bag's sale of many, and in a new game the starter gear comes
+// first: in a full bag whose first screen of rows holds nothing to sell, the angler scrolls down to what
+// can be.
+TEST(Pilot, TheAnglerScrollsPastWhatCannotBeSoldToMakeRoomInAFullBag) {
+    PreparedSave save = PreparedSave::Named("returning");
+    save.adjust = [](SaveData_UserInfo& main, FishingPlayData&) {
+        for (int64_t uid = 900; uid < 906; ++uid) main.m_listProp.emplace_back("Rod_0001_01", 1, uid);
+        for (int64_t uid = 600; std::ssize(main.m_listProp) < main.m_nBagSlot; ++uid)
+            main.m_listProp.emplace_back("Line_0002_01", 100, uid);
+    };
+    Pilot pilot({.save = save});
+    pilot.Run("gofishing 1");
+    const std::size_t held = UserInfo::UserData().m_listProp.size();
+    pilot.Run("fish 1");
+    EXPECT_LT(UserInfo::UserData().m_listProp.size(), held);
 }
 
 TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {

@@ -12,7 +12,8 @@ constexpr double kLongestLock = 30;
 void WatchInputLock() {
     static double lastFree = 0;
     if (!ViewMask::IsLock()) lastFree = Time::RealExact();
-    if (Time::RealExact() - lastFree > kLongestLock) throw PilotDefect("input has been locked for 30 s");
+    if (Time::RealExact() - lastFree > kLongestLock)
+        throw PilotDefect("input has been locked for 30 s: " + ViewMask::Account());
 }
 
 const PilotWatch kWatch(&WatchInputLock);

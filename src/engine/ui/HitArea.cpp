@@ -11,7 +11,7 @@ NV_COMPONENT(HitArea);
 Box HitArea::Bounds() const {
     Box box;
     if (m_size || m_stretch != Stretch::None) {
-        box = Box::Around(m_center, UiRoot::Stretched(m_size.value_or(Vec2(0)), m_stretch));
+        box = Box::Around(m_center, UiRoot::Stretched(m_size.value_or(Vec2(0)), m_stretch, GetNode()));
     } else if (const Ref<Panel> panel = GetComponent<Panel>(); panel && panel->Clips()) {
         box = panel->ClipBox();
     } else if (const Ref<Widget> widget = GetComponent<Widget>(); widget && widget->Size() != Vec2(0)) {

@@ -14,6 +14,7 @@ namespace {
 constexpr Vec2 kLeastScreen{640, 960};
 constexpr float kWorldHeight = 2;
 constexpr Box kEverywhere{Vec2(-1e9f), Vec2(1e9f)};
+constexpr float kTinyScale = 1e-4f;
 
 std::vector<Ref<UiRoot>> enabledRoots;
 
@@ -43,10 +44,15 @@ float UiRoot::PixelsPerUnit() {
     return std::min(ratio.x, ratio.y);
 }
 
-Vec2 UiRoot::Stretched(Vec2 size, Stretch stretch) {
+Vec2 UiRoot::Stretched(Vec2 size, Stretch stretch, const Node& node) {
     if (stretch == Stretch::None) return size;
-    return {stretch == Stretch::Height ? size.x : ScreenSize().x,
-            stretch == Stretch::Width ? size.y : ScreenSize().y};
+    Vec2 screen = ScreenSize();
+    if (const Ref<UiRoot> root = node.GetComponentInParents<UiRoot>()) {
+        const Vec2 scale = glm::abs(Vec2(node.WorldScale()) / Vec2(root->GetNode().WorldScale()));
+        // A node scaled to nothing shows nothing, whatever its size.
+        if (scale.x > kTinyScale && scale.y > kTinyScale) screen /= scale;
+    }
+    return {stretch == Stretch::Height ? size.x : screen.x, stretch == Stretch::Width ? size.y : screen.y};
 }
 
 const std::vector<Ref<UiRoot>>& UiRoot::All() {

@@ -16,8 +16,9 @@ public:
     // In interface units: 640 wide on screens taller than 2:3, and 960 high on the others.
     static Vec2 ScreenSize();
     static float PixelsPerUnit();
-    // `size`, with the stretched sides replaced by the screen's.
-    static Vec2 Stretched(Vec2 size, Stretch stretch);
+    // `size`, with the stretched sides replaced by the screen's, in the units of `node`: under an ancestor
+    // that scales, such as a popup shrunk to fit a squat screen, a veil still covers the screen.
+    static Vec2 Stretched(Vec2 size, Stretch stretch, const Node& node);
 
     // The enabled roots, oldest first.
     static const std::vector<Ref<UiRoot>>& All();

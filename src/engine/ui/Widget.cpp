@@ -85,7 +85,7 @@ void Widget::Describe(Fields& fields) {
 }
 
 Vec2 Widget::GivenSize() const {
-    return UiRoot::Stretched(m_size, m_stretch);
+    return UiRoot::Stretched(m_size, m_stretch, GetNode());
 }
 
 Mat4 LocalMatrix(const Node& node) {

@@ -17,6 +17,7 @@
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
 #include "game/fishing_ui/gauges/SubCtrl_TensionCaution.h"
+#include "game/fishing_ui/windows/ViewTiny_GamePause.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/FishData.h"
 #include "game/foundation/tables/MapData.h"
@@ -48,6 +49,7 @@ void EndFightMusic() {
 
 void CloseFightControls() {
     InGameUICtrl::InGameAction()->m_btnPause->GetNode().SetActive(false);
+    ViewTiny_GamePause::CloseAfterTheFight();
     InGameUICtrl::GetCtrl_Main()->TweenReelActive(false);
     InGameUICtrl::InGameFighting()->JudgeState_ActiveTopBar(false);
     InGameUICtrl::GetCtrl_TensionCaution()->JudgeState(Tension_CautionState::Out);

@@ -18,9 +18,9 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
+#include "game/shell/framework/InputHold.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
-#include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -134,15 +134,15 @@ void ViewInGame_MainCtrl::BeginCastLesson() {
     m_reelCollider->SetEnabled(false);
 }
 
+// The hold lets go also when the view goes before the meter starts.
 Routine ViewInGame_MainCtrl::_DoCastingPointerShow() {
-    ViewMask::Lock(true);
+    const InputHold hold;
     co_await NextFrame();
     co_await Seconds(kMeterDelay);
     EventManager::Notify(UIEvent_Actor::INGAME_MAIN, {UI_STATE_INGAME::Ready});
     co_await NextFrame();
     ReelSprAnimChange(false, false);
     InGameUICtrl::GetCtrl_CastPower()->Begin(Bind(this, &ViewInGame_MainCtrl::OnCastJudged));
-    ViewMask::Lock(false);
 }
 
 void ViewInGame_MainCtrl::OnCastJudged() {

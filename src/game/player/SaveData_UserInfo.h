@@ -75,6 +75,10 @@ public:
     // The orders whose goods were granted, saved with the grant: an order that comes again is not granted
     // twice.
     std::vector<std::string> m_listDeliveredOrders;
+    // The gift codes sent to the server whose answer has not been settled, by the key sent with each (the id;
+    // the value is the code). Noted before the code is sent and cleared in the save of its grant, so that a
+    // code the server has spent is asked for again, under the same key, until its items are in the save.
+    std::vector<GeneralKV> m_listGiftCodesSent;
 
     // Progress.
     float m_fExpPercent = 0;

@@ -322,6 +322,7 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_listGameEntryRewarded>("t145"),
     Key{"t150", nullptr, ReadFriendDays, WriteCounters<&Main::m_dicFriendEnergyDay>},
     Stored<&Main::m_strBindRewardPhone>("t155"),
+    Stored<&Main::m_listGiftCodesSent>("t165"),
 };
 
 }  // namespace

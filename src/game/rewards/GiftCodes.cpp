@@ -2,13 +2,19 @@
 
 #include <algorithm>
 #include <climits>
+#include <random>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/net/GoUtil.h"
+#include "game/net/JsonPost.h"
 #include "game/platform/UmengSDK.h"
+#include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 
@@ -26,6 +32,15 @@ int Room(int64_t held, int count) {
 void AddToItem(GeneralProp& owned, int n) {
     owned.m_nCount += Room(owned.m_nCount, n);
 }
+
+// A key that no other use of a code shares: drawn apart from the game's seeded stream, which it leaves alone.
+std::string FreshKey() {
+    std::random_device device;
+    const uint64_t high = device();
+    return fmt::format("{:016x}", high << 32 | device());
+}
+
+void Give(const std::vector<ViewTiny_CDKShow::exchangeitem>& items);
 
 }  // namespace
 
@@ -64,7 +79,56 @@ std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply) {
     return items;
 }
 
-void Grant(const std::vector<ViewTiny_CDKShow::exchangeitem>& items) {
+GeneralKV NoteSent(const std::string& code) {
+    std::vector<GeneralKV>& sent = UserInfo::UserData().m_listGiftCodesSent;
+    const auto noted = std::ranges::find(sent, code, &GeneralKV::m_strValue);
+    if (noted != sent.end()) return *noted;
+    GeneralKV note(FreshKey(), code);
+    sent.push_back(note);
+    UserInfo::Save();
+    if (!UserInfo::SaveNow("cdksent"))
+        Log::Warning("gift code {}: the note of its sending is not on disk", code);
+    Log::Info("gift code {} noted as sent", code);
+    return note;
+}
+
+CDKRequest RequestOf(const GeneralKV& note) {
+    return {.channelId = ChannelIdText(),
+            .cdkCode = note.m_strValue,
+            .userId = std::to_string(UserInfo::SetData().IPlayerID()),
+            .requestKey = note.m_strID};
+}
+
+bool Gives(const CDKResponse& reply) {
+    return reply.canUse == 0 && reply.state == GiveSuc;
+}
+
+bool Settle(const std::string& key, const CDKResponse& reply) {
+    std::vector<GeneralKV>& sent = UserInfo::UserData().m_listGiftCodesSent;
+    const auto noted = std::ranges::find(sent, key, &GeneralKV::m_strID);
+    if (noted == sent.end()) {
+        Log::Info("gift code answer for {} was settled before", key);
+        return false;
+    }
+    const std::string code = noted->m_strValue;
+    {
+        // What the grant changes on the way reaches the disk only in the one save below, with the note
+        // cleared.
+        const UserInfo::SavesHeld oneSave;
+        sent.erase(noted);
+        if (Gives(reply)) {
+            Give(ItemsOf(reply));
+            Log::Info("gift code {} granted, and now saved", code);
+        }
+    }
+    UserInfo::Save();
+    UserInfo::SaveNow(Gives(reply) ? "cdkreward" : "cdksettled");
+    return true;
+}
+
+namespace {
+
+void Give(const std::vector<ViewTiny_CDKShow::exchangeitem>& items) {
     UserInfo& user = UserInfo::Instance();
     SaveData_UserInfo& data = UserInfo::UserData();
     for (const ViewTiny_CDKShow::exchangeitem& item : items) {
@@ -108,8 +172,8 @@ void Grant(const std::vector<ViewTiny_CDKShow::exchangeitem>& items) {
             user.AddItem_Enhance(GeneralProp(id, n));
         }
     }
-    UserInfo::Save();
-    UserInfo::SaveNow("cdkreward");
 }
+
+}  // namespace
 
 }  // namespace nv::GiftCodes

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/JsonRecord.h"
+#include "game/player/GeneralKV.h"
 #include "game/rewards/windows/ViewTiny_CDKShow.h"
 
 namespace nv {
@@ -15,7 +16,10 @@ struct CDKRequest {
     std::string channelId;
     std::string cdkCode;  // upper-cased
     std::string userId;
-    JSON_FIELDS(code, channelId, cdkCode, userId)
+    // The game's own key for this use of the code: the same key again from the same player is a retry, which
+    // the server answers with the same items; a server that does not know it takes the request as ever.
+    std::string requestKey;
+    JSON_FIELDS(code, channelId, cdkCode, userId, requestKey)
 };
 
 struct CdkEquipItem {
@@ -49,8 +53,20 @@ std::string UpperCased(std::string_view input);
 // The items of an accepted code, in reply order; counts below 1 are left out.
 std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply);
 
-// Grants the items and writes the save at once, in the same step.
-void Grant(const std::vector<ViewTiny_CDKShow::exchangeitem>& items);
+// Notes a code as sent, under a fresh key (or the key of the same code noted before and not yet settled), and
+// writes the save at once, before the code goes out. The note's id is the key, its value the code.
+GeneralKV NoteSent(const std::string& code);
+
+// The request of a noted code.
+CDKRequest RequestOf(const GeneralKV& note);
+
+// Settles the note of `key` with the server's answer: the note is cleared and, when the answer gives the
+// code, its items are granted, both in one save. False when no such note is waiting (the answer was settled
+// before), and then nothing is granted.
+bool Settle(const std::string& key, const CDKResponse& reply);
+
+// Whether an answer gives the code's items.
+bool Gives(const CDKResponse& reply);
 
 }  // namespace GiftCodes
 

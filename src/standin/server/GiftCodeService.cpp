@@ -1,6 +1,8 @@
 // The gift-code server: the codes of the configuration's "giftCodes" section, each with its items, the days
 // on which it may be used and whether one player alone may use it. Codes compare upper-cased, and the uses
-// are kept in the database.
+// are kept in the database, each with the key that the game sent with it and the items it gave: the same key
+// again from the same player is a retry of that use (its answer was lost on the way), and gets the same
+// items.
 
 #include <algorithm>
 #include <memory>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
@@ -45,7 +48,8 @@ struct UseRequest {
     std::string channelId;
     std::string cdkCode;
     std::string userId;
-    JSON_FIELDS(code, channelId, cdkCode, userId)
+    std::string requestKey;  // empty from a game that sends none: its requests are never retries
+    JSON_FIELDS(code, channelId, cdkCode, userId, requestKey)
 };
 
 struct Reply {
@@ -77,6 +81,13 @@ public:
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"
             " PRIMARY KEY (code, userId))");
+        // A database of a server that kept no keys gains the columns; its uses have none, and stay spent.
+        for (const char* column : {"requestKey", "items"}) {
+            if (m_database.Run("SELECT 1 FROM pragma_table_info('giftCodeUses') WHERE name = ?", column)
+                    .empty())
+                m_database.Run(
+                    ("ALTER TABLE giftCodeUses ADD COLUMN " + std::string(column) + " TEXT").c_str());
+        }
     }
 
     void AddRoutes(Routes& routes) override {
@@ -89,13 +100,26 @@ private:
         Require(request.code == "PEC0001", "code is not PEC0001");
         Require(!request.cdkCode.empty(), "cdkCode is empty");
         Reply reply{.cdkCode = request.cdkCode};
-        reply.state = Judge(Upper(request.cdkCode), request.userId, reply);
+        reply.state = Judge(Upper(request.cdkCode), request.userId, request.requestKey, reply);
         return reply;
     }
 
-    int Judge(const std::string& code, const std::string& userId, Reply& reply) {
+    // A retry keeps the answer of the use it repeats, though the code's days have passed since.
+    int Judge(const std::string& code, const std::string& userId, const std::string& key, Reply& reply) {
         const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
         if (setting == m_section.codes.end()) return NoSuchCode;
+        if (!key.empty() && !userId.empty()) {
+            const std::vector<JsonValue> use = m_database.Run(
+                "SELECT items FROM giftCodeUses WHERE code = ? AND userId = ? AND requestKey = ?", code,
+                userId, key);
+            if (!use.empty()) {
+                const JsonValue& items = use.front().at("items");
+                FromJson(items.is_string() ? ParseJson(items.get<std::string>()) : JsonValue::array(),
+                         reply.cdkEquipItem);
+                Log::Info("server: gift code {} given again to {}, for the same request", code, userId);
+                return Given;
+            }
+        }
         const std::optional<DateTime> from =
             setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
         const std::optional<DateTime> until =
@@ -110,7 +134,9 @@ private:
                 : !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ? AND userId = ?", code, userId)
                        .empty();
         if (used) return Used;
-        m_database.Run("INSERT INTO giftCodeUses VALUES (?, ?, ?)", code, userId, DateTime::UtcNow().Ticks());
+        m_database.Run(
+            "INSERT INTO giftCodeUses (code, userId, used, requestKey, items) VALUES (?, ?, ?, ?, ?)", code,
+            userId, DateTime::UtcNow().Ticks(), key, PrintJson(ToJson(setting->items)));
         reply.cdkEquipItem = setting->items;
         return Given;
     }

@@ -45,6 +45,23 @@ TEST(HitTest, FindsWhatLooksTopmost) {
     EXPECT_EQ(NameAt({0, 0}), "");
 }
 
+// A popup shrunk to fit a squat screen still veils the whole screen, and swallows a tap at its very edge.
+TEST(HitTest, WhatStretchesOverTheScreenCoversItUnderAScaledParent) {
+    UiStage stage(R"(
+        <Panel name="popup" depth="5" scale="0.9">
+            <Solid name="veil" stretch="Screen"><HitArea/></Solid>
+            <HitArea name="collider" stretch="Height" size="100 0"/>
+        </Panel>
+        <HitArea name="below" size="4000"/>)",
+                  768, 1024);
+    const Vec2 edge = UiRoot::ScreenSize() / 2.f - Vec2(3);
+    EXPECT_EQ(NameAt(edge), "veil");
+    EXPECT_EQ(NameAt(-edge), "veil");
+    EXPECT_NEAR(ScreenRect(*stage["veil"])->width, 768, 1);
+    EXPECT_NEAR(ScreenRect(*stage["collider"])->height, 1024, 1);
+    EXPECT_NEAR(ScreenRect(*stage["collider"])->width, 90 * UiRoot::PixelsPerUnit(), 1);
+}
+
 TEST(Pointer, TellsTapsFromDrags) {
     UiStage stage(R"(<HitArea name="pad" size="100"/>)");
     HitArea& pad = stage.Get<HitArea>("pad");

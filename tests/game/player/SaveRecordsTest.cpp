@@ -48,6 +48,7 @@ TEST(MainRecord, WritesItsKeysInOrder) {
     expected.push_back("t145");  // the competition's prizes paid
     expected.push_back("t150");  // the friends' energy days
     expected.push_back("t155");  // the binding's reward
+    expected.push_back("t165");  // the gift codes sent and not yet settled
     EXPECT_EQ(RecordToJson(SaveData_UserInfo()).keys(), expected);
 }
 

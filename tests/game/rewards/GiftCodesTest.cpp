@@ -29,7 +29,7 @@ TEST(GiftCodes, AReplyKeepsOnlyItemsOfAPositiveCount) {
     EXPECT_FALSE(GiftCodes::MessageOf(7));
 }
 
-TEST(GiftCodes, TheGrantAddsEachKindSavesAndNeverOverflows) {
+TEST(GiftCodes, TheGrantAddsEachKindOnceSavesWithItsNoteClearedAndNeverOverflows) {
     TestPlayer player;
     SaveData_UserInfo& data = player.data;
     data.SetJewel(INT_MAX - 5);
@@ -38,13 +38,19 @@ TEST(GiftCodes, TheGrantAddsEachKindSavesAndNeverOverflows) {
     GeneralProp& line = data.m_listProp.emplace_back("Line_0003_01", 40, player.user.RandomTestUID());
     const size_t bag = data.m_listProp.size();
 
-    GiftCodes::Grant({{"Ie_jewel_01", 1000},
-                      {"Ie_gold_01", 50},
-                      {"Ie_jewel_01", -20},
-                      {"Line_0003_01", 60},
-                      {"Key_0101_10", 2},
-                      {"Rod_0012_01", 40},
-                      {"no such thing", 3}});
+    const GeneralKV note = GiftCodes::NoteSent("NUVIFIN2027");
+    EXPECT_EQ(GiftCodes::NoteSent("NUVIFIN2027").m_strID, note.m_strID) << "typed again, it keeps its key";
+    const CDKResponse reply{.state = 1,
+                            .cdkEquipItem = {{"Ie_jewel_01", 1000},
+                                             {"Ie_gold_01", 50},
+                                             {"Ie_jewel_01", -20},
+                                             {"Line_0003_01", 60},
+                                             {"Key_0101_10", 2},
+                                             {"Rod_0012_01", 40},
+                                             {"no such thing", 3}}};
+    EXPECT_TRUE(GiftCodes::Settle(note.m_strID, reply));
+    EXPECT_FALSE(GiftCodes::Settle(note.m_strID, reply)) << "an answer that comes twice grants once";
+    EXPECT_TRUE(data.m_listGiftCodesSent.empty());
     EXPECT_EQ(data.Jewel(), INT_MAX);
     EXPECT_EQ(data.Gold(), 150);
     EXPECT_EQ(line.m_nCount, 100);
@@ -58,6 +64,7 @@ TEST(GiftCodes, TheGrantAddsEachKindSavesAndNeverOverflows) {
     TestPlayer::Restart();
     EXPECT_EQ(UserInfo::UserData().Gold(), 150);
     EXPECT_EQ(UserInfo::UserData().BoxKey_Copper(), 3);
+    EXPECT_TRUE(UserInfo::UserData().m_listGiftCodesSent.empty());
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 #include <string>
 
@@ -7,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/JsonRecord.h"
+#include "standin/server/Database.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -37,15 +39,27 @@ protected:
         return request;
     }
 
-    // The state of the reply, and how many items it carries.
-    std::pair<int, size_t> Use(const std::string& code, const std::string& user = "100001") {
-        const HttpRequest request = Post(R"({"code":"PEC0001","channelId":"0","cdkCode":")" + code +
-                                         R"(","userId":")" + user + R"("})");
+    // The state of the reply, and how many items it carries. Without a key, as a game that sends none.
+    std::pair<int, size_t> Use(const std::string& code, const std::string& user = "100001",
+                               const std::optional<std::string>& key = std::nullopt) {
+        const HttpRequest request =
+            Post(R"({"code":"PEC0001","channelId":"0","cdkCode":")" + code + R"(","userId":")" + user +
+                 (key ? R"(","requestKey":")" + *key : std::string()) + R"("})");
         EXPECT_EQ(request.Status(), 200) << request.Text();
         const JsonValue reply = ParseJson(request.Text());
         EXPECT_EQ(reply.at("canUse"), 0);
+        if (reply.at("state") == 1) EXPECT_EQ(reply.at("cdkEquipItem").at(0).at("count"), kCounts.at(code));
         return {reply.at("state").get<int>(), reply.at("cdkEquipItem").size()};
     }
+
+    void Restart() {
+        m_server.reset();
+        m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                                       .config = m_folder.Path() / "codes.jsonc"});
+    }
+
+    const std::map<std::string, int> kCounts{{"harbour", 50}, {"HARBOUR", 50}, {"Harbour", 50},
+                                             {"MARCH", 5},    {"SOLO", 3},     {"BROKEN", 0}};
 
     TemporaryFolder m_folder;
     std::optional<Server> m_server;
@@ -76,10 +90,50 @@ TEST_F(GiftCodeServiceTest, ACodeKeepsItsDaysAndItsUsesOutliveARestart) {
     Calendar::Simulate({2027, 3, 31, 23, 59, 0});
     EXPECT_EQ(Use("MARCH").first, 1);
 
-    m_server.reset();
-    m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
-                                   .config = m_folder.Path() / "codes.jsonc"});
+    Restart();
     EXPECT_EQ(Use("MARCH").first, 4);
+}
+
+// A game notes a key with each use, and asks again with it when a kill cut its answer off: the same key from
+// the same player is that use again, with its items; any other request for a spent code is a second use.
+TEST_F(GiftCodeServiceTest, TheSameKeyFromTheSamePlayerIsARetryAndAnythingElseASecondUse) {
+    const struct {
+        const char* code;
+        const char* user;
+        std::optional<std::string> key;
+        int state;
+    } cases[] = {
+        {"SOLO", "100001", "k1", 1},    {"SOLO", "100001", "k1", 1},    {"SOLO", "100001", "k2", 4},
+        {"SOLO", "100001", {}, 4},      {"SOLO", "100002", "k1", 4},    {"Harbour", "100001", {}, 1},
+        {"Harbour", "100001", {}, 4},   {"Harbour", "100001", "", 4},   {"Harbour", "100002", "k1", 1},
+        {"Harbour", "100002", "k1", 1}, {"Harbour", "100002", "k3", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " for " + c.user + " with key " + c.key.value_or("(none)"));
+        EXPECT_EQ(Use(c.code, c.user, c.key).first, c.state);
+    }
+
+    // A retry outlives the code's days, and a restart.
+    EXPECT_EQ(Use("MARCH", "100001", "k4").first, 1);
+    Calendar::Simulate({2027, 4, 1, 0, 0, 1});
+    Restart();
+    EXPECT_EQ(Use("MARCH", "100001", "k4"), std::pair(1, size_t{1}));
+    EXPECT_EQ(Use("MARCH", "100001", "k5").first, 3);
+}
+
+TEST_F(GiftCodeServiceTest, TheUsesOfAServerThatKeptNoKeysStaySpent) {
+    m_server.reset();
+    {
+        Database database(m_folder.Path() / "server.sqlite");
+        database.Run("DROP TABLE giftCodeUses");
+        database.Run(
+            "CREATE TABLE giftCodeUses (code TEXT, userId TEXT, used INTEGER, PRIMARY KEY (code, userId))");
+        database.Run("INSERT INTO giftCodeUses VALUES ('HARBOUR', '100001', 1)");
+    }
+    Restart();
+    EXPECT_EQ(Use("Harbour", "100001", "k1").first, 4);
+    EXPECT_EQ(Use("Harbour", "100002", "k1").first, 1);
+    EXPECT_EQ(Use("Harbour", "100002", "k1").first, 1);
 }
 
 TEST_F(GiftCodeServiceTest, AnUnreadableBodyIsRefused) {

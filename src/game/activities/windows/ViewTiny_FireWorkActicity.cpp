@@ -238,15 +238,14 @@ std::optional<std::vector<XinChunItem>> ViewTiny_IgniteFireWork::Ignite(int coun
 
 void ViewTiny_IgniteFireWork::Light() {
     if (m_lit) return;
-    ViewMask::Lock(true);
     std::optional<std::vector<XinChunItem>> results = Ignite(_isOne ? 1 : kTen);
     if (!results) {
-        ViewMask::Lock(false);
         CloseUI();
         CommonUIReminder::ShowCommonMark("_NullXinchunlihua");
         return;
     }
     m_lit = true;
+    m_litHold.emplace();
     (_isOne ? _OneItem : _TenItem) = std::move(*results);
     StartRoutine(LightingAnimation());
 }
@@ -282,7 +281,7 @@ Routine ViewTiny_IgniteFireWork::Burst() {
     co_await Seconds(0.5f);
     ex01->SetActive(false);
     ex02->SetActive(false);
-    ViewMask::Lock(false);
+    m_litHold.reset();
     if (_isOne) {
         SingleView<ViewTiny_FONER>::Instance()->Show(_OneItem);
     } else {

@@ -9,6 +9,7 @@
 
 #include "engine/core/Callback.h"
 #include "game/shell/framework/IView_Tiny.h"
+#include "game/shell/framework/InputHold.h"
 
 namespace nv {
 
@@ -143,6 +144,7 @@ private:
     std::vector<XinChunItem> _OneItem;
     std::vector<XinChunItem> _TenItem;
     bool m_lit = false;
+    std::optional<InputHold> m_litHold;  // from the lighting to the first bursts, or the window's end
 };
 
 // The prizes of one draw, or of ten. Closing closes the lighting window too.

@@ -21,9 +21,9 @@
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/framework/InputHold.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
-#include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {
@@ -89,14 +89,15 @@ void ViewInner_Aquarium::Enter(std::string tank) {
     StartRoutine(EnterIn(std::move(tank)));
 }
 
+// The hold lets go also when the view goes while the doors are shut.
 Routine ViewInner_Aquarium::EnterIn(std::string tank) {
-    ViewMask::Lock(true);
     const Ref<ViewTiny_CloseDoor> door = SingleView<ViewTiny_CloseDoor>::Instance();
-    door->Close();
-    ViewInner_InAqua::Instance->CloseButtonClick();
-    co_await Seconds(kDoorSeconds);
-
-    ViewMask::Lock(false);
+    {
+        const InputHold hold;
+        door->Close();
+        ViewInner_InAqua::Instance->CloseButtonClick();
+        co_await Seconds(kDoorSeconds);
+    }
     door->Open();
     Data_AquaCur::SetCurAquaID(std::move(tank));
     AquaCoreCtrl::Instance->ChangeAquarium();

@@ -9,6 +9,7 @@
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
@@ -48,7 +49,13 @@ void ViewTiny_GamePause::OnTinyEscape() {
     Out();
 }
 
+void ViewTiny_GamePause::CloseAfterTheFight() {
+    const Ref<ViewTiny_GamePause> pause = SingleView<ViewTiny_GamePause>::Existing();
+    if (pause && !pause->m_isClosing) pause->Close();
+}
+
 void ViewTiny_GamePause::Close() {
+    m_isClosing = true;
     Time::SetScale(1);
     UI_InGame::Instance()->m_tmReelCtrl->SetActive(true);
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);

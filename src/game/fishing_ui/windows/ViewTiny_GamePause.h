@@ -13,6 +13,9 @@ public:
     void Show();
     void In() override;
     void OnTinyEscape() override;
+    // A fight can end in the frame in which the window opens for it: the window then closes as Continue
+    // would, since nothing is left to pause.
+    static void CloseAfterTheFight();
 
 private:
     void OnCreate() override;
@@ -28,6 +31,7 @@ private:
     Slot<OnclickEnhance> m_btnStop{this, "m_btnStop"};
     Slot<OnclickEnhance> m_btnReturnMain{this, "m_btnReturnMain"};
     Slot<Node> m_frame{this, "frame"};
+    bool m_isClosing = false;
 };
 
 }  // namespace nv

@@ -23,6 +23,7 @@
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/InputHold.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -46,13 +47,6 @@ Routine UnfoldActionBar() {
     co_await Seconds(0.2f);
     if (UISceneManager::IsInGame()) InGameUICtrl::InGameAction()->OpenFunc();
 }
-
-// Holds the input lock for as long as it lives, however the routine that has it ends.
-struct InputHold {
-    InputHold() { ViewMask::Lock(true); }
-    ~InputHold() { ViewMask::Lock(false); }
-    InputHold(const InputHold&) = delete;
-};
 
 }  // namespace
 

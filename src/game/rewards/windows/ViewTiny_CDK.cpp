@@ -31,11 +31,11 @@ void ViewTiny_CDK::Exchange() {
     StartRoutine(Send(GiftCodes::UpperCased(typed)));
 }
 
+// The code is noted in the save before it goes out, so that an answer that a kill cuts off is asked for again
+// at the next start, under the same key.
 Routine ViewTiny_CDK::Send(std::string code) {
-    const CDKRequest body{.channelId = ChannelIdText(),
-                          .cdkCode = std::move(code),
-                          .userId = std::to_string(UserInfo::SetData().IPlayerID())};
-    const HttpRequest request = PostJson(URL::CDK_USE(), U::convert(body));
+    const GeneralKV note = GiftCodes::NoteSent(code);
+    const HttpRequest request = PostJson(URL::CDK_USE(), U::convert(GiftCodes::RequestOf(note)));
     co_await AwaitWithin(request, kTimeLimit);
     if (!request.IsDone()) request.Abort();
     std::optional<CDKResponse> reply;
@@ -46,22 +46,27 @@ Routine ViewTiny_CDK::Send(std::string code) {
             Log::Warning("gift code reply: {}", error.what());
         }
     }
+    // Unanswered, the note stays: the same code typed again, or the next start, asks under the same key.
     if (!reply) co_return ShowMessage("_NetError_CDK", true);
-    OnReply(*reply);
+    Log::Info("gift code {} answered with state {}", note.m_strValue, reply->state);
+    OnReply(note.m_strID, *reply);
 }
 
-// The items of an accepted code are granted and saved with the reply; the list that follows only shows them.
-void ViewTiny_CDK::OnReply(const CDKResponse& reply) {
+// The items of an accepted code are granted and saved with the reply, with the note cleared; the list that
+// follows only shows them.
+void ViewTiny_CDK::OnReply(const std::string& key, const CDKResponse& reply) {
     ViewMask::LockCircle(false);
-    if (reply.canUse != 0 || reply.state != GiftCodes::GiveSuc) {
-        if (const std::optional<std::string> key = GiftCodes::MessageOf(reply.state)) ShowMessage(*key);
+    const bool settled = GiftCodes::Settle(key, reply);
+    if (!GiftCodes::Gives(reply)) {
+        if (const std::optional<std::string> message = GiftCodes::MessageOf(reply.state))
+            ShowMessage(*message);
         return;
     }
-    const std::vector<ViewTiny_CDKShow::exchangeitem> items = GiftCodes::ItemsOf(reply);
-    GiftCodes::Grant(items);
+    // The start's own asking settled this code first, and granted its items then.
+    if (!settled) return ShowMessage(*GiftCodes::MessageOf(GiftCodes::HadGive));
     const Ref<ViewTiny_CDKShow> show = SingleView<ViewTiny_CDKShow>::New();
     show->SetTitleOnPayment(false);
-    show->Show(items);
+    show->Show(GiftCodes::ItemsOf(reply));
 }
 
 void ViewTiny_CDK::ShowMessage(const std::string& key, bool isNetFailure) {

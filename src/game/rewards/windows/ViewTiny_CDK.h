@@ -12,7 +12,8 @@ namespace nv {
 struct CDKResponse;
 
 // The gift-code line of the settings: the player types a code, the gift-code server checks it, and the items
-// bound to it are granted and saved at once, then listed.
+// bound to it are granted and saved at once, then listed. A code is noted as sent in the save before it goes
+// out; GiftCodeRetry asks again at the next start for one whose answer a kill cut off.
 class ViewTiny_CDK : public Component {
 public:
     static constexpr float kTimeLimit = 10;  // seconds of real time for the server to answer
@@ -22,7 +23,7 @@ public:
 private:
     void Exchange();
     Routine Send(std::string code);
-    void OnReply(const CDKResponse& reply);
+    void OnReply(const std::string& key, const CDKResponse& reply);
     void ShowMessage(const std::string& key, bool isNetFailure = false);
 
     Slot<TextInput> m_Input{this, "m_Input"};

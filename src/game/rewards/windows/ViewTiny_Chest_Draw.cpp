@@ -16,8 +16,8 @@
 #include "game/rewards/windows/ViewTiny_ChestRewards.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
+#include "game/shell/framework/InputHold.h"
 #include "game/shell/framework/SingleView.h"
-#include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/resources/LocalizationFish.h"
 
@@ -181,9 +181,12 @@ void ViewTiny_Chest::_LuckyOver_KingTen(std::vector<GeneralProp> items) {
                             })));
 }
 
+// The hold lets go also when the chest closes while the draw plays.
 Routine ViewTiny_Chest::_OpenChest(bool bTen, Action then) {
-    ViewMask::Lock(true);
-    co_await PlayRandomItem(bTen);
+    {
+        const InputHold hold;
+        co_await PlayRandomItem(bTen);
+    }
     co_await NextFrame();
     then();
 }
@@ -216,7 +219,6 @@ Routine ViewTiny_Chest::PlayRandomItem(bool bTen) {
     TweenScale(m_texNPC_Light->GetNode(), 1.2f, 0.5f);
     co_await Seconds(0.5f);
 
-    ViewMask::Lock(false);
     if (!bTen) {
         if (const std::optional<std::string> key = GetOpenKeyId(_reqBoxData ? &*_reqBoxData : nullptr))
             RenwuSystemManager::Instance().UpdateQuest_TreasureChest(*key);

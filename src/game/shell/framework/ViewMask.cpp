@@ -1,5 +1,10 @@
 #include "game/shell/framework/ViewMask.h"
 
+#include <array>
+#include <filesystem>
+
+#include <fmt/format.h>
+
 #include "game/devtools/DebugSwitch.h"
 
 namespace nv {
@@ -40,16 +45,33 @@ struct Blocker {
 Blocker plain;
 Blocker circle;
 
+// The last counted changes of either blocker, oldest first once the ring has come round.
+struct Change {
+    int frame = 0;
+    const char* blocker = nullptr;
+    bool lockIt = false;
+    int count = 0;
+    std::source_location where;
+};
+std::array<Change, 12> changes;
+std::size_t changesMade = 0;
+
+void Note(const char* blocker, bool lockIt, int count, std::source_location where) {
+    changes[changesMade++ % changes.size()] = {Time::FrameCount(), blocker, lockIt, count, where};
+}
+
 }  // namespace
 
 NV_COMPONENT(ViewMask);
 
-void ViewMask::Lock(bool lockIt) {
+void ViewMask::Lock(bool lockIt, std::source_location where) {
     plain.Count(lockIt);
+    Note("lock", lockIt, plain.count, where);
 }
 
-void ViewMask::LockCircle(bool lockIt) {
+void ViewMask::LockCircle(bool lockIt, std::source_location where) {
     circle.Count(lockIt);
+    Note("circle", lockIt, circle.count, where);
 }
 
 void ViewMask::LockSecond(float seconds) {
@@ -62,6 +84,21 @@ void ViewMask::LockCircleTime(float seconds) {
 
 bool ViewMask::IsLock() {
     return plain.IsUp() || circle.IsUp();
+}
+
+std::string ViewMask::Account() {
+    std::string text =
+        fmt::format("lock {} held, {:.2f} s timed; circle {} held, {:.2f} s timed", plain.count,
+                    plain.timed ? plain.timeLeft : 0, circle.count, circle.timed ? circle.timeLeft : 0);
+    for (std::size_t i = changesMade > changes.size() ? changesMade - changes.size() : 0; i < changesMade;
+         ++i) {
+        const Change& change = changes[i % changes.size()];
+        text += fmt::format("\n  frame {}: {} {} to {} by {}:{}", change.frame, change.blocker,
+                            change.lockIt ? "on" : "off", change.count,
+                            std::filesystem::path(change.where.file_name()).filename().string(),
+                            change.where.line());
+    }
+    return text;
 }
 
 void ViewMask::OnCreate() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <source_location>
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace nv {
@@ -9,8 +12,8 @@ namespace nv {
 // zero or its timer runs, in real time. Releasing a lock that nobody holds is allowed and does nothing.
 class ViewMask : public Component {
 public:
-    static void Lock(bool lockIt);
-    static void LockCircle(bool lockIt);
+    static void Lock(bool lockIt, std::source_location where = std::source_location::current());
+    static void LockCircle(bool lockIt, std::source_location where = std::source_location::current());
 
     // Replaces the time left, also a longer one. Dropped while a counted plain lock holds.
     static void LockSecond(float seconds);
@@ -18,6 +21,10 @@ public:
 
     // The back key is ignored while this holds.
     static bool IsLock();
+
+    // What holds now, and the last counted locks and releases with the lines that asked for them: for a
+    // report of input that stays locked.
+    static std::string Account();
 
 private:
     void OnCreate() override;

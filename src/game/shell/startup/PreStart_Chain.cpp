@@ -47,6 +47,7 @@
 #include "game/quests/QuestUICtrl.h"
 #include "game/quests/RenwuSystemManager.h"
 #include "game/rewards/DailyVitReward.h"
+#include "game/rewards/GiftCodeRetry.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/UI_ViewPool.h"
@@ -140,6 +141,7 @@ void AddManagers(Node& evt) {
     evt.AddComponent<GameElementCtrl>();
     evt.AddComponent<FaHuoXiTong>();
     if (!IsApplePath()) evt.AddComponent<HttpPaymentCtrl>();
+    evt.AddComponent<GiftCodeRetry>();
     evt.AddComponent<EventManagerNet>();
     evt.AddComponent<NetManager>();
     if (!DebugSwitch::bGameEntryTest) evt.AddComponent<HttpActivity>();
