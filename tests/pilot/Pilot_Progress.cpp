@@ -23,6 +23,8 @@ namespace {
 
 using Value = nlohmann::ordered_json;
 
+// Gold and jewels held for a charge that the server has not answered are still the player's: a start that
+// finds one held from an earlier run gives them back.
 Value MainProgress() {
     const SaveData_UserInfo& player = UserInfo::UserData();
     std::vector<std::string> items;
@@ -34,8 +36,8 @@ Value MainProgress() {
     return {
         {"level", player.Level()},
         {"exp", player.Exp()},
-        {"gold", player.Gold()},
-        {"jewels", player.Jewel()},
+        {"gold", player.Gold() + player.m_iUnsettledGold},
+        {"jewels", player.Jewel() + player.m_iUnsettledJewel},
         {"species", player.m_listRecord.size()},
         {"bagSlots", player.m_nBagSlot},
         {"items", items},

@@ -199,7 +199,12 @@ Ref<ViewTiny_Bag> UI_InGame::BagThatReturns() {
     return bag;
 }
 
+// The chest, the achievements and the handbook return to this view as they close. The bag may stand over the
+// water (a purchase delivered mid-fight opens it, and the fail screen comes up over it): opened over the bag,
+// they would bring the view back under it, and the back key would then take the open bag home. So they do
+// nothing while the bag is open, as the bag's own ways in.
 Routine UI_InGame::GoBox() {
+    if (IsBagOpen()) co_return;
     Leave();
     co_await Seconds(kLeaveSeconds);
     GoChestInGame();
@@ -215,6 +220,7 @@ void UI_InGame::GoChestInGame() {
 }
 
 Routine UI_InGame::GoAch() {
+    if (IsBagOpen()) co_return;
     Leave();
     co_await Seconds(kLeaveSeconds);
     const Ref<ViewTiny_Achievement> window = SingleView<ViewTiny_Achievement>::Instance();
@@ -230,6 +236,7 @@ Routine UI_InGame::GoAch() {
 }
 
 Routine UI_InGame::GoHandBook() {
+    if (IsBagOpen()) co_return;
     Leave();
     const Ref<UI_FishBook> book = UI_FishBook::Instance();
     book->m_actDefultIn = Bind(this, [this, book] {

@@ -30,6 +30,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -79,6 +80,14 @@ bool IsDelivered(const std::string& orderId) {
 // The fishing scene's view, while the player is at the water: the view itself outlives the scene.
 Ref<UI_InGame> ViewAtTheWater() {
     return UISceneManager::IsInGame() ? UI_InGame::Existing() : nullptr;
+}
+
+// Home opens one window at a time: one that holds the top bar (the handbook, the chest, the place list) keeps
+// it, and a bag opened over it would hand the bar back to home as it closed, leaving that window with no way
+// out. There the dialog closes without the bag; the items are in it.
+bool MayOpenTheBagAtHome() {
+    return !UISceneManager::IsInMain() || ViewInner_CommonTop::IsInMain() ||
+           SingleView<ViewTiny_Bag>::IsLifeOn(true);
 }
 
 void RefreshFishingGifts() {
@@ -208,7 +217,7 @@ void AfterBag(const std::vector<RewardItem>& rewards, bool yes, bool fromCallBoa
         const Ref<ViewTiny_Bag> bag = SingleView<ViewTiny_Bag>::Instance();
         if (game) {
             PreStart::GoCoroutine(game->_GoShopWithMyBag(kNoItem, BagViewItemType::All));
-        } else {
+        } else if (MayOpenTheBagAtHome()) {
             bag->ShowGotoInMy(kNoItem, BagViewItemType::All);
         }
         bag->m_actInEnter = [rewards] { ScrollToFirst(rewards); };

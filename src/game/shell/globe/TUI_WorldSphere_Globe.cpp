@@ -27,8 +27,12 @@ void TUI_WorldSphere::BuyGoFishing() {
     StartRoutine(_DoMemuGoFishing());
 }
 
+// Equipping a pack bought in a window over home (the bag, from its shop or gift store) leaves that window in
+// charge of the top bar: turning the globe to the places would take the bar from it, and the window could
+// then no longer be closed.
 Routine TUI_WorldSphere::_DoMemuGoFishing() {
     co_await Seconds(_fScaleInTime);
+    if (!ViewInner_CommonTop::IsInMain() && !ViewInner_CommonTop::IsGoFishing()) co_return;
     m_eSphState = Sphere_State::Sphere_In;
     ViewInner_CommonTop::SetCurrUI(CurrUIView::Select);
 }
