@@ -120,10 +120,17 @@ TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
     TexturePtr texture(new Texture(std::move(name), size->x, size->y, Format::Rgba));
     texture->m_encoded = std::move(bytes);
     const std::size_t baked = PixelFile::FileSize({*size, PixelFile::LevelsOf(*size)});
-    if (s_decodedAheadBytes.fetch_add(baked) + baked > kDecodedAheadBytes) {
-        s_decodedAheadBytes -= baked;
-        return texture;
+    if (baked > kDecodedAheadBytes) return texture;
+    std::erase_if(s_decodedAhead, [](const std::weak_ptr<Texture>& ahead) {
+        const TexturePtr held = ahead.lock();
+        return !held || !held->IsDecodedAhead();
+    });
+    while (s_decodedAheadBytes + baked > kDecodedAheadBytes && !s_decodedAhead.empty()) {
+        s_decodedAhead.front().lock()->TakeDecoded();
+        s_decodedAhead.pop_front();
     }
+    s_decodedAheadBytes += baked;
+    s_decodedAhead.push_back(texture);
     texture->m_bakedBytes = baked;
     texture->m_baked = std::async(std::launch::async, [encoded = std::string_view(texture->m_encoded)] {
         const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(encoded);

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <future>
 #include <memory>
 #include <optional>
@@ -34,10 +35,13 @@ public:
     static TexturePtr Load(std::string_view path);
     // A picture from the bytes of a PNG or JPEG file, as a model holds its own. Null when they are neither.
     // It is decoded at once on a thread of its own, into the form the driver takes, so that its first
-    // upload need not decode; while pictures decoded so and not yet uploaded hold kDecodedAheadBytes, the
-    // next is decoded at its upload instead.
+    // upload need not decode. Pictures decoded so and not yet uploaded hold at most kDecodedAheadBytes: a
+    // model is drawn within a minute of its loading, one at a time, so those that have waited longest give
+    // way to a new one, and are decoded at their upload instead.
     static TexturePtr FromEncoded(std::string bytes, std::string name = {});
-    static constexpr std::size_t kDecodedAheadBytes = 24 << 20;
+    static constexpr std::size_t kDecodedAheadBytes = 8 << 20;
+    // Whether it holds pixels decoded ahead that no upload has taken yet.
+    bool IsDecodedAhead() const { return m_baked.valid(); }
     // A transparent picture to be filled with Write.
     static TexturePtr Create(int width, int height, Format format = Format::Rgba);
 
@@ -90,6 +94,8 @@ private:
     mutable std::future<std::string> m_baked;
     std::size_t m_bakedBytes = 0;
     static inline std::atomic<std::size_t> s_decodedAheadBytes = 0;
+    // Those decoded ahead, the oldest first.
+    static inline std::deque<std::weak_ptr<Texture>> s_decodedAhead;
     // The baked file decoded ahead, once; empty when there is none.
     std::string TakeDecoded() const;
 

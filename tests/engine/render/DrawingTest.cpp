@@ -187,9 +187,23 @@ TEST_F(Drawing, ABakedPictureDrawsAsItsPngAndADamagedOneGivesWayToThePng) {
     EXPECT_THAT(std::vector(fromPng.At(75, 75), fromPng.At(75, 75) + 3), testing::Each(Le(15)));
     for (const char* name : {"baked", "cut", "header"})
         EXPECT_EQ(DrawnAlone(name, {2, 2}).pixels, fromPng.pixels) << name;
+
+    // Cut short after it was loaded, to its bottom row and half of the top one: the rows missing are clear.
+    WriteAsset("later.pixels", baked);
+    const TexturePtr later = Texture::Load("later");
+    std::filesystem::resize_file(m_assets.Path() / "later.pixels", PixelFile::kHeaderSize + 12);
+    const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+    panel->batch.texture = later.get();
+    const Image cut = m_window.Capture();
+    EXPECT_THAT(std::vector(cut.At(25, 25), cut.At(25, 25) + 3),
+                testing::ElementsAre(Ge(240), Le(15), Le(15)));
+    EXPECT_THAT(std::vector(cut.At(25, 75), cut.At(25, 75) + 3),
+                testing::ElementsAre(Le(15), Le(15), Ge(50)));
+    EXPECT_THAT(std::vector(cut.At(75, 25), cut.At(75, 25) + 3), testing::Each(Le(15)));
     Log::RemoveListener(listener);
     EXPECT_THAT(warnings, testing::ElementsAre(testing::HasSubstr("cut.pixels\" is damaged"),
-                                               testing::HasSubstr("header.pixels\" is damaged")));
+                                               testing::HasSubstr("header.pixels\" is damaged"),
+                                               testing::HasSubstr("later.pixels\" is damaged")));
 }
 
 // Drawn at a half, a quarter and an eighth of their size, pictures of noise show their smaller levels: those
@@ -221,6 +235,31 @@ TEST_F(Drawing, TheSmallerLevelsOfABakedPictureAreTheDriversOwn) {
         EXPECT_EQ(m_window.Capture().pixels, fromPng.pixels) << name;
         panel->GetNode().DestroyNow();
     }
+}
+
+// Two models' pictures, each holding over half of what may wait decoded ahead: the newer keeps its pixels
+// ready, the older gives way to it, and both draw as their PNG does.
+TEST_F(Drawing, PicturesDecodedAheadGiveWayOldestFirstAndStillDraw) {
+    const glm::ivec2 size(1024, 1024);
+    ASSERT_GT(PixelFile::FileSize({size, PixelFile::LevelsOf(size)}), Texture::kDecodedAheadBytes / 2);
+    Image picture{size.x, size.y, std::vector<std::uint8_t>(std::size_t(size.x) * size.y * 4)};
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = static_cast<std::uint8_t>(i / 4093);
+    picture.SavePng(m_assets.Path() / "model.png");
+    const std::string png = *Assets::TryRead("model.png");
+    const TexturePtr older = Texture::FromEncoded(png);
+    const TexturePtr newer = Texture::FromEncoded(png);
+    EXPECT_FALSE(older->IsDecodedAhead());
+    EXPECT_TRUE(newer->IsDecodedAhead());
+
+    const Image fromPng = DrawnAlone("model", size);
+    ASSERT_FALSE(fromPng.pixels.empty());
+    const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+    for (const TexturePtr& model : {older, newer}) {
+        panel->batch.texture = model.get();
+        EXPECT_EQ(m_window.Capture().pixels, fromPng.pixels);
+    }
+    EXPECT_FALSE(newer->IsDecodedAhead());
 }
 
 // Four pictures side by side, each written again in another colour once it has been drawn: only a copy that

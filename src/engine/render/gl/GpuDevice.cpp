@@ -91,6 +91,29 @@ GpuDevice::~GpuDevice() {
     glDeleteSync(m_lastFrameDrawn);
 }
 
+// The driver compiles its drawing of a shader afresh for each shape of picture that it samples, by whether
+// each side is a power of two, the first time it meets it: 6 to 9 ms in the middle of the first frame of a
+// window whose page is of a shape that the windows before it had not drawn. Widgets are all drawn with the
+// two shaders of sprites, clipped or not: each is drawn here once with a picture of each shape, on a screen
+// that the first frame clears.
+void GpuDevice::PrepareForPlay() {
+    static const QuadVertex kCorners[] = {{{-1, -1, 0}, {0, 0}},
+                                          {{-0.9f, -1, 0}, {1, 0}},
+                                          {{-0.9f, -0.9f, 0}, {1, 1}},
+                                          {{-1, -0.9f, 0}, {0, 1}}};
+    BindTarget({.viewport = {0, 0, m_screen.Size()}});
+    m_textures.PrepareEveryShape([&] {
+        for (const Shader* shader : {&Shader::Sprite(), &Shader::GreySprite()}) {
+            for (const bool clipped : {false, true}) {
+                QuadBatch batch{.vertices = kCorners, .shader = shader};
+                if (clipped) batch.clip = QuadClip{.min = {-1, -1}, .max = {1, 1}};
+                if (SetUpQuads(batch, kIdentity, kIdentity)) m_meshes.DrawQuads(batch.vertices);
+            }
+        }
+    });
+    glFinish();
+}
+
 // A window's swap waits for the screen, but an offscreen one does not, and without this a software driver
 // keeps taking frames faster than it draws them, each with all it needs to draw it.
 void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
@@ -209,11 +232,17 @@ void GpuDevice::Execute(const BlitDraw& draw, const View& view) {
 }
 
 void GpuDevice::DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
+    if (!SetUpQuads(batch, toWorld, toClip)) return;
+    m_textures.Bind(0, batch.texture);
+    m_meshes.DrawQuads(batch.vertices);
+}
+
+bool GpuDevice::SetUpQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
     const Shader& shader = batch.shader ? *batch.shader : Shader::Sprite();
     const GpuProgram& program = UseShader(shader, {.clipped = batch.clip.has_value()}, batch.depthTest);
     if (batch.clip) {
         const Vec2 halfSize = (batch.clip->max - batch.clip->min) / 2.0f;
-        if (halfSize.x <= 0 || halfSize.y <= 0) return;
+        if (halfSize.x <= 0 || halfSize.y <= 0) return false;
         program.Set("u_clipRect", Vec4(batch.clip->min + halfSize, halfSize));
         program.Set("u_clipSharpness", halfSize / glm::max(batch.clip->softness, kHardEdge));
     }
@@ -222,8 +251,7 @@ void GpuDevice::DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat
     program.Set("u_toWorld", toWorld);
     program.Set("_Color", ToVec4(batch.tint));
     program.Set("_MainTex_ST", kWholeTexture);
-    m_textures.Bind(0, batch.texture);
-    m_meshes.DrawQuads(batch.vertices);
+    return true;
 }
 
 void GpuDevice::Blit(const Texture* source, const RenderTexture& destination, const Shader& shader) {

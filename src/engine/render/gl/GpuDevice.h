@@ -24,7 +24,7 @@ public:
 
     // For a window that is played in, before its first frame: has the driver compile now what it would
     // otherwise compile in the middle of a frame.
-    void PrepareForPlay() { m_textures.PrepareEveryShape(); }
+    void PrepareForPlay();
     // Waits for the frame before to be drawn first, so that the driver never holds the work of several
     // frames.
     void DrawFrame(std::span<const DrawList> lists);
@@ -42,6 +42,8 @@ private:
     void Execute(const BlitDraw& draw, const View& view);
 
     void DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip);
+    // All but the texture; false when nothing of the batch would show.
+    bool SetUpQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip);
     void Blit(const Texture* source, const RenderTexture& destination, const Shader& shader);
     void FillTarget(const Texture* source, const Shader& shader);
     const GpuProgram& ProgramFor(const MeshDraw& draw);

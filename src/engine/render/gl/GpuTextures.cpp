@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+#include <filesystem>
 #include <span>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
@@ -103,39 +107,64 @@ void UploadEncoded(std::string_view bytes, const std::string& name) {
     MakeSmallerLevels(levels);
 }
 
-// Reads one level of a baked picture a chunk of rows at a time, straight into the driver's copy: the rows are
-// stored as it takes them. Rows missing from a file cut short since it was loaded are left clear.
-void UploadLevel(std::istream& file, int level, glm::ivec2 size, bool& whole, const std::string& path) {
-    const std::size_t rowSize = std::size_t(size.x) * Image::kChannels;
-    const int rowsAtATime = RowsAtATime(rowSize);
-    std::vector<char> chunk(std::min(rowsAtATime, size.y) * rowSize);
-    for (int first = 0; first < size.y; first += rowsAtATime) {
-        const int rows = std::min(rowsAtATime, size.y - first);
-        const auto wanted = static_cast<std::streamsize>(rows * rowSize);
-        const std::streamsize read = !whole ? 0 : file.read(chunk.data(), wanted) ? wanted : file.gcount();
-        if (read < wanted) {
-            if (whole) Log::Warning("the picture \"{}\" is damaged", path);
-            whole = false;
-            std::fill(chunk.begin() + std::max<std::streamsize>(read, 0), chunk.begin() + wanted, '\0');
+// A file's bytes, mapped read-only and all read in at once; none when it cannot be opened. The driver
+// copies a baked picture's levels straight from here, with no copy of ours in between.
+class MappedFile {
+public:
+    explicit MappedFile(const std::filesystem::path& path) {
+        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0) return;
+        struct stat status{};
+        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
+            const auto size = static_cast<std::size_t>(status.st_size);
+            void* const address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
+            if (address != MAP_FAILED) m_bytes = {static_cast<const std::uint8_t*>(address), size};
         }
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, size.x, rows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        chunk.data());
+        close(descriptor);
     }
-}
+    ~MappedFile() {
+        if (!m_bytes.empty()) munmap(const_cast<std::uint8_t*>(m_bytes.data()), m_bytes.size());
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
 
-// With the smaller levels that the file holds; the driver makes those it does not.
-void UploadBaked(std::istream& file, const std::string& path, int width, int height) {
+    std::span<const std::uint8_t> Bytes() const { return m_bytes; }
+
+private:
+    std::span<const std::uint8_t> m_bytes;
+};
+
+// With the smaller levels that the file holds, each level in one piece: its rows are stored as the driver
+// takes them. The driver makes the levels that the file does not hold. Rows missing from a file cut short
+// since it was loaded are left clear.
+void UploadBaked(std::span<const std::uint8_t> file, const std::string& path, int width, int height) {
     const glm::ivec2 size(width, height);
-    std::string header(PixelFile::kHeaderSize, '\0');
-    file.read(header.data(), PixelFile::kHeaderSize);
+    const std::string_view header(reinterpret_cast<const char*>(file.data()),
+                                  std::min(file.size(), PixelFile::kHeaderSize));
     const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
-    bool whole = shape && shape->size == size;
+    const bool headerFits = shape && shape->size == size;
+    bool whole = headerFits;
     if (!whole) Log::Warning("the picture \"{}\" is damaged", path);
     const int levels = LevelsOf(width, height);
     const int stored = whole ? shape->levels : 1;
     Allocate(GL_RGBA8, width, height, levels);
-    for (int level = 0; level < stored; ++level)
-        UploadLevel(file, level, PixelFile::SizeOfLevel(size, level), whole, path);
+    std::size_t offset = PixelFile::kHeaderSize;
+    std::vector<std::uint8_t> cutShort;
+    for (int level = 0; level < stored; ++level) {
+        const glm::ivec2 side = PixelFile::SizeOfLevel(size, level);
+        const std::size_t bytes = std::size_t(side.x) * side.y * Image::kChannels;
+        const std::uint8_t* pixels = file.data() + offset;
+        if (!whole || offset + bytes > file.size()) {
+            if (whole) Log::Warning("the picture \"{}\" is damaged", path);
+            whole = false;
+            cutShort.assign(bytes, 0);
+            if (headerFits && offset < file.size())
+                std::copy_n(pixels, std::min(bytes, file.size() - offset), cutShort.begin());
+            pixels = cutShort.data();
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, side.x, side.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        offset += bytes;
+    }
     stored == levels ? DrawWithLevels(levels) : MakeSmallerLevels(levels);
 }
 
@@ -157,10 +186,12 @@ void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
     glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
 }
 
-void GpuTextures::PrepareEveryShape() {
+void GpuTextures::PrepareEveryShape(const std::function<void()>& drawWithIt) {
     // Large enough for as many levels as any larger picture has.
     constexpr int kPowerOfTwo = 16;
     constexpr int kOther = 12;
+    glActiveTexture(GL_TEXTURE0);
+    glBindSampler(0, m_samplers[0]);
     for (const int width : {kPowerOfTwo, kOther}) {
         for (const int height : {kPowerOfTwo, kOther}) {
             const GlTexture texture;
@@ -168,6 +199,7 @@ void GpuTextures::PrepareEveryShape() {
             const int levels = LevelsOf(width, height);
             Allocate(GL_RGBA8, width, height, levels);
             MakeSmallerLevels(levels);
+            drawWithIt();
         }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
@@ -291,14 +323,14 @@ void GpuTextures::Upload(const Texture& texture, bool hasStorage, bool onlyRowsW
     } else if (!texture.m_pixels.empty()) {
         UploadRgba(texture.m_pixels, width, height, hasStorage, band);
     } else if (texture.m_assetPath.ends_with(".pixels")) {
-        std::ifstream file(Assets::PathOf(texture.m_assetPath), std::ios::binary);
-        UploadBaked(file, texture.m_assetPath, width, height);
+        const MappedFile file(Assets::PathOf(texture.m_assetPath));
+        UploadBaked(file.Bytes(), texture.m_assetPath, width, height);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
-    } else if (std::string baked = texture.TakeDecoded(); !baked.empty()) {
+    } else if (const std::string baked = texture.TakeDecoded(); !baked.empty()) {
         // Decoded on a thread of its own since it was made. A copy let go is decoded again below.
-        std::istringstream file(std::move(baked));
-        UploadBaked(file, texture.Name(), width, height);
+        UploadBaked({reinterpret_cast<const std::uint8_t*>(baked.data()), baked.size()}, texture.Name(),
+                    width, height);
     } else {
         UploadEncoded(texture.m_encoded, texture.Name());
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -26,8 +27,10 @@ public:
     void Prepare(const Texture& texture);
     // The driver compiles its way of making a picture's smaller levels for each shape, by whether each side
     // is a power of two, when it first meets it: in software, 100 to 200 ms in the middle of the frame that
-    // first draws such a picture. This has it compile all four at once, as a window that is played in opens.
-    void PrepareEveryShape();
+    // first draws such a picture. This has it compile all four at once, as a window that is played in opens,
+    // and calls `drawWithIt` with a picture of each shape bound to the first unit, for what the driver
+    // compiles for each shape when it draws.
+    void PrepareEveryShape(const std::function<void()>& drawWithIt);
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
 
