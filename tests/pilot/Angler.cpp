@@ -187,7 +187,9 @@ bool Angler::TryCast() {
 
 // A full bag refuses the cast, and its warning leads to the bag: there the angler sells the first rows that
 // its sale of many lets it tick, on the tab of all items, as a player who needs the room would, until the bag
-// has room. Purchases may have filled it past its slots. A round that something else gets in the way of
+// has room. Purchases may have filled it past its slots, and with what cannot be sold (the starter gear, what
+// is in use, what sells for nothing): after a round that sells nothing, the angler takes the warning's other
+// offer and makes the bag bigger, if its jewels pay for that. A round that something else gets in the way of
 // starts again from the water.
 void Angler::MakeRoomInTheBag() {
     const auto tapIfThere = [this](std::string_view path) {
@@ -203,17 +205,23 @@ void Angler::MakeRoomInTheBag() {
     for (int round = 0, fruitless = 0; IsBagFull(); ++round) {
         if (round == kMostSaleRounds || fruitless == kMostFruitlessRounds)
             throw PilotFailure("the bag stays full, though the angler sells from it");
-        const std::size_t held = UserInfo::UserData().m_listProp.size();
+        const SaveData_UserInfo& player = UserInfo::UserData();
+        const std::size_t held = player.m_listProp.size();
+        const int slots = player.m_nBagSlot;
         m_pilot.Tap(kReel);
-        if (tapIfThere("ViewTiny_CommonWarning/**/btnB") && tapIfThere("ViewTiny_Bag/**/tabs/all") &&
-            tapIfThere("ViewTiny_Bag/**/sellMany")) {
+        if (fruitless > 0) {
+            if (tapIfThere("ViewTiny_CommonWarning/**/btnC") && tapIfThere("ViewTiny_BuyBag/**/confirm"))
+                m_pilot.Wait(1);
+        } else if (tapIfThere("ViewTiny_CommonWarning/**/btnB") && tapIfThere("ViewTiny_Bag/**/tabs/all") &&
+                   tapIfThere("ViewTiny_Bag/**/sellMany")) {
             m_pilot.Wait(1);
             TickRowsInSight();
             if (tapIfThere("ViewTiny_Bag/**/sure")) tapIfThere("ViewTiny_KeyToSell/**/sell");
             m_pilot.Wait(1);
         }
         Recover();
-        fruitless = UserInfo::UserData().m_listProp.size() < held ? 0 : fruitless + 1;
+        const bool roomMade = player.m_listProp.size() < held || player.m_nBagSlot > slots;
+        fruitless = roomMade ? 0 : fruitless + 1;
     }
 }
 

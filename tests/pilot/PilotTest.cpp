@@ -93,6 +93,23 @@ TEST(Pilot, TheAnglerScrollsPastWhatCannotBeSoldToMakeRoomInAFullBag) {
     EXPECT_LT(UserInfo::UserData().m_listProp.size(), held);
 }
 
+// Bamboo rods sell for nothing: a bag full of them is made bigger, with the jewels of the save.
+TEST(Pilot, TheAnglerMakesTheBagBiggerWhenNothingInItCanBeSold) {
+    PreparedSave save = PreparedSave::Named("returning");
+    save.adjust = [](SaveData_UserInfo& main, FishingPlayData&) {
+        for (int64_t uid = 900; std::ssize(main.m_listProp) < main.m_nBagSlot; ++uid)
+            main.m_listProp.emplace_back("Rod_0001_01", 1, uid);
+    };
+    Pilot pilot({.save = save});
+    pilot.Run("gofishing 1");
+    const SaveData_UserInfo& player = UserInfo::UserData();
+    const int slots = player.m_nBagSlot;
+    const std::size_t held = player.m_listProp.size();
+    pilot.Run("fish 1");
+    EXPECT_GT(player.m_nBagSlot, slots);
+    EXPECT_GE(player.m_listProp.size(), held);
+}
+
 TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
     const TemporaryFolder folder;
     const auto play = [&](const char* seed) {

@@ -82,12 +82,13 @@ Ref<UI_InGame> ViewAtTheWater() {
     return UISceneManager::IsInGame() ? UI_InGame::Existing() : nullptr;
 }
 
-// Home opens one window at a time: one that holds the top bar (the handbook, the chest, the place list) keeps
-// it, and a bag opened over it would hand the bar back to home as it closed, leaving that window with no way
-// out. There the dialog closes without the bag; the items are in it.
-bool MayOpenTheBagAtHome() {
-    return !UISceneManager::IsInMain() || ViewInner_CommonTop::IsInMain() ||
-           SingleView<ViewTiny_Bag>::IsLifeOn(true);
+// Away from the water, the bag opens only where it can close again: at home when no other window holds the
+// top bar (home opens one window at a time). Over the handbook, the chest or the place list, the bag's
+// closing would hand the bar back to home and leave that window with no way out; in the aquarium, it would
+// leave the bar on the closed bag. There the dialog closes without the bag; the items are in it.
+bool MayOpenTheBagHere() {
+    return SingleView<ViewTiny_Bag>::IsLifeOn(true) ||
+           (UISceneManager::IsInMain() && ViewInner_CommonTop::IsInMain());
 }
 
 void RefreshFishingGifts() {
@@ -217,7 +218,7 @@ void AfterBag(const std::vector<RewardItem>& rewards, bool yes, bool fromCallBoa
         const Ref<ViewTiny_Bag> bag = SingleView<ViewTiny_Bag>::Instance();
         if (game) {
             PreStart::GoCoroutine(game->_GoShopWithMyBag(kNoItem, BagViewItemType::All));
-        } else if (MayOpenTheBagAtHome()) {
+        } else if (MayOpenTheBagHere()) {
             bag->ShowGotoInMy(kNoItem, BagViewItemType::All);
         }
         bag->m_actInEnter = [rewards] { ScrollToFirst(rewards); };
