@@ -222,7 +222,9 @@ void AfterBag(const std::vector<RewardItem>& rewards, bool yes, bool fromCallBoa
             bag->ShowGotoInMy(kNoItem, BagViewItemType::All);
         }
         bag->m_actInEnter = [rewards] { ScrollToFirst(rewards); };
-        if (fromCallBoard) bag->ActOut = [] { ReopenCallBoard(); };
+        // The call board walks at home. At the water the bag is the fishing view's, whose own close action
+        // brings back the reel and the bar; the packs that the action bar offers count as the board's too.
+        if (fromCallBoard && !game) bag->ActOut = [] { ReopenCallBoard(); };
         if (UserInfo::Instance().m_bGiftOut && failShowing)
             bag->m_actGiftOut = [fail = Ref<ViewInGame_FailV2>(game->m_fail.Get())] {
                 if (fail) fail->_GiftOut();
