@@ -1,5 +1,7 @@
 #include "game/shell/framework/ViewEffectCtrl.h"
 
+#include <algorithm>
+
 #include "engine/tween/Tween.h"
 #include "game/shell/framework/ViewGrayBg.h"
 #include "game/shell/framework/ViewMask.h"
@@ -74,8 +76,10 @@ Routine _A1In(Ref<IView> view, Action act, float duration) {
     }
 }
 
+// The input stays locked until the view is out, not only while it fades: a faded window takes no taps, and
+// one that it covers may have hidden itself until it goes, so a tap in between would reach what lies below.
 Routine _A1Out(Ref<IView> view, Action act, float duration) {
-    ViewMask::LockSecond(duration);
+    ViewMask::LockSecond(std::max(duration, kBeat));
     FadeTo(view, 0, duration);
     ViewGrayBg::SetState(GrayBGState::Down, 0);
     co_await RealSeconds(kBeat);
