@@ -39,7 +39,9 @@ private:
     throw std::system_error(errno, std::generic_category());
 }
 
-void WriteAndFlushOrThrow(const fs::path& path, std::string_view bytes) {
+enum class Wait { UntilOnTheDisk, No };
+
+void WriteAndFlushOrThrow(const fs::path& path, std::string_view bytes, Wait wait = Wait::UntilOnTheDisk) {
     const Descriptor file(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (!file.IsOpen()) {
         ThrowLastError();
@@ -52,7 +54,10 @@ void WriteAndFlushOrThrow(const fs::path& path, std::string_view bytes) {
             ThrowLastError();
         }
     }
-    if (::fsync(file.Number()) != 0) {
+    if (wait == Wait::No) {
+        // Only a hint: Flush waits for the file all the same.
+        ::sync_file_range(file.Number(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    } else if (::fsync(file.Number()) != 0) {
         ThrowLastError();
     }
 }
@@ -113,6 +118,23 @@ bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
         Log::Warning("cannot write {}: {}", path.string(), error.code().message());
         return false;
     }
+}
+
+bool WriteAndStartFlush(const fs::path& path, std::string_view bytes) {
+    try {
+        WriteAndFlushOrThrow(path, bytes, Wait::No);
+        return true;
+    } catch (const std::system_error& error) {
+        Log::Warning("cannot write {}: {}", path.string(), error.code().message());
+        return false;
+    }
+}
+
+bool Flush(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY);
+    if (file.IsOpen() && ::fsync(file.Number()) == 0) return true;
+    Log::Warning("cannot write {}: {}", path.string(), std::generic_category().message(errno));
+    return false;
 }
 
 void FlushFolder(const fs::path& path) {

@@ -20,6 +20,11 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // false.
 [[nodiscard]] bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes);
 
+// As WriteAndFlush, but only starts the file on its way to the disk; Flush then waits until it is there.
+// Files written one after another this way go to the disk together, where each waited for the one before.
+[[nodiscard]] bool WriteAndStartFlush(const std::filesystem::path& path, std::string_view bytes);
+[[nodiscard]] bool Flush(const std::filesystem::path& path);
+
 // Makes the renames in a folder outlast a power cut. Some file systems refuse; the files are in place all the
 // same.
 void FlushFolder(const std::filesystem::path& folder);

@@ -67,8 +67,14 @@ public:
     static void LetGoOfTheRest();
     // Once the new scene's window is built behind the screen: the pictures asked for since the screen came up
     // are decoded and uploaded, one a frame, ahead of their first draw, so that the window's first frame does
-    // not wait for them. Those that it then leaves undrawn are let go like the rest.
+    // not wait for them. They are the new scene's, and are kept when the rest is let go, drawn yet or not.
     static void UploadWhatWasAskedFor();
+    // For a change of scene without a loading screen, in the frames before the new scene shows: uploaded one
+    // a frame from the next on, ahead of its first draw, so that the scene's first frame does not read them
+    // all at once. The caller holds the picture until then.
+    static void UploadAhead(const TexturePtr& texture) {
+        if (texture) s_toUpload.push_back(texture);
+    }
     // For whatever finds a picture for a widget it builds, as the atlas does for each sprite. The scene's own
     // pictures are not asked for: they are drawn under the loading screen already.
     static void NoteAskedFor(const TexturePtr& texture) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -13,6 +14,12 @@ namespace nv::Atlas {
 namespace {
 
 using Frames = std::map<std::string, SpriteFrame, std::less<>>;
+using Pages = std::map<std::string, std::vector<TexturePtr>, std::less<>>;
+
+struct Atlases {
+    Frames frames;
+    Pages pages;  // by the atlas's name
+};
 
 void ReadAtlas(const nlohmann::json& atlas, Frames& frames) {
     for (const auto& [name, sprite] : atlas.at("sprites").items()) {
@@ -30,17 +37,24 @@ void ReadAtlas(const nlohmann::json& atlas, Frames& frames) {
     }
 }
 
-Frames& All() {
-    static Frames all = [] {
-        Frames frames;
+Atlases& Everything() {
+    static Atlases all = [] {
+        Atlases atlases;
         for (const std::string& file : Assets::List("atlases")) {
-            if (file.ends_with(".json")) {
-                ReadAtlas(nlohmann::json::parse(Assets::Read("atlases/" + file).value()), frames);
-            }
+            if (!file.ends_with(".json")) continue;
+            const nlohmann::json atlas = nlohmann::json::parse(Assets::Read("atlases/" + file).value());
+            ReadAtlas(atlas, atlases.frames);
+            std::vector<TexturePtr>& pages = atlases.pages[std::filesystem::path(file).stem().string()];
+            for (const nlohmann::json& page : atlas.at("pages"))
+                pages.push_back(Texture::Load(page.at("file").get<std::string>()));
         }
-        return frames;
+        return atlases;
     }();
     return all;
+}
+
+Frames& All() {
+    return Everything().frames;
 }
 
 }  // namespace
@@ -50,6 +64,12 @@ const SpriteFrame* Find(std::string_view name) {
     if (found == All().end()) return nullptr;
     Texture::NoteAskedFor(found->second.texture);
     return &found->second;
+}
+
+const std::vector<TexturePtr>& PagesOf(std::string_view atlas) {
+    static const std::vector<TexturePtr> kNone;
+    const auto found = Everything().pages.find(atlas);
+    return found == Everything().pages.end() ? kNone : found->second;
 }
 
 std::vector<std::string> NamesStartingWith(std::string_view prefix) {

@@ -26,6 +26,9 @@ namespace Atlas {
 // Null when there is no such sprite.
 const SpriteFrame* Find(std::string_view name);
 
+// The pages of an atlas, by its name ("Bag" for atlases/Bag.json); none for an unknown one.
+const std::vector<std::shared_ptr<Texture>>& PagesOf(std::string_view atlas);
+
 // In natural order: "run_2" comes before "run_10".
 std::vector<std::string> NamesStartingWith(std::string_view prefix);
 

@@ -107,6 +107,11 @@ void JSONObject::Add(JSONObject node) {
     m_children.push_back(std::move(node));
 }
 
+void JSONObject::Reserve(size_t count) {
+    m_children.reserve(count);
+    if (m_type == Type::OBJECT) m_keys.reserve(count);
+}
+
 void JSONObject::SetField(std::string_view key, JSONObject node) {
     UseObject();
     if (const size_t index = IndexOf(key); index != kNoMember) {

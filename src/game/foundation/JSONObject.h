@@ -66,6 +66,8 @@ public:
     void UseArray();
     void UseObject();
     void Add(JSONObject node);
+    // Room for this many items or members in all, so that a node filled one by one is not moved as it grows.
+    void Reserve(size_t count);
     void SetField(std::string_view key, JSONObject node);
     void AddField(std::string_view key, JSONObject node) { SetField(key, std::move(node)); }
     void SetField(std::string_view key, std::string_view text);

@@ -24,12 +24,17 @@ constexpr std::array<uint8_t, 100> EncryptTable{
     0x1c, 0x46, 0x72, 0xa1, 0xd9, 0x20, 0x5a, 0x88, 0x0f, 0x68, 0x96, 0x9c, 0xb4, 0x40, 0x39, 0x93, 0xd5,
     0xb2, 0x24, 0x63, 0x04, 0x09, 0x0e, 0x7f, 0xee, 0x0b, 0x5c, 0x6f, 0xdb, 0x42, 0xe1, 0x91};
 
-// Its own inverse.
+// Its own inverse. Byte i takes the key (key before + i + offset) mod the table's size, kept here without a
+// division for each byte.
 void Scramble(std::string& bytes, int offset) {
+    constexpr size_t kSize = EncryptTable.size();
     size_t key = 0;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-        key = (key + i + offset) % EncryptTable.size();
-        bytes[i] = static_cast<char>(bytes[i] ^ EncryptTable[key]);
+    size_t step = static_cast<size_t>(offset) % kSize;  // (i + offset) mod the size
+    for (char& byte : bytes) {
+        key += step;
+        if (key >= kSize) key -= kSize;
+        byte = static_cast<char>(byte ^ EncryptTable[key]);
+        if (++step == kSize) step = 0;
     }
 }
 

@@ -83,6 +83,7 @@ JSONObject RecordToJson(const T& value) {
         return RecordToJson(*value);
     } else {
         JSONObject array = JSONObject::arr();
+        array.Reserve(std::size(value));
         for (const auto& item : value) array.Add(RecordToJson(item));
         return array;
     }
@@ -124,6 +125,8 @@ void ReadOlderKeys(auto& record, const JSONObject& json, const std::ranges::rang
 }
 
 void WriteKeys(const auto& record, JSONObject& json, const std::ranges::range auto& table) {
+    json.UseObject();
+    json.Reserve(json.keys().size() + std::ranges::size(table));
     for (const auto& row : table) row.write(record, json, row.key);
 }
 

@@ -258,7 +258,7 @@ bool Set::Add(std::string_view name, std::string_view text) {
     m_tried.emplace_back(name);
     const std::string path = PathOf(name);
     BeforeChange();
-    if ((g_inTheWay.contains(path) && !MoveAside(path)) || !Files::WriteAndFlush(NextOf(name), text)) {
+    if ((g_inTheWay.contains(path) && !MoveAside(path)) || !Files::WriteAndStartFlush(NextOf(name), text)) {
         m_failed = true;
         return false;
     }
@@ -270,6 +270,12 @@ bool Set::Commit() {
     if (m_failed || m_parts.empty()) {
         Drop();
         return !m_failed;
+    }
+    // Every part is on the disk before the commit file says that the set is whole.
+    const auto onTheDisk = [](const auto& part) { return Files::Flush(NextOf(part.first)); };
+    if (!std::ranges::all_of(m_parts, onTheDisk)) {
+        Drop();
+        return false;
     }
     BeforeChange();
     if (!Files::WriteAtomic(PathOf(kCommit), CommitText(m_parts))) {

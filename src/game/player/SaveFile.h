@@ -69,7 +69,8 @@ public:
     Set& operator=(const Set&) = delete;
     ~Set();
 
-    // Writes a part beside its file. False when the disk refuses; the set then replaces nothing.
+    // Writes a part beside its file; Commit waits for all of them to reach the disk at once. False when the
+    // disk refuses; the set then replaces nothing.
     [[nodiscard]] bool Add(std::string_view name, std::string_view text);
     // Replaces the files. False, with every old file in place, when a part or the commit file was not
     // written.

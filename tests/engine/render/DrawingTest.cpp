@@ -353,6 +353,27 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
     paint("hud", 255);
     behindALoadingScreen([&] { Texture::NoteAskedFor(hud); });
     EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
+
+    // The new scene's pictures stay when the rest is let go, though it draws them only after its first second
+    // (as a fight draws its gauges): one uploaded behind the screen, and one whose copy was current already.
+    paint("gauges", 255);
+    const TexturePtr gauges = Texture::Load("gauges");
+    behindALoadingScreen([&] {
+        Texture::NoteAskedFor(hud);
+        Texture::NoteAskedFor(gauges);
+    });
+    Texture::LetGoOfTheRest();
+    EXPECT_TRUE(Shows({0, 0}, kBlack));
+    RunSeconds(1.1f);
+    EXPECT_TRUE(drawnAfterRepainting(gauges, kRed));
+    EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
+
+    // Without a loading screen, in the frame before a scene shows it.
+    paint("backdrop", 255);
+    const TexturePtr backdrop = Texture::Load("backdrop");
+    Texture::UploadAhead(backdrop);
+    EXPECT_TRUE(Shows({0, 0}, kBlack));
+    EXPECT_TRUE(drawnAfterRepainting(backdrop, kRed));
 }
 
 // A picture written again is uploaded again in the rows written since its last upload only: each strip

@@ -271,15 +271,21 @@ bool GpuTextures::IsCurrent(const Texture& texture) const {
     return copy != m_copies.end() && copy->second.revision == texture.m_revision;
 }
 
-// Counted as drawn in this frame: a picture that the new scene leaves undrawn in its first second is let go.
+// A picture asked for by the new scene's windows is kept through the next letting go, drawn in the scene's
+// first second or not: a window built behind the screen and shown later, as the gauges of a fight, would
+// otherwise read its page again in its first frame.
 void GpuTextures::UploadOneAskedFor() {
     std::vector<std::weak_ptr<Texture>>& asked = Texture::s_toUpload;
     while (!asked.empty()) {
         const TexturePtr texture = asked.front().lock();
         asked.erase(asked.begin());
-        if (!texture || IsCurrent(*texture)) continue;
+        if (!texture) continue;
+        if (IsCurrent(*texture)) {
+            m_copies[texture->m_identity.get()].kept = true;
+            continue;
+        }
         glActiveTexture(GL_TEXTURE0);
-        BindCurrentCopy(*texture);
+        BindCurrentCopy(*texture).kept = true;
         return;
     }
 }

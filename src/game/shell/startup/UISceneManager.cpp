@@ -4,9 +4,12 @@
 
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Atlas.h"
+#include "game/aquarium/scene/AquaCoreCtrl.h"
 #include "game/aquarium/windows/Manager_AquaUI.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
@@ -40,6 +43,16 @@ const Destination& DestinationOf(SCENEType type) {
     return kDestinations.at(static_cast<std::size_t>(type));
 }
 
+// The aquarium comes up without a loading screen: its backdrop and its window's page go up in the frames
+// before it shows, one a frame, so that its first frame does not read them all. The backdrop is held until
+// the next time, for the scene to find it loaded.
+void UploadTheAquariumAhead() {
+    static TexturePtr backdrop;
+    backdrop = Texture::Load(AquaCoreCtrl::GetAquaBgName({}));
+    Texture::UploadAhead(backdrop);
+    for (const TexturePtr& page : Atlas::PagesOf("Aquarium")) Texture::UploadAhead(page);
+}
+
 Ref<IView_UI> ViewOf(SCENEType type) {
     const std::string_view name = DestinationOf(type).view;
     return name.empty() || !Template::Exists("UI/IUI/" + std::string(name)) ? nullptr
@@ -64,6 +77,7 @@ void UISceneManager::ChangeScene(SCENEType target) {
 Routine UISceneManager::GoGoGo(SCENEType target) {
     RoleValueCtrl::ClearOnLevelChange();
     ViewLock(true);
+    if (target == SCENEType::View_AquariumTop) UploadTheAquariumAhead();
     co_await NextFrame();
 
     m_CurrSceneType = target;
