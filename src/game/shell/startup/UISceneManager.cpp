@@ -44,13 +44,13 @@ const Destination& DestinationOf(SCENEType type) {
 }
 
 // The aquarium comes up without a loading screen: its backdrop and its window's page go up in the frames
-// before it shows, one a frame, so that its first frame does not read them all. The backdrop is held until
-// the next time, for the scene to find it loaded.
-void UploadTheAquariumAhead() {
-    static TexturePtr backdrop;
-    backdrop = Texture::Load(AquaCoreCtrl::GetAquaBgName({}));
+// before it shows, one a frame, so that its first frame does not read them all. The backdrop is to be held
+// until the scene has taken it, and no longer: the copy of a picture that nothing holds is let go.
+TexturePtr UploadTheAquariumAhead() {
+    TexturePtr backdrop = Texture::Load(AquaCoreCtrl::GetAquaBgName({}));
     Texture::UploadAhead(backdrop);
     for (const TexturePtr& page : Atlas::PagesOf("Aquarium")) Texture::UploadAhead(page);
+    return backdrop;
 }
 
 Ref<IView_UI> ViewOf(SCENEType type) {
@@ -77,7 +77,8 @@ void UISceneManager::ChangeScene(SCENEType target) {
 Routine UISceneManager::GoGoGo(SCENEType target) {
     RoleValueCtrl::ClearOnLevelChange();
     ViewLock(true);
-    if (target == SCENEType::View_AquariumTop) UploadTheAquariumAhead();
+    // Held until the change is over.
+    const TexturePtr backdrop = target == SCENEType::View_AquariumTop ? UploadTheAquariumAhead() : nullptr;
     co_await NextFrame();
 
     m_CurrSceneType = target;
