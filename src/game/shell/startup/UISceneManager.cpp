@@ -21,6 +21,7 @@
 #include "game/shell/home/RoleValueCtrl.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/SceneType.h"
+#include "game/shell/startup/View_GameStartLoading.h"
 #include "game/shell/startup/View_Loading.h"
 
 namespace nv {
@@ -51,6 +52,19 @@ TexturePtr UploadTheAquariumAhead() {
     Texture::UploadAhead(backdrop);
     for (const TexturePtr& page : Atlas::PagesOf("Aquarium")) Texture::UploadAhead(page);
     return backdrop;
+}
+
+// Home's windows open by a tap in the frame they show, and would read their pages in that frame: 15 to
+// 35 ms for the jewel shop or the handbook. At the start, while the start screen still shows, their pages
+// go up ahead, one a frame. They are held until the water's loading screen lets them go, with the rest of
+// home's windows; later visits read them at a window's first opening again, as the way home from the water
+// has no screen to hide it behind, and holding them at the water too would cost its peak their 60 MB.
+void UploadHomesWindowsAhead() {
+    static constexpr std::array<std::string_view, 8> kAtlases{"Activities", "Bag",     "Handbook", "Places",
+                                                              "Quests",     "Rewards", "Shop",     "Social"};
+    for (const std::string_view atlas : kAtlases) {
+        for (const TexturePtr& page : Atlas::PagesOf(atlas)) Texture::UploadAhead(page);
+    }
 }
 
 Ref<IView_UI> ViewOf(SCENEType type) {
@@ -86,6 +100,7 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
     if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
 
     const Ref<IView_UI> view = ViewOf(target);
+    if (target == SCENEType::UI_Main && View_GameStartLoading::Instance) UploadHomesWindowsAhead();
     co_await NextFrame();
     if (target != SCENEType::UI_Chest) Scene::Load(std::string(DestinationOf(target).scene));
     co_await NextFrame();
