@@ -112,6 +112,7 @@ void Texture::UploadWhatWasAskedFor() {
     s_askedFor->erase(std::unique(s_askedFor->begin(), s_askedFor->end(), same), s_askedFor->end());
     s_toUpload = std::move(*s_askedFor);
     s_askedFor.reset();
+    ++s_builtRequests;
 }
 
 TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {

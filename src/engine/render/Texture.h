@@ -68,6 +68,8 @@ public:
     // Once the new scene's window is built behind the screen: the pictures asked for since the screen came up
     // are decoded and uploaded, one a frame, ahead of their first draw, so that the window's first frame does
     // not wait for them. They are the new scene's, and are kept when the rest is let go, drawn yet or not.
+    // Before they go up, the driver lets go of the copies that nothing wants any more: those neither drawn
+    // since the frame before the screen nor asked for, as the pages of windows the scene left had opened.
     static void UploadWhatWasAskedFor();
     // For a change of scene without a loading screen, in the frames before the new scene shows: uploaded one
     // a frame from the next on, ahead of its first draw, so that the scene's first frame does not read them
@@ -117,6 +119,7 @@ private:
 
     static inline unsigned s_keepRequests = 0;
     static inline unsigned s_letGoRequests = 0;
+    static inline unsigned s_builtRequests = 0;
     // Asked for since the loading screen came up, while it is up.
     static inline std::optional<std::vector<std::weak_ptr<Texture>>> s_askedFor;
     static inline std::vector<std::weak_ptr<Texture>> s_toUpload;

@@ -374,6 +374,25 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
     Texture::UploadAhead(backdrop);
     EXPECT_TRUE(Shows({0, 0}, kBlack));
     EXPECT_TRUE(drawnAfterRepainting(backdrop, kRed));
+
+    // A window's picture that the scene left drew before its last frame, and that the new scene does not ask
+    // for, is let go as soon as the new scene is built: not held beside the new scene's pictures until the
+    // screen has gone. One that the new scene asks for is kept.
+    paint("shop", 255);
+    paint("bag", 255);
+    const TexturePtr shop = Texture::Load("shop");
+    const TexturePtr bag = Texture::Load("bag");
+    EXPECT_TRUE(drawnAfterRepainting(shop, {0.5f, 0, 0}));
+    EXPECT_TRUE(drawnAfterRepainting(bag, {0.5f, 0, 0}));
+    paint("shop", 255);
+    paint("bag", 255);
+    behindALoadingScreen([&] { Texture::NoteAskedFor(bag); });
+    for (const auto& [picture, color] : {std::pair(shop, kRed), std::pair(bag, Color{0.5f, 0, 0})}) {
+        panel->batch.texture = picture.get();
+        panel->GetNode().SetActive(true);
+        EXPECT_TRUE(Shows({0, 0}, color)) << picture->Name();
+        panel->GetNode().SetActive(false);
+    }
 }
 
 // A picture written again is uploaded again in the rows written since its last upload only: each strip

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -107,41 +106,64 @@ void UploadEncoded(std::string_view bytes, const std::string& name) {
     MakeSmallerLevels(levels);
 }
 
-// A file's bytes, mapped read-only and all read in at once; none when it cannot be opened. The driver
-// copies a baked picture's levels straight from here, with no copy of ours in between.
-class MappedFile {
+// A baked picture's bytes, from memory or read from its file a band of rows at a time. A file mapped whole
+// would be resident beside the driver's copy that it becomes, for the largest pages 16 MB more at the
+// moment the water's window goes up, the game's highest. Bytes missing from a file cut short since it was
+// loaded read as clear.
+class BakedBytes {
 public:
-    explicit MappedFile(const std::filesystem::path& path) {
-        const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (descriptor < 0) return;
+    explicit BakedBytes(std::span<const std::uint8_t> bytes) : m_bytes(bytes), m_size(bytes.size()) {}
+    explicit BakedBytes(const std::filesystem::path& path)
+        : m_descriptor(open(path.c_str(), O_RDONLY | O_CLOEXEC)) {
         struct stat status{};
-        if (fstat(descriptor, &status) == 0 && status.st_size > 0) {
-            const auto size = static_cast<std::size_t>(status.st_size);
-            void* const address = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor, 0);
-            if (address != MAP_FAILED) m_bytes = {static_cast<const std::uint8_t*>(address), size};
-        }
-        close(descriptor);
+        if (m_descriptor >= 0 && fstat(m_descriptor, &status) == 0) m_size = std::size_t(status.st_size);
     }
-    ~MappedFile() {
-        if (!m_bytes.empty()) munmap(const_cast<std::uint8_t*>(m_bytes.data()), m_bytes.size());
+    ~BakedBytes() {
+        if (m_descriptor >= 0) close(m_descriptor);
     }
-    MappedFile(const MappedFile&) = delete;
-    MappedFile& operator=(const MappedFile&) = delete;
+    BakedBytes(const BakedBytes&) = delete;
+    BakedBytes& operator=(const BakedBytes&) = delete;
 
-    std::span<const std::uint8_t> Bytes() const { return m_bytes; }
+    std::size_t Size() const { return m_size; }
+    // How many of a level's rows to take at once: those in memory all, where they are; those of a file a
+    // band at a time.
+    int BandOf(std::size_t rowSize, int rows) const {
+        return m_descriptor < 0 ? rows : std::min(rows, RowsAtATime(rowSize));
+    }
+    // `count` bytes from `offset`, and how many of them there were. Good until the next read.
+    std::pair<const std::uint8_t*, std::size_t> Read(std::size_t offset, std::size_t count) {
+        if (m_descriptor < 0 && offset + count <= m_bytes.size()) return {m_bytes.data() + offset, count};
+        m_buffer.assign(count, 0);
+        std::size_t got = 0;
+        if (m_descriptor < 0) {
+            got = offset < m_bytes.size() ? std::min(count, m_bytes.size() - offset) : 0;
+            if (got) std::copy_n(m_bytes.data() + offset, got, m_buffer.begin());
+        } else {
+            while (got < count) {
+                const ssize_t read =
+                    pread(m_descriptor, m_buffer.data() + got, count - got, off_t(offset + got));
+                if (read <= 0) break;
+                got += std::size_t(read);
+            }
+        }
+        return {m_buffer.data(), got};
+    }
 
 private:
     std::span<const std::uint8_t> m_bytes;
+    int m_descriptor = -1;
+    std::size_t m_size = 0;
+    std::vector<std::uint8_t> m_buffer;
 };
 
 // With the smaller levels that the file holds, each level in one piece: its rows are stored as the driver
 // takes them. The driver makes the levels that the file does not hold. Rows missing from a file cut short
 // since it was loaded are left clear.
-void UploadBaked(std::span<const std::uint8_t> file, const std::string& path, int width, int height) {
+void UploadBaked(BakedBytes& file, const std::string& path, int width, int height) {
     const glm::ivec2 size(width, height);
-    const std::string_view header(reinterpret_cast<const char*>(file.data()),
-                                  std::min(file.size(), PixelFile::kHeaderSize));
-    const std::optional<PixelFile::Shape> shape = PixelFile::ShapeInHeader(header);
+    const auto [start, inHeader] = file.Read(0, PixelFile::kHeaderSize);
+    const std::optional<PixelFile::Shape> shape =
+        PixelFile::ShapeInHeader({reinterpret_cast<const char*>(start), inHeader});
     const bool headerFits = shape && shape->size == size;
     bool whole = headerFits;
     if (!whole) Log::Warning("the picture \"{}\" is damaged", path);
@@ -149,21 +171,20 @@ void UploadBaked(std::span<const std::uint8_t> file, const std::string& path, in
     const int stored = whole ? shape->levels : 1;
     Allocate(GL_RGBA8, width, height, levels);
     std::size_t offset = PixelFile::kHeaderSize;
-    std::vector<std::uint8_t> cutShort;
     for (int level = 0; level < stored; ++level) {
         const glm::ivec2 side = PixelFile::SizeOfLevel(size, level);
-        const std::size_t bytes = std::size_t(side.x) * side.y * Image::kChannels;
-        const std::uint8_t* pixels = file.data() + offset;
-        if (!whole || offset + bytes > file.size()) {
-            if (whole) Log::Warning("the picture \"{}\" is damaged", path);
-            whole = false;
-            cutShort.assign(bytes, 0);
-            if (headerFits && offset < file.size())
-                std::copy_n(pixels, std::min(bytes, file.size() - offset), cutShort.begin());
-            pixels = cutShort.data();
+        const std::size_t rowSize = std::size_t(side.x) * Image::kChannels;
+        const int rowsAtATime = file.BandOf(rowSize, side.y);
+        for (int first = 0; first < side.y; first += rowsAtATime) {
+            const int rows = std::min(rowsAtATime, side.y - first);
+            const std::size_t bytes = rows * rowSize;
+            // A header that does not fit says nothing of where the rows are: the picture is left clear.
+            const auto [pixels, got] = file.Read(headerFits ? offset : file.Size(), bytes);
+            if (got < bytes && whole) Log::Warning("the picture \"{}\" is damaged", path);
+            whole = whole && got == bytes;
+            glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, side.x, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+            offset += bytes;
         }
-        glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, side.x, side.y, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-        offset += bytes;
     }
     stored == levels ? DrawWithLevels(levels) : MakeSmallerLevels(levels);
 }
@@ -255,6 +276,11 @@ void GpuTextures::DropUnused() {
     if (m_keepRequestsSeen != Texture::s_keepRequests) {
         m_keepRequestsSeen = Texture::s_keepRequests;
         for (auto& [identity, copy] : m_copies) copy.kept = copy.lastDrawnFrame == m_frame - 1;
+        m_keptFromFrame = m_frame;
+    }
+    if (m_builtRequestsSeen != Texture::s_builtRequests) {
+        m_builtRequestsSeen = Texture::s_builtRequests;
+        LetGoOfWhatNothingWants();
     }
     if (m_letGoRequestsSeen != Texture::s_letGoRequests) {
         m_letGoRequestsSeen = Texture::s_letGoRequests;
@@ -288,6 +314,22 @@ void GpuTextures::UploadOneAskedFor() {
         BindCurrentCopy(*texture).kept = true;
         return;
     }
+}
+
+// Behind a loading screen, before the new scene's pictures go up: the scene left keeps what it drew in the
+// frame before the screen, and the screen and the new scene what they drew since and what they asked for.
+// Without this, the pages of every window opened in the scene left would be held beside the new scene's
+// until a second after the screen, the game's highest moment of memory.
+void GpuTextures::LetGoOfWhatNothingWants() {
+    for (const std::weak_ptr<Texture>& asked : Texture::s_toUpload) {
+        const TexturePtr texture = asked.lock();
+        const auto copy = texture ? m_copies.find(texture->m_identity.get()) : m_copies.end();
+        if (copy != m_copies.end()) copy->second.kept = true;
+    }
+    std::erase_if(m_copies, [&](const auto& entry) {
+        const Copy& copy = entry.second;
+        return !copy.kept && !copy.framebuffer && copy.lastDrawnFrame < m_keptFromFrame;
+    });
 }
 
 void GpuTextures::LetGoOfTheRest() {
@@ -329,14 +371,14 @@ void GpuTextures::Upload(const Texture& texture, bool hasStorage, bool onlyRowsW
     } else if (!texture.m_pixels.empty()) {
         UploadRgba(texture.m_pixels, width, height, hasStorage, band);
     } else if (texture.m_assetPath.ends_with(".pixels")) {
-        const MappedFile file(Assets::PathOf(texture.m_assetPath));
-        UploadBaked(file.Bytes(), texture.m_assetPath, width, height);
+        BakedBytes file(Assets::PathOf(texture.m_assetPath));
+        UploadBaked(file, texture.m_assetPath, width, height);
     } else if (!texture.m_assetPath.empty()) {
         UploadEncoded(Assets::Read(texture.m_assetPath).value_or(""), texture.m_assetPath);
     } else if (const std::string baked = texture.TakeDecoded(); !baked.empty()) {
         // Decoded on a thread of its own since it was made. A copy let go is decoded again below.
-        UploadBaked({reinterpret_cast<const std::uint8_t*>(baked.data()), baked.size()}, texture.Name(),
-                    width, height);
+        BakedBytes bytes({reinterpret_cast<const std::uint8_t*>(baked.data()), baked.size()});
+        UploadBaked(bytes, texture.Name(), width, height);
     } else {
         UploadEncoded(texture.m_encoded, texture.Name());
     }

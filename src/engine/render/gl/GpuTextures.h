@@ -53,6 +53,7 @@ private:
     Copy& BindCurrentCopy(const Texture& texture);
     bool IsCurrent(const Texture& texture) const;
     void UploadOneAskedFor();
+    void LetGoOfWhatNothingWants();
     void LetGoOfTheRest();
     // A copy that has its storage and was current before the last rows were written takes only those.
     static void Upload(const Texture& texture, bool hasStorage, bool onlyRowsWritten);
@@ -63,6 +64,8 @@ private:
     int m_frame = 0;  // of those drawn
     unsigned m_keepRequestsSeen = 0;
     unsigned m_letGoRequestsSeen = 0;
+    unsigned m_builtRequestsSeen = 0;
+    int m_keptFromFrame = 0;
     int m_letGoFromFrame = 0;
     std::optional<double> m_letGoAt;  // in real time
 };
