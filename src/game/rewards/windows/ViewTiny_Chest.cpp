@@ -18,6 +18,7 @@
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/rewards/windows/ChestItems.h"
+#include "game/rewards/windows/ViewInner_CouponChest.h"
 #include "game/shell/framework/FitMode.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
@@ -197,7 +198,11 @@ Routine ViewTiny_Chest::_ShowPanelInAnima(bool bIn) {
     if (bIn) ViewInner_CommonTop::SetCurrUI(CurrUIView::Chest);
 }
 
+// The coupon list stands over the window, and the back key closes it as its close button does: closing the
+// window under it would leave the list over the screen that comes next.
 void ViewTiny_Chest::OnTinyEscape() {
+    if (SingleView<ViewInner_CouponChest>::IsLifeOn(true))
+        return SingleView<ViewInner_CouponChest>::Existing()->Out();
     ViewInner_CommonTop::TryExit();
 }
 
