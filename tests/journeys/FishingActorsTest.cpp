@@ -16,6 +16,9 @@
 #include "game/fishing/actors/LureCtrl.h"
 #include "game/foundation/EventManager.h"
 #include "game/foundation/tables/FishData.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/MapData.h"
+#include "game/foundation/tables/MapInfo.h"
 #include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/TwinkleObject.h"
@@ -66,6 +69,17 @@ protected:
     Angler angler{pilot};
     InGameCoreCtrl& core = InGameCoreCtrl::Instance();
 };
+
+// One of the place's fish is drawn under the loading screen, so that a fish's first frame at a bite finds its
+// drawing compiled: it goes with the screen, and the water has no fish in it until one bites.
+TEST_F(FishingActorsTest, TheFishDrawnUnderTheLoadingScreenGoesWithIt) {
+    const std::string clone =
+        GameData::GetFish(MapInfo::CurPlace()->m_fishes.front()->m_strFishID)->m_strModel + "(Clone)";
+    const auto inTheWater = [&] {
+        return std::ranges::count_if(Node::Roots(), [&](const Node* root) { return root->Name() == clone; });
+    };
+    EXPECT_EQ(inTheWater(), 0);
+}
 
 TEST_F(FishingActorsTest, TheLureSplashesDownAtTheCastsDistance) {
     EXPECT_NEAR(Rod().GetNode().EulerAngles().x, 49.2f, 0.1f);

@@ -117,6 +117,8 @@ private:
     void LoadEffect();
     void LoadFishLine();
     void LoadingOther();
+    void DrawAFishUnderTheScreen();
+    static Routine GoWithTheScreen(Ref<Node> fish);
     void LoadingEnd();
     void LoadChallengeFish();
     void LoadChristmasActivities();

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
+#include "game/fishing/CreateFish.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/actors/CameraCtrl_Main.h"
@@ -19,6 +20,10 @@
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
+#include "game/foundation/WexoUtil.h"
+#include "game/foundation/tables/FishData.h"
+#include "game/foundation/tables/MapData.h"
+#include "game/foundation/tables/MapInfo.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/presentation/ParticleEffManager.h"
 #include "game/presentation/SceneEnvCtrlV2.h"
@@ -43,6 +48,8 @@ constexpr int kFirstStillBoat = 7;  // the larger boats do not rock
 constexpr float kSwellSpeed = 0.45f;
 constexpr float kChallengeShowDelay = 0.7f;
 constexpr float kThemeSeconds = 2;
+constexpr float kFishUnderTheScreenDistance = 8;
+constexpr float kFishUnderTheScreenScale = 0.01f;
 
 // The challenge places borrow the water of the first two places.
 int WaterStage() {
@@ -210,7 +217,34 @@ void InGameCoreCtrl::LoadFishLine() {
     m_ElementCtrl_Line->Init(m_goLure, m_ElementCtrl_Rod->m_tmGuide);
 }
 
+// The driver compiles the drawing of a fish in the water (its skinned body with the water's shader) at the
+// first fish's first frame: 10 ms in the middle of a bite. One of the place's fish, too small to see, is
+// drawn in front of the camera while the loading screen still covers the water, and goes with the screen;
+// the driver keeps what it compiled.
+void InGameCoreCtrl::DrawAFishUnderTheScreen() {
+    const MapData* place = MapInfo::CurPlace();
+    if (!place || place->m_fishes.empty() || !m_CamMain) return;
+    const Node& camera = m_CamMain->GetNode();
+    const Vec3 ahead = camera.Position() + camera.Forward() * kFishUnderTheScreenDistance;
+    CreateFish::LoadFish(place->m_fishes.front()->m_strFishID, FishShaderMode::normal,
+                         [ahead](Ref<Node> fish) {
+                             if (!fish) return;
+                             fish->GetComponentInChildren<Renderer>()->GetMaterial()->SetShader(
+                                 &Shader::Get("Custom/FishInWater"));
+                             WexoUtil::LayerToFish(fish);
+                             fish->SetPosition(ahead);
+                             fish->SetLocalScale(kFishUnderTheScreenScale);
+                             PreStart::GoCoroutine(GoWithTheScreen(fish));
+                         });
+}
+
+Routine InGameCoreCtrl::GoWithTheScreen(Ref<Node> fish) {
+    while (View_Loading::Run()) co_await NextFrame();
+    if (fish) fish->Destroy();
+}
+
 void InGameCoreCtrl::LoadingOther() {
+    DrawAFishUnderTheScreen();
     ChangeSoundVolume();
     InGameStateCtrl::SETCurrent(STATE_INGAME::Ready);
     QuestUICtrl::Instance->SetReEnterScene(true);
