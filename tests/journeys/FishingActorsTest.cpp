@@ -70,9 +70,10 @@ protected:
     InGameCoreCtrl& core = InGameCoreCtrl::Instance();
 };
 
-// One of the place's fish is drawn under the loading screen, so that a fish's first frame at a bite finds its
-// drawing compiled: it goes with the screen, and the water has no fish in it until one bites.
-TEST_F(FishingActorsTest, TheFishDrawnUnderTheLoadingScreenGoesWithIt) {
+// One of the place's fish is drawn under the start screen and under the loading screen, so that the loading
+// screen's fish and a fish at a bite find their drawing compiled: each goes with its screen, and the water
+// has no fish in it until one bites.
+TEST_F(FishingActorsTest, TheFishesDrawnUnderTheScreensGoWithThem) {
     const std::string clone =
         GameData::GetFish(MapInfo::CurPlace()->m_fishes.front()->m_strFishID)->m_strModel + "(Clone)";
     const auto inTheWater = [&] {

@@ -100,7 +100,10 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
     if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
 
     const Ref<IView_UI> view = ViewOf(target);
-    if (target == SCENEType::UI_Main && View_GameStartLoading::Instance) UploadHomesWindowsAhead();
+    if (target == SCENEType::UI_Main && View_GameStartLoading::Instance) {
+        UploadHomesWindowsAhead();
+        View_Loading::DrawAFishUnder(&View_GameStartLoading::Instance->GetNode());
+    }
     co_await NextFrame();
     if (target != SCENEType::UI_Chest) Scene::Load(std::string(DestinationOf(target).scene));
     co_await NextFrame();

@@ -40,6 +40,7 @@ constexpr int kChallengeFishCount = 5;
 constexpr int kFishQueue = 3300;
 constexpr float kSwimSpeed = 0.7f;
 constexpr float kUsualFishSize = 320;
+constexpr float kUnseenFishSize = 0.2f;  // under a pixel
 constexpr Vec3 kFishPosition{0, 0, -180};
 constexpr Vec3 kFishRotation{0, -90, 0};
 constexpr Color kUncaughtColor{1, 1, 1, 0.6f};
@@ -109,6 +110,22 @@ Routine View_Loading::_TryFish() {
     // Only now, so that no bare frame shows between the two screens.
     if (View_GameStartLoading::Instance) View_GameStartLoading::Instance->GetNode().Destroy();
     In();
+}
+
+void View_Loading::DrawAFishUnder(Ref<Node> startScreen) {
+    // The first place's: no place is chosen yet.
+    const MapData* place = GameData::GetPlace(MapInfo::Place1_1);
+    if (!place || place->m_fishes.empty() || !startScreen) return;
+    CreateFish::LoadFish(place->m_fishes.front()->m_strFishID, FishShaderMode::normal,
+                         [startScreen](Ref<Node> model) {
+                             if (!model) return;
+                             WexoUtil::SetParent(model, startScreen);
+                             WexoUtil::LayerToUI(model);
+                             WexoUtil::RenderUpTo(model, kFishQueue);
+                             model->SetLocalScale(kUnseenFishSize);
+                             model->SetLocalPosition(kFishPosition);
+                             model->SetLocalEuler(kFishRotation);
+                         });
 }
 
 void View_Loading::ShowFish(const std::string& fishId, int index, Ref<Node> model) {

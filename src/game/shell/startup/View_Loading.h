@@ -14,6 +14,10 @@ class View_Loading : public IViewInner {
 public:
     static Ref<View_Loading> Instance();  // makes it, if need be
     static bool Run() { return _instance && _instance->Running(); }
+    // The driver compiles the drawing of the screen's fish in the first frame that shows it, as the player
+    // taps to go fishing. At the start one is drawn under the start screen, too small to see, and goes with
+    // it.
+    static void DrawAFishUnder(Ref<Node> startScreen);
 
     void PreReady();
     void YieldPreReady();   // PreReady and Ready, for a caller that does not wait
