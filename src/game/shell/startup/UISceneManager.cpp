@@ -123,6 +123,10 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
         co_await Seconds(kSettleSeconds);
         const bool showsWorld = target == SCENEType::View_AquariumTop;
         PreStart::Instance()->UI_camera->clear = showsWorld ? ClearMode::Depth : ClearMode::Color;
+        // Home comes from the water without a loading screen. Once it shows, the water's pictures are let go
+        // as a screen would have them let go: the way back to the water reads them again behind its loading
+        // screen.
+        if (target == SCENEType::UI_Main && m_PreSceneType == SCENEType::UI_InGame) Texture::LetGoOfTheRest();
     }
     ViewLock(false);
     m_PreSceneType = m_CurrSceneType;
