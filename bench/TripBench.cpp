@@ -123,7 +123,8 @@ void WorstDrawnFrameOfATrip(benchmark::State& state) {
 }
 BENCHMARK(WorstDrawnFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Drawing two frames a second is enough to load every picture that stays on the screen.
+// Drawing two frames a second is enough to load every picture that stays on the screen. The trip ends at home
+// again, which comes from the water without a loading screen.
 void MemoryOfATrip(benchmark::State& state) {
     constexpr int kDrawEveryFrames = 30;
     Pilot& pilot = Game();
@@ -133,7 +134,10 @@ void MemoryOfATrip(benchmark::State& state) {
         Frame::Run();
         if (Time::FrameCount() % kDrawEveryFrames == 0) window.DrawFrame();
     };
-    for (auto _ : state) WholeGame::MakeTrip();
+    for (auto _ : state) {
+        WholeGame::MakeTrip();
+        pilot.Run("back\nawait bottomRight/bag\nwait 4");
+    }
     pilot.runFrame = [] { Frame::Run(); };
     state.counters["memory_mb"] = Megabytes("VmHWM:");
 }
