@@ -292,6 +292,32 @@ TEST(ChestEntries, FromHomeTheShopAndTheWaterTheChestsOpenAndGiveTheScreenBack) 
     pilot.Run("fish 1");
 }
 
+// "Equip all" after a pack bought at home leads to the places where there is a list of them, and home's
+// buttons, the chests' among them, open their windows again once the player is back.
+void EquipABoughtPackAtHomeThenOpenTheChests(int level) {
+    Pilot pilot({.save = PreparedSave{.level = level, .gold = 800}});
+    pilot.Run(
+        "home\nwait 1\nopen tenglong\nwait 1.5\ntap ViewTiny_TengLongGift/**/buy\nwait 1.5\npay approve\n"
+        "wait 3\ntap ViewTiny_Common/**/left\nwait 2");
+    const bool list = level >= 6;
+    EXPECT_EQ(static_cast<bool>(Sight::Find("ViewTiny_GoFishing")), list);
+    EXPECT_EQ(ViewInner_CommonTop::IsGoFishing(), list);
+    if (list) pilot.Run("back\nwait 1.5");
+    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+    pilot.Run("tap toggle\ntap chest\nwait 2.5");
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest && chest->Running());
+    EXPECT_TRUE(chest->Is3DShown());
+}
+
+TEST(ChestEntries, AfterEquippingAPackBoughtAtHomeTheChestsOpen) {
+    EquipABoughtPackAtHomeThenOpenTheChests(3);
+}
+
+TEST(ChestEntries, AfterEquippingAPackBoughtAtHomeThePlacesShowAndThenTheChestsOpen) {
+    EquipABoughtPackAtHomeThenOpenTheChests(7);
+}
+
 // The fail screen's way to the chests leads back to the fail screen.
 TEST(ChestEntries, TheFailScreensChestLeadsBackToIt) {
     Pilot pilot({.save = PreparedSave::Named("level7")});
