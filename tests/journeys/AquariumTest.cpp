@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/ScrollView.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/aquarium/ViewedTank.h"
 #include "game/aquarium/scene/AquaFishInfoCamera.h"
@@ -65,6 +66,22 @@ TEST_F(Aquarium, AFishGrowsIsShownCloseUpAndSellsForWhatIsShown) {
     pilot.Run("tap sellAll\ntap ViewTiny_SaleAll/**/sell\nwait 1");
     EXPECT_EQ(Swimmers(), 0);
     EXPECT_EQ(ViewedTank::Count(), 0);
+}
+
+// Let go between two cards, the row moves to the nearer; from exactly halfway, to the one nearer the start.
+TEST_F(Aquarium, TheRowOfTanksComesToRestOnACard) {
+    Enter();
+    const Ref<ScrollView> row = Sight::Find("ViewInner_Aquarium/**/row/view")->GetComponent<ScrollView>();
+    for (const auto [from, to] :
+         {std::pair{-95.f, 0.f}, {-96.f, -190.f}, {-285.f, -190.f}, {-300.f, -380.f}}) {
+        SCOPED_TRACE(from);
+        Vec3 place = row->GetNode().LocalPosition();
+        place.x = from;
+        row->SlideTo(place);
+        row->onStopped();
+        pilot.Wait(0.5);
+        EXPECT_NEAR(row->GetNode().LocalPosition().x, to, 0.01f);
+    }
 }
 
 TEST_F(Aquarium, ASecondTankIsBoughtMadeMainAndMovedTo) {
