@@ -30,6 +30,7 @@ Pilot& Game() {
     static Pilot& pilot = *new Pilot({
         .game = {.dataDirectory = OnASlowDisk() ? std::getenv("NUVIFIN_SLOW_DISK") : ""},
         .save = PreparedSave::Named("rich"),
+        .diskKeepsUp = false,
     });
     return pilot;
 }

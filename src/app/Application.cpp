@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Screen.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -44,6 +45,8 @@ Application::Application(const Options& options) {
 
 Application::~Application() {
     Frame::Clear();
+    DiskWriter::WaitForAll();
+    DiskWriter::ForgetWhatWaits();
 }
 
 // A server that cannot start is no reason not to fish.

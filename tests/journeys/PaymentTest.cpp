@@ -232,7 +232,7 @@ TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNo
         "1\n";
     First(Format(
         "{0}pay approve\nawait ViewTiny_CDKShow/**/sure\n{1}pay approve\nawait ViewTiny_CDKShow/**/sure\n"
-        "expect jewels == {2}\nquit",
+        "expect jewels == {2}\nwait 1\nquit",
         kOpenOffer, again, kLeft + 2 * kPack));
     EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}, {7, true}}));
     const auto pool = [&] { return FromJsonText<LocalOrder>(Files::Read(Pool()).value().substr(3)).value(); };

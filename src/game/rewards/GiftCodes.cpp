@@ -87,8 +87,7 @@ GeneralKV NoteSent(const std::string& code) {
     sent.push_back(note);
     UserInfo::Save();
     if (!UserInfo::SaveNow("cdksent"))
-        Log::Warning("gift code {}: the note of its sending is not on disk", code);
-    Log::Info("gift code {} noted as sent", code);
+        Log::Warning("gift code {}: the note of its sending could not be saved", code);
     return note;
 }
 

@@ -54,7 +54,8 @@ std::string UpperCased(std::string_view input);
 std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply);
 
 // Notes a code as sent, under a fresh key (or the key of the same code noted before and not yet settled), and
-// writes the save at once, before the code goes out. The note's id is the key, its value the code.
+// hands the save to the disk at once; the code goes out only once UserInfo::WhenSaved says it is there. The
+// note's id is the key, its value the code.
 GeneralKV NoteSent(const std::string& code);
 
 // The request of a noted code.

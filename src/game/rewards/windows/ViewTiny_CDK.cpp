@@ -35,6 +35,16 @@ void ViewTiny_CDK::Exchange() {
 // at the next start, under the same key.
 Routine ViewTiny_CDK::Send(std::string code) {
     const GeneralKV note = GiftCodes::NoteSent(code);
+    // Sent only once the note is on the disk; the frames go on meanwhile.
+    const auto noted = std::make_shared<std::optional<bool>>();
+    UserInfo::WhenSaved([noted](bool onTheDisk) { *noted = onTheDisk; });
+    while (!noted->has_value()) co_await NextFrame();
+    if (!**noted) {
+        Log::Warning("gift code {}: the note of its sending is not on the disk, and the code is not sent",
+                     code);
+        co_return ShowMessage("_NetError_CDK", true);
+    }
+    Log::Info("gift code {} noted as sent", code);
     const HttpRequest request = PostJson(URL::CDK_USE(), U::convert(GiftCodes::RequestOf(note)));
     co_await AwaitWithin(request, kTimeLimit);
     if (!request.IsDone()) request.Abort();
