@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -594,6 +595,39 @@ TEST(Saving, AFullDiskLeavesTheOldFilesAndIsReported) {
     EXPECT_GE(failures, 6);
     EXPECT_EQ(FilesOnDisk(), before);
     EXPECT_EQ(FailedWritesOfASave(), 0);
+}
+
+// The frame hands a save over and goes on; what waits for it learns only once the writer has done with it,
+// and whether the files were replaced: on a full disk they were not.
+TEST(Saving, WhatWaitsForASaveLearnsOnlyOnceTheWriterIsDoneAndWhetherTheFilesWereReplaced) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    Settle();
+    std::atomic<bool> diskBusy = true;
+    DiskWriter::Hand([&] {
+        while (diskBusy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    player.data.SetGold(77);
+    ASSERT_TRUE(UserInfo::SaveNow());
+    std::optional<bool> told;
+    UserInfo::WhenSaved([&](bool onTheDisk) { told = onTheDisk; });
+    DiskWriter::RunWhatWasWaiting();
+    EXPECT_FALSE(told.has_value()) << "the frames go on while the disk is busy";
+    diskBusy = false;
+    AfterTheDisk();
+    EXPECT_EQ(told, true);
+    TestPlayer::Restart();
+    EXPECT_EQ(player.data.Gold(), 77);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    player.data.SetGold(78);
+    EXPECT_FALSE(SavedOnTheDisk());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    TestPlayer::Restart();
+    EXPECT_EQ(player.data.Gold(), 77);
 }
 
 TEST(Saving, AReadOnlyFolderLosesNothingEvenWhenItOpensUpLater) {
