@@ -173,6 +173,18 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     EXPECT_EQ(UserInfo::UserData().Gold(), gold + 3888);
     EXPECT_TRUE(Sight::Find("ViewTiny_FireWorkActicity")) << "back after the prize";
     EXPECT_FALSE(ViewMask::IsLock());
+
+    // The history, newest first, with the day and the time of each firework.
+    auto& history = UserInfo::UserData().m_listXinChunRewardHistory;
+    history.insert(history.begin(), GeneralKV(history.front().m_strID, "2027-02-05 09:05:00"));
+    pilot.Run("tap history\nwait 1");
+    const auto text = [](const char* row, const char* label) {
+        return Sight::TextOf(std::string("ViewTiny_XinChunHistory/**/") + row + "/" + label);
+    };
+    EXPECT_EQ(text("000000", "date"), "02/06");
+    EXPECT_EQ(text("000000", "time"), "10:00");
+    EXPECT_EQ(text("000001", "date"), "02/05");
+    EXPECT_EQ(text("000001", "time"), "09:05");
 }
 
 // A pack of fireworks is paid at the phone's sheet, and what it cost counts toward the recharge gifts.
