@@ -75,8 +75,7 @@ std::optional<DateTime> Day(const std::string& text) {
 class GiftCodeService : public Service {
 public:
     explicit GiftCodeService(ServiceContext& context) : m_database(context.database) {
-        const JsonValue& section = context.config.Section("giftCodes");
-        if (section.is_object()) FromJson(section, m_section);
+        m_section = context.config.SettingsOf("giftCodes").Read<Section>();
         for (CodeSetting& setting : m_section.codes) setting.code = Upper(setting.code);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"

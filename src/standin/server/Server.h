@@ -41,6 +41,8 @@ public:
 
     // Such as "http://127.0.0.1:8642".
     const std::string& Address() const { return m_address; }
+    // The key with which the payment channel signs its notices to this server.
+    const std::string& NoticeKey() const { return m_config.noticeKey; }
 
     // Stops listening, as a network that drops out, or listens again at the same address. What it holds
     // is kept. For long runs of the game; throws std::runtime_error if the port has been taken meanwhile.

@@ -32,6 +32,7 @@ constexpr char kMessage = '1';
 constexpr char kBinding = '2';
 constexpr char kEncrypted = '1';
 constexpr int64_t kFirstUserId = 10'000'000;
+constexpr int kLastPort = 65535;
 
 struct GiftItem {
     std::string id;
@@ -85,8 +86,9 @@ Ciphers::DesKey KeyOf(const std::string& text) {
 class SocketService : public Service {
 public:
     explicit SocketService(ServiceContext& context) {
-        const JsonValue& section = context.config.Section("socket");
-        if (!section.is_null()) FromJson(section, m_settings);
+        const ConfigSection settings = context.config.SettingsOf("socket");
+        m_settings = settings.Read<Settings>();
+        settings.Int("port", 0, 0, kLastPort);
         const std::filesystem::path keyFile = context.config.folder / m_settings.privateKey;
         m_privateKey = Files::Read(keyFile).value_or("");
         if (m_privateKey.empty()) Log::Warning("socket: no private key at {}", keyFile.string());
