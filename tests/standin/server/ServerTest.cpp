@@ -5,6 +5,7 @@
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -14,7 +15,11 @@ namespace {
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest() { Restart(); }
+    ServerTest() {
+        Restart();
+        Database database(m_options.database);
+        for (const int uid : {7, 8}) database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+    }
 
     void Restart() {
         m_server.reset();
@@ -36,16 +41,23 @@ protected:
     std::optional<Server> m_server;
 };
 
-TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwice) {
+// The cloud takes only the ids that registration gave: an upload for any other stores nothing, and moves
+// the next id nowhere.
+TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwiceNorTakesOneItDidNotGive) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 5});
     EXPECT_EQ(Send("/game", "gettime=null").Text(), "2027-03-01 12:00:05.000");
 
     const int first = ToInt(Send("/game", R"(regv2={"IMEI":"a'); DROP TABLE players; --"})").Text());
-    EXPECT_GT(first, 0);
-    Cloud("upload",
-          fmt::format(R"({{"UID":{},"Dic":{{"main":"{{}}"}}}})", first + 1));  // from another server
+    EXPECT_GT(first, 100000);
+    for (const int64_t stranger : {int64_t{first} + 1, int64_t{2147483647}}) {
+        const std::string upload =
+            fmt::format(R"({{"UID":{},"IMEI":"x","Dic":{{"main":"{{}}"}}}})", stranger);
+        EXPECT_EQ(Cloud("upload", upload)["State"], -6) << stranger;
+        EXPECT_EQ(Cloud("bind", fmt::format(R"({{"UID":{},"Acct":"1","IMEI":"x"}})", stranger))["State"], -6);
+        EXPECT_EQ(Cloud("info", fmt::format(R"({{"UID":{}}})", stranger))["State"], -1) << "nothing stored";
+    }
     Restart();
-    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 2);
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 1);
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
 }
 
@@ -66,15 +78,16 @@ TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
 
 TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
-    Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{1}","aqua":"{鱼}"}})");
-    EXPECT_EQ(Cloud("upload", R"({"UID":7,"Ver":5000000000,"Gold":9,"Dic":{"main":"{2}"}})")["State"], 1);
+    Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{\"v\":1}","aqua":"{\"鱼\":1}"}})");
+    EXPECT_EQ(Cloud("upload", R"({"UID":7,"Ver":5000000000,"Gold":9,"Dic":{"main":"{\"v\":2}"}})")["State"],
+              1);
     Restart();
 
     const JsonValue copy = Cloud("info", R"({"UID":7})");
     EXPECT_EQ(copy["State"], 1);
     EXPECT_EQ(copy["Ver"], 5000000000);
     EXPECT_EQ(copy["Gold"], 9);
-    EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{鱼}","main":"{2}"})");
+    EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{\"鱼\":1}","main":"{\"v\":2}"})");
 }
 
 TEST_F(ServerTest, GuardsTheCopyOfABoundAccountOnly) {
@@ -113,6 +126,10 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         {"/cloud/upload", R"({"UID":7,"Dic":{"main":"{}"}})"},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"sub":"{}"}})")},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","../x":"{}"}})")},
+        // A part is a JSON object, or the copy could not be taken back.
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{1}"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","sub":"{\"a\":1}x"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"[]"}})")},
         {"/cloud/upload", Gzip(bomb)},
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
