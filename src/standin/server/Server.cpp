@@ -56,7 +56,13 @@ private:
 
 Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)), m_database(options.database) {
-    ServiceContext context{m_database, m_config};
+    ServiceContext context{m_database, m_config, [this](const std::function<void()>& work) {
+                               const std::scoped_lock lock(m_oneAtATime);
+                               m_database.Transaction([&] {
+                                   work();
+                                   return true;
+                               });
+                           }};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
