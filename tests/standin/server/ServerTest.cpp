@@ -1,4 +1,11 @@
+#include <thread>
+
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
@@ -163,6 +170,48 @@ TEST_F(ServerTest, FollowsItsConfigurationAndNamesWhatItCannotHave) {
 
     ASSERT_TRUE(Files::WriteAtomic(m_options.config, "{"));
     EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+// A peer that sends a header line now and then: it holds a connection, and a worker, for as long as it may.
+class SlowPeer {
+public:
+    explicit SlowPeer(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        Say("POST /game HTTP/1.1\r\nHost: x\r\n");
+    }
+    ~SlowPeer() { close(m_socket); }
+
+    // False once the server has cut it off.
+    bool Say(const std::string& line) {
+        return send(m_socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    }
+    bool IsCutOff() {
+        char byte = 0;
+        pollfd ready{.fd = m_socket, .events = POLLIN};
+        return poll(&ready, 1, 0) == 1 && recv(m_socket, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int m_socket;
+};
+
+TEST_F(ServerTest, SlowPeersAreCutOffAndNeverStarveTheRest) {
+    m_options.timeLimit = std::chrono::milliseconds(1500);
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 8; ++i) peers.push_back(std::make_unique<SlowPeer>(port));
+    for (int second = 0; second < 3; ++second) {
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+        for (auto& peer : peers) peer->Say("X-Slow: 1\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    }
+    // Each was cut off by its time limit, though it never stopped talking.
+    for (auto& peer : peers) EXPECT_TRUE(peer->IsCutOff());
 }
 
 }  // namespace
