@@ -111,6 +111,27 @@ TEST(Chest, AKeyAJewelAndATenDrawEachTakeTheirPriceAndPrayersFallForJewelsOnly) 
     EXPECT_EQ(data.m_fPointCount1, luck);
 }
 
+// The ring draws over every popup, so each window that the shortage offer leads to keeps it hidden: the
+// offer, the jewel shop of its "All packs", and the payment sheet over either; closing the shop brings it
+// back.
+TEST(Chest, TheRingStaysHiddenUnderTheShortageOfferTheJewelShopAndThePaymentSheet) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run(kOpenFromHome);
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest->Is3DShown());
+    const auto hiddenUnder = [&](const std::string& lines, const char* what) {
+        pilot.Run(lines);
+        ASSERT_TRUE(Sight::Find(what)) << what;
+        EXPECT_FALSE(chest->Is3DShown()) << "under " << what;
+    };
+    hiddenUnder("tap tenDraw\nwait 1.5", "ViewTiny_NotEnoughJewel");
+    hiddenUnder("tap ViewTiny_NotEnoughJewel/**/buy\nwait 1.5", "PaySheet");
+    hiddenUnder("pay decline\nwait 1.5\ntap ViewTiny_NotEnoughJewel/**/store\nwait 1.5", "ViewTiny_BuyJewel");
+    hiddenUnder("tap ViewTiny_BuyJewel/**/Item3/bgBtn\nwait 1.5", "PaySheet");
+    pilot.Run("pay decline\nwait 1.5\ntap ViewTiny_BuyJewel/**/close\nwait 1.5");
+    EXPECT_TRUE(chest->Is3DShown());
+}
+
 TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
     pilot.Run(kOpenFromHome);
