@@ -130,14 +130,14 @@ TEST(FailGift, TheServersPackOfABandSellsOnlyWithItemsAndAPrice) {
     EXPECT_FALSE(Owns("Bait_9999_99"));
 }
 
-// The second dragon pack shows the whole jewels that it takes, though the server's price has a fraction.
-TEST(TengLongGift, TheSecondPackShowsAndTakesTheWholePrice) {
+// The second dragon pack shows the server's price as sent, and takes it rounded to whole jewels.
+TEST(TengLongGift, TheSecondPackShowsTheServersPriceAndTakesItRounded) {
     Pilot pilot({.save = AtLevel(18, 2000)});
     pilot.Run("home\nwait 1");
     UserInfo::Instance().m_ListGiftPrice.push_back(
         {.name = "TengLongGiftTwo", .price = 88.6f, .oldPrice = 1980});
     pilot.Run("open tenglong\nwait 1.5");
-    EXPECT_EQ(Sight::TextOf("ViewTiny_TengLongGift/**/now"), "89");
+    EXPECT_EQ(Sight::TextOf("ViewTiny_TengLongGift/**/now"), "88.6");
     pilot.Tap("ViewTiny_TengLongGift/**/buy");
     pilot.Wait(1);
     const GiftData& row = *GameData::GetGiftData(34);
@@ -260,6 +260,45 @@ TEST(JewelShop, AnOfferSetsItsPackOnlyInsideItsWindow) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// The seals that the server names are drawn; a pack's price label is the price as a number, and the
+// count-down hangs lower under a lowered price's seal than under an extra gift's.
+TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 1");
+    const DateTime now = DateTime::Now();
+    const auto offer = [&](int tier, int type, const char* icon, float price) {
+        return ListPayActive{.icon = icon,
+                             .addCount = 999,
+                             .price = price,
+                             .baseCount = 5,
+                             .name = ProductCollection::Product_Jewel(tier),
+                             .ActivityType = type,
+                             .start_time = now.AddHours(-1).ToString(),
+                             .end_time = now.AddHours(5).ToString()};
+    };
+    UserInfo::Instance().m_ListPayAc = {offer(0, 1, "OneOfTwo", 6.5f), offer(1, 2, "PayDoubleSign", 12)};
+    pilot.Run("open jewels\nwait 1.5");
+    struct Case {
+        int item;
+        const char* sprite;
+        bool glows;
+        float countDownY;
+        const char* price;
+    };
+    for (const Case& pack :
+         {Case{1, "OneOfTwo", false, -116, "6.5"}, Case{2, "PayDoubleSign", true, -86, "12"}}) {
+        SCOPED_TRACE(pack.item);
+        const std::string item = fmt::format("ViewTiny_BuyJewel/**/Item{}", pack.item);
+        const Ref<Node> sign = Sight::Find(item + "/**/FristPayDoubleSign");
+        ASSERT_TRUE(sign);
+        EXPECT_EQ(sign->GetComponent<Sprite>()->SpriteName(), pack.sprite);
+        EXPECT_EQ(bool(Sight::Find(item + "/**/FristPayDoubleSignEff")), pack.glows);
+        EXPECT_EQ(sign->Find("countDown")->LocalPosition().y, pack.countDownY);
+        EXPECT_EQ(Sight::TextOf(item + "/**/Price"), pack.price);
+    }
+    EXPECT_TRUE(Sight::TextFaults().empty());
+}
+
 TEST(CouponWindow, BandsAndTimesLeftOfItsEntries) {
     using enum CouponType;
     struct Case {
@@ -329,7 +368,7 @@ TEST(ShopWithoutServer, TablePricesNoOffersAndJewelGiftsStillSell) {
         pilot.Run("tap ViewTiny_FailedChest/**/close\nwait 1");
     pilot.Run("open jewels\nwait 1.5");
     const PayData& cheapest = **GameData::GetPayDataOnlineOri().Find(2);
-    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("¥{}", cheapest.m_iRMB));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("{}", cheapest.m_iRMB));
     for (int tier = 1; tier <= 6; ++tier)
         EXPECT_FALSE(Sight::Find(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/FristPayDoubleSign", tier)));
     // Money cannot get an order: no sheet, and play goes on.
