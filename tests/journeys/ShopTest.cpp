@@ -1,6 +1,7 @@
 // The shop's gift packs, jewel shop, odds gift and coupon window, opened as a player opens them.
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/ActivityInfo.h"
 #include "game/shop/NetConfig.h"
@@ -297,6 +299,31 @@ TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
         EXPECT_EQ(Sight::TextOf(item + "/**/Price"), pack.price);
     }
     EXPECT_TRUE(Sight::TextFaults().empty());
+}
+
+// The phone's sheet stands above the game's lock during a payment, and takes a tap as soon as it is up; it
+// names the product as the store does, and says for a moment how a payment that the game will not show ended.
+TEST(PaymentSheet, TakesATapAtOnceNamesTheProductAndSaysHowAPaymentEnded) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 1");
+    for (const auto& [answer, outcome] :
+         {std::pair{"decline", "_PaySheet_Declined"}, std::pair{"fail", "_PaySheet_Failed"},
+          std::pair{"late", "_PaySheet_PaidNoticeLater"}}) {
+        SCOPED_TRACE(answer);
+        pilot.Run(
+            "open jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\nawait PaySheet/**/decline\nwait "
+            "0.5");
+        EXPECT_TRUE(ViewMask::IsLock());
+        EXPECT_TRUE(Sight::PointToPress(fmt::format("PaySheet/**/{}", answer)))
+            << Sight::WhyNotPressable(fmt::format("PaySheet/**/{}", answer));
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/details/product"), LocalizationFish::Get("jewel_6_ol"));
+        pilot.Run(fmt::format("pay {} 1\nwait 0.3", answer));
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome"), LocalizationFish::Get(outcome));
+        EXPECT_FALSE(Sight::Find("PaySheet/**/approve"));
+        pilot.Wait(1.5);
+        EXPECT_FALSE(Sight::Find("PaySheet"));
+        pilot.Run("wait 3\ndismiss\nwait 1");
+    }
 }
 
 TEST(CouponWindow, BandsAndTimesLeftOfItsEntries) {
