@@ -10,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
@@ -87,6 +88,42 @@ TEST(FailGift, AJewelPurchaseIsSavedAtOnce) {
     EXPECT_TRUE(Owns(row.ItemReelId));
     // The home screen offers it no more.
     EXPECT_FALSE(UI_HouseMenu::Instance->m_btnGiftTuHao->isEnabled());
+}
+
+// A lure or line whose count its name carries is not counted again beside it, and a small cell names its item
+// under its icon.
+TEST(FailGift, ItsCellsCountOnceAndNameTheirItems) {
+    Pilot pilot({.save = AtLevel(10, 0)});
+    pilot.Run("home\nwait 1\nopen fail\nwait 1.5");
+    const GiftData& row = *GameData::GetGiftData(1);
+    const std::string line = LocalizationFish::Get(row.ItemLineId);
+    const Ref<Node> counted = [&] {
+        for (Node* cell : Sight::Find("ViewTiny_FailedChest/**/mainItems")->ChildSpan()) {
+            if (cell->Find("nameLabel")->GetComponent<Label>()->Text().starts_with(line))
+                return Ref<Node>(cell);
+        }
+        return Ref<Node>();
+    }();
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->Find("nameLabel")->GetComponent<Label>()->Text(),
+              fmt::format("{} x{}", line, row.ItemLineCount));
+    EXPECT_EQ(counted->Find("amount")->GetComponent<Label>()->Text(), "");
+    Node* const small = Sight::Find("ViewTiny_FailedChest/**/bonusItems")->ChildSpan().front();
+    EXPECT_FALSE(small->Find("name")->GetComponent<Label>()->Text().empty());
+}
+
+// The cells of a pack without small ones stand in the middle of the band above the price, with no empty band.
+TEST(FailGift, ItsCellsStandInTheMiddleOfTheirBand) {
+    Pilot pilot({.save = AtLevel(20, 0)});
+    pilot.Run("home\nwait 1\nopen fail\nwait 1.5");
+    const auto world = [](const Node& node) { return ContentBounds(node).Transformed(node.WorldMatrix()); };
+    const Box header = world(*Sight::Find("ViewTiny_FailedChest/**/header"));
+    const Box price = world(*Sight::Find("ViewTiny_FailedChest/**/price"));
+    Box cells;
+    cells.Include(world(*Sight::Find("ViewTiny_FailedChest/**/mainItems")));
+    EXPECT_FALSE(Sight::Find("ViewTiny_FailedChest/**/bonusItems"));
+    const float band = header.min.y - price.max.y;
+    EXPECT_NEAR((header.min.y - cells.max.y) / band, (cells.min.y - price.max.y) / band, 0.02);
 }
 
 TEST(FailGift, AtLevelTenAFullBagWarnsBeforeAnyPayment) {

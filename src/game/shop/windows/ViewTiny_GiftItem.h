@@ -18,6 +18,7 @@ private:
     Slot<ViewItem_CommonItem> m_face{this, "face"};
     Slot<Label> m_lblDurableOne{this, "m_lblDurableOne"};
     Slot<Label> m_lblDurableTwo{this, "m_lblDurableTwo"};
+    Slot<Label> m_lblName{this, "m_lblName"};
 };
 
 }  // namespace nv

@@ -118,6 +118,7 @@ void ViewTiny_TengLongGift::Fill(const GiftData& row) {
     }
     m_gridRodReel->Reposition();
     m_gridItem->Reposition();
+    CentreContents({m_gridRodReel, m_gridItem});
 }
 
 void ViewTiny_TengLongGift::_SureClick() {
