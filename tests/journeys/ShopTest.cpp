@@ -19,6 +19,8 @@
 #include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
@@ -361,6 +363,23 @@ TEST(PaymentSheet, TakesATapAtOnceNamesTheProductAndSaysHowAPaymentEnded) {
         EXPECT_FALSE(Sight::Find("PaySheet"));
         pilot.Run("wait 3\ndismiss\nwait 1");
     }
+}
+
+// The popups that tell how a purchase went stand on a veil that darkens the window below them.
+TEST(PurchaseResults, DarkenWhatStandsBelowThem) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run(
+        "home\nwait 1\nopen jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\npay approve\n"
+        "await ViewTiny_CDKShow/**/sure");
+    EXPECT_TRUE(Sight::Find("ViewTiny_CDKShow/**/veil"));
+    pilot.Run("tap ViewTiny_CDKShow/**/sure\nwait 1\ndismiss\nopen jewels\nwait 1.5");
+    ViewTiny_Common::InstantiateSimple("_PayError_Request");
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Common/**/veil"));
+    pilot.Run("dismiss\nwait 1");
+    SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(ViewTiny_CommonWarning::CWEnum::BagFull);
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_CommonWarning/**/veil"));
 }
 
 TEST(CouponWindow, BandsAndTimesLeftOfItsEntries) {
