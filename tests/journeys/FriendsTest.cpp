@@ -7,6 +7,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
@@ -262,6 +263,31 @@ TEST_F(Rankings, AFirstLandingRisesIntoTheTopAndThePanelOpensBothPages) {
     pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1\ntap ViewInner_InGameRank/**/World\nwait 1");
     EXPECT_TRUE(SingleView<ViewTiny_Rank>::Existing()->IsOnWorld());
     pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1\nfish 1");
+}
+
+// A rise among friends alone starts on the friend page, where the player's own row grows in from almost
+// nothing.
+TEST_F(Rankings, ARiseAmongFriendsBringsTheOwnRowIn) {
+    Start();
+    using Go::Rank::Rank;
+    Go::Rank::ResRankData data;
+    data.Self = Rank{.Weight = 2.5f, .RankIdx = 40};
+    data.WTop = {Rank{.PlayerInfo = {.UID = kOldWen, .Name = "Old Wen"}, .Weight = 9, .RankIdx = 1},
+                 Rank{.PlayerInfo = {.UID = kNightHeron, .Name = "Night Heron"}, .Weight = 8, .RankIdx = 2}};
+    data.F = {Rank{.PlayerInfo = {.UID = kOldWen, .Name = "Old Wen"}, .Weight = 1.5f, .RankIdx = 2}};
+    const Ref<ViewTiny_Rank> window = SingleView<ViewTiny_Rank>::Instance();
+    window->LoadData(data, Rank{.Weight = 2.5f, .RankIdx = 1});
+    std::optional<bool> judged;
+    window->ShowUpView([&](bool result) { judged = result; });
+    pilot->Wait(2);
+
+    EXPECT_EQ(judged, true);
+    EXPECT_FALSE(window->IsOnWorld());
+    const Ref<Node> own = Sight::Find("ViewTiny_Rank/**/friends/rows/own");
+    ASSERT_TRUE(own);
+    EXPECT_FLOAT_EQ(own->LocalScale().x, 1);
+    EXPECT_FLOAT_EQ(own->FindDescendant("plate")->GetComponent<Widget>()->Alpha(), 1);
+    EXPECT_FALSE(ViewMask::IsLock());
 }
 
 TEST_F(Rankings, WithoutTheServerTheSuccessScreenGoesOn) {
