@@ -158,6 +158,7 @@ Ref<ViewTiny_FailChestItem> GiftPackWindow::AddLarge(Grid& grid, const StoreBase
 Ref<ViewTiny_GiftItem> GiftPackWindow::AddSmall(Grid& grid, const StoreBaseItem& item) {
     const auto cell = Instantiate<ViewTiny_GiftItem>("UI/Shop/ViewTiny_GiftItem", &grid.GetNode());
     cell->Init(item, true, false);
+    cell->ShowName(item);
     OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this, item] {
         ShowItem(item, false, ItemShow::Gift);
     });

@@ -29,8 +29,11 @@ void ViewTiny_GiftItem::Init(const StoreBaseItem& item, bool bDurableStyleOne, b
         bDurableStyleOne || item.m_strPropID == "Ie_gold_01" || item.m_strPropID == "Ie_jewel_01";
     m_lblDurableOne->SetText(styleOne ? Amount(item.m_nBuyAmount) : "");
     m_lblDurableTwo->SetText(!styleOne && bDurableStyleTwo ? Amount(item.m_nBuyAmount) : "");
-    // Under its icon the cell names its item, where the second style does not put the amount.
-    m_lblName->SetText(m_lblDurableTwo->Text().empty() ? LocalizationFish::Get(item.m_strPropID) : "");
+}
+
+void ViewTiny_GiftItem::ShowName(const StoreBaseItem& item) {
+    m_lblName->GetNode().SetActive(true);
+    m_lblName->SetText(LocalizationFish::Get(item.m_strPropID));
 }
 
 }  // namespace nv
