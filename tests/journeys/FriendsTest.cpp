@@ -5,10 +5,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/dialogs/FloatMsg.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
@@ -172,6 +174,23 @@ TEST_F(Friends, SearchesThatAreNoIdOfAnotherAskNothing) {
 
 // The energy and the day's mark are saved together: a kill just after the click keeps both, and the friend
 // gives nothing twice. The server hears of it once the batch has gone.
+// Messages that come one after another stack, each on its own plate, the newer below.
+TEST_F(Friends, MessagesInARowStandOnPlatesOneAboveTheOther) {
+    Start();
+    OpenFriends();
+    pilot->Run("tap ViewTiny_Friend/**/add\nwait 1\ntap ViewTiny_Friend/**/search/uid\ntype " +
+               std::to_string(Me()) + "\ntap ViewTiny_Friend/**/search/find\nwait 0.3");
+    pilot->Run("tap ViewTiny_Friend/**/search/find\nwait 0.5");
+    std::vector<Rect> plates;
+    for (const Ref<FloatMsg>& message : Scene::FindComponents<FloatMsg>()) {
+        if (message->GetNode().IsActiveInTree())
+            plates.push_back(*ScreenRect(*message->GetNode().FindDescendant("plate")));
+    }
+    ASSERT_EQ(plates.size(), 2u);
+    const auto [upper, lower] = std::minmax(plates[0], plates[1], [](Rect a, Rect b) { return a.y < b.y; });
+    EXPECT_GE(lower.y, upper.y + upper.height) << "the plates overlap";
+}
+
 TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
     const std::string open =
         "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
