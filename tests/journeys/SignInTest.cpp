@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/activities/windows/ActivityItem.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/JewelSignIn.h"
 #include "game/shell/framework/SingleView.h"
@@ -76,6 +77,31 @@ TEST(SignIn, EachCalendarPaysOnceAServerDayAndTheNextDayPaysTheNext) {
         pilot.Run(Sign(c));
         EXPECT_EQ(data.Jewel(), jewels + c.firstDay + c.secondDay);
         EXPECT_EQ(data.*c.kept, 2);
+    }
+}
+
+// Either calendar's sign-in makes today signed in the other: the marks that call for a sign-in go down with
+// it, at home and among the events, and the other calendar opens on "Confirm".
+TEST(SignIn, ASignInInEitherCalendarTakesDownTheMarksOfBoth) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        Pilot pilot(Live());
+        pilot.Run("home\nwait 2\ndismiss");
+        ASSERT_TRUE(Sight::Find("sign30/dot"));
+        pilot.Run(Open(c) + Sign(c) + Sign(c));
+        EXPECT_FALSE(Sight::Find("sign30/dot"));
+        for (const Calendar& other : kCalendars) {
+            pilot.Run(Open(other));
+            EXPECT_EQ(ButtonText(other), LocalizationFish::Get("_Confirm")) << other.window;
+            pilot.Run(Sign(other));
+        }
+        pilot.Run("tap toggle\nwait 1\ntap events\nwait 1.5");
+        for (const Ref<ActivityItem>& cell :
+             Sight::Find("ViewTiny_Activity")->GetComponentsInChildren<ActivityItem>()) {
+            const ActivityAction action = cell->Data().returnenum;
+            if (action == ActivityAction::SignJewel || action == ActivityAction::SignJewel7)
+                EXPECT_FALSE(cell->IsMarked()) << static_cast<int>(action);
+        }
     }
 }
 

@@ -7,6 +7,8 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -147,6 +149,13 @@ void FlushFolder(const fs::path& path) {
 bool Exists(const fs::path& path) {
     std::error_code ignored;
     return fs::exists(path, ignored);
+}
+
+bool IsReplaceable(const fs::path& path) {
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK | O_NOFOLLOW);
+    int flags = 0;
+    if (!file.IsOpen() || ::ioctl(file.Number(), FS_IOC_GETFLAGS, &flags) != 0) return true;
+    return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) == 0;
 }
 
 const fs::path& DataDirectory() {

@@ -31,6 +31,10 @@ void FlushFolder(const std::filesystem::path& folder);
 
 bool Exists(const std::filesystem::path& path);
 
+// Whether a rename may put another file in this one's place: false for a file marked immutable or
+// append-only. A missing file, or a file system that keeps no such marks, answers true.
+bool IsReplaceable(const std::filesystem::path& path);
+
 // Where the player's files live: "nuvifin" in the user's data directory, unless the host sets another.
 const std::filesystem::path& DataDirectory();
 void SetDataDirectory(std::filesystem::path directory);

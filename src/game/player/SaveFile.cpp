@@ -128,17 +128,31 @@ bool IsWhole(std::string_view name, const std::string& path) {
     return ReadPath(path).state == LFileState::Ok;
 }
 
-void TakePlace(std::string_view name, const std::string& next) {
+// Makes way for a file that is to take this path's place. A folder there, or a damaged file that could not be
+// moved before, is set aside as a damaged file is. False when the way cannot be cleared, or the file there
+// may not be replaced (marked immutable).
+bool ClearTheWay(const std::string& path) {
+    std::error_code error;
+    if (g_inTheWay.contains(path) || fs::is_directory(fs::symlink_status(path, error)))
+        return MoveAside(path);
+    if (Files::IsReplaceable(path)) return true;
+    Log::Warning("{} may not be replaced", path);
+    return false;
+}
+
+bool TakePlace(std::string_view name, const std::string& next) {
     const std::string path = PathOf(name);
     std::error_code error;
-    if (!g_inTheWay.contains(path) || MoveAside(path)) {
+    if (!ClearTheWay(path)) {
+        error = std::make_error_code(std::errc::operation_not_permitted);
+    } else {
         KeepPrevious(name);
         fs::rename(next, path, error);
     }
-    if (error || g_inTheWay.contains(path)) {
-        Report("cannot replace", name);
-        Remove(next);
-    }
+    if (!error) return true;
+    Report("cannot replace", name);
+    Remove(next);
+    return false;
 }
 
 void DropAllNext() {
@@ -170,21 +184,34 @@ bool OutdatedByAFile(const std::string& commit, const Listing* listed) {
 }
 
 // Lets the parts of a committed set take their places: those just written, or after a crash those that the
-// commit file lists. One that a crash cut off may have been overtaken.
-void Finish(const Listing* written) {
+// commit file lists. One that a crash cut off may have been overtaken. False when a part could not take its
+// place.
+bool Finish(const Listing* written) {
     const std::string commit = PathOf(kCommit);
     std::optional<Listing> listed;
     if (!written) {
-        if (!Files::Exists(commit)) return DropAllNext();
+        if (!Files::Exists(commit)) {
+            DropAllNext();
+            return true;
+        }
+        // No commit file was ever written there, so no set was made.
+        if (std::error_code error; fs::is_directory(fs::symlink_status(commit, error))) {
+            Report("in the way", kCommit);
+            MoveAside(commit);
+            DropAllNext();
+            return true;
+        }
         listed = ReadCommit(Files::Read(commit).value_or(""));
         if (OutdatedByAFile(commit, listed ? &*listed : nullptr)) {
             Report("outdated", kCommit);
             DropAllNext();
-            return Remove(commit);
+            Remove(commit);
+            return true;
         }
         if (!listed) Report("damaged", kCommit);
         written = listed ? &*listed : nullptr;
     }
+    bool allTaken = true;
     for (const char* name : kParts) {
         const std::string next = NextOf(name);
         std::error_code missing;
@@ -194,7 +221,7 @@ void Finish(const Listing* written) {
             written ? std::ranges::count(*written, Listing::value_type(name, size)) > 0 : IsWhole(name, next);
         if (whole) {
             BeforeChange();
-            TakePlace(name, next);
+            allTaken = TakePlace(name, next) && allTaken;
         } else {
             Report("not taken", name);
             Remove(next);
@@ -203,6 +230,7 @@ void Finish(const Listing* written) {
     Files::FlushFolder(UserInfo::RootPath());
     BeforeChange();
     Remove(commit);
+    return allTaken;
 }
 
 }  // namespace
@@ -244,7 +272,7 @@ void ReleaseUploads() {
 
 bool Write(std::string_view name, std::string_view text) {
     const std::string path = PathOf(name);
-    if (g_inTheWay.contains(path) && !MoveAside(path)) return false;
+    if (!ClearTheWay(path)) return false;
     KeepPrevious(name);
     return Files::WriteAtomic(path, text);
 }
@@ -256,9 +284,8 @@ Set::~Set() {
 bool Set::Add(std::string_view name, std::string_view text) {
     if (m_tried.empty()) UserInfo::SaveRootPath();
     m_tried.emplace_back(name);
-    const std::string path = PathOf(name);
     BeforeChange();
-    if ((g_inTheWay.contains(path) && !MoveAside(path)) || !Files::WriteAndStartFlush(NextOf(name), text)) {
+    if (!Files::WriteAndStartFlush(NextOf(name), text)) {
         m_failed = true;
         return false;
     }
@@ -277,14 +304,24 @@ bool Set::Commit() {
         Drop();
         return false;
     }
+    // The set replaces every file or none: whatever would stop a part from taking its file's place is dealt
+    // with before the commit file makes the set count as saved.
+    const auto clear = [](std::string_view name) {
+        if (ClearTheWay(PathOf(name))) return true;
+        Report("cannot replace", name);
+        return false;
+    };
+    if (!clear(kCommit) || !std::ranges::all_of(m_parts, clear, &Listing::value_type::first)) {
+        Drop();
+        return false;
+    }
     BeforeChange();
     if (!Files::WriteAtomic(PathOf(kCommit), CommitText(m_parts))) {
         Drop();
         return false;
     }
     m_done = true;
-    Finish(&m_parts);
-    return true;
+    return Finish(&m_parts);
 }
 
 void Set::Drop() {

@@ -54,7 +54,8 @@ bool AreUploadsHeld();
 bool WasAPartLost();
 void ReleaseUploads();
 
-// Replaces one file. False, with the old file untouched, when the disk refuses.
+// Replaces one file. False, with the old file untouched, when the disk refuses or the file may not be
+// replaced. A folder in its place is set aside first.
 [[nodiscard]] bool Write(std::string_view name, std::string_view text);
 
 // Parts that replace their files together: after a crash at any moment, the next start finds either all the
@@ -73,7 +74,7 @@ public:
     // disk refuses; the set then replaces nothing.
     [[nodiscard]] bool Add(std::string_view name, std::string_view text);
     // Replaces the files. False, with every old file in place, when a part or the commit file was not
-    // written.
+    // written, or a file that a part is to replace may not be. A folder in the way is set aside first.
     [[nodiscard]] bool Commit();
 
 private:

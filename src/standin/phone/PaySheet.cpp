@@ -1,6 +1,8 @@
 #include "standin/phone/PaySheet.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "standin/server/PayNotice.h"
 
 namespace nv::standin {
 namespace {
@@ -30,10 +33,66 @@ std::string PathOf(const std::string& url) {
     return path == std::string::npos ? "/" : url.substr(path);
 }
 
-Routine PostLater(JsonValue notice, std::string url, float delay, std::function<void(bool)> done) {
+// What a kept notice must be: its order, the path it goes to and the body that the channel signs.
+bool IsNotice(const JsonValue& entry) {
+    if (!entry.is_object() || !entry.contains("body") || !entry.at("body").is_object()) return false;
+    const auto text = [&](const char* key) { return entry.contains(key) && entry.at(key).is_string(); };
+    if (!text("order") || !text("path") || !entry.at("path").get<std::string>().starts_with('/'))
+        return false;
+    try {
+        const PayNotice notice = FromJsonText<PayNotice>(PrintJson(entry.at("body"))).value();
+        return notice.order == entry.at("order").get<std::string>();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The objects of a list, as far as they go: a file cut short loses only the one it cuts.
+std::vector<JsonValue> ObjectsOf(std::string_view text) {
+    std::vector<JsonValue> objects;
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' && depth++ == 0) {
+            start = i;
+        } else if (c == '}' && depth > 0 && --depth == 0) {
+            try {
+                objects.push_back(ParseJson(text.substr(start, i + 1 - start)));
+            } catch (const JsonRecordError&) {
+            }
+        }
+    }
+    return objects;
+}
+
+// The first of name.damaged1, name.damaged2, ... that is free.
+std::filesystem::path AsideOf(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += fmt::format(".damaged{}", n);
+        if (!Files::Exists(aside)) return aside;
+    }
+}
+
+Routine PostLater(JsonValue notice, std::string url, std::string key, float delay,
+                  std::function<void(bool)> done) {
     if (delay > 0) co_await RealSeconds(delay);
-    const HttpRequest request = Http::Post(url, PrintJson(notice.at("body")),
-                                           {{"Content-Type", "application/json"}}, kNoticeTimeLimit);
+    PayNotice body = FromJsonText<PayNotice>(PrintJson(notice.at("body"))).value();
+    body.sign = body.Signature(key);
+    const HttpRequest request =
+        Http::Post(url, PrintJson(ToJson(body)), {{"Content-Type", "application/json"}}, kNoticeTimeLimit);
     co_await request;
     bool taken = false;
     if (!request.Failed()) {
@@ -97,8 +156,9 @@ std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
                       .product = elements[8]};
 }
 
-void PayNotices::SetServer(std::string address) {
+void PayNotices::SetServer(std::string address, std::string noticeKey) {
     m_server = std::move(address);
+    m_noticeKey = std::move(noticeKey);
     if (m_server.empty()) return;
     for (const JsonValue& notice : All()) Post(notice, 0, {});
 }
@@ -110,13 +170,29 @@ int PayNotices::Kept() const {
 JsonValue PayNotices::All() const {
     const std::optional<std::string> text = Files::Read(m_file);
     if (!text) return JsonValue::array();
+    JsonValue all;
     try {
-        JsonValue all = ParseJson(*text);
-        if (all.is_array()) return all;
+        all = ParseJson(*text);
     } catch (const JsonRecordError&) {
     }
-    Log::Warning("phone: the kept payment notices cannot be read");
-    return JsonValue::array();
+    if (all.is_array() && std::ranges::all_of(all, IsNotice)) return all;
+
+    JsonValue kept = JsonValue::array();
+    for (JsonValue& entry :
+         all.is_array() ? std::vector<JsonValue>(all.begin(), all.end()) : ObjectsOf(*text)) {
+        if (IsNotice(entry)) kept.push_back(std::move(entry));
+    }
+    const std::filesystem::path aside = AsideOf(m_file);
+    std::error_code failed;
+    std::filesystem::rename(m_file, aside, failed);
+    if (failed || !Files::WriteAtomic(m_file, PrintJson(kept))) {
+        Log::Warning("phone: {} is damaged, and cannot be set aside: {}", m_file.string(), failed.message());
+    } else {
+        Log::Warning(
+            "phone: {} is damaged; it is kept as {}, and the {} payment notices in it that read go on",
+            m_file.string(), aside.filename().string(), kept.size());
+    }
+    return kept;
 }
 
 void PayNotices::Keep(const JsonValue& notice) const {
@@ -160,7 +236,7 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(bool)> s
         if (sent) sent(taken);
     };
     if (url.empty()) return done(false);
-    StartFreeRoutine(PostLater(std::move(notice), url, delay, std::move(done)));
+    StartFreeRoutine(PostLater(std::move(notice), url, m_noticeKey, delay, std::move(done)));
 }
 
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,

@@ -1,7 +1,10 @@
 #include <csignal>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -426,6 +429,19 @@ TEST_F(CutOffSave, WithADamagedCommitFileIsFinishedByThePartsOwnChecks) {
     }
 }
 
+// A folder where the commit file goes stopped every save before its commit: the parts beside the old files
+// were never a save.
+TEST_F(CutOffSave, IsThrownAwayWhenAFolderStandsWhereItsCommitFileGoes) {
+    auto uncommitted = sound;
+    for (const auto& [name, bytes] : cutOff)
+        if (name.ends_with(SaveFile::kNextSuffix)) uncommitted[name] = bytes;
+    Restore(uncommitted);
+    fs::create_directories(fs::path(PathOf(SaveFile::kCommit)) / "stray");
+    EXPECT_EQ(LoadedParts(), old);
+    EXPECT_EQ(FilesOnDisk(), sound);
+    EXPECT_TRUE(fs::is_directory(PathOf(SaveFile::kCommit) + ".damaged1"));
+}
+
 // As when an older build, which knows nothing of sets, was started after the crash and saved.
 TEST_F(CutOffSave, IsThrownAwayOnceALaterSaveHasWrittenTheFiles) {
     Restore(cutOff);
@@ -463,6 +479,82 @@ TEST(Saving, APartThatCannotBeWrittenKeepsTheWholeOldSave) {
     UserInfo::SaveNow();
     player.Restart();
     EXPECT_EQ(std::tuple(player.data.Gold(), player.play.m_nCatchCnt), std::tuple(1, 99));
+}
+
+// Marks a file immutable while it lives, as `chattr +i` does; the superuser's right on most file systems.
+class Immutable {
+public:
+    explicit Immutable(fs::path path) : m_path(std::move(path)) { m_set = Mark(true); }
+    ~Immutable() {
+        if (m_set) Mark(false);
+    }
+    Immutable(const Immutable&) = delete;
+    bool IsSet() const { return m_set; }
+
+private:
+    bool Mark(bool on) const {
+        const int file = open(m_path.c_str(), O_RDONLY);
+        int flags = 0;
+        bool done = file >= 0 && ioctl(file, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = done && ioctl(file, FS_IOC_SETFLAGS, &flags) == 0;
+        if (file >= 0) close(file);
+        return done;
+    }
+
+    fs::path m_path;
+    bool m_set = false;
+};
+
+// Something in the way of one part must not let the others take their places without it: the old tanks beside
+// the new purse.
+TEST(Saving, ASetReplacesEveryFileOrNoneAndSetsAsideWhatStandsInItsWay) {
+    const struct {
+        const char* what;
+        const char* file;
+        bool folder;
+    } cases[] = {
+        {"a folder where a part goes", SaveFile::kAqua, true},
+        {"a folder where the commit file goes", SaveFile::kCommit, true},
+        {"a part that may not be replaced", SaveFile::kAqua, false},
+    };
+    for (const auto& [what, file, folder] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player(PreparedSave::Named("level7"));
+        Settle();
+        const auto before = FilesOnDisk();
+        const auto old = LoadedParts();
+        const fs::path path = PathOf(file);
+        std::optional<Immutable> immutable;
+        if (folder) {
+            fs::remove(path);
+            fs::create_directories(path / "stray");
+        } else if (!immutable.emplace(path).IsSet()) {
+            GTEST_SKIP() << "this file system, or this user, cannot mark a file immutable";
+        }
+        player.data.SetGold(1);
+        player.play.m_nCatchCnt = 99;
+        player.user.AquaData().AddFish(player.user.AquaData().m_strMainAquaID,
+                                       std::make_shared<FishingAquaFish>());
+
+        EXPECT_EQ(UserInfo::SaveNow(), folder);
+        if (folder) {
+            EXPECT_TRUE(fs::is_directory(path.string() + ".damaged1")) << "set aside, not thrown away";
+            EXPECT_EQ(FilesOnDisk().size(), 6);
+        } else {
+            EXPECT_EQ(FilesOnDisk(), before);
+        }
+        const auto loaded = LoadedParts();
+        EXPECT_EQ(std::get<0>(loaded), folder ? 1 : std::get<0>(old));
+        EXPECT_EQ(std::get<1>(loaded), folder ? 99 : std::get<1>(old));
+        EXPECT_EQ(std::get<2>(loaded), std::get<2>(old) + (folder ? 1 : 0));
+
+        immutable.reset();
+        player.data.SetGold(2);
+        EXPECT_TRUE(UserInfo::SaveNow()) << "the next save, once the way is clear";
+        player.Restart();
+        EXPECT_EQ(player.data.Gold(), 2);
+    }
 }
 
 TEST(Saving, AFullDiskLeavesTheOldFilesAndIsReported) {

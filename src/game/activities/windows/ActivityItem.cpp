@@ -79,7 +79,11 @@ void ActivityItem::RefreshMark() {
     switch (mydata.returnenum) {
         case FortuneWheel: shown = TimedEvents::FortuneWheel.m_bShowInActivity; break;
         case BuyBag: shown = TimedEvents::BuyBag.m_bShowInActivity; break;
-        case SignJewel7: shown = TimedEvents::SignJewel7.m_bShowInActivity; break;
+        // Both calendars count a day signed in either of them.
+        case SignJewel7:
+            shown = TimedEvents::SignJewel7.m_bShowInActivity &&
+                    IsBefore(UserInfo::UserData().m_strLastSignDate, NetReceiver::m_CurrTime);
+            break;
         case GoldDouble: shown = TimedEvents::GoldDouble.m_bShowInActivity; break;
         case Energy: shown = TimedEvents::Energy.m_bShowInActivity; break;
         case SignJewel:

@@ -188,6 +188,7 @@ void JewelSignIn::RewardItem() {
     ++kept;
     UserInfo::UserData().m_strLastSignDate = WexoUtil::DateToStr(ServiceTime);
     UserInfo::IsCheckSign = true;
+    TakeDownTheMarks();
     if (kept >= Of().longest && UI_HouseMenu::Instance) {
         (Of().cells == 7 ? UI_HouseMenu::Instance->m_signjewel7 : UI_HouseMenu::Instance->m_signjewel)
             ->GetNode()
@@ -195,6 +196,15 @@ void JewelSignIn::RewardItem() {
     }
     UserInfo::SaveNow("SignIn");
     if (idx >= 0) StartRoutine(SignToday(idx));
+}
+
+// The two calendars share the day of the last sign-in, so either one's sign-in makes today signed in the
+// other too: the thirty days' mark at home and among the events goes down with it, as the window will say.
+void JewelSignIn::TakeDownTheMarks() {
+    TimedEvents::SignJewel.m_bShowInActivity = false;
+    if (!UI_HouseMenu::Instance) return;
+    UI_HouseMenu::Instance->sj30->SetActive(false);
+    UI_HouseMenu::Instance->InitActivityNew();
 }
 
 Routine JewelSignIn::SignToday(int idx) {

@@ -263,8 +263,12 @@ void ViewTiny_BuyJewel::Show(bool isopenfromcallboard) {
     }
 }
 
+// The chests' ring draws over every popup: the shop hides it over the chests whichever way it came, also
+// from the shortage offer, whose closing has just shown it again.
 void ViewTiny_BuyJewel::In() {
     IView_Tiny::In();
+    if (const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing(); chest && chest->Running())
+        chest->Hide3DCamera();
     ItemWindows::Play(UI_SOUND::GoBuyJewel);
     if (FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher)
         GetNode().SetLocalY(0);
