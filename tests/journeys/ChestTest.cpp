@@ -132,6 +132,34 @@ TEST(Chest, TheRingStaysHiddenUnderTheShortageOfferTheJewelShopAndThePaymentShee
     EXPECT_TRUE(chest->Is3DShown());
 }
 
+// Each reward show stands above the chest's bottom panel, in each shape of screen, so that its button cuts
+// none of the panel's labels.
+void TheShowsStandAboveTheBottomPanel(glm::ivec2 size) {
+    Pilot pilot({.game = {.size = size}, .save = PreparedSave::Named("rich")});
+    pilot.Run(kOpenFromHome);
+    const auto expectAbove = [](const std::string& show) {
+        const std::optional<Rect> sure = ScreenRect(*Sight::Find(show + "/**/sure"));
+        const std::optional<Rect> prayers = ScreenRect(*Sight::Find("ViewTiny_Chest/**/prayers"));
+        ASSERT_TRUE(sure && prayers) << show;
+        EXPECT_GT(sure->Min().y, prayers->Max().y) << show << "'s button over the prayers left";
+    };
+    pilot.Tap("oneDraw");
+    pilot.Await("ViewTiny_CRSO/**/sure", 40);
+    expectAbove("ViewTiny_CRSO");
+    CloseTheShow(pilot, "ViewTiny_CRSO");
+    pilot.Tap("tenDraw");
+    pilot.Await("ViewTiny_CRST/**/sure", 40);
+    expectAbove("ViewTiny_CRST");
+}
+
+TEST(ChestShows, StandAboveTheBottomPanelOnATallScreen) {
+    TheShowsStandAboveTheBottomPanel({640, 1136});
+}
+
+TEST(ChestShows, StandAboveTheBottomPanelOnAShortScreen) {
+    TheShowsStandAboveTheBottomPanel({768, 1024});
+}
+
 TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
     pilot.Run(kOpenFromHome);
