@@ -12,9 +12,11 @@
 #include "game/platform/SMSSDK.h"
 #include "game/player/LocalFile.h"
 #include "game/player/UserInfo.h"
+#include "game/rewards/windows/GetRewardAnimation.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/phone/SmsCenter.h"
@@ -105,6 +107,27 @@ TEST(Account, ABindingPaysItsJewelsOnceAndAKillRightAfterLosesNone) {
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
     EXPECT_EQ(LocalFile::BindState(), 1);
     EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// The binding's jewels are the player's at once, and fly in once the message that the phone is bound has been
+// read: over it, they would hide it.
+TEST(Account, TheBindingsJewelsFlyInAfterItsMessage) {
+    const TemporaryFolder data;
+    Pilot pilot(InChinese(data));
+    const auto flyIns = [] {
+        return UISceneManager::IViewTiny()->GetComponentsInChildren<GiveGiftAnimation>().size();
+    };
+    pilot.Run(OpenTheBinding());
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Run(Check("ViewTiny_BindPhone", kNumber) +
+              "tap ViewTiny_BindPhone/**/go\nawait ViewTiny_Common/**/reward");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kReward);
+    pilot.Wait(1);
+    EXPECT_EQ(flyIns(), 0u) << "over the message";
+    pilot.Run("tap ViewTiny_Common/**/ok\nwait 0.5");
+    EXPECT_EQ(flyIns(), 1u);
+    pilot.Wait(4);
+    EXPECT_EQ(flyIns(), 0u);
 }
 
 TEST(Account, TheChecksRefuseWhatIsNoNumberOrNoCodeBeforeTheServiceIsAsked) {

@@ -1,9 +1,11 @@
 // The two jewel calendars that the live board runs, signed day after day by the server's clock.
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/HitTest.h"
 #include "game/activities/windows/ActivityItem.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/JewelSignIn.h"
@@ -102,6 +104,22 @@ TEST(SignIn, ASignInInEitherCalendarTakesDownTheMarksOfBoth) {
             if (action == ActivityAction::SignJewel || action == ActivityAction::SignJewel7)
                 EXPECT_FALSE(cell->IsMarked()) << static_cast<int>(action);
         }
+    }
+}
+
+// Today's light rings its card from behind, centred on it, so that it crosses neither the card nor its title.
+TEST(SignIn, TodaysLightRingsItsCardFromBehind) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        Pilot pilot(Live());
+        pilot.Run("home\nwait 2\ndismiss\n" + Open(c));
+        const Ref<Node> light = Sight::Find(std::string(c.window) + "/**/day0/light");
+        const Ref<Node> card = Sight::Find(std::string(c.window) + "/**/day0/card");
+        ASSERT_TRUE(light && card);
+        const Vec2 off = ScreenRect(*light)->Center() - ScreenRect(*card)->Center();
+        EXPECT_LT(std::abs(off.x) + std::abs(off.y), 1) << off.x << " " << off.y;
+        EXPECT_LT(light->SiblingIndex(), card->SiblingIndex()) << "drawn before the card";
+        pilot.Run(Sign(c) + Sign(c));
     }
 }
 
