@@ -61,6 +61,23 @@ std::string Message() {
 
 // The game is killed in the frame after "绑定成功": the jewels and the record that they were paid are on
 // disk, and the server holds the binding. A binding that the server confirms again pays nothing more.
+// Binding and syncing serve Chinese players alone: in another language the buttons stay away, as in the
+// shipped game, where they would do nothing.
+TEST(Account, TheAccountButtonsComeOutOnlyInTheLanguageThatTheyServe) {
+    for (const auto [language, shown] : {std::pair{"zh", true}, {"zh-Hant", false}, {"en", false}}) {
+        SCOPED_TRACE(language);
+        const TemporaryFolder data;
+        PilotOptions options = InChinese(data);
+        options.game.language = language;
+        Pilot pilot(options);
+        pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1");
+        for (const char* button : {"Bind", "Phone", "Sync"})
+            EXPECT_EQ(Sight::PointToPress(std::string("ViewTiny_Setting/**/") + button).has_value(), shown)
+                << button;
+        EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/feedback"));
+    }
+}
+
 TEST(Account, ABindingPaysItsJewelsOnceAndAKillRightAfterLosesNone) {
     const TemporaryFolder data;
     const PilotRun first = PilotRun::Of(

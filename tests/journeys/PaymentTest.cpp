@@ -14,6 +14,7 @@
 #include "game/payment/OrderGateway.h"
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
@@ -72,7 +73,8 @@ TEST_F(Payment, TheSixYuanPackIsGrantedOnceAndStaysAfterARestart) {
         pilot.Run(kOpenOffer);
         pilot.Await("PaySheet/**/approve");
         EXPECT_EQ(Sight::TextOf("PaySheet/**/amount"), "¥6.00");
-        EXPECT_EQ(Sight::TextOf("PaySheet/**/product"), "jewel_6_ol");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/product"),
+                  LocalizationFish::Get("jewel_6_ol"));  // the store's name
         EXPECT_FALSE(Sight::TextOf("PaySheet/**/order").empty());
         pilot.Run("pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == " +
                   std::to_string(kLeft + kPack));

@@ -108,7 +108,11 @@ Routine PostLater(JsonValue notice, std::string url, std::string key, float dela
     done(taken);
 }
 
-// Answers once, whichever button, and then goes.
+// How long the sheet tells how a payment ended before it goes, as a store's sheet does.
+constexpr float kOutcomeSeconds = 1.2f;
+
+// Answers once, whichever button, and then goes: at once after a plain approval, whose goods the game then
+// shows; otherwise after saying, for a moment, what became of the payment.
 class SheetControl : public Component {
 public:
     std::function<void(int)> onAnswer;
@@ -116,12 +120,20 @@ public:
     // While the notice of an approval is on its way, the sheet waits for it.
     bool waiting = false;
 
-    void Answer(int state) {
+    // `outcome` is the key of the text that the sheet shows before it goes; empty, it goes at once.
+    void Answer(int state, std::string outcome = {}) {
         if (m_answered) return;
         m_answered = true;
         Input::HoldBack(false);
         onAnswer(state);
-        GetNode().Destroy();
+        if (outcome.empty()) return GetNode().Destroy();
+        Node& card = *GetNode().Find("sheet/slide/card");
+        for (const char* part : {"approve", "late", "fail", "decline", "offline"})
+            card.Find(part)->SetActive(false);
+        Node& told = *card.Find("outcome");
+        told.SetActive(true);
+        told.Find<Label>("text")->SetKey(std::move(outcome));
+        m_goesIn = kOutcomeSeconds;
     }
 
 private:
@@ -130,11 +142,30 @@ private:
         if (!m_answered) Input::HoldBack(false);
     }
     void OnUpdate() override {
-        if (Input::WasBackPressedWhileHeld() && !waiting) Answer(kDeclined);
+        if (m_goesIn > 0) {
+            m_goesIn -= Time::RealDelta();
+            if (m_goesIn <= 0) GetNode().Destroy();
+            return;
+        }
+        if (Input::WasBackPressedWhileHeld() && !waiting && !m_answered)
+            Answer(kDeclined, "_PaySheet_Declined");
     }
 
     bool m_answered = false;
+    float m_goesIn = 0;
 };
+
+// The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none.
+void ShowProduct(Node& page, const std::string& product) {
+    Label& shown = *page.Find<Label>("sheet/slide/card/details/product");
+    const Ref<Node> catalogue = page.Find("catalogue");
+    const Ref<Node> entry = catalogue ? catalogue->Find(product) : nullptr;
+    if (const Ref<Label> name = entry ? entry->GetComponent<Label>() : nullptr) {
+        shown.SetKey(name->Key());
+    } else {
+        shown.SetText(product);
+    }
+}
 
 NV_COMPONENT(SheetControl);
 
@@ -246,7 +277,7 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     page->Find<Label>("sheet/slide/card/app")->SetText(request.appName);
     page->Find<Label>("sheet/slide/card/amount")
         ->SetText(fmt::format("¥{}.{:02}", request.fen / 100, request.fen % 100));
-    page->Find<Label>("sheet/slide/card/details/product")->SetText(request.product);
+    ShowProduct(*page, request.product);
     page->Find<Label>("sheet/slide/card/details/order")->SetText(request.order);
     const bool reachable = !request.notifyUrl.empty();
     page->Find("sheet/slide/card/offline")->SetActive(!reachable);
@@ -273,13 +304,13 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     });
     on("late", [control, kept, request] {
         kept->Send(request, true, g_lateNoticeSeconds);
-        control->Answer(kPaid);
+        control->Answer(kPaid, "_PaySheet_PaidNoticeLater");
     });
     on("fail", [control, kept, request] {
         if (!request.notifyUrl.empty()) kept->Send(request, false);
-        control->Answer(kFailed);
+        control->Answer(kFailed, "_PaySheet_Failed");
     });
-    on("decline", [control] { control->Answer(kDeclined); });
+    on("decline", [control] { control->Answer(kDeclined, "_PaySheet_Declined"); });
 }
 
 }  // namespace nv::standin

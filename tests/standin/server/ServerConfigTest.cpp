@@ -82,8 +82,9 @@ TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
 }
 
 int RunServer(const std::string& arguments, const std::filesystem::path& output) {
-    const std::string command = (Files::ProgramDirectory() / "nuvifin-server").string() + " --port 0 " +
-                                arguments + " > " + output.string() + " 2>&1 < /dev/null";
+    // A server that took its configuration would run until it is stopped.
+    const std::string command = "timeout 20 " + (Files::ProgramDirectory() / "nuvifin-server").string() +
+                                " --port 0 " + arguments + " > " + output.string() + " 2>&1 < /dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
