@@ -26,8 +26,11 @@
 #include "game/aquarium/widgets/View_AquaSwitch.h"
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/aquarium/windows/ViewInner_InAqua.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
+#include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -82,6 +85,30 @@ TEST_F(Aquarium, TheRowOfTanksComesToRestOnACard) {
         pilot.Wait(0.5);
         EXPECT_NEAR(row->GetNode().LocalPosition().x, to, 0.01f);
     }
+}
+
+// Selling all reports each fish put out of the tank first, and then the sale of all.
+TEST(AquariumQuests, SellingAllReportsEachFishBeforeTheSaleOfAll) {
+    Pilot pilot{{.save = PreparedSave::Named("level7")}};
+    pilot.Run(
+        "await bottomRight/aquarium\nwait 2\nstock 1\ntap bottomRight/aquarium\nawait "
+        "ViewInner_InAqua/**/sellAll\nwait 1");
+    RenwuSystemManager& quests = RenwuSystemManager::Instance();
+    const auto rewrite = [&](const char* place, const char* condition) {
+        const auto quest = quests.TryGetQuestRunning_AtMapId(place);
+        quest->Data()->m_strCategory = "aquarium";
+        quest->Data()->m_strPerformCondition = condition;
+        quest->Data()->m_strPerformTarget = "all";
+        quest->Data()->m_strPerformParam = "1";
+        quest->m_param->m_strParam.clear();
+        return quest;
+    };
+    const auto putOut = rewrite(MapInfo::Place1_1, "putin");
+    const auto soldAll = rewrite(MapInfo::Place1_2, "aquariumsaleall");
+    pilot.Run("tap sellAll\ntap ViewTiny_SaleAll/**/sell\nwait 1");
+    std::vector<std::string> done;
+    for (const auto& quest : quests.GetQuestList_MainComplete()) done.push_back(quest->Id());
+    EXPECT_EQ(done, (std::vector{putOut->Id(), soldAll->Id()}));
 }
 
 TEST_F(Aquarium, ASecondTankIsBoughtMadeMainAndMovedTo) {

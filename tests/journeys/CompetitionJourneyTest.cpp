@@ -47,6 +47,19 @@ void OpenSessions(Pilot& pilot) {
     pilot.Run("tap contest/copperLbl/badge\nawait ViewTiny_GameEntryInfo/**/1_2 10\nwait 1");
 }
 
+// The service names the place in Chinese: another language reads the region that it lies in.
+TEST(CompetitionJourney, TheSessionsAreTitledByTheirRegionInTheGamesLanguage) {
+    for (const auto [language, title] : {std::pair{"en", "South China"}, {"zh", "广东省深圳市"}}) {
+        SCOPED_TRACE(language);
+        PilotOptions options = Live({2027, 3, 1, 12, 10, 0});
+        options.game.language = language;
+        Pilot pilot(options);
+        ComeHome(pilot);
+        OpenSessions(pilot);
+        EXPECT_EQ(Sight::TextOf("ViewTiny_GameEntryInfo/**/where"), title);
+    }
+}
+
 TEST(CompetitionJourney, WithoutTheSwitchThereIsNoWayIn) {
     PilotOptions options = Live({2027, 3, 1, 12, 10, 0});
     options.game.devSwitches.clear();
