@@ -14,6 +14,7 @@
 #include "WholeGame.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/startup/View_Loading.h"
@@ -158,8 +159,11 @@ void MemoryOfATrip(benchmark::State& state) {
 }
 BENCHMARK(MemoryOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The catches come far faster than in play, and their saves queue up for the disk writer meanwhile: what is
+// resident is counted once they are written.
 double MegabytesAfter(int catches) {
     for (int i = 0; i < catches; ++i) Game().Run("skip 7200\nfish 1");
+    DiskWriter::WaitForAll();
     return Megabytes("VmRSS:");
 }
 
