@@ -66,6 +66,8 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     TimedEvents::ResetAll();
     ViewTiny_Energy::IsEnergy = ViewTiny_Energy::IsEnergySS = false;
     UserInfo::Instance().m_strDailyQuestTime.clear();
+    // A folder that another copy of the game holds gets no prepared save written over its files.
+    Application::CheckDataFolder(game);
     if (m_options.save) {
         Files::SetDataDirectory(game.dataDirectory);
         m_options.save->Write();
