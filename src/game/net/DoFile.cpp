@@ -195,11 +195,13 @@ void DoFile::CompareSaveData() {
 }
 
 // A cloud copy that may hold more than a save that had to be loaded from an older generation, or from
-// defaults, is offered whether or not the account is bound: uploading would lose it for good.
+// defaults, is offered whether or not the account is bound: uploading would lose it for good. The counter
+// compared is the one that the loaded generation was saved under, not the device's, which had gone on since.
 void DoFile::CompareAfterDamage(const ResCFileInfo& cloud) {
     const bool hasCopy = cloud.State == CFileState::Ok && !cloud.Dic.empty();
+    const int64_t loaded = std::min(SaveFile::HeldGeneration().value_or(LocalFile::Ver()), LocalFile::Ver());
     const bool holdsMore =
-        SaveSummary::Local().Exp < cloud.Exp || LocalFile::Ver() < cloud.Ver || SaveFile::WasAPartLost();
+        SaveSummary::Local().Exp < cloud.Exp || loaded < cloud.Ver || SaveFile::WasAPartLost();
     if (!hasCopy || !holdsMore) {
         SaveFile::ReleaseUploads();
         return CompareSaveData();

@@ -436,7 +436,7 @@ private:
 
     int Counter(std::string_view key) const;
 
-    void _Load_Main_New();
+    bool _Load_Main_New();  // false when there was no file
     void _Load_End();
     void RefundUnsettledCharges();
     void InitEquipSetting();
@@ -456,6 +456,7 @@ private:
     EnergyClock m_energyClock;
     EnergyClock m_christmasClock;
     bool m_settingsLoaded = false;
+    bool m_settingsMissing = false;  // the last load found no settings part, nor a generation of it
     bool _bOnLoading = false;
     bool _bOnSaving = false;
     bool _bOnSaveCheck = false;
