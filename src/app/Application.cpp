@@ -54,6 +54,17 @@ void Application::CheckDataFolder(const Options& options) {
     held.emplace(same, std::move(*lock));
 }
 
+void Application::WithoutTheDataFolder(const std::function<void()>& action) {
+    std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& held = HeldFolder();
+    if (!held) return action();
+    const std::filesystem::path folder = held->first;
+    held.reset();
+    action();
+    std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
+    if (!lock) Refuse(folder, "another copy of the game is using it");
+    held.emplace(folder, std::move(*lock));
+}
+
 Application::Application(const Options& options) {
     CheckDataFolder(options);
     if (!options.dataDirectory.empty()) Files::SetDataDirectory(options.dataDirectory);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -29,6 +30,9 @@ public:
     // The same check, ahead of a window. From here the process holds the folder until the run is over (or the
     // process ends), and a second check of the same folder passes.
     static void CheckDataFolder(const Options& options);
+    // Lets go of the data folder while `action` runs, and holds it again after: for a host that waits while
+    // another process plays on the folder, as the pilot's tests do.
+    static void WithoutTheDataFolder(const std::function<void()>& action);
     ~Application();
     Application(const Application&) = delete;
 
