@@ -196,6 +196,8 @@ public:
     // Whether this build is newer than that version.
     static bool CompareVersion(std::string_view oldVersion);
     // Files a line for the next problem report.
+    // Whether the player has been told in this run that a save could not be written; told once.
+    static inline bool ToldOfAFailedSave = false;
     static void ExEvt(std::string_view text);
 
     static inline bool LoadEnd = false;

@@ -193,9 +193,8 @@ std::string PlainText(const SavePart& part) {
 
 // Once a run: the old files stay, but the player must know that play is no longer being kept.
 void TellOfAFailedSave() {
-    static bool told = false;
     Log::Warning("a save could not be written; the files before it are kept");
-    if (!UISceneManager::Instance() || std::exchange(told, true)) return;
+    if (!UISceneManager::Instance() || std::exchange(UserInfo::ToldOfAFailedSave, true)) return;
     ViewTiny_Common::InstantiateSimple("_Save_Failed");
 }
 
