@@ -74,7 +74,7 @@ int SettingData::IPlayerID() {
         SetIPlayerID(GoDoor::Indonesia || BetaMode::IsBeta ? serverId : NetManager::GetUserId());
     } else if (serverId >= 1 && m_iID != serverId) {
         Log::Warning("读取存档的UID ： {}新UID ： {}", m_iID, serverId);
-        m_iID = serverId;
+        SetIPlayerID(serverId);  // whoever follows the id, such as the order pool, learns of it
     }
     return m_iID;
 }
