@@ -159,13 +159,15 @@ void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
 }
 
 // After a damaged part was set aside, its file is missing until the next save, but what was loaded in its
-// place is what must be compared: a damaged file met before the load is compared once the load is over.
+// place is what must be compared. The load is what tells a part damaged or missing, and holds uploads then:
+// information that comes before the load is over is compared once it is.
 void DoFile::FirstCompare() {
-    LocalFile::CheckFile();
-    const bool damaged = LocalFile::State != LFileState::Ok && LocalFile::State != LFileState::NotExist;
-    if ((damaged || SaveFile::AreUploadsHeld()) && !UserInfo::LoadEnd) {
+    if (!UserInfo::LoadEnd) {
         PreStart::GoCoroutine(CompareWhenLoaded());
-    } else if (LocalFile::State == LFileState::Ok || SaveFile::AreUploadsHeld()) {
+        return;
+    }
+    LocalFile::CheckFile();
+    if (LocalFile::State == LFileState::Ok || SaveFile::AreUploadsHeld()) {
         transfState = FileTransfState::GetInfoDone;
         CompareSaveData();
     } else if (LocalFile::State == LFileState::NotExist) {
