@@ -22,6 +22,12 @@ if(NUVIFIN_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# The fuzz targets, whose code the fuzzer follows: scripts/fuzz server.
+option(NUVIFIN_FUZZ "Build the fuzz targets, with coverage for the fuzzer" OFF)
+if(NUVIFIN_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # With these settings, checkouts in different folders share their objects.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kDefaultPort = 8642;
 constexpr int kLastPort = 65535;
+constexpr int kUnusableConfig = 2;  // as for a command line that cannot be used
 
 // Before any thread starts, so that they all leave these signals to the main one.
 sigset_t HoldBackStopSignals() {
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
         std::cout << "listening on " << server.Address() << std::endl;
         int signal = 0;
         sigwait(&stopSignals, &signal);
+    } catch (const nv::standin::ConfigError& error) {
+        std::cerr << "error: " << error.what() << '\n';
+        return kUnusableConfig;
     } catch (const std::exception& error) {
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;

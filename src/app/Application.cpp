@@ -73,7 +73,7 @@ Application::Application(const Options& options) {
     Lang::SetStartLanguage(LanguageNamed(options.language));
     for (const std::string& name : options.devSwitches) DevSwitch::Set(name, true);
     ChooseServer(options.server, options.serverConfig);
-    m_phone->SetServer(URL::Resolve("{server}"));
+    m_phone->SetServer(URL::Resolve("{server}"), NoticeKey(options.serverConfig));
     Scene::LoadNow(options.firstScene);
 }
 
@@ -91,8 +91,20 @@ void Application::ChooseServer(const std::string& choice, const std::filesystem:
             standin::ServerOptions{.database = Files::DataDirectory() / standin::Server::kDatabaseName,
                                    .config = config.empty() ? standin::ServerConfig::ShippedFile() : config});
         URL::SetServer(m_server->Address());
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
         Log::Warning("playing without a server: {}", error.what());
+    }
+}
+
+// The payment channel's key for the server's notices: the embedded server's, or else the one in the
+// configuration that the game was given for the server it speaks to.
+std::string Application::NoticeKey(const std::filesystem::path& config) const {
+    if (m_server) return m_server->NoticeKey();
+    try {
+        return standin::ServerConfig::Load(config.empty() ? standin::ServerConfig::ShippedFile() : config)
+            .noticeKey;
+    } catch (const std::exception&) {
+        return "";
     }
 }
 

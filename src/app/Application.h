@@ -44,6 +44,7 @@ public:
 
 private:
     void ChooseServer(const std::string& choice, const std::filesystem::path& config);
+    std::string NoticeKey(const std::filesystem::path& config) const;
 
     std::unique_ptr<standin::Server> m_server;
     std::optional<standin::DesktopPhone> m_phone;

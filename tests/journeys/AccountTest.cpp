@@ -12,9 +12,11 @@
 #include "game/platform/SMSSDK.h"
 #include "game/player/LocalFile.h"
 #include "game/player/UserInfo.h"
+#include "game/rewards/windows/GetRewardAnimation.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/phone/SmsCenter.h"
@@ -59,6 +61,23 @@ std::string Message() {
 
 // The game is killed in the frame after "绑定成功": the jewels and the record that they were paid are on
 // disk, and the server holds the binding. A binding that the server confirms again pays nothing more.
+// Binding and syncing serve Chinese players alone: in another language the buttons stay away, as in the
+// shipped game, where they would do nothing.
+TEST(Account, TheAccountButtonsComeOutOnlyInTheLanguageThatTheyServe) {
+    for (const auto [language, shown] : {std::pair{"zh", true}, {"zh-Hant", false}, {"en", false}}) {
+        SCOPED_TRACE(language);
+        const TemporaryFolder data;
+        PilotOptions options = InChinese(data);
+        options.game.language = language;
+        Pilot pilot(options);
+        pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1");
+        for (const char* button : {"Bind", "Phone", "Sync"})
+            EXPECT_EQ(Sight::PointToPress(std::string("ViewTiny_Setting/**/") + button).has_value(), shown)
+                << button;
+        EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/feedback"));
+    }
+}
+
 TEST(Account, ABindingPaysItsJewelsOnceAndAKillRightAfterLosesNone) {
     const TemporaryFolder data;
     const PilotRun first = PilotRun::Of(
@@ -88,6 +107,27 @@ TEST(Account, ABindingPaysItsJewelsOnceAndAKillRightAfterLosesNone) {
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
     EXPECT_EQ(LocalFile::BindState(), 1);
     EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// The binding's jewels are the player's at once, and fly in once the message that the phone is bound has been
+// read: over it, they would hide it.
+TEST(Account, TheBindingsJewelsFlyInAfterItsMessage) {
+    const TemporaryFolder data;
+    Pilot pilot(InChinese(data));
+    const auto flyIns = [] {
+        return UISceneManager::IViewTiny()->GetComponentsInChildren<GiveGiftAnimation>().size();
+    };
+    pilot.Run(OpenTheBinding());
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Run(Check("ViewTiny_BindPhone", kNumber) +
+              "tap ViewTiny_BindPhone/**/go\nawait ViewTiny_Common/**/reward");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kReward);
+    pilot.Wait(1);
+    EXPECT_EQ(flyIns(), 0u) << "over the message";
+    pilot.Run("tap ViewTiny_Common/**/ok\nwait 0.5");
+    EXPECT_EQ(flyIns(), 1u);
+    pilot.Wait(4);
+    EXPECT_EQ(flyIns(), 0u);
 }
 
 TEST(Account, TheChecksRefuseWhatIsNoNumberOrNoCodeBeforeTheServiceIsAsked) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/ScrollView.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/aquarium/ViewedTank.h"
 #include "game/aquarium/scene/AquaFishInfoCamera.h"
@@ -25,8 +26,11 @@
 #include "game/aquarium/widgets/View_AquaSwitch.h"
 #include "game/aquarium/windows/ViewInner_Aquarium.h"
 #include "game/aquarium/windows/ViewInner_InAqua.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/MapInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
+#include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/Tut_Switch.h"
@@ -65,6 +69,46 @@ TEST_F(Aquarium, AFishGrowsIsShownCloseUpAndSellsForWhatIsShown) {
     pilot.Run("tap sellAll\ntap ViewTiny_SaleAll/**/sell\nwait 1");
     EXPECT_EQ(Swimmers(), 0);
     EXPECT_EQ(ViewedTank::Count(), 0);
+}
+
+// Let go between two cards, the row moves to the nearer; from exactly halfway, to the one nearer the start.
+TEST_F(Aquarium, TheRowOfTanksComesToRestOnACard) {
+    Enter();
+    const Ref<ScrollView> row = Sight::Find("ViewInner_Aquarium/**/row/view")->GetComponent<ScrollView>();
+    for (const auto [from, to] :
+         {std::pair{-95.f, 0.f}, {-96.f, -190.f}, {-285.f, -190.f}, {-300.f, -380.f}}) {
+        SCOPED_TRACE(from);
+        Vec3 place = row->GetNode().LocalPosition();
+        place.x = from;
+        row->SlideTo(place);
+        row->onStopped();
+        pilot.Wait(0.5);
+        EXPECT_NEAR(row->GetNode().LocalPosition().x, to, 0.01f);
+    }
+}
+
+// Selling all reports each fish put out of the tank first, and then the sale of all.
+TEST(AquariumQuests, SellingAllReportsEachFishBeforeTheSaleOfAll) {
+    Pilot pilot{{.save = PreparedSave::Named("level7")}};
+    pilot.Run(
+        "await bottomRight/aquarium\nwait 2\nstock 1\ntap bottomRight/aquarium\nawait "
+        "ViewInner_InAqua/**/sellAll\nwait 1");
+    RenwuSystemManager& quests = RenwuSystemManager::Instance();
+    const auto rewrite = [&](const char* place, const char* condition) {
+        const auto quest = quests.TryGetQuestRunning_AtMapId(place);
+        quest->Data()->m_strCategory = "aquarium";
+        quest->Data()->m_strPerformCondition = condition;
+        quest->Data()->m_strPerformTarget = "all";
+        quest->Data()->m_strPerformParam = "1";
+        quest->m_param->m_strParam.clear();
+        return quest;
+    };
+    const auto putOut = rewrite(MapInfo::Place1_1, "putin");
+    const auto soldAll = rewrite(MapInfo::Place1_2, "aquariumsaleall");
+    pilot.Run("tap sellAll\ntap ViewTiny_SaleAll/**/sell\nwait 1");
+    std::vector<std::string> done;
+    for (const auto& quest : quests.GetQuestList_MainComplete()) done.push_back(quest->Id());
+    EXPECT_EQ(done, (std::vector{putOut->Id(), soldAll->Id()}));
 }
 
 TEST_F(Aquarium, ASecondTankIsBoughtMadeMainAndMovedTo) {

@@ -111,6 +111,14 @@ TEST_F(CallBoardWalk, WithoutTheServerThereIsNoBoardAndNothingWaits) {
     pilot.Run("gofishing\nfish 1");
 }
 
+// Played without a server by choice, the requests that go nowhere say nothing of it.
+TEST(CallBoardWithoutServer, AGameWithoutAServerWarnsOfNothing) {
+    const PilotRun run =
+        PilotRun::Of({"--server", "off", "--save", "returning"}, "wait 5\ngofishing\nfish 1\nquit");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+}
+
 // ---- Feedback
 
 class Feedback : public testing::Test {

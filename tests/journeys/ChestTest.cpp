@@ -111,6 +111,55 @@ TEST(Chest, AKeyAJewelAndATenDrawEachTakeTheirPriceAndPrayersFallForJewelsOnly) 
     EXPECT_EQ(data.m_fPointCount1, luck);
 }
 
+// The ring draws over every popup, so each window that the shortage offer leads to keeps it hidden: the
+// offer, the jewel shop of its "All packs", and the payment sheet over either; closing the shop brings it
+// back.
+TEST(Chest, TheRingStaysHiddenUnderTheShortageOfferTheJewelShopAndThePaymentSheet) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run(kOpenFromHome);
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest->Is3DShown());
+    const auto hiddenUnder = [&](const std::string& lines, const char* what) {
+        pilot.Run(lines);
+        ASSERT_TRUE(Sight::Find(what)) << what;
+        EXPECT_FALSE(chest->Is3DShown()) << "under " << what;
+    };
+    hiddenUnder("tap tenDraw\nwait 1.5", "ViewTiny_NotEnoughJewel");
+    hiddenUnder("tap ViewTiny_NotEnoughJewel/**/buy\nwait 1.5", "PaySheet");
+    hiddenUnder("pay decline\nwait 1.5\ntap ViewTiny_NotEnoughJewel/**/store\nwait 1.5", "ViewTiny_BuyJewel");
+    hiddenUnder("tap ViewTiny_BuyJewel/**/Item3/bgBtn\nwait 1.5", "PaySheet");
+    pilot.Run("pay decline\nwait 1.5\ntap ViewTiny_BuyJewel/**/close\nwait 1.5");
+    EXPECT_TRUE(chest->Is3DShown());
+}
+
+// Each reward show stands above the chest's bottom panel, in each shape of screen, so that its button cuts
+// none of the panel's labels.
+void TheShowsStandAboveTheBottomPanel(glm::ivec2 size) {
+    Pilot pilot({.game = {.size = size}, .save = PreparedSave::Named("rich")});
+    pilot.Run(kOpenFromHome);
+    const auto expectAbove = [](const std::string& show) {
+        const std::optional<Rect> sure = ScreenRect(*Sight::Find(show + "/**/sure"));
+        const std::optional<Rect> prayers = ScreenRect(*Sight::Find("ViewTiny_Chest/**/prayers"));
+        ASSERT_TRUE(sure && prayers) << show;
+        EXPECT_GT(sure->Min().y, prayers->Max().y) << show << "'s button over the prayers left";
+    };
+    pilot.Tap("oneDraw");
+    pilot.Await("ViewTiny_CRSO/**/sure", 40);
+    expectAbove("ViewTiny_CRSO");
+    CloseTheShow(pilot, "ViewTiny_CRSO");
+    pilot.Tap("tenDraw");
+    pilot.Await("ViewTiny_CRST/**/sure", 40);
+    expectAbove("ViewTiny_CRST");
+}
+
+TEST(ChestShows, StandAboveTheBottomPanelOnATallScreen) {
+    TheShowsStandAboveTheBottomPanel({640, 1136});
+}
+
+TEST(ChestShows, StandAboveTheBottomPanelOnAShortScreen) {
+    TheShowsStandAboveTheBottomPanel({768, 1024});
+}
+
 TEST(Chest, TheKeyDrawWithTooFewKeysSaysSo) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
     pilot.Run(kOpenFromHome);
@@ -290,6 +339,32 @@ TEST(ChestEntries, FromHomeTheShopAndTheWaterTheChestsOpenAndGiveTheScreenBack) 
     pilot.Tap("detail/goChest");
     expectOpenThenBack("the shop's detail", false);
     pilot.Run("fish 1");
+}
+
+// "Equip all" after a pack bought at home leads to the places where there is a list of them, and home's
+// buttons, the chests' among them, open their windows again once the player is back.
+void EquipABoughtPackAtHomeThenOpenTheChests(int level) {
+    Pilot pilot({.save = PreparedSave{.level = level, .gold = 800}});
+    pilot.Run(
+        "home\nwait 1\nopen tenglong\nwait 1.5\ntap ViewTiny_TengLongGift/**/buy\nwait 1.5\npay approve\n"
+        "wait 3\ntap ViewTiny_Common/**/left\nwait 2");
+    const bool list = level >= 6;
+    EXPECT_EQ(static_cast<bool>(Sight::Find("ViewTiny_GoFishing")), list);
+    EXPECT_EQ(ViewInner_CommonTop::IsGoFishing(), list);
+    if (list) pilot.Run("back\nwait 1.5");
+    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+    pilot.Run("tap toggle\ntap chest\nwait 2.5");
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest && chest->Running());
+    EXPECT_TRUE(chest->Is3DShown());
+}
+
+TEST(ChestEntries, AfterEquippingAPackBoughtAtHomeTheChestsOpen) {
+    EquipABoughtPackAtHomeThenOpenTheChests(3);
+}
+
+TEST(ChestEntries, AfterEquippingAPackBoughtAtHomeThePlacesShowAndThenTheChestsOpen) {
+    EquipABoughtPackAtHomeThenOpenTheChests(7);
 }
 
 // The fail screen's way to the chests leads back to the fail screen.

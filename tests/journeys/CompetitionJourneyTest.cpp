@@ -7,11 +7,13 @@
 #include "game/activities/GameEntry.h"
 #include "game/activities/windows/ViewInner_GameEntryInGame.h"
 #include "game/activities/windows/ViewTiny_GameEntryInfo.h"
+#include "game/activities/windows/ViewTiny_GameEntrySession.h"
 #include "game/fishing/InGameStates.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/social/CallBoardItemData.h"
@@ -43,6 +45,19 @@ void ComeHome(Pilot& pilot) {
 void OpenSessions(Pilot& pilot) {
     if (!Sight::Find("contest/copperLbl")) pilot.Run("tap goFishing\nwait 2");
     pilot.Run("tap contest/copperLbl/badge\nawait ViewTiny_GameEntryInfo/**/1_2 10\nwait 1");
+}
+
+// The service names the place in Chinese: another language reads the region that it lies in.
+TEST(CompetitionJourney, TheSessionsAreTitledByTheirRegionInTheGamesLanguage) {
+    for (const auto [language, title] : {std::pair{"en", "South China"}, {"zh", "广东省深圳市"}}) {
+        SCOPED_TRACE(language);
+        PilotOptions options = Live({2027, 3, 1, 12, 10, 0});
+        options.game.language = language;
+        Pilot pilot(options);
+        ComeHome(pilot);
+        OpenSessions(pilot);
+        EXPECT_EQ(Sight::TextOf("ViewTiny_GameEntryInfo/**/where"), title);
+    }
 }
 
 TEST(CompetitionJourney, WithoutTheSwitchThereIsNoWayIn) {
@@ -100,6 +115,36 @@ TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAnd
     pilot.Wait(2);
     EXPECT_FALSE(Sight::Find("ViewTiny_GameEntryGetReward"));
     EXPECT_EQ(UserInfo::UserData().Jewel(), paid);
+}
+
+// A ranking that begins below the top asks for the places above it only when the list is pulled past its top.
+TEST(CompetitionJourney, TheSessionRankingAsksForNoPageThatWasNotPulled) {
+    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+    ComeHome(pilot);
+    TUI_WorldSphere::m_GameEntryType = GameEntryType::Primary;
+    TUI_WorldSphere::m_GameEntrySessionType = GameEntrySessionType::First;
+    TUI_WorldSphere::m_TypeMyPlace = MyPlaceType::HuaNan;
+    DataGameEntryWithMe ranking;
+    for (int place = 41; place <= 60; ++place) {
+        ranking.ResUserInfo.push_back({.UserID = std::to_string(800000 + place),
+                                       .UserHead = "001",
+                                       .UserScore = "1.5",
+                                       .UserRankScore = place,
+                                       .UserName = "Rival",
+                                       .GameName = "HuaNan_0_1"});
+    }
+    const GameEntryInfo session{.DateTime = "t",
+                                .Session = 1,
+                                .GameIcon = "goldIcon",
+                                .GameState = -1,
+                                .GameType = 1,
+                                .GameRewardList = {"500", "400", "300", "200", "100", "50"}};
+    const Ref<ViewTiny_GameEntrySession> window = SingleView<ViewTiny_GameEntrySession>::Instance();
+    window->Init(ranking, session, true, true);
+    window->Show();
+    pilot.Wait(3);
+    EXPECT_EQ(window->Rows().front().UserRankScore, 41) << "the places above came without a pull";
+    EXPECT_EQ(window->Rows().size(), 20u);
 }
 
 TEST(CompetitionJourney, WithoutTheServerTheMarkerSaysSo) {

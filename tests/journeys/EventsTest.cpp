@@ -69,13 +69,22 @@ TEST(EventList, ShowsEachRunningEventWithItsPeriodAndMarkAndComesBackAfterOne) {
             << "a cell without its banner is an empty grey card";
     }
     using enum ActivityAction;
-    // The jewel calendars and the wheel run all year on the live board.
+    // The jewel calendars and the wheel run through the live board's winter season.
     EXPECT_EQ(actions, (std::vector{SignJewel, SignJewel7, FortuneWheel, GoldDouble, Energy, ChineseKnot,
                                     Redpacket, FireWork}));
     EXPECT_EQ(marks, (std::vector{true, true, true, true, true, true, false, false}))
         << "the knot of today's start waits; no knots, no fireworks";
     EXPECT_EQ(cells[3]->GetNode().FindDescendant("period")->GetComponent<Label>()->Text(),
               "02/05/2027 00:00 — 02/08/2027 00:00");
+    EXPECT_EQ(cells[0]->GetNode().FindDescendant("period")->GetComponent<Label>()->Text(),
+              "12/15/2026 00:00 — 03/31/2027 23:59");
+    std::vector<std::string> names;
+    for (const Ref<ActivityItem>& cell : cells)
+        names.push_back(cell->GetNode().FindDescendant("title")->GetComponent<Label>()->Text());
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"30-Day Jewel Calendar", "7-Day Jewel Calendar", "Fortune Wheel",
+                                        "Double Gold Weekend", "Fish for Energy", "New Year Knots",
+                                        "New Year Red Packets", "New Year Fireworks"}));
 
     pilot.Tap("ViewTiny_Activity/**/3/**/card");
     pilot.Wait(1);
@@ -164,6 +173,18 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     EXPECT_EQ(UserInfo::UserData().Gold(), gold + 3888);
     EXPECT_TRUE(Sight::Find("ViewTiny_FireWorkActicity")) << "back after the prize";
     EXPECT_FALSE(ViewMask::IsLock());
+
+    // The history, newest first, with the day and the time of each firework.
+    auto& history = UserInfo::UserData().m_listXinChunRewardHistory;
+    history.insert(history.begin(), GeneralKV(history.front().m_strID, "2027-02-05 09:05:00"));
+    pilot.Run("tap history\nwait 1");
+    const auto text = [](const char* row, const char* label) {
+        return Sight::TextOf(std::string("ViewTiny_XinChunHistory/**/") + row + "/" + label);
+    };
+    EXPECT_EQ(text("000000", "date"), "02/06");
+    EXPECT_EQ(text("000000", "time"), "10:00");
+    EXPECT_EQ(text("000001", "date"), "02/05");
+    EXPECT_EQ(text("000001", "time"), "09:05");
 }
 
 // A pack of fireworks is paid at the phone's sheet, and what it cost counts toward the recharge gifts.

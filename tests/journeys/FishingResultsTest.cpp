@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/Sprite.h"
 #include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/fishing/InGameStateCtrl.h"
@@ -72,6 +73,20 @@ TEST_F(FishingResultsTest, ASaleIsPaidOnceAndTheLandingCostsEnergy) {
     angler.AwaitState(Ready);
     EXPECT_EQ(user.Gold(), gold + UserInfo::m_lastFishRes->m_iRewardGold);
     EXPECT_EQ(user.Exp(), exp + UserInfo::m_lastFishRes->m_iRewardExp);
+}
+
+// The letter of a catch's size grows with the grade.
+TEST_F(FishingResultsTest, TheGradeLetterTakesTheSizeOfItsGrade) {
+    angler.Cast();
+    TargetFishInfo::m_fCurHP = 1;
+    angler.Fight();
+    UserInfo::m_lastFishRes->m_iFishGrade = 3;
+    pilot.Await("Success/**/lblName");
+    pilot.Wait(4);
+    const Ref<Sprite> letter = Sight::Find("Success/**/grade/sprGradeS")->GetComponent<Sprite>();
+    EXPECT_EQ(letter->SpriteName(), "B");
+    EXPECT_EQ(letter->Size(), Vec2(118, 56));
+    EXPECT_EQ(letter->GetNode().LocalPosition(), Vec3(-38, -3, 0));
 }
 
 TEST_F(FishingResultsTest, AKeptFishIsInTheTankOnDisk) {

@@ -5,9 +5,12 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/dialogs/FloatMsg.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
@@ -171,6 +174,23 @@ TEST_F(Friends, SearchesThatAreNoIdOfAnotherAskNothing) {
 
 // The energy and the day's mark are saved together: a kill just after the click keeps both, and the friend
 // gives nothing twice. The server hears of it once the batch has gone.
+// Messages that come one after another stack, each on its own plate, the newer below.
+TEST_F(Friends, MessagesInARowStandOnPlatesOneAboveTheOther) {
+    Start();
+    OpenFriends();
+    pilot->Run("tap ViewTiny_Friend/**/add\nwait 1\ntap ViewTiny_Friend/**/search/uid\ntype " +
+               std::to_string(Me()) + "\ntap ViewTiny_Friend/**/search/find\nwait 0.3");
+    pilot->Run("tap ViewTiny_Friend/**/search/find\nwait 0.5");
+    std::vector<Rect> plates;
+    for (const Ref<FloatMsg>& message : Scene::FindComponents<FloatMsg>()) {
+        if (message->GetNode().IsActiveInTree())
+            plates.push_back(*ScreenRect(*message->GetNode().FindDescendant("plate")));
+    }
+    ASSERT_EQ(plates.size(), 2u);
+    const auto [upper, lower] = std::minmax(plates[0], plates[1], [](Rect a, Rect b) { return a.y < b.y; });
+    EXPECT_GE(lower.y, upper.y + upper.height) << "the plates overlap";
+}
+
 TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
     const std::string open =
         "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
@@ -262,6 +282,46 @@ TEST_F(Rankings, AFirstLandingRisesIntoTheTopAndThePanelOpensBothPages) {
     pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1\ntap ViewInner_InGameRank/**/World\nwait 1");
     EXPECT_TRUE(SingleView<ViewTiny_Rank>::Existing()->IsOnWorld());
     pilot->Run("tap ViewTiny_Rank/**/ok\nwait 1\nfish 1");
+}
+
+// A rise among friends alone starts on the friend page, where the player's own row grows in from almost
+// nothing; one that the server calls a world rise starts on the world page, whose rows fall into their
+// places.
+TEST_F(Rankings, TheRiseBringsInTheRowsOfItsPage) {
+    Start();
+    using Go::Rank::Rank;
+    const auto someone = [](int uid, const char* name, float weight, int place) {
+        return Rank{.PlayerInfo = {.UID = uid, .Name = name}, .Weight = weight, .RankIdx = place};
+    };
+    for (const bool world : {false, true}) {
+        SCOPED_TRACE(world ? "world" : "friends");
+        Go::Rank::ResRankData data;
+        data.S = world ? 1 : 0;
+        data.Self = Rank{.Weight = 2.5f, .RankIdx = 40};
+        data.WTop = {someone(kOldWen, "Old Wen", 9, 1), someone(kNightHeron, "Night Heron", 8, 2)};
+        data.WNear = {someone(kReedWalker, "Reed Walker", 2.6f, 39), someone(3001, "Far Away", 2.4f, 41)};
+        data.F = {someone(kOldWen, "Old Wen", 1.5f, 2)};
+        const Ref<ViewTiny_Rank> window = SingleView<ViewTiny_Rank>::Instance();
+        window->LoadData(data, Rank{.Weight = 2.5f, .RankIdx = 1});
+        std::optional<bool> judged;
+        window->ShowUpView([&](bool result) { judged = result; });
+        pilot->Wait(2);
+
+        EXPECT_EQ(judged, true);
+        EXPECT_EQ(window->IsOnWorld(), world);
+        const Ref<Node> rows =
+            Sight::Find(world ? "ViewTiny_Rank/**/world/rows" : "ViewTiny_Rank/**/friends/rows");
+        ASSERT_TRUE(rows);
+        for (const Ref<Node>& row : rows->Children()) {
+            if (!row->IsActive()) continue;
+            SCOPED_TRACE(row->Name());
+            EXPECT_FLOAT_EQ(row->LocalScale().x, 1);
+            EXPECT_FLOAT_EQ(row->FindDescendant("plate")->GetComponent<Widget>()->Alpha(), 1);
+        }
+        EXPECT_FALSE(ViewMask::IsLock());
+        window->GetNode().Destroy();
+        pilot->Wait(0.5);
+    }
 }
 
 TEST_F(Rankings, WithoutTheServerTheSuccessScreenGoesOn) {

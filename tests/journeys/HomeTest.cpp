@@ -204,13 +204,22 @@ TEST_F(Home, InputStaysLockedUntilTheWayHomeFromTheAquariumHasEnded) {
     ViewMask::Lock(false);
 }
 
-TEST_F(Home, BackFromTheGlobeNeedsNoPlaceListAndThenAsksBeforeQuitting) {
+// The globe turns to the places after a pack is equipped at home: the list of them where the level has one,
+// and home stays as it is where it has not. Back from the list, and then from home, asks before quitting.
+TEST_F(Home, TheGlobeTurnsToTheListOfPlacesWhereThereIsOneAndBackThenAsksBeforeQuitting) {
     TUI_WorldSphere::Instance()->BuyGoFishing();
     pilot.Wait(0.5f);
-    ASSERT_TRUE(ViewInner_CommonTop::IsGoFishing());
-    pilot.Run("back\nwait 1");
     EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
     EXPECT_FALSE(SingleView<ViewTiny_GoFishing>::IsLifeOn());
+
+    data.SetLevel(7);
+    TUI_WorldSphere::Instance()->BuyGoFishing();
+    pilot.Wait(1);
+    ASSERT_TRUE(ViewInner_CommonTop::IsGoFishing());
+    EXPECT_TRUE(SingleView<ViewTiny_GoFishing>::IsLifeOn(true));
+    pilot.Run("back\nwait 1");
+    EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
+    EXPECT_FALSE(SingleView<ViewTiny_GoFishing>::IsLifeOn(true));
 
     pilot.Run("back\nwait 1");
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 1);

@@ -1,8 +1,10 @@
 // Windows as they lie on screens of every shape and in every language: what must not cover what, and
 // captions of one row that must print alike.
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -188,31 +190,60 @@ TEST(TallWindowsOnAWideScreen, KeepTheirTitlesAndTheirBottomsOnTheScreen) {
     }
 }
 
-class HomeMenuInALanguage : public testing::TestWithParam<const char*> {};
+class HomeMenuInALanguage : public testing::TestWithParam<std::tuple<const char*, std::pair<int, int>>> {};
 
-// At noon the free energy stands beside the feedback; no caption of that row may print smaller than another.
-TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSize) {
-    Pilot pilot({.game{.language = GetParam()}, .date{2027, 3, 1, 12, 30, 0}});
-    pilot.Run("home\nwait 1");
+// At noon the free energy stands beside the feedback; no caption of that row may print smaller than another,
+// and none, the free energy's as large as its pulse makes it, may come within ten units, outlines and all, of
+// the next in its row.
+TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSizeAndApart) {
+    const auto& [language, size] = GetParam();
+    PilotOptions options;
+    options.game.language = language;
+    options.game.size = {size.first, size.second};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();  // the events add their entries
+    options.date = {2027, 3, 1, 12, 30, 0};
+    options.save = PreparedSave::Named("rich");
+    Pilot pilot(options);
+    pilot.Run("home\ndismiss\nwait 1");
 
     const Ref<Node> entries = Sight::Find("topLeft/entries");
     ASSERT_TRUE(entries);
     ASSERT_TRUE(Sight::Find("entries/freeEnergy/text"));
-    int captions = 0;
+    std::vector<std::pair<std::string, Box>> captions;
+    float printed = 0;
+    float unit = 0;  // one unit of the layout, in the world
     for (const Ref<Label>& caption : entries->GetComponentsInChildren<Label>()) {
-        if (caption->GetNode().Name() != "text") continue;
+        if (caption->GetNode().Name() != "text" || !Sight::Find(caption->GetNode().Parent()->Name()))
+            continue;
         SCOPED_TRACE(caption->PlainText());
-        EXPECT_EQ(caption->PrintedFontSize(), 18);
-        ++captions;
+        if (printed == 0) printed = caption->PrintedFontSize();
+        EXPECT_EQ(caption->PrintedFontSize(), printed);
+        const float grown = caption->GetNode().Parent()->Name() == "freeEnergy" ? 1.07f : 1;
+        const Vec3 centre = caption->GetNode().Position();
+        unit = caption->GetNode().WorldScale().x;
+        const Vec2 half = caption->PrintedSize() * 0.5f * grown * unit;
+        captions.emplace_back(caption->PlainText(), Box{Vec2(centre) - half, Vec2(centre) + half});
     }
-    EXPECT_GE(captions, 2);
+    ASSERT_GE(captions.size(), 6);
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        for (std::size_t j = i + 1; j < captions.size(); ++j) {
+            const Box& a = captions[i].second;
+            const Box& b = captions[j].second;
+            const float gap = std::max(a.min.x - b.max.x, b.min.x - a.max.x);
+            const bool sameRow = a.min.y < b.max.y && b.min.y < a.max.y;
+            if (sameRow) EXPECT_GT(gap, 10 * unit) << captions[i].first << " and " << captions[j].first;
+        }
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage, testing::Values("zh", "zh-Hant", "en", "id"),
+INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage,
+                         testing::Combine(testing::Values("zh", "zh-Hant", "en", "id"),
+                                          testing::Values(std::pair{640, 1136}, std::pair{768, 1024})),
                          [](const auto& info) {
-                             std::string name = info.param;
+                             std::string name = std::get<0>(info.param);
                              std::erase(name, '-');
-                             return name;
+                             const auto size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", name, size.first, size.second);
                          });
 
 }  // namespace

@@ -14,11 +14,13 @@
 #include "game/payment/OrderGateway.h"
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 #include "standin/phone/PaySheet.h"
 #include "standin/server/Database.h"
+#include "standin/server/PayNotice.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -71,7 +73,8 @@ TEST_F(Payment, TheSixYuanPackIsGrantedOnceAndStaysAfterARestart) {
         pilot.Run(kOpenOffer);
         pilot.Await("PaySheet/**/approve");
         EXPECT_EQ(Sight::TextOf("PaySheet/**/amount"), "¥6.00");
-        EXPECT_EQ(Sight::TextOf("PaySheet/**/product"), "jewel_6_ol");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/product"),
+                  LocalizationFish::Get("jewel_6_ol"));  // the store's name
         EXPECT_FALSE(Sight::TextOf("PaySheet/**/order").empty());
         pilot.Run("pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == " +
                   std::to_string(kLeft + kPack));
@@ -145,13 +148,11 @@ TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
     const std::string player = std::to_string(UserInfo::SetData().IPlayerID());
     const std::string paid = payment->_TryUnuseOrder();
     const std::string open = payment->_TryUnuseOrder();
-    const JsonValue notice{{"order", paid},
-                           {"product", "jewel_6_ol"},
-                           {"fen", 600},
-                           {"player", std::stoi(player)},
-                           {"paid", true}};
+    standin::PayNotice notice{
+        .order = paid, .product = "jewel_6_ol", .fen = 600, .player = std::stoi(player), .paid = true};
+    notice.sign = notice.Signature(pilot.Game().EmbeddedServer()->NoticeKey());
     const HttpRequest notified =
-        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
+        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", ToJsonText(notice));
     pilot.Wait(1);
     ASSERT_FALSE(notified.Failed());
 
@@ -184,9 +185,10 @@ TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOr
     const int player = UserInfo::SetData().IPlayerID();
     const auto pay = [&](const std::string& product) {
         const std::string order = payment->_TryUnuseOrder();
-        const JsonValue notice{
-            {"order", order}, {"product", product}, {"fen", 300}, {"player", player}, {"paid", true}};
-        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", PrintJson(notice));
+        standin::PayNotice notice{
+            .order = order, .product = product, .fen = 300, .player = player, .paid = true};
+        notice.sign = notice.Signature(pilot.Game().EmbeddedServer()->NoticeKey());
+        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", ToJsonText(notice));
         pilot.Wait(0.5f);
         return order;
     };

@@ -89,7 +89,7 @@ TEST_F(PaymentWindows, TheMeizuOfferBuysOnlineAndRefusesAnOfferWithoutAPayPoint)
 
     offer->SetPayData(broken, online);
     pilot.Run("tap ViewTiny_PaymentMeiZu/**/Online/buy\nwait 1");
-    EXPECT_EQ(Sight::TextOf("PaySheet/**/product"), online.m_strId);
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/product"), LocalizationFish::Get(online.m_strId));
     pilot.Run("pay decline\nwait 1");
     EXPECT_TRUE(Sight::Find("ViewTiny_PaymentMeiZu/**/Online/buy")) << "it stays open";
     pilot.Run("tap ViewTiny_PaymentMeiZu/**/Sms/buy\nwait 1");

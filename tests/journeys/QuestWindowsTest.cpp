@@ -11,6 +11,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/framework/ViewQueue.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_CouponOptionDesc.h"
@@ -135,6 +136,23 @@ TEST(QuestWindows, AWindowWithNoQuestToShowFreesTheQueue) {
     next->specialIn();
     pilot.Await("ViewTiny_FishBookCompleted");
     EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
+}
+
+// Only the challenge keeps the popup queue's step from announcing a finished quest by itself.
+TEST(QuestWindows, TheQueueAnnouncesAFinishedQuestAlsoDuringTheChristmasEvent) {
+    Pilot pilot(KnowsDailyQuests());
+    pilot.Run("gofishing 1 \n cast \n fight \n await sell \n tap sell");
+    ASSERT_FALSE(RenwuSystemManager::Instance().GetQuestList_MainComplete().empty())
+        << "the catch ends a quest";
+    TUI_WorldSphere::sm_bChristmasActivities =
+        true;  // neither the result nor the water's wait asks the queue now
+    pilot.Wait(3);
+    ASSERT_FALSE(Sight::Find("ViewTiny_Quest"));
+    ViewQueue::BiliBili();  // asks for the quest, which joins the queue
+    pilot.Wait(0.5);
+    ViewQueue::BiliBili();
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Quest"));
 }
 
 // Backing out of a quest that waits for its reward lets the player fish on; the quest comes back after the

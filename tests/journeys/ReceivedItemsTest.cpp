@@ -3,6 +3,7 @@
 #include "game/rewards/windows/GetRewardAnimation.h"
 #include "game/rewards/windows/ViewTiny_CDKShow.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -26,7 +27,9 @@ TEST(ReceivedItems, OnlyTheButtonClosesTheListAndRunsItsAction) {
     int closed = 0;
     SingleView<ViewTiny_CDKShow>::New()->Show({{"Rod_0001_01", 45}, {"Ie_gold_01", 500}}, [&] { ++closed; });
     pilot.Run("wait 1 \n back \n wait 1");
-    EXPECT_THAT(Sight::Tree("ViewTiny_CDKShow"), testing::AllOf(HasSubstr("+30"), HasSubstr(" x500")));
+    EXPECT_THAT(Sight::Tree("ViewTiny_CDKShow"),
+                testing::AllOf(HasSubstr(LocalizationFish::Get("Rod_0001_01") + " (upgrade +30)"),
+                               HasSubstr(" x500")));
     EXPECT_EQ(closed, 0);
     pilot.Run("tap ViewTiny_CDKShow/**/sure \n wait 1");
     EXPECT_EQ(closed, 1);

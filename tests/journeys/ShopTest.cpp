@@ -1,6 +1,7 @@
 // The shop's gift packs, jewel shop, odds gift and coupon window, opened as a player opens them.
 
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
@@ -17,10 +19,13 @@
 #include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
+#include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/ActivityInfo.h"
 #include "game/shop/NetConfig.h"
@@ -87,6 +92,42 @@ TEST(FailGift, AJewelPurchaseIsSavedAtOnce) {
     EXPECT_FALSE(UI_HouseMenu::Instance->m_btnGiftTuHao->isEnabled());
 }
 
+// A lure or line whose count its name carries is not counted again beside it, and a small cell names its item
+// under its icon.
+TEST(FailGift, ItsCellsCountOnceAndNameTheirItems) {
+    Pilot pilot({.save = AtLevel(10, 0)});
+    pilot.Run("home\nwait 1\nopen fail\nwait 1.5");
+    const GiftData& row = *GameData::GetGiftData(1);
+    const std::string line = LocalizationFish::Get(row.ItemLineId);
+    const Ref<Node> counted = [&] {
+        for (Node* cell : Sight::Find("ViewTiny_FailedChest/**/mainItems")->ChildSpan()) {
+            if (cell->Find("nameLabel")->GetComponent<Label>()->Text().starts_with(line))
+                return Ref<Node>(cell);
+        }
+        return Ref<Node>();
+    }();
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(counted->Find("nameLabel")->GetComponent<Label>()->Text(),
+              fmt::format("{} x{}", line, row.ItemLineCount));
+    EXPECT_EQ(counted->Find("amount")->GetComponent<Label>()->Text(), "");
+    Node* const small = Sight::Find("ViewTiny_FailedChest/**/bonusItems")->ChildSpan().front();
+    EXPECT_FALSE(small->Find("name")->GetComponent<Label>()->Text().empty());
+}
+
+// The cells of a pack without small ones stand in the middle of the band above the price, with no empty band.
+TEST(FailGift, ItsCellsStandInTheMiddleOfTheirBand) {
+    Pilot pilot({.save = AtLevel(20, 0)});
+    pilot.Run("home\nwait 1\nopen fail\nwait 1.5");
+    const auto world = [](const Node& node) { return ContentBounds(node).Transformed(node.WorldMatrix()); };
+    const Box header = world(*Sight::Find("ViewTiny_FailedChest/**/header"));
+    const Box price = world(*Sight::Find("ViewTiny_FailedChest/**/price"));
+    Box cells;
+    cells.Include(world(*Sight::Find("ViewTiny_FailedChest/**/mainItems")));
+    EXPECT_FALSE(Sight::Find("ViewTiny_FailedChest/**/bonusItems"));
+    const float band = header.min.y - price.max.y;
+    EXPECT_NEAR((header.min.y - cells.max.y) / band, (cells.min.y - price.max.y) / band, 0.02);
+}
+
 TEST(FailGift, AtLevelTenAFullBagWarnsBeforeAnyPayment) {
     Pilot pilot({.save = PreparedSave{
                      .level = 10, .spareItems = 20, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
@@ -130,14 +171,14 @@ TEST(FailGift, TheServersPackOfABandSellsOnlyWithItemsAndAPrice) {
     EXPECT_FALSE(Owns("Bait_9999_99"));
 }
 
-// The second dragon pack shows the whole jewels that it takes, though the server's price has a fraction.
-TEST(TengLongGift, TheSecondPackShowsAndTakesTheWholePrice) {
+// The second dragon pack shows the server's price as sent, and takes it rounded to whole jewels.
+TEST(TengLongGift, TheSecondPackShowsTheServersPriceAndTakesItRounded) {
     Pilot pilot({.save = AtLevel(18, 2000)});
     pilot.Run("home\nwait 1");
     UserInfo::Instance().m_ListGiftPrice.push_back(
         {.name = "TengLongGiftTwo", .price = 88.6f, .oldPrice = 1980});
     pilot.Run("open tenglong\nwait 1.5");
-    EXPECT_EQ(Sight::TextOf("ViewTiny_TengLongGift/**/now"), "89");
+    EXPECT_EQ(Sight::TextOf("ViewTiny_TengLongGift/**/now"), "88.6");
     pilot.Tap("ViewTiny_TengLongGift/**/buy");
     pilot.Wait(1);
     const GiftData& row = *GameData::GetGiftData(34);
@@ -260,6 +301,87 @@ TEST(JewelShop, AnOfferSetsItsPackOnlyInsideItsWindow) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// The seals that the server names are drawn; a pack's price label is the price as a number, and the
+// count-down hangs lower under a lowered price's seal than under an extra gift's.
+TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 1");
+    const DateTime now = DateTime::Now();
+    const auto offer = [&](int tier, int type, const char* icon, float price) {
+        return ListPayActive{.icon = icon,
+                             .addCount = 999,
+                             .price = price,
+                             .baseCount = 5,
+                             .name = ProductCollection::Product_Jewel(tier),
+                             .ActivityType = type,
+                             .start_time = now.AddHours(-1).ToString(),
+                             .end_time = now.AddHours(5).ToString()};
+    };
+    UserInfo::Instance().m_ListPayAc = {offer(0, 1, "OneOfTwo", 6.5f), offer(1, 2, "PayDoubleSign", 12)};
+    pilot.Run("open jewels\nwait 1.5");
+    struct Case {
+        int item;
+        const char* sprite;
+        bool glows;
+        float countDownY;
+        const char* price;
+    };
+    for (const Case& pack :
+         {Case{1, "OneOfTwo", false, -116, "6.5"}, Case{2, "PayDoubleSign", true, -86, "12"}}) {
+        SCOPED_TRACE(pack.item);
+        const std::string item = fmt::format("ViewTiny_BuyJewel/**/Item{}", pack.item);
+        const Ref<Node> sign = Sight::Find(item + "/**/FristPayDoubleSign");
+        ASSERT_TRUE(sign);
+        EXPECT_EQ(sign->GetComponent<Sprite>()->SpriteName(), pack.sprite);
+        EXPECT_EQ(bool(Sight::Find(item + "/**/FristPayDoubleSignEff")), pack.glows);
+        EXPECT_EQ(sign->Find("countDown")->LocalPosition().y, pack.countDownY);
+        EXPECT_EQ(Sight::TextOf(item + "/**/Price"), pack.price);
+    }
+    EXPECT_TRUE(Sight::TextFaults().empty());
+}
+
+// The phone's sheet stands above the game's lock during a payment, and takes a tap as soon as it is up; it
+// names the product as the store does, and says for a moment how a payment that the game will not show ended.
+TEST(PaymentSheet, TakesATapAtOnceNamesTheProductAndSaysHowAPaymentEnded) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 1");
+    for (const auto& [answer, outcome] :
+         {std::pair{"decline", "_PaySheet_Declined"}, std::pair{"fail", "_PaySheet_Failed"},
+          std::pair{"late", "_PaySheet_PaidNoticeLater"}}) {
+        SCOPED_TRACE(answer);
+        pilot.Run(
+            "open jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\nawait PaySheet/**/decline\nwait "
+            "0.5");
+        EXPECT_TRUE(ViewMask::IsLock());
+        EXPECT_TRUE(Sight::PointToPress(fmt::format("PaySheet/**/{}", answer)))
+            << Sight::WhyNotPressable(fmt::format("PaySheet/**/{}", answer));
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/details/product"), LocalizationFish::Get("jewel_6_ol"));
+        pilot.Run(fmt::format("pay {} 1\nwait 0.3", answer));
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome"), LocalizationFish::Get(outcome));
+        EXPECT_FALSE(Sight::Find("PaySheet/**/approve"));
+        pilot.Wait(1.5);
+        EXPECT_FALSE(Sight::Find("PaySheet"));
+        pilot.Run("wait 3\ndismiss\nwait 1");
+    }
+}
+
+// The popups that tell how a purchase went stand on a veil that darkens the window below them.
+TEST(PurchaseResults, DarkenWhatStandsBelowThem) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run(
+        "home\nwait 1\nopen jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\npay approve\n"
+        "await ViewTiny_CDKShow/**/sure");
+    EXPECT_TRUE(Sight::Find("ViewTiny_CDKShow/**/veil"));
+    pilot.Run("tap ViewTiny_CDKShow/**/sure\nwait 1\ndismiss\nopen jewels\nwait 1.5");
+    ViewTiny_Common::InstantiateSimple("_PayError_Request");
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_Common/**/veil"));
+    pilot.Run("dismiss\nwait 1");
+    SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(ViewTiny_CommonWarning::CWEnum::BagFull);
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::Find("ViewTiny_CommonWarning/**/veil"));
+}
+
 TEST(CouponWindow, BandsAndTimesLeftOfItsEntries) {
     using enum CouponType;
     struct Case {
@@ -329,7 +451,7 @@ TEST(ShopWithoutServer, TablePricesNoOffersAndJewelGiftsStillSell) {
         pilot.Run("tap ViewTiny_FailedChest/**/close\nwait 1");
     pilot.Run("open jewels\nwait 1.5");
     const PayData& cheapest = **GameData::GetPayDataOnlineOri().Find(2);
-    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("¥{}", cheapest.m_iRMB));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("{}", cheapest.m_iRMB));
     for (int tier = 1; tier <= 6; ++tier)
         EXPECT_FALSE(Sight::Find(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/FristPayDoubleSign", tier)));
     // Money cannot get an order: no sheet, and play goes on.

@@ -1,9 +1,12 @@
 // The two jewel calendars that the live board runs, signed day after day by the server's clock.
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/HitTest.h"
+#include "game/activities/windows/ActivityItem.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/JewelSignIn.h"
 #include "game/shell/framework/SingleView.h"
@@ -76,6 +79,47 @@ TEST(SignIn, EachCalendarPaysOnceAServerDayAndTheNextDayPaysTheNext) {
         pilot.Run(Sign(c));
         EXPECT_EQ(data.Jewel(), jewels + c.firstDay + c.secondDay);
         EXPECT_EQ(data.*c.kept, 2);
+    }
+}
+
+// Either calendar's sign-in makes today signed in the other: the marks that call for a sign-in go down with
+// it, at home and among the events, and the other calendar opens on "Confirm".
+TEST(SignIn, ASignInInEitherCalendarTakesDownTheMarksOfBoth) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        Pilot pilot(Live());
+        pilot.Run("home\nwait 2\ndismiss");
+        ASSERT_TRUE(Sight::Find("sign30/dot"));
+        pilot.Run(Open(c) + Sign(c) + Sign(c));
+        EXPECT_FALSE(Sight::Find("sign30/dot"));
+        for (const Calendar& other : kCalendars) {
+            pilot.Run(Open(other));
+            EXPECT_EQ(ButtonText(other), LocalizationFish::Get("_Confirm")) << other.window;
+            pilot.Run(Sign(other));
+        }
+        pilot.Run("tap toggle\nwait 1\ntap events\nwait 1.5");
+        for (const Ref<ActivityItem>& cell :
+             Sight::Find("ViewTiny_Activity")->GetComponentsInChildren<ActivityItem>()) {
+            const ActivityAction action = cell->Data().returnenum;
+            if (action == ActivityAction::SignJewel || action == ActivityAction::SignJewel7)
+                EXPECT_FALSE(cell->IsMarked()) << static_cast<int>(action);
+        }
+    }
+}
+
+// Today's light rings its card from behind, centred on it, so that it crosses neither the card nor its title.
+TEST(SignIn, TodaysLightRingsItsCardFromBehind) {
+    for (const Calendar& c : kCalendars) {
+        SCOPED_TRACE(c.window);
+        Pilot pilot(Live());
+        pilot.Run("home\nwait 2\ndismiss\n" + Open(c));
+        const Ref<Node> light = Sight::Find(std::string(c.window) + "/**/day0/light");
+        const Ref<Node> card = Sight::Find(std::string(c.window) + "/**/day0/card");
+        ASSERT_TRUE(light && card);
+        const Vec2 off = ScreenRect(*light)->Center() - ScreenRect(*card)->Center();
+        EXPECT_LT(std::abs(off.x) + std::abs(off.y), 1) << off.x << " " << off.y;
+        EXPECT_LT(light->SiblingIndex(), card->SiblingIndex()) << "drawn before the card";
+        pilot.Run(Sign(c) + Sign(c));
     }
 }
 

@@ -1,5 +1,6 @@
 // The fortune wheel, opened as the list of events opens it.
 
+#include <cmath>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,33 @@ TEST(Wheel, AFreeTurnADayTenTurnsFor180AndTheHistoryOfBoth) {
     pilot.Run("tap history/**/close\ntap second/**/close\nwait 1\nskip 86400\n" +
               std::string("rewards wheel\nwait 1.5"));
     EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+}
+
+// The counts turn round with their sectors but stand upright wherever the wheel stops, also on its lower
+// half.
+TEST(Wheel, TheCountsStandUprightWhereverTheWheelStops) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(kOpen);
+    const auto expectUpright = [](const char* when) {
+        const Ref<Node> roller = Sight::Find("Roller");
+        ASSERT_TRUE(roller);
+        int counts = 0;
+        for (const Ref<Node>& slot : roller->Children()) {
+            const Ref<Node> count = slot->Find("count");
+            if (!count) continue;
+            ++counts;
+            const float z =
+                std::fmod(count->EulerAngles().z - roller->Parent()->EulerAngles().z + 360, 360.f);
+            EXPECT_TRUE(z < 0.5f || z > 359.5f) << when << ": " << slot->Name() << " stands at " << z;
+        }
+        EXPECT_EQ(counts, 10);
+    };
+    expectUpright("before a spin");
+    pilot.Run("tap bt_roll_ten\nwait 2");
+    expectUpright("during the spin");
+    pilot.Run("wait 4");
+    EXPECT_NE(std::fmod(ViewTiny_FortuneWheel::Instance->RollerAngle(), 360.f), 0);
+    expectUpright("where it stopped");
 }
 
 TEST(Wheel, TooFewJewelsForTenOpenTheShortageOfferEvenWithAFreeTurn) {

@@ -217,7 +217,7 @@ void Career::BuyTheSmallPack() {
     TapAndSettle("topRight/recharge", 3);
     for (int item = 1; item <= 6; ++item) {
         const std::string card = fmt::format("ViewTiny_BuyJewel/**/Item{}", item);
-        if (Sight::TextOf(card + "/**/Price") != "¥6") continue;
+        if (Sight::TextOf(card + "/**/Price") != "6") continue;
         const Wealth before = Wealth::Now();
         TapAndSettle(card + "/bgBtn", 3);
         m_pilot.Run("pay approve", m_out);

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 
@@ -25,6 +29,25 @@ bool g_open = false;
 // Counts the playbacks that each channel has been given.
 std::array<unsigned, kChannelCount> g_tickets{};
 
+#if defined(__linux__)
+// On Linux the sound library's ALSA backend writes its own errors to the terminal, several lines for a
+// machine without a sound card. Opening the device says in one line of ours what went wrong, so ALSA is asked
+// to keep quiet, where it is loaded at all.
+extern "C" void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+void SilenceAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_LOCAL);
+    if (!alsa) return;
+    if (const auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(QuietAlsa);
+    // Kept loaded: the handler stays set for the run.
+}
+#else
+void SilenceAlsa() {}
+#endif
+
 int FindFreeChannel() {
     constexpr int kAnyGroup = -1;
     return Mix_GroupAvailable(kAnyGroup);
@@ -34,6 +57,7 @@ int FindFreeChannel() {
 
 bool Open() {
     if (g_open) return true;
+    SilenceAlsa();
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
         Log::Warning("no sound: {}", Mix_GetError());
         return false;

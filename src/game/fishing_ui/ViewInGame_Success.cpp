@@ -207,11 +207,29 @@ void ViewInGame_Success::_InfoLoad() {
     m_lblGold->SetText(Format("{0}", m_catch._iFishGold));
 }
 
+// The letter grows with the grade; an unknown grade leaves the last letter as it was.
 void ViewInGame_Success::_GradeInit() {
-    const std::string letter =
-        TUI_WorldSphere::sm_bChristmasActivities ? "CH" : FightReport::GradeSprite(m_catch._iFishGrade);
-    m_sprGradeS1->SetSprite(letter);
-    m_gradeFlash->SetSprite(letter);
+    struct Letter {
+        const char* sprite;
+        Vec2 size;
+    };
+    static constexpr Letter kChristmas{"CH", {248, 110}};
+    static constexpr std::array<Letter, 6> kByGrade{{{"D", {105, 50}},
+                                                     {"C", {128, 44}},
+                                                     {"B", {118, 56}},
+                                                     {"A", {142, 72}},
+                                                     {"S", {146, 80}},
+                                                     {"SS", {152, 80}}}};
+    constexpr Vec3 kPlace{-38, -3, 0};
+    const int grade = m_catch._iFishGrade;
+    const bool known = grade >= 1 && grade <= std::ssize(kByGrade);
+    if (!TUI_WorldSphere::sm_bChristmasActivities && !known) return;
+    const Letter& letter = TUI_WorldSphere::sm_bChristmasActivities ? kChristmas : kByGrade[grade - 1];
+    for (Sprite& sprite : {std::ref(*m_sprGradeS1), std::ref(*m_gradeFlash)}) {
+        sprite.SetSprite(letter.sprite);
+        sprite.SetSize(letter.size);
+        sprite.GetNode().SetLocalPosition(kPlace);
+    }
 }
 
 void ViewInGame_Success::_Play(bool isShow) {

@@ -61,6 +61,10 @@ void Msg(std::string strMsg, Color c, Ref<Node> parent, Action actJudge, int fon
     const Ref<FloatMsg> message = TakeFreeMessage();
     SetParent(message->GetNode(), parent ? parent : UISceneManager::IViewTiny());
     message->Init(std::move(strMsg), c, fontSize, std::move(actJudge));
+    // The messages still floating move up out of the new one's way.
+    for (const Ref<FloatMsg>& older : _listCacheMsg) {
+        if (older != message && older->GetNode().IsActive()) older->Lift(message->Height());
+    }
 }
 
 void SetTextWith(Ref<Label> lbl, std::string_view str, bool fromLocal, FormatArgs args) {

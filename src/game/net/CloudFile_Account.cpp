@@ -114,7 +114,7 @@ void CloudFile::OnBindAnswer(CFileState state) {
     const Ref<ViewTiny_Common> popup = ViewTiny_Common::InstantiateSimple("绑定成功");
     if (pays && popup) popup->ShowBindPhoneReward();
     if (pays) {
-        ViewTiny_BindPhone::GiveBindPhoneReward(ViewTiny_BindPhone::kBindReward);
+        ViewTiny_BindPhone::GiveBindPhoneReward(ViewTiny_BindPhone::kBindReward, popup);
         player.m_strBindRewardPhone = PhonePlugin::m_PhoneNumToServer;
     }
     UserInfo::SaveNow("BindPhone");  // raises the local version and uploads every part

@@ -170,6 +170,12 @@ Routine CloudCtrl::_Connect(std::shared_ptr<CloudTask1> task) {
         Log::Info("task.Url : {} {}", url, HeaderOf(task->Header, kCodeHeader));
         Log::Info("cloud task. start connnect , type : {0} , bytes len : {1}", name(), task->Body.size());
     }
+    if (url.empty()) {  // played without a server: the task fails as a lost connection would, unsaid
+        IsError = true;
+        task->ActFailure(ResultCode::Err);
+        if (_lastRequestTask == task) _lastRequestTask.reset();
+        co_return;
+    }
     IsConnect = true;
     const HttpRequest request = Http::Post(url, task->Body, task->Header);
     while (!request.IsDone() && !Time::HasReachedReal(end)) co_await NextFrame();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Enum.h"
@@ -57,6 +56,10 @@ void ChestDraw::Pending::Commit() const {
         GoUtil::LotteryTable(stat.itemId, kLottery, stat.count, stat.jewels);
 }
 
+int ChestDraw::Pending::TallyOf(const GachaItemData& row) const {
+    return row.m_iPCount + static_cast<int>(std::ranges::count(fromLuckList, &row));
+}
+
 bool ChestDraw::SetBoxes(int level) {
     _CurrKingBoxData = GameData::GetBoxData_King(level);
     _CurrCopperBoxData = GameData::GetBoxData_Copper(level);
@@ -86,12 +89,13 @@ void ChestDraw::GetNewGachaList() {
     isH = true;
 }
 
-std::vector<GachaItemData*> ChestDraw::TenDrawPool() {
+std::vector<GachaItemData*> ChestDraw::TenDrawPool(const Pending& pending) {
     const int kind = _CurrKingBoxData->m_iType;
     const SaveData_UserInfo& data = UserInfo::UserData();
     m_NewlistCurrBoxChest = _CurrKingBoxData->m_listItem;
     if (kind != GachaData::kCopper) {
-        const float points = kind == GachaData::kKing ? data.m_fPointCount1 : data.m_fPointCount2;
+        const float points = kind == GachaData::kKing ? data.m_fPointCount1 + pending.luckKing
+                                                      : data.m_fPointCount2 + pending.luckOther;
         if (points > _CurrKingBoxData->m_fPcount) GetNewGachaList();
     }
     return m_NewlistCurrBoxChest;
@@ -118,7 +122,7 @@ void ChestDraw::AddLuck(const GachaItemData& row, Pending& pending) const {
 GachaItemData* ChestDraw::IFeelLucky(bool iskey, bool bOnlyOne, Pending& pending) {
     if (!_CurrKingBoxData) return nullptr;
     isH = false;
-    std::vector<GachaItemData*> pool = bOnlyOne ? SingleDrawPool(iskey) : TenDrawPool();
+    std::vector<GachaItemData*> pool = bOnlyOne ? SingleDrawPool(iskey) : TenDrawPool(pending);
     // A pool that weighs nothing (an empty luck list among them) falls back to the ordinary king pool, and
     // a walk that reaches the very end of the weights starts again from the ten-draw pool.
     for (;;) {
@@ -133,7 +137,7 @@ GachaItemData* ChestDraw::IFeelLucky(bool iskey, bool bOnlyOne, Pending& pending
             return row;
         }
         isH = false;
-        pool = TenDrawPool();
+        pool = TenDrawPool(pending);
     }
 }
 
@@ -150,7 +154,8 @@ GachaItemData* ChestDraw::IFeelLucky_Cash() {
     return fourStars[Random::Range(0, static_cast<int>(fourStars.size()))];
 }
 
-void ChestDraw::FillPrize(const GachaItemData& row, FishingReqGacha& req, bool& bestFourGrade) const {
+void ChestDraw::FillPrize(const GachaItemData& row, const Pending& pending, FishingReqGacha& req,
+                          bool& bestFourGrade) const {
     req.m_strItemID = row.m_strItemID;
     const bool gear = IsRodOrReel(row.m_strItemID);
     if (gear) {
@@ -165,7 +170,7 @@ void ChestDraw::FillPrize(const GachaItemData& row, FishingReqGacha& req, bool& 
                                : Random::Range(row.m_iMinCount, row.m_iMaxCount);
         bestFourGrade = false;
     }
-    req.m_iPcount = row.m_iPCount;
+    req.m_iPcount = pending.TallyOf(row);
 }
 
 int ChestDraw::CouponValue() const {
@@ -196,23 +201,22 @@ std::optional<ChestDraw::Draw> ChestDraw::GetNewReq(bool iskey) {
     req.m_strGachaID = _CurrKingBoxData->m_strID;
     const GachaItemData* row = IFeelLucky(iskey, true, draw.pending);
     if (!row) return std::nullopt;
-    FillPrize(*row, req, draw.bestFourGrade);
+    FillPrize(*row, draw.pending, req, draw.bestFourGrade);
     draw.pending.lottery.push_back({req.m_strItemID, StatisticCount(req), req.m_iCashPrice});
     return draw;
 }
 
-std::optional<ChestDraw::Draw> ChestDraw::GetNewReq_ForKing10() {
+std::optional<FishingReqGacha> ChestDraw::GetNewReq_ForKing10(Pending& pending, bool& bestFourGrade) {
     if (!_CurrKingBoxData) return std::nullopt;
-    Draw draw;
-    FishingReqGacha& req = draw.req;
+    FishingReqGacha req;
     req.m_iCashPrice = Price10();
     req.m_strGachaID = _CurrKingBoxData->m_strID;
-    const GachaItemData* row = IFeelLucky(false, false, draw.pending);
+    const GachaItemData* row = IFeelLucky(false, false, pending);
     if (!row) return std::nullopt;
-    FillPrize(*row, req, draw.bestFourGrade);
-    draw.pending.lottery.push_back(
+    FillPrize(*row, pending, req, bestFourGrade);
+    pending.lottery.push_back(
         {req.m_strItemID, StatisticCount(req), _CurrKingBoxData->m_iJewelPriceTen / 10});
-    return draw;
+    return req;
 }
 
 std::optional<FishingReqGacha> ChestDraw::GetNewReq_SpecialAdd() {
@@ -233,15 +237,11 @@ std::optional<ChestDraw::TenDraw> ChestDraw::GetTenReqs() {
     TenDraw ten;
     bool anyBest = false;
     for (FishingReqGacha& slot : ten.reqs) {
-        std::optional<Draw> draw = GetNewReq_ForKing10();
-        if (!draw) return std::nullopt;
-        slot = std::move(draw->req);
-        anyBest = anyBest || draw->bestFourGrade;
-        Pending& into = ten.pending;
-        into.luckKing += draw->pending.luckKing;
-        into.luckOther += draw->pending.luckOther;
-        std::ranges::copy(draw->pending.fromLuckList, std::back_inserter(into.fromLuckList));
-        std::ranges::copy(draw->pending.lottery, std::back_inserter(into.lottery));
+        bool best = false;
+        std::optional<FishingReqGacha> req = GetNewReq_ForKing10(ten.pending, best);
+        if (!req) return std::nullopt;
+        slot = std::move(*req);
+        anyBest = anyBest || best;
     }
     if (!anyBest) {
         if (std::optional<FishingReqGacha> special = GetNewReq_SpecialAdd()) {

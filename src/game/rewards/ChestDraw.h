@@ -23,8 +23,9 @@ public:
     static constexpr float kDiscount = 0.8f;
 
     // What a draw changes beyond the trade itself: the luck points, the luck prizes' tallies and the lottery
-    // statistics. They are kept aside while the request is built and committed only once the trade has
-    // succeeded, so that a refused draw changes none of them.
+    // statistics. They are kept aside while the requests are built and committed only once the trade has
+    // succeeded, so that a refused draw changes none of them; but each pick already counts the points and
+    // tallies of the picks before it in the same draw, as if they had been added at once.
     struct Pending {
         struct Statistic {
             std::string itemId;
@@ -38,6 +39,8 @@ public:
         std::vector<Statistic> lottery;
 
         void Commit() const;
+        // How often `row` has come from the luck list, counting this draw's picks so far.
+        int TallyOf(const GachaItemData& row) const;
     };
 
     // A request with its pending changes.
@@ -58,8 +61,9 @@ public:
     bool SetBoxes(int level);
 
     // Picks one prize row: `bOnlyOne` from the pool of a single draw, which `iskey` widens by the copper
-    // rows, else from that of a ten draw. Null when neither the pool nor the ordinary king pool can give a
-    // row.
+    // rows, else from that of a ten draw, whose luck check counts the points in `pending` beside the stored
+    // ones. The pick's own changes join `pending`. Null when neither the pool nor the ordinary king pool can
+    // give a row.
     GachaItemData* IFeelLucky(bool iskey, bool bOnlyOne, Pending& pending);
     // Makes the luck list the current pool.
     void GetNewGachaList();
@@ -68,7 +72,8 @@ public:
 
     // Null when no prize could be picked; then nothing is to be charged.
     std::optional<Draw> GetNewReq(bool iskey);
-    std::optional<Draw> GetNewReq_ForKing10();
+    // One request of a ten draw; `pending` holds the ten draw's changes so far and takes this pick's.
+    std::optional<FishingReqGacha> GetNewReq_ForKing10(Pending& pending, bool& bestFourGrade);
     std::optional<FishingReqGacha> GetNewReq_SpecialAdd();
     // The ten requests, with the guarantee applied where one is due and possible.
     std::optional<TenDraw> GetTenReqs();
@@ -94,11 +99,12 @@ public:
 
 private:
     std::vector<GachaItemData*> SingleDrawPool(bool iskey) const;
-    std::vector<GachaItemData*> TenDrawPool();
+    std::vector<GachaItemData*> TenDrawPool(const Pending& pending);
     // Null when the walk ends without a row.
     static GachaItemData* Walk(const std::vector<GachaItemData*>& pool);
     void AddLuck(const GachaItemData& row, Pending& pending) const;
-    void FillPrize(const GachaItemData& row, FishingReqGacha& req, bool& bestFourGrade) const;
+    void FillPrize(const GachaItemData& row, const Pending& pending, FishingReqGacha& req,
+                   bool& bestFourGrade) const;
 
     std::vector<GachaItemData*> m_NewlistCurrBoxChest;
     bool isH = false;

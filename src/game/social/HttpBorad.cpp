@@ -57,8 +57,14 @@ TexturePtr ReadPicture(const std::string& name) {
 
 Routine HttpBorad::StartGetBorad(Action end) {
     bCanGetGiftState = false;
-    const HttpRequest request = PostJson(
-        URL::Board(), U::convert(HttpReqBorad{"announcements", ChannelIdText(), URL::HttpBODValue()}));
+    const std::string address = URL::Board();
+    if (address.empty()) {  // played without a server: there is no board, and nothing to say of it
+        CountAsMissing();
+        end();
+        co_return;
+    }
+    const HttpRequest request =
+        PostJson(address, U::convert(HttpReqBorad{"announcements", ChannelIdText(), URL::HttpBODValue()}));
 
     co_await AwaitWithin(request, kBoardLate);
     if (!request.IsDone()) {

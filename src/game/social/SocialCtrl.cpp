@@ -74,7 +74,8 @@ void SocialCtrl::OnReply(bool ok, const std::optional<std::string>& reply, const
 void SocialCtrl::JudgeCommonErrState(int state) {
     const auto found = kRefusals.find(state);
     const std::string message = found == kRefusals.end() ? "" : LocalizationFish::Get(found->second);
-    WexoUtil::Msg(ToText(state) + ":" + message, FloatingTexts::kRefused);
+    WexoUtil::Msg(ToText(state) + ":" + message, FloatingTexts::kRefused, nullptr, {},
+                  FloatingTexts::kFontSize);
 }
 
 Routine SocialCtrl::LoginWhenReady() {

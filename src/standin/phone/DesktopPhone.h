@@ -34,8 +34,11 @@ public:
     void OpenUrl(const std::string& url) override;
 
     void SetReachability(Reachability reachability) { m_reachability = reachability; }
-    // The server of this run, where the payment notices go that a run before could not send. Empty for none.
-    void SetServer(std::string address) { m_notices.SetServer(std::move(address)); }
+    // The server of this run, where the payment notices go that a run before could not send (empty for none),
+    // and the key with which the channel signs them for it.
+    void SetServer(std::string address, std::string noticeKey) {
+        m_notices.SetServer(std::move(address), std::move(noticeKey));
+    }
     const PayNotices& Notices() const { return m_notices; }
     const std::map<int, Notification>& Notifications() const { return m_notifications; }  // by id
 

@@ -1,6 +1,8 @@
 #include "standin/phone/PaySheet.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "standin/server/PayNotice.h"
 
 namespace nv::standin {
 namespace {
@@ -30,10 +33,66 @@ std::string PathOf(const std::string& url) {
     return path == std::string::npos ? "/" : url.substr(path);
 }
 
-Routine PostLater(JsonValue notice, std::string url, float delay, std::function<void(bool)> done) {
+// What a kept notice must be: its order, the path it goes to and the body that the channel signs.
+bool IsNotice(const JsonValue& entry) {
+    if (!entry.is_object() || !entry.contains("body") || !entry.at("body").is_object()) return false;
+    const auto text = [&](const char* key) { return entry.contains(key) && entry.at(key).is_string(); };
+    if (!text("order") || !text("path") || !entry.at("path").get<std::string>().starts_with('/'))
+        return false;
+    try {
+        const PayNotice notice = FromJsonText<PayNotice>(PrintJson(entry.at("body"))).value();
+        return notice.order == entry.at("order").get<std::string>();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+// The objects of a list, as far as they go: a file cut short loses only the one it cuts.
+std::vector<JsonValue> ObjectsOf(std::string_view text) {
+    std::vector<JsonValue> objects;
+    int depth = 0;
+    bool inText = false;
+    bool escaped = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '{' && depth++ == 0) {
+            start = i;
+        } else if (c == '}' && depth > 0 && --depth == 0) {
+            try {
+                objects.push_back(ParseJson(text.substr(start, i + 1 - start)));
+            } catch (const JsonRecordError&) {
+            }
+        }
+    }
+    return objects;
+}
+
+// The first of name.damaged1, name.damaged2, ... that is free.
+std::filesystem::path AsideOf(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += fmt::format(".damaged{}", n);
+        if (!Files::Exists(aside)) return aside;
+    }
+}
+
+Routine PostLater(JsonValue notice, std::string url, std::string key, float delay,
+                  std::function<void(bool)> done) {
     if (delay > 0) co_await RealSeconds(delay);
-    const HttpRequest request = Http::Post(url, PrintJson(notice.at("body")),
-                                           {{"Content-Type", "application/json"}}, kNoticeTimeLimit);
+    PayNotice body = FromJsonText<PayNotice>(PrintJson(notice.at("body"))).value();
+    body.sign = body.Signature(key);
+    const HttpRequest request =
+        Http::Post(url, PrintJson(ToJson(body)), {{"Content-Type", "application/json"}}, kNoticeTimeLimit);
     co_await request;
     bool taken = false;
     if (!request.Failed()) {
@@ -49,7 +108,11 @@ Routine PostLater(JsonValue notice, std::string url, float delay, std::function<
     done(taken);
 }
 
-// Answers once, whichever button, and then goes.
+// How long the sheet tells how a payment ended before it goes, as a store's sheet does.
+constexpr float kOutcomeSeconds = 1.2f;
+
+// Answers once, whichever button, and then goes: at once after a plain approval, whose goods the game then
+// shows; otherwise after saying, for a moment, what became of the payment.
 class SheetControl : public Component {
 public:
     std::function<void(int)> onAnswer;
@@ -57,12 +120,20 @@ public:
     // While the notice of an approval is on its way, the sheet waits for it.
     bool waiting = false;
 
-    void Answer(int state) {
+    // `outcome` is the key of the text that the sheet shows before it goes; empty, it goes at once.
+    void Answer(int state, std::string outcome = {}) {
         if (m_answered) return;
         m_answered = true;
         Input::HoldBack(false);
         onAnswer(state);
-        GetNode().Destroy();
+        if (outcome.empty()) return GetNode().Destroy();
+        Node& card = *GetNode().Find("sheet/slide/card");
+        for (const char* part : {"approve", "late", "fail", "decline", "offline"})
+            card.Find(part)->SetActive(false);
+        Node& told = *card.Find("outcome");
+        told.SetActive(true);
+        told.Find<Label>("text")->SetKey(std::move(outcome));
+        m_goesIn = kOutcomeSeconds;
     }
 
 private:
@@ -71,11 +142,30 @@ private:
         if (!m_answered) Input::HoldBack(false);
     }
     void OnUpdate() override {
-        if (Input::WasBackPressedWhileHeld() && !waiting) Answer(kDeclined);
+        if (m_goesIn > 0) {
+            m_goesIn -= Time::RealDelta();
+            if (m_goesIn <= 0) GetNode().Destroy();
+            return;
+        }
+        if (Input::WasBackPressedWhileHeld() && !waiting && !m_answered)
+            Answer(kDeclined, "_PaySheet_Declined");
     }
 
     bool m_answered = false;
+    float m_goesIn = 0;
 };
+
+// The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none.
+void ShowProduct(Node& page, const std::string& product) {
+    Label& shown = *page.Find<Label>("sheet/slide/card/details/product");
+    const Ref<Node> catalogue = page.Find("catalogue");
+    const Ref<Node> entry = catalogue ? catalogue->Find(product) : nullptr;
+    if (const Ref<Label> name = entry ? entry->GetComponent<Label>() : nullptr) {
+        shown.SetKey(name->Key());
+    } else {
+        shown.SetText(product);
+    }
+}
 
 NV_COMPONENT(SheetControl);
 
@@ -97,8 +187,9 @@ std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
                       .product = elements[8]};
 }
 
-void PayNotices::SetServer(std::string address) {
+void PayNotices::SetServer(std::string address, std::string noticeKey) {
     m_server = std::move(address);
+    m_noticeKey = std::move(noticeKey);
     if (m_server.empty()) return;
     for (const JsonValue& notice : All()) Post(notice, 0, {});
 }
@@ -110,13 +201,29 @@ int PayNotices::Kept() const {
 JsonValue PayNotices::All() const {
     const std::optional<std::string> text = Files::Read(m_file);
     if (!text) return JsonValue::array();
+    JsonValue all;
     try {
-        JsonValue all = ParseJson(*text);
-        if (all.is_array()) return all;
+        all = ParseJson(*text);
     } catch (const JsonRecordError&) {
     }
-    Log::Warning("phone: the kept payment notices cannot be read");
-    return JsonValue::array();
+    if (all.is_array() && std::ranges::all_of(all, IsNotice)) return all;
+
+    JsonValue kept = JsonValue::array();
+    for (JsonValue& entry :
+         all.is_array() ? std::vector<JsonValue>(all.begin(), all.end()) : ObjectsOf(*text)) {
+        if (IsNotice(entry)) kept.push_back(std::move(entry));
+    }
+    const std::filesystem::path aside = AsideOf(m_file);
+    std::error_code failed;
+    std::filesystem::rename(m_file, aside, failed);
+    if (failed || !Files::WriteAtomic(m_file, PrintJson(kept))) {
+        Log::Warning("phone: {} is damaged, and cannot be set aside: {}", m_file.string(), failed.message());
+    } else {
+        Log::Warning(
+            "phone: {} is damaged; it is kept as {}, and the {} payment notices in it that read go on",
+            m_file.string(), aside.filename().string(), kept.size());
+    }
+    return kept;
 }
 
 void PayNotices::Keep(const JsonValue& notice) const {
@@ -160,7 +267,7 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(bool)> s
         if (sent) sent(taken);
     };
     if (url.empty()) return done(false);
-    StartFreeRoutine(PostLater(std::move(notice), url, delay, std::move(done)));
+    StartFreeRoutine(PostLater(std::move(notice), url, m_noticeKey, delay, std::move(done)));
 }
 
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,
@@ -170,7 +277,7 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     page->Find<Label>("sheet/slide/card/app")->SetText(request.appName);
     page->Find<Label>("sheet/slide/card/amount")
         ->SetText(fmt::format("¥{}.{:02}", request.fen / 100, request.fen % 100));
-    page->Find<Label>("sheet/slide/card/details/product")->SetText(request.product);
+    ShowProduct(*page, request.product);
     page->Find<Label>("sheet/slide/card/details/order")->SetText(request.order);
     const bool reachable = !request.notifyUrl.empty();
     page->Find("sheet/slide/card/offline")->SetActive(!reachable);
@@ -197,13 +304,13 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     });
     on("late", [control, kept, request] {
         kept->Send(request, true, g_lateNoticeSeconds);
-        control->Answer(kPaid);
+        control->Answer(kPaid, "_PaySheet_PaidNoticeLater");
     });
     on("fail", [control, kept, request] {
         if (!request.notifyUrl.empty()) kept->Send(request, false);
-        control->Answer(kFailed);
+        control->Answer(kFailed, "_PaySheet_Failed");
     });
-    on("decline", [control] { control->Answer(kDeclined); });
+    on("decline", [control] { control->Answer(kDeclined, "_PaySheet_Declined"); });
 }
 
 }  // namespace nv::standin

@@ -24,13 +24,15 @@ struct PayRequest {
 
 // The channel's notices of payments, which the phone owes the server once money was taken. Each is kept in
 // the phone's folder before it is sent, and until the server has taken it, so that neither a failed send nor
-// a kill loses it. Those still kept go again at the next start.
+// a kill loses it. Those still kept go again at the next start. A damaged file is set aside as
+// pay-notices.json.damaged1 (2, ...), and every notice in it that still reads is kept.
 class PayNotices {
 public:
     explicit PayNotices(std::filesystem::path folder) : m_file(std::move(folder) / "pay-notices.json") {}
 
-    // The server that kept notices go to: the embedded one listens at another port at each start.
-    void SetServer(std::string address);
+    // The server that kept notices go to (the embedded one listens at another port at each start), and the
+    // channel's key with which each notice is signed as it goes.
+    void SetServer(std::string address, std::string noticeKey);
     // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns whether the
     // server took it.
     void Send(const PayRequest& request, bool paid, float delay = 0, std::function<void(bool)> sent = {});
@@ -44,6 +46,7 @@ private:
 
     std::filesystem::path m_file;
     std::string m_server;
+    std::string m_noticeKey;
 };
 
 // Opens the sheet over the game. `answer` gets the channel's state (0 paid, -1 declined, 1 failed) and the

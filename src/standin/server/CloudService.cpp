@@ -117,9 +117,10 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
     const Request upload = Read(Gunzip(gzippedBody, kMaxUnpackedBytes));
     Require(upload.Dic.contains("main"), "an upload has the main part");
     for (const auto& [name, text] : upload.Dic) {
-        Require(std::ranges::count(kPartNames, name) > 0 && text.starts_with('{'),
+        Require(std::ranges::count(kPartNames, name) > 0 && ParseJson(text).is_object(),
                 "Dic holds what is no save part");
     }
+    if (!IsRegistered(upload.UID)) return Answer(State::UnknownAccount);
 
     if (const Copy copy = CopyOf(upload.UID); copy.IsBound()) {
         if (upload.IMEI != copy.IMEI) return Answer(State::AnotherDevice);
@@ -130,11 +131,12 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
     return Answer(State::Ok);
 }
 
-// Parts that the upload leaves out stay as they are. An id from another server is adopted, so that the
-// player can go on and nobody else is given it.
+bool CloudService::IsRegistered(int uid) {
+    return !m_database.Run("SELECT uid FROM players WHERE uid = ?", uid).empty();
+}
+
+// Parts that the upload leaves out stay as they are.
 void CloudService::Store(const Request& upload) {
-    m_database.Run("INSERT OR IGNORE INTO players VALUES (?, ?, ?)", upload.UID, upload.IMEI,
-                   DateTime::Now().ToString());
     m_database.Run("REPLACE INTO saves VALUES (?, ?, ?, ?, ?, ?)", upload.UID, upload.Ver, upload.Exp,
                    upload.Lv, upload.Gold, upload.Jewel);
     for (const auto& [name, text] : upload.Dic) {
@@ -146,6 +148,7 @@ JsonValue CloudService::Bind(std::string_view body) {
     const Request request = Read(body);
     Require(!request.Acct.empty() && !request.IMEI.empty(), "Acct or IMEI is missing");
     if (request.Apk < m_oldestApk) return Answer(State::OldVersion);
+    if (!IsRegistered(request.UID)) return Answer(State::UnknownAccount);
     // The same player binding the same number again is told yes again: a binding whose answer was lost
     // after the server stored it can still complete.
     if (const std::optional<int> owner = OwnerOf(request.Acct); owner && *owner != request.UID) {

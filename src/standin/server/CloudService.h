@@ -30,6 +30,7 @@ private:
     Copy CopyOf(int uid);
     std::optional<int> OwnerOf(const std::string& phone);
     void Store(const Request& upload);
+    bool IsRegistered(int uid);
 
     Database& m_database;
     int m_oldestApk;

@@ -25,6 +25,7 @@ constexpr int kTiers = 3;
 constexpr int kPageRows = 20;
 constexpr int kNeighbours = 10;
 constexpr int kDaysKept = 2;
+constexpr int kMostCount = 100000;  // minutes, seconds or rivals
 constexpr int kFirstRivalUid = 900001;
 constexpr const char* kClock = "yyyy-MM-dd HH:mm:ss";
 constexpr std::array kRegions{"HuaDong", "HuaNan", "HuaZhong", "HuaBei", "XiBu", "DongBei"};
@@ -153,8 +154,10 @@ struct Standing {
 class CompetitionService : public Service {
 public:
     explicit CompetitionService(ServiceContext& context) : m_database(context.database) {
-        const JsonValue& section = context.config.Section("competition");
-        if (!section.is_null()) FromJson(section, m_settings);
+        const ConfigSection settings = context.config.SettingsOf("competition");
+        m_settings = settings.Read<Settings>();
+        for (const char* key : {"windowMinutes", "graceSeconds", "rewardDelayMinutes", "rivals"})
+            settings.Int(key, 0, 0, kMostCount);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS competition_entries (day TEXT, game TEXT, uid INTEGER, start TEXT,"
             " finish TEXT, name TEXT, head TEXT, PRIMARY KEY (day, game, uid))");

@@ -35,10 +35,15 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.c_str(), &connection);
     m_connection.reset(connection);
-    Check(opened);
+    // The library names no file in its words when it cannot open one.
+    if (opened != SQLITE_OK) throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
-    Run("PRAGMA journal_mode = WAL");
-    Run("PRAGMA synchronous = NORMAL");
+    try {
+        Run("PRAGMA journal_mode = WAL");
+        Run("PRAGMA synchronous = NORMAL");
+    } catch (const DatabaseError&) {
+        throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
+    }
 }
 
 std::vector<JsonValue> Database::RunWith(const char* sql, std::initializer_list<JsonValue> values) {

@@ -32,7 +32,9 @@ int ReadCount(const JsonValue& rule, const char* key) {
 
 // The period that holds `now`, of those that the rule repeats; none between two of them.
 std::optional<Period> PeriodAt(const JsonValue& rule, DateTime now) {
-    const std::string every = rule.value("every", "");
+    const auto found = rule.find("every");
+    if (found != rule.end() && !found->is_string()) Refuse("every is week or month");
+    const std::string every = found == rule.end() ? "" : found->get<std::string>();
     const DateTime today = now.Date();
     if (every == "week" || every == "month") {
         const int from = ReadCount(rule, "from");
@@ -49,6 +51,7 @@ std::optional<Period> PeriodAt(const JsonValue& rule, DateTime now) {
         return std::nullopt;
     }
     if (!every.empty()) Refuse("every is week or month");
+    if (!rule.contains("from") || !rule.contains("to")) Refuse("a rule has every, or from and to");
     const Period period{ReadDate(rule.at("from")), ReadDate(rule.at("to"))};
     if (now >= period.start && now < period.end) return period;
     return std::nullopt;

@@ -35,8 +35,15 @@ FeedService::FeedService(Database& database, const ServerConfig& config)
     m_database.Run(
         "CREATE TABLE IF NOT EXISTS notices (id INTEGER PRIMARY KEY, posted INTEGER, uid INTEGER,"
         " n TEXT, nType INTEGER, nAction INTEGER, nValue INTEGER)");
-    RunningEvents(m_config.Section("timedEvents"),
-                  DateTime::Now());  // a rule that cannot be read stops the start
+    // A rule that cannot be read stops the start.
+    try {
+        RunningEvents(m_config.Section("timedEvents"), DateTime::Now());
+    } catch (const std::exception& error) {
+        throw ConfigError(m_config.file.string() + ": " + error.what());
+    }
+    const JsonValue& announcements = m_config.board.value("announcements", JsonValue::array());
+    if (!announcements.is_array() && !announcements.is_null())
+        throw ConfigError(m_config.file.string() + ": board.announcements must be a list");
 }
 
 JsonValue FeedService::Activities(std::string_view body) const {

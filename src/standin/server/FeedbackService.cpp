@@ -11,6 +11,7 @@
 
 namespace nv::standin {
 namespace {
+constexpr int kMostCharacters = 100000;
 
 struct Feedback {
     int UID = 0;
@@ -22,11 +23,9 @@ struct Feedback {
 class FeedbackService : public Service {
 public:
     explicit FeedbackService(ServiceContext& context) : m_database(context.database) {
-        const JsonValue& section = context.config.Section("feedback");
-        if (section.is_object()) {
-            m_longest = section.value("longest", m_longest);
-            m_longestContact = section.value("longestContact", m_longestContact);
-        }
+        const ConfigSection settings = context.config.SettingsOf("feedback");
+        m_longest = settings.Int("longest", m_longest, 1, kMostCharacters);
+        m_longestContact = settings.Int("longestContact", m_longestContact, 1, kMostCharacters);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY, uid INTEGER, text TEXT, contact "
             "TEXT, "

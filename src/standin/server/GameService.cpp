@@ -59,9 +59,9 @@ std::string GameService::Answer(std::string_view body) {
 
 // A device that registers again has lost its data, and is a new player.
 std::string GameService::Register(std::string_view payload) {
-    const auto rows =
-        m_database.Run("INSERT INTO players SELECT ifnull(max(uid), ?) + 1, ?, ? FROM players RETURNING uid",
-                       kLastUnusedUid, ReadRequest<Registration>(payload).IMEI, DateTime::Now().ToString());
+    const auto rows = m_database.Run(
+        "INSERT INTO players SELECT max(ifnull(max(uid), ?), ?) + 1, ?, ? FROM players RETURNING uid",
+        kLastUnusedUid, kLastUnusedUid, ReadRequest<Registration>(payload).IMEI, DateTime::Now().ToString());
     return rows.at(0).at("uid").dump();
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
@@ -19,6 +20,8 @@
 
 namespace nv::standin {
 namespace {
+
+constexpr size_t kLongestId = 10;
 
 // The states of a reply, as the game reads them.
 enum State { Given = 1, NotYet, Over, Used, NoSuchCode, Fault };
@@ -75,9 +78,15 @@ std::optional<DateTime> Day(const std::string& text) {
 class GiftCodeService : public Service {
 public:
     explicit GiftCodeService(ServiceContext& context) : m_database(context.database) {
-        const JsonValue& section = context.config.Section("giftCodes");
-        if (section.is_object()) FromJson(section, m_section);
-        for (CodeSetting& setting : m_section.codes) setting.code = Upper(setting.code);
+        const ConfigSection settings = context.config.SettingsOf("giftCodes");
+        m_section = settings.Read<Section>();
+        for (CodeSetting& setting : m_section.codes) {
+            setting.code = Upper(setting.code);
+            for (const std::string* day : {&setting.from, &setting.until}) {
+                if (!day->empty() && !Day(*day))
+                    settings.Refuse("codes", "a list of codes whose from and until are days, not " + *day);
+            }
+        }
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"
             " PRIMARY KEY (code, userId))");
@@ -100,15 +109,31 @@ private:
         Require(request.code == "PEC0001", "code is not PEC0001");
         Require(!request.cdkCode.empty(), "cdkCode is empty");
         Reply reply{.cdkCode = request.cdkCode};
-        reply.state = Judge(Upper(request.cdkCode), request.userId, request.requestKey, reply);
+        const std::optional<std::string> player = Player(request.userId);
+        if (!player) {
+            Log::Warning("server: /cdk: {} is no registered player's id", request.userId);
+            reply.state = Fault;
+            return reply;
+        }
+        reply.state = Judge(Upper(request.cdkCode), *player, request.requestKey, reply);
         return reply;
+    }
+
+    // The id as the number of a registered player, in its one spelling; nothing for any other.
+    std::optional<std::string> Player(const std::string& userId) {
+        const bool digits = !userId.empty() && userId.size() <= kLongestId &&
+                            userId.find_first_not_of("0123456789") == std::string::npos;
+        const std::optional<int> uid = digits ? ParseInt(userId) : std::nullopt;
+        if (!uid || *uid <= 0 || m_database.Run("SELECT uid FROM players WHERE uid = ?", *uid).empty())
+            return std::nullopt;
+        return std::to_string(*uid);
     }
 
     // A retry keeps the answer of the use it repeats, though the code's days have passed since.
     int Judge(const std::string& code, const std::string& userId, const std::string& key, Reply& reply) {
         const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
         if (setting == m_section.codes.end()) return NoSuchCode;
-        if (!key.empty() && !userId.empty()) {
+        if (!key.empty()) {
             const std::vector<JsonValue> use = m_database.Run(
                 "SELECT items FROM giftCodeUses WHERE code = ? AND userId = ? AND requestKey = ?", code,
                 userId, key);
@@ -124,7 +149,7 @@ private:
             setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
         const std::optional<DateTime> until =
             setting->until.empty() ? DateTime(9999, 12, 31, 0, 0, 0) : Day(setting->until);
-        if (!from || !until || userId.empty()) return Fault;
+        if (!from || !until) return Fault;
         const DateTime today = DateTime::Now().Date();
         if (today < *from) return NotYet;
         if (today > *until) return Over;

@@ -1,12 +1,12 @@
 // The order gateway, and the channel's payment notices. An order id is issued to one player before the
 // purchase; the channel's notice says that it was paid (or failed); the game asks, delivers, and confirms.
 
-#include <random>
-
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
 #include "standin/server/Database.h"
+#include "standin/server/PayNotice.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -26,6 +26,7 @@ constexpr int kAdd = 1;
 constexpr int kVerified = 0;
 constexpr int kRejected = -1;
 constexpr int kMostIds = 6;
+constexpr int kSecretDigits = 16;  // hexadecimal: 64 bits of the system's randomness in every order id
 
 struct RequestM {
     std::string Code;
@@ -34,14 +35,13 @@ struct RequestM {
     JSON_FIELDS(Code, MainArg, SubArg)
 };
 
-// Our own form of a channel's notice.
-struct Notice {
-    std::string order;
-    std::string product;
-    int fen = 0;
-    int64_t player = 0;
-    bool paid = false;
-    JSON_FIELDS(order, product, fen, player, paid)
+// The record that IosVerifyReq holds.
+struct IosVerify {
+    std::string UserID;
+    int Index = -1;
+    std::string ProductID;
+    std::string Encode;
+    JSON_FIELDS(UserID, Index, ProductID, Encode)
 };
 
 // Refused: the operation asked for what this player may not have.
@@ -84,8 +84,12 @@ class PaymentService : public Service {
 public:
     explicit PaymentService(ServiceContext& context)
         : m_database(context.database),
-          m_prefix(PrefixOf(context.config.Section("payment"))),
-          m_bundle(BundleOf(context.config.Section("payment"))) {
+          m_prefix(PrefixOf(context.config.SettingsOf("payment"))),
+          m_bundle(context.config.SettingsOf("payment").Text("appleBundle", "com.nuvi.fishing")),
+          m_noticeKey(context.config.noticeKey) {
+        if (m_noticeKey.empty())
+            Log::Warning(
+                "server: without payment.noticeKey no payment notice can be checked, and each is refused");
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product "
             "TEXT)");
@@ -104,19 +108,14 @@ public:
     }
 
 private:
-    static std::string PrefixOf(const JsonValue& section) {
-        std::string prefix = "NV";
-        if (section.is_object() && section.contains("orderPrefix")) prefix = section.at("orderPrefix");
-        if (prefix.empty() || prefix.find('*') != std::string::npos || ToLower(prefix).starts_with("test"))
-            throw std::runtime_error(
-                "payment.orderPrefix must be a text without \"*\" that does not begin with \"test\"");
-        return prefix;
-    }
-
-    static std::string BundleOf(const JsonValue& section) {
-        return section.is_object() && section.contains("appleBundle")
-                   ? section.at("appleBundle").get<std::string>()
-                   : "com.nuvi.fishing";
+    static std::string PrefixOf(const ConfigSection& section) {
+        return section.Text(
+            "orderPrefix", "NV",
+            [](const std::string& prefix) {
+                return !prefix.empty() && prefix.find('*') == std::string::npos &&
+                       !ToLower(prefix).starts_with("test");
+            },
+            "a text without \"*\" that does not begin with \"test\"");
     }
 
     JsonValue Gateway(std::string_view body) {
@@ -162,7 +161,8 @@ private:
                 m_database.Run("INSERT INTO orders (player, channel, status) VALUES (?, ?, ?) RETURNING seq",
                                player, channel, static_cast<int>(kOpen));
             const int64_t seq = row.front().at("seq");
-            const std::string id = fmt::format("{}{:010}{:04x}", m_prefix, seq, m_random() & 0xffff);
+            const std::string id = fmt::format("{}{:010}{}", m_prefix, seq,
+                                               Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
             m_database.Run("UPDATE orders SET id = ? WHERE seq = ?", id, seq);
             ids.push_back(id);
         }
@@ -206,19 +206,18 @@ private:
     // product_id, transaction_id}. A transaction is the player's who first showed it; showing it again is
     // answered alike, so that a purchase whose delivery was cut short is delivered after all.
     JsonValue CheckReceipt(const std::string& text) {
-        const JsonValue req = ParseJson(text);
-        Require(req.is_object(), "IosVerifyReq is no object");
-        const int player = ParseInt(req.value("UserID", "")).value_or(0);
+        const IosVerify req = ReadRequest<IosVerify>(text);
+        const int player = ParseInt(req.UserID).value_or(0);
         Refuse(IsRegistered(player), "no such player");
-        const int type = req.value("Index", -1);
-        const std::string product = req.value("ProductID", "");
+        const int type = req.Index;
+        const std::string& product = req.ProductID;
         const auto answer = [&](int status, const std::string& transaction) {
             return JsonValue{
                 {"Status", status}, {"Type", type}, {"OrderID", transaction}, {"ProductID", product}};
         };
         JsonValue receipt;
         try {
-            receipt = ParseJson(Base64Decode(req.value("Encode", "")).value_or(""));
+            receipt = ParseJson(Base64Decode(req.Encode).value_or(""));
         } catch (const JsonRecordError&) {
         }
         const auto field = [&](const char* key) {
@@ -239,37 +238,44 @@ private:
         return answer(kVerified, transaction);
     }
 
-    // A notice for an order that is no longer open is refused, unless it is the same notice again.
+    // The first notice of an order records what the channel charged. A notice that the channel did not sign,
+    // or that names another product or price than the order's, is refused; so is any notice for an order that
+    // is paid, save the same notice again. A failed order can still be paid: the channel may yet take the
+    // money, and then the order is delivered as any other.
     JsonValue Notify(std::string_view body) {
-        const Notice notice = ReadRequest<Notice>(body);
-        const auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
-        const auto answer = [](bool ok, const char* reason) {
-            if (!ok) Log::Warning("server: /notify/fsk: {}", reason);
+        const PayNotice notice = ReadRequest<PayNotice>(body);
+        const auto answer = [&](bool ok, std::string_view reason) {
+            if (!ok) Log::Warning("server: /notify/fsk {}: {}", notice.order, reason);
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
+        if (!notice.IsSignedWith(m_noticeKey)) return answer(false, "the channel did not sign it");
+        const auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) return answer(false, "no such order");
         const JsonValue& order = rows.front();
         if (order.at("player") != notice.player)
             return answer(false, "the order was issued to another player");
-        const int status = notice.paid ? kPaid : kFailed;
-        if (order.at("status") != static_cast<int>(kOpen)) {
-            const bool repeated = order.at("status") == status && order.at("product") == notice.product &&
-                                  order.at("fen") == notice.fen;
-            return answer(repeated, "the order is closed");
-        }
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
-        m_database.Run(
-            "UPDATE orders SET status = ?, product = ?, fen = ?, paid = (SELECT ifnull(max(paid), 0) + 1 "
-            "FROM orders)"
-            " WHERE id = ?",
-            status, notice.product, notice.fen, notice.order);
+        const int status = order.at("status");
+        if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
+            return answer(false, "another product or price than the order's");
+        if (status == kPaid) return answer(notice.paid, "the order is paid");
+        if (status == kFailed && !notice.paid) return answer(true, "");
+        if (notice.paid) {
+            m_database.Run(
+                "UPDATE orders SET status = ?, product = ?, fen = ?, paid = (SELECT ifnull(max(paid), 0) + 1 "
+                "FROM orders) WHERE id = ?",
+                static_cast<int>(kPaid), notice.product, notice.fen, notice.order);
+        } else {
+            m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
+                           static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
+        }
         return answer(true, "");
     }
 
     Database& m_database;
     const std::string m_prefix;
     const std::string m_bundle;
-    std::mt19937 m_random{std::random_device()()};
+    const std::string m_noticeKey;
 };
 
 const ServiceRegistration kRegistration{

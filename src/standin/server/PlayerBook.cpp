@@ -38,7 +38,7 @@ SeededPlayer::Role RoleOf(const std::string& role, const std::string& file) {
     if (role == "asker") return SeededPlayer::Role::Asker;
     if (role == "offered") return SeededPlayer::Role::Offered;
     if (role == "byId") return SeededPlayer::Role::ById;
-    throw std::runtime_error(file + ": no role \"" + role + "\"");
+    throw ConfigError(file + ": no role \"" + role + "\"");
 }
 
 }  // namespace
@@ -52,22 +52,21 @@ PlayerBook::PlayerBook(Database& database, const ServerConfig& config) : m_datab
 }
 
 void PlayerBook::LoadSeeds(const ServerConfig& config) {
-    const JsonValue& section = config.Section("social");
-    if (!section.is_object() || !section.contains("players")) return;
-    const std::string name = section.at("players").get<std::string>();
+    const std::string name = config.SettingsOf("social").Text("players", "");
+    if (name.empty()) return;
     const std::filesystem::path file = config.folder / name;
     const std::optional<std::string> text = Files::Read(file);
-    if (!text) throw std::runtime_error("cannot read " + file.string());
+    if (!text) throw ConfigError(config.file.string() + ": social.players: cannot read " + file.string());
     SeedFile seeds;
     try {
         FromJson(JsonValue::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true),
                  seeds);
     } catch (const std::exception& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
+        throw ConfigError(file.string() + ": " + error.what());
     }
     for (const SeedRecord& seed : seeds.players) {
         if (seed.uid < 1 || seed.uid > kLastSeededUid)
-            throw std::runtime_error(file.string() + ": the id of " + seed.name + " is not from 1 to 100000");
+            throw ConfigError(file.string() + ": the id of " + seed.name + " is not from 1 to 100000");
         SeededPlayer& player = m_seeds.emplace_back();
         player.card = {seed.uid, seed.name, seed.avatar, seed.level, seed.book};
         player.role = RoleOf(seed.role, file.string());

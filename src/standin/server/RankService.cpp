@@ -18,6 +18,7 @@ namespace {
 constexpr double kUnitsPerKg = 10000;  // weights are kept in whole tenths of a gram
 constexpr double kHeaviest = 10000;    // kg; anything heavier is no catch
 constexpr int kLongestFishId = 32;
+constexpr int kMostPlaces = 100;  // of the top, and around the player's own
 
 struct Entry {
     PlayerCard PlayerInfo;
@@ -51,11 +52,9 @@ class RankService : public Service {
 public:
     explicit RankService(ServiceContext& context)
         : m_database(context.database), m_players(context.database, context.config) {
-        const JsonValue& section = context.config.Section("rank");
-        if (section.is_object()) {
-            m_top = section.value("top", m_top);
-            m_near = section.value("near", m_near);
-        }
+        const ConfigSection settings = context.config.SettingsOf("rank");
+        m_top = settings.Int("top", m_top, 1, kMostPlaces);
+        m_near = settings.Int("near", m_near, 0, kMostPlaces);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS bests (uid INTEGER, fish TEXT, weight INTEGER, date TEXT, "
             "PRIMARY KEY (uid, fish))");

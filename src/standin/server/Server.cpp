@@ -1,10 +1,19 @@
 #include "standin/server/Server.h"
 
+#include <atomic>
+#include <condition_variable>
+#include <map>
 #include <optional>
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Compression.h"
 #include "standin/server/Request.h"
 
@@ -18,7 +27,9 @@ constexpr const char* kZip = "application/zip";
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kServerFault = 500;
-constexpr int kThreads = 4;
+constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
+constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
+constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 
 // Counted as it comes, since a chunked or encoded body does not say how long it will be.
 std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
@@ -43,6 +54,80 @@ void ReuseAddressOnly(socket_t socket) {
 
 }  // namespace
 
+// Cuts off a connection that has not been answered within the time limit: the library's own limits are for
+// each read and write, and a peer that sends a byte now and then would hold its worker for ever. The library
+// hands out no accepted socket, so the watch finds them among the process's own: those whose local port is
+// the server's, each known by its inode so that a number used again is a new connection.
+class Server::TimedHttp : public httplib::Server {
+public:
+    TimedHttp(std::chrono::milliseconds limit, int port)
+        : m_limit(limit), m_port(port), m_watch([this] { Watch(); }) {}
+    ~TimedHttp() override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_watch.join();
+    }
+
+    void SetPort(int port) { m_port = port; }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    // The inode of an accepted connection of this server's port, or 0.
+    ino_t ConnectionAt(int fd) const {
+        sockaddr_storage local{};
+        sockaddr_storage peer{};
+        socklen_t length = sizeof local;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) return 0;
+        int port = -1;
+        if (local.ss_family == AF_INET) port = ntohs(reinterpret_cast<const sockaddr_in&>(local).sin_port);
+        if (local.ss_family == AF_INET6) port = ntohs(reinterpret_cast<const sockaddr_in6&>(local).sin6_port);
+        length = sizeof peer;
+        if (port != m_port || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return 0;
+        struct stat status{};
+        return fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode) ? status.st_ino : 0;
+    }
+
+    void Look() {
+        const Clock::time_point now = Clock::now();
+        std::map<ino_t, Clock::time_point> seen;
+        std::error_code failed;
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failed)) {
+            const int fd = ToInt(entry.path().filename().string());
+            const ino_t inode = ConnectionAt(fd);
+            if (inode == 0) continue;
+            const auto known = m_since.find(inode);
+            const Clock::time_point since = known == m_since.end() ? now : known->second;
+            seen.emplace(inode, since);
+            if (now - since > m_limit && ConnectionAt(fd) == inode) {
+                Log::Warning("server: a peer too slow to send its request and take its answer is cut off");
+                shutdown(fd, SHUT_RDWR);
+                seen[inode] = Clock::time_point::max() - m_limit;  // once
+            }
+        }
+        m_since = std::move(seen);
+    }
+
+    void Watch() {
+        std::unique_lock lock(m_mutex);
+        while (!m_stopping) {
+            m_changed.wait_for(lock, kWatchInterval);
+            if (m_port > 0) Look();
+        }
+    }
+
+    const std::chrono::milliseconds m_limit;
+    std::atomic<int> m_port;
+    std::map<ino_t, Clock::time_point> m_since;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_stopping = false;
+    std::thread m_watch;
+};
+
 class Server::ServerRoutes : public Routes {
 public:
     explicit ServerRoutes(Server& server) : m_server(server) {}
@@ -55,8 +140,16 @@ private:
 };
 
 Server::Server(const ServerOptions& options)
-    : m_config(ServerConfig::Load(options.config)), m_database(options.database) {
-    ServiceContext context{m_database, m_config};
+    : m_config(ServerConfig::Load(options.config)),
+      m_database(options.database),
+      m_timeLimit(options.timeLimit) {
+    ServiceContext context{m_database, m_config, [this](const std::function<void()>& work) {
+                               const std::scoped_lock lock(m_oneAtATime);
+                               m_database.Transaction([&] {
+                                   work();
+                                   return true;
+                               });
+                           }};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
@@ -74,8 +167,10 @@ void Server::SetReachable(bool reachable) {
 }
 
 void Server::Open(const std::string& host, int port) {
-    m_http = std::make_unique<httplib::Server>();
+    m_http = std::make_unique<TimedHttp>(m_timeLimit, port);
     m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    m_http->set_read_timeout(kReadTimeLimit);
+    m_http->set_write_timeout(kReadTimeLimit);
     m_http->set_socket_options(ReuseAddressOnly);
     m_http->set_payload_max_length(kMaxBodyBytes);
     m_http->set_keep_alive_max_count(1);  // or stopping would wait for idle clients
@@ -152,6 +247,7 @@ void Server::Listen(const std::string& host, int port) {
     m_address = fmt::format("http://{}:{}", host, bound);
     m_host = host;
     m_port = bound;
+    m_http->SetPort(bound);
 
     m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
     // A stop that came before this would be lost.

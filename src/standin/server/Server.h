@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -27,10 +28,14 @@ struct ServerOptions {
     std::filesystem::path config = ServerConfig::ShippedFile();
     std::string host = "127.0.0.1";
     int port = 0;  // 0 takes any free one
+    // The longest that one connection may take to send its request and be answered; a peer that is slower
+    // is cut off, so that it cannot hold a worker that others wait for.
+    std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
 };
 
 // Stands in for all of the game's servers; docs/server.md lists the requests. It answers on threads of its
-// own from construction to destruction, one request at a time and each in one transaction.
+// own from construction to destruction, one request at a time and each in one transaction; many workers
+// read requests at once, each within the time limit.
 class Server {
 public:
     static constexpr const char* kDatabaseName = "server.sqlite";
@@ -41,6 +46,8 @@ public:
 
     // Such as "http://127.0.0.1:8642".
     const std::string& Address() const { return m_address; }
+    // The key with which the payment channel signs its notices to this server.
+    const std::string& NoticeKey() const { return m_config.noticeKey; }
 
     // Stops listening, as a network that drops out, or listens again at the same address. What it holds
     // is kept. For long runs of the game; throws std::runtime_error if the port has been taken meanwhile.
@@ -49,6 +56,7 @@ public:
 
 private:
     class ServerRoutes;
+    class TimedHttp;
 
     void Open(const std::string& host, int port);
     void Close();
@@ -64,7 +72,8 @@ private:
     FeedService m_feeds{m_database, m_config};
     std::vector<std::unique_ptr<Service>> m_services;  // those that register themselves
 
-    std::unique_ptr<httplib::Server> m_http;
+    std::chrono::milliseconds m_timeLimit;
+    std::unique_ptr<TimedHttp> m_http;
     std::thread m_listener;
     std::string m_address;
     std::string m_host;

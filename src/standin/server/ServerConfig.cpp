@@ -10,6 +10,10 @@
 namespace nv::standin {
 namespace {
 
+constexpr int kMostMinutes = 366 * 24 * 60;
+constexpr int kMostNotices = 100'000;
+constexpr int kMostVersion = 1'000'000'000;
+
 // Nothing but the record that ends an archive.
 std::string EmptyZip() {
     constexpr size_t kEndRecordBytes = 22;
@@ -20,7 +24,7 @@ std::string EmptyZip() {
 
 std::string ReadWhole(const std::filesystem::path& file) {
     std::optional<std::string> bytes = Files::Read(file);
-    if (!bytes) throw std::runtime_error("cannot read " + file.string());
+    if (!bytes) throw ConfigError("cannot read " + file.string());
     return std::move(*bytes);
 }
 
@@ -38,6 +42,43 @@ std::string PictureArchive(const std::filesystem::path& path) {
 
 }  // namespace
 
+ConfigSection::ConfigSection(std::string file, std::string name, const JsonValue& json)
+    : m_file(std::move(file)), m_name(std::move(name)), m_json(json.is_null() ? JsonValue::object() : json) {}
+
+const JsonValue* ConfigSection::Find(std::string_view key) const {
+    const auto found = m_json.find(key);
+    return found == m_json.end() ? nullptr : &*found;
+}
+
+void ConfigSection::Refuse(std::string_view key, std::string_view wanted) const {
+    throw ConfigError(
+        fmt::format("{}: {}{}{} must be {}", m_file, m_name, m_name.empty() ? "" : ".", key, wanted));
+}
+
+int ConfigSection::Int(std::string_view key, int fallback, int least, int most) const {
+    const JsonValue* value = Find(key);
+    if (!value) return fallback;
+    if (!value->is_number_integer() || *value < least || *value > most)
+        Refuse(key, fmt::format("a whole number from {} to {}", least, most));
+    return value->get<int>();
+}
+
+bool ConfigSection::Flag(std::string_view key, bool fallback) const {
+    const JsonValue* value = Find(key);
+    if (!value) return fallback;
+    if (!value->is_boolean()) Refuse(key, "true or false");
+    return value->get<bool>();
+}
+
+std::string ConfigSection::Text(std::string_view key, std::string fallback,
+                                bool (*allowed)(const std::string&), std::string_view wanted) const {
+    const JsonValue* value = Find(key);
+    if (!value) return fallback;
+    if (!value->is_string() || (allowed && !allowed(value->get<std::string>())))
+        Refuse(key, wanted.empty() ? "a text" : wanted);
+    return value->get<std::string>();
+}
+
 std::filesystem::path ServerConfig::ShippedFile() {
     return Assets::PathOf("config/server.jsonc");
 }
@@ -52,19 +93,44 @@ const JsonValue& ServerConfig::Section(std::string_view name) const {
     return found == document.end() ? kNone : *found;
 }
 
+ConfigSection ServerConfig::SettingsOf(std::string_view name) const {
+    const JsonValue& section = Section(name);
+    if (!section.is_null() && !section.is_object())
+        throw ConfigError(fmt::format("{}: {} must be an object of settings", file.string(), name));
+    return ConfigSection(file.string(), std::string(name), section);
+}
+
 ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     const std::string text = ReadWhole(file);
     ServerConfig config;
+    config.file = file;
+    config.folder = file.parent_path();
     try {
         config.document =
             JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-        FromJson(config.document, config);
-    } catch (const std::exception& error) {
-        throw std::runtime_error(file.string() + ": " + error.what());
+    } catch (const JsonValue::exception& error) {
+        throw ConfigError(file.string() + ": no JSON: " + error.what());
     }
-    config.folder = file.parent_path();
-    config.pictureArchive =
-        config.boardPictures.empty() ? EmptyZip() : PictureArchive(file.parent_path() / config.boardPictures);
+    if (!config.document.is_object())
+        throw ConfigError(file.string() + ": the file holds no object of settings");
+
+    const ConfigSection top(file.string(), "", config.document);
+    config.oldestApk = top.Int("oldestApk", 0, 0, kMostVersion);
+    for (const char* key : {"activities", "board"}) {
+        if (top.Has(key) && !top.Json().at(key).is_object()) top.Refuse(key, "an object");
+    }
+    config.activities = top.Json().value("activities", JsonValue::object());
+    config.board = top.Json().value("board", JsonValue::object());
+    config.boardPictures = top.Text("boardPictures", "");
+    config.noticeMinutes = top.Int("noticeMinutes", 0, 0, kMostMinutes);
+    config.noticeCount = top.Int("noticeCount", 0, 0, kMostNotices);
+    config.noticeKey = config.SettingsOf("payment").Text("noticeKey", "");
+    try {
+        config.pictureArchive =
+            config.boardPictures.empty() ? EmptyZip() : PictureArchive(config.folder / config.boardPictures);
+    } catch (const std::exception& error) {
+        throw ConfigError(file.string() + ": boardPictures: " + error.what());
+    }
     return config;
 }
 

@@ -37,6 +37,9 @@ public:
 struct ServiceContext {
     Database& database;
     const ServerConfig& config;
+    // Runs work of a thread of the service's own under the server's one lock and in one transaction, as a
+    // request's is: all of it, or none if it throws.
+    std::function<void(const std::function<void()>&)> atomically;
 };
 
 class Service {

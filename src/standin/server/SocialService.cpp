@@ -15,6 +15,7 @@
 
 namespace nv::standin {
 namespace {
+constexpr int kMostCount = 10000;  // of any daily or friend limit
 
 // The states of a reply, as the game shows them.
 enum Judge {
@@ -58,12 +59,10 @@ class SocialService : public Service {
 public:
     explicit SocialService(ServiceContext& context)
         : m_database(context.database), m_players(context.database, context.config) {
-        const JsonValue& section = context.config.Section("social");
-        if (section.is_object()) {
-            m_maxFriends = section.value("maxFriends", m_maxFriends);
-            m_dailyGifts = section.value("dailyGifts", m_dailyGifts);
-            m_dailyCollects = section.value("dailyCollects", m_dailyCollects);
-        }
+        const ConfigSection settings = context.config.SettingsOf("social");
+        m_maxFriends = settings.Int("maxFriends", m_maxFriends, 0, kMostCount);
+        m_dailyGifts = settings.Int("dailyGifts", m_dailyGifts, 0, kMostCount);
+        m_dailyCollects = settings.Int("dailyCollects", m_dailyCollects, 0, kMostCount);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS asks (asker INTEGER, asked INTEGER, PRIMARY KEY (asker, asked))");
         m_database.Run(

@@ -118,6 +118,39 @@ TEST_F(ChestDrawTest, OverTheThresholdATenDrawTakesOnlyLuckPrizes) {
     }
 }
 
+// Each pick of a ten draw counts the points of the picks before it: a ten draw that crosses the threshold
+// turns to the luck prizes at the next pick, and their negative points may turn it back.
+TEST_F(ChestDrawTest, ATenDrawThatCrossesTheThresholdTurnsToTheLuckPrizesAtTheNextPick) {
+    const float threshold = king->m_fPcount;
+    const auto pointsOf = [&](const std::string& itemId) {
+        const auto row = std::ranges::find(king->m_listItem, itemId, &GachaItemData::m_strItemID);
+        EXPECT_NE(row, king->m_listItem.end()) << itemId;
+        return row == king->m_listItem.end() ? 0.f : (*row)->m_fPoint;
+    };
+    int luckPicks = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE(round);
+        const float start = threshold - 1;
+        data.m_fPointCount1 = start;
+        const std::optional<ChestDraw::TenDraw> ten = draw.GetTenReqs();
+        ASSERT_TRUE(ten);
+        ASSERT_EQ(ten->pending.lottery.size(), 10);
+        float running = start;
+        for (const ChestDraw::Pending::Statistic& pick : ten->pending.lottery) {
+            const float points = pointsOf(pick.itemId);
+            if (running > threshold) {
+                EXPECT_LT(points, 0) << pick.itemId << " drawn at " << running << " points";
+                ++luckPicks;
+            }
+            running += points;
+        }
+        EXPECT_EQ(data.m_fPointCount1, start) << "nothing moves before the trade succeeds";
+        ten->pending.Commit();
+        EXPECT_FLOAT_EQ(data.m_fPointCount1, running);
+    }
+    EXPECT_GT(luckPicks, 0) << "no ten draw crossed the threshold";
+}
+
 TEST_F(ChestDrawTest, TheChargeIsWhatTheLabelsShow) {
     CouponQuanData coupon;
     coupon.m_strCouponID = "Coupon_box_0001";
@@ -142,7 +175,9 @@ TEST_F(ChestDrawTest, TheChargeIsWhatTheLabelsShow) {
         EXPECT_EQ(draw.Price1(), c.price1);
         EXPECT_EQ(draw.Price10(), c.price10);
         EXPECT_EQ(draw.GetNewReq(false)->req.m_iCashPrice, c.price1);
-        EXPECT_EQ(draw.GetNewReq_ForKing10()->req.m_iCashPrice, c.price10);
+        ChestDraw::Pending pending;
+        bool best = false;
+        EXPECT_EQ(draw.GetNewReq_ForKing10(pending, best)->m_iCashPrice, c.price10);
     }
     coupon.m_strCouponID = "Coupon_box_0004";
     draw.m_currCouponBoxData = coupon;

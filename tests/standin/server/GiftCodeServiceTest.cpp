@@ -19,8 +19,7 @@ constexpr const char* kConfig = R"({
   "giftCodes": { "codes": [
     { "code": "Harbour", "items": [{ "equipId": "Ie_gold_01", "count": 50 }] },
     { "code": "MARCH", "items": [{ "equipId": "Ie_jewel_01", "count": 5 }], "from": "2027-03-01", "until": "2027-03-31" },
-    { "code": "SOLO", "items": [{ "equipId": "Ie_vit_01", "count": 3 }], "once": true },
-    { "code": "BROKEN", "items": [], "from": "someday" }
+    { "code": "SOLO", "items": [{ "equipId": "Ie_vit_01", "count": 3 }], "once": true }
   ] }
 })";
 
@@ -29,6 +28,12 @@ protected:
     GiftCodeServiceTest() {
         EXPECT_TRUE(Files::WriteAtomic(m_folder.Path() / "codes.jsonc", kConfig));
         Calendar::Simulate({2027, 3, 10, 12, 0, 0});
+        {
+            Database database(m_folder.Path() / "server.sqlite");
+            database.Run("CREATE TABLE players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
+            for (const int uid : {100001, 100002})
+                database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+        }
         m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
                                        .config = m_folder.Path() / "codes.jsonc"});
     }
@@ -58,8 +63,8 @@ protected:
                                        .config = m_folder.Path() / "codes.jsonc"});
     }
 
-    const std::map<std::string, int> kCounts{{"harbour", 50}, {"HARBOUR", 50}, {"Harbour", 50},
-                                             {"MARCH", 5},    {"SOLO", 3},     {"BROKEN", 0}};
+    const std::map<std::string, int> kCounts{
+        {"harbour", 50}, {"HARBOUR", 50}, {"Harbour", 50}, {"MARCH", 5}, {"SOLO", 3}};
 
     TemporaryFolder m_folder;
     std::optional<Server> m_server;
@@ -72,9 +77,22 @@ TEST_F(GiftCodeServiceTest, EachCodeAnswersWithItsStateAndIsUsedOnceByEachPlayer
         int state;
         size_t items;
     } cases[] = {
-        {"harbour", "100001", 1, 1}, {"HARBOUR", "100001", 4, 0}, {"Harbour", "100002", 1, 1},
-        {"MARCH", "100001", 1, 1},   {"SOLO", "100001", 1, 1},    {"SOLO", "100002", 4, 0},
-        {"NOSUCH", "100001", 5, 0},  {"BROKEN", "100001", 6, 0},  {"MARCH", "", 6, 0},
+        {"harbour", "100001", 1, 1},
+        {"HARBOUR", "100001", 4, 0},
+        {"Harbour", "100002", 1, 1},
+        {"MARCH", "100001", 1, 1},
+        {"NOSUCH", "100001", 5, 0},
+        {"MARCH", "", 6, 0},
+        // The id is a registered player's number, whatever its spelling.
+        {"Harbour", "0100001", 4, 0},
+        {"Harbour", " 100001", 6, 0},
+        {"Harbour", "100001 ", 6, 0},
+        {"Harbour", "+100001", 6, 0},
+        {"Harbour", "999999999", 6, 0},
+        {"Harbour", "nobody", 6, 0},
+        {"SOLO", "nobody", 6, 0},
+        {"SOLO", "100001", 1, 1},
+        {"SOLO", "100002", 4, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " for " + c.user);
@@ -134,6 +152,12 @@ TEST_F(GiftCodeServiceTest, TheUsesOfAServerThatKeptNoKeysStaySpent) {
     EXPECT_EQ(Use("Harbour", "100001", "k1").first, 4);
     EXPECT_EQ(Use("Harbour", "100002", "k1").first, 1);
     EXPECT_EQ(Use("Harbour", "100002", "k1").first, 1);
+}
+
+TEST_F(GiftCodeServiceTest, ADayThatIsNoDayStopsTheStart) {
+    EXPECT_TRUE(Files::WriteAtomic(m_folder.Path() / "codes.jsonc",
+                                   R"({"giftCodes": {"codes": [{"code": "BROKEN", "from": "someday"}]}})"));
+    EXPECT_THROW(Restart(), ConfigError);
 }
 
 TEST_F(GiftCodeServiceTest, AnUnreadableBodyIsRefused) {

@@ -4,6 +4,7 @@
 
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
+#include "standin/server/PayNotice.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -45,11 +46,18 @@ protected:
         return state == 1 ? ids.get<std::vector<std::string>>() : std::vector<std::string>{};
     }
 
-    std::string Notify(const std::string& order, int player, bool paid, int fen = 600) {
-        const JsonValue notice{
-            {"order", order}, {"product", "jewel_6_ol"}, {"fen", fen}, {"player", player}, {"paid", paid}};
-        HttpRequest reply = Http::Post(server.Address() + "/notify/fsk", PrintJson(notice));
+    // Signed as the channel signs, unless another key is given.
+    std::string Notify(const std::string& order, int player, bool paid, int fen = 600,
+                       std::optional<std::string> key = {}, const std::string& product = "jewel_6_ol") {
+        PayNotice notice{.order = order, .product = product, .fen = fen, .player = player, .paid = paid};
+        notice.sign = notice.Signature(key.value_or(server.NoticeKey()));
+        return Post("/notify/fsk", ToJsonText(notice));
+    }
+
+    std::string Post(const std::string& path, const std::string& body) {
+        HttpRequest reply = Http::Post(server.Address() + path, body);
         Http::WaitForAll();
+        lastStatus = reply.Status();
         return reply.Failed() ? "failed" : ParseJson(reply.Text()).at("result").get<std::string>();
     }
 
@@ -71,16 +79,61 @@ protected:
     int lastStatus = 0;
 };
 
-TEST_F(PaymentServiceTest, IdsAreNeverReusedNeverHoldAStarAndNeverBeginWithTest) {
+// An id ends in 64 bits of the system's randomness, so that nobody finds another player's by trying.
+TEST_F(PaymentServiceTest, IdsAreNeverReusedCannotBeGuessedNeverHoldAStarAndNeverBeginWithTest) {
     std::set<std::string> seen;
+    std::set<std::string> secrets;
     for (int round = 0; round < 5; ++round) {
         for (const std::string& id : Issue(kPlayer, 6)) {
             EXPECT_TRUE(seen.insert(id).second) << id;
             EXPECT_EQ(id.find('*'), std::string::npos);
             EXPECT_FALSE(id.starts_with("test"));
+            ASSERT_EQ(id.size(), 2 + 10 + 16) << id;
+            const std::string secret = id.substr(12);
+            EXPECT_EQ(secret.find_first_not_of("0123456789abcdef"), std::string::npos) << id;
+            secrets.insert(secret);
         }
     }
     EXPECT_EQ(seen.size(), 30);
+    EXPECT_EQ(secrets.size(), 30);
+}
+
+// Only the channel can make a notice; the first records what it charged, and no later one may name another
+// product or price. A notice forged with a wrong key or none, or changed after signing, moves nothing.
+TEST_F(PaymentServiceTest, ANoticeIsTakenOnlySignedByTheChannelAndForTheOrdersProductAndPrice) {
+    const std::vector<std::string> ids = Issue(kPlayer, 2);
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 1, "not the channel's key"), "refused");
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 1, ""), "refused");
+    const JsonValue unsigned_{
+        {"order", ids[0]}, {"product", "jewel_558_ol"}, {"fen", 1}, {"player", kPlayer}, {"paid", true}};
+    EXPECT_EQ(Post("/notify/fsk", PrintJson(unsigned_)), "refused");
+    PayNotice changed{.order = ids[0], .product = "jewel_6_ol", .fen = 600, .player = kPlayer, .paid = true};
+    changed.sign = changed.Signature(server.NoticeKey());
+    changed.fen = 1;
+    EXPECT_EQ(Post("/notify/fsk", ToJsonText(changed)), "refused");
+    EXPECT_EQ(Status(ids[0]), 6) << "still open";
+
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 600), "success");
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 600, {}, "jewel_558_ol"), "refused") << "another product";
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 1), "refused") << "another price";
+    const auto [state, order] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    EXPECT_EQ(order.at("ProductID"), "jewel_6_ol");
+    EXPECT_EQ(order.at("Status"), 7);
+}
+
+// A failed payment leaves the order to a later genuine payment of the same product and price, which the
+// search then delivers; a paid order takes no failure.
+TEST_F(PaymentServiceTest, AFailedOrderIsStillPaidByALaterNoticeAndAPaidOneFailsNoMore) {
+    const std::vector<std::string> ids = Issue(kPlayer, 1);
+    EXPECT_EQ(Notify(ids[0], kPlayer, false), "success");
+    EXPECT_EQ(Status(ids[0]), 10);
+    EXPECT_EQ(Notify(ids[0], kPlayer, false), "success") << "the same notice again";
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 700), "refused") << "another price than the failed one's";
+    EXPECT_EQ(Notify(ids[0], kPlayer, true), "success");
+    EXPECT_EQ(Status(ids[0]), 7);
+    EXPECT_EQ(Undelivered(nullptr), std::vector{ids[0]});
+    EXPECT_EQ(Notify(ids[0], kPlayer, false), "refused");
+    EXPECT_EQ(Status(ids[0]), 7);
 }
 
 TEST_F(PaymentServiceTest, AnOrderIsOpenUntilNotifiedAndThenPaidOrFailed) {
@@ -89,7 +142,7 @@ TEST_F(PaymentServiceTest, AnOrderIsOpenUntilNotifiedAndThenPaidOrFailed) {
     EXPECT_EQ(Notify(ids[0], kPlayer, true), "success");
     EXPECT_EQ(Status(ids[0]), 7);
     EXPECT_EQ(Notify(ids[0], kPlayer, true), "success") << "the same notice again";
-    EXPECT_EQ(Notify(ids[0], kPlayer, false), "refused") << "a closed order changes no more";
+    EXPECT_EQ(Notify(ids[0], kPlayer, false), "refused") << "a paid order changes no more";
     EXPECT_EQ(Notify(ids[0], kPlayer, true, 700), "refused");
     EXPECT_EQ(Status(ids[0]), 7);
 
@@ -154,6 +207,16 @@ TEST_F(PaymentServiceTest, WhatAPlayerMayNotAskIsRefusedAndAnUnreadableBodyIs400
     EXPECT_EQ(garbage.Status(), 400);
     EXPECT_EQ(Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}}, "x").first, -1);
     EXPECT_EQ(lastStatus, 400);
+    // A number or a list where the check of a receipt reads a text, and the reverse.
+    for (const JsonValue& verify :
+         {JsonValue{{"UserID", JsonValue::array()}}, JsonValue{{"Index", "first"}},
+          JsonValue{{"ProductID", JsonValue::object()}}, JsonValue{{"Encode", JsonValue::array()}}}) {
+        EXPECT_EQ(Gate(805, {{"IosVerifyReq", PrintJson(verify)}}).first, -1) << verify;
+        EXPECT_EQ(lastStatus, 400) << verify;
+    }
+    // Peers quote numbers, or leave them bare: a bare id is read as its text.
+    EXPECT_EQ(
+        Gate(805, {{"IosVerifyReq", R"({"UserID":100001,"Index":"2","ProductID":7,"Encode":""})"}}).first, 1);
 }
 
 }  // namespace

@@ -1,10 +1,18 @@
+#include <thread>
+
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -14,7 +22,11 @@ namespace {
 
 class ServerTest : public testing::Test {
 protected:
-    ServerTest() { Restart(); }
+    ServerTest() {
+        Restart();
+        Database database(m_options.database);
+        for (const int uid : {7, 8}) database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+    }
 
     void Restart() {
         m_server.reset();
@@ -36,16 +48,23 @@ protected:
     std::optional<Server> m_server;
 };
 
-TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwice) {
+// The cloud takes only the ids that registration gave: an upload for any other stores nothing, and moves
+// the next id nowhere.
+TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwiceNorTakesOneItDidNotGive) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 5});
     EXPECT_EQ(Send("/game", "gettime=null").Text(), "2027-03-01 12:00:05.000");
 
     const int first = ToInt(Send("/game", R"(regv2={"IMEI":"a'); DROP TABLE players; --"})").Text());
-    EXPECT_GT(first, 0);
-    Cloud("upload",
-          fmt::format(R"({{"UID":{},"Dic":{{"main":"{{}}"}}}})", first + 1));  // from another server
+    EXPECT_GT(first, 100000);
+    for (const int64_t stranger : {int64_t{first} + 1, int64_t{2147483647}}) {
+        const std::string upload =
+            fmt::format(R"({{"UID":{},"IMEI":"x","Dic":{{"main":"{{}}"}}}})", stranger);
+        EXPECT_EQ(Cloud("upload", upload)["State"], -6) << stranger;
+        EXPECT_EQ(Cloud("bind", fmt::format(R"({{"UID":{},"Acct":"1","IMEI":"x"}})", stranger))["State"], -6);
+        EXPECT_EQ(Cloud("info", fmt::format(R"({{"UID":{}}})", stranger))["State"], -1) << "nothing stored";
+    }
     Restart();
-    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 2);
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 1);
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
 }
 
@@ -66,15 +85,16 @@ TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
 
 TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
-    Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{1}","aqua":"{鱼}"}})");
-    EXPECT_EQ(Cloud("upload", R"({"UID":7,"Ver":5000000000,"Gold":9,"Dic":{"main":"{2}"}})")["State"], 1);
+    Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{\"v\":1}","aqua":"{\"鱼\":1}"}})");
+    EXPECT_EQ(Cloud("upload", R"({"UID":7,"Ver":5000000000,"Gold":9,"Dic":{"main":"{\"v\":2}"}})")["State"],
+              1);
     Restart();
 
     const JsonValue copy = Cloud("info", R"({"UID":7})");
     EXPECT_EQ(copy["State"], 1);
     EXPECT_EQ(copy["Ver"], 5000000000);
     EXPECT_EQ(copy["Gold"], 9);
-    EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{鱼}","main":"{2}"})");
+    EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{\"鱼\":1}","main":"{\"v\":2}"})");
 }
 
 TEST_F(ServerTest, GuardsTheCopyOfABoundAccountOnly) {
@@ -113,6 +133,10 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         {"/cloud/upload", R"({"UID":7,"Dic":{"main":"{}"}})"},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"sub":"{}"}})")},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","../x":"{}"}})")},
+        // A part is a JSON object, or the copy could not be taken back.
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{1}"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","sub":"{\"a\":1}x"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"[]"}})")},
         {"/cloud/upload", Gzip(bomb)},
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
@@ -146,6 +170,48 @@ TEST_F(ServerTest, FollowsItsConfigurationAndNamesWhatItCannotHave) {
 
     ASSERT_TRUE(Files::WriteAtomic(m_options.config, "{"));
     EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+// A peer that sends a header line now and then: it holds a connection, and a worker, for as long as it may.
+class SlowPeer {
+public:
+    explicit SlowPeer(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        Say("POST /game HTTP/1.1\r\nHost: x\r\n");
+    }
+    ~SlowPeer() { close(m_socket); }
+
+    // False once the server has cut it off.
+    bool Say(const std::string& line) {
+        return send(m_socket, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+    }
+    bool IsCutOff() {
+        char byte = 0;
+        pollfd ready{.fd = m_socket, .events = POLLIN};
+        return poll(&ready, 1, 0) == 1 && recv(m_socket, &byte, 1, MSG_DONTWAIT) <= 0;
+    }
+
+private:
+    int m_socket;
+};
+
+TEST_F(ServerTest, SlowPeersAreCutOffAndNeverStarveTheRest) {
+    m_options.timeLimit = std::chrono::milliseconds(1500);
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 8; ++i) peers.push_back(std::make_unique<SlowPeer>(port));
+    for (int second = 0; second < 3; ++second) {
+        const auto before = std::chrono::steady_clock::now();
+        EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500));
+        for (auto& peer : peers) peer->Say("X-Slow: 1\r\n");
+        std::this_thread::sleep_for(std::chrono::milliseconds(900));
+    }
+    // Each was cut off by its time limit, though it never stopped talking.
+    for (auto& peer : peers) EXPECT_TRUE(peer->IsCutOff());
 }
 
 }  // namespace

@@ -57,6 +57,9 @@ void ActivityItem::Init(ActivityItemData data, int index) {
     iscanclick = mydata.Participatelevel_Min <= level && level <= mydata.Participatelevel_Max;
     ReturnToActivitySceneBtn->onClick.Set(this, &ActivityItem::OnClick);
 
+    const std::string_view name = NameKey(mydata.returnenum);
+    m_lblTitle->GetNode().SetActive(!name.empty());
+    if (!name.empty()) m_lblTitle->SetKey(std::string(name));
     m_Bg->SetTexture(HttpBorad::LoadBoardImage(mydata.texturename));
     OverTimeLb->SetText(EventMoment(mydata.starttime) + " — " + EventMoment(mydata.overtime));
     RefreshMark();
@@ -66,6 +69,23 @@ void ActivityItem::Init(ActivityItemData data, int index) {
     if (index < kAnimatedCells) {
         anim->SetLocalPosition({kEntranceFrom, 0, 0});
         TweenX(anim, 0, kEntranceSeconds).SetDelay(index * kEntranceStagger).SetEase(Ease::OutBack);
+    }
+}
+
+// The board gives an event only its picture, action and period: the name comes from the game's texts.
+std::string_view ActivityItem::NameKey(ActivityAction action) {
+    using enum ActivityAction;
+    switch (action) {
+        case FortuneWheel: return "_Activity_Name_Wheel";
+        case SignJewel: return "_Activity_Name_Sign30";
+        case BuyBag: return "_Activity_Name_BagSale";
+        case SignJewel7: return "_Activity_Name_Sign7";
+        case GoldDouble: return "_Activity_Name_GoldDouble";
+        case Energy: return "_Activity_Name_Energy";
+        case ChineseKnot: return "_Activity_Name_Knots";
+        case Redpacket: return "_Activity_Name_RedPackets";
+        case FireWork: return "_Activity_Name_Fireworks";
+        default: return {};
     }
 }
 
@@ -79,7 +99,11 @@ void ActivityItem::RefreshMark() {
     switch (mydata.returnenum) {
         case FortuneWheel: shown = TimedEvents::FortuneWheel.m_bShowInActivity; break;
         case BuyBag: shown = TimedEvents::BuyBag.m_bShowInActivity; break;
-        case SignJewel7: shown = TimedEvents::SignJewel7.m_bShowInActivity; break;
+        // Both calendars count a day signed in either of them.
+        case SignJewel7:
+            shown = TimedEvents::SignJewel7.m_bShowInActivity &&
+                    IsBefore(UserInfo::UserData().m_strLastSignDate, NetReceiver::m_CurrTime);
+            break;
         case GoldDouble: shown = TimedEvents::GoldDouble.m_bShowInActivity; break;
         case Energy: shown = TimedEvents::Energy.m_bShowInActivity; break;
         case SignJewel:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/scene/Component.h"
 #include "game/activities/ActivityItemData.h"
 
@@ -10,8 +12,8 @@ class OnclickOriginal;
 class Picture;
 class Sprite;
 
-// One cell of the list of events: the event's picture and period, a mark while it has something for the
-// player, and the way into the event's own window.
+// One cell of the list of events: the event's name, picture and period, a mark while it has something for
+// the player, and the way into the event's own window.
 class ActivityItem : public Component {
 public:
     void Init(ActivityItemData data, int index);
@@ -22,6 +24,8 @@ public:
 
     const ActivityItemData& Data() const { return mydata; }
     bool IsMarked() const;
+    // The key of an event's name in the game's texts; empty for an action that the list names nothing for.
+    static std::string_view NameKey(ActivityAction action);
 
 private:
     void OnClick();
@@ -32,6 +36,7 @@ private:
     Slot<Sprite> m_CompleteMark{this, "m_CompleteMark"};
     Slot<OnclickOriginal> ReturnToActivitySceneBtn{this, "ReturnToActivitySceneBtn"};
     Slot<Label> OverTimeLb{this, "OverTimeLb"};
+    Slot<Label> m_lblTitle{this, "m_lblTitle"};
     Slot<Picture> m_Bg{this, "m_Bg"};
     Slot<Node> anim{this, "anim"};
 

@@ -74,7 +74,7 @@ private:
     Slots<Sprite> m_FightListNum{this, "m_FightListNum"};
 
     std::vector<DataGameEntryRes> AllList;
-    float m_fScrollBarLength = 1;
+    float m_fScrollBarLength = 0;  // nothing pulls the list before the bar was measured at rest
     bool bNeedToGetInfo = false;
     bool CnagO = true;
     int m_upper = 0;

@@ -414,7 +414,8 @@ void ViewTiny_XinChunHistory::Show() {
         line->SetName(Format("{0:000000}", row++));
         const DateTime when = WexoUtil::StringToDate(entry->m_strValue);
         line->Find<Label>("date")->SetText(when.ToString("MM/dd"));
-        line->Find<Label>("time")->SetText(Format("{0}:{1}", when.Hour(), when.Minute()));
+        // Two digits each: "9:5" or "0:0" reads as no time at all.
+        line->Find<Label>("time")->SetText(when.ToString("HH:mm"));
         line->Find<Label>("name")->SetText(StoreBaseItem::CreateStoreItemData(entry->m_strID).m_strQuanCheng);
         line->Find<IconItem>("icon")->SetSpriteName(entry->m_strID);
     }

@@ -1,5 +1,7 @@
 #include "game/activities/windows/ViewTiny_GameEntryInfo.h"
 
+#include <array>
+
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/activities/windows/ViewInner_GameEntryInGame.h"
@@ -24,6 +26,11 @@
 
 namespace nv {
 namespace {
+
+std::string RegionKey(MyPlaceType region) {
+    constexpr std::array kNames{"HuaDong", "HuaNan", "HuaZhong", "HuaBei", "XiBu", "DongBei"};
+    return std::string("_GameEntry_Region_") + kNames.at(static_cast<size_t>(region));
+}
 
 DateTime Clock() {
     return WexoUtil::StringToDate(UserInfo::Instance().m_strGameTime);
@@ -209,8 +216,12 @@ void ViewTiny_GameEntryInfo::Init(const std::string& title, MyPlaceType type,
                                   std::vector<GameEntryInfo> info) {
     m_ListGameInfo = std::move(info);
     UpdateItem();
-    m_lblGameTitle->SetText(title);
     GamePlaceType = type;
+    // The service names the place in Chinese; in other languages the title is the region that it lies in.
+    const Language language = LocalizationFish::ELan();
+    const bool chinese = language == Language::Lan_Chinese || language == Language::Lan_ChineseTrandition;
+    m_lblGameTitle->SetText(chinese || type == MyPlaceType::Length ? title
+                                                                   : LocalizationFish::Get(RegionKey(type)));
     m_spTop->SetSprite(SetSpTopName(static_cast<int>(TUI_WorldSphere::m_GameEntryType)));
 }
 

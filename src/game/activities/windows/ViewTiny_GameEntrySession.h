@@ -68,7 +68,7 @@ private:
 
     GameEntryInfo GameInfoData;
     std::vector<DataGameEntryRes> AllList;
-    float m_fScrollBarLength = 1;
+    float m_fScrollBarLength = 0;  // nothing pulls the list before the bar was measured at rest
     bool bNeedToGetInfo = false;
     bool CnagO = true;
     int m_upper = 0;

@@ -75,14 +75,15 @@ Sale Sale::OfAll(bool grownOnly) {
     return sale;
 }
 
-void Sale::Complete() const {
-    if (slots.empty()) return;
+void Sale::Complete(const Action& alsoReport) const {
     // Before the trade, so that its save holds the quests' steps too.
     for (const int slot : slots) {
         const FishingAquaFish& fish = *ViewedTank::Fish().at(slot);
         AquaCoreCtrl::Instance->UnloadFish(fish);
         RenwuSystemManager::Instance().UpdateQuest_AquaPushFish(fish.m_strFishID);
     }
+    if (alsoReport) alsoReport();
+    if (slots.empty()) return;
     const int factor = TimedEvents::IsGoldDouble ? 2 : 1;
     MsgManager::SaleAllFish(ViewedTank::Id(), slots, gold * factor, jewels * factor);
 }

@@ -35,8 +35,9 @@ struct Sale {
     static Sale Of(int slot);
     static Sale OfAll(bool grownOnly);
 
-    // Takes the fish out of the tank and the scene, pays, doubly during the event, and saves.
-    void Complete() const;
+    // Takes the fish out of the tank and the scene, reports each to the quests, then runs `alsoReport` for
+    // the quests of the sale as a whole, and pays, doubly during the event, and saves them all in one.
+    void Complete(const Action& alsoReport = {}) const;
 
     std::vector<int> slots;
     int gold = 0;

@@ -34,7 +34,7 @@ constexpr float kBottomOutY = 250;
 constexpr float kTopOutY = 150;
 constexpr float kIdleSeconds = 6;
 constexpr float kDoorSeconds = 1;
-constexpr float kSnapStrength = 20;
+constexpr float kSnapSeconds = 0.15f;
 
 }  // namespace
 
@@ -49,7 +49,10 @@ void ViewInner_Aquarium::OnCreate() {
         _FullScreenIn();
     });
     m_btnBlank->onClick.Set(this, &ViewInner_Aquarium::_ClickBlankPos);
-    m_scrollView->onDragStart.Set(this, &ViewInner_Aquarium::ScaningOtherItemsBtn);
+    m_scrollView->onDragStart.Set(this, [this] {
+        KillTweens(m_scrollView);  // a snap still under way gives way to the finger
+        ScaningOtherItemsBtn();
+    });
     m_scrollView->onStopped.Set(this, &ViewInner_Aquarium::ScrollEnd);
 }
 
@@ -78,11 +81,20 @@ void ViewInner_Aquarium::ScaningOtherItemsBtn() {
         card->PutButtonsBack();
 }
 
+// The row comes to rest with a card in each slot: on the nearer slot, and from exactly halfway on the one
+// nearer the start. The slots lie a card's pitch apart from where the row starts.
 void ViewInner_Aquarium::ScrollEnd() {
     const float pitch = m_grid->CellSize().x;
-    Vec3 place = m_scrollView->GetNode().LocalPosition();
-    place.x = std::round(place.x / pitch) * pitch;
-    m_scrollView->SpringTo(place, kSnapStrength);
+    const Vec3 from = m_scrollView->GetNode().LocalPosition();
+    const float d = from.x;
+    const float a = std::abs(d);
+    const float c = std::floor(a / pitch);
+    const float r = a - c * pitch;
+    const float onSlot = (r > pitch / 2 ? c + 1 : c) * pitch;
+    const float to = d < 0 ? -onSlot : onSlot;
+    TweenValue(from.x, to, kSnapSeconds,
+               Bind(this, [this, from](float x) { m_scrollView->SlideTo({x, from.y, from.z}); }))
+        .SetOwner(m_scrollView);
 }
 
 void ViewInner_Aquarium::Enter(std::string tank) {

@@ -42,9 +42,9 @@ void ViewTiny_SaleAll::Open(bool grownOnly) {
 }
 
 void ViewTiny_SaleAll::SaleButtonClick() {
-    // Counted even with nothing to sell: the guide relies on it.
-    RenwuSystemManager::Instance().UpdateQuest_AquaSaleAll();
-    AquaWindows::Sale::OfAll(isMax).Complete();
+    // The sale of all counts even with nothing to sell: the guide relies on it.
+    AquaWindows::Sale::OfAll(isMax).Complete(
+        [] { RenwuSystemManager::Instance().UpdateQuest_AquaSaleAll(); });
     Close();
     if (Tut_Switch::sm_bTutAqua) PreStart::Instance()->CommonMarkDestroy(false);
     ViewInner_Aquarium::Instance->UpdateItem();

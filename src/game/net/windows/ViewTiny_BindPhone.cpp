@@ -7,6 +7,7 @@
 #include "game/platform/PluginsManager.h"
 #include "game/rewards/S_Reward.h"
 #include "game/rewards/windows/GetRewardAnimation.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
 
 namespace nv {
 
@@ -24,8 +25,15 @@ void ViewTiny_BindPhone::BindPhoneWithUIDToServer(const std::string& phoneNum) {
     CloudFile::Bind(ThirdUser{});
 }
 
-void ViewTiny_BindPhone::GiveBindPhoneReward(int jewelcount) {
-    GetRewardAnimation::ShowRewardAnitmation(jewelcount, RewardType_::Jewel, RewardSource::Other, "");
+void ViewTiny_BindPhone::GiveBindPhoneReward(int jewelcount, Ref<ViewTiny_Common> over) {
+    const Action flyIn = [jewelcount] {
+        GetRewardAnimation::ShowRewardAnitmation(jewelcount, RewardType_::Jewel, RewardSource::Other, "");
+    };
+    if (over) {
+        over->m_actDefultHide = flyIn;
+    } else {
+        flyIn();
+    }
     S_Reward::Judge(RewardItem{.m_eRewardType = RewardType::jewel, .m_iCount = jewelcount});
 }
 

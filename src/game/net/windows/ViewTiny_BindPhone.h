@@ -12,8 +12,9 @@ public:
     ViewTiny_BindPhone();
 
     static void BindPhoneWithUIDToServer(const std::string& phoneNum);
-    // Shows the jewels flying in and grants them; the caller saves.
-    static void GiveBindPhoneReward(int jewelcount);
+    // Grants the jewels, which fly in once `over` (the message that the phone is bound) has closed, or at
+    // once without one: over the message, they would hide it. The caller saves.
+    static void GiveBindPhoneReward(int jewelcount, Ref<class ViewTiny_Common> over = {});
     void Close() { Out(); }
 
 private:

@@ -28,7 +28,6 @@ namespace {
 constexpr const char* kDefaultBg = "Texture/defautldailyloginbg";
 constexpr const char* kStampClip = "stamp";
 constexpr float kStampSeconds = 0.62f;
-constexpr Vec3 kLightOnCell{0, -4, 0};
 
 // The zero date-time, or the default date of a text that did not parse: no server day is known.
 bool IsNoTime(DateTime time) {
@@ -154,9 +153,12 @@ void JewelSignIn::RotateLight() {
     if (idx >= 0 && idx < m_arrSignItem.Count()) PlaceLight(idx);
 }
 
+// The light rings the day's card from behind it, centred on it: over the card, its frame would cross the
+// day's title, whose glyphs reach the card's top edge in Chinese.
 void JewelSignIn::PlaceLight(int idx) {
     m_tmLight->SetParent(m_arrSignItem[idx]);
-    m_tmLight->SetLocalPosition(kLightOnCell);
+    m_tmLight->SetSiblingIndex(0);
+    m_tmLight->SetLocalPosition({});
     m_tmLight->SetLocalScale(1);
     m_tmLight->SetActive(!UserInfo::IsCheckSign);
 }
@@ -188,6 +190,7 @@ void JewelSignIn::RewardItem() {
     ++kept;
     UserInfo::UserData().m_strLastSignDate = WexoUtil::DateToStr(ServiceTime);
     UserInfo::IsCheckSign = true;
+    TakeDownTheMarks();
     if (kept >= Of().longest && UI_HouseMenu::Instance) {
         (Of().cells == 7 ? UI_HouseMenu::Instance->m_signjewel7 : UI_HouseMenu::Instance->m_signjewel)
             ->GetNode()
@@ -195,6 +198,15 @@ void JewelSignIn::RewardItem() {
     }
     UserInfo::SaveNow("SignIn");
     if (idx >= 0) StartRoutine(SignToday(idx));
+}
+
+// The two calendars share the day of the last sign-in, so either one's sign-in makes today signed in the
+// other too: the thirty days' mark at home and among the events goes down with it, as the window will say.
+void JewelSignIn::TakeDownTheMarks() {
+    TimedEvents::SignJewel.m_bShowInActivity = false;
+    if (!UI_HouseMenu::Instance) return;
+    UI_HouseMenu::Instance->sj30->SetActive(false);
+    UI_HouseMenu::Instance->InitActivityNew();
 }
 
 Routine JewelSignIn::SignToday(int idx) {

@@ -64,6 +64,7 @@ protected:
     void SetDaily(int idx);
     void RotateLight();
     void RewardItem();
+    void TakeDownTheMarks();
     Routine SignToday(int idx);
     void InitializeBg();
     void ShowNoNetReminder();

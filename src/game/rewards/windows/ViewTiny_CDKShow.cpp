@@ -44,8 +44,7 @@ std::string RowText(const ViewTiny_CDKShow::exchangeitem& item) {
     if (!PropCommon::IsExistProp(PropType::PT_Rod, item.id) &&
         !PropCommon::IsExistProp(PropType::PT_Reel, item.id))
         return fmt::format("{} x{}", name, item.total);
-    return fmt::format("{}:{}+{}", name, LocalizationFish::Get("_Shop_Upgrade"),
-                       std::min(item.total, kHighestUpgrade));
+    return LocalizationFish::Get("_Received_Upgraded", name, std::min(item.total, kHighestUpgrade));
 }
 
 }  // namespace

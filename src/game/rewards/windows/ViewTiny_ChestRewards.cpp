@@ -51,8 +51,19 @@ void Closed(const Action& closeAct) {
 
 }  // namespace
 
+NV_COMPONENT(FitAboveChestPanel);
 NV_COMPONENT(ViewTiny_CRSO);
 NV_COMPONENT(ViewTiny_CRST);
+
+void FitAboveChestPanel::OnStart() {
+    const float half = PreStart::fScrrenHeight() / 2;
+    const float low = kPanelTop - half;
+    const float high = half - kMargin;
+    if (bottom >= low) return;
+    const float scale = std::min(1.f, (high - low) / (top - bottom));
+    GetNode().SetLocalScale(GetNode().LocalScale() * scale);
+    GetNode().SetLocalY(low - bottom * scale);
+}
 
 // ---- One prize
 

@@ -15,6 +15,24 @@ namespace nv {
 class Animation;
 class ChestRewardItem;
 
+// On a show's content: keeps it above the chests' bottom panel, which stands over the lowest part of every
+// screen, by raising it and, where the screen is too short, shrinking it. `top` and `bottom` are the
+// content's extent as laid out.
+class FitAboveChestPanel : public Component {
+public:
+    static constexpr float kPanelTop = 272;  // above the screen's bottom, with a margin
+    static constexpr float kMargin = 8;
+
+    float top = 0;
+    float bottom = 0;
+
+    void Describe(Fields& fields) override {
+        fields("top", top);
+        fields("bottom", bottom);
+    }
+    void OnStart() override;
+};
+
 class ViewTiny_CRSO : public IView_Tiny {
 public:
     void Open(const StoreBaseItem& data, int itemNum, Action act = {});

@@ -90,6 +90,10 @@ void FortuneWheelItemSlotWidget::Show(const FishingFortuneWheelSector& sector) {
     m_IconItem->SetSpriteName(sector.iconimage);
 }
 
+void FortuneWheelItemSlotWidget::StandCountAs(Quat upright) {
+    m_CoundText->GetNode().SetRotation(upright);
+}
+
 void FortuneWheelTenRewardGridControl::OnCreate() {
     index = TrailingDigit(GetNode());
 }
@@ -165,7 +169,15 @@ void ViewTiny_FortuneWheel::Init() {
             ShowItem(currListStoreData[k]);
         });
     }
+    KeepCountsUpright();
     InitTime();
+}
+
+// The counts turn with the wheel but stand upright: on its lower half they would read upside down.
+void ViewTiny_FortuneWheel::KeepCountsUpright() {
+    const Ref<Node> stand = m_Roller->Parent();
+    if (!stand) return;
+    for (const Ref<FortuneWheelItemSlotWidget>& slot : m_slots) slot->StandCountAs(stand->Rotation());
 }
 
 void ViewTiny_FortuneWheel::SetNextFreeTime() {
@@ -197,6 +209,7 @@ void ViewTiny_FortuneWheel::OnUpdate() {
     if (_currentLerpRotationTime > FortuneWheel::kSpinSeconds) return EndSpin();
     _currentAngle = _startAngle + (_finalAngle - _startAngle) * FortuneWheel::Eased(_currentLerpRotationTime);
     m_Roller->SetLocalEuler({0, 0, -_currentAngle});
+    KeepCountsUpright();
 }
 
 void ViewTiny_FortuneWheel::ShowFreeTurn() {
@@ -291,6 +304,7 @@ void ViewTiny_FortuneWheel::EndSpin() {
     _isStart = false;
     _currentAngle = std::fmod(_finalAngle, 360.f);
     m_Roller->SetLocalEuler({0, 0, -_currentAngle});
+    KeepCountsUpright();
     _startAngle = _currentAngle;
     m_sectors[m_lastDraws.back()]->RewardCallback();
     if (m_lastDraws.size() == 1) {

@@ -65,6 +65,8 @@ private:
 class FortuneWheelItemSlotWidget : public Component {
 public:
     void Show(const FishingFortuneWheelSector& sector);
+    // Turns the count to stand as `upright` does, wherever the wheel has turned the place.
+    void StandCountAs(Quat upright);
     int index = -1;
 
 private:
@@ -117,6 +119,7 @@ private:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    void KeepCountsUpright();
     void OnDestroy() override;
 
     void RandomRewardList();

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/tween/Tweener.h"
 #include "game/devtools/DebugSwitch.h"
 
 namespace nv {
@@ -18,8 +19,14 @@ struct Blocker {
 
     bool IsUp() const { return count > 0 || timed; }
 
+    // A blocker that comes up plays its look's fade from the start again.
     void Show() const {
-        if (node) node->SetActive(IsUp());
+        if (!node || node->IsActive() == IsUp()) return;
+        node->SetActive(IsUp());
+        if (IsUp()) {
+            for (const Ref<AlphaTweener>& fade : node->GetComponentsInChildren<AlphaTweener>(Search::All))
+                fade->Restart();
+        }
     }
 
     void Count(bool lockIt) {

@@ -47,9 +47,7 @@ bool ViewQueue::UpdateIt() {
     if (_currUI) return true;
     _currUI = TakeNext();
     if (!_currUI) {
-        const bool questsMayShow =
-            !TUI_WorldSphere::sm_bChallenge && !TUI_WorldSphere::sm_bChristmasActivities;
-        if (questsMayShow && View_Loading::QuestTryShow && QuestUICtrl::Instance)
+        if (!TUI_WorldSphere::sm_bChallenge && View_Loading::QuestTryShow && QuestUICtrl::Instance)
             QuestUICtrl::Instance->TryShow();
         return false;
     }

@@ -5,8 +5,11 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
+#include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/AmongPlacePoints.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 
 namespace nv {
@@ -30,11 +33,15 @@ void TUI_WorldSphere::BuyGoFishing() {
 // Equipping a pack bought in a window over home (the bag, from its shop or gift store) leaves that window in
 // charge of the top bar: turning the globe to the places would take the bar from it, and the window could
 // then no longer be closed.
+// The places are the list of places here, and the bar is told of them only as the list shows them: a bar
+// that took home for the places would keep home's buttons from opening anything.
 Routine TUI_WorldSphere::_DoMemuGoFishing() {
     co_await Seconds(_fScaleInTime);
     if (!ViewInner_CommonTop::IsInMain() && !ViewInner_CommonTop::IsGoFishing()) co_return;
     m_eSphState = Sphere_State::Sphere_In;
-    ViewInner_CommonTop::SetCurrUI(CurrUIView::Select);
+    if (ViewInner_CommonTop::IsInMain() && UI_HouseMenu::HasPlaceList() &&
+        !SingleView<ViewTiny_GoFishing>::IsLifeOn(true))
+        SingleView<ViewTiny_GoFishing>::Instance()->In();
 }
 
 Routine TUI_WorldSphere::_PlayCloudsAlphaAnima() {

@@ -269,9 +269,13 @@ void UI_HouseMenu::_Challenge() {
 
 // ---- Other scenes
 
+bool UI_HouseMenu::HasPlaceList() {
+    return UserInfo::UserData().Level() >= kPlaceListLevel;
+}
+
 void UI_HouseMenu::_GoFishing() {
     if (UserInfo::UserData().m_LoginDay == kGuidedLogin && m_guide) m_guide->WeXo_Original();
-    if (UserInfo::UserData().Level() < kPlaceListLevel) {
+    if (!HasPlaceList()) {
         WexoUtil::GoPlaceByIdx(0);
     } else {
         SingleView<ViewTiny_GoFishing>::Instance()->In();

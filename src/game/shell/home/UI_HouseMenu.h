@@ -25,6 +25,8 @@ public:
 
     // ---- Ways into other features (UI_HouseMenu.cpp)
     void _GoFishing();
+    // Whether the player's level has more than the first place, and so the list of places.
+    static bool HasPlaceList();
     void _Bag();
     void GoBag() { _Bag(); }
     void _Shop();

@@ -77,7 +77,6 @@ void ViewInner_CommonTop::ExitCurrent() {
         case CurrUIView::Chest: return ExitChest();
         case CurrUIView::Select:
             _MainUISwtich();
-            // The globe also makes this view current, without the list of places.
             if (SingleView<ViewTiny_GoFishing>::IsLifeOn(true))
                 SingleView<ViewTiny_GoFishing>::Instance()->Exit();
             return;

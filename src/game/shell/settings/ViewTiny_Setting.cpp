@@ -155,10 +155,11 @@ void ViewTiny_Setting::ShowBindPhoneState() {
     m_btnPhone->SetIsEnabled(!IsBound());
 }
 
-// Hidden in the shipped game; the developer switch brings them out to play binding and sync at the desktop.
+// Hidden in the shipped game; the developer switch brings them out to play binding and sync at the desktop,
+// in simplified Chinese, the one language whose players they serve: elsewhere they would do nothing.
 // The row of the feedback button takes the three account buttons beside it, all four alike.
 void ViewTiny_Setting::ShowAccountButtons() {
-    if (!kAccountSwitch.IsOn()) return;
+    if (!kAccountSwitch.IsOn() || !IsMainland()) return;
     const std::array<Ref<OnclickEnhance>, 4> row{m_Roast, m_btnBind, m_btnPhone, m_btnSync};
     const float y = m_Roast->GetNode().LocalPosition().y;
     for (size_t i = 0; i < row.size(); ++i) {

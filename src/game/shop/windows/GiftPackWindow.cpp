@@ -1,5 +1,6 @@
 #include "game/shop/windows/GiftPackWindow.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Widget.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/items/PropCommon.h"
@@ -77,6 +79,36 @@ std::string GiftPackWindow::OldPriceInJewels(int price) {
     return LocalizationFish::Get("_Original_Jewel", price);
 }
 
+void GiftPackWindow::CentreContents(std::initializer_list<Ref<Grid>> grids) {
+    constexpr float kGap = 14;
+    if (grids.size() == 0) return;
+    const Ref<Node> frame = grids.begin()->Get()->GetNode().Parent();
+    const auto bounds = [](const Node& node) { return ContentBounds(node).Transformed(LocalMatrix(node)); };
+    float top = 0;
+    float bottom = 0;
+    if (const Ref<Node> header = frame->Find("header")) top = bounds(*header).min.y - kGap;
+    if (const Ref<Node> timer = frame->Find("timer"); timer && timer->IsActive())
+        top = std::min(top, bounds(*timer).min.y - kGap);
+    if (const Ref<Node> price = frame->Find("price")) bottom = bounds(*price).max.y + kGap;
+
+    // The grids that hold cells, one under the other, a gap apart, the whole in the middle of the band.
+    std::vector<std::pair<Ref<Grid>, Box>> filled;
+    float height = 0;
+    for (const Ref<Grid>& grid : grids) {
+        if (grid->Cells().empty()) continue;
+        const Box box = bounds(grid->GetNode());
+        height += box.Size().y + (filled.empty() ? 0 : kGap);
+        filled.emplace_back(grid, box);
+    }
+    if (filled.empty() || top <= bottom) return;
+    float cursor = std::min(top, (top + bottom + height) / 2);
+    for (const auto& [grid, box] : filled) {
+        Node& node = grid->GetNode();
+        node.SetLocalY(node.LocalPosition().y + cursor - box.max.y);
+        cursor -= box.Size().y + kGap;
+    }
+}
+
 void GiftPackWindow::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
@@ -126,6 +158,7 @@ Ref<ViewTiny_FailChestItem> GiftPackWindow::AddLarge(Grid& grid, const StoreBase
 Ref<ViewTiny_GiftItem> GiftPackWindow::AddSmall(Grid& grid, const StoreBaseItem& item) {
     const auto cell = Instantiate<ViewTiny_GiftItem>("UI/Shop/ViewTiny_GiftItem", &grid.GetNode());
     cell->Init(item, true, false);
+    cell->ShowName(item);
     OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this, item] {
         ShowItem(item, false, ItemShow::Gift);
     });

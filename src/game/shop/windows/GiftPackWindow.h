@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,11 @@ protected:
     void OpenPopup(Action then = {});
     // The fish that a challenge shows over the popups.
     void HideFishBubbles();
+
+    // Moves the grids of the contents together, so that their cells stand in the middle of the band between
+    // the header (and its timer) and the price, with no empty band left above the price. After the grids are
+    // laid out.
+    static void CentreContents(std::initializer_list<Ref<Grid>> grids);
 
     // A large cell in `grid`; a click shows the item with freshly rolled attributes for a rod or reel.
     Ref<ViewTiny_FailChestItem> AddLarge(Grid& grid, const StoreBaseItem& item, const std::string& name,

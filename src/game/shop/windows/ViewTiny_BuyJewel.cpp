@@ -1,5 +1,6 @@
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/Atlas.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
@@ -36,9 +38,10 @@ namespace nv {
 namespace {
 
 constexpr int kLowersThePrice = 1;
-// The count-down's place under the seal: along the top of the pack, beside the seal, for either kind.
-constexpr float kLimitedPriceTimerY = 12;
-constexpr float kExtraGiveTimerY = 12;
+// The count-down's height under the seal: a lowered price's seal carries the old price, and its count-down
+// hangs lower.
+constexpr float kLimitedPriceTimerY = -116;
+constexpr float kExtraGiveTimerY = -86;
 constexpr const char* kNoSignGlow = "OneOfTwo";
 // Shown where the server names a sign that this build does not draw.
 constexpr const char* kDefaultSign = "PayDoubleSign";
@@ -58,6 +61,12 @@ std::map<int, std::pair<float, int>>& IosOriginals() {
             originals[key] = {row->m_iRMB, row->m_iJewel};
     }
     return originals;
+}
+
+// A price as a number: 6, 6.5.
+std::string PriceText(float price) {
+    if (std::floor(price) == price) return Format("{0}", static_cast<long long>(price));
+    return Format("{0}", price);
 }
 
 bool IsIos() {
@@ -129,7 +138,8 @@ void ViewTiny_BuyJewel::OnCreate() {
                       .signGlow = sign.Find("FristPayDoubleSignEff")};
     }
     Init();
-    if (FitMode::eFitOption == FitOption::Aspect_Higher) btnClose->GetNode().SetLocalPosition({229, 503, 0});
+    // A wide screen moves nothing here: the close button rides the frame, which its own fit keeps on a short
+    // screen whole, close button and all.
 }
 
 void ViewTiny_BuyJewel::Init() {
@@ -179,8 +189,12 @@ void ViewTiny_BuyJewel::BuildTiers() {
         const PayData& bought = **table.Find(row.m_iIdx);
         parts.button->onClick.Set(
             this, [this, &bought] { IsIos() ? _OnlineBuy_Ios(bought) : _On_OnlineBuy(bought); });
-        parts.price->SetText(Format("¥{0}", row.m_iRMB));
+        // One layout serves both builds here, and has no texts of its own to keep: the iOS packs are written
+        // too.
+        parts.price->SetText(PriceText(row.m_iRMB));
         parts.jewels->SetText(Format("{0:n0}", row.m_iJewel));
+        if (const Ref<Table> price = parts.price->GetNode().Parent()->GetComponent<Table>())
+            price->RepositionLater();
         parts.sign->GetNode().SetActive(false);
         DecideSign(k);
     }
@@ -263,8 +277,12 @@ void ViewTiny_BuyJewel::Show(bool isopenfromcallboard) {
     }
 }
 
+// The chests' ring draws over every popup: the shop hides it over the chests whichever way it came, also
+// from the shortage offer, whose closing has just shown it again.
 void ViewTiny_BuyJewel::In() {
     IView_Tiny::In();
+    if (const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing(); chest && chest->Running())
+        chest->Hide3DCamera();
     ItemWindows::Play(UI_SOUND::GoBuyJewel);
     if (FitMode::eFitOption == FitOption::Aspect_High || FitMode::eFitOption == FitOption::Aspect_Higher)
         GetNode().SetLocalY(0);

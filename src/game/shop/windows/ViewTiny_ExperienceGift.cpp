@@ -71,6 +71,7 @@ void ViewTiny_ExperienceGift::Fill() {
     }
     m_gridRodReel->Reposition();
     m_gridItem->Reposition();
+    CentreContents({m_gridRodReel, m_gridItem});
 }
 
 // The three days of the offer, from the date it was first made unasked.

@@ -31,7 +31,8 @@ void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& 
     const bool isGear = item.IsRodOrReel();
     const bool counted = showCount && (kind == Lure || kind == Line);
     m_face->Init(item.m_strTuBiao, item.m_nGrade);
-    nameLabel->SetText(counted ? Format("{0}x{1}", name, item.m_nBuyAmount) : name);
+    // The count joins the name as "{0}x{1}" does in Chinese; a language that spaces its words spaces it too.
+    nameLabel->SetText(counted ? LocalizationFish::Get("_Gift_NameCount", name, item.m_nBuyAmount) : name);
     m_texFailedLight->SetActive(isGear);
 
     m_lblDamage->SetActive(isGear && bShowDamageSp);
@@ -50,8 +51,10 @@ void ViewTiny_FailChestItem::Init(const std::string& name, const StoreBaseItem& 
     if (isGear && !bShowDamageSp) effects = {ItemTexts::Damage(item, true)};
     if (kind == Etc && !PropCommon::IsExistProp(PropType::PT_Drug, item.m_strPropID)) effects.clear();
     ItemWindows::ShowLines(m_effects, effects, kWhite);
-    desc2Lable->SetText(isGear ? LocalizationFish::Get("*B1_Option_Property", item.m_nGrade)
-                               : LocalizationFish::Get("_Shop_Duration_Count", item.m_nBuyAmount));
+    // A name that carries the count already is not followed by it again.
+    desc2Lable->SetText(isGear    ? LocalizationFish::Get("*B1_Option_Property", item.m_nGrade)
+                        : counted ? ""
+                                  : LocalizationFish::Get("_Shop_Duration_Count", item.m_nBuyAmount));
 }
 
 }  // namespace nv

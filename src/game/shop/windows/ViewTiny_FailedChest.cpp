@@ -185,6 +185,7 @@ void ViewTiny_FailedChest::MakeCells() {
     }
     m_grid->Reposition();
     m_gridItem->Reposition();
+    CentreContents({m_grid, m_gridItem});
 }
 
 void ViewTiny_FailedChest::_OnJudge() {

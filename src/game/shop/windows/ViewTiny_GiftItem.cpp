@@ -31,4 +31,9 @@ void ViewTiny_GiftItem::Init(const StoreBaseItem& item, bool bDurableStyleOne, b
     m_lblDurableTwo->SetText(!styleOne && bDurableStyleTwo ? Amount(item.m_nBuyAmount) : "");
 }
 
+void ViewTiny_GiftItem::ShowName(const StoreBaseItem& item) {
+    m_lblName->GetNode().SetActive(true);
+    m_lblName->SetText(LocalizationFish::Get(item.m_strPropID));
+}
+
 }  // namespace nv

@@ -13,11 +13,14 @@ class ViewTiny_GiftItem : public IViewItem {
 public:
     // The amount shows in the first style that is asked for; that of money always in style one.
     void Init(const StoreBaseItem& item, bool bDurableStyleOne, bool bDurableStyleTwo);
+    // Names the item under its icon, where nothing else in the window names it.
+    void ShowName(const StoreBaseItem& item);
 
 private:
     Slot<ViewItem_CommonItem> m_face{this, "face"};
     Slot<Label> m_lblDurableOne{this, "m_lblDurableOne"};
     Slot<Label> m_lblDurableTwo{this, "m_lblDurableTwo"};
+    Slot<Label> m_lblName{this, "m_lblName"};
 };
 
 }  // namespace nv

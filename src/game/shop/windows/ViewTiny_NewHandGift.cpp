@@ -76,6 +76,7 @@ void ViewTiny_NewHandGift::Fill() {
     }
     m_grid->Reposition();
     m_gridItem->Reposition();
+    CentreContents({m_grid, m_gridItem});
 }
 
 void ViewTiny_NewHandGift::Buy() {

@@ -63,10 +63,11 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
         }
         m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
     } else {
-        // The whole jewels that the purchase takes, not the server's fraction.
+        // The server's price as sent; the purchase takes it rounded to whole jewels.
         ShowPrices(
             OldPriceInJewels(static_cast<int>(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, true))),
-            Format("{0}", SecondGiftPrice()), LocalizationFish::Get("_Gift_JewelUnit"));
+            PriceText(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, false)),
+            LocalizationFish::Get("_Gift_JewelUnit"));
         m_sprTitleBg->SetSprite(TENG_LONG_BG_02);
         m_lblTitle->SetText(LocalizationFish::Get("_Gift_TengLongTwo"));
     }
@@ -117,6 +118,7 @@ void ViewTiny_TengLongGift::Fill(const GiftData& row) {
     }
     m_gridRodReel->Reposition();
     m_gridItem->Reposition();
+    CentreContents({m_gridRodReel, m_gridItem});
 }
 
 void ViewTiny_TengLongGift::_SureClick() {

@@ -30,6 +30,8 @@ constexpr float kFriendShiftBase = 500;
 constexpr int kFriendShiftFromPlace = 4;
 constexpr Vec3 kLineUnderLastTop{20, -64, 0};
 constexpr Vec3 kRiseStart{0, 670, 0};
+constexpr const char* kClips = "ui/Rank";
+constexpr const char* kWorldUp = "worldUp";
 
 constexpr float kPageLock = 0.15f;
 constexpr float kOpenSeconds = 0.2f;
@@ -194,17 +196,7 @@ Routine ViewTiny_Rank::_ShowUpView(Callback<bool> judge) {
     m_animWingsFly->Play("wingsFly");
     if (_bBeginOfWorld) {
         bWorldUp = !_data.WNear.empty();
-        if (bWorldUp) {
-            for (size_t i = 0; i < _listWorldItem.size(); ++i) {
-                Node& row = _listWorldItem[i]->GetNode();
-                row.SetName(ToText(i + 1));
-                if (_listWorldItem[i]->WidgetSelf()) _listWorldItem[i]->WidgetSelf()->SetAlpha(0);
-                row.SetLocalPosition(kRiseStart);
-            }
-            if (const Ref<Node> first = m_panelWorld->GetNode().Child(0)) {
-                if (const Ref<Animation> rise = first->GetComponent<Animation>()) rise->Play("worldUp");
-            }
-        }
+        if (bWorldUp) PlayWorldUp();
         TweenAlpha(m_btnYes->GetNode(), 1, kFade);
         co_await Seconds(0.15f);
     } else {
@@ -220,6 +212,38 @@ Routine ViewTiny_Rank::_ShowUpView(Callback<bool> judge) {
     }
     std::exchange(ending.judge, nullptr)(true);
     co_await Seconds(0.3f);
+}
+
+// The clip lets as many rows fall as it has curves for; a shorter list plays the curves of its own rows, and
+// the rows of a longer one beyond those stay where they stand.
+void ViewTiny_Rank::PlayWorldUp() {
+    const Ref<Node> first = m_panelWorld->GetNode().Child(0);
+    const Ref<Animation> rise = first ? first->GetComponent<Animation>() : nullptr;
+    if (!rise) return;
+    const auto& clips = AnimationClip::LoadFile(kClips);
+    const auto full = std::ranges::find(clips, std::string_view(kWorldUp),
+                                        [](const ClipPtr& clip) { return std::string_view(clip->name); });
+    if (full == clips.end()) return;
+    const auto rowOf = [](const ClipCurve& curve) { return curve.path.substr(0, curve.path.find('/')); };
+
+    std::vector<std::string> named;
+    for (size_t i = 0; i < _listWorldItem.size(); ++i) {
+        const std::string name = ToText(i + 1);
+        if (std::ranges::none_of((*full)->curves,
+                                 [&](const ClipCurve& curve) { return rowOf(curve) == name; }))
+            break;
+        Node& row = _listWorldItem[i]->GetNode();
+        row.SetName(name);
+        if (_listWorldItem[i]->WidgetSelf()) _listWorldItem[i]->WidgetSelf()->SetAlpha(0);
+        row.SetLocalPosition(kRiseStart);
+        named.push_back(name);
+    }
+    auto fitted = std::make_shared<AnimationClip>(**full);
+    std::erase_if(fitted->curves, [&](const ClipCurve& curve) {
+        return std::ranges::find(named, rowOf(curve)) == named.end();
+    });
+    rise->AddClip(std::move(fitted));
+    rise->Play(kWorldUp);
 }
 
 // ---- Closing

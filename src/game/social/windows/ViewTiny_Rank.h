@@ -37,6 +37,7 @@ private:
     void OnCreate() override;
     Ref<RankBaseItem> NewRow(const Ref<Node>& parent);
     Routine _ShowUpView(Callback<bool> judge);
+    void PlayWorldUp();
     void SetBackgroundAlpha(float alpha);
 
     Slot<Animation> m_animBegin{this, "m_animBegin"};

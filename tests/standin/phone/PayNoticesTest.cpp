@@ -1,0 +1,70 @@
+// The phone's file of payment notices that it still owes the server: a damaged one is set aside, every notice
+// in it that reads goes on, and nothing about it stops the game.
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Files.h"
+#include "standin/phone/PaySheet.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+std::string Notice(const std::string& order) {
+    return R"({"order":")" + order + R"(","path":"/notify/fsk","body":{"order":")" + order +
+           R"(","product":"jewel_6_ol","fen":600,"player":100001,"paid":true}})";
+}
+
+class PayNoticesTest : public testing::Test {
+protected:
+    std::filesystem::path File() const { return folder.Path() / "pay-notices.json"; }
+    void Write(const std::string& text) const { ASSERT_TRUE(Files::WriteAtomic(File(), text)); }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(PayNoticesTest, ADamagedFileIsSetAsideAndEveryNoticeThatReadsIsKept) {
+    const std::string whole = "[" + Notice("NV1") + "," + Notice("NV2") + "]";
+    const struct {
+        const char* what;
+        std::string text;
+        int kept;
+    } cases[] = {
+        {"cut short by one byte", whole.substr(0, whole.size() - 1), 2},
+        {"cut inside the second", whole.substr(0, whole.size() - 30), 1},
+        {"an entry of the wrong shape", "[" + Notice("NV1") + R"(,{"order":5},[],"x",{"order":"NV3"}])", 1},
+        {"a body of the wrong shape",
+         "[" + Notice("NV1") + R"(,{"order":"NV4","path":"/notify/fsk","body":{"order":"NV4","fen":[1]}}])",
+         1},
+        {"no list", R"({"order":"NV1"})", 0},
+        {"random bytes", std::string("\x8b\x00\xff{\"", 5), 0},
+    };
+    int aside = 0;
+    for (const auto& [what, text, kept] : cases) {
+        SCOPED_TRACE(what);
+        Write(text);
+        PayNotices notices(folder.Path());
+        EXPECT_NO_THROW(notices.SetServer("", ""));
+        EXPECT_EQ(notices.Kept(), kept);
+        ++aside;
+        std::filesystem::path damaged = File();
+        damaged += ".damaged" + std::to_string(aside);
+        EXPECT_EQ(Files::Read(damaged), text) << "kept as it was, beside the file";
+        EXPECT_EQ(notices.Kept(), kept) << "the file now holds them";
+    }
+    Write(whole);
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 2);
+    std::filesystem::path next = File();
+    next += ".damaged" + std::to_string(aside + 1);
+    EXPECT_FALSE(Files::Exists(next)) << "a sound file stays";
+}
+
+TEST_F(PayNoticesTest, AnEntryOfTheWrongShapeDoesNotStopTheStart) {
+    Write("[" + Notice("NV1") + R"(,{"order":"NV2","path":7}])");
+    PayNotices notices(folder.Path());
+    EXPECT_NO_THROW(notices.SetServer("http://127.0.0.1:9", "key"));
+    EXPECT_EQ(notices.Kept(), 1);
+}
+
+}  // namespace
+}  // namespace nv::standin

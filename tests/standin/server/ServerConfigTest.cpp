@@ -1,0 +1,131 @@
+// Every setting is read against its type and its range: a bad one stops the server with one line that names
+// the file and the key, status 2 for nuvifin-server, and the game plays without a server.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "app/Application.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
+#include "pilot/Pilot.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+struct BadSetting {
+    const char* file;
+    const char* named;  // what the message must name
+};
+
+const BadSetting kBadSettings[] = {
+    {"null", "holds no object"},
+    {"[1, 2]", "holds no object"},
+    {"{\"rank\": \"fast\"}", "rank must be an object"},
+    {"{\"rank\": {\"top\": -1, \"near\": 5}}", "rank.top"},
+    {"{\"rank\": {\"top\": \"3\"}}", "rank.top"},
+    {"{\"rank\": {\"near\": 1.5}}", "rank.near"},
+    {"{\"payment\": {\"orderPrefix\": 5}}", "payment.orderPrefix"},
+    {"{\"payment\": {\"orderPrefix\": \"test\"}}", "payment.orderPrefix"},
+    {"{\"payment\": {\"appleBundle\": []}}", "payment.appleBundle"},
+    {"{\"payment\": {\"noticeKey\": 12}}", "payment.noticeKey"},
+    {"{\"social\": {\"maxFriends\": \"many\"}}", "social.maxFriends"},
+    {"{\"social\": {\"players\": 7}}", "social.players"},
+    {"{\"social\": {\"players\": \"nowhere.jsonc\"}}", "nowhere.jsonc"},
+    {"{\"feedback\": {\"longest\": 1.5}}", "feedback.longest"},
+    {"{\"feedback\": {\"longestContact\": 0}}", "feedback.longestContact"},
+    {"{\"socket\": {\"port\": 99999}}", "socket.port"},
+    {"{\"socket\": {\"giftCodes\": 3}}", "socket.giftCodes"},
+    {"{\"socket\": \"on\"}", "socket must be an object"},
+    {"{\"oldestApk\": \"new\"}", "oldestApk"},
+    {"{\"noticeCount\": -1}", "noticeCount"},
+    {"{\"board\": [1]}", "board"},
+    {"{\"board\": {\"announcements\": 4}}", "board.announcements"},
+    {"{\"timedEvents\": [{\"every\": 3, \"announcement\": {}}]}", "timedEvents"},
+    {"{\"timedEvents\": [{\"announcement\": {}}]}", "timedEvents"},
+    {"{\"competition\": {\"windowMinutes\": -5}}", "competition.windowMinutes"},
+    {"{\"competition\": {\"sessions\": 1}}", "competition.sessions"},
+    {"{\"giftCodes\": {\"codes\": {\"a\": 1}}}", "giftCodes.codes"},
+    {"{\"giftCodes\": []}", "giftCodes must be an object"},
+};
+
+class ServerConfigTest : public testing::Test {
+protected:
+    std::filesystem::path Config(const std::string& text) {
+        const std::filesystem::path file = folder.Path() / "bad.jsonc";
+        std::ofstream(file) << text;
+        return file;
+    }
+
+    TemporaryFolder folder;
+};
+
+TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
+    for (const auto& [text, named] : kBadSettings) {
+        const std::filesystem::path file = Config(text);
+        try {
+            const Server server({.database = folder.Path() / "server.sqlite", .config = file});
+            ADD_FAILURE() << text << " was taken";
+        } catch (const ConfigError& error) {
+            const std::string message = error.what();
+            EXPECT_TRUE(message.starts_with(file.string())) << text << ": " << message;
+            EXPECT_NE(message.find(named), std::string::npos) << text << ": " << message;
+            EXPECT_EQ(message.find('\n'), std::string::npos) << message;
+        }
+    }
+    // Both shipped ones are good.
+    for (const std::filesystem::path& shipped : {ServerConfig::ShippedFile(), ServerConfig::QuietFile()})
+        EXPECT_NO_THROW(ServerConfig::Load(shipped)) << shipped;
+}
+
+int RunServer(const std::string& arguments, const std::filesystem::path& output) {
+    // A server that took its configuration would run until it is stopped.
+    const std::string command = "timeout 20 " + (Files::ProgramDirectory() / "nuvifin-server").string() +
+                                " --port 0 " + arguments + " > " + output.string() + " 2>&1 < /dev/null";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed) {
+    const std::filesystem::path said = folder.Path() / "said.txt";
+    const std::filesystem::path config = Config("{\"rank\": {\"top\": -3}}");
+    EXPECT_EQ(RunServer("--database " + (folder.Path() / "s.sqlite").string() + " --server-config " +
+                            config.string(),
+                        said),
+              2);
+    EXPECT_TRUE(Files::Read(said).value_or("").ends_with("\nerror: " + config.string() +
+                                                         ": rank.top must be a whole number from 1 to 100\n"))
+        << Files::Read(said).value_or("");
+
+    EXPECT_EQ(RunServer("--database " + folder.Path().string(), said), 1);
+    EXPECT_NE(Files::Read(said).value_or("").find(folder.Path().string() + ":"), std::string::npos)
+        << Files::Read(said).value_or("");
+}
+
+TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    const std::filesystem::path config = Config("{\"payment\": {\"orderPrefix\": 7}}");
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path() / "data";
+    options.game.serverConfig = config;
+    {
+        Pilot pilot(options);
+        EXPECT_EQ(pilot.Game().EmbeddedServer(), nullptr);
+    }
+    Log::RemoveListener(listener);
+    EXPECT_NE(std::ranges::find_if(warnings,
+                                   [&](const std::string& line) {
+                                       return line.starts_with("playing without a server: " +
+                                                               config.string() + ": payment.orderPrefix");
+                                   }),
+              warnings.end());
+}
+
+}  // namespace
+}  // namespace nv::standin

@@ -1,0 +1,175 @@
+// The socket service as a stranger on the machine may speak to it: a packet of the wrong shape closes its own
+// connection and no other, a binding in the clear is not taken, and a gift code's use outlives a restart.
+
+#include <chrono>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Assets.h"
+#include "engine/io/Ciphers.h"
+#include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/io/WebSocket.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kSessionKey = "ABCDEFGHIJKLMNOPQRSTUVWX";
+
+// One connection, as the game's client makes it.
+class Client {
+public:
+    explicit Client(const std::string& url)
+        : m_socket({.onMessage =
+                        [this](std::string bytes) {
+                            const std::lock_guard lock(m_mutex);
+                            m_received.push_back(std::move(bytes));
+                        },
+                    .onClose =
+                        [this](int) {
+                            const std::lock_guard lock(m_mutex);
+                            m_closed = true;
+                        }}) {
+        EXPECT_TRUE(m_socket.Connect(url, 5s));
+    }
+
+    void Bind(bool encrypted = true) {
+        const std::string raw = std::string("device-1~") + kSessionKey;
+        const std::string key = Files::Read(Assets::PathOf("config/rsa_public_key.xml")).value();
+        m_socket.Send(encrypted ? "21" + Ciphers::RsaEncrypt(raw, key).value() : "20" + raw);
+    }
+
+    void Send(const std::string& text) { m_socket.Send("11" + Ciphers::DesEncrypt(text, Key())); }
+    void SendRaw(const std::string& packet) { m_socket.Send(packet); }
+
+    // The next packet's text, decrypted; "" when none comes in time.
+    std::string Next() {
+        for (auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_taken < m_received.size()) {
+                    const std::string& packet = m_received[m_taken++];
+                    const std::string body = packet.substr(2);
+                    return packet[1] == '1' ? Ciphers::DesDecrypt(body, Key()).value_or("?") : body;
+                }
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        return "";
+    }
+
+    bool Closed() {
+        for (auto until = std::chrono::steady_clock::now() + 3s; std::chrono::steady_clock::now() < until;) {
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_closed) return true;
+            }
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    void LogIn() {
+        Bind();
+        ASSERT_EQ(Next(), "Ok");
+        Send(R"(PU0001&&{"imei":"device-1","channelId":"0"})");
+        ASSERT_TRUE(Next().starts_with("PU0001&"));
+    }
+
+private:
+    static Ciphers::DesKey Key() {
+        Ciphers::DesKey key{};
+        std::copy_n(kSessionKey, key.size(), key.begin());
+        return key;
+    }
+
+    std::mutex m_mutex;
+    std::vector<std::string> m_received;
+    size_t m_taken = 0;
+    bool m_closed = false;
+    WebSocket m_socket;
+};
+
+class SocketServiceTest : public testing::Test {
+protected:
+    SocketServiceTest() {
+        std::ofstream(m_folder.Path() / "socket.jsonc")
+            << R"({"socket": {"privateKey": ")" << Assets::PathOf("config/socket-test-key.pem").string()
+            << R"(", "giftCodes": [{"code": "FISH", "gift": "Fish", "giftid": 3,
+                  "itemList": [{"id": "Ie_jewel_01", "total": 30}]}]}})";
+        Restart();
+    }
+
+    void Restart() {
+        m_server.reset();
+        m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                                       .config = m_folder.Path() / "socket.jsonc"});
+        HttpRequest asked = Http::Post(m_server->Address() + "/socket", "");
+        Http::WaitForAll();
+        m_url = ParseJson(asked.Text()).at("url");
+    }
+
+    TemporaryFolder m_folder;
+    std::optional<Server> m_server;
+    std::string m_url;
+};
+
+TEST_F(SocketServiceTest, APacketOfTheWrongShapeClosesItsOwnConnectionAndNoOther) {
+    Client bystander(m_url);
+    bystander.LogIn();
+    const auto bad = [&](const std::function<void(Client&)>& send) {
+        Client client(m_url);
+        client.LogIn();
+        send(client);
+        return client.Closed();
+    };
+    for (const char* text :
+         {R"(PEC0001&&[1,2])", R"(PEC0001&&{"exchangeCode":5})", R"(PEC0002&&{"exchangeCode":["FISH"]})",
+          R"(PU0001&&{"imei":{}})", R"(PS0002&&7)"}) {
+        EXPECT_TRUE(bad([&](Client& client) { client.Send(text); })) << text;
+    }
+    EXPECT_TRUE(bad([](Client& client) { client.SendRaw("1"); })) << "shorter than its types";
+    EXPECT_TRUE(bad([](Client& client) { client.SendRaw("10PEC0001&&{}"); })) << "a message in the clear";
+    EXPECT_TRUE(bad([](Client& client) { client.SendRaw("11not whole blocks"); })) << "does not decrypt";
+    EXPECT_TRUE(bad([](Client& client) { client.SendRaw("9xanything"); })) << "no such packet type";
+
+    // The other connection never noticed.
+    bystander.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
+    EXPECT_TRUE(bystander.Next().find(R"("state":1)") != std::string::npos);
+    EXPECT_FALSE(bystander.Closed());
+}
+
+TEST_F(SocketServiceTest, ABindingInTheClearIsNotTaken) {
+    Client client(m_url);
+    client.Bind(/*encrypted=*/false);
+    EXPECT_TRUE(client.Closed());
+    EXPECT_NE(client.Next(), "Ok");
+}
+
+TEST_F(SocketServiceTest, AGiftCodesUseOutlivesARestart) {
+    {
+        Client client(m_url);
+        client.LogIn();
+        client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
+        EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":1})");
+        client.Send(R"(PEC0002&&{"exchangeCode":"fish"})");
+        EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":0})");
+    }
+    Restart();
+    Client client(m_url);
+    client.LogIn();
+    client.Send(R"(PEC0001&&{"exchangeCode":"FISH"})");
+    EXPECT_NE(client.Next().find(R"("state":2)"), std::string::npos);
+    client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
+    EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":0})");
+}
+
+}  // namespace
+}  // namespace nv::standin
