@@ -2,7 +2,8 @@
 // encrypts with the public key shipped in the game, logs devices in under a user id that stays the same for
 // each device, tells a client of the files it may download, and looks gift codes up in a table of the
 // configuration; their uses are kept in the database. Messages before the binding are ignored; a packet that
-// cannot be read closes its own connection with a warning. Keys and tokens go to no log.
+// cannot be read closes its own connection with a warning; one over 64 KB closes it too. Keys and tokens go
+// to no log.
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
@@ -32,6 +33,9 @@ namespace {
 using WsServer = websocketpp::server<websocketpp::config::asio>;
 
 constexpr int kLastPort = 65535;
+// The game's longest message, a binding, is a few hundred bytes. The endpoint's own bound is 32 MB, which a
+// crowd of connections could each hold at once.
+constexpr size_t kLongestMessage = 64 * 1024;
 
 class SocketService : public Service {
 public:
@@ -46,6 +50,7 @@ public:
         m_server.clear_error_channels(websocketpp::log::elevel::all);
         m_server.init_asio();
         m_server.set_reuse_addr(true);
+        m_server.set_max_message_size(kLongestMessage);
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
             const std::lock_guard lock(m_mutex);
