@@ -68,6 +68,21 @@ TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwiceNorTakesOneItDidNotGiv
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
 }
 
+// A database of an older server holds the last id of the game, and ids beyond it: registration gives the
+// lowest free ids in the game's range, each once.
+TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHolds) {
+    {
+        Database database(m_options.database);
+        for (const int64_t uid :
+             {int64_t{100001}, int64_t{2147483646}, int64_t{2147483647}, int64_t{2147483648}})
+            database.Run("INSERT INTO players VALUES (?, 'old', 'then')", uid);
+    }
+    EXPECT_EQ(Send("/game", "regv2={}").Text(), "100002");
+    EXPECT_EQ(Send("/game", "regv2={}").Text(), "100003");
+    const std::string upload = R"({"UID":100003,"IMEI":"x","Dic":{"main":"{}"}})";
+    EXPECT_EQ(Cloud("upload", upload)["State"], 1);
+}
+
 TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
     const int first = ToInt(Send("/game", "regv2={}").Text());
     const std::string address = m_server->Address();
