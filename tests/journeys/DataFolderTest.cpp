@@ -21,7 +21,10 @@ TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
     const std::filesystem::path file = folder.Path() / "a file";
     ASSERT_TRUE(Files::WriteAtomic(file, "not a folder"));
     const std::filesystem::path output = folder.Path() / "output";
-    for (const std::filesystem::path& dataDir : {file, file / "below"}) {
+    // The player's own folder is a file: the game would play a new player, and upload it.
+    const std::filesystem::path data = folder.Path() / "data";
+    ASSERT_TRUE(Files::WriteAtomic(data / std::to_string(UserInfo::PlayerUID), "not a folder"));
+    for (const std::filesystem::path& dataDir : {file, file / "below", data}) {
         const std::string command =
             fmt::format("'{}' --data-dir '{}' >'{}' 2>&1", (Files::ProgramDirectory() / "nuvifin").string(),
                         dataDir.string(), output.string());
@@ -29,12 +32,50 @@ TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_THAT(Files::Read(output).value_or(""),
-                    testing::MatchesRegex("error: cannot keep the player's files in .*a file.*\n"));
+                    testing::MatchesRegex(dataDir == data
+                                              ? "error: cannot keep the player's files in .*data/77777: .*\n"
+                                              : "error: cannot keep the player's files in .*a file.*\n"));
     }
     EXPECT_EQ(Files::Read(file), "not a folder");
     EXPECT_EQ(Files::WhyNotWritable(folder.Path() / "new" / "folder"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new" / "folder"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "new" / "folder"));
+}
+
+// A second copy of the game would save over what the first one granted, and could take the same order id: it
+// is refused before its window opens, or before the pilot writes a prepared save over the files, and once the
+// first is over a start goes on.
+TEST(DataFolder, ThatAnotherCopyOfTheGameHoldsRefusesASecondStartWithOneLineAndStatusTwo) {
+    const TemporaryFolder folder;
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.server = "off";
+    options.game.dataDirectory = folder.Path();
+    auto first = std::make_unique<Pilot>(options);
+    first->AwaitThat("the home scene", UISceneManager::IsInMain);
+    UserInfo::UserData().SetGold(4321);
+    ASSERT_TRUE(UserInfo::SaveNow("FightingEnd"));
+    const std::optional<std::string> saved = Files::Read(UserInfo::RootPath() + "d_main.wtf");
+
+    const std::filesystem::path output = folder.Path() / "output";
+    const auto start = [&](const char* program, const char* more) {
+        const std::string command = fmt::format(
+            "echo 'wait 0.1' | timeout 60 '{}' --data-dir '{}' --server off {} >'{}' 2>&1",
+            (Files::ProgramDirectory() / program).string(), folder.Path().string(), more, output.string());
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(start("nuvifin", ""), 2);
+    EXPECT_THAT(Files::Read(output).value_or(""),
+                testing::MatchesRegex("error: cannot keep the player's files in .*: another copy of the game "
+                                      "is using it\n"));
+    EXPECT_EQ(start("pilot", "--save returning -"), 2);
+    EXPECT_THAT(Files::Read(output).value_or(""),
+                testing::MatchesRegex("pilot: cannot keep the player's files in .*: another copy of the game "
+                                      "is using it\n"));
+    EXPECT_TRUE(Files::Read(UserInfo::RootPath() + "d_main.wtf") == saved) << "the first copy's save stands";
+
+    first.reset();
+    EXPECT_EQ(start("pilot", "-"), 0) << Files::Read(output).value_or("");
 }
 
 // The disk fills up: a start is refused, and a save later in play tells the player once and keeps the old

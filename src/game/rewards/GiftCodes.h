@@ -54,8 +54,9 @@ std::string UpperCased(std::string_view input);
 std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply);
 
 // Notes a code as sent, under a fresh key (or the key of the same code noted before and not yet settled), and
-// writes the save at once, before the code goes out. The note's id is the key, its value the code.
-GeneralKV NoteSent(const std::string& code);
+// writes the save at once, before the code goes out. The note's id is the key, its value the code. Nothing,
+// and no note, when the save could not be written: the code must not go out then.
+std::optional<GeneralKV> NoteSent(const std::string& code);
 
 // The request of a noted code.
 CDKRequest RequestOf(const GeneralKV& note);

@@ -34,7 +34,15 @@ void ViewTiny_CDK::Exchange() {
 // The code is noted in the save before it goes out, so that an answer that a kill cuts off is asked for again
 // at the next start, under the same key.
 Routine ViewTiny_CDK::Send(std::string code) {
-    const GeneralKV note = GiftCodes::NoteSent(code);
+    const bool toldBefore = UserInfo::ToldOfAFailedSave;
+    const std::optional<GeneralKV> noted = GiftCodes::NoteSent(code);
+    if (!noted) {
+        // The first failed save of a run puts up its own message; a later one is told here.
+        if (toldBefore || !UserInfo::ToldOfAFailedSave) co_return ShowMessage("_Save_Failed");
+        ViewMask::LockCircle(false);
+        co_return;
+    }
+    const GeneralKV& note = *noted;
     const HttpRequest request = PostJson(URL::CDK_USE(), U::convert(GiftCodes::RequestOf(note)));
     co_await AwaitWithin(request, kTimeLimit);
     if (!request.IsDone()) request.Abort();
