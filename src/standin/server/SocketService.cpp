@@ -7,6 +7,7 @@
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -90,7 +91,15 @@ private:
     static SocketSettings ReadSettings(const ServerConfig& config) {
         const ConfigSection settings = config.SettingsOf("socket");
         settings.Int("port", 0, 0, kLastPort);
-        return settings.Read<SocketSettings>();
+        settings.Text("privateKey", "");
+        SocketSettings read = settings.Read<SocketSettings>();
+        for (const SocketGiftCode& gift : read.giftCodes) {
+            if (gift.code.empty() || std::ranges::any_of(gift.itemList, [](const SocketGiftItem& item) {
+                    return item.id.empty() || item.total < 1;
+                }))
+                settings.Refuse("giftCodes", "a list of codes, each with items of an id and a total above 0");
+        }
+        return read;
     }
 
     static std::string PrivateKey(const ServerConfig& config, const SocketSettings& settings) {
