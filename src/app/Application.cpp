@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "game/devtools/DevSwitch.h"
 #include "game/net/URL.h"
+#include "game/player/UserInfo.h"
 #include "game/shell/resources/Lang.h"
 #include "standin/server/Server.h"
 
@@ -21,14 +22,48 @@ Language LanguageNamed(std::string_view tag) {
     return tag == "id" ? Language::Lan_Indonesia : Language::Lan_English;
 }
 
+// The data folder that this process holds, from its check until the game's run is over.
+std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& HeldFolder() {
+    static std::optional<std::pair<std::filesystem::path, Files::FolderLock>> held;
+    return held;
+}
+
+[[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view why) {
+    throw DataFolderError(fmt::format("cannot keep the player's files in {}: {}", folder.string(), why));
+}
+
 }  // namespace
 
+// Two copies of the game on one folder would each save over what the other granted, and could take the same
+// order id; so the second is refused before its window opens, as a folder that cannot hold a file is.
 void Application::CheckDataFolder(const Options& options) {
-    const std::filesystem::path folder =
-        options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
-    if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) {
-        throw DataFolderError(fmt::format("cannot keep the player's files in {}: {}", folder.string(), *why));
+    namespace fs = std::filesystem;
+    const fs::path folder = options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
+    if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) Refuse(folder, *why);
+    // The player's own folder is made by the first save; one that is there must take files too.
+    const fs::path player = folder / std::to_string(UserInfo::PlayerUID);
+    if (std::error_code error; fs::exists(fs::symlink_status(player, error))) {
+        if (const std::optional<std::string> why = Files::WhyNotWritable(player)) Refuse(player, *why);
     }
+    std::error_code error;
+    const fs::path same = fs::canonical(folder, error);
+    std::optional<std::pair<fs::path, Files::FolderLock>>& held = HeldFolder();
+    if (held && held->first == same) return;
+    held.reset();
+    std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
+    if (!lock) Refuse(folder, "another copy of the game is using it");
+    held.emplace(same, std::move(*lock));
+}
+
+void Application::WithoutTheDataFolder(const std::function<void()>& action) {
+    std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& held = HeldFolder();
+    if (!held) return action();
+    const std::filesystem::path folder = held->first;
+    held.reset();
+    action();
+    std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
+    if (!lock) Refuse(folder, "another copy of the game is using it");
+    held.emplace(folder, std::move(*lock));
 }
 
 Application::Application(const Options& options) {
@@ -45,8 +80,10 @@ Application::Application(const Options& options) {
 
 Application::~Application() {
     Frame::Clear();
+    // What is on its way to the folder gets there before another may hold it.
     DiskWriter::WaitForAll();
     DiskWriter::ForgetWhatWaits();
+    HeldFolder().reset();
 }
 
 // A server that cannot start is no reason not to fish.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -23,10 +24,15 @@ public:
 // scene. Whoever makes it then runs the frames. There is one in the life of a process.
 class Application {
 public:
-    // Throws DataFolderError when the data folder cannot hold a file: a game that could save nothing must not
-    // be played.
+    // Throws DataFolderError when the data folder or the player's folder in it cannot hold a file (a game
+    // that could save nothing must not be played), or another process plays on the folder.
     explicit Application(const Options& options);
+    // The same check, ahead of a window. From here the process holds the folder until the run is over (or the
+    // process ends), and a second check of the same folder passes.
     static void CheckDataFolder(const Options& options);
+    // Lets go of the data folder while `action` runs, and holds it again after: for a host that waits while
+    // another process plays on the folder, as the pilot's tests do.
+    static void WithoutTheDataFolder(const std::function<void()>& action);
     ~Application();
     Application(const Application&) = delete;
 

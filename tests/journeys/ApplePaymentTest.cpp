@@ -78,5 +78,15 @@ TEST_F(ApplePayment, GiftsAreGrantedByTheirTypeAndTheExperienceGiftToo) {
     EXPECT_GT(UserInfo::UserData().Gold(), gold);
 }
 
+// A beta run has no App Store behind the jewel shop: a tier is delivered at once.
+TEST_F(ApplePayment, ABetaRunDeliversAJewelTierAtOnce) {
+    BetaMode::IsBeta = true;
+    const PayData& tier = *GameData::GetPayDataIos().At(2);
+    const int before = Jewels();
+    pilot.Run("open jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\nwait 1");
+    EXPECT_EQ(Jewels(), before + tier.m_iJewel);
+    BetaMode::IsBeta = false;
+}
+
 }  // namespace
 }  // namespace nv

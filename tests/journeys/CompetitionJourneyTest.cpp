@@ -117,15 +117,14 @@ TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAnd
     EXPECT_EQ(UserInfo::UserData().Jewel(), paid);
 }
 
-// A ranking that begins below the top asks for the places above it only when the list is pulled past its top.
-TEST(CompetitionJourney, TheSessionRankingAsksForNoPageThatWasNotPulled) {
-    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+// A session ranking of 20 places from `first`, opened at home.
+Ref<ViewTiny_GameEntrySession> OpenRankingFrom(Pilot& pilot, int first) {
     ComeHome(pilot);
     TUI_WorldSphere::m_GameEntryType = GameEntryType::Primary;
     TUI_WorldSphere::m_GameEntrySessionType = GameEntrySessionType::First;
     TUI_WorldSphere::m_TypeMyPlace = MyPlaceType::HuaNan;
     DataGameEntryWithMe ranking;
-    for (int place = 41; place <= 60; ++place) {
+    for (int place = first; place < first + 20; ++place) {
         ranking.ResUserInfo.push_back({.UserID = std::to_string(800000 + place),
                                        .UserHead = "001",
                                        .UserScore = "1.5",
@@ -143,8 +142,30 @@ TEST(CompetitionJourney, TheSessionRankingAsksForNoPageThatWasNotPulled) {
     window->Init(ranking, session, true, true);
     window->Show();
     pilot.Wait(3);
+    return window;
+}
+
+// A ranking that begins below the top asks for the places above it only when the list is pulled past its top.
+TEST(CompetitionJourney, TheSessionRankingAsksForNoPageThatWasNotPulled) {
+    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+    const Ref<ViewTiny_GameEntrySession> window = OpenRankingFrom(pilot, 41);
     EXPECT_EQ(window->Rows().front().UserRankScore, 41) << "the places above came without a pull";
     EXPECT_EQ(window->Rows().size(), 20u);
+}
+
+// The service has no places 61 to 80: the top page comes back empty, the list is rebuilt as it was, and the
+// list can be pulled again.
+TEST(CompetitionJourney, AnEmptyTopPageFreesThePagingAgain) {
+    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+    const Ref<ViewTiny_GameEntrySession> window = OpenRankingFrom(pilot, 81);
+    ASSERT_TRUE(window->IsPagingFree());
+    window->AskPage(false);
+    EXPECT_FALSE(window->IsPagingFree());
+    pilot.Wait(3);
+    EXPECT_EQ(window->Rows().front().UserRankScore, 81);
+    EXPECT_EQ(window->Rows().size(), 20u);
+    EXPECT_TRUE(window->IsPagingFree());
+    EXPECT_FALSE(ViewMask::IsLock());
 }
 
 TEST(CompetitionJourney, WithoutTheServerTheMarkerSaysSo) {

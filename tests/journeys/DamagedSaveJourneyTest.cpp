@@ -65,5 +65,41 @@ TEST_P(DamagedSaveJourney, NeverOverwritesTheCloudCopyWhichTheNextStartOffers) {
 INSTANTIATE_TEST_SUITE_P(WithTheServer, DamagedSaveJourney, testing::Values("up", "off", "flaky"),
                          [](const auto& info) { return info.param; });
 
+// A purchase delivered and uploaded, and then its main part damaged (the generation before it, which the
+// start loads, is older than the grant) or gone with that generation: the start must offer the cloud copy
+// that holds the purchase before anything goes up, and keeping it gives the jewels once.
+class PurchaseThenDamage : public DamagedSaveJourney {};
+
+TEST_P(PurchaseThenDamage, TheCloudCopyThatHoldsThePurchaseIsOfferedAndKept) {
+    Play(
+        {"--save", "returning"},
+        "await bottomRight/aquarium\nwait 5\nshortage 1\nwait 1\ntap ViewTiny_NotEnoughJewel/**/buy\nwait 1\n"
+        "pay approve\nawait ViewTiny_CDKShow/**/sure\nwait 3\nkill\n");
+    const JsonValue uploaded = CloudCopy();
+    ASSERT_FALSE(uploaded.is_null());
+    if (GetParam() == "damaged") {
+        Damage("d_main.wtf");
+    } else {
+        fs::remove(data.Path() / "77777" / "d_main.wtf");
+        fs::remove(data.Path() / "77777" / "previous" / "d_main.wtf");
+    }
+    {
+        PilotOptions options;
+        options.game.dataDirectory = data.Path();
+        Pilot pilot(options);
+        pilot.Await("ViewTiny_SyncConflict", 20);
+        for (int second = 0; second < 20 && !Sight::PointToPress("keepCloud"); ++second) {
+            if (Sight::PointToPress("ViewTiny_Quest/**/confirm")) pilot.Tap("ViewTiny_Quest/**/confirm");
+            pilot.Wait(1);
+        }
+        EXPECT_EQ(CloudCopy(), uploaded) << "nothing went up before the choice";
+        pilot.Run("tap keepCloud\ntry tap ViewTiny_SyncConfirm/**/ok\nwait 5\nexpect jewels == 80\nquit");
+    }
+    EXPECT_GE(CloudCopy().value("Ver", 0), uploaded.value("Ver", 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterAPurchase, PurchaseThenDamage, testing::Values("damaged", "missing"),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace
 }  // namespace nv

@@ -3,8 +3,10 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Application.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -21,7 +23,10 @@ TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
     const std::filesystem::path file = folder.Path() / "a file";
     ASSERT_TRUE(Files::WriteAtomic(file, "not a folder"));
     const std::filesystem::path output = folder.Path() / "output";
-    for (const std::filesystem::path& dataDir : {file, file / "below"}) {
+    // The player's own folder is a file: the game would play a new player, and upload it.
+    const std::filesystem::path data = folder.Path() / "data";
+    ASSERT_TRUE(Files::WriteAtomic(data / std::to_string(UserInfo::PlayerUID), "not a folder"));
+    for (const std::filesystem::path& dataDir : {file, file / "below", data}) {
         const std::string command =
             fmt::format("'{}' --data-dir '{}' >'{}' 2>&1", (Files::ProgramDirectory() / "nuvifin").string(),
                         dataDir.string(), output.string());
@@ -29,12 +34,74 @@ TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
         ASSERT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 2);
         EXPECT_THAT(Files::Read(output).value_or(""),
-                    testing::MatchesRegex("error: cannot keep the player's files in .*a file.*\n"));
+                    testing::MatchesRegex(dataDir == data
+                                              ? "error: cannot keep the player's files in .*data/77777: .*\n"
+                                              : "error: cannot keep the player's files in .*a file.*\n"));
     }
     EXPECT_EQ(Files::Read(file), "not a folder");
     EXPECT_EQ(Files::WhyNotWritable(folder.Path() / "new" / "folder"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new" / "folder"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "new" / "folder"));
+}
+
+// A player folder that may not be written would have every save fail while the game uploads from memory: the
+// start stops, naming it.
+TEST(DataFolder, WhosePlayerFolderMayNotBeWrittenStopsTheStartNamingThatFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path player = folder.Path() / std::to_string(UserInfo::PlayerUID);
+    std::filesystem::create_directories(player);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(player, static_cast<std::filesystem::perms>(0555));
+    // Permissions do not hold for the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t self = geteuid();
+    ASSERT_EQ(seteuid(self == 0 ? kNobody : self), 0);
+    std::string refused;
+    try {
+        Application::CheckDataFolder(Options{.dataDirectory = folder.Path()});
+    } catch (const DataFolderError& error) {
+        refused = error.what();
+    }
+    ASSERT_EQ(seteuid(self), 0);
+    std::filesystem::permissions(player, std::filesystem::perms::all);
+    EXPECT_THAT(refused, testing::MatchesRegex("cannot keep the player's files in .*/77777: .*"));
+}
+
+// A second copy of the game would save over what the first one granted, and could take the same order id: it
+// is refused before its window opens, or before the pilot writes a prepared save over the files, and once the
+// first is over a start goes on.
+TEST(DataFolder, ThatAnotherCopyOfTheGameHoldsRefusesASecondStartWithOneLineAndStatusTwo) {
+    const TemporaryFolder folder;
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.server = "off";
+    options.game.dataDirectory = folder.Path();
+    auto first = std::make_unique<Pilot>(options);
+    first->AwaitThat("the home scene", UISceneManager::IsInMain);
+    UserInfo::UserData().SetGold(4321);
+    ASSERT_TRUE(UserInfo::SaveNow("FightingEnd"));
+    DiskWriter::WaitForAll();
+    const std::optional<std::string> saved = Files::Read(UserInfo::RootPath() + "d_main.wtf");
+
+    const std::filesystem::path output = folder.Path() / "output";
+    const auto start = [&](const char* program, const char* more) {
+        const std::string command = fmt::format(
+            "echo 'wait 0.1' | timeout 60 '{}' --data-dir '{}' --server off {} >'{}' 2>&1",
+            (Files::ProgramDirectory() / program).string(), folder.Path().string(), more, output.string());
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    EXPECT_EQ(start("nuvifin", ""), 2);
+    EXPECT_THAT(Files::Read(output).value_or(""),
+                testing::MatchesRegex("error: cannot keep the player's files in .*: another copy of the game "
+                                      "is using it\n"));
+    EXPECT_EQ(start("pilot", "--save returning -"), 2);
+    EXPECT_THAT(Files::Read(output).value_or(""),
+                testing::MatchesRegex("pilot: cannot keep the player's files in .*: another copy of the game "
+                                      "is using it\n"));
+    EXPECT_TRUE(Files::Read(UserInfo::RootPath() + "d_main.wtf") == saved) << "the first copy's save stands";
+
+    first.reset();
+    EXPECT_EQ(start("pilot", "-"), 0) << Files::Read(output).value_or("");
 }
 
 // The disk fills up: a start is refused, and a save later in play tells the player once and keeps the old

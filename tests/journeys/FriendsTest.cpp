@@ -4,16 +4,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Widget.h"
+#include "game/foundation/EventManager.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/FloatMsg.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/social/FriendCtrl.h"
 #include "game/social/RankCtrl.h"
 #include "game/social/windows/View3D_BookRank.h"
@@ -348,6 +351,33 @@ TEST_F(Rankings, TheHandbooksBoardShowsTheWorldAndTheFriendsOfASpecies) {
     pilot->Run("tap 320 1100\nwait 1");
     EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
     EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// An unreadable reply of the handbook's ranking only ends the busy circle; a failed request also says so. The
+// reply's text is traced either way.
+TEST_F(Rankings, AnUnreadableBookReplyOnlyEndsTheBusyCircle) {
+    Start();
+    const std::string failed = LocalizationFish::Get("排行榜获取失败...");
+    int traced = 0;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.starts_with("Rank Res:")) ++traced;
+    });
+    RankCtrl::BookRank("Fish_09_01_01", true);
+    EXPECT_TRUE(ViewMask::IsLock());
+    EventManager::Notify("rank_book",
+                         {std::string("Fish_09_01_01"), std::shared_ptr<Go::Rank::ResBookRank>()});
+    pilot->Step();
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_EQ(Sight::Tree().find(failed), std::string::npos);
+    pilot->Wait(1);
+    EXPECT_EQ(traced, 1);
+
+    pilot->Run("server down\nwait 4");
+    RankCtrl::BookRank("Fish_09_01_02", true);
+    pilot->Wait(0.5);
+    EXPECT_NE(Sight::Tree().find(failed), std::string::npos);
+    EXPECT_FALSE(ViewMask::IsLock());
+    Log::RemoveListener(listener);
 }
 
 }  // namespace

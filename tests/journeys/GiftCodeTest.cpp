@@ -172,5 +172,27 @@ TEST(GiftCode, ASilentServerEndsInTheNetworkMessageAndClearsTheField) {
     EXPECT_EQ(UserInfo::UserData().Jewel(), PreparedSave::Named("rich").jewels + 100);
 }
 
+// The server spends a code as it answers, so a code whose note the disk refuses is not sent: the player is
+// told, and once the disk takes files again the same code gives its items.
+TEST(GiftCode, ADiskThatRefusesTheNoteSendsNothingAndTheCodeStillGivesLater) {
+    Pilot pilot(Live());
+    pilot.Run(kOpenSettings);
+    const int jewels = UserInfo::UserData().Jewel();
+    const std::filesystem::path inTheWay = UserInfo::RootPath() + "d_main.wtf.next";
+    std::filesystem::create_directories(inTheWay / "full");
+    pilot.Run(TypeAndRedeem("nuvifin2027"));
+    EXPECT_EQ(Message(pilot), LocalizationFish::Get("_Save_Failed"));
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common")) << "told once";
+    EXPECT_FALSE(Sight::Find("ViewTiny_CDKShow"));
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
+    EXPECT_TRUE(UserInfo::UserData().m_listGiftCodesSent.empty());
+
+    std::filesystem::remove_all(inTheWay);
+    Sight::Find("ViewTiny_CDK/**/code")->GetComponent<TextInput>()->SetValue({});
+    pilot.Run(TypeAndRedeem("nuvifin2027"));
+    pilot.Run("await ViewTiny_CDKShow/**/sure\ntap ViewTiny_CDKShow/**/sure\nwait 1");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 200);
+}
+
 }  // namespace
 }  // namespace nv

@@ -251,5 +251,23 @@ TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNo
     EXPECT_TRUE(Orders().back().second);
 }
 
+// The ids of a pool issued to another player id are refused by the gateway: such a pool is kept aside and a
+// new one filled, so that a purchase is granted once.
+TEST_F(Payment, APoolIssuedToAnotherPlayerIsSetAsideAndRefilled) {
+    First("wait 5\nquit");
+    const auto pool = [&] { return FromJsonText<LocalOrder>(Files::Read(Pool()).value().substr(3)).value(); };
+    LocalOrder anothers = pool();
+    const int player = anothers.UserID;
+    ASSERT_GE(player, 1);
+    anothers.UserID = player + 1000;
+    ASSERT_TRUE(Files::WriteAtomic(Pool(), "\xEF\xBB\xBF" + ToJsonText(anothers)));
+
+    Play(Format("{0}pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {1}\nwait 1\nquit",
+                kOpenOffer, kLeft + kPack));
+    EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.{}", Pool().string(), player + 1000)));
+    EXPECT_EQ(pool().UserID, player);
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));
+}
+
 }  // namespace
 }  // namespace nv

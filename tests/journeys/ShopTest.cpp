@@ -295,6 +295,11 @@ TEST(JewelShop, AnOfferSetsItsPackOnlyInsideItsWindow) {
     EXPECT_TRUE(Sight::Find("ViewTiny_BuyJewel/**/Item1/**/FristPayDoubleSign"));
     EXPECT_FALSE(Sight::TextOf("ViewTiny_BuyJewel/**/Item1/**/timer").empty());
     EXPECT_FALSE(Sight::Find("ViewTiny_BuyJewel/**/Item2/**/FristPayDoubleSign"));
+    // Every count is the plain number, also past a thousand.
+    for (const auto& [key, row] : GameData::GetPayDataOnline()) {
+        EXPECT_EQ(Sight::TextOf(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/AddCount", row->m_iIdx + 1)),
+                  std::to_string(row->m_iJewel));
+    }
     pilot.Tap("ViewTiny_BuyJewel/**/close");
     pilot.Wait(1);
     EXPECT_EQ(TinyPanelMgr::QueueSize(), 0);

@@ -1,10 +1,13 @@
 // The fortune wheel, opened as the list of events opens it.
 
 #include <cmath>
+#include <cstdint>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
 
+#include "game/foundation/WexoUtil.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_FortuneWheel.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -79,6 +82,43 @@ TEST(Wheel, TheCountsStandUprightWhereverTheWheelStops) {
     pilot.Run("wait 4");
     EXPECT_NE(std::fmod(ViewTiny_FortuneWheel::Instance->RollerAngle(), 360.f), 0);
     expectUpright("where it stopped");
+}
+
+// Every opening shuffles the wheel, but the template's first sector always stands in the last place.
+TEST(Wheel, EachOpeningShufflesTheSectorsWithTheTemplatesFirstLast) {
+    std::set<std::string> orders;
+    for (const std::uint64_t seed : {1, 2, 3, 4}) {
+        Pilot pilot({.seed = seed, .save = PreparedSave::Named("rich")});
+        pilot.Run(kOpen);
+        const auto& sectors = ViewTiny_FortuneWheel::Instance->Sectors();
+        ASSERT_EQ(sectors.size(), 10);
+        EXPECT_EQ(sectors.back()->GetNode().Name(), "sector0") << seed;
+        std::string order;
+        for (const Ref<FishingFortuneWheelSector>& sector : sectors) order += sector->GetNode().Name().back();
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 1);
+}
+
+// The free turn is dated by the server's time at the turn: past midnight it is the new day's. Without an
+// answer the turn is still free and paid, and the day's free turn stays open.
+TEST(Wheel, TheFreeTurnIsDatedByTheServerTimeAskedAtTheTurn) {
+    {
+        Pilot pilot({.date = {2027, 3, 1, 23, 58, 0}, .save = PreparedSave::Named("rich")});
+        pilot.Run(std::string(kOpen) + "wait 4\nskip 180\ntap bt_roll_once\nwait 6");
+        const SaveData_UserInfo& data = UserInfo::UserData();
+        EXPECT_EQ(data.m_listFWRewardHistory.size(), 1);
+        EXPECT_EQ(WexoUtil::StringToDate(data.m_LastSavedFortuneWheelFreeTurnDate).Date(),
+                  DateTime(2027, 3, 2, 0, 0, 0));
+    }
+    {
+        Pilot pilot({.save = PreparedSave::Named("rich")});
+        pilot.Run(std::string(kOpen) + "server down\nwait 4\ntap bt_roll_once\nwait 6");
+        const SaveData_UserInfo& data = UserInfo::UserData();
+        EXPECT_EQ(data.m_listFWRewardHistory.size(), 1);
+        EXPECT_EQ(data.m_LastSavedFortuneWheelFreeTurnDate, "");
+        EXPECT_TRUE(Sight::Find("once/prize"));
+    }
 }
 
 TEST(Wheel, TooFewJewelsForTenOpenTheShortageOfferEvenWithAFreeTurn) {

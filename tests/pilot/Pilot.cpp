@@ -67,6 +67,8 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     TimedEvents::ResetAll();
     ViewTiny_Energy::IsEnergy = ViewTiny_Energy::IsEnergySS = false;
     UserInfo::Instance().m_strDailyQuestTime.clear();
+    // A folder that another copy of the game holds gets no prepared save written over its files.
+    Application::CheckDataFolder(game);
     if (m_options.save) {
         Files::SetDataDirectory(game.dataDirectory);
         m_options.save->Write();
@@ -205,8 +207,12 @@ PilotRun PilotRun::Of(const std::vector<std::string>& arguments, std::string_vie
     if (!Files::WriteAtomic(input, script)) throw PilotFailure("cannot write the script");
     std::string command = ShellWord(Files::ProgramDirectory() / "pilot");
     for (const std::string& argument : arguments) command += " " + ShellWord(argument);
-    const int status =
-        std::system(fmt::format("{} {} >{} 2>&1", command, ShellWord(input), ShellWord(output)).c_str());
+    // The game of this process waits meanwhile, and lets the other have the folder.
+    int status = 0;
+    Application::WithoutTheDataFolder([&] {
+        status =
+            std::system(fmt::format("{} {} >{} 2>&1", command, ShellWord(input), ShellWord(output)).c_str());
+    });
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(output).value_or("")};
 }
 

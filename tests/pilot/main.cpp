@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "game/items/PropCommon.h"
@@ -97,6 +98,9 @@ int main(int argc, char** argv) {
     try {
         const std::string lines = ReadScript(script);
         Play(options, lines, failureShot);
+    } catch (const DataFolderError& error) {
+        std::cerr << "pilot: " << error.what() << "\n";
+        return 2;
     } catch (const std::exception& error) {
         std::cerr << "pilot: " << error.what() << "\n";
         return EXIT_FAILURE;

@@ -49,6 +49,23 @@ void SetDataDirectory(std::filesystem::path directory);
 // it can. Makes the folder if need be, and leaves nothing else behind.
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
 
+// Keeps other processes out of a folder while this one uses it: an advisory lock on the folder itself, which
+// the system lets go when the process ends, however it ends. Only processes that ask are kept out.
+class FolderLock {
+public:
+    // Nothing when another process holds the folder, or it cannot be opened.
+    static std::optional<FolderLock> Take(const std::filesystem::path& folder);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(int descriptor) : m_descriptor(descriptor) {}
+
+    int m_descriptor = -1;
+};
+
 // The folder that holds the running program.
 std::filesystem::path ProgramDirectory();
 

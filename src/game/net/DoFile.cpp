@@ -159,13 +159,15 @@ void DoFile::UpCallBack(UpState up, const Action& actUpOk) {
 }
 
 // After a damaged part was set aside, its file is missing until the next save, but what was loaded in its
-// place is what must be compared: a damaged file met before the load is compared once the load is over.
+// place is what must be compared. The load is what tells a part damaged or missing, and holds uploads then:
+// information that comes before the load is over is compared once it is.
 void DoFile::FirstCompare() {
-    LocalFile::CheckFile();
-    const bool damaged = LocalFile::State != LFileState::Ok && LocalFile::State != LFileState::NotExist;
-    if ((damaged || SaveFile::AreUploadsHeld()) && !UserInfo::LoadEnd) {
+    if (!UserInfo::LoadEnd) {
         PreStart::GoCoroutine(CompareWhenLoaded());
-    } else if (LocalFile::State == LFileState::Ok || SaveFile::AreUploadsHeld()) {
+        return;
+    }
+    LocalFile::CheckFile();
+    if (LocalFile::State == LFileState::Ok || SaveFile::AreUploadsHeld()) {
         transfState = FileTransfState::GetInfoDone;
         CompareSaveData();
     } else if (LocalFile::State == LFileState::NotExist) {
@@ -195,11 +197,13 @@ void DoFile::CompareSaveData() {
 }
 
 // A cloud copy that may hold more than a save that had to be loaded from an older generation, or from
-// defaults, is offered whether or not the account is bound: uploading would lose it for good.
+// defaults, is offered whether or not the account is bound: uploading would lose it for good. The counter
+// compared is the one that the loaded generation was saved under, not the device's, which had gone on since.
 void DoFile::CompareAfterDamage(const ResCFileInfo& cloud) {
     const bool hasCopy = cloud.State == CFileState::Ok && !cloud.Dic.empty();
+    const int64_t loaded = std::min(SaveFile::HeldGeneration().value_or(LocalFile::Ver()), LocalFile::Ver());
     const bool holdsMore =
-        SaveSummary::Local().Exp < cloud.Exp || LocalFile::Ver() < cloud.Ver || SaveFile::WasAPartLost();
+        SaveSummary::Local().Exp < cloud.Exp || loaded < cloud.Ver || SaveFile::WasAPartLost();
     if (!hasCopy || !holdsMore) {
         SaveFile::ReleaseUploads();
         return CompareSaveData();

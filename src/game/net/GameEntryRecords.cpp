@@ -31,7 +31,9 @@ std::optional<std::vector<DataGameEntryRes>> DataGameEntryRes::ParseRanking(std:
     return std::move(page->ResUserInfo);
 }
 
+// An empty rows piece is a ranking without rows, as beyond the last place.
 std::optional<DataGameEntryWithMe> DataGameEntryWithMe::Parse(std::string_view reply) {
+    if (Split(reply, '"').size() < 3) return std::nullopt;
     const std::vector<std::string> parts = Split(Quoted(reply), ',');
     const bool hasStanding = parts.size() > 1;
 
@@ -43,7 +45,9 @@ std::optional<DataGameEntryWithMe> DataGameEntryWithMe::Parse(std::string_view r
         page.MyScore = standing[0];
         page.MyRankScore = *rank;
     }
-    for (const std::string& text : Split(parts[hasStanding ? 1 : 0], '*')) {
+    const std::string& rows = parts[hasStanding ? 1 : 0];
+    if (rows.empty()) return page;
+    for (const std::string& text : Split(rows, '*')) {
         std::optional<DataGameEntryRes> row = ParseRow(text);
         if (!row) return std::nullopt;
         page.ResUserInfo.push_back(std::move(*row));

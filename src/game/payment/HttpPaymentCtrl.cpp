@@ -103,7 +103,26 @@ void HttpPaymentCtrl::_LoadBase() {
     _strChannelId = std::to_string(BuildManager::GetChannelId());
     SettingData& settings = UserInfo::SetData();
     _UserId = settings.IPlayerID();
-    m_playerIdListener = settings.EvtOnPlayerIdChange.Add(this, [this](int id) { _UserId = id; });
+    m_playerIdListener = settings.EvtOnPlayerIdChange.Add(this, [this](int id) {
+        _UserId = id;
+        if (!_localOrder) return;
+        SetAsideIfAnothers();
+        if (const int need = _NeedOrder(); need > 0) GetOrderList(need);
+    });
+}
+
+// The gateway refuses an id issued to another player, so such a pool is of no use to this one; it is kept,
+// with the orders delivered under it, beside the pool that starts afresh.
+void HttpPaymentCtrl::SetAsideIfAnothers() {
+    const int owner = _localOrder->UserID;
+    if (owner < 1 || _UserId < 1 || owner == _UserId) return;
+    const std::filesystem::path file = PoolPath();
+    std::error_code failed;
+    std::filesystem::rename(file, fmt::format("{}.{}", file.string(), owner), failed);
+    Log::Warning("the order pool was issued to player {}, not {}: it is set aside{}", owner, _UserId,
+                 failed ? " in memory only: " + failed.message() : "");
+    _localOrder.emplace();
+    _AutoSaveLocalOrder();
 }
 
 void HttpPaymentCtrl::_LoadLocalOrder() {
@@ -126,6 +145,7 @@ void HttpPaymentCtrl::_LoadLocalOrder() {
         }
     }
     if (!_localOrder) _localOrder.emplace();
+    SetAsideIfAnothers();
 }
 
 int HttpPaymentCtrl::_NeedOrder() const {
@@ -135,11 +155,12 @@ int HttpPaymentCtrl::_NeedOrder() const {
 }
 
 // A new file takes the old one's place in one step, so that a kill leaves one or the other whole.
-void HttpPaymentCtrl::_AutoSaveLocalOrder() const {
+void HttpPaymentCtrl::_AutoSaveLocalOrder() {
     if (!_localOrder) {
         if (Log::HttpPayLog) Log::Info("缓存orderId失败,数据为空");
         return;
     }
+    if (_localOrder->UserID < 1) _localOrder->UserID = _UserId;
     const std::string json = ToJsonText(*_localOrder);
     // Behind the frames, in order with the saves: a delivery's order is listed only once its save is there.
     Files::WriteAtomicBehind(PoolPath(), std::string(kByteOrderMark) + json);

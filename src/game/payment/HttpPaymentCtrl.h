@@ -20,7 +20,8 @@ class TPayMsg;
 struct LocalOrder {
     std::optional<std::vector<std::string>> listUnUse;  // oldest first
     std::optional<std::vector<std::string>> listEnd;    // in delivery order
-    JSON_FIELDS(listUnUse, listEnd)
+    int UserID = 0;  // the player whom the ids were issued to; 0 in a file of an older build
+    JSON_FIELDS(listUnUse, listEnd, UserID)
 
     // Appends the ids of a refill that the pool does not hold yet, in the order given.
     void TakeRefill(std::vector<std::string> ids);
@@ -83,7 +84,9 @@ private:
     Routine Start();
     void _LoadBase();
     void _LoadLocalOrder();
-    void _AutoSaveLocalOrder() const;
+    void _AutoSaveLocalOrder();
+    // Keeps a pool that was issued to another player id beside the new one, and starts an empty one.
+    void SetAsideIfAnothers();
 
     // The delivery steps of one paid order.
     void Deliver(const std::string& orderId, const std::string& productId);

@@ -6,6 +6,7 @@
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/net/Regist.h"
 #include "game/player/DataProtect.h"
 #include "game/player/SaveFile.h"
 #include "game/player/UserInfo.h"
@@ -15,13 +16,43 @@ namespace {
 
 constexpr const char* kBindStateKey = "bind_wechat";
 
-void _ReadLocalSaveVer() {
+// False when the preferences held no counter that reads.
+bool _ReadLocalSaveVer() {
+    const bool kept = KeyValueStore::HasKey(LocalFile::StrLocalSaveVer);
     const std::string stored = KeyValueStore::GetString(LocalFile::StrLocalSaveVer, "0");
     if (const std::optional<int64_t> version = ParseLong(stored)) {
         LocalFile::SetVer(*version);
-    } else {
-        Log::Warning("localFileVer Parse Error : {}", stored);
+        return kept;
     }
+    Log::Warning("localFileVer Parse Error : {}", stored);
+    return false;
+}
+
+// The main part as the load will find it: its previous generation when the file cannot be read.
+JSONObject MainAsLoaded() {
+    SaveFile::Reading main = SaveFile::Read(SaveFile::kMain);
+    if (main.state != LFileState::Ok) main = SaveFile::ReadPrevious(SaveFile::kMain);
+    return main.state == LFileState::Ok ? main.json : JSONObject::obj();
+}
+
+// The player's server id and the save version counter live in the device's preferences, and the save holds
+// them too. A lost or damaged preferences file must not make the player a new one, whose order ids and cloud
+// copy are not theirs, nor put the save back to version 0.
+void _KeepWhatThePreferencesLost(bool versionKept) {
+    const JSONObject main = MainAsLoaded();
+    if (Regist::UID() < 1) {
+        int id = main["t172"].i();
+        if (id < 1) id = SaveFile::Read(SaveFile::kSet).json["t8"].i();
+        if (id >= 1) {
+            Log::Warning("the device had forgotten its player; the save says {}", id);
+            UserInfo::ExEvt(fmt::format("Load:player id from the save>{}", id));
+            Regist::SetUID(id);
+        }
+    }
+    if (!versionKept) {
+        if (const int64_t version = main["t171"].l(); version > LocalFile::Ver()) LocalFile::SetVer(version);
+    }
+    LocalFile::PlayerKnownAtStart = Regist::UID() >= 1;
 }
 
 void _ReadMainInfo() {
@@ -41,7 +72,7 @@ void LocalFile::ReadAtStart() {
     // A save that a crash cut off is finished, or taken back, before the files are looked at.
     SaveFile::FinishInterruptedSet();
     CheckFile();
-    _ReadLocalSaveVer();
+    _KeepWhatThePreferencesLost(_ReadLocalSaveVer());
     if (State == LFileState::Ok) _ReadMainInfo();
     bReadEnd = true;
     SetBindState(KeyValueStore::GetInt(kBindStateKey));

@@ -37,6 +37,9 @@ public:
     static void Lock(int64_t version, const Action& action);
 
     static inline bool bReadEnd = false;
+    // Whether this start began with a player id that the server has given: a start that then finds no save
+    // has lost one.
+    static inline bool PlayerKnownAtStart = false;
     static inline bool IsLock = false;
     static inline LFileState State = LFileState::Null;
     static inline int Lv = 0;

@@ -79,6 +79,11 @@ public:
     // the value is the code). Noted before the code is sent and cleared in the save of its grant, so that a
     // code the server has spent is asked for again, under the same key, until its items are in the save.
     std::vector<GeneralKV> m_listGiftCodesSent;
+    // Who the save belongs to and how far it has come, stamped at every write: the player's server id and the
+    // device's save version counter. A start that lost the device's preferences takes both from here, and one
+    // that had to load an older generation compares that generation's counter with the cloud copy.
+    int64_t m_lSaveVersion = 0;
+    int m_iPlayerId = 0;
 
     // Progress.
     float m_fExpPercent = 0;

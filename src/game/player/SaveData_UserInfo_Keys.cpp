@@ -323,6 +323,8 @@ constexpr Key kKeys[] = {
     Key{"t150", nullptr, ReadFriendDays, WriteCounters<&Main::m_dicFriendEnergyDay>},
     Stored<&Main::m_strBindRewardPhone>("t155"),
     Stored<&Main::m_listGiftCodesSent>("t165"),
+    Stored<&Main::m_lSaveVersion>("t171"),
+    Stored<&Main::m_iPlayerId>("t172"),
 };
 
 }  // namespace

@@ -77,6 +77,8 @@ Reading ReadPath(const std::string& path) {
     try {
         JSONObject json(plain);
         if (json.type() != JSONObject::Type::OBJECT) throw JsonError("not an object");
+        // Every record writes all its keys: an empty object is what is left of a part, not a part.
+        if (json.keys().empty()) throw JsonError("an empty object");
         return {.json = std::move(json)};
     } catch (const JsonError& error) {
         return {.state = LFileState::ErrJson, .reason = error.what()};
@@ -290,11 +292,36 @@ void SetAside(std::string_view name) {
     MoveAside(PathOf(name));
 }
 
-void HoldUploads(std::string_view partWithDefaults) {
-    std::string lost = Files::Read(PathOf(kCompareFirst)).value_or("");
-    if (!partWithDefaults.empty()) lost += fmt::format("{}\n", partWithDefaults);
+namespace {
+
+constexpr std::string_view kGenerationLine = "generation ";
+
+// The lines of the file that holds uploads back: the parts that fell to their defaults, and the generation
+// that was loaded.
+std::vector<std::string> HoldLines() {
+    std::vector<std::string> lines;
+    for (std::string& line : Split(Files::Read(PathOf(kCompareFirst)).value_or(""), '\n'))
+        if (!line.empty()) lines.push_back(std::move(line));
+    return lines;
+}
+
+}  // namespace
+
+void HoldUploads(std::string_view partWithDefaults, std::optional<int64_t> generation) {
+    std::vector<std::string> lines = HoldLines();
+    // The oldest generation loaded since the hold began is what the cloud copy is compared with.
+    if (const std::optional<int64_t> held = HeldGeneration(); held && generation) {
+        generation = std::min(*held, *generation);
+    }
+    if (generation)
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with(kGenerationLine); });
+    if (generation) lines.push_back(fmt::format("{}{}", kGenerationLine, *generation));
+    if (!partWithDefaults.empty() && std::ranges::count(lines, partWithDefaults) == 0)
+        lines.emplace_back(partWithDefaults);
+    std::string text;
+    for (const std::string& line : lines) text += line + '\n';
     UserInfo::SaveRootPath();
-    if (!Files::WriteAtomic(PathOf(kCompareFirst), lost)) Log::Warning("cannot write {}", kCompareFirst);
+    if (!Files::WriteAtomic(PathOf(kCompareFirst), text)) Log::Warning("cannot write {}", kCompareFirst);
 }
 
 bool AreUploadsHeld() {
@@ -302,7 +329,15 @@ bool AreUploadsHeld() {
 }
 
 bool WasAPartLost() {
-    return !Files::Read(PathOf(kCompareFirst)).value_or("").empty();
+    return std::ranges::any_of(HoldLines(),
+                               [](const std::string& line) { return !line.starts_with(kGenerationLine); });
+}
+
+std::optional<int64_t> HeldGeneration() {
+    for (const std::string& line : HoldLines())
+        if (line.starts_with(kGenerationLine))
+            return ParseLong(std::string_view(line).substr(kGenerationLine.size()));
+    return std::nullopt;
 }
 
 void ReleaseUploads() {

@@ -2,7 +2,9 @@
 // cannot be read is never written over. The parts of a whole save are replaced together, as a set.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -47,12 +49,15 @@ Reading ReadPrevious(std::string_view name);
 // Renames a damaged file to "<name>.damaged1", or the next free number.
 void SetAside(std::string_view name);
 
-// A start that found a damaged part holds every upload back, also in later runs, until the cloud copy has
-// been compared with what was loaded: the parts that replaced it must not overwrite a copy that holds more.
-void HoldUploads(std::string_view partWithDefaults = {});
+// A start that found a damaged or missing part holds every upload back, also in later runs, until the cloud
+// copy has been compared with what was loaded: the parts that replaced it must not overwrite a copy that
+// holds more. `generation` is the save version counter of the main part that was loaded in its place.
+void HoldUploads(std::string_view partWithDefaults = {}, std::optional<int64_t> generation = {});
 bool AreUploadsHeld();
 // Whether a part had to start from its defaults, since no generation of it could be read.
 bool WasAPartLost();
+// The save version counter of the oldest main part loaded since uploads were held, when one was.
+std::optional<int64_t> HeldGeneration();
 void ReleaseUploads();
 
 // Every write of the folder goes to the disk writer (engine/io/DiskWriter.h), behind the frames and in the

@@ -72,9 +72,9 @@ int SettingData::IPlayerID() {
     const int serverId = GoUtil::UID();
     if (m_iID < 1) {
         SetIPlayerID(GoDoor::Indonesia || BetaMode::IsBeta ? serverId : NetManager::GetUserId());
-    } else if (m_iID != serverId) {
+    } else if (serverId >= 1 && m_iID != serverId) {
         Log::Warning("读取存档的UID ： {}新UID ： {}", m_iID, serverId);
-        m_iID = serverId;
+        SetIPlayerID(serverId);  // whoever follows the id, such as the order pool, learns of it
     }
     return m_iID;
 }

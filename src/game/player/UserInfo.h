@@ -202,6 +202,8 @@ public:
     // Whether this build is newer than that version.
     static bool CompareVersion(std::string_view oldVersion);
     // Files a line for the next problem report.
+    // Whether the player has been told in this run that a save could not be written; told once.
+    static inline bool ToldOfAFailedSave = false;
     static void ExEvt(std::string_view text);
 
     static inline bool LoadEnd = false;
@@ -442,7 +444,7 @@ private:
 
     int Counter(std::string_view key) const;
 
-    void _Load_Main_New();
+    bool _Load_Main_New();  // false when there was no file
     void _Load_End();
     void RefundUnsettledCharges();
     void InitEquipSetting();
@@ -462,6 +464,7 @@ private:
     EnergyClock m_energyClock;
     EnergyClock m_christmasClock;
     bool m_settingsLoaded = false;
+    bool m_settingsMissing = false;  // the last load found no settings part, nor a generation of it
     bool _bOnLoading = false;
     bool _bOnSaving = false;
     bool _bOnSaveCheck = false;

@@ -157,15 +157,33 @@ bool LoadPart(const SavePart& part) {
         UserInfo::ExEvt(Format("Load:{0}>{1}", reading.reason, part.file));
         SaveFile::SetAside(part.file);
     }
+    // What the cloud copy is compared with: the save version counter of the main part actually loaded.
+    const auto generation = [&] {
+        return part.kind == FileCType::Main ? std::optional(UserInfo::UserData().m_lSaveVersion)
+                                            : std::nullopt;
+    };
     if (previous.state == LFileState::Ok) {
         UserInfo::ExEvt(Format("Load:previous>{0}", part.file));
         part.read(previous.json);
-        SaveFile::HoldUploads();
+        SaveFile::HoldUploads({}, generation());
         return true;
     }
     part.setDefaults();
-    SaveFile::HoldUploads(part.file);
+    SaveFile::HoldUploads(part.file, generation());
     return true;
+}
+
+// A part missing while others are there, or no save at all for a player whom the server knows, is lost
+// progress, not a new player: it is compared with the cloud copy before anything goes up.
+void HoldForMissingParts(const std::vector<const char*>& missing) {
+    if (missing.empty()) return;
+    const bool noSave = missing.size() == kParts.size();
+    if (noSave && !LocalFile::PlayerKnownAtStart) return;
+    for (const char* file : missing) {
+        UserInfo::ExEvt(Format("Load:{0}>{1}", noSave ? "no save" : "missing", file));
+        SaveFile::HoldUploads(
+            file, std::string_view(file) == SaveFile::kMain ? std::optional<int64_t>(0) : std::nullopt);
+    }
 }
 
 std::string PlainText(const SavePart& part) {
@@ -176,9 +194,8 @@ std::string PlainText(const SavePart& part) {
 
 // Once a run: the old files stay, but the player must know that play is no longer being kept.
 void TellOfAFailedSave() {
-    static bool told = false;
     Log::Warning("a save could not be written; the files before it are kept");
-    if (!UISceneManager::Instance() || std::exchange(told, true)) return;
+    if (!UISceneManager::Instance() || std::exchange(UserInfo::ToldOfAFailedSave, true)) return;
     ViewTiny_Common::InstantiateSimple("_Save_Failed");
 }
 
@@ -243,11 +260,6 @@ void RemoveRepeatedKeys(std::list<Record>& records, const char* type) {
     });
 }
 
-void PrepareUpload() {
-    LocalFile::AddLocalSaveVer();
-    CloudFile::UpFrom = UploadFrom::Memory;
-}
-
 }  // namespace
 
 std::string UserInfo::RootPath() {
@@ -276,6 +288,7 @@ void UserInfo::LoadSettingData(const Action& callback) {
     SaveFile::FinishInterruptedSet();
     SetData() = {};
     const bool hadFile = LoadPart(kSetPart);
+    Instance().m_settingsMissing = !hadFile;
     Instance().m_settingsLoaded = true;
     if (hadFile && BetaMode::SDKMode == eSDKMode::C_IOS) callback();
 }
@@ -293,20 +306,25 @@ void UserInfo::LoadX() {
     AquaData() = UserAquaData();
     AchvData() = AchievementInfo();
 
-    _Load_Main_New();
-    for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) LoadPart(part);
+    std::vector<const char*> missing;
+    if (m_settingsMissing) missing.push_back(kSetPart.file);
+    if (!_Load_Main_New()) missing.push_back(kMainPart.file);
+    for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart})
+        if (!LoadPart(part)) missing.push_back(part.file);
+    HoldForMissingParts(missing);
     _ReadVer();
     if (m_setData.Name().empty() || m_setData.Avatar().empty()) m_setData.SetDefalutData();
     _LoadDoublePay(AllJewelSign::Null);
     _Load_End();
 }
 
-void UserInfo::_Load_Main_New() {
+bool UserInfo::_Load_Main_New() {
     m_energyClock = {};
     m_christmasClock = {};
-    if (!LoadPart(kMainPart)) return;
+    if (!LoadPart(kMainPart)) return false;
     m_energyClock.last = std::min(WexoUtil::StringToDate(m_userData.m_dateLastTime), DateTime::Now());
     m_christmasClock.last = WexoUtil::StringToDate(m_userData.m_dateChristmasLastTime);
+    return true;
 }
 
 void UserInfo::_Load_End() {
@@ -363,6 +381,8 @@ void UserInfo::WriteMainPart(SaveFile::Set* set) {
     RemoveDuplicateData();
     m_userData.m_dateLastTime = m_energyClock.Stamp();
     m_userData.m_dateChristmasLastTime = m_christmasClock.Stamp();
+    m_userData.m_lSaveVersion = LocalFile::Ver();
+    if (GoUtil::UID() >= 1) m_userData.m_iPlayerId = GoUtil::UID();
     WritePart(kMainPart, true, set);
 }
 
@@ -377,9 +397,12 @@ bool UserInfo::_SaveMain(std::string_view event, Callback<UpState> onUpload, Sav
         ExEvt("Save UserInfo-nil");
         return false;
     }
+    // The counter is raised before the part is written, so that the part holds the counter it goes up with.
+    const bool uploads = IsOneOf(event, kCostEvents) && GoUtil::UID() > 0;
+    if (uploads) LocalFile::AddLocalSaveVer();
     WriteMainPart(set);
-    if (!IsOneOf(event, kCostEvents) || GoUtil::UID() <= 0) return false;
-    PrepareUpload();
+    if (!uploads) return false;
+    CloudFile::UpFrom = UploadFrom::Memory;
     DoFile::UploadMainFile(FileTransfState::Uping, std::move(onUpload));
     return true;
 }
@@ -408,6 +431,8 @@ bool UserInfo::_SaveX(std::string_view event) {
     }
     {
         const ScopedFlag saving(_bOnSaving);
+        const bool uploads = LoadEnd && IsOneOf(event, kUploadEvents);
+        if (uploads) LocalFile::AddLocalSaveVer();
         SaveFile::Set set;
         _SaveMain(event, {}, &set);
         for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd, &set);
@@ -421,8 +446,8 @@ bool UserInfo::_SaveX(std::string_view event) {
             ExEvt("Save-kept the old files");
             TellOfAFailedSave();
         });
-        if (LoadEnd && IsOneOf(event, kUploadEvents)) {
-            PrepareUpload();
+        if (uploads) {
+            CloudFile::UpFrom = UploadFrom::Memory;
             DoFile::SetTransState(FileTransfState::Uping);
         }
     }

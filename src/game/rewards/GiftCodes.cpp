@@ -79,16 +79,25 @@ std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply) {
     return items;
 }
 
-GeneralKV NoteSent(const std::string& code) {
+std::optional<GeneralKV> NoteSent(const std::string& code) {
     std::vector<GeneralKV>& sent = UserInfo::UserData().m_listGiftCodesSent;
     const auto noted = std::ranges::find(sent, code, &GeneralKV::m_strValue);
     if (noted != sent.end()) return *noted;
     GeneralKV note(FreshKey(), code);
     sent.push_back(note);
     UserInfo::Save();
-    if (!UserInfo::SaveNow("cdksent"))
-        Log::Warning("gift code {}: the note of its sending could not be saved", code);
+    if (!UserInfo::SaveNow("cdksent")) {
+        // The server spends the code as it answers: sent now, its items would live in memory alone.
+        Log::Warning("gift code {}: the note of its sending is not on disk, so it is not sent", code);
+        ForgetNote(note.m_strID);
+        return std::nullopt;
+    }
     return note;
+}
+
+void ForgetNote(const std::string& key) {
+    std::erase_if(UserInfo::UserData().m_listGiftCodesSent,
+                  [&](const GeneralKV& each) { return each.m_strID == key; });
 }
 
 CDKRequest RequestOf(const GeneralKV& note) {

@@ -27,7 +27,7 @@ constexpr int kTopPlaces = 3;
 // Without a usable text: null.
 template <class Reply>
 std::shared_ptr<Reply> ReadRankReply(const std::string& text) {
-    if (Log::GO) Log::Info("Rank Res:{}", text);
+    Log::Info("Rank Res:{}", text);
     try {
         if (std::optional<Reply> reply = FromJsonText<Reply>(Trim(text)))
             return std::make_shared<Reply>(std::move(*reply));
@@ -241,7 +241,11 @@ void RankCtrl::_TryBookRank(const ReqBookRank& req) {
 void RankCtrl::OnBookRank(bool isWorld, const EventArgs& args) {
     const std::string& fishID = args.Get<std::string>(0);
     const auto* res = args.Find<std::shared_ptr<ResBookRank>>(1);
-    if (!res || !*res || !(*res)->Self) {
+    if (res && !*res) {  // read, but unreadable: only the busy circle goes
+        if (ViewMask::IsLock()) ViewMask::LockCircleTime(0);
+        return;
+    }
+    if (!res || !(*res)->Self) {
         FloatingTexts::Red("排行榜获取失败...");
         return ViewMask::LockCircleTime(0);
     }

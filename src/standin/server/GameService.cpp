@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "engine/core/DateTime.h"
 #include "standin/server/Database.h"
@@ -11,6 +12,7 @@ namespace nv::standin {
 namespace {
 
 constexpr int kLastUnusedUid = 100000;
+constexpr int64_t kLastUid = std::numeric_limits<int32_t>::max();
 constexpr int kReportsKept = 2000;
 
 constexpr std::array kReportCodes{"ex",
@@ -57,12 +59,25 @@ std::string GameService::Answer(std::string_view body) {
     return "ok";
 }
 
-// A device that registers again has lost its data, and is a new player.
+// A device that registers again has lost its data, and is a new player. Ids are the game's whole numbers:
+// one above the highest given, or, once that would pass the last, the lowest free one. A database of an
+// older server may hold ids beyond the last, which nobody can use; they move nothing.
 std::string GameService::Register(std::string_view payload) {
-    const auto rows = m_database.Run(
-        "INSERT INTO players SELECT max(ifnull(max(uid), ?), ?) + 1, ?, ? FROM players RETURNING uid",
-        kLastUnusedUid, kLastUnusedUid, ReadRequest<Registration>(payload).IMEI, DateTime::Now().ToString());
-    return rows.at(0).at("uid").dump();
+    const std::string device = ReadRequest<Registration>(payload).IMEI;
+    const auto highest =
+        m_database.Run("SELECT ifnull(max(uid), ?) + 1 AS next FROM players WHERE uid > ? AND uid < ?",
+                       kLastUnusedUid, kLastUnusedUid, kLastUid);
+    int64_t next = highest.at(0).at("next");
+    if (!m_database.Run("SELECT uid FROM players WHERE uid = ?", next).empty()) {
+        const auto free = m_database.Run(
+            "SELECT ifnull(min(uid), ?) + 1 AS next FROM players p WHERE uid >= ? AND uid < ? AND NOT EXISTS "
+            "(SELECT 1 FROM players q WHERE q.uid = p.uid + 1)",
+            kLastUnusedUid, kLastUnusedUid, kLastUid);
+        next = free.at(0).at("next");
+        Require(next <= kLastUid, "no player id is left");
+    }
+    m_database.Run("INSERT INTO players VALUES (?, ?, ?)", next, device, DateTime::Now().ToString());
+    return std::to_string(next);
 }
 
 void GameService::KeepReport(const std::string& code, std::string_view payload) {

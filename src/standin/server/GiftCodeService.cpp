@@ -82,6 +82,10 @@ public:
         m_section = settings.Read<Section>();
         for (CodeSetting& setting : m_section.codes) {
             setting.code = Upper(setting.code);
+            if (setting.code.empty() || std::ranges::any_of(setting.items, [](const Item& item) {
+                    return item.equipId.empty() || item.count < 1;
+                }))
+                settings.Refuse("codes", "a list of codes, each with items of an id and a count above 0");
             for (const std::string* day : {&setting.from, &setting.until}) {
                 if (!day->empty() && !Day(*day))
                     settings.Refuse("codes", "a list of codes whose from and until are days, not " + *day);

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Compression.h"
+#include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
 
 namespace nv::standin {
@@ -55,7 +56,10 @@ void ReuseAddressOnly(socket_t socket) {
 }  // namespace
 
 // Cuts off a connection that has not been answered within the time limit: the library's own limits are for
-// each read and write, and a peer that sends a byte now and then would hold its worker for ever. The library
+// each read and write, and a peer that sends a byte now and then would hold its worker for ever. A peer that
+// has sent nothing within the time of one read is cut off too, whether or not a worker has taken it up: the
+// workers take connections in the order they came, and many silent ones would keep every later client
+// waiting, each silent one for a whole read, until the time limit cut it off unanswered. The library
 // hands out no accepted socket, so the watch finds them among the process's own: those whose local port is
 // the server's, each known by its inode so that a number used again is a new connection.
 class Server::TimedHttp : public httplib::Server {
@@ -102,8 +106,11 @@ private:
             const auto known = m_since.find(inode);
             const Clock::time_point since = known == m_since.end() ? now : known->second;
             seen.emplace(inode, since);
-            if (now - since > m_limit && ConnectionAt(fd) == inode) {
-                Log::Warning("server: a peer too slow to send its request and take its answer is cut off");
+            const bool isSilent = now - since > kReadTimeLimit && BytesReceivedFrom(fd) == uint64_t{0};
+            if ((isSilent || now - since > m_limit) && ConnectionAt(fd) == inode) {
+                Log::Warning(
+                    "server: a peer {} is cut off",
+                    isSilent ? "that sends nothing" : "too slow to send its request and take its answer");
                 shutdown(fd, SHUT_RDWR);
                 seen[inode] = Clock::time_point::max() - m_limit;  // once
             }

@@ -2,10 +2,12 @@
 // encrypts with the public key shipped in the game, logs devices in under a user id that stays the same for
 // each device, tells a client of the files it may download, and looks gift codes up in a table of the
 // configuration; their uses are kept in the database. Messages before the binding are ignored; a packet that
-// cannot be read closes its own connection with a warning. Keys and tokens go to no log.
+// cannot be read closes its own connection with a warning; one over 64 KB closes it too. Keys and tokens go
+// to no log.
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <map>
@@ -32,6 +34,9 @@ namespace {
 using WsServer = websocketpp::server<websocketpp::config::asio>;
 
 constexpr int kLastPort = 65535;
+// The game's longest message, a binding, is a few hundred bytes. The endpoint's own bound is 32 MB, which a
+// crowd of connections could each hold at once.
+constexpr size_t kLongestMessage = 64 * 1024;
 
 class SocketService : public Service {
 public:
@@ -46,6 +51,7 @@ public:
         m_server.clear_error_channels(websocketpp::log::elevel::all);
         m_server.init_asio();
         m_server.set_reuse_addr(true);
+        m_server.set_max_message_size(kLongestMessage);
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
             const std::lock_guard lock(m_mutex);
@@ -85,7 +91,15 @@ private:
     static SocketSettings ReadSettings(const ServerConfig& config) {
         const ConfigSection settings = config.SettingsOf("socket");
         settings.Int("port", 0, 0, kLastPort);
-        return settings.Read<SocketSettings>();
+        settings.Text("privateKey", "");
+        SocketSettings read = settings.Read<SocketSettings>();
+        for (const SocketGiftCode& gift : read.giftCodes) {
+            if (gift.code.empty() || std::ranges::any_of(gift.itemList, [](const SocketGiftItem& item) {
+                    return item.id.empty() || item.total < 1;
+                }))
+                settings.Refuse("giftCodes", "a list of codes, each with items of an id and a total above 0");
+        }
+        return read;
     }
 
     static std::string PrivateKey(const ServerConfig& config, const SocketSettings& settings) {

@@ -1,4 +1,8 @@
+#include <csignal>
+
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
@@ -21,6 +25,36 @@ TEST(Files, AFailedWriteIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(Files::Read(file), "old");
     EXPECT_TRUE(Files::WriteAtomic(file, "newer"));
     EXPECT_EQ(Files::Read(file), "newer");
+}
+
+// Another process is kept out while one holds the folder, and let in the moment the holder dies.
+TEST(FolderLock, KeepsOutAnotherProcessUntilTheHolderDies) {
+    const TemporaryFolder folder;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        const std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder.Path());
+        const char taken = lock ? 1 : 0;
+        if (write(ready[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 1);
+    EXPECT_FALSE(Files::FolderLock::Take(folder.Path()));
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+
+    std::optional<Files::FolderLock> mine = Files::FolderLock::Take(folder.Path());
+    EXPECT_TRUE(mine);
+    mine.reset();
+    EXPECT_TRUE(Files::FolderLock::Take(folder.Path())) << "let go with the object";
+    EXPECT_FALSE(Files::FolderLock::Take(folder.Path() / "missing"));
+    close(ready[0]);
+    close(ready[1]);
 }
 
 TEST(Assets, ListsReportsAndStaysBelowItsRoot) {
@@ -51,6 +85,14 @@ TEST(KeyValueStore, KeepsWhatWasSavedAndSetsADamagedFileAside) {
     Files::SetDataDirectory(second.Path());
     EXPECT_EQ(KeyValueStore::GetInt("version", -1), -1);
     EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged"), "{\"version\":");
+    // Damaged again: the first copy set aside stays.
+    ASSERT_TRUE(Files::WriteAtomic(second.Path() / "preferences.json", "[]"));
+    Files::SetDataDirectory(first.Path());
+    KeyValueStore::HasKey("version");
+    Files::SetDataDirectory(second.Path());
+    EXPECT_FALSE(KeyValueStore::HasKey("version"));
+    EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged"), "{\"version\":");
+    EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged2"), "[]");
 
     Files::SetDataDirectory(first.Path());
     EXPECT_EQ(KeyValueStore::GetInt("version"), 3);

@@ -209,6 +209,32 @@ TEST_F(CloudSave, AfterADamagedPartNothingGoesUpUntilTheCloudCopyHasBeenCompared
     EXPECT_EQ(Uploads().size(), 1u);
 }
 
+// A purchase went up with the cloud copy, and then the main part was damaged: the generation loaded in its
+// place is older than the cloud copy, though the device's counter has gone on with the purchase.
+TEST_F(CloudSave, AnOlderGenerationLoadedForADamagedPartIsComparedByItsOwnCounter) {
+    Start();
+    LocalFile::SetVer(10);
+    UserInfo::SaveNow();
+    UserInfo::UserData().SetJewel(UserInfo::UserData().Jewel() + 60);
+    UserInfo::SaveNow("FaHuo");
+    Wait(1);
+    ASSERT_EQ(LocalFile::Ver(), 11);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp();
+    copy.Ver = LocalFile::Ver();
+    const std::size_t uploads = Uploads().size();
+
+    ASSERT_TRUE(Files::WriteAtomic(SaveFile::PathOf(SaveFile::kMain), "damaged"));
+    UserInfo::Instance().LoadX();
+    EXPECT_EQ(SaveFile::HeldGeneration(), 10);
+    Learn(copy);
+    EXPECT_TRUE(Sight::Find("ViewTiny_SyncConflict")) << "the cloud copy holds the purchase";
+    EXPECT_TRUE(SaveFile::AreUploadsHeld());
+    UserInfo::SaveNow("FightingEnd");
+    Wait(1);
+    EXPECT_EQ(Uploads().size(), uploads);
+}
+
 TEST_F(CloudSave, ADemandToUpdateAtStartUpIsTranslatedAndOutlastsTheLoadingScreen) {
     KeyValueStore::SetInt("reguid", 42);
     server.Say("/cloud/info", R"({"State":-12})");

@@ -86,9 +86,14 @@ TEST(CompetitionReply, IsReadOnlyInItsForm) {
         ToJsonText(page->ResUserInfo[1]),
         R"({"UserID":"42","UserHead":"h","UserScore":"4.5","UserRankScore":2,"UserName":"Bo","GameName":"g"})");
     EXPECT_EQ(DataGameEntryWithMe::Parse(R"("1#h#g#Ann#9.0#1")")->MyRankScore, -1);
+    // Beyond the last place the rows are empty, with or without the player's own part.
+    for (const char* empty : {R"("")", R"("4.5_2,")"}) {
+        ASSERT_TRUE(DataGameEntryWithMe::Parse(empty)) << empty;
+        EXPECT_TRUE(DataGameEntryWithMe::Parse(empty)->ResUserInfo.empty()) << empty;
+    }
 
     for (const char* bad :
-         {"noneUser", "", R"("1#h#g#Ann#9.0")", R"("1#h#g#Ann#9.0#x")", R"("4.5,1#h#g#A#9#1")"}) {
+         {"noneUser", "", R"(")", R"("1#h#g#Ann#9.0")", R"("1#h#g#Ann#9.0#x")", R"("4.5,1#h#g#A#9#1")"}) {
         EXPECT_FALSE(DataGameEntryWithMe::Parse(bad)) << bad;
     }
 }

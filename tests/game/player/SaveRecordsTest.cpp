@@ -49,6 +49,8 @@ TEST(MainRecord, WritesItsKeysInOrder) {
     expected.push_back("t150");  // the friends' energy days
     expected.push_back("t155");  // the binding's reward
     expected.push_back("t165");  // the gift codes sent and not yet settled
+    expected.push_back("t171");  // the save version it was written under
+    expected.push_back("t172");  // the player's server id
     EXPECT_EQ(RecordToJson(SaveData_UserInfo()).keys(), expected);
 }
 

@@ -12,11 +12,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
+#include "engine/io/KeyValueStore.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/fishing_ui/CatchResult.h"
 #include "game/foundation/tables/GameData.h"
+#include "game/net/Regist.h"
 #include "game/player/AutoSave.h"
 #include "game/player/DataProtect.h"
+#include "game/player/LocalFile.h"
 #include "game/player/SaveFile.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/quests/AchievementInfo.h"
@@ -189,9 +192,13 @@ TEST(Saving, ADamagedPartIsKeptAsideAndLoadedFromItsPreviousGenerationOrItsDefau
     for (const std::string part : kParts) {
         const std::string& stored = sound.at(part);
         const std::string plain = DataProtect::DecryptTextStr(stored).value();
-        const std::array<std::string, 5> damages{"", stored.substr(0, stored.size() / 2),
-                                                 std::string(300, '\xff'), plain.substr(0, plain.size() - 1),
-                                                 DataProtect::EncryptTextStr("[1]")};
+        const std::array<std::string, 7> damages{"",
+                                                 stored.substr(0, stored.size() / 2),
+                                                 std::string(300, '\xff'),
+                                                 plain.substr(0, plain.size() - 1),
+                                                 DataProtect::EncryptTextStr("[1]"),
+                                                 "{}",
+                                                 DataProtect::EncryptTextStr("{}")};
         number = 0;
         for (const std::string& damaged : damages) {
             for (const bool previousToo : {false, true}) {
@@ -220,6 +227,71 @@ TEST(Saving, ADamagedPartIsKeptAsideAndLoadedFromItsPreviousGenerationOrItsDefau
     SaveFile::ReleaseUploads();
     player.Restart();
     EXPECT_FALSE(SaveFile::AreUploadsHeld());
+}
+
+// A part gone with its previous generation while others are there, or the whole save gone for a player whom
+// the server knows, is lost progress and not a new player: nothing goes up until the cloud copy has been
+// compared.
+TEST(Saving, AMissingPartOrTheMissingSaveOfAKnownPlayerHoldsUploadsBack) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    Settle();
+    const auto sound = FilesOnDisk();
+    for (const std::string part : kParts) {
+        SCOPED_TRACE(part);
+        for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::Write(name, bytes));
+        SaveFile::ReleaseUploads();
+        player.Restart();
+        ASSERT_FALSE(SaveFile::AreUploadsHeld());
+        fs::remove(PathOf(part));
+        fs::remove(fs::path(UserInfo::RootPath()) / SaveFile::kPreviousFolder / part);
+        player.Restart();
+        EXPECT_TRUE(SaveFile::AreUploadsHeld());
+        EXPECT_TRUE(SaveFile::WasAPartLost());
+    }
+    for (const bool known : {true, false}) {
+        SCOPED_TRACE(known ? "a known player" : "a new player");
+        fs::remove_all(UserInfo::RootPath());
+        LocalFile::PlayerKnownAtStart = known;
+        player.Restart();
+        EXPECT_EQ(SaveFile::AreUploadsHeld(), known);
+        EXPECT_EQ(SaveFile::WasAPartLost(), known);
+        EXPECT_EQ(player.data.Level(), 1);
+    }
+    LocalFile::PlayerKnownAtStart = false;
+}
+
+// The preferences file lost, emptied, cut short, garbled or of another shape: the player stays who the save
+// says, at the save's version, so that the order ids issued to them and their cloud copy are still theirs.
+TEST(Saving, ALostPreferencesFileLeavesThePlayerWhoTheSaveSays) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    const TemporaryFolder elsewhere;
+    const fs::path home = Files::DataDirectory();
+    const fs::path preferences = home / "preferences.json";
+    Regist::SetUID(4242);
+    LocalFile::SetVer(17);
+    Settle();
+    const std::string kept = Files::Read(preferences).value();
+    for (const std::optional<std::string>& damage : std::initializer_list<std::optional<std::string>>{
+             std::nullopt, "", kept.substr(0, kept.size() / 2), std::string(64, '\x9c'), "[]"}) {
+        SCOPED_TRACE(damage ? fmt::format("{:?}", *damage) : "missing");
+        Regist::SetUID(0);
+        DiskWriter::WaitForAll();  // what the game wrote lands before the damage
+        if (damage) {
+            ASSERT_TRUE(Files::WriteAtomic(preferences, *damage));
+        } else {
+            fs::remove(preferences);
+        }
+        // The next start reads the file afresh.
+        Files::SetDataDirectory(elsewhere.Path());
+        KeyValueStore::HasKey("a key");
+        Files::SetDataDirectory(home);
+        LocalFile::ReadAtStart();
+        EXPECT_EQ(Regist::UID(), 4242);
+        EXPECT_EQ(LocalFile::Ver(), 17);
+        EXPECT_TRUE(LocalFile::PlayerKnownAtStart);
+    }
+    Regist::SetUID(0);
+    LocalFile::PlayerKnownAtStart = false;
 }
 
 TEST(Saving, AKillDuringASaveLeavesEveryFileWholeAndTheSetOfThemOfOneSave) {

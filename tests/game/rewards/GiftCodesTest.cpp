@@ -38,8 +38,8 @@ TEST(GiftCodes, TheGrantAddsEachKindOnceSavesWithItsNoteClearedAndNeverOverflows
     GeneralProp& line = data.m_listProp.emplace_back("Line_0003_01", 40, player.user.RandomTestUID());
     const size_t bag = data.m_listProp.size();
 
-    const GeneralKV note = GiftCodes::NoteSent("NUVIFIN2027");
-    EXPECT_EQ(GiftCodes::NoteSent("NUVIFIN2027").m_strID, note.m_strID) << "typed again, it keeps its key";
+    const GeneralKV note = GiftCodes::NoteSent("NUVIFIN2027").value();
+    EXPECT_EQ(GiftCodes::NoteSent("NUVIFIN2027")->m_strID, note.m_strID) << "typed again, it keeps its key";
     const CDKResponse reply{.state = 1,
                             .cdkEquipItem = {{"Ie_jewel_01", 1000},
                                              {"Ie_gold_01", 50},

@@ -39,6 +39,9 @@ const BadSetting kBadSettings[] = {
     {"{\"feedback\": {\"longestContact\": 0}}", "feedback.longestContact"},
     {"{\"socket\": {\"port\": 99999}}", "socket.port"},
     {"{\"socket\": {\"giftCodes\": 3}}", "socket.giftCodes"},
+    {"{\"socket\": {\"giftCodes\": [{\"code\": \"A\", \"itemList\": [{\"id\": \"x\", \"total\": -5}]}]}}",
+     "socket.giftCodes"},
+    {"{\"socket\": {\"privateKey\": 5}}", "socket.privateKey"},
     {"{\"socket\": \"on\"}", "socket must be an object"},
     {"{\"oldestApk\": \"new\"}", "oldestApk"},
     {"{\"noticeCount\": -1}", "noticeCount"},
@@ -50,6 +53,9 @@ const BadSetting kBadSettings[] = {
     {"{\"competition\": {\"sessions\": 1}}", "competition.sessions"},
     {"{\"giftCodes\": {\"codes\": {\"a\": 1}}}", "giftCodes.codes"},
     {"{\"giftCodes\": []}", "giftCodes must be an object"},
+    {"{\"giftCodes\": {\"codes\": [{\"code\": \"A\", \"items\": [{\"equipId\": \"x\", \"count\": 0}]}]}}",
+     "giftCodes.codes"},
+    {"{\"giftCodes\": {\"codes\": [{\"code\": \"\"}]}}", "giftCodes.codes"},
 };
 
 class ServerConfigTest : public testing::Test {

@@ -68,6 +68,21 @@ TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwiceNorTakesOneItDidNotGiv
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
 }
 
+// A database of an older server holds the last id of the game, and ids beyond it: registration gives the
+// lowest free ids in the game's range, each once.
+TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHolds) {
+    {
+        Database database(m_options.database);
+        for (const int64_t uid :
+             {int64_t{100001}, int64_t{2147483646}, int64_t{2147483647}, int64_t{2147483648}})
+            database.Run("INSERT INTO players VALUES (?, 'old', 'then')", uid);
+    }
+    EXPECT_EQ(Send("/game", "regv2={}").Text(), "100002");
+    EXPECT_EQ(Send("/game", "regv2={}").Text(), "100003");
+    const std::string upload = R"({"UID":100003,"IMEI":"x","Dic":{"main":"{}"}})";
+    EXPECT_EQ(Cloud("upload", upload)["State"], 1);
+}
+
 TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
     const int first = ToInt(Send("/game", "regv2={}").Text());
     const std::string address = m_server->Address();
@@ -175,11 +190,12 @@ TEST_F(ServerTest, FollowsItsConfigurationAndNamesWhatItCannotHave) {
 // A peer that sends a header line now and then: it holds a connection, and a worker, for as long as it may.
 class SlowPeer {
 public:
-    explicit SlowPeer(int port) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit SlowPeer(int port, const std::string& firstWords = "POST /game HTTP/1.1\r\nHost: x\r\n")
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-        Say("POST /game HTTP/1.1\r\nHost: x\r\n");
+        if (!firstWords.empty()) Say(firstWords);
     }
     ~SlowPeer() { close(m_socket); }
 
@@ -212,6 +228,25 @@ TEST_F(ServerTest, SlowPeersAreCutOffAndNeverStarveTheRest) {
     }
     // Each was cut off by its time limit, though it never stopped talking.
     for (auto& peer : peers) EXPECT_TRUE(peer->IsCutOff());
+}
+
+// Many more connections that say nothing than there are workers: each is cut off within the time of one read,
+// and a client that comes after them is answered well within the time limit, which would cut it off
+// unanswered.
+TEST_F(ServerTest, ManySilentPeersAreCutOffSoonAndKeepNoClientWaiting) {
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 150; ++i) peers.push_back(std::make_unique<SlowPeer>(port, ""));
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    // Those that the listener took up last are cut off last.
+    const auto deadline = before + std::chrono::seconds(8);
+    for (auto& peer : peers) {
+        while (!peer->IsCutOff() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(peer->IsCutOff());
+    }
 }
 
 }  // namespace

@@ -139,6 +139,9 @@ TEST_F(SocketServiceTest, APacketOfTheWrongShapeClosesItsOwnConnectionAndNoOther
     EXPECT_TRUE(bad([](Client& client) { client.SendRaw("10PEC0001&&{}"); })) << "a message in the clear";
     EXPECT_TRUE(bad([](Client& client) { client.SendRaw("11not whole blocks"); })) << "does not decrypt";
     EXPECT_TRUE(bad([](Client& client) { client.SendRaw("9xanything"); })) << "no such packet type";
+    EXPECT_TRUE(bad([](Client& client) {
+        client.Send(R"(PEC0001&&{"exchangeCode":"fish","more":")" + std::string(1 << 20, 'x') + "\"}");
+    })) << "far longer than any message of the game";
 
     // The other connection never noticed.
     bystander.Send(R"(PEC0001&&{"exchangeCode":"fish"})");

@@ -177,8 +177,9 @@ void ViewTiny_GameEntrySession::OnUpdate() {
 
 void ViewTiny_GameEntrySession::AskPage(bool bottom) {
     const std::optional<int> after = PageAfter(bottom);
-    if (!after || !GoUtil::bCanTyrSend || !CnagO) return;
+    if (!after) return;
     bNeedToGetInfo = true;
+    if (!GoUtil::bCanTyrSend || !CnagO) return;
     CnagO = false;
     ViewMask::LockCircle(true);
     GoUtil::TrySendGameEntryGetAll(Bind(this,
@@ -191,9 +192,10 @@ void ViewTiny_GameEntrySession::AskPage(bool bottom) {
                                    *after, GameInfoData.IsToday(), false);
 }
 
-// A page with no rows beyond those shown ends the paging.
+// A bottom page with no rows beyond those shown ends the paging; a top page, even an empty one, is added and
+// frees it again once the list is rebuilt.
 void ViewTiny_GameEntrySession::TakePage(std::vector<DataGameEntryRes> rows, bool bottom) {
-    if (rows.empty() || (bottom && rows.front().UserRankScore < m_upper + kPage)) {
+    if (bottom && (rows.empty() || rows.front().UserRankScore < m_upper + kPage)) {
         bNeedToGetInfo = false;
         return;
     }

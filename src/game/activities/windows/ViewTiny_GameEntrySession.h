@@ -47,13 +47,14 @@ public:
     const std::vector<DataGameEntryRes>& Rows() const { return AllList; }
     // What a pull past an end does: asks for a page, with its place to start after; none when it may not.
     std::optional<int> PageAfter(bool bottom);
+    void AskPage(bool bottom);  // a pull past the bottom or the top
     void TakePage(std::vector<DataGameEntryRes> rows, bool bottom);
+    bool IsPagingFree() const { return CnagO && !bNeedToGetInfo; }
 
 private:
     void OnCreate() override;
     void OnUpdate() override;
     void Rebuild();
-    void AskPage(bool bottom);
     Routine AddRows(std::vector<DataGameEntryRes> rows, bool bottom);
     Routine MeasureBar();
 

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Time.h"
 #include "game/activities/TimedEvents.h"
+#include "game/foundation/RandomSortList.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/items/PropCommon.h"
 #include "game/items/windows/ViewTiny_Bag.h"
@@ -147,9 +148,7 @@ void ViewTiny_FortuneWheel::OnStart() {
 }
 
 void ViewTiny_FortuneWheel::RandomRewardList() {
-    for (int i = static_cast<int>(m_sectors.size()) - 1; i > 0; --i) {
-        std::swap(m_sectors[i], m_sectors[Random::Range(0, i + 1)]);
-    }
+    m_sectors = RandomSortList(m_sectors);
 }
 
 void ViewTiny_FortuneWheel::Init() {
@@ -272,7 +271,19 @@ void ViewTiny_FortuneWheel::TurnWheel() {
     for (int i = 0; i < (isTenTimesButtonClicked ? 10 : 1); ++i)
         draws.push_back(FortuneWheel::GetRandomItem(sectors, turn));
 
-    Settle(draws, freeTurn);
+    if (!freeTurn) {
+        Settle(draws, false, {});
+        return StartSpin(draws);
+    }
+    // A free turn is dated by the server's time asked again now; without an answer it is still free and paid,
+    // but leaves the day's free turn open.
+    GoUtil::TryServerTime(Bind(this, [this, draws](const std::string& now) {
+        Settle(draws, true, now);
+        StartSpin(draws);
+    }));
+}
+
+void ViewTiny_FortuneWheel::StartSpin(const std::vector<int>& draws) {
     _currentLerpRotationTime = 0;
     _finalAngle = FortuneWheel::SectorAngle(draws.front(), static_cast<int>(m_sectors.size())) +
                   FortuneWheel::kWholeTurns;
@@ -281,13 +292,15 @@ void ViewTiny_FortuneWheel::TurnWheel() {
 }
 
 // Charges, grants, records and saves the whole turn at once: the spin that follows only shows it. A free turn
-// is recorded from the server time that the window holds.
-void ViewTiny_FortuneWheel::Settle(const std::vector<int>& draws, bool freeTurn) {
+// is dated by the server time of the turn, when one came.
+void ViewTiny_FortuneWheel::Settle(const std::vector<int>& draws, bool freeTurn,
+                                   const std::string& serverTime) {
     m_lastDraws = draws;
-    m_lastWasFree = freeTurn;
     SaveData_UserInfo& data = UserInfo::UserData();
     if (!freeTurn) MsgManager::AddJewel(kSaveEvent, -TurnCost);
-    if (freeTurn) data.m_LastSavedFortuneWheelFreeTurnDate = WexoUtil::DateToStr(PreStart::m_currServerTime);
+    if (freeTurn && !serverTime.empty()) {
+        data.m_LastSavedFortuneWheelFreeTurnDate = WexoUtil::DateToStr(WexoUtil::StringToDate(serverTime));
+    }
     const int jewelFigure = isTenTimesButtonClicked ? 18 : 20;
     for (const int k : draws) {
         const FishingFortuneWheelSector& sector = *m_sectors[k];
@@ -348,7 +361,7 @@ void ViewTiny_FortuneWheel::ShowItem(const StoreBaseItem& cell) {
         popup->Init(cell.m_strPropID, cell.m_nNaiJiu, -1, PropCommon::GetRandomRodOption(cell.m_nGrade),
                     ItemShow::Shop, true);
     } else {
-        popup->Init(cell.m_strPropID, cell.m_nBuyAmount, -1, "", ItemShow::Gift, true);
+        popup->Init(cell.m_strPropID, cell.m_nBuyAmount, -1, "", ItemShow::Gift, false);
     }
     popup->Open();
 }

@@ -127,7 +127,8 @@ private:
     void InitTime();
     void SetNextFreeTime();
     void TurnWheel();
-    void Settle(const std::vector<int>& draws, bool freeTurn);
+    void Settle(const std::vector<int>& draws, bool freeTurn, const std::string& serverTime);
+    void StartSpin(const std::vector<int>& draws);
     void EndSpin();
     void RewardOneItemFunc();
     void ShowTen();
@@ -155,7 +156,6 @@ private:
     bool _isFreeTurnAvailable = false;
     bool _isStart = false;
     bool isTenTimesButtonClicked = false;
-    bool m_lastWasFree = false;
     float _startAngle = 0;
     float _finalAngle = 0;
     float _currentAngle = 0;

@@ -17,6 +17,7 @@
 #include "game/foundation/tables/PayData.h"
 #include "game/items/windows/ItemWindows.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/AppleTrade.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
@@ -31,6 +32,7 @@
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
+#include "game/shell/resources/BuildManager.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/ListPayActive.h"
 
@@ -192,7 +194,7 @@ void ViewTiny_BuyJewel::BuildTiers() {
         // One layout serves both builds here, and has no texts of its own to keep: the iOS packs are written
         // too.
         parts.price->SetText(PriceText(row.m_iRMB));
-        parts.jewels->SetText(Format("{0:n0}", row.m_iJewel));
+        parts.jewels->SetText(std::to_string(row.m_iJewel));
         if (const Ref<Table> price = parts.price->GetNode().Parent()->GetComponent<Table>())
             price->RepositionLater();
         parts.sign->GetNode().SetActive(false);
@@ -330,6 +332,12 @@ void ViewTiny_BuyJewel::_OnlineBuy_Ios(const PayData& pData) {
     if (pData.m_iIdx < 0 || pData.m_iIdx >= kTiers) return;
     charging = kIosPayTypes[pData.m_iIdx];
     GoUtil::ChargingTable(charging, 2);
+    // A development or beta run has no App Store behind it: the tier is delivered at once.
+    if (BuildManager::IsEditor() || BetaMode::IsBeta) {
+        if (const Ref<AppleTrade> trade = AppleTrade::Instance())
+            trade->PayResult_Test(static_cast<IosPayType>(pData.m_iIdx));
+        return;
+    }
     SingleIOSPlugin::ApplePay_Jewel(pData.m_iIdx);
 }
 
