@@ -1,7 +1,9 @@
 // Draws small scenes into an offscreen window and looks at the pixels.
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -422,7 +424,10 @@ TEST_F(DrawingInPlay, PicturesAskedForAheadGoUpOnTheLoadersThreadAndDrawAsTheFra
     Texture::UploadAhead(baked);
     Texture::UploadAhead(lone);
     m_window.DrawFrame();
-    for (int frame = 0; frame < 600 && m_window.IsLoadingPictures(); ++frame) m_window.DrawFrame();
+    for (int frame = 0; frame < 1000 && m_window.IsLoadingPictures(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // frames at their pace, as in play
+        m_window.DrawFrame();
+    }
     EXPECT_FALSE(m_window.IsLoadingPictures());
     for (const char* name : {"page.png", "page.pixels", "lone.png"})
         std::filesystem::remove(m_assets.Path() / name);

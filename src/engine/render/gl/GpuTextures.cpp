@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -195,9 +194,6 @@ void UploadBaked(BakedBytes& file, const std::string& path, int width, int heigh
     stored == levels ? DrawWithLevels(levels) : MakeSmallerLevels(levels);
 }
 
-// Beside the frames, the loader must not take the processor from the driver's own threads, which draw them.
-constexpr int kLoaderNiceness = 5;
-
 }  // namespace
 
 // Uploads pictures from their files on a thread of its own, in a context that shares the window's objects,
@@ -262,7 +258,6 @@ public:
 
 private:
     void Run() {
-        setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kLoaderNiceness);
         m_context(true);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
         std::unique_lock lock(m_mutex);
