@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Application.h"
 #include "engine/io/Files.h"
@@ -40,6 +41,29 @@ TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
     EXPECT_EQ(Files::WhyNotWritable(folder.Path() / "new" / "folder"), std::nullopt);
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "new" / "folder"));
     EXPECT_TRUE(std::filesystem::is_empty(folder.Path() / "new" / "folder"));
+}
+
+// A player folder that may not be written would have every save fail while the game uploads from memory: the
+// start stops, naming it.
+TEST(DataFolder, WhosePlayerFolderMayNotBeWrittenStopsTheStartNamingThatFolder) {
+    const TemporaryFolder folder;
+    const std::filesystem::path player = folder.Path() / std::to_string(UserInfo::PlayerUID);
+    std::filesystem::create_directories(player);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(player, static_cast<std::filesystem::perms>(0555));
+    // Permissions do not hold for the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t self = geteuid();
+    ASSERT_EQ(seteuid(self == 0 ? kNobody : self), 0);
+    std::string refused;
+    try {
+        Application::CheckDataFolder(Options{.dataDirectory = folder.Path()});
+    } catch (const DataFolderError& error) {
+        refused = error.what();
+    }
+    ASSERT_EQ(seteuid(self), 0);
+    std::filesystem::permissions(player, std::filesystem::perms::all);
+    EXPECT_THAT(refused, testing::MatchesRegex("cannot keep the player's files in .*/77777: .*"));
 }
 
 // A second copy of the game would save over what the first one granted, and could take the same order id: it

@@ -24,8 +24,11 @@ Store Load(const fs::path& file) {
     if (values.is_object()) {
         store.values = std::move(values);
     } else {
-        // Moved aside, so that the next save does not destroy what could still be recovered.
-        const fs::path aside = file.native() + ".damaged";
+        // Moved aside, so that the next save does not destroy what could still be recovered; nor does a later
+        // damage destroy an earlier one.
+        fs::path aside = file.native() + ".damaged";
+        for (int number = 2; Files::Exists(aside); ++number)
+            aside = file.native() + ".damaged" + std::to_string(number);
         std::error_code ignored;
         fs::rename(file, aside, ignored);
         Log::Warning("{} cannot be read, and is kept as {}", file.string(), aside.filename().string());

@@ -85,6 +85,14 @@ TEST(KeyValueStore, KeepsWhatWasSavedAndSetsADamagedFileAside) {
     Files::SetDataDirectory(second.Path());
     EXPECT_EQ(KeyValueStore::GetInt("version", -1), -1);
     EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged"), "{\"version\":");
+    // Damaged again: the first copy set aside stays.
+    ASSERT_TRUE(Files::WriteAtomic(second.Path() / "preferences.json", "[]"));
+    Files::SetDataDirectory(first.Path());
+    KeyValueStore::HasKey("version");
+    Files::SetDataDirectory(second.Path());
+    EXPECT_FALSE(KeyValueStore::HasKey("version"));
+    EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged"), "{\"version\":");
+    EXPECT_EQ(Files::Read(second.Path() / "preferences.json.damaged2"), "[]");
 
     Files::SetDataDirectory(first.Path());
     EXPECT_EQ(KeyValueStore::GetInt("version"), 3);
