@@ -74,7 +74,8 @@ Application::Application(const Options& options) {
     Lang::SetStartLanguage(LanguageNamed(options.language));
     for (const std::string& name : options.devSwitches) DevSwitch::Set(name, true);
     ChooseServer(options.server, options.serverConfig);
-    m_phone->SetServer(URL::Resolve("{server}"), NoticeKey(options.serverConfig));
+    const std::string server = URL::Resolve("{server}");
+    m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig));
     Scene::LoadNow(options.firstScene);
 }
 
@@ -107,7 +108,9 @@ std::string Application::NoticeKey(const std::filesystem::path& config) const {
     try {
         return standin::ServerConfig::Load(config.empty() ? standin::ServerConfig::ShippedFile() : config)
             .noticeKey;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        Log::Warning("payments: no key to sign their notices with, so the server will refuse them: {}",
+                     error.what());
         return "";
     }
 }

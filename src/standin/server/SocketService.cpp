@@ -14,6 +14,7 @@
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 
 #include <websocketpp/config/asio_no_tls.hpp>
 #include <websocketpp/server.hpp>
@@ -37,6 +38,9 @@ constexpr int kLastPort = 65535;
 // The game's longest message, a binding, is a few hundred bytes. The endpoint's own bound is 32 MB, which a
 // crowd of connections could each hold at once.
 constexpr size_t kLongestMessage = 64 * 1024;
+// Connections at once. The game holds one; without a bound, anyone on the machine could open connections
+// until the process, the game's when the server runs inside it, had no file left to open.
+constexpr size_t kMostConnections = 32;
 
 class SocketService : public Service {
 public:
@@ -54,8 +58,17 @@ public:
         m_server.set_max_message_size(kLongestMessage);
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
-            const std::lock_guard lock(m_mutex);
-            m_sessions[hdl];
+            {
+                const std::lock_guard lock(m_mutex);
+                if (m_sessions.size() < kMostConnections) {
+                    m_sessions[hdl];
+                    m_crowded = false;
+                    return;
+                }
+            }
+            if (!std::exchange(m_crowded, true))
+                Log::Warning("socket: {} connections are open; more are closed at once", kMostConnections);
+            CloseOnThisThread(hdl);
         });
         m_server.set_close_handler([this](websocketpp::connection_hdl hdl) {
             const std::lock_guard lock(m_mutex);
@@ -201,6 +214,7 @@ private:
     int m_port = 0;
 
     std::atomic<bool> m_down = false;
+    bool m_crowded = false;  // on the endpoint's thread: the warning is said once for each crowd
     std::mutex m_mutex;
     std::map<websocketpp::connection_hdl, SocketProtocol::Session,
              std::owner_less<websocketpp::connection_hdl>>

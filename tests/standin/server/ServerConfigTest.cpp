@@ -133,5 +133,29 @@ TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {
               warnings.end());
 }
 
+// Against a server of its own, the game signs the channel's notices with the key of the configuration that it
+// was given: one that cannot be read is said, where every purchase was refused without a word on why.
+TEST_F(ServerConfigTest, TheGameSaysWhenItHasNoKeyForAnotherServersPaymentNotices) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    const std::filesystem::path config = folder.Path() / "nowhere.jsonc";
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path() / "data";
+    options.game.server = "http://127.0.0.1:1";  // where nothing listens
+    options.game.serverConfig = config;
+    {
+        const Pilot pilot(options);
+    }
+    Log::RemoveListener(listener);
+    EXPECT_NE(std::ranges::find_if(warnings,
+                                   [&](const std::string& line) {
+                                       return line.starts_with("payments: no key") &&
+                                              line.find(config.string()) != std::string::npos;
+                                   }),
+              warnings.end());
+}
+
 }  // namespace
 }  // namespace nv::standin

@@ -76,6 +76,11 @@ public:
         return false;
     }
 
+    bool ClosedNow() {
+        const std::lock_guard lock(m_mutex);
+        return m_closed;
+    }
+
     void LogIn() {
         Bind();
         ASSERT_EQ(Next(), "Ok");
@@ -147,6 +152,20 @@ TEST_F(SocketServiceTest, APacketOfTheWrongShapeClosesItsOwnConnectionAndNoOther
     bystander.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
     EXPECT_TRUE(bystander.Next().find(R"("state":1)") != std::string::npos);
     EXPECT_FALSE(bystander.Closed());
+}
+
+// A crowd of connections that never bind holds no more than a bounded number of the process's files.
+TEST_F(SocketServiceTest, OnlySoManyConnectionsAreOpenAtOnce) {
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < 32; ++i) crowd.push_back(std::make_unique<Client>(m_url));
+    Client late(m_url);
+    EXPECT_TRUE(late.Closed());
+    for (auto& client : crowd) EXPECT_FALSE(client->ClosedNow());
+    crowd.pop_back();
+    std::this_thread::sleep_for(300ms);  // for the server to see it go
+    Client next(m_url);
+    next.LogIn();
+    EXPECT_FALSE(next.Closed()) << "one left, so one more may come";
 }
 
 TEST_F(SocketServiceTest, ABindingInTheClearIsNotTaken) {
