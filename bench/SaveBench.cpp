@@ -1,8 +1,8 @@
-#include <chrono>
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "engine/io/DiskWriter.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/support/TestPlayer.h"
 
@@ -22,28 +22,37 @@ void FillTanks() {
     }
 }
 
-// The game's own work on this thread, outside the kernel.
-double UserMilliseconds() {
+// All this thread's processor time, in the kernel too.
+double ThreadMilliseconds() {
     rusage usage{};
     getrusage(RUSAGE_THREAD, &usage);
-    return static_cast<double>(usage.ru_utime.tv_sec) * 1e3 +
-           static_cast<double>(usage.ru_utime.tv_usec) / 1e3;
+    const auto milliseconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_usec) / 1e3;
+    };
+    return milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime);
 }
 
-// The budget is 4 ms of the game's work. What the disk adds is shown beside it: the file system's work in the
-// kernel (opening, renaming, flushing the parts) and the wait for the device.
+// The budget is 4 ms of the frame's share: building the parts' texts and handing them to the disk writer.
+// `save_writer_ms` beside it is the writer's own time on the wall clock, behind the frames: writing the
+// parts, flushing them, the commit file and the renames, with every wait for the device.
 void SaveLateGamePlayer(benchmark::State& state) {
-    using Milliseconds = std::chrono::duration<double, std::milli>;
     const TestPlayer player(PreparedSave::Named("late"));
     FillTanks();
+    DiskWriter::WaitForAll();
 
-    const auto start = std::chrono::steady_clock::now();
-    const double cpuStart = UserMilliseconds();
-    for (auto _ : state) UserInfo::SaveNow();
-    const double working = UserMilliseconds() - cpuStart;
-    const double waiting = Milliseconds(std::chrono::steady_clock::now() - start).count() - working;
-    state.counters["save_ms"] = {working, benchmark::Counter::kAvgIterations};
-    state.counters["save_flush_ms"] = {waiting, benchmark::Counter::kAvgIterations};
+    double frame = 0;
+    const double writerBefore = DiskWriter::BusyMilliseconds();
+    for (auto _ : state) {
+        const double start = ThreadMilliseconds();
+        UserInfo::SaveNow();
+        frame += ThreadMilliseconds() - start;
+        state.PauseTiming();
+        DiskWriter::WaitForAll();
+        state.ResumeTiming();
+    }
+    state.counters["save_ms"] = {frame, benchmark::Counter::kAvgIterations};
+    state.counters["save_writer_ms"] = {DiskWriter::BusyMilliseconds() - writerBefore,
+                                        benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond);
 

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <dlfcn.h>
 
 #include "WholeGame.h"
 #include "engine/host/Screen.h"
 #include "engine/host/Window.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/startup/View_Loading.h"
@@ -55,10 +57,10 @@ void WorstFrameOfATrip(benchmark::State& state) {
 BENCHMARK(WorstFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Drawn frames on the wall clock, as the player waits for them: the first frames of a scene or a window are
-// where its pictures are decoded and uploaded. `draw_hitch_ms` is the worst outside loading screens, once
-// home has been drawn; `draw_scene_shown_ms` the worst of the last frames of a loading screen, where the new
-// window comes up under its full bar, and of the first second of the scene after it.
-void WorstDrawnFrameOfATrip(benchmark::State& state) {
+// where its pictures are decoded and uploaded. The worst outside loading screens, once home has been drawn,
+// goes to `hitchName`; `sceneShownName`, when there is one, takes the worst of the last frames of a loading
+// screen, where the new window comes up under its full bar, and of the first second of the scene after it.
+void MeasureDrawnFrames(benchmark::State& state, const char* hitchName, const char* sceneShownName) {
     constexpr std::size_t kLastLoadingFrames = 10;
     constexpr int kFirstSceneFrames = 60;
     constexpr std::size_t kWorstFramesShown = 8;
@@ -115,13 +117,27 @@ void WorstDrawnFrameOfATrip(benchmark::State& state) {
     for (auto _ : state) WholeGame::MakeTrip();
     pilot.runFrame = [] { Frame::Run(); };
     for (const Worst& frame : worstFrames) {
-        fmt::print(stderr, "draw_hitch: frame {} in {}: {:.1f} ms, of which the game's {:.1f}\n", frame.frame,
-                   frame.scene, frame.time, frame.game);
+        fmt::print(stderr, "{}: frame {} in {}: {:.1f} ms, of which the game's {:.1f}\n", hitchName,
+                   frame.frame, frame.scene, frame.time, frame.game);
     }
-    state.counters["draw_hitch_ms"] = worst;
-    state.counters["draw_scene_shown_ms"] = worstShowingAScene;
+    state.counters[hitchName] = worst;
+    if (sceneShownName) state.counters[sceneShownName] = worstShowingAScene;
+}
+
+void WorstDrawnFrameOfATrip(benchmark::State& state) {
+    MeasureDrawnFrames(state, "draw_hitch_ms", "draw_scene_shown_ms");
 }
 BENCHMARK(WorstDrawnFrameOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same trip with every flush and rename in the data folder made slower by the library that bench/run
+// loads ahead of the C library (bench/shims/SlowDisk.cpp), which also names the folder the game is given.
+void WorstDrawnFrameOfATripOnASlowDisk(benchmark::State& state) {
+    if (!dlsym(RTLD_DEFAULT, "NuvifinSlowDiskMilliseconds") || !WholeGame::OnASlowDisk()) {
+        return state.SkipWithError("run through bench/run, which loads the slow disk");
+    }
+    MeasureDrawnFrames(state, "draw_hitch_slow_disk_ms", nullptr);
+}
+BENCHMARK(WorstDrawnFrameOfATripOnASlowDisk)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Drawing two frames a second is enough to load every picture that stays on the screen. The trip ends at home
 // again, which comes from the water without a loading screen.
@@ -143,8 +159,11 @@ void MemoryOfATrip(benchmark::State& state) {
 }
 BENCHMARK(MemoryOfATrip)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The catches come far faster than in play, and their saves queue up for the disk writer meanwhile: what is
+// resident is counted once they are written.
 double MegabytesAfter(int catches) {
     for (int i = 0; i < catches; ++i) Game().Run("skip 7200\nfish 1");
+    DiskWriter::WaitForAll();
     return Megabytes("VmRSS:");
 }
 

@@ -1,5 +1,6 @@
 #include "WholeGame.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <utility>
 
@@ -20,8 +21,17 @@ double ThreadMilliseconds() {
 
 }  // namespace
 
+bool OnASlowDisk() {
+    const char* folder = std::getenv("NUVIFIN_SLOW_DISK");
+    return folder && *folder;
+}
+
 Pilot& Game() {
-    static Pilot& pilot = *new Pilot({.save = PreparedSave::Named("rich")});
+    static Pilot& pilot = *new Pilot({
+        .game = {.dataDirectory = OnASlowDisk() ? std::getenv("NUVIFIN_SLOW_DISK") : ""},
+        .save = PreparedSave::Named("rich"),
+        .diskKeepsUp = false,
+    });
     return pilot;
 }
 

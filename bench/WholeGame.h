@@ -10,8 +10,10 @@ namespace nv {
 // own.
 namespace WholeGame {
 
-// Starts it at the first call, as a level 20 player.
+// Starts it at the first call, as a level 20 player. Its data folder is the one that NUVIFIN_SLOW_DISK names,
+// when it names one: the folder that the slow disk of bench/run slows.
 Pilot& Game();
+bool OnASlowDisk();
 
 // Plays on until a fish is being fought.
 void StartFight();

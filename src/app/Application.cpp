@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Screen.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -80,6 +81,9 @@ Application::Application(const Options& options) {
 
 Application::~Application() {
     Frame::Clear();
+    // What is on its way to the folder gets there before another may hold it.
+    DiskWriter::WaitForAll();
+    DiskWriter::ForgetWhatWaits();
     HeldFolder().reset();
 }
 

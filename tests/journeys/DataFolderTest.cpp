@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/Application.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/startup/UISceneManager.h"
@@ -78,6 +79,7 @@ TEST(DataFolder, ThatAnotherCopyOfTheGameHoldsRefusesASecondStartWithOneLineAndS
     first->AwaitThat("the home scene", UISceneManager::IsInMain);
     UserInfo::UserData().SetGold(4321);
     ASSERT_TRUE(UserInfo::SaveNow("FightingEnd"));
+    DiskWriter::WaitForAll();
     const std::optional<std::string> saved = Files::Read(UserInfo::RootPath() + "d_main.wtf");
 
     const std::filesystem::path output = folder.Path() / "output";

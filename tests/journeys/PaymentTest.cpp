@@ -234,7 +234,7 @@ TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNo
         "1\n";
     First(Format(
         "{0}pay approve\nawait ViewTiny_CDKShow/**/sure\n{1}pay approve\nawait ViewTiny_CDKShow/**/sure\n"
-        "expect jewels == {2}\nquit",
+        "expect jewels == {2}\nwait 1\nquit",
         kOpenOffer, again, kLeft + 2 * kPack));
     EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}, {7, true}}));
     const auto pool = [&] { return FromJsonText<LocalOrder>(Files::Read(Pool()).value().substr(3)).value(); };
@@ -262,8 +262,8 @@ TEST_F(Payment, APoolIssuedToAnotherPlayerIsSetAsideAndRefilled) {
     anothers.UserID = player + 1000;
     ASSERT_TRUE(Files::WriteAtomic(Pool(), "\xEF\xBB\xBF" + ToJsonText(anothers)));
 
-    Play(Format("{0}pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {1}\nquit", kOpenOffer,
-                kLeft + kPack));
+    Play(Format("{0}pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {1}\nwait 1\nquit",
+                kOpenOffer, kLeft + kPack));
     EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.{}", Pool().string(), player + 1000)));
     EXPECT_EQ(pool().UserID, player);
     EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));

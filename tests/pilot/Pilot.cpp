@@ -11,6 +11,7 @@
 #include "engine/host/Input.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Window.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Frame.h"
@@ -97,6 +98,7 @@ void Pilot::Step(int frames) {
         const int frame = Time::FrameCount();
         Calendar::Advance(TimeSpan::FromTicks(TicksAtFrame(frame + 1) - TicksAtFrame(frame)));
         runFrame();
+        if (m_options.diskKeepsUp) DiskWriter::WaitForAll();
         FailOnDefects();
         for (const auto check : Watches()) check();
         if (Lifecycle::TakeQuitRequest() && !m_ignoresQuitRequests) Quit();

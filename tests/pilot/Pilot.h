@@ -41,6 +41,9 @@ struct PilotOptions {
     DateTime date{2027, 3, 1, 12, 0, 0};
     bool failOnErrors = true;            // off for a test that collects them with ExpectedErrors
     std::optional<PreparedSave> save{};  // written before the game starts
+    // Each frame lets the disk writer finish what it was handed before the next, as a fast disk would: a
+    // script plays the same every time. Off where the frames are timed, so that the writer works beside them.
+    bool diskKeepsUp = true;
 };
 
 // The whole game without a window, on a simulated clock, driven through real input events.

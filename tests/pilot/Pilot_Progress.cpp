@@ -5,13 +5,16 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <iostream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 #include <sys/stat.h>
 
 #include "engine/host/Lifecycle.h"
 #include "engine/io/Digest.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/player/SaveFile.h"
@@ -86,15 +89,34 @@ Stamp StampOf(const char* file) {
 
 bool g_printsSaves = false;
 
-// After the frame in which a part was written: its digest and what it holds, as the game has it now.
+// What the game held at the end of the frame that handed writes to the disk, until they are there.
+struct Handed {
+    DiskWriter::Ticket ticket;
+    std::array<Value, kParts.size()> progress;
+};
+
+// Once a part written is on the disk: its digest, and what it holds, as the game had it when the frame that
+// handed it over ended.
 void PrintFinishedSaves() {
     static std::array<Stamp, kParts.size()> seen{};
+    static std::deque<Handed> handed;
     if (!g_printsSaves || !UserInfo::LoadEnd) return;
+    if (const DiskWriter::Ticket last = DiskWriter::Last(); handed.empty() || handed.back().ticket != last) {
+        Handed now{.ticket = last};
+        for (std::size_t i = 0; i < kParts.size(); ++i) now.progress[i] = kParts[i].progress();
+        handed.push_back(std::move(now));
+    }
+    std::optional<Handed> written;
+    while (!handed.empty() && DiskWriter::IsWritten(handed.front().ticket)) {
+        written = std::move(handed.front());
+        handed.pop_front();
+    }
+    if (!written) return;
     for (std::size_t i = 0; i < kParts.size(); ++i) {
         const Stamp stamp = StampOf(kParts[i].file);
         if (std::exchange(seen[i], stamp) == stamp) continue;
         const std::string bytes = Files::Read(SaveFile::PathOf(kParts[i].file)).value_or("");
-        std::cout << "saved " << kParts[i].file << ' ' << Md5Hex(bytes) << ' ' << kParts[i].progress().dump()
+        std::cout << "saved " << kParts[i].file << ' ' << Md5Hex(bytes) << ' ' << written->progress[i].dump()
                   << std::endl;
     }
 }
@@ -114,9 +136,9 @@ const PilotLine kLines[] = {
          static int left = 0;
          left = static_cast<int>(words.Number(0));
          if (left < 1) throw PilotFailure("killsave N, from 1");
-         SaveFile::BeforeEachChange = [] {
+         SaveFile::SetBeforeEachChange([] {
              if (--left == 0) Lifecycle::Kill();
-         };
+         });
      }},
 };
 

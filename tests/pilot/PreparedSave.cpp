@@ -59,7 +59,7 @@ void AddSpareItems(SaveData_UserInfo& main, int count) {
 }
 
 void Store(const char* file, const JSONObject& json) {
-    if (!SaveFile::Write(file, DataProtect::EncryptTextStr(json.ToString()))) {
+    if (!SaveFile::WriteAndWait(file, DataProtect::EncryptTextStr(json.ToString()))) {
         throw std::runtime_error("cannot write " + SaveFile::PathOf(file));
     }
 }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/io/DiskWriter.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Frame.h"
 
@@ -26,14 +27,17 @@ void Kill() {
     std::_Exit(EXIT_SUCCESS);
 }
 
+// Both wait for what is on its way to the disk: a paused game may be ended without a word.
 void Pause(bool paused) {
     Frame::SendPause(paused);
     KeyValueStore::Save();
+    DiskWriter::WaitForAll();
 }
 
 void Quit() {
     Frame::SendQuit();
     KeyValueStore::Save();
+    DiskWriter::WaitForAll();
 }
 
 }  // namespace nv::Lifecycle

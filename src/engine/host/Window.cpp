@@ -48,6 +48,33 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     return context;
 }
 
+// A hidden window of its own and a context that shares the window's objects, for uploading pictures on a
+// thread of their own. None when the driver refuses one: they then go up in the frames.
+struct LoaderContext {
+    explicit LoaderContext(SDL_Window* shown, SDL_GLContext shownContext)
+        : window(SDL_CreateWindow("loader", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
+        if (!window) return;
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        context = SDL_GL_CreateContext(window);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        SDL_GL_MakeCurrent(shown, shownContext);
+    }
+    ~LoaderContext() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+    }
+    LoaderContext(const LoaderContext&) = delete;
+    LoaderContext& operator=(const LoaderContext&) = delete;
+
+    GpuTextures::LoaderContext MakeCurrent() {
+        if (!context) return {};
+        return [this](bool current) { SDL_GL_MakeCurrent(window, current ? context : nullptr); };
+    }
+
+    SDL_Window* window;
+    SDL_GLContext context = nullptr;
+};
+
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
@@ -61,22 +88,29 @@ struct Window::State {
         : video(options.offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(CreateContext(window.get()), SDL_GL_DeleteContext),
+          // Only where it is played in: a screenshot draws each picture as the frame that first shows it
+          // reads it.
+          loader(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
+                                     : nullptr),
           // Smooth edges are too slow in software for play, but not for a screenshot.
-          device({options.width, options.height},
-                 (options.offscreen && !options.asInPlay) || !IsSoftwareRenderer()) {}
+          device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
+                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext()) {}
+
+    static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
 
     void Draw() { device.DrawFrame(collector.Collect()); }
 
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
+    std::unique_ptr<LoaderContext> loader;
     GpuDevice device;
     FrameCollector collector;
 };
 
 Window::Window(const Options& options) : m_state(std::make_unique<State>(options)) {
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);
-    if (!options.offscreen || options.asInPlay) m_state->device.PrepareForPlay();
+    if (State::IsPlayedIn(options)) m_state->device.PrepareForPlay();
 }
 
 Window::~Window() = default;
@@ -84,6 +118,10 @@ Window::~Window() = default;
 void Window::DrawFrame() {
     m_state->Draw();
     SDL_GL_SwapWindow(m_state->window.get());
+}
+
+bool Window::IsLoadingPictures() const {
+    return m_state->device.IsLoadingPictures();
 }
 
 Image Window::Capture() {

@@ -30,6 +30,9 @@ public:
     // Draws the scene as it stands and gives its pixels.
     Image Capture();
     void SaveScreenshot(const std::filesystem::path& file) { Capture().SavePng(file); }
+    // Whether pictures asked for ahead are still going up, on a thread of their own (only in a window that is
+    // played in).
+    bool IsLoadingPictures() const;
 
 private:
     struct State;

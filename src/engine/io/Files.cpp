@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/DiskWriter.h"
 
 namespace nv::Files {
 namespace {
@@ -114,6 +115,11 @@ bool WriteAtomic(const fs::path& path, std::string_view bytes) {
     }
 }
 
+std::uint64_t WriteAtomicBehind(fs::path path, std::string bytes) {
+    return DiskWriter::Hand(
+        [path = std::move(path), bytes = std::move(bytes)] { (void)WriteAtomic(path, bytes); });
+}
+
 bool WriteAndFlush(const fs::path& path, std::string_view bytes) {
     try {
         WriteAndFlushOrThrow(path, bytes);
@@ -165,6 +171,7 @@ const fs::path& DataDirectory() {
 }
 
 void SetDataDirectory(fs::path directory) {
+    DiskWriter::WaitForAll();
     StoredDataDirectory() = std::move(directory);
 }
 

@@ -1,6 +1,7 @@
 // Whole files on disk, and the place where the player's files live. Bytes are held in std::string.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ std::optional<std::string> Read(const std::filesystem::path& path);
 // Replaces the file in one step, making its folders first: after a crash it holds either the old
 // bytes or the new. A failure leaves the old file alone, logs its cause as a warning and answers false.
 [[nodiscard]] bool WriteAtomic(const std::filesystem::path& path, std::string_view bytes);
+
+// As WriteAtomic, but behind the frames, in order with everything else handed to the disk writer
+// (DiskWriter.h): returns at once, with the ticket to wait for.
+std::uint64_t WriteAtomicBehind(std::filesystem::path path, std::string bytes);
 
 // Writes the file where it lies, and waits until it is on the disk. A crash can leave it cut short, so it
 // suits a file that is only used once something else shows it whole. A failure logs its cause and answers
@@ -37,6 +42,7 @@ bool IsReplaceable(const std::filesystem::path& path);
 
 // Where the player's files live: "nuvifin" in the user's data directory, unless the host sets another.
 const std::filesystem::path& DataDirectory();
+// What is on its way to the old one gets there first.
 void SetDataDirectory(std::filesystem::path directory);
 
 // Why the folder cannot hold a file (it is a file, it may not be written, the disk is full), or nothing when

@@ -1,8 +1,12 @@
 #include "engine/io/KeyValueStore.h"
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/JsonRecord.h"
 
@@ -15,6 +19,8 @@ struct Store {
     fs::path file;
     JsonValue values = JsonValue::object();
     bool changed = false;
+    // Set by the disk writer when a write of the store failed, so that the next save writes it again.
+    std::shared_ptr<std::atomic<bool>> failed = std::make_shared<std::atomic<bool>>(false);
 };
 
 Store Load(const fs::path& file) {
@@ -91,8 +97,12 @@ void DeleteAll() {
 
 bool Save() {
     Store& store = Current();
-    if (store.changed) store.changed = !Files::WriteAtomic(store.file, PrintJson(store.values));
-    return !store.changed;
+    if (store.failed->exchange(false)) store.changed = true;
+    if (!std::exchange(store.changed, false)) return true;
+    DiskWriter::Hand([file = store.file, bytes = PrintJson(store.values), failed = store.failed] {
+        if (!Files::WriteAtomic(file, bytes)) *failed = true;
+    });
+    return true;
 }
 
 }  // namespace nv::KeyValueStore

@@ -17,8 +17,9 @@ void SetString(std::string_view key, std::string_view value);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 
-// Writes the changes to disk; the host does so too on pause and quit. After a failure they are
-// still held, and the next call tries again.
+// Hands the changes to the disk writer, which writes them behind the frames in order with the saves; the
+// host does so too on pause and quit, and waits for them there. After a failure they are written again at
+// the next call. True: what the disk says comes later.
 bool Save();
 
 }  // namespace nv::KeyValueStore

@@ -94,6 +94,7 @@ TexturePtr Texture::Load(std::string_view path) {
 void Texture::KeepWhatIsShown() {
     ++s_keepRequests;
     s_askedFor.emplace();
+    s_toUploadAfterTheLetGo.clear();  // the scene they were for is being left
 }
 
 void Texture::LetGoOfTheRest() {

@@ -77,6 +77,11 @@ public:
     static void UploadAhead(const TexturePtr& texture) {
         if (texture) s_toUpload.push_back(texture);
     }
+    // As UploadAhead, but only once the copies that LetGoOfTheRest lets go are gone: for a scene that comes
+    // without a loading screen, so that its windows' pictures never stand beside those of the scene left.
+    static void UploadAfterTheLetGo(const TexturePtr& texture) {
+        if (texture) s_toUploadAfterTheLetGo.push_back(texture);
+    }
     // For whatever finds a picture for a widget it builds, as the atlas does for each sprite. The scene's own
     // pictures are not asked for: they are drawn under the loading screen already.
     static void NoteAskedFor(const TexturePtr& texture) {
@@ -123,6 +128,7 @@ private:
     // Asked for since the loading screen came up, while it is up.
     static inline std::optional<std::vector<std::weak_ptr<Texture>>> s_askedFor;
     static inline std::vector<std::weak_ptr<Texture>> s_toUpload;
+    static inline std::vector<std::weak_ptr<Texture>> s_toUploadAfterTheLetGo;
 };
 
 // For template attributes: an asset path.

@@ -238,7 +238,11 @@ void AppleTrade::PayResultIos(int status, const std::string& orderId, int type, 
         Log::Info("IOS pay success->type:{}, productId:{}, iProductId:{}", type, productId,
                   static_cast<int>(iProductId));
     StartRoutine(GivePayResult(iProductId, orderId));
-    SingleIOSPlugin::FinishIosTranscation(std::to_string(static_cast<int>(iProductId)));
+    // The store hears that the purchase is done only once its grant is on the disk.
+    UserInfo::WhenSaved([product = std::to_string(static_cast<int>(iProductId))](bool onTheDisk) {
+        if (onTheDisk) return SingleIOSPlugin::FinishIosTranscation(product);
+        Log::Warning("the purchase {} is not saved, and stays open with the store", product);
+    });
     if (TalkingDataPlugin::TalkingDataCtrl())
         TalkingDataPlugin::OnChargeSuccess(SingleIOSPlugin::m_strOrderId);
 }

@@ -31,10 +31,10 @@ enum class PayingState { Nil, Ready, SDKPaySuccess, SDKPayFail, Reward, Clear };
 class FaHuoXiTong : public Component {
 public:
     enum class Outcome {
-        Granted,
+        Granted,         // and its save handed to the disk: UserInfo::WhenSaved tells once it is there
         AlreadyGranted,  // the order is among the delivered ones of the save
         Nothing,         // no such product, or nothing in it yet: the order stays open
-        NotSaved,        // granted, but the disk refused the save: not confirmed, so a later start sees to it
+        NotSaved,        // granted, but no save could start: not confirmed, so a later start sees to it
     };
 
     static Ref<FaHuoXiTong> Instance() { return _instance; }

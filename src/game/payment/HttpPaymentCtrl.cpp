@@ -162,8 +162,8 @@ void HttpPaymentCtrl::_AutoSaveLocalOrder() {
     }
     if (_localOrder->UserID < 1) _localOrder->UserID = _UserId;
     const std::string json = ToJsonText(*_localOrder);
-    if (!Files::WriteAtomic(PoolPath(), std::string(kByteOrderMark) + json))
-        Log::Warning("the order pool could not be written");
+    // Behind the frames, in order with the saves: a delivery's order is listed only once its save is there.
+    Files::WriteAtomicBehind(PoolPath(), std::string(kByteOrderMark) + json);
     if (Log::HttpPayLog) Log::Info("orderId缓存到本地:{}", json);
 }
 
@@ -209,18 +209,22 @@ std::string HttpPaymentCtrl::_TryUnuseOrder() {
 }
 
 // The grant and the record of its order id are saved together by the delivery, so an order that is
-// reported again after a kill is listed and confirmed, but not granted a second time.
+// reported again after a kill is listed and confirmed, but not granted a second time. It is confirmed only
+// once that save is on the disk, which the frames do not wait for.
 void HttpPaymentCtrl::Deliver(const std::string& orderId, const std::string& productId) {
     const FaHuoXiTong::Outcome outcome = FaHuoXiTong::GivePayResultNow(productId, orderId);
-    if (outcome == FaHuoXiTong::Outcome::Nothing || outcome == FaHuoXiTong::Outcome::NotSaved) {
-        Log::Warning("order {} of {} was not {}, and stays open for the next start", orderId, productId,
-                     outcome == FaHuoXiTong::Outcome::Nothing ? "delivered" : "saved");
-        return;
-    }
-    Log::Info("order {} granted, and now confirmed", orderId);
-    SaveOrderDeliveryCompleted(orderId);
-    NoticeDeliveryCompleted(orderId);
-    if (TalkingDataPlugin::TalkingDataCtrl()) TalkingDataPlugin::OnChargeSuccess(orderId);
+    const auto stayOpen = [orderId, productId](std::string_view why) {
+        Log::Warning("order {} of {} was not {}, and stays open for the next start", orderId, productId, why);
+    };
+    if (outcome == FaHuoXiTong::Outcome::Nothing) return stayOpen("delivered");
+    if (outcome == FaHuoXiTong::Outcome::NotSaved) return stayOpen("saved");
+    UserInfo::WhenSaved(Bind(this, [this, orderId, stayOpen](bool onTheDisk) {
+        if (!onTheDisk) return stayOpen("saved");
+        Log::Info("order {} granted, and now confirmed", orderId);
+        SaveOrderDeliveryCompleted(orderId);
+        NoticeDeliveryCompleted(orderId);
+        if (TalkingDataPlugin::TalkingDataCtrl()) TalkingDataPlugin::OnChargeSuccess(orderId);
+    }));
 }
 
 void HttpPaymentCtrl::SaveOrderDeliveryCompleted(const std::string& orderId) {

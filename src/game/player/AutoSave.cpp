@@ -6,6 +6,7 @@
 #include "engine/core/ScopedFlag.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/io/Bridge.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/platform/AndroidPluginSdk.h"
 #include "game/player/UserInfo.h"
@@ -53,10 +54,17 @@ void AutoSave::CheckSpace() {
     ViewTiny_Common::InstantiateSimple("_Save_LowSpace", {}, free);
 }
 
+// The phone may end a paused game without a word: what is on its way to the disk gets there first.
 void AutoSave::OnAppPause(bool paused) {
     if (!paused) return;
     if (PreStart::GameLoadPercent < kResumableLoadPercent) Lifecycle::Kill();
     if (UserInfo::IsSave) SaveData("Pause");
+    DiskWriter::WaitForAll();
+}
+
+void AutoSave::OnAppQuit() {
+    SaveData("Quit");
+    DiskWriter::WaitForAll();
 }
 
 }  // namespace nv

@@ -16,7 +16,7 @@ public:
 
 private:
     void OnAppPause(bool paused) override;
-    void OnAppQuit() override { SaveData("Quit"); }
+    void OnAppQuit() override;
 
     static inline bool _bNeedCheck = true;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/ScopedFlag.h"
 #include "engine/core/Text.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/net/Regist.h"
@@ -86,7 +87,9 @@ void LocalFile::CheckFile() {
     }
 }
 
+// As the parts stand once what is on its way to the disk is there.
 std::optional<std::string> LocalFile::GetSaveData(std::string_view fileName) {
+    DiskWriter::WaitForAll();
     const std::optional<std::string> stored = Files::Read(SaveFile::PathOf(fileName));
     return stored ? DataProtect::DecryptTextStr(*stored) : std::nullopt;
 }

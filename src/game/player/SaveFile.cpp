@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 
@@ -21,8 +23,31 @@ namespace fs = std::filesystem;
 // Every file that a set may replace.
 constexpr std::array kParts{kMain, kSub, kAqua, kAchv, kSet, kVersion};
 
-// Damaged files that could not be moved. Each write tries again first.
+// Damaged files that could not be moved. Each write tries again first. The disk writer's thread and a load
+// on the main thread both ask.
+std::mutex g_inTheWayMutex;
 std::set<std::string> g_inTheWay;
+
+bool IsInTheWay(const std::string& path) {
+    const std::lock_guard lock(g_inTheWayMutex);
+    return g_inTheWay.contains(path);
+}
+
+void NoteInTheWay(const std::string& path, bool inTheWay) {
+    const std::lock_guard lock(g_inTheWayMutex);
+    if (inTheWay) {
+        g_inTheWay.insert(path);
+    } else {
+        g_inTheWay.erase(path);
+    }
+}
+
+// What the writer found wrong, until the main thread files it in the problem report.
+std::mutex g_reportsMutex;
+std::vector<std::string> g_reports;
+
+std::mutex g_beforeEachChangeMutex;
+std::function<void()> g_beforeEachChange;
 
 bool MoveAside(const std::string& path) {
     std::string kept;
@@ -35,11 +60,11 @@ bool MoveAside(const std::string& path) {
     std::filesystem::rename(path, kept, error);
     if (error && error != std::errc::no_such_file_or_directory) {
         Log::Warning("cannot set {} aside: {}", path, error.message());
-        g_inTheWay.insert(path);
+        NoteInTheWay(path, true);
         return false;
     }
     if (!error) Log::Warning("a damaged save file is kept as {}", kept);
-    g_inTheWay.erase(path);
+    NoteInTheWay(path, false);
     return true;
 }
 
@@ -84,12 +109,24 @@ std::string NextOf(std::string_view name) {
 }
 
 void BeforeChange() {
-    if (BeforeEachChange) BeforeEachChange();
+    const std::lock_guard lock(g_beforeEachChangeMutex);
+    if (g_beforeEachChange) g_beforeEachChange();
 }
 
 void Report(std::string_view problem, std::string_view name) {
     Log::Warning("saving a set: {} {}", problem, name);
-    UserInfo::ExEvt(fmt::format("Commit:{}>{}", problem, name));
+    const std::lock_guard lock(g_reportsMutex);
+    g_reports.push_back(fmt::format("Commit:{}>{}", problem, name));
+}
+
+// On the main thread.
+void FileReports() {
+    std::vector<std::string> reports;
+    {
+        const std::lock_guard lock(g_reportsMutex);
+        reports.swap(g_reports);
+    }
+    for (const std::string& report : reports) UserInfo::ExEvt(report);
 }
 
 void Remove(const std::string& path) {
@@ -135,8 +172,7 @@ bool IsWhole(std::string_view name, const std::string& path) {
 // may not be replaced (marked immutable).
 bool ClearTheWay(const std::string& path) {
     std::error_code error;
-    if (g_inTheWay.contains(path) || fs::is_directory(fs::symlink_status(path, error)))
-        return MoveAside(path);
+    if (IsInTheWay(path) || fs::is_directory(fs::symlink_status(path, error))) return MoveAside(path);
     if (Files::IsReplaceable(path)) return true;
     Log::Warning("{} may not be replaced", path);
     return false;
@@ -242,14 +278,17 @@ std::string PathOf(std::string_view name) {
 }
 
 Reading Read(std::string_view name) {
+    DiskWriter::WaitForAll();
     return ReadPath(PathOf(name));
 }
 
 Reading ReadPrevious(std::string_view name) {
+    DiskWriter::WaitForAll();
     return ReadPath(PreviousOf(name));
 }
 
 void SetAside(std::string_view name) {
+    DiskWriter::WaitForAll();
     MoveAside(PathOf(name));
 }
 
@@ -305,40 +344,37 @@ void ReleaseUploads() {
     Remove(PathOf(kCompareFirst));
 }
 
-bool Write(std::string_view name, std::string_view text) {
+namespace {
+
+// On the writer's thread: one file replaced alone.
+bool WriteNow(const std::string& name, const std::string& text) {
+    UserInfo::SaveRootPath();
     const std::string path = PathOf(name);
     if (!ClearTheWay(path)) return false;
     KeepPrevious(name);
     return Files::WriteAtomic(path, text);
 }
 
-Set::~Set() {
-    if (!m_done) Drop();
-}
-
-bool Set::Add(std::string_view name, std::string_view text) {
-    if (m_tried.empty()) UserInfo::SaveRootPath();
-    m_tried.emplace_back(name);
-    BeforeChange();
-    if (!Files::WriteAndStartFlush(NextOf(name), text)) {
-        m_failed = true;
+// On the writer's thread: the steps of a set, each part written beside its file and all of them on the disk
+// before the commit file says that the set is whole. False, with every old file in place, when a part or the
+// commit file was not written.
+bool WriteSetNow(const std::vector<std::pair<std::string, std::string>>& parts) {
+    if (parts.empty()) return true;
+    UserInfo::SaveRootPath();
+    Listing written;
+    const auto drop = [&] {
+        for (const auto& [name, text] : parts) Remove(NextOf(name));
         return false;
+    };
+    bool failed = false;
+    for (const auto& [name, text] : parts) {
+        BeforeChange();
+        failed = !Files::WriteAndStartFlush(NextOf(name), text) || failed;
+        written.emplace_back(name, text.size());
     }
-    m_parts.emplace_back(name, text.size());
-    return true;
-}
-
-bool Set::Commit() {
-    if (m_failed || m_parts.empty()) {
-        Drop();
-        return !m_failed;
-    }
-    // Every part is on the disk before the commit file says that the set is whole.
+    if (failed) return drop();
     const auto onTheDisk = [](const auto& part) { return Files::Flush(NextOf(part.first)); };
-    if (!std::ranges::all_of(m_parts, onTheDisk)) {
-        Drop();
-        return false;
-    }
+    if (!std::ranges::all_of(written, onTheDisk)) return drop();
     // The set replaces every file or none: whatever would stop a part from taking its file's place is dealt
     // with before the commit file makes the set count as saved.
     const auto clear = [](std::string_view name) {
@@ -346,26 +382,59 @@ bool Set::Commit() {
         Report("cannot replace", name);
         return false;
     };
-    if (!clear(kCommit) || !std::ranges::all_of(m_parts, clear, &Listing::value_type::first)) {
-        Drop();
-        return false;
-    }
+    if (!clear(kCommit) || !std::ranges::all_of(written, clear, &Listing::value_type::first)) return drop();
     BeforeChange();
-    if (!Files::WriteAtomic(PathOf(kCommit), CommitText(m_parts))) {
-        Drop();
-        return false;
-    }
-    m_done = true;
-    return Finish(&m_parts);
+    if (!Files::WriteAtomic(PathOf(kCommit), CommitText(written))) return drop();
+    return Finish(&written);
 }
 
-void Set::Drop() {
-    m_done = true;
-    for (const std::string& name : m_tried) Remove(NextOf(name));
+// Hands a write to the disk writer; `then` learns on the main thread whether it was done, after the writer's
+// reports are filed.
+DiskWriter::Ticket Hand(std::function<bool()> write, std::function<void(bool)> then) {
+    const auto done = std::make_shared<bool>(false);
+    const DiskWriter::Ticket ticket = DiskWriter::Hand([write = std::move(write), done] { *done = write(); });
+    DiskWriter::WhenWritten(ticket, [done, then = std::move(then)] {
+        FileReports();
+        if (then) then(*done);
+    });
+    return ticket;
+}
+
+}  // namespace
+
+DiskWriter::Ticket Write(std::string_view name, std::string_view text, std::function<void(bool)> then) {
+    return Hand([name = std::string(name), text = std::string(text)] { return WriteNow(name, text); },
+                std::move(then));
+}
+
+bool WriteAndWait(std::string_view name, std::string_view text) {
+    const auto written = std::make_shared<bool>(false);
+    DiskWriter::Hand(
+        [name = std::string(name), text = std::string(text), written] { *written = WriteNow(name, text); });
+    DiskWriter::WaitForAll();
+    FileReports();
+    return *written;
+}
+
+bool Set::Add(std::string_view name, std::string_view text) {
+    m_parts.emplace_back(name, text);
+    return true;
+}
+
+DiskWriter::Ticket Set::Commit(std::function<void(bool)> then) {
+    return Hand([parts = std::move(m_parts)] { return WriteSetNow(parts); }, std::move(then));
 }
 
 void FinishInterruptedSet() {
+    DiskWriter::WaitForAll();
     Finish(nullptr);
+    FileReports();
+}
+
+void SetBeforeEachChange(std::function<void()> hook) {
+    DiskWriter::WaitForAll();
+    const std::lock_guard lock(g_beforeEachChangeMutex);
+    g_beforeEachChange = std::move(hook);
 }
 
 }  // namespace nv::SaveFile

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/io/DiskWriter.h"
 #include "game/foundation/JSONObject.h"
 #include "game/player/LocalFile.h"
 
@@ -59,36 +60,37 @@ bool WasAPartLost();
 std::optional<int64_t> HeldGeneration();
 void ReleaseUploads();
 
-// Replaces one file. False, with the old file untouched, when the disk refuses or the file may not be
-// replaced. A folder in its place is set aside first.
-[[nodiscard]] bool Write(std::string_view name, std::string_view text);
+// Every write of the folder goes to the disk writer (engine/io/DiskWriter.h), behind the frames and in the
+// order handed over: the frame hands the bytes over and goes on. `then`, when given, learns on the main
+// thread at the start of a later frame whether the write was done. The reads here first wait for what is on
+// its way.
+
+// Replaces one file. False for `then`, with the old file untouched, when the disk refuses or the file may not
+// be replaced. A folder in its place is set aside first.
+DiskWriter::Ticket Write(std::string_view name, std::string_view text, std::function<void(bool)> then = {});
+// As Write, and waits until it is done: for what comes before the game, as a prepared save.
+[[nodiscard]] bool WriteAndWait(std::string_view name, std::string_view text);
 
 // Parts that replace their files together: after a crash at any moment, the next start finds either all the
 // old files or all the new ones. Each part is written beside its file as "<name>.next". Once all are whole on
 // disk, the commit file lists them, and from then on the set counts as saved: the parts take their files'
-// places, and a start that finds the commit file finishes that. A set that is dropped or fails before it
-// commits leaves every old file as it was.
+// places, and a start that finds the commit file finishes that. A set that fails before it commits leaves
+// every old file as it was.
 class Set {
 public:
     Set() = default;
     Set(const Set&) = delete;
     Set& operator=(const Set&) = delete;
-    ~Set();
 
-    // Writes a part beside its file; Commit waits for all of them to reach the disk at once. False when the
-    // disk refuses; the set then replaces nothing.
+    // Keeps a part's bytes for the set. True: a part can only fail on the disk, which Commit tells.
     [[nodiscard]] bool Add(std::string_view name, std::string_view text);
-    // Replaces the files. False, with every old file in place, when a part or the commit file was not
-    // written, or a file that a part is to replace may not be. A folder in the way is set aside first.
-    [[nodiscard]] bool Commit();
+    // Hands the parts to the disk writer. `then` learns whether they replaced the files: false, with every
+    // old file in place, when a part or the commit file was not written, or a file that a part is to replace
+    // may not be. A folder in the way is set aside first.
+    DiskWriter::Ticket Commit(std::function<void(bool)> then = {});
 
 private:
-    void Drop();
-
-    std::vector<std::pair<std::string, std::size_t>> m_parts;  // each name with its size
-    std::vector<std::string> m_tried;
-    bool m_failed = false;
-    bool m_done = false;
+    std::vector<std::pair<std::string, std::string>> m_parts;  // each name with its bytes
 };
 
 // Finishes a set that was cut off after it committed, and throws away one that was cut off before, or that a
@@ -96,8 +98,8 @@ private:
 // the folder.
 void FinishInterruptedSet();
 
-// Runs before each change that saving a set makes to the folder. Tests end the process there to see what a
-// crash leaves behind.
-inline std::function<void()> BeforeEachChange;
+// Runs before each change that saving makes to the folder, on the writer's thread. Tests end the process
+// there to see what a crash leaves behind. Waits for what is on its way first.
+void SetBeforeEachChange(std::function<void()> hook);
 
 }  // namespace nv::SaveFile

@@ -155,9 +155,15 @@ public:
     // Marks the state as worth saving on a pause, or as not.
     static void Save() { IsSave = true; }
     static void SaveNot() { IsSave = false; }
-    // Writes every part. Some events also start an upload. True when the parts are on disk; false when the
-    // disk refused them, a save was already running, or saves are held.
+    // Writes every part: hands their bytes to the disk writer, which puts them on the disk behind the frames.
+    // Some events also start an upload. True when the parts were handed over; false when a save was already
+    // running, saves are held or nothing is loaded. What must wait for the parts to be on the disk asks
+    // WhenSaved.
     static bool SaveNow(std::string_view event = {});
+    // Runs `then` on the main thread once every save handed over so far has reached the disk or failed, at
+    // the start of a later frame: true when the last of them replaced the files, so that all it holds is
+    // there.
+    static void WhenSaved(std::function<void(bool onTheDisk)> then);
     // While one lives, whole saves wait: a delivery that grants in several steps writes them in one save of
     // its own, with the record of its order, once it has let go.
     class SavesHeld {
@@ -465,6 +471,8 @@ private:
     int m_aquaHolds = 0;
     bool m_aquaWaiting = false;  // changed under a hold, and not yet written
     int m_chargesAwaited = 0;    // held charges whose answer this run still expects
+    bool m_lastSaveOnTheDisk =
+        true;  // whether the last whole save that the writer finished replaced the files
 };
 
 }  // namespace nv

@@ -7,6 +7,7 @@
 
 #include "engine/core/ScopedFlag.h"
 #include "engine/core/Text.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/devtools/DebugSwitch.h"
@@ -198,9 +199,17 @@ void TellOfAFailedSave() {
     ViewTiny_Common::InstantiateSimple("_Save_Failed");
 }
 
-// Writes a file alone, or adds it to a set.
-bool Store(const char* file, std::string_view text, SaveFile::Set* set) {
-    return set ? set->Add(file, text) : SaveFile::Write(file, text);
+// Adds a file to a set, or hands it to the disk alone; what the disk says of a file alone comes later.
+void Store(const SavePart& part, std::string_view text, SaveFile::Set* set) {
+    if (set) {
+        (void)set->Add(part.file, text);
+        return;
+    }
+    SaveFile::Write(part.file, text, [reportName = part.reportName](bool written) {
+        if (written) return;
+        UserInfo::ExEvt(fmt::format("Save {}-cannot write", reportName));
+        TellOfAFailedSave();
+    });
 }
 
 // A record that has not been loaded is blank, and must not replace the file. A set goes on without a part
@@ -212,10 +221,7 @@ void WritePart(const SavePart& part, bool loaded, SaveFile::Set* set = nullptr) 
     };
     if (!loaded) return report("nil");
     try {
-        if (!Store(part.file, DataProtect::EncryptTextStr(PlainText(part)), set)) {
-            report("cannot write");
-            if (!set) TellOfAFailedSave();
-        }
+        Store(part, DataProtect::EncryptTextStr(PlainText(part)), set);
     } catch (const std::exception& error) {
         Log::Error("cannot save {}: {}", part.file, error.what());
         report(error.what());
@@ -235,7 +241,7 @@ void WriteVersion(SaveFile::Set& set) {
     std::string version = BuildManager::GetVersion();
     if (version.empty()) return UserInfo::ExEvt("Save ver-GetNil");
     if (CloudFile::EForceUpdate == ForceUpdate::Yes) version += kUpdatePending;
-    if (!set.Add(SaveFile::kVersion, version)) UserInfo::ExEvt("SaveVersion:cannot write");
+    (void)set.Add(SaveFile::kVersion, version);
 }
 
 // A text that is no version counts as the oldest, so that a damaged file cannot lock the player out.
@@ -423,7 +429,6 @@ bool UserInfo::_SaveX(std::string_view event) {
         if (event != "Expchange") ExEvt(fmt::format("Save Repeat-{}", event));
         return false;
     }
-    bool committed = false;
     {
         const ScopedFlag saving(_bOnSaving);
         const bool uploads = LoadEnd && IsOneOf(event, kUploadEvents);
@@ -433,20 +438,26 @@ bool UserInfo::_SaveX(std::string_view event) {
         for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd, &set);
         WritePart(kSetPart, m_settingsLoaded, &set);
         WriteVersion(set);
-        committed = set.Commit();
-        if (committed) {
-            m_aquaWaiting = false;
-        } else {
+        // The tanks as they are now are in the set: nothing waits to be written alone.
+        if (LoadEnd) m_aquaWaiting = false;
+        set.Commit([](bool onTheDisk) {
+            Instance().m_lastSaveOnTheDisk = onTheDisk;
+            if (onTheDisk) return;
             ExEvt("Save-kept the old files");
             TellOfAFailedSave();
-        }
+        });
         if (uploads) {
             CloudFile::UpFrom = UploadFrom::Memory;
             DoFile::SetTransState(FileTransfState::Uping);
         }
     }
     GoUtil::CheckSaveExData();
-    return committed;
+    return true;
+}
+
+void UserInfo::WhenSaved(std::function<void(bool onTheDisk)> then) {
+    DiskWriter::WhenWritten(DiskWriter::Last(),
+                            [then = std::move(then)] { then(Instance().m_lastSaveOnTheDisk); });
 }
 
 void UserInfo::SaveX_Aqua() {

@@ -89,11 +89,15 @@ std::optional<GeneralKV> NoteSent(const std::string& code) {
     if (!UserInfo::SaveNow("cdksent")) {
         // The server spends the code as it answers: sent now, its items would live in memory alone.
         Log::Warning("gift code {}: the note of its sending is not on disk, so it is not sent", code);
-        std::erase_if(sent, [&](const GeneralKV& each) { return each.m_strID == note.m_strID; });
+        ForgetNote(note.m_strID);
         return std::nullopt;
     }
-    Log::Info("gift code {} noted as sent", code);
     return note;
+}
+
+void ForgetNote(const std::string& key) {
+    std::erase_if(UserInfo::UserData().m_listGiftCodesSent,
+                  [&](const GeneralKV& each) { return each.m_strID == key; });
 }
 
 CDKRequest RequestOf(const GeneralKV& note) {

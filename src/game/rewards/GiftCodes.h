@@ -54,9 +54,12 @@ std::string UpperCased(std::string_view input);
 std::vector<ViewTiny_CDKShow::exchangeitem> ItemsOf(const CDKResponse& reply);
 
 // Notes a code as sent, under a fresh key (or the key of the same code noted before and not yet settled), and
-// writes the save at once, before the code goes out. The note's id is the key, its value the code. Nothing,
-// and no note, when the save could not be written: the code must not go out then.
+// hands the save to the disk at once. The code goes out only once UserInfo::WhenSaved says that the note is
+// there. The note's id is the key, its value the code. Nothing, and no note, when no save could start: the
+// code must not go out then.
 std::optional<GeneralKV> NoteSent(const std::string& code);
+// Takes back a note whose save did not reach the disk: its code was never sent.
+void ForgetNote(const std::string& key);
 
 // The request of a noted code.
 CDKRequest RequestOf(const GeneralKV& note);

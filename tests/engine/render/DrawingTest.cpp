@@ -1,7 +1,9 @@
 // Draws small scenes into an offscreen window and looks at the pixels.
 
+#include <chrono>
 #include <fstream>
 #include <functional>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -87,10 +89,12 @@ public:
     QuadBatch batch;
 };
 
-// The camera sees x and y from -1 to 1.
-class Drawing : public testing::Test {
+// The camera sees x and y from -1 to 1. A window that is played in uploads the pictures asked for ahead on a
+// thread of its own.
+template <bool kAsInPlay>
+class DrawingIn : public testing::Test {
 protected:
-    Drawing() {
+    DrawingIn() {
         std::filesystem::copy(Assets::PathOf("shaders"), m_assets.Path() / "shaders");
         Assets::SetRoot(m_assets.Path());
         Screen::SetSize(kSide, kSide);
@@ -98,7 +102,7 @@ protected:
         m_camera->GetNode().SetLocalZ(-5);
     }
     // Some tests set the light and fog by hand, with no scene to put the defaults back.
-    ~Drawing() override { Atmosphere::Current() = {}; }
+    ~DrawingIn() override { Atmosphere::Current() = {}; }
 
     void WriteAsset(const std::string& path, const std::string& bytes) {
         std::ofstream(m_assets.Path() / path) << bytes;
@@ -131,9 +135,11 @@ protected:
     }
 
     TemporaryFolder m_assets;
-    Window m_window{{.width = kSide, .height = kSide, .offscreen = true}};
+    Window m_window{{.width = kSide, .height = kSide, .offscreen = true, .asInPlay = kAsInPlay}};
     Ref<Camera> m_camera = Node::Create("camera")->AddComponent<Camera>();
 };
+using Drawing = DrawingIn<false>;
+using DrawingInPlay = DrawingIn<true>;
 
 TEST_F(Drawing, TexturesStandUprightScrollAndSurviveMirroring) {
     const Ref<MeshRenderer> quad = FullQuad();
@@ -393,6 +399,51 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
         EXPECT_TRUE(Shows({0, 0}, color)) << picture->Name();
         panel->GetNode().SetActive(false);
     }
+}
+
+// In play, a picture asked for ahead goes up on the loader's thread, a page from its baked file with its
+// levels and a lone picture from its PNG: each is drawn from that copy, read before the file changed, as the
+// same pictures uploaded in the frame that first draws them are. One drawn while it is still on its way is
+// waited for.
+TEST_F(DrawingInPlay, PicturesAskedForAheadGoUpOnTheLoadersThreadAndDrawAsTheFrameWouldDrawThem) {
+    constexpr int kPage = 96;
+    Image page{kPage, kPage, std::vector<std::uint8_t>(kPage * kPage * 4)};
+    for (std::size_t i = 0; i < page.pixels.size(); ++i) page.pixels[i] = std::uint8_t(i * 37 % 251);
+    for (std::size_t i = 3; i < page.pixels.size(); i += 4) page.pixels[i] = 255;
+    page.SavePng(m_assets.Path() / "page.png");
+    WriteAsset("page.pixels", PixelFile::Encode(page.width, page.height, page.pixels));
+    page.SavePng(m_assets.Path() / "lone.png");
+    page.SavePng(m_assets.Path() / "late.png");
+    const Image expected = DrawnAlone("late", {kPage, kPage});
+    ASSERT_FALSE(expected.pixels.empty());
+
+    const Ref<TestPanel> panel = Node::Create("panel")->AddComponent<TestPanel>();
+    panel->GetNode().SetActive(false);
+    const TexturePtr baked = Texture::Load("page");
+    const TexturePtr lone = Texture::Load("lone");
+    Texture::UploadAhead(baked);
+    Texture::UploadAhead(lone);
+    m_window.DrawFrame();
+    for (int frame = 0; frame < 1000 && m_window.IsLoadingPictures(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));  // frames at their pace, as in play
+        m_window.DrawFrame();
+    }
+    EXPECT_FALSE(m_window.IsLoadingPictures());
+    for (const char* name : {"page.png", "page.pixels", "lone.png"})
+        std::filesystem::remove(m_assets.Path() / name);
+    panel->GetNode().SetActive(true);
+    for (const TexturePtr& picture : {baked, lone}) {
+        panel->batch.texture = picture.get();
+        EXPECT_EQ(m_window.Capture().pixels, expected.pixels) << picture->Name();
+    }
+
+    // Drawn in the very frame after it was handed over.
+    page.SavePng(m_assets.Path() / "soon.png");
+    const TexturePtr soon = Texture::Load("soon");
+    Texture::UploadAhead(soon);
+    m_window.DrawFrame();
+    panel->batch.texture = soon.get();
+    EXPECT_EQ(m_window.Capture().pixels, expected.pixels);
 }
 
 // A picture written again is uploaded again in the rows written since its last upload only: each strip

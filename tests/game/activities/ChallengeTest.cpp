@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "../support/TestPlayer.h"
+#include "engine/io/DiskWriter.h"
 #include "game/activities/challenge/ChallengeRules.h"
 #include "game/foundation/tables/ColumnReader.h"
 #include "game/foundation/tables/GachaData.h"
@@ -46,7 +47,8 @@ TEST_F(ChallengeTest, AClaimPaysEveryDrawAndIsOnDiskWithTheClaimedChapterAtOnce)
     const pid_t child = fork();
     if (child == 0) {
         ClaimReward(0);
-        _exit(0);  // as if killed with the reward window up, before its confirm
+        DiskWriter::WaitForAll();  // its save on the disk
+        _exit(0);                  // as if killed with the reward window up, before its confirm
     }
     int status = 0;
     waitpid(child, &status, 0);

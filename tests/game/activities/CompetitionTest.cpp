@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "../support/TestPlayer.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "game/activities/GameEntry.h"
@@ -92,6 +93,7 @@ TEST(CompetitionRules, APrizeIsPaidOnceInTheSaveThatRecordsIt) {
     const pid_t child = fork();
     if (child == 0) {
         ViewTiny_GameEntryGetReward::Grant(first, Session("t", 2));
+        DiskWriter::WaitForAll();  // its save on the disk
         _exit(0);
     }
     int status = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "../support/TestPlayer.h"
+#include "engine/io/DiskWriter.h"
 #include "game/activities/XinChunCommon.h"
 #include "game/activities/windows/ViewTiny_FireWorkActicity.h"
 #include "game/foundation/tables/GameData.h"
@@ -21,6 +22,7 @@ void KilledRightAfter(Work work) {
     const pid_t child = fork();
     if (child == 0) {
         work();
+        DiskWriter::WaitForAll();  // its save on the disk
         _exit(0);
     }
     int status = 0;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "../support/TestPlayer.h"
+#include "engine/io/DiskWriter.h"
 #include "game/activities/windows/FullGiftActivity.h"
 #include "game/net/ActivityFeed.h"
 
@@ -47,6 +48,7 @@ TEST_F(RechargeGiftTest, AReachedTierIsPaidOnceAndClaimedInTheSameSave) {
     const pid_t child = fork();
     if (child == 0) {
         FullGiftActivity::GiveGiftReward(1);
+        DiskWriter::WaitForAll();  // its save on the disk
         _exit(0);
     }
     int status = 0;

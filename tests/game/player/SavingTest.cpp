@@ -1,3 +1,4 @@
+#include <atomic>
 #include <csignal>
 #include <thread>
 
@@ -35,7 +36,14 @@ using SaveFile::PathOf;
 constexpr std::array kParts{SaveFile::kMain, SaveFile::kSub, SaveFile::kAqua, SaveFile::kAchv,
                             SaveFile::kSet};
 
+// Once what is on its way is written, and what waited for it has run, as the frames after a save see it.
+void AfterTheDisk() {
+    DiskWriter::WaitForAll();
+    DiskWriter::RunWhatWasWaiting();
+}
+
 std::map<std::string, std::string> FilesOnDisk() {
+    AfterTheDisk();
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::directory_iterator(UserInfo::RootPath())) {
         if (!entry.is_regular_file()) continue;  // the previous generations
@@ -57,6 +65,16 @@ void Settle() {
     UserInfo::SaveNow();
     TestPlayer::Restart();
     UserInfo::SaveNow();
+    AfterTheDisk();
+}
+
+// A whole save, and whether it replaced the files.
+bool SavedOnTheDisk() {
+    std::optional<bool> onTheDisk;
+    UserInfo::SaveNow();
+    UserInfo::WhenSaved([&](bool saved) { onTheDisk = saved; });
+    AfterTheDisk();
+    return onTheDisk.value();
 }
 
 int FailedWritesOfASave() {
@@ -64,6 +82,7 @@ int FailedWritesOfASave() {
     const int listener = Log::AddListener(
         [&](Log::Level, const std::string& line) { failures += line.starts_with("cannot write"); });
     UserInfo::SaveNow();
+    AfterTheDisk();
     Log::RemoveListener(listener);
     return failures;
 }
@@ -184,9 +203,9 @@ TEST(Saving, ADamagedPartIsKeptAsideAndLoadedFromItsPreviousGenerationOrItsDefau
         for (const std::string& damaged : damages) {
             for (const bool previousToo : {false, true}) {
                 SCOPED_TRACE(fmt::format("{}, damage {}{}", part, number + 1, previousToo ? ", twice" : ""));
-                for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::Write(name, bytes));
-                ASSERT_TRUE(SaveFile::Write(part, damaged));
-                if (previousToo) ASSERT_TRUE(SaveFile::Write(part, damaged));
+                for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::WriteAndWait(name, bytes));
+                ASSERT_TRUE(SaveFile::WriteAndWait(part, damaged));
+                if (previousToo) ASSERT_TRUE(SaveFile::WriteAndWait(part, damaged));
                 SaveFile::ReleaseUploads();
                 player.Restart();
                 ++number;
@@ -256,6 +275,7 @@ TEST(Saving, ALostPreferencesFileLeavesThePlayerWhoTheSaveSays) {
              std::nullopt, "", kept.substr(0, kept.size() / 2), std::string(64, '\x9c'), "[]"}) {
         SCOPED_TRACE(damage ? fmt::format("{:?}", *damage) : "missing");
         Regist::SetUID(0);
+        DiskWriter::WaitForAll();  // what the game wrote lands before the damage
         if (damage) {
             ASSERT_TRUE(Files::WriteAtomic(preferences, *damage));
         } else {
@@ -326,14 +346,15 @@ int SellAFishAndStopAt(int stop) {
     const pid_t child = fork();
     if (child == 0) {
         int changes = 0;
-        SaveFile::BeforeEachChange = [&] {
+        SaveFile::SetBeforeEachChange([&] {
             if (++changes == stop) _exit(kStopped);
-        };
+        });
         UserInfo::PlayData().m_nCatchCnt += 1;
         UserInfo::AchvData().RecordClaim(GameData::m_listAchivData.front()->m_strCjId);
         UserInfo::SetData().SetName("Changed");
         BuildManager::InitConfig("", "", "1.6", "1", "1");
         MsgManager::SaleAllFish(UserInfo::AquaData().m_strMainAquaID, {0}, 500, 0);
+        DiskWriter::WaitForAll();
         _exit(0);
     }
     int status = 0;
@@ -391,10 +412,11 @@ int ActAndStopAt(int stop, const Action& act) {
     const pid_t child = fork();
     if (child == 0) {
         int changes = 0;
-        SaveFile::BeforeEachChange = [&] {
+        SaveFile::SetBeforeEachChange([&] {
             if (++changes == stop) _exit(kStopped);
-        };
+        });
         act();
+        DiskWriter::WaitForAll();
         _exit(0);
     }
     int status = 0;
@@ -516,7 +538,7 @@ TEST_F(CutOffSave, IsThrownAwayWhenAFolderStandsWhereItsCommitFileGoes) {
 // As when an older build, which knows nothing of sets, was started after the crash and saved.
 TEST_F(CutOffSave, IsThrownAwayOnceALaterSaveHasWrittenTheFiles) {
     Restore(cutOff);
-    for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::Write(name, bytes));
+    for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::WriteAndWait(name, bytes));
     EXPECT_EQ(LoadedParts(), old);
     EXPECT_EQ(FilesOnDisk(), sound);
 }
@@ -608,7 +630,7 @@ TEST(Saving, ASetReplacesEveryFileOrNoneAndSetsAsideWhatStandsInItsWay) {
         player.user.AquaData().AddFish(player.user.AquaData().m_strMainAquaID,
                                        std::make_shared<FishingAquaFish>());
 
-        EXPECT_EQ(UserInfo::SaveNow(), folder);
+        EXPECT_EQ(SavedOnTheDisk(), folder);
         if (folder) {
             EXPECT_TRUE(fs::is_directory(path.string() + ".damaged1")) << "set aside, not thrown away";
             EXPECT_EQ(FilesOnDisk().size(), 6);
@@ -647,10 +669,43 @@ TEST(Saving, AFullDiskLeavesTheOldFilesAndIsReported) {
     EXPECT_EQ(FailedWritesOfASave(), 0);
 }
 
+// The frame hands a save over and goes on; what waits for it learns only once the writer has done with it,
+// and whether the files were replaced: on a full disk they were not.
+TEST(Saving, WhatWaitsForASaveLearnsOnlyOnceTheWriterIsDoneAndWhetherTheFilesWereReplaced) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    Settle();
+    std::atomic<bool> diskBusy = true;
+    DiskWriter::Hand([&] {
+        while (diskBusy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    player.data.SetGold(77);
+    ASSERT_TRUE(UserInfo::SaveNow());
+    std::optional<bool> told;
+    UserInfo::WhenSaved([&](bool onTheDisk) { told = onTheDisk; });
+    DiskWriter::RunWhatWasWaiting();
+    EXPECT_FALSE(told.has_value()) << "the frames go on while the disk is busy";
+    diskBusy = false;
+    AfterTheDisk();
+    EXPECT_EQ(told, true);
+    TestPlayer::Restart();
+    EXPECT_EQ(player.data.Gold(), 77);
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    player.data.SetGold(78);
+    EXPECT_FALSE(SavedOnTheDisk());
+    setrlimit(RLIMIT_FSIZE, &usual);
+    TestPlayer::Restart();
+    EXPECT_EQ(player.data.Gold(), 77);
+}
+
 TEST(Saving, AReadOnlyFolderLosesNothingEvenWhenItOpensUpLater) {
     TestPlayer player(PreparedSave::Named("level7"));
     Settle();
-    ASSERT_TRUE(SaveFile::Write(SaveFile::kSub, "damaged"));
+    ASSERT_TRUE(SaveFile::WriteAndWait(SaveFile::kSub, "damaged"));
     const auto before = FilesOnDisk();
 
     // Permissions do not hold for the superuser.
@@ -667,6 +722,7 @@ TEST(Saving, AReadOnlyFolderLosesNothingEvenWhenItOpensUpLater) {
     EXPECT_GE(failures, 5);
     EXPECT_EQ(FilesOnDisk(), before);
     UserInfo::SaveNow();
+    AfterTheDisk();
     EXPECT_EQ(Files::Read(PathOf("d_sub.wtf.damaged1")), "damaged");
 }
 
@@ -712,8 +768,8 @@ TEST(Saving, TheLocalCheckGivesHeadlinesOrTheLastFault) {
     EXPECT_EQ(LocalFile::State, LFileState::Ok);
     EXPECT_EQ(std::tie(LocalFile::Lv, LocalFile::Gold, LocalFile::Jewel), std::tuple(7, 3000, 50));
 
-    ASSERT_TRUE(SaveFile::Write(SaveFile::kAqua, ""));
-    ASSERT_TRUE(SaveFile::Write(SaveFile::kSet, std::string(50, '0')));
+    ASSERT_TRUE(SaveFile::WriteAndWait(SaveFile::kAqua, ""));
+    ASSERT_TRUE(SaveFile::WriteAndWait(SaveFile::kSet, std::string(50, '0')));
     LocalFile::CheckFile();
     EXPECT_EQ(LocalFile::State, LFileState::ErrDecrypt);
     fs::remove(PathOf(SaveFile::kMain));

@@ -15,6 +15,12 @@ public:
 
     operator GLuint() const { return m_name; }
 
+    // Takes an object made elsewhere, in a context that shares this one's, in place of its own.
+    void Adopt(GLuint name) {
+        Delete(1, &m_name);
+        m_name = name;
+    }
+
 private:
     GLuint m_name = 0;
 };

@@ -72,8 +72,9 @@ glm::bvec2 NeedsRepeat(const Material::TextureSlot& slot, const Mesh& mesh) {
 
 }  // namespace
 
-GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled)
-    : m_screen(size, multisampled, m_textures),
+GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext)
+    : m_textures(std::move(loaderContext)),
+      m_screen(size, multisampled, m_textures),
       m_halfSize(Reduced(size, 2)),
       m_quarterSize(Reduced(size, 4)) {
     // Pictures, their decoded pixels and the driver's copies are large, and come and go with windows and

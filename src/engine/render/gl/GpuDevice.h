@@ -16,7 +16,8 @@ namespace nv {
 // Executes draw lists with OpenGL ES 3. It knows nothing of the scene, and must not outlive its context.
 class GpuDevice {
 public:
-    GpuDevice(glm::ivec2 size, bool multisampled);
+    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures).
+    GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext = {});
 
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
@@ -29,6 +30,7 @@ public:
     // frames.
     void DrawFrame(std::span<const DrawList> lists);
     Image ReadWindow() const { return m_screen.ReadWindow(); }
+    bool IsLoadingPictures() const { return m_textures.IsLoading(); }
 
 private:
     void UploadNewPictures(std::span<const DrawList> lists);

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
+#include <deque>
 #include <filesystem>
+#include <mutex>
 #include <span>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -13,6 +17,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelFile.h"
 #include "engine/scene/Time.h"
@@ -191,13 +196,182 @@ void UploadBaked(BakedBytes& file, const std::string& path, int width, int heigh
 
 }  // namespace
 
-GpuTextures::GpuTextures() : m_white(Texture::Create(1, 1)) {
+// Uploads pictures from their files on a thread of its own, in a context that shares the window's objects,
+// one at a time in the order they were handed over. The driver's storage for a page (it clears what it makes,
+// in memory new to the process: 8 to 22 ms for a page of 2048 x 1480 with its levels) and the copying of
+// its rows then take no frame's time; a frame only takes over the finished copy.
+class GpuTextures::Loader {
+public:
+    struct Job {
+        const void* key;
+        unsigned serial;
+        std::filesystem::path file;
+        std::string name;  // the asset's path, for what a damaged file logs
+        bool baked;
+        int width;
+        int height;
+    };
+    struct Done {
+        const void* key;
+        unsigned serial;
+        GLuint texture;
+        GLsync uploaded;
+    };
+
+    explicit Loader(LoaderContext context) : m_context(std::move(context)), m_thread([this] { Run(); }) {}
+    ~Loader() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+    Loader(const Loader&) = delete;
+    Loader& operator=(const Loader&) = delete;
+
+    void Hand(Job job) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_jobs.push_back(std::move(job));
+        }
+        m_changed.notify_all();
+    }
+
+    // What is finished; with a key, once that picture is (and with kEverything once all are).
+    static inline const void* const kEverything = &kEverything;
+    std::vector<Done> TakeDone(const void* waitFor = nullptr) {
+        std::unique_lock lock(m_mutex);
+        const auto isWaiting = [&](const void* key) {
+            return m_working == key ||
+                   std::ranges::any_of(m_jobs, [&](const Job& job) { return job.key == key; });
+        };
+        if (waitFor == kEverything) m_changed.wait(lock, [&] { return m_jobs.empty() && !m_working; });
+        if (waitFor && waitFor != kEverything) m_changed.wait(lock, [&] { return !isWaiting(waitFor); });
+        return std::exchange(m_done, {});
+    }
+
+    bool IsBusy() {
+        const std::lock_guard lock(m_mutex);
+        return !m_jobs.empty() || m_working || !m_done.empty();
+    }
+
+private:
+    void Run() {
+        m_context(true);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        std::unique_lock lock(m_mutex);
+        while (true) {
+            m_changed.wait(lock, [&] { return m_stopping || !m_jobs.empty(); });
+            if (m_stopping) break;
+            const Job job = std::move(m_jobs.front());
+            m_jobs.pop_front();
+            m_working = job.key;
+            lock.unlock();
+            const Done done = Upload(job);
+            lock.lock();
+            m_done.push_back(done);
+            m_working = nullptr;
+            m_changed.notify_all();
+        }
+        lock.unlock();
+        m_context(false);
+    }
+
+    static Done Upload(const Job& job) {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+        if (job.baked) {
+            BakedBytes file(job.file);
+            UploadBaked(file, job.name, job.width, job.height);
+        } else {
+            const std::optional<std::string> bytes = Files::Read(job.file);
+            if (!bytes) Assets::ReportMissing(job.name);
+            UploadEncoded(bytes.value_or(""), job.name);
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        const GLsync uploaded = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+        glFlush();
+        return {job.key, job.serial, texture, uploaded};
+    }
+
+    LoaderContext m_context;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_jobs;
+    std::vector<Done> m_done;
+    const void* m_working = nullptr;  // the key of the picture going up
+    bool m_stopping = false;
+    std::thread m_thread;  // last, so that it starts once all above are made
+};
+
+GpuTextures::GpuTextures(LoaderContext loaderContext) : m_white(Texture::Create(1, 1)) {
     m_white->Write(0, 0, 1, 1, std::array<std::uint8_t, 4>{255, 255, 255, 255});
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (unsigned i = 0; i < m_samplers.size(); ++i) {
         glSamplerParameteri(m_samplers[i], GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
         glSamplerParameteri(m_samplers[i], GL_TEXTURE_WRAP_S, i & kRepeatU ? GL_REPEAT : GL_CLAMP_TO_EDGE);
         glSamplerParameteri(m_samplers[i], GL_TEXTURE_WRAP_T, i & kRepeatV ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    }
+    if (loaderContext) m_loader = std::make_unique<Loader>(std::move(loaderContext));
+}
+
+GpuTextures::~GpuTextures() {
+    if (!m_loader) return;
+    for (const Loader::Done& done : m_loader->TakeDone(Loader::kEverything)) {
+        glDeleteSync(done.uploaded);
+        glDeleteTextures(1, &done.texture);
+    }
+    m_loader.reset();
+}
+
+bool GpuTextures::IsLoading() const {
+    return m_loader && m_loader->IsBusy();
+}
+
+bool GpuTextures::HandToTheLoader(const Texture& texture) {
+    const bool fromAFile = texture.GetFormat() == Texture::Format::Rgba && texture.m_pixels.empty() &&
+                           !texture.m_assetPath.empty();
+    if (!m_loader || !fromAFile) return false;
+    const void* key = texture.m_identity.get();
+    if (const auto loading = m_loading.find(key);
+        loading != m_loading.end() && loading->second.revision == texture.m_revision)
+        return true;
+    const unsigned serial = ++m_loadsHanded;
+    m_loading[key] = {texture.m_identity, texture.m_revision, serial};
+    m_loader->Hand({.key = key,
+                    .serial = serial,
+                    .file = Assets::PathOf(texture.m_assetPath),
+                    .name = texture.m_assetPath,
+                    .baked = texture.m_assetPath.ends_with(".pixels"),
+                    .width = texture.Width(),
+                    .height = texture.Height()});
+    return true;
+}
+
+// A copy is taken only for the picture that it was made for, if that still lives and has none of its own.
+void GpuTextures::TakeLoaded(const void* waitFor) {
+    if (!m_loader || m_loading.empty()) return;
+    for (const Loader::Done& done : m_loader->TakeDone(waitFor)) {
+        glClientWaitSync(done.uploaded, GL_SYNC_FLUSH_COMMANDS_BIT, GL_TIMEOUT_IGNORED);
+        glDeleteSync(done.uploaded);
+        const auto loading = m_loading.find(done.key);
+        const bool current = loading != m_loading.end() && loading->second.serial == done.serial;
+        const std::shared_ptr<const void> owner = current ? loading->second.owner.lock() : nullptr;
+        const auto copy = m_copies.find(done.key);
+        if (!owner || (copy != m_copies.end() && copy->second.revision)) {
+            glDeleteTextures(1, &done.texture);
+        } else {
+            Copy& taken = m_copies[done.key];
+            taken.texture.Adopt(done.texture);
+            taken.owner = owner;
+            taken.revision = loading->second.revision;
+            taken.lastDrawnFrame = m_frame;
+            taken.kept = true;
+        }
+        if (current) m_loading.erase(loading);
     }
 }
 
@@ -288,6 +462,7 @@ void GpuTextures::DropUnused() {
         m_letGoAt = Time::RealExact() + kSecondsToShowAScene;
     }
     if (m_letGoAt && Time::HasReachedReal(*m_letGoAt)) LetGoOfTheRest();
+    TakeLoaded();
     std::erase_if(m_copies, [](const auto& entry) { return entry.second.owner.expired(); });
     UploadOneAskedFor();
 }
@@ -299,7 +474,8 @@ bool GpuTextures::IsCurrent(const Texture& texture) const {
 
 // A picture asked for by the new scene's windows is kept through the next letting go, drawn in the scene's
 // first second or not: a window built behind the screen and shown later, as the gauges of a fight, would
-// otherwise read its page again in its first frame.
+// otherwise read its page again in its first frame. Those from files go to the loader, all at once; the
+// others go up here, one a frame.
 void GpuTextures::UploadOneAskedFor() {
     std::vector<std::weak_ptr<Texture>>& asked = Texture::s_toUpload;
     while (!asked.empty()) {
@@ -310,6 +486,7 @@ void GpuTextures::UploadOneAskedFor() {
             m_copies[texture->m_identity.get()].kept = true;
             continue;
         }
+        if (HandToTheLoader(*texture)) continue;
         glActiveTexture(GL_TEXTURE0);
         BindCurrentCopy(*texture).kept = true;
         return;
@@ -339,9 +516,14 @@ void GpuTextures::LetGoOfTheRest() {
         return !copy.kept && !copy.framebuffer && copy.lastDrawnFrame < m_letGoFromFrame;
     });
     for (auto& [identity, copy] : m_copies) copy.kept = false;
+    std::ranges::move(Texture::s_toUploadAfterTheLetGo, std::back_inserter(Texture::s_toUpload));
+    Texture::s_toUploadAfterTheLetGo.clear();
 }
 
+// A picture drawn while the loader still has it waits for it: it is on its way already, and likely nearly up.
 GpuTextures::Copy& GpuTextures::BindCurrentCopy(const Texture& texture) {
+    if (m_loading.contains(texture.m_identity.get()) && !IsCurrent(texture))
+        TakeLoaded(texture.m_identity.get());
     Copy& copy = m_copies[texture.m_identity.get()];
     copy.lastDrawnFrame = m_frame;
     glBindTexture(GL_TEXTURE_2D, copy.texture);

@@ -18,7 +18,15 @@ namespace nv {
 // dark fringe around a sprite.
 class GpuTextures {
 public:
-    GpuTextures();
+    // Makes a context that shares the window's objects current on the calling thread (true), or lets it go
+    // (false).
+    using LoaderContext = std::function<void(bool)>;
+
+    // With a loader context, pictures asked for ahead of their first draw go up on a thread of their own.
+    explicit GpuTextures(LoaderContext loaderContext = {});
+    ~GpuTextures();
+    GpuTextures(const GpuTextures&) = delete;
+    GpuTextures& operator=(const GpuTextures&) = delete;
 
     // Null binds white.
     void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
@@ -33,6 +41,8 @@ public:
     void PrepareEveryShape(const std::function<void()>& drawWithIt);
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
+    // Whether pictures asked for ahead are still on their way up, on the loader's thread.
+    bool IsLoading() const;
 
     // The smaller levels that the driver makes of a picture, from its full size premultiplied and bottom row
     // first, each laid out the same way: for baking them into its file. Needs a current context.
@@ -40,6 +50,13 @@ public:
                                                                   std::span<const std::uint8_t> full);
 
 private:
+    class Loader;
+    struct Loading {
+        std::weak_ptr<const void> owner;
+        unsigned revision = 0;
+        unsigned serial = 0;
+    };
+
     struct Copy {
         std::weak_ptr<const void> owner;
         GlTexture texture;
@@ -53,12 +70,20 @@ private:
     Copy& BindCurrentCopy(const Texture& texture);
     bool IsCurrent(const Texture& texture) const;
     void UploadOneAskedFor();
+    // False when the picture cannot go up on the loader's thread: it is none of a file's, or there is no
+    // loader.
+    bool HandToTheLoader(const Texture& texture);
+    // Takes the copies that the loader has finished; with a key, once that picture's is among them.
+    void TakeLoaded(const void* waitFor = nullptr);
     void LetGoOfWhatNothingWants();
     void LetGoOfTheRest();
     // A copy that has its storage and was current before the last rows were written takes only those.
     static void Upload(const Texture& texture, bool hasStorage, bool onlyRowsWritten);
 
     std::unordered_map<const void*, Copy> m_copies;
+    std::unique_ptr<Loader> m_loader;
+    std::unordered_map<const void*, Loading> m_loading;
+    unsigned m_loadsHanded = 0;
     std::array<GlSampler, 4> m_samplers;  // one for each way of repeating in u and v
     TexturePtr m_white;
     int m_frame = 0;  // of those drawn

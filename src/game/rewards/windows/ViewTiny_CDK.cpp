@@ -35,14 +35,28 @@ void ViewTiny_CDK::Exchange() {
 // at the next start, under the same key.
 Routine ViewTiny_CDK::Send(std::string code) {
     const bool toldBefore = UserInfo::ToldOfAFailedSave;
-    const std::optional<GeneralKV> noted = GiftCodes::NoteSent(code);
+    const std::vector<GeneralKV>& sent = UserInfo::UserData().m_listGiftCodesSent;
+    const bool notedBefore = std::ranges::find(sent, code, &GeneralKV::m_strValue) != sent.end();
+    std::optional<GeneralKV> noted = GiftCodes::NoteSent(code);
+    if (noted) {
+        // Sent only once the note is on the disk; the frames go on meanwhile.
+        const auto onTheDisk = std::make_shared<std::optional<bool>>();
+        UserInfo::WhenSaved([onTheDisk](bool saved) { *onTheDisk = saved; });
+        while (!onTheDisk->has_value()) co_await NextFrame();
+        if (!**onTheDisk && !notedBefore) {
+            Log::Warning("gift code {}: the note of its sending is not on disk, so it is not sent", code);
+            GiftCodes::ForgetNote(noted->m_strID);
+            noted.reset();
+        }
+    }
     if (!noted) {
         // The first failed save of a run puts up its own message; a later one is told here.
         if (toldBefore || !UserInfo::ToldOfAFailedSave) co_return ShowMessage("_Save_Failed");
         ViewMask::LockCircle(false);
         co_return;
     }
-    const GeneralKV& note = *noted;
+    Log::Info("gift code {} noted as sent", code);
+    const GeneralKV note = *noted;
     const HttpRequest request = PostJson(URL::CDK_USE(), U::convert(GiftCodes::RequestOf(note)));
     co_await AwaitWithin(request, kTimeLimit);
     if (!request.IsDone()) request.Abort();

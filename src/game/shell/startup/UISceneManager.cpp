@@ -55,16 +55,19 @@ TexturePtr UploadTheAquariumAhead() {
 }
 
 // Home's windows open by a tap in the frame they show, and would read their pages in that frame: 15 to
-// 35 ms for the jewel shop or the handbook. At the start, while the start screen still shows, their pages
-// go up ahead, one a frame. They are held until the water's loading screen lets them go, with the rest of
-// home's windows; later visits read them at a window's first opening again, as the way home from the water
-// has no screen to hide it behind, and holding them at the water too would cost its peak their 60 MB.
-void UploadHomesWindowsAhead() {
+// 35 ms for the jewel shop or the handbook. Their pages go up ahead instead, on the loader's thread where
+// there is one: at the start while the start screen still shows, and at home after the water once the
+// water's pictures have been let go (holding them at the water too would cost its peak their 60 MB). They
+// are held until the water's loading screen lets them go, with the rest of home's windows.
+void UploadHomesWindowsAhead(void (*upload)(const TexturePtr&)) {
     static constexpr std::array<std::string_view, 8> kAtlases{"Activities", "Bag",     "Handbook", "Places",
                                                               "Quests",     "Rewards", "Shop",     "Social"};
     for (const std::string_view atlas : kAtlases) {
-        for (const TexturePtr& page : Atlas::PagesOf(atlas)) Texture::UploadAhead(page);
+        for (const TexturePtr& page : Atlas::PagesOf(atlas)) upload(page);
     }
+    // The chest's hall, the one picture of its own that a window of home draws whole (852 x 1136).
+    static const TexturePtr hall = Texture::Load("Texture/Chest/Hall");
+    upload(hall);
 }
 
 Ref<IView_UI> ViewOf(SCENEType type) {
@@ -101,7 +104,7 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
 
     const Ref<IView_UI> view = ViewOf(target);
     if (target == SCENEType::UI_Main && View_GameStartLoading::Instance) {
-        UploadHomesWindowsAhead();
+        UploadHomesWindowsAhead(&Texture::UploadAhead);
         View_Loading::DrawAFishUnder(&View_GameStartLoading::Instance->GetNode());
     }
     co_await NextFrame();
@@ -125,8 +128,11 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
         PreStart::Instance()->UI_camera->clear = showsWorld ? ClearMode::Depth : ClearMode::Color;
         // Home comes from the water without a loading screen. Once it shows, the water's pictures are let go
         // as a screen would have them let go: the way back to the water reads them again behind its loading
-        // screen.
-        if (target == SCENEType::UI_Main && m_PreSceneType == SCENEType::UI_InGame) Texture::LetGoOfTheRest();
+        // screen. Then home's windows' pages go up ahead.
+        if (target == SCENEType::UI_Main && m_PreSceneType == SCENEType::UI_InGame) {
+            Texture::LetGoOfTheRest();
+            UploadHomesWindowsAhead(&Texture::UploadAfterTheLetGo);
+        }
     }
     ViewLock(false);
     m_PreSceneType = m_CurrSceneType;

@@ -5,6 +5,7 @@
 
 #include "TradeFixture.h"
 #include "engine/core/Random.h"
+#include "engine/io/DiskWriter.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/foundation/JSONObject.h"
 #include "game/foundation/tables/GameData.h"
@@ -171,6 +172,7 @@ JSONObject MainPartOfATradeKilledUnanswered(const ReqData_TradeIn& req, DataEyeS
     if (child == 0) {
         StandardTrade::Instance()->Judge_BuyItem(req, true, [](ResData_TradeIn) { _exit(2); }, source);
         if (savedMeanwhile) UserInfo::SaveNow("Pause");
+        DiskWriter::WaitForAll();  // its save on the disk
         _exit(0);
     }
     int status = 0;
