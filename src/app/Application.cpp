@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <malloc.h>
+
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
 #include "engine/host/Screen.h"
@@ -15,6 +17,8 @@
 
 namespace nv {
 namespace {
+
+constexpr int kHeaps = 2;  // the allocator's, for every thread of the process
 
 Language LanguageNamed(std::string_view tag) {
     if (tag == "zh") return Language::Lan_Chinese;
@@ -67,6 +71,10 @@ void Application::WithoutTheDataFolder(const std::function<void()>& action) {
 }
 
 Application::Application(const Options& options) {
+    // The allocator would give each thread that allocates (the disk writer, the picture loader, the embedded
+    // server's workers) a heap of its own, and keep what each once held: a resident size that grows with the
+    // game's threads, not with its data. Two heaps serve them all.
+    mallopt(M_ARENA_MAX, kHeaps);
     CheckDataFolder(options);
     if (!options.dataDirectory.empty()) Files::SetDataDirectory(options.dataDirectory);
     m_phone.emplace(Files::DataDirectory());
