@@ -68,7 +68,12 @@ struct LoaderContext {
 
     GpuTextures::LoaderContext MakeCurrent() {
         if (!context) return {};
-        return [this](bool current) { SDL_GL_MakeCurrent(window, current ? context : nullptr); };
+        return [this](bool current) {
+            SDL_GL_MakeCurrent(window, current ? context : nullptr);
+            // The loader's thread is not one of the library's own, so nothing else lets go of what the
+            // library keeps for it (its current context and error text) when it ends.
+            if (!current) SDL_TLSCleanup();
+        };
     }
 
     SDL_Window* window;

@@ -19,7 +19,7 @@ namespace nv {
 class GpuTextures {
 public:
     // Makes a context that shares the window's objects current on the calling thread (true), or lets it go
-    // (false).
+    // with all that the window's library keeps for that thread, as the thread ends (false).
     using LoaderContext = std::function<void(bool)>;
 
     // With a loader context, pictures asked for ahead of their first draw go up on a thread of their own.
