@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Time.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Sprite.h"
 #include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/aquarium/UserAquaData.h"
@@ -15,6 +16,7 @@
 #include "game/player/trades/TradeRecords.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Angler.h"
 #include "pilot/Sight.h"
@@ -87,6 +89,30 @@ TEST_F(FishingResultsTest, TheGradeLetterTakesTheSizeOfItsGrade) {
     EXPECT_EQ(letter->SpriteName(), "B");
     EXPECT_EQ(letter->Size(), Vec2(118, 56));
     EXPECT_EQ(letter->GetNode().LocalPosition(), Vec3(-38, -3, 0));
+}
+
+// Each letter, the Christmas one too, is drawn in the shape of the size that its grade gives it, so that
+// none is squeezed.
+TEST_F(FishingResultsTest, EveryGradeLetterIsDrawnInTheShapeItIsShownIn) {
+    for (int grade = 1; grade <= 7; ++grade) {
+        SCOPED_TRACE(grade);
+        const bool christmas = grade == 7;
+        angler.Cast();
+        TargetFishInfo::m_fCurHP = 1;
+        angler.Fight();
+        UserInfo::m_lastFishRes->m_iFishGrade = christmas ? 1 : grade;
+        TUI_WorldSphere::sm_bChristmasActivities = christmas;
+        pilot.Await("Success/**/lblName");
+        pilot.Wait(4);
+        const Ref<Sprite> letter = Sight::Find("Success/**/grade/sprGradeS")->GetComponent<Sprite>();
+        const SpriteFrame* drawing = Atlas::Find(letter->SpriteName());
+        ASSERT_TRUE(drawing) << letter->SpriteName();
+        EXPECT_NEAR(drawing->size.x / drawing->size.y, letter->Size().x / letter->Size().y, 0.01f)
+            << letter->SpriteName();
+        if (christmas) break;
+        pilot.Tap("Success/**/sell");
+        angler.AwaitState(Ready);
+    }
 }
 
 TEST_F(FishingResultsTest, AKeptFishIsInTheTankOnDisk) {
