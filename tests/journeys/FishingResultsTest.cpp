@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/Sprite.h"
@@ -253,6 +254,32 @@ TEST_F(FishingResultsTest, APlayerWhoGoesHomeInMidFightCanComeBackAndLeaveAgain)
     pilot.Back();
     pilot.AwaitThat("home", UISceneManager::IsInMain);
 }
+
+class CatchWeightInALanguage : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+// The weight stands as its figure beside its unit, and the unit is the kilogram everywhere, as the rankings
+// have it: in English too, where the weight helper would count pounds.
+TEST_P(CatchWeightInALanguage, ReadsInKilograms) {
+    const auto& [language, unit] = GetParam();
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.language = language;
+    Pilot pilot(options);
+    Angler angler(pilot);
+    angler.GoFishing(1);
+    angler.Cast();
+    TargetFishInfo::m_fCurHP = 1;
+    angler.Fight();
+    pilot.Await("Success/**/lblName");
+    pilot.Wait(4);
+    EXPECT_EQ(Sight::TextOf("Success/**/weight/value"),
+              ToText(UserInfo::m_lastFishRes->m_fFishWeight, "0.00"));
+    EXPECT_EQ(Sight::TextOf("Success/**/weight/unit"), unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(FishingResults, CatchWeightInALanguage,
+                         testing::Values(std::pair{"en", "kg"}, std::pair{"zh", "公斤"},
+                                         std::pair{"id", "kg"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
 }  // namespace nv
