@@ -113,6 +113,7 @@ private:
     Slot<Node> m_gKgParent{this, "m_gKgParent"};
     Slot<Node> m_gGradeParent{this, "m_gGradeParent"};
     Slot<Label> m_lblFishWeight{this, "m_lblFishWeight"};
+    Slot<Label> m_lblKg{this, "m_lblKg"};
     Slot<Label> m_lblFightTime{this, "m_lblFightTime"};
     Slot<Label> m_lblFishIntroduction{this, "m_lblFishIntroduction"};
     Slots<Widget> m_rewardParts{this, "m_rewardParts"};  // these fade in together
