@@ -43,6 +43,8 @@
 namespace nv {
 namespace {
 
+constexpr std::string_view kPrizeLightPicture = "Result/prizeLight";  // as its template has it
+
 constexpr Vec3 kParked{1500, 0, 0};
 constexpr float _fTimeInfoOut = 1;
 constexpr float kFadeOutSeconds = 0.35f;
@@ -95,6 +97,10 @@ void ViewInGame_Success::OnCreate() {
     m_btnDropCollider->onClick.Set(this, &ViewInGame_Success::_OnDropCollider);
     m_goEnter->SetLocalPosition(kParked);
     InitAll();
+    // The window is built behind the water's loading screen, which puts up what it asks for: the rays
+    // behind a catch, a picture of their own (768 x 768), were read in the frame of the first catch.
+    m_prizeLightPicture = Texture::Load(kPrizeLightPicture);
+    Texture::NoteAskedFor(m_prizeLightPicture);
 }
 
 void ViewInGame_Success::OnDestroy() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "game/fishing_ui/CatchResult.h"
 #include "game/foundation/EventManager.h"
@@ -128,6 +129,7 @@ private:
     Slot<Node> m_goTutBringHand{this, "m_goTutBringHand"};
     Ref<Node> _goQuestMarkOfAqua;
     Ref<Node> m_prizeLight;
+    TexturePtr m_prizeLightPicture;  // held from the window's making, so that it goes up ahead
     Vec3 _v3InfoDefaultPos{};
 
     Slot<Node> m_tmMarkParent{this, "m_tmMarkParent"};

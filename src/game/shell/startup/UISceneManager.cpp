@@ -12,8 +12,10 @@
 #include "game/aquarium/scene/AquaCoreCtrl.h"
 #include "game/aquarium/windows/Manager_AquaUI.h"
 #include "game/platform/DataEyeSDK.h"
+#include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/IView_UI.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/UI_ViewPool.h"
@@ -65,9 +67,17 @@ void UploadHomesWindowsAhead(void (*upload)(const TexturePtr&)) {
     for (const std::string_view atlas : kAtlases) {
         for (const TexturePtr& page : Atlas::PagesOf(atlas)) upload(page);
     }
-    // The chest's hall, the one picture of its own that a window of home draws whole (852 x 1136).
+    // The chest's hall, the one picture of its own that a window of home draws whole (852 x 1136), and the
+    // icons of the prizes on its ring, which the item icons' cache holds.
     static const TexturePtr hall = Texture::Load("Texture/Chest/Hall");
     upload(hall);
+    for (const TexturePtr& icon : ViewTiny_Chest::RingIconsAt(UserInfo::UserData().Level())) upload(icon);
+    // The aquarium's page and backdrop go up again at its button's tap, but the few frames before it shows
+    // left the loader still at work in its first frame (5 to 9 ms of it).
+    static TexturePtr backdrop;
+    backdrop = Texture::Load(AquaCoreCtrl::GetAquaBgName({}));
+    upload(backdrop);
+    for (const TexturePtr& page : Atlas::PagesOf("Aquarium")) upload(page);
 }
 
 Ref<IView_UI> ViewOf(SCENEType type) {
