@@ -97,9 +97,12 @@ void ViewInGame_Success::OnCreate() {
     m_btnDropCollider->onClick.Set(this, &ViewInGame_Success::_OnDropCollider);
     m_goEnter->SetLocalPosition(kParked);
     InitAll();
-    // The window is built behind the water's loading screen, which puts up what it asks for: the rays
-    // behind a catch, a picture of their own (768 x 768), were read in the frame of the first catch.
     m_prizeLightPicture = Texture::Load(kPrizeLightPicture);
+}
+
+// The rays behind a catch stand in the scene, and are a picture of their own (768 x 768): asked for with the
+// window's, behind the water's loading screen, where the first catch read them in its frame.
+void ViewInGame_Success::AskForPictures() const {
     Texture::NoteAskedFor(m_prizeLightPicture);
 }
 

@@ -35,6 +35,8 @@ public:
 
     bool m_bInGameFishCtrl = false;  // a level-up window will show the challenge's next fish itself
 
+    void AskForPictures() const override;
+
 private:
     // ---- Opening, the buttons and closing (ViewInGame_Success.cpp)
     void OnCreate() override;

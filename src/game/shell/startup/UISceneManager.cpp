@@ -113,6 +113,13 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
     if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
 
     const Ref<IView_UI> view = ViewOf(target);
+    // Behind a loading screen, the window it brings up asks for its pictures, as one newly built asks for
+    // its sprites' pages: one kept from an earlier visit asks for nothing, and its pages, let go since,
+    // were read again in the frames of the fight (the gauges' and the catch's, 20 ms each).
+    if (view && View_Loading::Run()) {
+        for (const Ref<Component>& part : view->GetNode().GetComponentsInChildren<Component>(Search::All))
+            part->AskForPictures();
+    }
     if (target == SCENEType::UI_Main && View_GameStartLoading::Instance) {
         UploadHomesWindowsAhead(&Texture::UploadAhead);
         View_Loading::DrawAFishUnder(&View_GameStartLoading::Instance->GetNode());
