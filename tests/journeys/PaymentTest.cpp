@@ -8,6 +8,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "app/Application.h"
 #include "engine/core/Format.h"
@@ -86,6 +87,42 @@ TEST_F(Payment, TheSixYuanPackIsGrantedOnceAndStaysAfterARestart) {
     }
     Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack));
     EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));
+}
+
+// The frame that answers the sheet neither flushes nor renames: the list of the phone's notices is replaced
+// behind the frames, while the notice already outlasts a kill (the test below kills in the next frame).
+TEST_F(Payment, ThePhoneKeepsItsNoticeBehindTheFrames) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()},
+                 .save = PreparedSave::Named("returning"),
+                 .diskKeepsUp = false});
+    pilot.Run(kOpenOffer);
+    pilot.Await("PaySheet/**/approve");
+    const std::filesystem::path list = data.Path() / "pay-notices.json";
+    const std::string order = Sight::TextOf("PaySheet/**/order");
+    const auto listed = [&] { return Files::Read(list).value_or("").find(order) != std::string::npos; };
+    // Which file the list is, and when it was written: none when there is none.
+    const auto replaced = [&] {
+        struct stat file{};
+        if (stat(list.c_str(), &file) != 0) return std::tuple<ino_t, time_t, long>{};
+        return std::tuple(file.st_ino, file.st_mtim.tv_sec, file.st_mtim.tv_nsec);
+    };
+    const auto before = replaced();
+
+    std::atomic<bool> go = false;
+    DiskWriter::Hand([&go] {  // a disk that takes its time, though not for ever
+        for (int waited = 0; !go && waited < 5000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    pilot.Run("pay approve");
+    pilot.Step(10);
+    EXPECT_EQ(replaced(), before) << "the list was replaced in a frame";
+    go = true;
+    pilot.Run(Format("await ViewTiny_CDKShow/**/sure\nexpect jewels == {0}", kLeft + kPack));
+    DiskWriter::WaitForAll();
+    EXPECT_FALSE(listed()) << "forgotten once the server took it";
+    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("pay-notices.json."))
+            << entry.path().filename() << " left beside the list";
 }
 
 TEST_F(Payment, ADeclinedOrFailedPaymentGrantsNothingAndLeavesTheOfferOpen) {

@@ -10,6 +10,7 @@
 #include "game/net/GoUtil.h"
 #include "game/net/JsonPost.h"
 #include "game/player/LocalFile.h"
+#include "game/player/SaveFile.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
@@ -138,11 +139,13 @@ void CloudFile::AdoptCloudCopy(const SaveParts& dic) {
     AdoptCloudCopy(dic, s_info.value().Ver);
 }
 
-void CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
-    LocalFile::Lock(version, [&dic] {
+bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
+    bool handed = false;
+    LocalFile::Lock(version, [&dic, &handed] {
         UserInfo::Instance().ReadSaveData(dic);
-        UserInfo::SaveNow("CloudCopy");
+        handed = UserInfo::SaveNow("CloudCopy");
     });
+    return handed;
 }
 
 void CloudFile::ReStart_Conflict() {
@@ -151,14 +154,20 @@ void CloudFile::ReStart_Conflict() {
         ViewTiny_Common::InstantiateSimple("同步失败，请检查您的网络环境");
         return;
     }
-    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic, s_info->Ver));
+    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic, s_info->Ver, true));
 }
 
-// The conflict can be settled while start-up is still loading, and the load must not come second.
-Routine CloudFile::KeepCloudCopy(SaveParts dic, int64_t version) {
+// The conflict can be settled while start-up is still loading, and the load must not come second. A copy
+// chosen over a damaged save ends the hold on uploads only once its own save is on the disk: a kill before
+// that leaves the hold beside the old save, and the next start compares again.
+Routine CloudFile::KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold) {
     co_await Until([] { return UserInfo::LoadEnd; });
     CloseSettings();
-    AdoptCloudCopy(dic, version);
+    if (AdoptCloudCopy(dic, version) && endsTheHold) {
+        UserInfo::WhenSaved([](bool onTheDisk) {
+            if (onTheDisk) SaveFile::ReleaseUploads();
+        });
+    }
     PreStart::ReLoad();
     View_ReLoading::Instance()->ReLoad();
     if (const auto topBar = Scene::FindComponent<ViewInner_CommonTop>()) topBar->RefreshRoleInfo();

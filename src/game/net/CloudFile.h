@@ -102,8 +102,9 @@ private:
     static void OnDeviceChanged(const ResChDevice& answer);
     static void ReStart_ChangeDevice(const SaveParts& dic);
     static void AdoptCloudCopy(const SaveParts& dic);
-    static void AdoptCloudCopy(const SaveParts& dic, int64_t version);
-    static Routine KeepCloudCopy(SaveParts dic, int64_t version);
+    // False when its save was not handed to the disk.
+    static bool AdoptCloudCopy(const SaveParts& dic, int64_t version);
+    static Routine KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold = false);
     static void OnBindAnswer(CFileState state);
     static void OnSyncAnswer(const ResSync& answer);
     static void TakeOver(const ResSync& answer);

@@ -296,10 +296,19 @@ namespace {
 
 constexpr std::string_view kGenerationLine = "generation ";
 
+// The delete of the file that holds uploads back, once it is handed to the disk writer: from then on the game
+// counts uploads as released, though the file lies there until the writes before the delete are done.
+DiskWriter::Ticket g_release = 0;
+
+bool IsReleasing() {
+    return g_release != 0 && !DiskWriter::IsWritten(g_release);
+}
+
 // The lines of the file that holds uploads back: the parts that fell to their defaults, and the generation
 // that was loaded.
 std::vector<std::string> HoldLines() {
     std::vector<std::string> lines;
+    if (IsReleasing()) return lines;
     for (std::string& line : Split(Files::Read(PathOf(kCompareFirst)).value_or(""), '\n'))
         if (!line.empty()) lines.push_back(std::move(line));
     return lines;
@@ -308,6 +317,7 @@ std::vector<std::string> HoldLines() {
 }  // namespace
 
 void HoldUploads(std::string_view partWithDefaults, std::optional<int64_t> generation) {
+    DiskWriter::WaitForAll();  // a release on its way must not take the new hold with it
     std::vector<std::string> lines = HoldLines();
     // The oldest generation loaded since the hold began is what the cloud copy is compared with.
     if (const std::optional<int64_t> held = HeldGeneration(); held && generation) {
@@ -325,7 +335,7 @@ void HoldUploads(std::string_view partWithDefaults, std::optional<int64_t> gener
 }
 
 bool AreUploadsHeld() {
-    return Files::Exists(PathOf(kCompareFirst));
+    return !IsReleasing() && Files::Exists(PathOf(kCompareFirst));
 }
 
 bool WasAPartLost() {
@@ -341,7 +351,11 @@ std::optional<int64_t> HeldGeneration() {
 }
 
 void ReleaseUploads() {
-    Remove(PathOf(kCompareFirst));
+    g_release = DiskWriter::Hand([path = PathOf(kCompareFirst)] {
+        if (!Files::Exists(path)) return;
+        BeforeChange();
+        Remove(path);
+    });
 }
 
 namespace {

@@ -58,6 +58,8 @@ bool AreUploadsHeld();
 bool WasAPartLost();
 // The save version counter of the oldest main part loaded since uploads were held, when one was.
 std::optional<int64_t> HeldGeneration();
+// Ends the hold for this run at once, and hands the delete of its file to the disk writer, behind every write
+// handed over before: a kill before that leaves the hold on the disk beside the save that it guards.
 void ReleaseUploads();
 
 // Every write of the folder goes to the disk writer (engine/io/DiskWriter.h), behind the frames and in the

@@ -1,6 +1,7 @@
 #include "standin/phone/PaySheet.h"
 
 #include <algorithm>
+#include <fstream>
 #include <memory>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "engine/core/Text.h"
 #include "engine/host/Input.h"
 #include "engine/io/Bridge.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/scene/Component.h"
@@ -83,6 +85,133 @@ std::filesystem::path AsideOf(const std::filesystem::path& file) {
         std::filesystem::path aside = file;
         aside += fmt::format(".damaged{}", n);
         if (!Files::Exists(aside)) return aside;
+    }
+}
+
+// The list as the file holds it. A damaged file is set aside, and the notices in it that read go on.
+JsonValue ReadList(const std::filesystem::path& file) {
+    const std::optional<std::string> text = Files::Read(file);
+    if (!text) return JsonValue::array();
+    JsonValue all;
+    try {
+        all = ParseJson(*text);
+    } catch (const JsonRecordError&) {
+    }
+    if (all.is_array() && std::ranges::all_of(all, IsNotice)) return all;
+
+    JsonValue kept = JsonValue::array();
+    for (JsonValue& entry :
+         all.is_array() ? std::vector<JsonValue>(all.begin(), all.end()) : ObjectsOf(*text)) {
+        if (IsNotice(entry)) kept.push_back(std::move(entry));
+    }
+    const std::filesystem::path aside = AsideOf(file);
+    std::error_code failed;
+    std::filesystem::rename(file, aside, failed);
+    if (failed || !Files::WriteAtomic(file, PrintJson(kept))) {
+        Log::Warning("phone: {} is damaged, and cannot be set aside: {}", file.string(), failed.message());
+    } else {
+        Log::Warning(
+            "phone: {} is damaged; it is kept as {}, and the {} payment notices in it that read go on",
+            file.string(), aside.filename().string(), kept.size());
+    }
+    return kept;
+}
+
+// A notice that the sheet takes is first written in its own file beside the list, "<list>.pending1" (2, ...),
+// with neither a flush nor a rename, which would hold up the frame on a slow disk: once written it outlasts a
+// kill of the game. The disk writer then takes it into the list, and deletes it.
+constexpr std::string_view kPending = ".pending";
+
+std::vector<std::filesystem::path> PendingOf(const std::filesystem::path& file) {
+    std::vector<std::filesystem::path> pending;
+    std::error_code failed;
+    const std::string prefix = file.filename().string() + std::string(kPending);
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() > prefix.size() && name.starts_with(prefix) &&
+            std::ranges::all_of(name.substr(prefix.size()), [](char c) { return c >= '0' && c <= '9'; }))
+            pending.push_back(entry.path());
+    }
+    std::ranges::sort(pending);
+    return pending;
+}
+
+bool Holds(const JsonValue& all, const JsonValue& order) {
+    return std::ranges::any_of(all, [&](const JsonValue& kept) { return kept.at("order") == order; });
+}
+
+// The list with the notices that wait beside it, which it then holds in their place: at a start, or with
+// nothing on its way to the disk. One that cannot be read (a crash cut it short) is set aside as the list is.
+JsonValue Fold(const std::filesystem::path& file) {
+    JsonValue all = ReadList(file);
+    const std::vector<std::filesystem::path> pending = PendingOf(file);
+    if (pending.empty()) return all;
+    std::vector<std::filesystem::path> taken;
+    for (const std::filesystem::path& path : pending) {
+        JsonValue notice;
+        try {
+            notice = ParseJson(Files::Read(path).value_or(""));
+        } catch (const JsonRecordError&) {
+        }
+        if (!IsNotice(notice)) {
+            std::error_code failed;
+            std::filesystem::rename(path, AsideOf(path), failed);
+            Log::Warning("phone: {} is damaged; it is kept as {}", path.string(), AsideOf(path).string());
+            continue;
+        }
+        if (!Holds(all, notice.at("order"))) all.push_back(std::move(notice));
+        taken.push_back(path);
+    }
+    if (!Files::WriteAtomic(file, PrintJson(all))) {
+        Log::Warning("phone: the payment notices that wait could not join {}", file.filename().string());
+        return all;  // they stay beside it, for the next try
+    }
+    for (const std::filesystem::path& path : taken) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+    return all;
+}
+
+// On the disk writer, which touches no notice waiting beside the list but the one handed to it: the frame may
+// be writing the next.
+void KeepIn(const std::filesystem::path& file, const JsonValue& notice,
+            const std::filesystem::path& pending) {
+    JsonValue all = ReadList(file);
+    if (!Holds(all, notice.at("order"))) {
+        all.push_back(notice);
+        if (!Files::WriteAtomic(file, PrintJson(all))) {
+            return Log::Warning("phone: a payment notice could not join {}", file.filename().string());
+        }
+    }
+    std::error_code ignored;
+    if (!pending.empty()) std::filesystem::remove(pending, ignored);
+}
+
+// On the disk writer.
+void ForgetIn(const std::filesystem::path& file, const std::string& order) {
+    JsonValue all = ReadList(file);
+    JsonValue rest = JsonValue::array();
+    for (JsonValue& kept : all) {
+        if (kept.at("order") != order) rest.push_back(std::move(kept));
+    }
+    if (rest.size() != all.size() && !Files::WriteAtomic(file, PrintJson(rest)))
+        Log::Warning("phone: a sent payment notice could not be forgotten");
+}
+
+// Writes the notice beside the list, in the frame: its file, or nothing when it could not be written.
+std::filesystem::path WritePending(const std::filesystem::path& file, const JsonValue& notice) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path path = file;
+        path += fmt::format("{}{}", kPending, n);
+        if (Files::Exists(path)) continue;
+        std::ofstream out(path, std::ios::binary);
+        out << PrintJson(notice);
+        out.close();
+        if (out) return path;
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        return {};
     }
 }
 
@@ -198,52 +327,21 @@ int PayNotices::Kept() const {
     return static_cast<int>(All().size());
 }
 
+// What the disk writer has on its way for the file comes first.
 JsonValue PayNotices::All() const {
-    const std::optional<std::string> text = Files::Read(m_file);
-    if (!text) return JsonValue::array();
-    JsonValue all;
-    try {
-        all = ParseJson(*text);
-    } catch (const JsonRecordError&) {
-    }
-    if (all.is_array() && std::ranges::all_of(all, IsNotice)) return all;
-
-    JsonValue kept = JsonValue::array();
-    for (JsonValue& entry :
-         all.is_array() ? std::vector<JsonValue>(all.begin(), all.end()) : ObjectsOf(*text)) {
-        if (IsNotice(entry)) kept.push_back(std::move(entry));
-    }
-    const std::filesystem::path aside = AsideOf(m_file);
-    std::error_code failed;
-    std::filesystem::rename(m_file, aside, failed);
-    if (failed || !Files::WriteAtomic(m_file, PrintJson(kept))) {
-        Log::Warning("phone: {} is damaged, and cannot be set aside: {}", m_file.string(), failed.message());
-    } else {
-        Log::Warning(
-            "phone: {} is damaged; it is kept as {}, and the {} payment notices in it that read go on",
-            m_file.string(), aside.filename().string(), kept.size());
-    }
-    return kept;
+    DiskWriter::WaitForAll();
+    return Fold(m_file);
 }
 
 void PayNotices::Keep(const JsonValue& notice) const {
-    JsonValue all = All();
-    for (const JsonValue& kept : all) {
-        if (kept.at("order") == notice.at("order")) return;
-    }
-    all.push_back(notice);
-    if (!Files::WriteAtomic(m_file, PrintJson(all)))
-        Log::Warning("phone: a payment notice could not be kept");
+    std::filesystem::path pending = WritePending(m_file, notice);
+    if (pending.empty()) Log::Warning("phone: a payment notice could not be written beside the list");
+    DiskWriter::Hand(
+        [file = m_file, notice, pending = std::move(pending)] { KeepIn(file, notice, pending); });
 }
 
 void PayNotices::Forget(const std::string& order) const {
-    JsonValue all = All();
-    JsonValue rest = JsonValue::array();
-    for (JsonValue& kept : all) {
-        if (kept.at("order") != order) rest.push_back(std::move(kept));
-    }
-    if (rest.size() != all.size() && !Files::WriteAtomic(m_file, PrintJson(rest)))
-        Log::Warning("phone: a sent payment notice could not be forgotten");
+    DiskWriter::Hand([file = m_file, order] { ForgetIn(file, order); });
 }
 
 void PayNotices::Send(const PayRequest& request, bool paid, float delay, std::function<void(bool)> sent) {

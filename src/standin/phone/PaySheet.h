@@ -25,7 +25,8 @@ struct PayRequest {
 // The channel's notices of payments, which the phone owes the server once money was taken. Each is kept in
 // the phone's folder before it is sent, and until the server has taken it, so that neither a failed send nor
 // a kill loses it. Those still kept go again at the next start. A damaged file is set aside as
-// pay-notices.json.damaged1 (2, ...), and every notice in it that still reads is kept.
+// pay-notices.json.damaged1 (2, ...), and every notice in it that still reads is kept. The list is replaced
+// on the disk writer, behind the frames; a notice waits beside it, in a file of its own, until it is.
 class PayNotices {
 public:
     explicit PayNotices(std::filesystem::path folder) : m_file(std::move(folder) / "pay-notices.json") {}

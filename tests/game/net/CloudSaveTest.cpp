@@ -1,3 +1,5 @@
+#include <mutex>
+
 #include <gmock/gmock.h>
 
 #include "OnlineGame.h"
@@ -6,6 +8,7 @@
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
+#include "game/player/DataProtect.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveFile.h"
 #include "game/shell/framework/ViewMask.h"
@@ -207,6 +210,45 @@ TEST_F(CloudSave, AfterADamagedPartNothingGoesUpUntilTheCloudCopyHasBeenCompared
     EXPECT_FALSE(Sight::Find("ViewTiny_SyncConflict"));
     EXPECT_FALSE(SaveFile::AreUploadsHeld());
     EXPECT_EQ(Uploads().size(), 1u);
+}
+
+// Whatever moment a kill comes after the player chose the cloud copy over a damaged save, the disk holds the
+// hold or that copy: never the old save alone, which the next start would compare and upload over the
+// cloud's.
+TEST_F(CloudSave, TheCloudCopyChosenOverADamagedSaveEndsTheHoldOnlyOnceItIsOnTheDisk) {
+    Start();
+    SaveFile::HoldUploads(SaveFile::kMain);
+    ResCFileInfo copy = CloudCopy(30);
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    copy.Ver = 3;
+    Learn(copy);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+
+    // What a kill would leave at each change to the folder, and in the frames between.
+    std::mutex mutex;
+    std::vector<std::pair<bool, bool>> left;  // the hold there, the cloud copy's main part there
+    const auto look = [&] {
+        const std::optional<std::string> main = Files::Read(SaveFile::PathOf(SaveFile::kMain));
+        const std::optional<std::string> plain = main ? DataProtect::DecryptTextStr(*main) : std::nullopt;
+        const std::lock_guard lock(mutex);
+        left.emplace_back(Files::Exists(SaveFile::PathOf(SaveFile::kCompareFirst)),
+                          plain && plain->find(std::to_string(kCloudGold)) != std::string::npos);
+    };
+    SaveFile::SetBeforeEachChange(look);
+    pilot->Tap("keepCloud");
+    for (int frame = 0; frame < 120; ++frame) {
+        look();
+        Step();
+    }
+    SaveFile::SetBeforeEachChange({});
+    look();
+
+    for (std::size_t moment = 0; moment < left.size(); ++moment) {
+        EXPECT_TRUE(left[moment].first || left[moment].second) << "killed at moment " << moment;
+    }
+    EXPECT_THAT(left.back(), testing::Pair(false, true));
+    EXPECT_FALSE(SaveFile::AreUploadsHeld());
+    EXPECT_TRUE(Uploads().empty());
 }
 
 // A purchase went up with the cloud copy, and then the main part was damaged: the generation loaded in its

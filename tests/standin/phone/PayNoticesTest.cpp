@@ -66,5 +66,24 @@ TEST_F(PayNoticesTest, AnEntryOfTheWrongShapeDoesNotStopTheStart) {
     EXPECT_EQ(notices.Kept(), 1);
 }
 
+// A kill after the sheet answered can leave its notice beside the list, in a file of its own: the next start
+// takes it in, and sets aside one that a crash cut short.
+TEST_F(PayNoticesTest, ANoticeLeftBesideTheListJoinsIt) {
+    Write("[" + Notice("NV1") + "]");
+    const auto beside = [&](int n) {
+        std::filesystem::path path = File();
+        return path += ".pending" + std::to_string(n);
+    };
+    ASSERT_TRUE(Files::WriteAtomic(beside(1), Notice("NV2")));
+    ASSERT_TRUE(Files::WriteAtomic(beside(2), Notice("NV1")));
+    ASSERT_TRUE(Files::WriteAtomic(beside(3), Notice("NV3").substr(0, 40)));
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 2);
+    EXPECT_FALSE(Files::Exists(beside(1)));
+    EXPECT_FALSE(Files::Exists(beside(2)));
+    std::filesystem::path aside = beside(3);
+    EXPECT_EQ(Files::Read(aside += ".damaged1"), Notice("NV3").substr(0, 40));
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 2) << "the list holds them now";
+}
+
 }  // namespace
 }  // namespace nv::standin

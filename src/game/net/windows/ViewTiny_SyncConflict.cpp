@@ -39,10 +39,11 @@ void ViewTiny_SyncConflict::Choose(PlayerWantData choice) {
 }
 
 void ViewTiny_SyncConflict::Keep(PlayerWantData choice) {
-    SaveFile::ReleaseUploads();  // the player has compared the two
+    // The player has compared the two. The cloud copy ends a hold on uploads once it is on the disk.
     if (choice == PlayerWantData::Cloud) {
         CloudFile::ReStart_Conflict();
     } else {
+        SaveFile::ReleaseUploads();
         DoFile::UseLocalStrongly();
     }
     using View = SingleView<ViewTiny_SyncConflict>;
