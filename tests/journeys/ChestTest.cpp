@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "game/fishing/InGameStates.h"
 #include "game/foundation/WexoUtil.h"
@@ -19,6 +21,7 @@
 #include "game/items/windows/ViewItem_Store.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/player/UserInfo.h"
+#include "game/rewards/windows/ChestItems.h"
 #include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
@@ -211,6 +214,26 @@ TEST(Chest, TheRingLeavesTheTablesRowsAsTheyAreAndFillsOnlyTheCardsThereAre) {
     EXPECT_TRUE(chest->Is3DShown());
     const_cast<GachaData&>(king).m_listItem = table;
     EXPECT_GT(shortBy, 0u);
+}
+
+// The prizes' icons are pictures of their own, which home puts up ahead so that the window's first frame
+// reads none of them: those put up are the ones the ring's cards show.
+TEST(Chest, TheIconsPutUpAheadAtHomeAreThoseOfTheRingsCards) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(kOpenFromHome);
+    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
+    ASSERT_TRUE(chest);
+    std::vector<const Texture*> shown;
+    for (const Ref<ChestItemGoBase>& card : chest->Cards()) {
+        const Ref<Node> icon = card->GetNode().FindDescendant("icon");
+        const Ref<Picture> picture = icon ? icon->GetComponent<Picture>() : nullptr;
+        if (picture && picture->GetTexture()) shown.push_back(picture->GetTexture().get());
+    }
+    std::vector<const Texture*> ahead;
+    for (const TexturePtr& icon : ViewTiny_Chest::RingIconsAt(UserInfo::UserData().Level()))
+        ahead.push_back(icon.get());
+    EXPECT_EQ(shown.size(), std::size_t(ViewTiny_Chest::kRingCards));
+    EXPECT_EQ(ahead, shown);
 }
 
 // A chest coupon from the home screen's reminder: the chest opens with it chosen, the label and the charge

@@ -119,7 +119,7 @@ TEST(CompetitionJourney, ASessionIsFishedAgainstTheRivalsUntilTheClockRunsOutAnd
 
 // A session ranking of 20 places from `first`, opened at home.
 Ref<ViewTiny_GameEntrySession> OpenRankingFrom(Pilot& pilot, int first) {
-    ComeHome(pilot);
+    if (!Sight::Find("goFishing")) ComeHome(pilot);
     TUI_WorldSphere::m_GameEntryType = GameEntryType::Primary;
     TUI_WorldSphere::m_GameEntrySessionType = GameEntrySessionType::First;
     TUI_WorldSphere::m_TypeMyPlace = MyPlaceType::HuaNan;
@@ -165,6 +165,34 @@ TEST(CompetitionJourney, AnEmptyTopPageFreesThePagingAgain) {
     EXPECT_EQ(window->Rows().front().UserRankScore, 81);
     EXPECT_EQ(window->Rows().size(), 20u);
     EXPECT_TRUE(window->IsPagingFree());
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// The spinner of a page stays until the page is done with: one that adds rows until the list is rebuilt and
+// measured, a bottom page that adds nothing (the service has no places past 60) one frame after its reply.
+TEST(CompetitionJourney, APagesSpinnerStaysUntilThePageIsDoneWith) {
+    Pilot pilot(Live({2027, 3, 1, 12, 10, 0}));
+    const Ref<ViewTiny_GameEntrySession> window = OpenRankingFrom(pilot, 41);
+    window->AskPage(true);
+    int frames = 0;
+    while (!window->PageAfter(true) && frames < 600) {  // the reply clears the request
+        pilot.Step();
+        ++frames;
+    }
+    ASSERT_LT(frames, 600) << "no reply";
+    EXPECT_EQ(window->Rows().size(), 20u);
+    EXPECT_TRUE(ViewMask::IsLock()) << "the spinner went with the reply";
+    pilot.Step();
+    EXPECT_FALSE(ViewMask::IsLock());
+
+    window->Close();
+    pilot.Wait(1);
+    const Ref<ViewTiny_GameEntrySession> top = OpenRankingFrom(pilot, 21);
+    top->AskPage(false);
+    pilot.AwaitThat("the places above", [&] { return top->Rows().size() > 20; });
+    EXPECT_TRUE(ViewMask::IsLock()) << "the spinner went before the rows were shown";
+    pilot.Wait(2);
+    EXPECT_EQ(top->Rows().front().UserRankScore, 1);
     EXPECT_FALSE(ViewMask::IsLock());
 }
 

@@ -2,7 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Format.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Atlas.h"
 #include "engine/ui/Sprite.h"
 #include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/aquarium/UserAquaData.h"
@@ -15,6 +17,7 @@
 #include "game/player/trades/TradeRecords.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Angler.h"
 #include "pilot/Sight.h"
@@ -87,6 +90,30 @@ TEST_F(FishingResultsTest, TheGradeLetterTakesTheSizeOfItsGrade) {
     EXPECT_EQ(letter->SpriteName(), "B");
     EXPECT_EQ(letter->Size(), Vec2(118, 56));
     EXPECT_EQ(letter->GetNode().LocalPosition(), Vec3(-38, -3, 0));
+}
+
+// Each letter, the Christmas one too, is drawn in the shape of the size that its grade gives it, so that
+// none is squeezed.
+TEST_F(FishingResultsTest, EveryGradeLetterIsDrawnInTheShapeItIsShownIn) {
+    for (int grade = 1; grade <= 7; ++grade) {
+        SCOPED_TRACE(grade);
+        const bool christmas = grade == 7;
+        angler.Cast();
+        TargetFishInfo::m_fCurHP = 1;
+        angler.Fight();
+        UserInfo::m_lastFishRes->m_iFishGrade = christmas ? 1 : grade;
+        TUI_WorldSphere::sm_bChristmasActivities = christmas;
+        pilot.Await("Success/**/lblName");
+        pilot.Wait(4);
+        const Ref<Sprite> letter = Sight::Find("Success/**/grade/sprGradeS")->GetComponent<Sprite>();
+        const SpriteFrame* drawing = Atlas::Find(letter->SpriteName());
+        ASSERT_TRUE(drawing) << letter->SpriteName();
+        EXPECT_NEAR(drawing->size.x / drawing->size.y, letter->Size().x / letter->Size().y, 0.01f)
+            << letter->SpriteName();
+        if (christmas) break;
+        pilot.Tap("Success/**/sell");
+        angler.AwaitState(Ready);
+    }
 }
 
 TEST_F(FishingResultsTest, AKeptFishIsInTheTankOnDisk) {
@@ -227,6 +254,32 @@ TEST_F(FishingResultsTest, APlayerWhoGoesHomeInMidFightCanComeBackAndLeaveAgain)
     pilot.Back();
     pilot.AwaitThat("home", UISceneManager::IsInMain);
 }
+
+class CatchWeightInALanguage : public testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+// The weight stands as its figure beside its unit, and the unit is the kilogram everywhere, as the rankings
+// have it: in English too, where the weight helper would count pounds.
+TEST_P(CatchWeightInALanguage, ReadsInKilograms) {
+    const auto& [language, unit] = GetParam();
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.language = language;
+    Pilot pilot(options);
+    Angler angler(pilot);
+    angler.GoFishing(1);
+    angler.Cast();
+    TargetFishInfo::m_fCurHP = 1;
+    angler.Fight();
+    pilot.Await("Success/**/lblName");
+    pilot.Wait(4);
+    EXPECT_EQ(Sight::TextOf("Success/**/weight/value"),
+              ToText(UserInfo::m_lastFishRes->m_fFishWeight, "0.00"));
+    EXPECT_EQ(Sight::TextOf("Success/**/weight/unit"), unit);
+}
+
+INSTANTIATE_TEST_SUITE_P(FishingResults, CatchWeightInALanguage,
+                         testing::Values(std::pair{"en", "kg"}, std::pair{"zh", "公斤"},
+                                         std::pair{"id", "kg"}),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 }  // namespace
 }  // namespace nv

@@ -227,8 +227,8 @@ TEST_F(Home, TheGlobeTurnsToTheListOfPlacesWhereThereIsOneAndBackThenAsksBeforeQ
 }
 
 // A gift that is bought, or that the level's band does not offer (the dragon gift from level 31), is faded
-// and without its caption; one on offer is in colour, with it.
-TEST_F(Home, ABoughtGiftIsOffInEveryBand) {
+// and without its caption; one on offer is in colour, with it. Only a bought one carries a tick.
+TEST_F(Home, ABoughtGiftIsOffInEveryBandAndTicked) {
     data.m_GiftBuy_FristGift = true;
     data.m_bTengLongGift = true;
     const UI_HouseMenu& menu = *UI_HouseMenu::Instance;
@@ -236,13 +236,21 @@ TEST_F(Home, ABoughtGiftIsOffInEveryBand) {
         SCOPED_TRACE(level);
         data.SetLevel(level);
         UI_HouseMenu::Instance->GiftRefresh();
+        pilot.Step();
         EXPECT_FALSE(menu.m_btnGiftChaojidalibao->isEnabled());
         EXPECT_EQ(menu.m_btnGiftChaojidalibao->Sprite()->SpriteName(), "menuGiftSuperOff");
+        EXPECT_TRUE(Sight::Find("giftChaojidalibao/**/tick"));
         EXPECT_EQ(menu.m_btnGiftTengLong->isEnabled(), dragon);
         EXPECT_EQ(menu.m_btnGiftTengLong->Sprite()->SpriteName(),
                   dragon ? "menuGiftDragon" : "menuGiftDragonOff");
         EXPECT_EQ(static_cast<bool>(Sight::Find("giftTengLong/text")), dragon);
+        EXPECT_FALSE(Sight::Find("giftTengLong/**/tick")) << "unbought";
     }
+    data.SetLevel(10);
+    UI_HouseMenu::Instance->GiftRefresh();
+    pilot.Step();
+    EXPECT_TRUE(Sight::Find("giftTengLong/**/tick")) << "the first dragon pack, bought";
+    EXPECT_FALSE(Sight::Find("giftTuHao/**/tick"));
 }
 
 TEST_F(Home, ASignInOnTheFirstDayOfTheEventKeepsItsCount) {

@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/ui/HitTest.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/handbook/windows/ViewTiny_FishBookCompleted.h"
@@ -208,6 +210,36 @@ TEST(QuestWindows, TheChristmasButtonShowsTheRulesUntilOkOrBack) {
         EXPECT_TRUE(Sight::PointToPress("m_sprReelIcon"));
     }
 }
+
+class AchievementBannerOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The banner starts wholly beyond the left edge, where the announcement puts it, so that it slides in from
+// outside rather than showing cut at the edge at once; at rest it lies on the screen, clear of both edges.
+TEST_P(AchievementBannerOnAScreen, StartsBeyondTheLeftEdgeAndRestsOnTheScreen) {
+    const auto nineCaught = [](SaveData_UserInfo&, FishingPlayData& play) { play.m_nAchvHookFishX1w = 9; };
+    PilotOptions options{.save = PreparedSave{.level = 3, .adjust = nineCaught}};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    Angler angler(pilot);
+    angler.GoFishing(1);
+    angler.Cast();
+    angler.Fight();
+    const Ref<Node> plate = pilot.Await("UI_PopupAchievement/**/banner/plate");
+    pilot.Wait(0.4f);
+    const std::optional<Rect> rest = ScreenRect(*plate);
+    ASSERT_TRUE(rest);
+    EXPECT_GT(rest->x, 0);
+    EXPECT_LT(rest->x + rest->width, GetParam().first);
+
+    Node& popup = *Sight::Find("UI_PopupAchievement");
+    popup.SetLocalX(-500);  // where it comes in from
+    EXPECT_FALSE(ScreenRect(*plate)) << "shows at the start of its slide";
+}
+
+INSTANTIATE_TEST_SUITE_P(QuestWindows, AchievementBannerOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{768, 1024}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
 
 }  // namespace
 }  // namespace nv

@@ -46,6 +46,10 @@ public:
 
     // Lists the members that templates set and clones inherit. Call the base's too.
     virtual void Describe(Fields&) {}
+    // Notes the pictures it is to draw as asked for (see Texture::NoteAskedFor), for a window that a loading
+    // screen brings up: a window kept from an earlier visit builds nothing as it comes back, and its
+    // pictures, let go since, would each be read in the frame that first shows it.
+    virtual void AskForPictures() const {}
     const std::vector<SlotBase*>& AllSlots() const { return m_slots; }
 
 protected:

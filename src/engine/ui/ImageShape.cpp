@@ -93,6 +93,12 @@ void ImageShape::Build(const SpriteFrame& frame, const Box& box, Color color, Wi
     if (box.Size().x <= 0 || box.Size().y <= 0) {
         return;
     }
+    if (mode == ImageMode::Fitted && frame.size.x > 0 && frame.size.y > 0) {
+        const float scale = std::min(box.Size().x / frame.size.x, box.Size().y / frame.size.y);
+        ImageShape simple = *this;
+        simple.mode = ImageMode::Simple;
+        return simple.Build(frame, Box::Around(box.Center(), frame.size * scale), color, mesh);
+    }
     if (fill == Fill::Clockwise || fill == Fill::CounterClockwise) {
         BuildRound(*this, frame.uv, box, color, mesh);
         return;

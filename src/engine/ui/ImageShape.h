@@ -7,8 +7,9 @@ namespace nv {
 struct SpriteFrame;
 struct WidgetMesh;
 
-// Sliced keeps the borders of a sprite that has any, and otherwise stretches like Simple.
-enum class ImageMode { Sliced, Simple, Tiled };
+// Sliced keeps the borders of a sprite that has any, and otherwise stretches like Simple. Fitted draws the
+// whole image in its own shape, as large as the rectangle holds it, in the rectangle's middle.
+enum class ImageMode { Sliced, Simple, Tiled, Fitted };
 
 // The way a partly filled image grows. The round ones start at twelve o'clock.
 enum class Fill { Right, Left, Up, Down, Clockwise, CounterClockwise };

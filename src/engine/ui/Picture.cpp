@@ -31,6 +31,10 @@ void Picture::Load(std::string_view path) {
     GetTexture();
 }
 
+void Picture::AskForPictures() const {
+    if (GetNode().IsActiveInTree()) Texture::NoteAskedFor(GetTexture());
+}
+
 void Picture::Describe(Fields& fields) {
     ImageWidget::Describe(fields);
     fields("texture", m_pathToLoad);

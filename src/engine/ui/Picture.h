@@ -26,6 +26,8 @@ public:
     void SetShader(const std::string& name) { ChangeLook(m_shader, name); }
 
     void Describe(Fields& fields) override;
+    // Only a picture that shows: one in a hidden part of a window may never be shown.
+    void AskForPictures() const override;
 
 protected:
     void OnCreate() override { GetTexture(); }

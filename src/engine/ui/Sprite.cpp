@@ -18,6 +18,11 @@ void Sprite::Describe(Fields& fields) {
     fields("sprite", m_name);
 }
 
+// Finding its frame notes the frame's page.
+void Sprite::AskForPictures() const {
+    if (!m_name.empty()) Atlas::Find(m_name);
+}
+
 Vec2 Sprite::ContentSize() const {
     const SpriteFrame* frame = Atlas::Find(m_name);
     return frame ? frame->size : Vec2(0);

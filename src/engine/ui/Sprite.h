@@ -13,6 +13,7 @@ public:
     void SetSprite(const std::string& name);
 
     void Describe(Fields& fields) override;
+    void AskForPictures() const override;
 
 protected:
     void OnCreate() override { ReportIfMissing(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/activities/TimedEvents.h"
@@ -43,6 +44,8 @@
 namespace nv {
 namespace {
 
+constexpr std::string_view kPrizeLightPicture = "Result/prizeLight";  // as its template has it
+
 constexpr Vec3 kParked{1500, 0, 0};
 constexpr float _fTimeInfoOut = 1;
 constexpr float kFadeOutSeconds = 0.35f;
@@ -67,6 +70,17 @@ std::string FightTimeText(float fightSeconds) {
     WexoUtil::getFishingTime(fightSeconds, minutes, seconds);
     const std::string text = Format("{0} {1}", seconds, LocalizationFish::Get("_SecondTime"));
     return minutes < 1 ? text : Format("{0} {1} {2}", minutes, LocalizationFish::Get("_MinuteTime"), text);
+}
+
+// The window gives the weight in kilograms in every language, beside a unit of its own. English is the one
+// whose weight helper counts pounds, which would stand here under "kg".
+std::string WeightFigure(float kilograms) {
+    if (LocalizationFish::ELan() == Language::Lan_English) return ToText(kilograms, "0.00");
+    return LocalizationFish::GetFishWeight(kilograms, false);
+}
+
+std::string_view WeightUnit() {
+    return LocalizationFish::IsChinese() ? "公斤" : "kg";
 }
 
 Routine WaitSecond(Ref<ViewTiny_Common> refusal) {
@@ -95,6 +109,13 @@ void ViewInGame_Success::OnCreate() {
     m_btnDropCollider->onClick.Set(this, &ViewInGame_Success::_OnDropCollider);
     m_goEnter->SetLocalPosition(kParked);
     InitAll();
+    m_prizeLightPicture = Texture::Load(kPrizeLightPicture);
+}
+
+// The rays behind a catch stand in the scene, and are a picture of their own (768 x 768): asked for with the
+// window's, behind the water's loading screen, where the first catch read them in its frame.
+void ViewInGame_Success::AskForPictures() const {
+    Texture::NoteAskedFor(m_prizeLightPicture);
 }
 
 void ViewInGame_Success::OnDestroy() {
@@ -201,7 +222,9 @@ void ViewInGame_Success::_InfoLoad() {
                                 : TargetFishInfo::FishNameColor(m_catch._iFishGrade));
     m_lblFishName->SetAlpha(0);
     m_lblFishIntroduction->SetKey(m_catch.DescriptionKey());
-    m_lblFishWeight->SetText(LocalizationFish::GetFishWeight(m_catch._fFishWeight, true));
+    m_lblFishWeight->SetText(WeightFigure(m_catch._fFishWeight));
+    m_lblKg->SetText(std::string(WeightUnit()));
+    if (const Ref<Table> weight = m_gKgParent->GetComponent<Table>()) weight->RepositionLater();
     m_lblFightTime->SetText(FightTimeText(TargetFishInfo::m_fHookTotalTime));
     m_lblExp->SetText(Format("{0}", m_catch._iFishExp));
     m_lblGold->SetText(Format("{0}", m_catch._iFishGold));

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
 #include "game/fishing_ui/CatchResult.h"
 #include "game/foundation/EventManager.h"
@@ -33,6 +34,8 @@ public:
     void LoadResult();
 
     bool m_bInGameFishCtrl = false;  // a level-up window will show the challenge's next fish itself
+
+    void AskForPictures() const override;
 
 private:
     // ---- Opening, the buttons and closing (ViewInGame_Success.cpp)
@@ -110,6 +113,7 @@ private:
     Slot<Node> m_gKgParent{this, "m_gKgParent"};
     Slot<Node> m_gGradeParent{this, "m_gGradeParent"};
     Slot<Label> m_lblFishWeight{this, "m_lblFishWeight"};
+    Slot<Label> m_lblKg{this, "m_lblKg"};
     Slot<Label> m_lblFightTime{this, "m_lblFightTime"};
     Slot<Label> m_lblFishIntroduction{this, "m_lblFishIntroduction"};
     Slots<Widget> m_rewardParts{this, "m_rewardParts"};  // these fade in together
@@ -128,6 +132,7 @@ private:
     Slot<Node> m_goTutBringHand{this, "m_goTutBringHand"};
     Ref<Node> _goQuestMarkOfAqua;
     Ref<Node> m_prizeLight;
+    TexturePtr m_prizeLightPicture;  // held from the window's making, so that it goes up ahead
     Vec3 _v3InfoDefaultPos{};
 
     Slot<Node> m_tmMarkParent{this, "m_tmMarkParent"};

@@ -9,6 +9,9 @@ namespace nv {
 namespace {
 
 constexpr float _fCheckTime = 3;
+// The pictures of the next time of day go up this long before it comes, on the loader's thread: read in
+// the frame of the change, the sky and the scenery took 13 and 8 ms of it.
+constexpr double kPicturesAheadSeconds = 2 * _fCheckTime;
 constexpr int kDuskSecond = 300;
 constexpr int kNightSecond = 360;
 
@@ -64,7 +67,10 @@ void SceneEnvCtrlV2::OnUpdate() {
         _fCheckIt += Time::RealDelta();
         if (_fCheckIt > _fCheckTime) {
             _fCheckIt = 0;
-            if (m_bAutoSwitch) ChangeDayState(DayStateAt(DateTime::Now()));
+            if (m_bAutoSwitch) {
+                ChangeDayState(DayStateAt(DateTime::Now()));
+                PutUpAhead(DayStateAt(DateTime::Now().AddSeconds(kPicturesAheadSeconds)));
+            }
         }
     }
     if (!m_birdFrames.empty()) {
@@ -80,6 +86,13 @@ void SceneEnvCtrlV2::DriftSky() {
     if (_fCacheOffsetX <= 0) _fCacheOffsetX = 1;
     m_matSky->SetTextureOffset("_MainTex", {_fCacheOffsetX, 0});
     m_matSky->SetTextureOffset("_Texture2", {_fCacheOffsetX, 0});
+}
+
+void SceneEnvCtrlV2::PutUpAhead(DayState state) const {
+    if (state == m_eCurrDayState || SceneMode::IsChallenge() || SceneMode::IsCompetition()) return;
+    const int hour = static_cast<int>(state);
+    Texture::UploadAhead(m_texSky[hour]);
+    Texture::UploadAhead(m_texStage[hour]);
 }
 
 void SceneEnvCtrlV2::ChangeDayState(DayState state) {

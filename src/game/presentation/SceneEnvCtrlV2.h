@@ -66,6 +66,8 @@ private:
 
     void DriftSky();
     void ChangeDayState(DayState state);
+    // Puts the pictures of a coming time of day up ahead of it.
+    void PutUpAhead(DayState state) const;
     void AdvanceFade(float step);
     Lighting LightingOf(DayState state) const;
     void ApplyLighting(const Lighting& lighting);

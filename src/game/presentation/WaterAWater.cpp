@@ -9,6 +9,9 @@ NV_COMPONENT(WaterAWater);
 void WaterAWater::LoadOn(std::vector<TexturePtr> textures) {
     if (textures.empty()) return;
     m_texSprite = std::move(textures);
+    // The water turns through its pictures in the fight, where each would be read in the frame that first
+    // shows it (8 ms for 1024 x 1024): they go up behind the loading screen with the first.
+    for (const TexturePtr& picture : m_texSprite) Texture::NoteAskedFor(picture);
     m_matSprite = GetComponent<MeshRenderer>()->GetMaterial();
     m_matSprite->SetMainTexture(m_texSprite.front());
 }

@@ -21,6 +21,7 @@
 #include "engine/render/PixelFile.h"
 #include "engine/render/gl/GpuTextures.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Picture.h"
 #include "support/ExpectedErrors.h"
 #include "support/Frames.h"
 #include "support/TemporaryFolder.h"
@@ -373,6 +374,24 @@ TEST_F(Drawing, PicturesAskedForBehindALoadingScreenAreUploadedBeforeTheirFirstD
     RunSeconds(1.1f);
     EXPECT_TRUE(drawnAfterRepainting(gauges, kRed));
     EXPECT_TRUE(drawnAfterRepainting(hud, kRed));
+
+    // A window kept from an earlier visit asks again for the pictures it shows, and only those.
+    paint("portrait", 255);
+    paint("hidden", 255);
+    const Ref<Node> window = Node::Create("window");
+    const Ref<Picture> portrait = Node::Create("portrait", window)->AddComponent<Picture>();
+    const Ref<Picture> hidden = Node::Create("hidden", window)->AddComponent<Picture>();
+    portrait->SetTexture(Texture::Load("portrait"));
+    hidden->SetTexture(Texture::Load("hidden"));
+    hidden->GetNode().SetActive(false);
+    behindALoadingScreen([&] {
+        for (const Ref<Component>& part : window->GetComponentsInChildren<Component>(Search::All))
+            part->AskForPictures();
+        window->SetActive(false);
+    });
+    EXPECT_TRUE(drawnAfterRepainting(portrait->GetTexture(), kRed));
+    EXPECT_TRUE(drawnAfterRepainting(hidden->GetTexture(), {0.5f, 0, 0}));
+    window->Destroy();
 
     // Without a loading screen, in the frame before a scene shows it.
     paint("backdrop", 255);

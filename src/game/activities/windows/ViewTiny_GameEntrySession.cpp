@@ -184,22 +184,30 @@ void ViewTiny_GameEntrySession::AskPage(bool bottom) {
     ViewMask::LockCircle(true);
     GoUtil::TrySendGameEntryGetAll(Bind(this,
                                         [this, bottom](const std::optional<DataGameEntryWithMe>& page) {
+                                            if (page) return TakePage(page->ResUserInfo, bottom);
+                                            // paging stays blocked until the window opens again
                                             ViewMask::LockCircle(false);
-                                            if (!page)
-                                                return;  // paging stays blocked until the window opens again
-                                            TakePage(page->ResUserInfo, bottom);
                                         }),
                                    *after, GameInfoData.IsToday(), false);
 }
 
-// A bottom page with no rows beyond those shown ends the paging; a top page, even an empty one, is added and
-// frees it again once the list is rebuilt.
+// A bottom page with no rows beyond those shown ends the paging, and its spinner goes a frame later; a top
+// page, even an empty one, is added, and the measure after the rebuild takes the spinner down and frees the
+// paging again.
 void ViewTiny_GameEntrySession::TakePage(std::vector<DataGameEntryRes> rows, bool bottom) {
     if (bottom && (rows.empty() || rows.front().UserRankScore < m_upper + kPage)) {
-        bNeedToGetInfo = false;
+        if (bNeedToGetInfo) {
+            bNeedToGetInfo = false;
+            StartRoutine(HideSpinnerAfterAFrame());
+        }
         return;
     }
     StartRoutine(AddRows(std::move(rows), bottom));
+}
+
+Routine ViewTiny_GameEntrySession::HideSpinnerAfterAFrame() {
+    co_await NextFrame();
+    ViewMask::LockCircle(false);
 }
 
 Routine ViewTiny_GameEntrySession::AddRows(std::vector<DataGameEntryRes> rows, bool bottom) {

@@ -57,6 +57,7 @@ private:
     void Rebuild();
     Routine AddRows(std::vector<DataGameEntryRes> rows, bool bottom);
     Routine MeasureBar();
+    Routine HideSpinnerAfterAFrame();
 
     Slot<Label> m_lblTitle{this, "m_lblTitle"};
     Slot<Label> m_lblDesc{this, "m_lblDesc"};

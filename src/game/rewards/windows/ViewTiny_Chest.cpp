@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ranges>
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Template.h"
@@ -13,6 +14,7 @@
 #include "game/fishing_ui/ViewInGame_FailV2.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/tables/GachaData.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/items/PropCommon.h"
 #include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
@@ -20,6 +22,7 @@
 #include "game/rewards/windows/ChestItems.h"
 #include "game/rewards/windows/ViewInner_CouponChest.h"
 #include "game/shell/framework/FitMode.h"
+#include "game/shell/framework/IconItem.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -306,14 +309,33 @@ void ViewTiny_Chest::OnBoxBtn() {
 // rarest come first.
 void ViewTiny_Chest::_GetCurrData() {
     if (m_ringCached || !_CurrKingBoxData) return;
-    m_ringRows.clear();
-    for (const GachaItemData* row : _CurrKingBoxData->m_listItem) m_ringRows.push_back(*row);
-    SeitonChestItemList(m_ringRows);
-    std::ranges::sort(m_ringRows, {}, &GachaItemData::m_fRatio);
+    m_ringRows = RingRowsOf(*_CurrKingBoxData);
     m_ringCells.clear();
     for (const GachaItemData& row : m_ringRows)
         m_ringCells.push_back(StoreBaseItem::CreateStoreItemData(row.m_strItemID));
     m_ringCached = true;
+}
+
+std::vector<GachaItemData> ViewTiny_Chest::RingRowsOf(const GachaData& box) {
+    std::vector<GachaItemData> rows;
+    for (const GachaItemData* row : box.m_listItem) rows.push_back(*row);
+    SeitonChestItemList(rows);
+    std::ranges::sort(rows, {}, &GachaItemData::m_fRatio);
+    return rows;
+}
+
+// Each is a picture of its own: going up in the window's first frame, the eighteen took 11 ms of it.
+std::vector<TexturePtr> ViewTiny_Chest::RingIconsAt(int level) {
+    const GachaData* box = GameData::GetBoxData_King(level);
+    if (!box) return {};
+    const std::vector<GachaItemData> rows = RingRowsOf(*box);
+    std::vector<TexturePtr> icons;
+    for (const GachaItemData& row : rows | std::views::take(kRingCards)) {
+        const std::string icon = StoreBaseItem::CreateStoreItemData(row.m_strItemID).m_strTuBiao;
+        if (icon.empty() || icon == "Nil") continue;
+        if (TexturePtr picture = IconManager::TryIconFromResources(icon)) icons.push_back(std::move(picture));
+    }
+    return icons;
 }
 
 void ViewTiny_Chest::SeitonChestItemList(std::vector<GachaItemData>& rows) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Texture.h"
 #include "engine/scene/Routine.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -54,6 +55,11 @@ public:
 
     // Merges the rows of one item into the first of them, widened to the counts of all.
     static void SeitonChestItemList(std::vector<GachaItemData>& rows);
+    // The rows that the ring of a chest shows, each item once, the rarest first.
+    static std::vector<GachaItemData> RingRowsOf(const GachaData& box);
+    // The icons of the prizes on the ring of the chest at a player's level, for going up ahead of the
+    // window's first opening.
+    static std::vector<TexturePtr> RingIconsAt(int level);
 
     // The ring's cards, by ring index, and the rows they show.
     const std::vector<Ref<ChestItemGoBase>>& Cards() const { return m_listGoItem; }

@@ -50,9 +50,15 @@ constexpr CouponWarning kWarnings[] = {
     {CouponType::Coupon_Chest, "_CouponTimeDue_Chest", "_GoToChest"},
 };
 
+// A pack that is not on offer is faded and without its caption; only one that was bought is ticked.
+void ShowOffer(ClickDad& button, Label& label, bool offered, bool bought) {
+    button.SetIsEnabled(offered);
+    label.GetNode().SetActive(offered);
+    if (const Ref<Node> tick = button.GetNode().FindDescendant("tick")) tick->SetActive(bought);
+}
+
 void ShowGift(ClickDad& button, Label& label, bool bought, std::string key) {
-    button.SetIsEnabled(!bought);
-    label.GetNode().SetActive(!bought);
+    ShowOffer(button, label, !bought, bought);
     if (!bought) label.SetKey(std::move(key));
 }
 
@@ -91,7 +97,7 @@ void UI_HouseMenu::GiftRefresh() {
         tengLong(data.m_bTengLongTwoGift, "gift_TenglongTwo_ol");
         failure(data.m_bGiftBuy_GameFail_16, "gift_failed_16_ol");
     } else {
-        tengLong(true, "");
+        ShowOffer(*m_btnGiftTengLong, *m_lblGiftTengLong, false, false);  // none in this band
         failure(data.m_bGiftBuy_GameFail_31, "gift_failed_31_ol");
     }
 }

@@ -12,8 +12,10 @@
 #include "game/aquarium/scene/AquaCoreCtrl.h"
 #include "game/aquarium/windows/Manager_AquaUI.h"
 #include "game/platform/DataEyeSDK.h"
+#include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_Etc.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/rewards/windows/ViewTiny_Chest.h"
 #include "game/shell/framework/IView_UI.h"
 #include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/framework/UI_ViewPool.h"
@@ -65,9 +67,17 @@ void UploadHomesWindowsAhead(void (*upload)(const TexturePtr&)) {
     for (const std::string_view atlas : kAtlases) {
         for (const TexturePtr& page : Atlas::PagesOf(atlas)) upload(page);
     }
-    // The chest's hall, the one picture of its own that a window of home draws whole (852 x 1136).
+    // The chest's hall, the one picture of its own that a window of home draws whole (852 x 1136), and the
+    // icons of the prizes on its ring, which the item icons' cache holds.
     static const TexturePtr hall = Texture::Load("Texture/Chest/Hall");
     upload(hall);
+    for (const TexturePtr& icon : ViewTiny_Chest::RingIconsAt(UserInfo::UserData().Level())) upload(icon);
+    // The aquarium's page and backdrop go up again at its button's tap, but the few frames before it shows
+    // left the loader still at work in its first frame (5 to 9 ms of it).
+    static TexturePtr backdrop;
+    backdrop = Texture::Load(AquaCoreCtrl::GetAquaBgName({}));
+    upload(backdrop);
+    for (const TexturePtr& page : Atlas::PagesOf("Aquarium")) upload(page);
 }
 
 Ref<IView_UI> ViewOf(SCENEType type) {
@@ -103,6 +113,13 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
     if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
 
     const Ref<IView_UI> view = ViewOf(target);
+    // Behind a loading screen, the window it brings up asks for its pictures, as one newly built asks for
+    // its sprites' pages: one kept from an earlier visit asks for nothing, and its pages, let go since,
+    // were read again in the frames of the fight (the gauges' and the catch's, 20 ms each).
+    if (view && View_Loading::Run()) {
+        for (const Ref<Component>& part : view->GetNode().GetComponentsInChildren<Component>(Search::All))
+            part->AskForPictures();
+    }
     if (target == SCENEType::UI_Main && View_GameStartLoading::Instance) {
         UploadHomesWindowsAhead(&Texture::UploadAhead);
         View_Loading::DrawAFishUnder(&View_GameStartLoading::Instance->GetNode());
