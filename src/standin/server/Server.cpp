@@ -4,14 +4,11 @@
 #include <map>
 #include <optional>
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/io/Compression.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
