@@ -1,13 +1,17 @@
 // Buying jewels for money at the phone's sandbox sheet: each paid order is granted exactly once, whatever
 // stops the game or the server on the way, and a declined or failed one never.
 
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
 #include "app/Application.h"
 #include "engine/core/Format.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "game/payment/HttpPaymentCtrl.h"
@@ -267,6 +271,30 @@ TEST_F(Payment, APoolIssuedToAnotherPlayerIsSetAsideAndRefilled) {
     EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.{}", Pool().string(), player + 1000)));
     EXPECT_EQ(pool().UserID, player);
     EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));
+}
+
+// A pool set aside in play, when the player's id changes, is the pool as this run last handed it to the disk,
+// not as the disk held it while that write was on its way.
+TEST_F(Payment, APoolSetAsideInPlayHoldsItsLastWrite) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("wait 5");
+    LocalOrder last = HttpPaymentCtrl::Instance()->Pool().value();
+    const int owner = last.UserID;
+    ASSERT_GE(owner, 1);
+    last.listEnd = std::vector<std::string>{"delivered before the change"};
+    const std::string written = "\xEF\xBB\xBF" + ToJsonText(last);
+
+    std::atomic<bool> diskBusy = true;
+    DiskWriter::Hand([&] {
+        while (diskBusy) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    Files::WriteAtomicBehind(Pool(), written);  // as the pool writes itself
+    UserInfo::SetData().SetIPlayerID(owner + 1);
+    diskBusy = false;
+    DiskWriter::WaitForAll();
+    EXPECT_EQ(Files::Read(fmt::format("{}.{}", Pool().string(), owner)), written);
+    EXPECT_EQ(FromJsonText<LocalOrder>(Files::Read(Pool()).value().substr(3)).value().UserID, owner + 1)
+        << "a new pool in its place";
 }
 
 }  // namespace

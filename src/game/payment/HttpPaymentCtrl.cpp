@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Bridge.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/payment/FaHuoXiTong.h"
@@ -116,11 +117,16 @@ void HttpPaymentCtrl::_LoadBase() {
 void HttpPaymentCtrl::SetAsideIfAnothers() {
     const int owner = _localOrder->UserID;
     if (owner < 1 || _UserId < 1 || owner == _UserId) return;
-    const std::filesystem::path file = PoolPath();
-    std::error_code failed;
-    std::filesystem::rename(file, fmt::format("{}.{}", file.string(), owner), failed);
-    Log::Warning("the order pool was issued to player {}, not {}: it is set aside{}", owner, _UserId,
-                 failed ? " in memory only: " + failed.message() : "");
+    // Behind the frames, after the writes of the pool that are on their way: what is set aside is the pool as
+    // this run last had it.
+    DiskWriter::Hand([file = std::filesystem::path(PoolPath()), owner] {
+        std::error_code failed;
+        std::filesystem::rename(file, fmt::format("{}.{}", file.string(), owner), failed);
+        if (failed)
+            Log::Warning("the order pool of player {} is set aside in memory only: {}", owner,
+                         failed.message());
+    });
+    Log::Warning("the order pool was issued to player {}, not {}: it is set aside", owner, _UserId);
     _localOrder.emplace();
     _AutoSaveLocalOrder();
 }

@@ -180,7 +180,9 @@ public:
 
     // While one lives, the tanks wait for the next whole save instead of being written alone before it, so
     // that a change to them lands with what belongs to it: a tank with its price, a kept fish with its catch.
-    // If no whole save has written them by its end, they are written alone then.
+    // If no whole save has been handed over with them by its end, they are written alone then. They wait
+    // until the disk has them: should that whole save fail, their next save, even one of the tanks alone, is
+    // a whole one, so that they still land with what belongs to them.
     class AquaWithNextSave {
     public:
         AquaWithNextSave();
@@ -469,8 +471,13 @@ private:
     bool _bOnSaving = false;
     bool _bOnSaveCheck = false;
     int m_aquaHolds = 0;
-    bool m_aquaWaiting = false;  // changed under a hold, and not yet written
-    int m_chargesAwaited = 0;    // held charges whose answer this run still expects
+    bool m_aquaWaiting = false;       // changed under a hold, and not yet on the disk
+    uint64_t m_aquaCarrier = 0;       // the write on its way that holds that change, by number; 0: none
+    uint64_t m_aquaWrites = 0;        // the writes numbered so
+    bool m_aquaWaitForWhole = false;  // a whole save that held the change failed
+    // Learns what became of a write that held the tanks, numbered `carrier`.
+    void AquaWritten(uint64_t carrier, bool onTheDisk, bool whole);
+    int m_chargesAwaited = 0;  // held charges whose answer this run still expects
     bool m_lastSaveOnTheDisk =
         true;  // whether the last whole save that the writer finished replaced the files
 };

@@ -199,13 +199,16 @@ void TellOfAFailedSave() {
     ViewTiny_Common::InstantiateSimple("_Save_Failed");
 }
 
-// Adds a file to a set, or hands it to the disk alone; what the disk says of a file alone comes later.
-void Store(const SavePart& part, std::string_view text, SaveFile::Set* set) {
+// Adds a file to a set, or hands it to the disk alone; what the disk says of a file alone comes later, to
+// `then` as well.
+void Store(const SavePart& part, std::string_view text, SaveFile::Set* set,
+           std::function<void(bool onTheDisk)> then) {
     if (set) {
         (void)set->Add(part.file, text);
         return;
     }
-    SaveFile::Write(part.file, text, [reportName = part.reportName](bool written) {
+    SaveFile::Write(part.file, text, [reportName = part.reportName, then = std::move(then)](bool written) {
+        if (then) then(written);
         if (written) return;
         UserInfo::ExEvt(fmt::format("Save {}-cannot write", reportName));
         TellOfAFailedSave();
@@ -215,13 +218,14 @@ void Store(const SavePart& part, std::string_view text, SaveFile::Set* set) {
 // A record that has not been loaded is blank, and must not replace the file. A set goes on without a part
 // whose text cannot be made, so that a fault in one record does not stop every save; a disk that refuses
 // stops the set.
-void WritePart(const SavePart& part, bool loaded, SaveFile::Set* set = nullptr) {
+void WritePart(const SavePart& part, bool loaded, SaveFile::Set* set = nullptr,
+               std::function<void(bool onTheDisk)> then = {}) {
     const auto report = [&](std::string_view problem) {
         UserInfo::ExEvt(fmt::format("Save {}-{}", part.reportName, problem));
     };
     if (!loaded) return report("nil");
     try {
-        Store(part, DataProtect::EncryptTextStr(PlainText(part)), set);
+        Store(part, DataProtect::EncryptTextStr(PlainText(part)), set, std::move(then));
     } catch (const std::exception& error) {
         Log::Error("cannot save {}: {}", part.file, error.what());
         report(error.what());
@@ -305,6 +309,10 @@ void UserInfo::LoadX() {
     m_playData = {};
     AquaData() = UserAquaData();
     AchvData() = AchievementInfo();
+    // The tanks come from the disk now: no change to them waits for a save.
+    m_aquaWaiting = false;
+    m_aquaCarrier = 0;
+    m_aquaWaitForWhole = false;
 
     std::vector<const char*> missing;
     if (m_settingsMissing) missing.push_back(kSetPart.file);
@@ -438,10 +446,11 @@ bool UserInfo::_SaveX(std::string_view event) {
         for (const SavePart& part : {kSubPart, kAquaPart, kAchvPart}) WritePart(part, LoadEnd, &set);
         WritePart(kSetPart, m_settingsLoaded, &set);
         WriteVersion(set);
-        // The tanks as they are now are in the set: nothing waits to be written alone.
-        if (LoadEnd) m_aquaWaiting = false;
-        set.Commit([](bool onTheDisk) {
+        // The tanks as they are now are in the set: nothing waits to be written alone, unless the set fails.
+        const uint64_t carrier = LoadEnd && m_aquaWaiting ? (m_aquaCarrier = ++m_aquaWrites) : 0;
+        set.Commit([carrier](bool onTheDisk) {
             Instance().m_lastSaveOnTheDisk = onTheDisk;
+            Instance().AquaWritten(carrier, onTheDisk, true);
             if (onTheDisk) return;
             ExEvt("Save-kept the old files");
             TellOfAFailedSave();
@@ -463,10 +472,29 @@ void UserInfo::WhenSaved(std::function<void(bool onTheDisk)> then) {
 void UserInfo::SaveX_Aqua() {
     if (m_aquaHolds > 0) {
         m_aquaWaiting = true;
+        m_aquaCarrier = 0;  // no write on its way holds this change yet
+        return;
+    }
+    // Tanks whose whole save failed go only with another, which holds what they belong to as well.
+    if (m_aquaWaiting && m_aquaWaitForWhole) {
+        SaveNow();
         return;
     }
     if (DebugSwitch::AquaLog) Log::Info("Save Aqua Data : ");
-    WritePart(kAquaPart, LoadEnd);
+    const uint64_t carrier = LoadEnd && m_aquaWaiting ? (m_aquaCarrier = ++m_aquaWrites) : 0;
+    WritePart(kAquaPart, LoadEnd, nullptr,
+              [carrier](bool onTheDisk) { Instance().AquaWritten(carrier, onTheDisk, false); });
+}
+
+void UserInfo::AquaWritten(uint64_t carrier, bool onTheDisk, bool whole) {
+    if (carrier == 0) return;
+    // Until a whole save has put them on the disk, a failed one keeps the tanks from being written alone.
+    if (!onTheDisk && whole) m_aquaWaitForWhole = true;
+    if (carrier != m_aquaCarrier) return;  // a later write holds the change, or a later change came
+    m_aquaCarrier = 0;
+    if (!onTheDisk) return;  // still waiting, for the next save
+    m_aquaWaiting = false;
+    m_aquaWaitForWhole = false;
 }
 
 UserInfo::AquaWithNextSave::AquaWithNextSave() {
@@ -475,7 +503,7 @@ UserInfo::AquaWithNextSave::AquaWithNextSave() {
 
 UserInfo::AquaWithNextSave::~AquaWithNextSave() {
     UserInfo& user = Instance();
-    if (--user.m_aquaHolds == 0 && std::exchange(user.m_aquaWaiting, false)) user.SaveX_Aqua();
+    if (--user.m_aquaHolds == 0 && user.m_aquaWaiting && user.m_aquaCarrier == 0) user.SaveX_Aqua();
 }
 
 std::string UserInfo::GetFileData(FileCType kind) const {

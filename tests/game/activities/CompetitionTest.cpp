@@ -1,7 +1,10 @@
 // The competition's rules in the game: who may enter, which registrations are paid and from which session,
 // the bands of places, and a prize that a kill cannot pay twice.
 
+#include <csignal>
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -27,6 +30,12 @@ GameEntryInfo Session(const char* day, int number, int state = -1) {
             .GameType = 1,
             .GetRewardTime = "30",
             .GameRewardList = {"50_6200", "30_3000", "20_1500", "10_800", "5_400", "2_200"}};
+}
+
+// Once what is on its way is written, and what waited for it has run, as the next frame sees it.
+void AfterTheDisk() {
+    DiskWriter::WaitForAll();
+    DiskWriter::RunWhatWasWaiting();
 }
 
 UserInfoM Registration(const char* name, int place, const char* start = "2027-03-01 12:10:00") {
@@ -84,32 +93,75 @@ TEST(CompetitionRules, AUsedWindowOfARunningSessionComesBackWithItsEnd) {
     TUI_WorldSphere::m_GameEntryType = GameEntryType::None;
 }
 
-TEST(CompetitionRules, APrizeIsPaidOnceInTheSaveThatRecordsIt) {
-    TestPlayer player;
-    UserInfo::SaveNow();
-    const int jewels = player.data.Jewel();
-    const int gold = player.data.Gold();
+// A claim stopped at each of its steps: killed before its save is on the disk, once the save is there, once
+// the claimed list is too; and a save that the disk refuses. The prize is paid once whatever the step, and
+// listed as claimed only once the save that pays it is on the disk.
+TEST(CompetitionRules, APrizeIsPaidOnceWhereverItsClaimStops) {
+    enum class Stop { BeforeTheDisk, AfterTheSave, AfterTheList, DiskRefuses };
+    const struct {
+        const char* what;
+        Stop stop;
+        bool paid;
+    } cases[] = {
+        {"killed before its save is on the disk", Stop::BeforeTheDisk, false},
+        {"killed once its save is on the disk", Stop::AfterTheSave, true},
+        {"killed once the claimed list is on the disk too", Stop::AfterTheList, true},
+        {"a disk that refuses its save", Stop::DiskRefuses, false},
+    };
     const UserInfoM first = Registration("HuaNan_0_1", 1);
-    const pid_t child = fork();
-    if (child == 0) {
-        ViewTiny_GameEntryGetReward::Grant(first, Session("t", 2));
-        DiskWriter::WaitForAll();  // its save on the disk
-        _exit(0);
+    const std::string key = Competition::RewardKey(first);
+    for (const auto& [what, stop, paid] : cases) {
+        SCOPED_TRACE(what);
+        TestPlayer player;
+        UserInfo::SaveNow();
+        AfterTheDisk();
+        const int jewels = player.data.Jewel();
+        const int gold = player.data.Gold();
+        const pid_t child = fork();
+        if (child == 0) {
+            if (stop == Stop::BeforeTheDisk) DiskWriter::Hand([] { pause(); });  // a disk that never answers
+            if (stop == Stop::DiskRefuses) {
+                // Too small for a part of the save, big enough for the claimed list.
+                const rlimit full{200, RLIM_INFINITY};
+                std::signal(SIGXFSZ, SIG_IGN);
+                setrlimit(RLIMIT_FSIZE, &full);
+            }
+            ViewTiny_GameEntryGetReward::Grant(first, Session("t", 2));
+            if (stop == Stop::BeforeTheDisk) _exit(0);
+            DiskWriter::WaitForAll();
+            if (stop == Stop::AfterTheSave) _exit(0);
+            AfterTheDisk();  // the frame that learns of the save
+            DiskWriter::WaitForAll();
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        TestPlayer::Restart();
+        EXPECT_EQ(player.data.Jewel(), jewels + (paid ? 50 : 0));
+        EXPECT_EQ(GameRewardList::Load().Has(key), stop == Stop::AfterTheList);
+        EXPECT_EQ(ViewTiny_GameEntryGetReward::Grant(first, Session("t", 2)).has_value(), !paid)
+            << "due until its save is on the disk, and then never again";
+        AfterTheDisk();
+        DiskWriter::WaitForAll();
+        TestPlayer::Restart();
+        EXPECT_EQ(player.data.Jewel(), jewels + 50);
+        EXPECT_EQ(player.data.Gold(), gold + 6200);
+        EXPECT_EQ(GameRewardList::Load().Has(key), stop != Stop::AfterTheSave)
+            << "the record in the save stands for a list that a kill kept from the disk";
     }
-    int status = 0;
-    waitpid(child, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    TestPlayer::Restart();
-    EXPECT_EQ(player.data.Jewel(), jewels + 50);
-    EXPECT_EQ(player.data.Gold(), gold + 6200);
-    EXPECT_FALSE(ViewTiny_GameEntryGetReward::Grant(first, Session("t", 2))) << "paid once";
+}
+
+TEST(CompetitionRules, APlaceAndABandWithAPrizeAreNeeded) {
+    TestPlayer player;
+    const int jewels = player.data.Jewel();
     EXPECT_FALSE(ViewTiny_GameEntryGetReward::Grant(Registration("HuaNan_0_2", 0), Session("t", 3)))
         << "no place, no prize";
     GameEntryInfo short_ = Session("t", 3);
     short_.GameRewardList.resize(1);
     EXPECT_FALSE(ViewTiny_GameEntryGetReward::Grant(Registration("HuaNan_0_2", 40), short_))
         << "a band without a prize grants nothing";
-    EXPECT_EQ(player.data.Jewel(), jewels + 50);
+    EXPECT_EQ(player.data.Jewel(), jewels);
 }
 
 TEST(CompetitionRules, AMarkerShowsTheDaysHoursAndItsTiersFirstPrize) {

@@ -466,6 +466,30 @@ TEST(Saving, AKillLeavesATankWithItsPriceAndAKeptFishWithItsCatch) {
     }
 }
 
+// A tank bought while the disk refuses its save waits for the disk, and its next save is a whole one, even
+// one of the tanks alone (choosing the main tank): the tank never lands without its price.
+TEST(Saving, ATankWhoseSaveFailedLandsOnlyWithItsPrice) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    player.data.SetGold(1000);
+    Settle();
+    const auto old = LoadedTanksAndPurse("");
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{2, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    MsgManager::BuyAqua("Aq_0002_01", false, 300, [] { UserInfo::SaveNow("buyaqua"); });
+    DiskWriter::WaitForAll();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    DiskWriter::RunWhatWasWaiting();  // the set failed, and the disk takes files again
+    UserInfo::AquaData().SetMainAqua(UserInfo::AquaData().m_strMainAquaID);
+    AfterTheDisk();
+    const auto [gold, tanks, fish, records] = LoadedTanksAndPurse("");
+    EXPECT_EQ(tanks, std::get<1>(old) + 1);
+    EXPECT_EQ(gold, 700) << "the tank with its price";
+}
+
 // A save of a tank sale cut off after its commit file, once the main part had taken its place.
 class CutOffSave : public testing::Test {
 protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/player/UserInfo.h"
@@ -13,9 +14,11 @@ std::filesystem::path GameRewardList::File() {
     return Files::DataDirectory() / std::to_string(UserInfo::PlayerUID) / "GameEntryRewardList.wtf";
 }
 
-GameRewardList GameRewardList::Load() {
+namespace {
+
+GameRewardList ReadFrom(const std::filesystem::path& file) {
     GameRewardList list;
-    const std::optional<std::string> text = Files::Read(File());
+    const std::optional<std::string> text = Files::Read(file);
     if (!text) return list;
     try {
         FromJson(ParseJson(*text), list);
@@ -26,9 +29,20 @@ GameRewardList GameRewardList::Load() {
     return list;
 }
 
-bool GameRewardList::Save() const {
-    std::filesystem::create_directories(File().parent_path());
-    return Files::WriteAtomic(File(), PrintJson(ToJson(*this)));
+}  // namespace
+
+GameRewardList GameRewardList::Load() {
+    return ReadFrom(File());
+}
+
+void GameRewardList::Add(std::string key) {
+    DiskWriter::Hand([file = File(), key = std::move(key)] {
+        GameRewardList list = ReadFrom(file);
+        if (list.Has(key)) return;
+        list.m_strkey.push_back(key);
+        if (!Files::WriteAtomic(file, PrintJson(ToJson(list))))
+            Log::Warning("the claimed competition rewards could not be written");
+    });
 }
 
 bool GameRewardList::Has(const std::string& key) const {

@@ -63,7 +63,9 @@ struct GameRewardList {
 
     static std::filesystem::path File();
     static GameRewardList Load();  // empty for a missing or unreadable file
-    bool Save() const;
+    // Lists a key in the file, behind the frames: the file is read and written again on the disk writer,
+    // after whatever was handed over before, so that keys listed one after another all stay.
+    static void Add(std::string key);
     bool Has(const std::string& key) const;
 };
 

@@ -76,14 +76,17 @@ std::optional<ViewTiny_GameEntryGetReward::Prize> ViewTiny_GameEntryGetReward::G
         (session.GameIcon == "goldIcon" ? prize.gold : prize.jewels) = *count;
     }
 
-    // Granted, and recorded as granted, in one save; the claimed list of the player folder follows.
+    // Granted, and recorded as granted, in one save. The claimed list of the player folder follows only once
+    // that save is on the disk: listed before it, a save that never got there would leave the prize claimed
+    // and unpaid. Without the list, the record in the save keeps it from being paid twice.
     if (prize.jewels > 0) MsgManager::AddJewel(kReason, prize.jewels);
     if (prize.gold > 0) MsgManager::AddGold(kReason, prize.gold);
     UserInfo::UserData().m_listGameEntryRewarded.emplace_back(key, "1");
-    UserInfo::SaveNow("gameentryreward");
-    GameRewardList claimed = GameRewardList::Load();
-    claimed.m_strkey.push_back(key);
-    if (!claimed.Save()) Log::Warning("the claimed competition rewards could not be written");
+    if (!UserInfo::SaveNow("gameentryreward")) return prize;  // a later save takes both
+    UserInfo::WhenSaved([key](bool onTheDisk) {
+        if (onTheDisk) return GameRewardList::Add(key);
+        Log::Warning("the competition prize of {} is not on the disk, so it is not listed as claimed", key);
+    });
     return prize;
 }
 
