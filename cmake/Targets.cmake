@@ -63,6 +63,13 @@ function(nuvifin_tests target)
     nuvifin_program(${target} UNOPTIMISED ${ARGN})
     target_link_libraries(${target} PRIVATE testing)
     add_dependencies(${target} assets)
+    set(environment "")
+    if(NUVIFIN_SANITIZE_THREAD)
+        # Reaches the pilots that a journey starts too. The kill tests fork a process that saves, whose disk
+        # writer is a thread started after the fork.
+        set(environment ENVIRONMENT
+            "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan-suppressions.txt:die_after_fork=0")
+    endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
-                         PROPERTIES TIMEOUT 600)
+                         PROPERTIES TIMEOUT 600 ${environment})
 endfunction()

@@ -5,6 +5,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(NUVIFIN_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" OFF)
+option(NUVIFIN_SANITIZE_THREAD "Build with ThreadSanitizer, for a run over the threaded paths: cmake --preset tsan" OFF)
 option(NUVIFIN_QUICK "Leave game code unoptimised, for the shortest edit-and-run cycle" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -20,6 +21,10 @@ add_link_options(-fuse-ld=mold)
 if(NUVIFIN_SANITIZE)
     add_compile_options(-O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+endif()
+if(NUVIFIN_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 endif()
 
 # The fuzz targets, whose code the fuzzer follows: scripts/fuzz server.

@@ -1,19 +1,14 @@
 #include "standin/server/Server.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <map>
 #include <optional>
 
-#include <arpa/inet.h>
 #include <httplib.h>
-#include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "engine/io/Compression.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
@@ -59,13 +54,21 @@ void ReuseAddressOnly(socket_t socket) {
 // each read and write, and a peer that sends a byte now and then would hold its worker for ever. A peer that
 // has sent nothing within the time of one read is cut off too, whether or not a worker has taken it up: the
 // workers take connections in the order they came, and many silent ones would keep every later client
-// waiting, each silent one for a whole read, until the time limit cut it off unanswered. The library
-// hands out no accepted socket, so the watch finds them among the process's own: those whose local port is
-// the server's, each known by its inode so that a number used again is a new connection.
+// waiting, each silent one for a whole read, until the time limit cut it off unanswered.
+//
+// The watch knows each connection from its accept to its close. The library hands every socket that it
+// accepts to its task queue at once, on the listener's thread; this server's queue takes it there, notes it,
+// and passes it on to the workers, which answer it as the library's own step would and forget it before they
+// close it. So the watch cuts off only a socket that is still open and still the connection it noted: no
+// number that another file has taken since.
 class Server::TimedHttp : public httplib::Server {
 public:
-    TimedHttp(std::chrono::milliseconds limit, int port)
-        : m_limit(limit), m_port(port), m_watch([this] { Watch(); }) {}
+    explicit TimedHttp(std::chrono::milliseconds limit) : m_limit(limit), m_watch([this] { Watch(); }) {
+        new_task_queue = [this] {
+            m_workers = std::make_unique<httplib::ThreadPool>(kThreads);
+            return new AtAccept(*m_workers);
+        };
+    }
     ~TimedHttp() override {
         {
             const std::scoped_lock lock(m_mutex);
@@ -75,60 +78,87 @@ public:
         m_watch.join();
     }
 
-    void SetPort(int port) { m_port = port; }
+    // The library listens with a queue of 5, and the kernel lets a connection beyond it wait a whole second
+    // to try again: a few peers that come at once, and a listener that the machine is slow to wake, would
+    // keep the next client waiting that long.
+    void QueueEveryComer() { ::listen(svr_sock_, SOMAXCONN); }
 
 private:
     using Clock = std::chrono::steady_clock;
 
-    // The inode of an accepted connection of this server's port, or 0.
-    ino_t ConnectionAt(int fd) const {
-        sockaddr_storage local{};
-        sockaddr_storage peer{};
-        socklen_t length = sizeof local;
-        if (getsockname(fd, reinterpret_cast<sockaddr*>(&local), &length) != 0) return 0;
-        int port = -1;
-        if (local.ss_family == AF_INET) port = ntohs(reinterpret_cast<const sockaddr_in&>(local).sin_port);
-        if (local.ss_family == AF_INET6) port = ntohs(reinterpret_cast<const sockaddr_in6&>(local).sin6_port);
-        length = sizeof peer;
-        if (port != m_port || getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return 0;
-        struct stat status{};
-        return fstat(fd, &status) == 0 && S_ISSOCK(status.st_mode) ? status.st_ino : 0;
+    // Runs the library's step for each accepted socket as it is given, which is this server's
+    // process_and_close_socket below; the workers are the ones that answer.
+    class AtAccept : public httplib::TaskQueue {
+    public:
+        explicit AtAccept(httplib::ThreadPool& workers) : m_workers(workers) {}
+        void enqueue(std::function<void()> step) override { step(); }
+        // The listener's thread waits here at the stop, until the workers have let go of every socket.
+        void shutdown() override { m_workers.shutdown(); }
+
+    private:
+        httplib::ThreadPool& m_workers;
+    };
+
+    struct Connection {
+        Clock::time_point since;
+        bool isCutOff = false;
+    };
+
+    // On the listener's thread, as the library has just accepted the socket.
+    bool process_and_close_socket(socket_t socket) override {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_connections[socket] = {Clock::now()};
+        }
+        m_workers->enqueue([this, socket] { Answer(socket); });
+        return true;
+    }
+
+    // One request and its answer, with the library's own stream and its limits for each read and write. Once
+    // the server has stopped, those still waiting go unanswered, as in the library's own step.
+    void Answer(socket_t socket) {
+        if (svr_sock_ != INVALID_SOCKET) {
+            httplib::detail::process_client_socket(
+                socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
+                [this](httplib::Stream& stream) {
+                    bool isClosed = false;
+                    return process_request(stream, true, isClosed, nullptr);
+                });
+        }
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_connections.erase(socket);
+        }
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
     }
 
     void Look() {
         const Clock::time_point now = Clock::now();
-        std::map<ino_t, Clock::time_point> seen;
-        std::error_code failed;
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd", failed)) {
-            const int fd = ToInt(entry.path().filename().string());
-            const ino_t inode = ConnectionAt(fd);
-            if (inode == 0) continue;
-            const auto known = m_since.find(inode);
-            const Clock::time_point since = known == m_since.end() ? now : known->second;
-            seen.emplace(inode, since);
-            const bool isSilent = now - since > kReadTimeLimit && BytesReceivedFrom(fd) == uint64_t{0};
-            if ((isSilent || now - since > m_limit) && ConnectionAt(fd) == inode) {
-                Log::Warning(
-                    "server: a peer {} is cut off",
-                    isSilent ? "that sends nothing" : "too slow to send its request and take its answer");
-                shutdown(fd, SHUT_RDWR);
-                seen[inode] = Clock::time_point::max() - m_limit;  // once
-            }
+        for (auto& [socket, connection] : m_connections) {
+            if (connection.isCutOff) continue;
+            const bool isSilent =
+                now - connection.since > kReadTimeLimit && BytesReceivedFrom(socket) == uint64_t{0};
+            if (!isSilent && now - connection.since <= m_limit) continue;
+            Log::Warning(
+                "server: a peer {} is cut off",
+                isSilent ? "that sends nothing" : "too slow to send its request and take its answer");
+            shutdown(socket, SHUT_RDWR);
+            connection.isCutOff = true;
         }
-        m_since = std::move(seen);
     }
 
     void Watch() {
         std::unique_lock lock(m_mutex);
         while (!m_stopping) {
             m_changed.wait_for(lock, kWatchInterval);
-            if (m_port > 0) Look();
+            Look();
         }
     }
 
     const std::chrono::milliseconds m_limit;
-    std::atomic<int> m_port;
-    std::map<ino_t, Clock::time_point> m_since;
+    std::unique_ptr<httplib::ThreadPool> m_workers;  // made, used and stopped on the listener's thread
+    std::map<socket_t, Connection> m_connections;    // accepted and not yet closed
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_stopping = false;
@@ -174,8 +204,7 @@ void Server::SetReachable(bool reachable) {
 }
 
 void Server::Open(const std::string& host, int port) {
-    m_http = std::make_unique<TimedHttp>(m_timeLimit, port);
-    m_http->new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    m_http = std::make_unique<TimedHttp>(m_timeLimit);
     m_http->set_read_timeout(kReadTimeLimit);
     m_http->set_write_timeout(kReadTimeLimit);
     m_http->set_socket_options(ReuseAddressOnly);
@@ -251,10 +280,10 @@ void Server::Listen(const std::string& host, int port) {
                       : m_http->bind_to_port(host, port) ? port
                                                          : -1;
     if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
+    m_http->QueueEveryComer();
     m_address = fmt::format("http://{}:{}", host, bound);
     m_host = host;
     m_port = bound;
-    m_http->SetPort(bound);
 
     m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
     // A stop that came before this would be lost.

@@ -230,13 +230,18 @@ TEST_F(ServerTest, SlowPeersAreCutOffAndNeverStarveTheRest) {
     for (auto& peer : peers) EXPECT_TRUE(peer->IsCutOff());
 }
 
-// Many more connections that say nothing than there are workers: each is cut off within the time of one read,
-// and a client that comes after them is answered well within the time limit, which would cut it off
-// unanswered.
+// Many more connections that say nothing than there are workers: each is taken at once, however fast they
+// come (a connection that the kernel finds no room for waits a second to try again), each is cut off within
+// the time of one read, and a client that comes after them is answered well within the time limit, which
+// would cut it off unanswered.
 TEST_F(ServerTest, ManySilentPeersAreCutOffSoonAndKeepNoClientWaiting) {
     const int port = ToInt(Split(m_server->Address(), ':').back());
     std::vector<std::unique_ptr<SlowPeer>> peers;
-    for (int i = 0; i < 150; ++i) peers.push_back(std::make_unique<SlowPeer>(port, ""));
+    for (int i = 0; i < 150; ++i) {
+        const auto connecting = std::chrono::steady_clock::now();
+        peers.push_back(std::make_unique<SlowPeer>(port, ""));
+        EXPECT_LT(std::chrono::steady_clock::now() - connecting, std::chrono::milliseconds(500)) << i;
+    }
     const auto before = std::chrono::steady_clock::now();
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
