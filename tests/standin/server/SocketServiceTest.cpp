@@ -37,7 +37,9 @@ public:
                             const std::lock_guard lock(m_mutex);
                             m_closed = true;
                         }}) {
-        EXPECT_TRUE(m_socket.Connect(url, 5s));
+        const bool open = m_socket.Connect(url, 5s);
+        const std::lock_guard lock(m_mutex);
+        m_closed = m_closed || !open;
     }
 
     void Bind(bool encrypted = true) {
@@ -158,6 +160,7 @@ TEST_F(SocketServiceTest, APacketOfTheWrongShapeClosesItsOwnConnectionAndNoOther
 TEST_F(SocketServiceTest, OnlySoManyConnectionsAreOpenAtOnce) {
     std::vector<std::unique_ptr<Client>> crowd;
     for (int i = 0; i < 32; ++i) crowd.push_back(std::make_unique<Client>(m_url));
+    // Closed as it opens, which may be before its handshake has told it so.
     Client late(m_url);
     EXPECT_TRUE(late.Closed());
     for (auto& client : crowd) EXPECT_FALSE(client->ClosedNow());
