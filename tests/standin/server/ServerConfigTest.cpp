@@ -83,6 +83,7 @@ const BadSetting kBadSettings[] = {
     {R"({"timedEvents": [{"every": "week", "from": 40, "days": 2, "announcement": {}}]})", "timedEvents"},
     {R"({"timedEvents": [{"every": "month", "from": 0, "days": 2, "announcement": {}}]})", "timedEvents"},
     {R"({"giftCodes": {"codes": [{"code": "TWICE"}, {"code": "twice"}]}})", "giftCodes.codes"},
+    {R"({"socket": {"giftCodes": [{"code": "TWICE"}, {"code": "twice"}]}})", "socket.giftCodes"},
     {kLongPrefix.c_str(), "payment.orderPrefix"},
     {R"({"payment": {"orderPrefix": "N\"V"}})", "payment.orderPrefix"},
 };
