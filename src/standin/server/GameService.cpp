@@ -43,8 +43,8 @@ struct Registration {
 GameService::GameService(Database& database) : m_database(database) {
     m_database.Run("CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
     m_database.Run(
-        "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT, bytes "
-        "INTEGER)");
+        "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT,"
+        " bytes INTEGER)");
     // The reports of a server that did not count their bytes are counted once.
     if (m_database.Run("SELECT 1 FROM pragma_table_info('reports') WHERE name = 'bytes'").empty()) {
         m_database.Run("ALTER TABLE reports ADD COLUMN bytes INTEGER");
@@ -73,7 +73,8 @@ std::string GameService::Register(std::string_view payload, const std::string& s
     const std::string device = ReadRequest<Registration>(payload).IMEI;
     // A game registers once, and again only when it has lost its data; each player may keep a cloud copy.
     const int64_t now = DateTime::UtcNow().Ticks();
-    m_database.Run("DELETE FROM registrations WHERE at <= ?", now - TimeSpan::kTicksPerDay);
+    // A calendar that has been moved back leaves no registration of its future in the count.
+    m_database.Run("DELETE FROM registrations WHERE at <= ? OR at > ?", now - TimeSpan::kTicksPerDay, now);
     const auto today = m_database.Run("SELECT count(*) AS n FROM registrations WHERE source = ?", source);
     Require(today.at(0).at("n").get<int64_t>() < kRegistrationsADay,
             fmt::format("{} has registered {} players within a day, as many as one place may", source,
@@ -115,9 +116,8 @@ void GameService::KeepReport(const std::string& code, std::string_view payload) 
                    static_cast<int64_t>(payload.size()));
     m_database.Run("DELETE FROM reports WHERE id <= last_insert_rowid() - ?", kReportsKept);
     m_database.Run(
-        "DELETE FROM reports WHERE id <= (SELECT max(id) FROM (SELECT id, sum(bytes) OVER (ORDER BY id DESC) "
-        "AS "
-        "kept FROM reports) WHERE kept > ?)",
+        "DELETE FROM reports WHERE id <= (SELECT max(id) FROM"
+        " (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS kept FROM reports) WHERE kept > ?)",
         kMostReportBytes);
 }
 

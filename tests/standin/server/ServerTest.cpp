@@ -199,6 +199,19 @@ TEST_F(ServerTest, KeepsTheReportsAndTheRegistrationsThatAnyoneSendsWithinBounds
     Calendar::UseSystemClock();
 }
 
+// A database of a server that did not count the reports' bytes gains the count, its reports too.
+TEST_F(ServerTest, ADatabaseOfAnOlderServerCountsTheBytesOfItsReports) {
+    m_server.reset();
+    m_options.database = m_folder.Path() / "older.sqlite";
+    Database(m_options.database)
+        .Run("CREATE TABLE reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT)");
+    Database(m_options.database)
+        .Run(R"(INSERT INTO reports (code, payload) VALUES ('evt', '{"Key":"kept"}'))");
+    Restart();
+    EXPECT_EQ(Send("/game", R"(evt={"Key":"new"})").Text(), "ok");
+    EXPECT_EQ(Database(m_options.database).Run("SELECT sum(bytes) AS n FROM reports").at(0).at("n"), 14 + 13);
+}
+
 TEST_F(ServerTest, PassesNoticesOnForAWhile) {
     Calendar::Simulate({2027, 3, 1});
     Send("/notices/send", R"({"uid":7,"N":"A marlin!","NType":1,"NAction":0,"NValue":6})");
