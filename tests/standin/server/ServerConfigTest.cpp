@@ -74,6 +74,7 @@ const BadSetting kBadSettings[] = {
     {R"({"competition": {"tiers": []}})", "competition.tiers"},
     {R"({"competition": {"tiers": [{"icon": "AllIcon", "fish": ["F"], "rewards": ["x"]}]}})",
      "competition.tiers"},
+    // AllIcon gives jewels and gold, each of its prizes "jewels_gold".
     {R"({"competition": {"tiers": [{"icon": "AllIcon", "fish": ["F"], "rewards": )" NV_PRIZES R"(}]}})",
      "competition.tiers"},
     {R"({"competition": {"tiers": [{"icon": "starIcon", "fish": ["F"], "rewards": )" NV_PRIZES R"(}]}})",
