@@ -168,10 +168,19 @@ TEST_P(ProductNames, EveryProductHasTheNameOfItsWindowOnTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, ProductNames, testing::Values("en", "zh"));
 
+std::vector<Pack> ForMoney() {
+    std::vector<Pack> packs;
+    for (const Pack& pack : kPacks) {
+        if (pack.forMoney) packs.push_back(pack);
+    }
+    return packs;
+}
+
+class MoneyPacks : public testing::TestWithParam<Pack> {};
+
 // At the sheet itself, for each pack that a window sells for money.
-TEST_P(GiftPacks, TheSheetNamesThePackByItsWindow) {
+TEST_P(MoneyPacks, TheSheetNamesThePackByItsWindow) {
     const Pack& pack = GetParam();
-    if (!pack.forMoney) GTEST_SKIP() << "sold for jewels";
     Pilot pilot({.save = PreparedSave::Named(pack.save)});
     pilot.Run(std::string("home\nwait 1\nopen ") + pack.open + "\nwait 1.5");
     const std::string title = Sight::TextOf(std::string(pack.window) + "/**/header/title");
@@ -179,6 +188,9 @@ TEST_P(GiftPacks, TheSheetNamesThePackByItsWindow) {
     pilot.Run("await PaySheet/**/approve");
     EXPECT_EQ(Sight::TextOf("PaySheet/**/details/product"), title);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryPack, MoneyPacks, testing::ValuesIn(ForMoney()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace nv
