@@ -46,6 +46,7 @@ void ViewTiny_CheapGift::Init() {
                  ItemShow::Gift);
     }
     m_grid->Reposition();
+    CentreContents({m_grid});
 }
 
 void ViewTiny_CheapGift::Show(GiftStatisPlace type) {
