@@ -248,8 +248,8 @@ TEST(Chest, ALuresCardTellsWhatItDoes) {
         const char* lure;
         std::string reads;
     } cases[] = {
-        {"Bait_0014_01", LocalizationFish::Get("Bait_0014_01_DESC")},  // the key magnet
-        {"Bait_0012_01", LocalizationFish::Get("Bait_0012_01_DESC")},  // the four-star lure
+        {"Bait_0014_01", LocalizationFish::Get("Bait_0014_01_EFFECT")},  // the key magnet
+        {"Bait_0012_01", LocalizationFish::Get("Bait_0012_01_EFFECT")},  // the four-star lure
         {"Bait_0003_01", PropCommon::BaitAttrText("Bait_0003_01", BaitAttr::WeightAdd)},
     };
     for (const auto& c : cases) {
@@ -258,6 +258,7 @@ TEST(Chest, ALuresCardTellsWhatItDoes) {
         const std::string shown = card->GetNode().FindDescendant("desc")->GetComponent<Label>()->Text();
         EXPECT_EQ(shown, c.reads) << c.lure;
         EXPECT_EQ(shown.find(" 0%"), std::string::npos) << c.lure;
+        EXPECT_TRUE(Sight::TextFaults().empty()) << c.lure;
     }
 }
 

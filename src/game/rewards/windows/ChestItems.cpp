@@ -22,13 +22,14 @@ constexpr float kFlashMoveSeconds = 0.5f;
 constexpr const char* kNoSuchKind = "没有此类型的装备";
 
 // A lure's bonus to the fish's weight, or else to its rarity; a lure that adds neither but decides what bites
-// (the star lures, the key magnet) says what it does, where a bonus of 0% would tell nothing.
+// (the star lures, the key magnet) says in short what it does, where a bonus of 0% would tell nothing.
 std::string LureText(const StoreBaseItem& lure) {
     const PropData_Lure* row = PropCommon::GetPropLure(lure.m_strPropID);
     for (const BaitAttr attr : {BaitAttr::WeightAdd, BaitAttr::RareAdd}) {
         if (PropCommon::BaitAttrValue(row, attr) > 0) return PropCommon::BaitAttrText(lure.m_strPropID, attr);
     }
-    return ItemTexts::Description(lure);
+    const std::string effect = lure.m_strPropID + "_EFFECT";
+    return LocalizationFish::IsExists(effect) ? LocalizationFish::Get(effect) : ItemTexts::Description(lure);
 }
 
 }  // namespace
