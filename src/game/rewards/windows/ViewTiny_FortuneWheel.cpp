@@ -21,6 +21,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/RoleValueCtrl.h"
 #include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
@@ -138,6 +139,7 @@ void ViewTiny_FortuneWheel::OnCreate() {
 }
 
 void ViewTiny_FortuneWheel::OnDestroy() {
+    if (_isStart) RoleValueCtrl::ReleaseCounters();  // closed in the middle of a spin
     if (Instance == this) Instance = nullptr;
     IView_Tiny::OnDestroy();
 }
@@ -301,6 +303,8 @@ void ViewTiny_FortuneWheel::Settle(const std::vector<int>& draws, bool freeTurn,
     if (freeTurn && !serverTime.empty()) {
         data.m_LastSavedFortuneWheelFreeTurnDate = WexoUtil::DateToStr(WexoUtil::StringToDate(serverTime));
     }
+    // The top bar shows the charge now and the prizes when the wheel stops on them.
+    RoleValueCtrl::HoldCounters();
     const int jewelFigure = isTenTimesButtonClicked ? 18 : 20;
     for (const int k : draws) {
         const FishingFortuneWheelSector& sector = *m_sectors[k];
@@ -320,6 +324,7 @@ void ViewTiny_FortuneWheel::EndSpin() {
     KeepCountsUpright();
     _startAngle = _currentAngle;
     m_sectors[m_lastDraws.back()]->RewardCallback();
+    RoleValueCtrl::ReleaseCounters();
     if (m_lastDraws.size() == 1) {
         RewardOneItemFunc();
     } else {
