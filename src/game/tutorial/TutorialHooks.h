@@ -19,5 +19,7 @@ void OnQuestWindowClosed();
 // The quest panel: the daily quests' button is to be introduced; it was tapped.
 void OnDailyButtonIntroduced(Ref<Node> button);
 void OnDailyButtonTapped();
+// A guide's hand points at the daily quests' button, so that no other may show.
+bool IsAnotherHandShowing();
 
 }  // namespace nv::TutorialHooks
