@@ -375,6 +375,11 @@ TEST(DailyQuestsGuide, IsTheOneHandShownAndLeavesTheCaptionInSight) {
     const std::optional<Rect> caption = ScreenRect(*Sight::Find("dailyQuests/text"));
     ASSERT_TRUE(caption);
     EXPECT_FALSE(Overlap(*ScreenRect(hands().front()->GetNode()), *caption));
+    // It goes with the bar, which slides out for the fight.
+    pilot.Run("cast\nwait 1");
+    EXPECT_TRUE(hands().empty());
+    pilot.Run("fish 1\nwait 2");
+    ASSERT_EQ(hands().size(), 1u);
 
     pilot.Run("tap dailyQuests\nwait 1.5\nback\nwait 1.5");
     ASSERT_EQ(hands().size(), 1u);

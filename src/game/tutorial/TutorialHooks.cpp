@@ -104,7 +104,11 @@ void OnDailyButtonTapped() {
 }
 
 bool IsAnotherHandShowing() {
-    return BHbg && BHbg->IsActiveInTree();
+    return static_cast<bool>(BHbg);
+}
+
+void OnActionBarSlid(bool in) {
+    if (BHbg) BHbg->SetActive(in);
 }
 
 }  // namespace nv::TutorialHooks
