@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/activities/TimedEvents.h"
 #include "game/foundation/RandomSortList.h"
@@ -119,9 +120,36 @@ std::string FortuneWheelScrollViewHistory::HistoryText() {
     return text;
 }
 
+std::vector<int> FortuneWheelScrollViewHistory::HistoryGrades() {
+    std::vector<int> grades;
+    for (const GeneralKVI& entry : UserInfo::UserData().m_listFWRewardHistory) {
+        const int grade = StoreBaseItem::CreateStoreItemData(entry.ID).m_nGrade;
+        if (grade >= 1 && grade <= 5) grades.push_back(grade);
+    }
+    return grades;
+}
+
 void FortuneWheelScrollViewHistory::ChangeHistoryView() {
     m_HistoryDisplay->SetText(HistoryText());
     m_lblTitle->SetKey("_ViewRewardHistory");
+    LayRows(HistoryGrades());
+}
+
+void FortuneWheelScrollViewHistory::LayRows(const std::vector<int>& grades) {
+    m_rows->DestroyChildrenNow();
+    const Label& lines = *m_HistoryDisplay;
+    if (grades.empty() || lines.LineCount() != static_cast<int>(grades.size())) return;
+    const float gap = lines.Spacing().y;
+    const float pitch = (lines.PrintedSize().y + gap) / static_cast<float>(grades.size());
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const Ref<Node> row = Instantiate("UI/Common/WheelHistoryRow", m_rows);
+        row->SetLocalPosition({0, gap / 2 - pitch * (static_cast<float>(i) + 0.5f), 0});
+        const Ref<Sprite> band = row->Find("band")->GetComponent<Sprite>();
+        band->SetSize({band->Width(), pitch});
+        band->GetNode().SetActive(i % 2 == 0);
+        const unsigned colour = std::stoul(kGradeColours[grades[i] - 1], nullptr, 16);
+        row->Find("pip")->GetComponent<Sprite>()->SetColor(Color::Hex(static_cast<int>(colour)));
+    }
 }
 
 // ---- The window
