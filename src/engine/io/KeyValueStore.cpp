@@ -37,8 +37,9 @@ void SetAside(const fs::path& file) {
     Log::Warning("{} cannot be read, and is kept as {}", file.string(), aside.filename().string());
 }
 
-// Only a file that was read and holds no object is damaged.
-Store Load(const fs::path& file) {
+// Only a file that was read and holds no object is damaged. `again`: a file that could not be opened before,
+// whose failing again was told already.
+Store Load(const fs::path& file, bool again = false) {
     Store store{.file = file};
     std::error_code failed;
     const std::optional<std::string> text = Files::Read(file, failed);
@@ -48,8 +49,10 @@ Store Load(const fs::path& file) {
             SetAside(file);
             return store;
         }
-        Log::Warning("{} cannot be opened now ({}); it is kept as it is, and read again before it is written",
-                     file.string(), failed.message());
+        if (!again)
+            Log::Warning(
+                "{} cannot be opened now ({}); it is kept as it is, and read again before it is written",
+                file.string(), failed.message());
         store.unread = true;
         return store;
     }
@@ -68,7 +71,7 @@ Store& Current() {
         store = Load(file);
     } else if (store.unread) {
         // What was set meanwhile stays, over what the file holds.
-        Store read = Load(file);
+        Store read = Load(file, true);
         if (!read.unread) {
             Log::Info("{} could be read again", file.string());
             read.values.update(store.values);
