@@ -59,10 +59,8 @@ std::string Message() {
     return Sight::TextOf("ViewTiny_Common/**/content");
 }
 
-// The game is killed in the frame after "绑定成功": the jewels and the record that they were paid are on
-// disk, and the server holds the binding. A binding that the server confirms again pays nothing more.
 // Binding and syncing serve Chinese players alone: in another language the buttons stay away, as in the
-// shipped game, where they would do nothing.
+// shipped game, where they would do nothing. The WeChat binding, which nothing answers here, never shows.
 TEST(Account, TheAccountButtonsComeOutOnlyInTheLanguageThatTheyServe) {
     for (const auto [language, shown] : {std::pair{"zh", true}, {"zh-Hant", false}, {"en", false}}) {
         SCOPED_TRACE(language);
@@ -71,13 +69,16 @@ TEST(Account, TheAccountButtonsComeOutOnlyInTheLanguageThatTheyServe) {
         options.game.language = language;
         Pilot pilot(options);
         pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1");
-        for (const char* button : {"Bind", "Phone", "Sync"})
+        for (const char* button : {"Phone", "Sync"})
             EXPECT_EQ(Sight::PointToPress(std::string("ViewTiny_Setting/**/") + button).has_value(), shown)
                 << button;
+        EXPECT_FALSE(Sight::Find("ViewTiny_Setting/**/Bind"));
         EXPECT_TRUE(Sight::PointToPress("ViewTiny_Setting/**/feedback"));
     }
 }
 
+// The game is killed in the frame after "绑定成功": the jewels and the record that they were paid are on
+// disk, and the server holds the binding. A binding that the server confirms again pays nothing more.
 TEST(Account, ABindingPaysItsJewelsOnceAndAKillRightAfterLosesNone) {
     const TemporaryFolder data;
     const PilotRun first = PilotRun::Of(

@@ -75,9 +75,9 @@ TEST(EventList, ShowsEachRunningEventWithItsPeriodAndMarkAndComesBackAfterOne) {
     EXPECT_EQ(marks, (std::vector{true, true, true, true, true, true, false, false}))
         << "the knot of today's start waits; no knots, no fireworks";
     EXPECT_EQ(cells[3]->GetNode().FindDescendant("period")->GetComponent<Label>()->Text(),
-              "02/05/2027 00:00 — 02/08/2027 00:00");
+              "2027/02/05 00:00 — 2027/02/08 00:00");
     EXPECT_EQ(cells[0]->GetNode().FindDescendant("period")->GetComponent<Label>()->Text(),
-              "12/15/2026 00:00 — 03/31/2027 23:59");
+              "2026/12/15 00:00 — 2027/03/31 23:59");
     std::vector<std::string> names;
     for (const Ref<ActivityItem>& cell : cells)
         names.push_back(cell->GetNode().FindDescendant("title")->GetComponent<Label>()->Text());

@@ -33,6 +33,7 @@
 #include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_Loading.h"
 #include "game/shop/CouponQuanData.h"
@@ -112,6 +113,14 @@ TEST_F(Home, AJumpOverSeveralLevelsPaysEachOnceAndShowsOneWindow) {
     EXPECT_EQ(data.Energy(), energy + 3 * 15);
     EXPECT_EQ(UserInfo::DefaultEnergy, 95);
     EXPECT_EQ(Sight::TextOf("badge/level"), "11");
+    // The figures are the level's bonuses, not the gear's totals that home and the bag call "Power" and
+    // "Line".
+    EXPECT_EQ(Sight::TextOf("ViewTiny_LevelUp/**/Pull/had"), Format("{0}", GameData::GetLevelBonusDamage(8)));
+    for (const char* row : {"Pull", "LineLength"}) {
+        const std::string caption = Sight::TextOf(std::string("ViewTiny_LevelUp/**/") + row + "/caption");
+        EXPECT_NE(caption, LocalizationFish::Get("_TableMain_01")) << row;
+        EXPECT_NE(caption, LocalizationFish::Get("_TableMain_02")) << row;
+    }
     EXPECT_TRUE(Sight::Find("newPlace/scene"));
     EXPECT_TRUE(UserInfo::GetEventComplete(MapInfo::Place1_3));
     EXPECT_TRUE(Sight::TextFaults().empty());
@@ -132,6 +141,29 @@ TEST_F(Home, LevelsGoOnRisingWhenTheBarIsShownAgainMidway) {
 
     EXPECT_EQ(data.Level(), 11);
     EXPECT_EQ(data.Jewel(), jewels + 3 * 2);
+}
+
+// "Equip all" after a pack bought at home shows the new gear's figures on home's stat bar at once: they are
+// those that the bar shows after a visit to the bag.
+TEST(HomeStats, EquippingABoughtPackShowsItsFiguresAtOnce) {
+    Pilot pilot({.save = PreparedSave{.level = 3, .gold = 800}});
+    pilot.Run("home\nwait 1");
+    const auto figures = [] {
+        std::string shown;
+        for (const char* stat : {"Damage", "LineLength", "WeightAdd", "RareAdd"})
+            shown += Sight::TextOf(std::string("stats/") + stat + "/value") + " ";
+        return shown;
+    };
+    const std::string before = figures();
+    pilot.Run(
+        "open tenglong\nwait 1.5\ntap ViewTiny_TengLongGift/**/buy\nwait 1.5\npay approve\nwait 3\n"
+        "tap ViewTiny_Common/**/left\nwait 2");
+    ASSERT_TRUE(ViewInner_CommonTop::IsInMain());
+    const std::string equipped = figures();
+    EXPECT_NE(equipped, before);
+    pilot.Run("tap bag\nwait 2\nback\nwait 2");
+    ASSERT_TRUE(ViewInner_CommonTop::IsInMain());
+    EXPECT_EQ(equipped, figures());
 }
 
 TEST(Levels, RewardsAndPicturesFollowTheBands) {

@@ -13,7 +13,11 @@
 
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
+#include "game/fishing/InGameStates.h"
+#include "game/fishing/TargetFishInfo.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
@@ -245,6 +249,232 @@ INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage,
                              const auto size = std::get<1>(info.param);
                              return fmt::format("{}_{}x{}", name, size.first, size.second);
                          });
+
+// ---- What a beginner meets: lessons, guides and the quest over the bag
+
+// Whether `inner` lies wholly within `outer`.
+bool Within(const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x &&
+           inner.Max().y <= outer.Max().y;
+}
+
+// The widget drawn last over a point of the screen, whose origin is at the bottom.
+Ref<Widget> DrawnOnTop(Vec2 point) {
+    Ref<Widget> top;
+    for (const Ref<Widget>& widget : VisibleWidgets()) {
+        const std::optional<Rect> rect = ScreenRect(widget->GetNode());
+        if (rect && rect->Contains(point)) top = widget;
+    }
+    return top;
+}
+
+// What the widget of this node draws over, in the world, without what lies below it.
+Box WorldBox(const Node& node) {
+    const Ref<Widget> widget = node.GetComponent<Widget>();
+    return widget->Bounds().Transformed(node.WorldMatrix());
+}
+
+// The purchase that finishes the first shopping quest brings the quest's window up over the bag, which it
+// darkens as every popup darkens what stands behind it.
+TEST(QuestOverTheBag, DarkensTheBag) {
+    Pilot pilot({.seed = 2});
+    pilot.Run(
+        "fish 6\nwait 1\ntap Grid/Rod_0001_01\nwait 2\ntap toShop\nwait 1.5\ntap item0_2\nwait 1.5\n"
+        "tap detail/buyGold\nwait 2\ntap yes\nawait ViewTiny_Quest/**/claim\nwait 1");
+    const Ref<Node> stats = Sight::Find("ViewTiny_Bag/**/stats");
+    ASSERT_TRUE(stats);
+    const Ref<Widget> top = DrawnOnTop(ScreenRect(*stats)->Center());
+    ASSERT_TRUE(top);
+    EXPECT_EQ(top->GetNode().Name(), "veil") << top->GetNode().Path();
+    EXPECT_TRUE(top->GetNode().IsWithin(*Sight::Find("ViewTiny_Quest")));
+}
+
+class NewYearHubInALanguage : public testing::TestWithParam<const char*> {};
+
+// Each of the three cells carries the name of the window that it opens, above its picture.
+TEST_P(NewYearHubInALanguage, NamesEachCellAsTheWindowThatItOpens) {
+    CallBorad_QueueAndData::isignore = true;
+    PilotOptions options{.date = DateTime(2027, 2, 6, 10, 0, 0), .save = PreparedSave::Named("late")};
+    options.game.language = GetParam();
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ndismiss\ntap newYear\nwait 1.5");
+    const struct {
+        const char* cell;
+        const char* title;
+    } cells[] = {{"Knots", "_XinChun_KnotTitle"},
+                 {"RedPackets", "_RedPack_Title"},
+                 {"Fireworks", "_XinChun_FireworkTitle"}};
+    for (const auto& [cell, title] : cells) {
+        SCOPED_TRACE(cell);
+        const std::string at = fmt::format("ViewTiny_XinChunActivity/**/{}/", cell);
+        const Ref<Node> name = Sight::Find(at + "title");
+        ASSERT_TRUE(name);
+        EXPECT_EQ(Sight::TextOf(at + "title"), LocalizationFish::Get(title));
+        EXPECT_EQ(Sight::FaultOf(*name->GetComponent<Label>()), "");
+        const std::optional<Rect> named = ScreenRect(*name);
+        const std::optional<Rect> picture = ScreenRect(*Sight::Find(at + "frame"));
+        const std::optional<Rect> card =
+            ScreenRect(*Sight::Find("ViewTiny_XinChunActivity/**/" + std::string(cell)));
+        ASSERT_TRUE(named && picture && card);
+        EXPECT_GE(named->y, picture->Max().y);
+        EXPECT_TRUE(Within(*named, *card));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, NewYearHubInALanguage, testing::Values("en", "zh"));
+
+// The first cast with the meter explains its bonuses and asks for a tap on the same plate.
+TEST(CastMeterLesson, AsksForItsTapOnItsOwnPlate) {
+    Pilot pilot({.seed = 2});
+    pilot.Run("fish 6\nwait 1\ntap m_sprReelIcon\nwait 3\ntap m_sprReelIcon\nawait hints/**/continue");
+    const Ref<Node> call = Sight::Find("hints/**/continue");
+    const Ref<Node> plate = Sight::Find("castHint/plate");
+    ASSERT_TRUE(call && plate);
+    EXPECT_TRUE(Within(*ScreenRect(*call), *ScreenRect(*plate)));
+}
+
+class FightLessonOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The third catch's stop for a slack line comes while the tension's ribbon stands above it, pulsing: the two
+// keep apart at the ribbon's largest.
+TEST_P(FightLessonOnAScreen, KeepsItsStopClearOfTheTensionsRibbon) {
+    PilotOptions options{.seed = 2};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run(
+        "fish 2\ncast\nwait 4\npress m_sprReelIcon\nwait 1\nrelease\nawait lesson/tap/hint\nawait "
+        "caution/tooLow");
+    const Box stop = WorldBox(*Sight::Find("lesson/tap"));
+    const Box ribbon = WorldBox(*Sight::Find("caution/tooLow"));
+    EXPECT_FALSE(stop.Overlaps(Box::Around(ribbon.Center(), ribbon.Size() * 1.05f)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, FightLessonOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{768, 1024}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+// At the second place a player who never opened the daily quests is shown their button, while a quest about a
+// reel marks the reel's cell: one hand points at a time, and the button's caption stays in sight. Once the
+// button has been tapped the cell's hand comes back.
+TEST(DailyQuestsGuide, IsTheOneHandShownAndLeavesTheCaptionInSight) {
+    Pilot pilot({.save = PreparedSave::Named("level7")});
+    pilot.Run("home\ngofishing 2\nwait 2\nfish 12\nwait 2");
+    const Ref<Node> bar = Sight::Find("ViewInner_InGameAction");
+    ASSERT_TRUE(bar && bar->FindDescendant("BlueHandGuide"));
+    const auto hands = [] {
+        std::vector<Ref<Widget>> shown;
+        for (const Ref<Widget>& widget : VisibleWidgets()) {
+            const Ref<Sprite> sprite = widget.As<Sprite>();
+            if (sprite && sprite->SpriteName() == "hand") shown.push_back(widget);
+        }
+        return shown;
+    };
+    ASSERT_EQ(hands().size(), 1u);
+    const std::optional<Rect> caption = ScreenRect(*Sight::Find("dailyQuests/text"));
+    ASSERT_TRUE(caption);
+    EXPECT_FALSE(Overlap(*ScreenRect(hands().front()->GetNode()), *caption));
+    // It goes with the bar, which slides out for the fight.
+    pilot.Run("cast\nwait 1");
+    EXPECT_TRUE(hands().empty());
+    pilot.Run("fish 1\nwait 2");
+    ASSERT_EQ(hands().size(), 1u);
+
+    pilot.Run("tap dailyQuests\nwait 1.5\nback\nwait 1.5");
+    ASSERT_EQ(hands().size(), 1u);
+    EXPECT_TRUE(hands().front()->GetNode().IsWithin(*bar->FindDescendant("BlueHandGuide")));
+}
+
+class PauseOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The pause's ribbon leaves the line's length, under the fish's distance, in sight.
+TEST_P(PauseOnAScreen, LeavesTheLinesLengthInSight) {
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\ngofishing 1\ncast\nfight 2\ntap pause\nwait 1");
+    const std::optional<Rect> ribbon = ScreenRect(*Sight::Find("ViewTiny_GamePause/**/title"));
+    const std::optional<Rect> length = ScreenRect(*Sight::Find("line/length"));
+    ASSERT_TRUE(ribbon && length);
+    EXPECT_FALSE(Overlap(*ribbon, *length));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, PauseOnAScreen, testing::Values(std::pair{640, 1136}, std::pair{768, 1024}),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+// Unfolded, every caption of the list stands clear of the screen's bottom edge.
+TEST_P(ActionListOnAScreen, KeepsItsCaptionsOffTheScreensEdge) {
+    PilotOptions options{.save = PreparedSave::Named("level7")};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home\ngofishing 2\nwait 1\ntap list\nwait 1.5");
+    for (const char* button :
+         {"column/aquarium", "column/bag", "column/chests", "row/achievements", "row/handbook"}) {
+        SCOPED_TRACE(button);
+        const std::optional<Rect> caption = ScreenRect(*Sight::Find(std::string(button) + "/text"));
+        ASSERT_TRUE(caption);
+        EXPECT_GE(caption->y, 8);
+    }
+}
+
+// A worn-out fish grows its distance while the reel is held, within the tension gauge over it.
+TEST(WornOutFish, GrowsItsDistanceWithinTheGauge) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run("home\ngofishing 1\ncast");
+    for (int i = 0; i < 160 && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
+    ASSERT_TRUE(IsHelpless(TargetFishInfo::m_eCycleState));
+    pilot.Release();
+    pilot.Step(2);
+    const std::optional<Rect> gauge = ScreenRect(*Sight::Find("shake/bar/frame"));
+    const std::optional<Rect> rest = ScreenRect(*Sight::Find("line/figure"));
+    ASSERT_TRUE(gauge && rest);
+
+    pilot.Press(*Sight::PointToPress("m_sprReelIcon"));
+    float widest = 0;
+    for (int frame = 0; frame < 40 && IsHelpless(TargetFishInfo::m_eCycleState); ++frame) {
+        pilot.Step();
+        const std::optional<Rect> figure = ScreenRect(*Sight::Find("line/figure"));
+        ASSERT_TRUE(figure);
+        widest = std::max(widest, figure->width);
+        EXPECT_GE(figure->x, gauge->x) << frame;
+        EXPECT_LE(figure->Max().x, gauge->Max().x) << frame;
+    }
+    EXPECT_GT(widest, rest->width * 1.5f);
+    pilot.Release();
+}
+
+// The history of the wheel: a row behind each line, in the line's order, with the pip of the line's grade.
+TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(
+        "home\nwait 1\nrewards wheel\nwait 1.5\ntap bt_roll_ten\nwait 6\ntap ten/ok\nwait 0.5\ntap "
+        "history\nwait 0.5");
+    const Ref<Node> lines = Sight::Find("history/**/lines");
+    const Ref<Node> rows = Sight::Find("history/**/rows");
+    ASSERT_TRUE(lines && rows);
+    const Label& text = *lines->GetComponent<Label>();
+    ASSERT_EQ(rows->ChildCount(), text.LineCount());
+    ASSERT_EQ(rows->ChildCount(), 10);
+
+    const Box all = WorldBox(*lines);
+    const float pitch = all.Size().y / 10;
+    std::size_t start = 0;
+    for (int i = 0; i < rows->ChildCount(); ++i) {
+        SCOPED_TRACE(i);
+        const Ref<Node> row = rows->Children()[i];
+        const Ref<Sprite> pip = row->Find("pip")->GetComponent<Sprite>();
+        // Each line opens with its grade's colour, "[rrggbb]".
+        const std::string colour = text.Text().substr(start + 1, 6);
+        start = text.Text().find('\n', start) + 1;
+        EXPECT_EQ(pip->GetColor(), Color::Hex(std::stoi(colour, nullptr, 16)));
+        const float middle = WorldBox(pip->GetNode()).Center().y;
+        EXPECT_NEAR(middle, all.max.y - pitch * (i + 0.5f), pitch / 2);
+        EXPECT_EQ(row->Find("band")->IsActiveInTree(), i % 2 == 0);
+    }
+}
 
 }  // namespace
 }  // namespace nv

@@ -333,7 +333,7 @@ TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
         const char* price;
     };
     for (const Case& pack :
-         {Case{1, "OneOfTwo", false, -116, "6.5"}, Case{2, "PayDoubleSign", true, -86, "12"}}) {
+         {Case{1, "OneOfTwo", false, -116, "6.5 CNY"}, Case{2, "PayDoubleSign", true, -86, "12 CNY"}}) {
         SCOPED_TRACE(pack.item);
         const std::string item = fmt::format("ViewTiny_BuyJewel/**/Item{}", pack.item);
         const Ref<Node> sign = Sight::Find(item + "/**/FristPayDoubleSign");
@@ -412,11 +412,12 @@ TEST(CouponWindow, BandsAndTimesLeftOfItsEntries) {
     EXPECT_EQ(ViewTiny_CouponItem::TimeLeftText(TimeSpan(72, 0, 0)), "Left: 72 h 1 min");
 }
 
-// The fallback discount, not a whole number, shows as it stands and takes the band of its whole part.
+// The fallback discount, not a whole number, shows as the share that it takes off, and takes the band of its
+// whole part.
 TEST(CouponWindow, ShowsEachKindOnItsTabAndLeadsAnUpgradeCouponToTheUpgrade) {
     Pilot pilot({.game = {.language = "en"}, .save = PreparedSave::Named("late")});
     pilot.Run("home\nwait 1\ngive Coupon_upgrade\ngive Coupon_box_0004\nwait 0.5\nopen coupons\nwait 1.5");
-    EXPECT_EQ(Sight::TextOf("ViewTiny_Coupon/**/upgradeList/**/number"), "9.8");
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Coupon/**/upgradeList/**/number"), "2%");
     EXPECT_EQ(Sight::TextOf("ViewTiny_Coupon/**/upgradeTab/**/count"), "1");
     EXPECT_FALSE(Sight::Find("ViewTiny_Coupon/**/refitTab/**/point"));
     pilot.Tap("ViewTiny_Coupon/**/chestTab");
@@ -457,7 +458,8 @@ TEST(ShopWithoutServer, TablePricesNoOffersAndJewelGiftsStillSell) {
         pilot.Run("tap ViewTiny_FailedChest/**/close\nwait 1");
     pilot.Run("open jewels\nwait 1.5");
     const PayData& cheapest = **GameData::GetPayDataOnlineOri().Find(2);
-    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("{}", cheapest.m_iRMB));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"),
+              LocalizationFish::Get("Current_Price_Money", cheapest.m_iRMB));
     for (int tier = 1; tier <= 6; ++tier)
         EXPECT_FALSE(Sight::Find(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/FristPayDoubleSign", tier)));
     // Money cannot get an order: no sheet, and play goes on.

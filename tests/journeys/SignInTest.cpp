@@ -107,6 +107,30 @@ TEST(SignIn, ASignInInEitherCalendarTakesDownTheMarksOfBoth) {
     }
 }
 
+// Each calendar's button has its dot exactly while its window opens on a live "Sign in", in English and in
+// Chinese; a sign-in in either takes down both.
+TEST(SignIn, EachCalendarsDotShowsExactlyWhileItsWindowOffersTheSignIn) {
+    for (const char* language : {"en", "zh"}) {
+        for (const Calendar& c : kCalendars) {
+            SCOPED_TRACE(std::string(language) + " " + c.window);
+            PilotOptions options = Live();
+            options.game.language = language;
+            Pilot pilot(options);
+            pilot.Run("home\nwait 2\ndismiss");
+            const std::string dot = std::string(c.button) + "/dot";
+            EXPECT_TRUE(Sight::Find(dot));
+            pilot.Run(Open(c));
+            EXPECT_EQ(ButtonText(c), LocalizationFish::Get("_Sign_In"));
+            pilot.Run(std::string("tap ") + c.window + "/**/close\nwait 1.5");
+            ASSERT_FALSE(Sight::Find(c.window));
+            EXPECT_TRUE(Sight::Find(dot)) << "closed unsigned";
+            pilot.Run(Open(c) + Sign(c) + Sign(c));
+            for (const Calendar& any : kCalendars)
+                EXPECT_FALSE(Sight::Find(std::string(any.button) + "/dot")) << any.button;
+        }
+    }
+}
+
 // Today's light rings its card from behind, centred on it, so that it crosses neither the card nor its title.
 TEST(SignIn, TodaysLightRingsItsCardFromBehind) {
     for (const Calendar& c : kCalendars) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/windows/ViewTiny_FortuneWheel.h"
@@ -55,6 +56,36 @@ TEST(Wheel, AFreeTurnADayTenTurnsFor180AndTheHistoryOfBoth) {
     pilot.Run("tap history/**/close\ntap second/**/close\nwait 1\nskip 86400\n" +
               std::string("rewards wheel\nwait 1.5"));
     EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+}
+
+// The prizes are granted and saved at the tap, but the top bar shows them only when the wheel stops on them:
+// while it turns, the bar shows the charge alone.
+TEST(Wheel, TheTopBarShowsThePrizesWhenTheWheelStops) {
+    Pilot pilot({.save = PreparedSave::Named("rich")});
+    pilot.Run(kOpen);
+    const SaveData_UserInfo& data = UserInfo::UserData();
+    const auto bar = [] {
+        return Sight::TextOf("info/Gold/text") + " " + Sight::TextOf("info/Jewel/text") + " " +
+               Sight::TextOf("info/Energy/text");
+    };
+    const auto shown = [&](int gold, int jewels, int energy) {
+        return WexoUtil::GetMoneyI32(gold) + " " + WexoUtil::GetJewelI32(jewels) + " " +
+               Format("{0}/{1}", energy, UserInfo::DefaultEnergy);
+    };
+    const int gold = data.Gold();
+    const int jewels = data.Jewel();
+    const int energy = data.Energy();
+    ASSERT_EQ(bar(), shown(gold, jewels, energy));
+
+    pilot.Run("tap bt_roll_ten\nwait 2");
+    ASSERT_TRUE(ViewTiny_FortuneWheel::Instance->IsSpinning());
+    ASSERT_NE(shown(data.Gold(), data.Jewel(), data.Energy()), shown(gold, jewels - 180, energy))
+        << "the ten draws won no gold, jewels or energy";
+    EXPECT_EQ(bar(), shown(gold, jewels - 180, energy));
+
+    pilot.Run("wait 4");
+    ASSERT_FALSE(ViewTiny_FortuneWheel::Instance->IsSpinning());
+    EXPECT_EQ(bar(), shown(data.Gold(), data.Jewel(), data.Energy()));
 }
 
 // The counts turn round with their sectors but stand upright wherever the wheel stops, also on its lower

@@ -89,7 +89,8 @@ public:
     void ClosemHintTextBg();
     // Shows m_lblCastPower this far above the bottom of the screen.
     void ShowCastHint(std::string_view key, float y);
-    // Covers the screen with m_btnHit. A tap hides it and the cast hint, and runs `onTap`.
+    // Covers the screen with m_btnHit and asks for a tap on the cast hint's plate. A tap hides it and the
+    // cast hint, and runs `onTap`.
     void AskToContinue(Action onTap);
 
     // ---- The skills (ViewInGame_MainCtrl_Skills.cpp)
@@ -110,7 +111,8 @@ public:
     Slot<Label> m_lblLineDesc{this, "m_lblLineDesc"};
     Slot<Node> m_hintTextBg{this, "m_hintTextBg"};
     Slot<Label> m_lblCastPower{this, "m_lblCastPower"};
-    Slot<Label> m_lblContinue{this, "m_lblContinue"};
+    Slot<Label> m_lblContinue{this, "m_lblContinue"};  // on the cast hint, under its text
+    Slot<Sprite> m_sprCastHintPlate{this, "m_sprCastHintPlate"};
     Slot<OnclickEnhance> m_btnHit{this, "m_btnHit"};
     Slot<Widget> qiangzhiyindao{this, "qiangzhiyindao"};  // what the guide's mask leaves open
 

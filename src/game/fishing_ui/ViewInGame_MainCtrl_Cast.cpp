@@ -37,6 +37,8 @@ constexpr int kStunLessonCatch = 4;  // the last at which the hand shows the way
 constexpr float kMeterDelay = 0.3f;
 constexpr float kMeterLessonHintY = 617;
 constexpr Vec3 kHintPosition{0, 388, 0};
+constexpr Vec2 kCastHintPlate{570, 126};
+constexpr float kContinueRoom = 44;  // what the cast hint's plate grows down by to hold the call to tap
 
 int CatchCount() {
     return UserInfo::PlayData().m_nCatchCnt;
@@ -254,7 +256,11 @@ void ViewInGame_MainCtrl::ShowCastHint(std::string_view key, float y) {
 void ViewInGame_MainCtrl::AskToContinue(Action onTap) {
     m_btnHit->GetNode().SetActive(true);
     m_lblContinue->GetNode().SetActive(true);
+    m_sprCastHintPlate->SetSize(kCastHintPlate + Vec2(0, kContinueRoom));
+    m_sprCastHintPlate->GetNode().SetLocalPosition({0, -kContinueRoom / 2, 0});
     m_btnHit->onClick.Set(this, [this, onTap] {
+        m_sprCastHintPlate->SetSize(kCastHintPlate);
+        m_sprCastHintPlate->GetNode().SetLocalPosition(kZero);
         m_lblContinue->GetNode().SetActive(false);
         m_lblCastPower->GetNode().SetActive(false);
         m_btnHit->GetNode().SetActive(false);

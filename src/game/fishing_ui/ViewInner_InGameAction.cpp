@@ -35,6 +35,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "game/tutorial/Tut_Switch.h"
+#include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/textuiColl.h"
 
 namespace nv {
@@ -179,6 +180,7 @@ void ViewInner_InGameAction::TryTweenIn() {
 
     TweenX(m_tmBarActionEntries, _fOffsetQuest + kEntries.in, kEntries.seconds);
     TweenX(m_tmBarEquip, kEquipment.in, kEquipment.seconds);
+    TutorialHooks::OnActionBarSlid(true);
     TryMark(kQuestHandDepth);
     UpdateGiftState();
     ViewX_QQQuest::DailyQuestCompleteNum(0);
@@ -204,6 +206,7 @@ void ViewInner_InGameAction::HideFromBeginners() {
 
 void ViewInner_InGameAction::TryTweenOut() {
     TweenX(m_tmBarActionEntries, _fOffsetQuest + kEntries.out, kEntries.seconds);
+    TutorialHooks::OnActionBarSlid(false);
     TweenY(m_tmBarContainerTopInfo, kTopInfo.out, kTopInfo.seconds);
     ViewInner_CommonTop::Instance()->SwitchTopBar(false, true);
     TweenX(m_tmBarEquip, kEquipment.out, kEquipment.seconds);

@@ -46,6 +46,8 @@ public:
     static void Refresh(bool force = false);
     void UpdateEquipItem();
     void TryMark(int nPanel);
+    // The cell's guide hand gives way while another guide's hand points elsewhere: one hand at a time.
+    void ShowGuideHand(bool show);
     // For the quest window, as it closes.
     void GuideInGameShow(std::string_view m_strQuestId);
 

@@ -12,6 +12,7 @@
 #include "game/quests/RenwuItemJudge.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
+#include "game/tutorial/TutorialHooks.h"
 #include "game/tutorial/windows/ViewTiny_GuideInGame.h"
 
 namespace nv {
@@ -85,6 +86,11 @@ void ViewInner_InGameAction::TryMark(int nPanel) {
     const Ref<Node> cell = target.empty() ? Ref<Node>(m_equipArr[0]->GetNode()) : GetTm(target);
     _goMarkEquip = WexoUtil::LoadQuestMark(cell, kZero);
     _goMarkGuide = WexoUtil::LoadGuideQuestMark(cell, kZero, nPanel);
+    if (TutorialHooks::IsAnotherHandShowing()) ShowGuideHand(false);
+}
+
+void ViewInner_InGameAction::ShowGuideHand(bool show) {
+    if (_goMarkGuide) _goMarkGuide->SetActive(show);
 }
 
 void ViewInner_InGameAction::GuideInGameShow(std::string_view m_strQuestId) {

@@ -23,12 +23,15 @@ namespace {
 constexpr float kFoldSeconds = 0.5f;
 constexpr float kSettleSeconds = 0.2f;
 
-// In the order of FoldingButtons.
-constexpr std::array<Vec3, 5> kUnfolded{{{0, 120, 0}, {120, 0, 0}, {240, 0, 0}, {0, 240, 0}, {0, 360, 0}}};
+// In the order of FoldingButtons. The row stands a little above the list's button, so that its captions keep
+// clear of the screen's bottom edge.
+constexpr float kRowRise = 28;
+constexpr std::array<Vec3, 5> kUnfolded{
+    {{0, 120, 0}, {120, kRowRise, 0}, {240, kRowRise, 0}, {0, 240, 0}, {0, 360, 0}}};
 
 // The reel makes room for the row, and the offers on the left edge for the column, which on a short screen
 // reaches up over them.
-constexpr float kRaisedReelY = 90;
+constexpr float kRaisedReelY = 90 + kRowRise;
 constexpr Vec3 kRaisedReelScale{0.98f, 0.98f, 1};
 
 void CloseAquaGuideMask() {

@@ -16,6 +16,7 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/PropData.h"
 #include "game/items/BagViewItemType.h"
+#include "game/items/EquipInfo.h"
 #include "game/items/PropCommon.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/net/GoUtil.h"
@@ -245,6 +246,9 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
         if (const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId); uid != kNoItem)
             UserInfo::Instance().EquipItem(uid);
     }
+    // The totals follow the new set at once, and tell the panels that show them: home's stat bar stands
+    // open beneath, where nothing else would ask for them before the bag opens.
+    EquipInfo::GetCurEquip();
     if (const Ref<UI_InGame> game = ViewAtTheWater()) {
         ViewInner_InGameAction::Instance()->UpdateGiftState();
         ViewInner_InGameAction::Refresh(true);

@@ -3,9 +3,11 @@
 #include <array>
 #include <tuple>
 
+#include "engine/core/Format.h"
 #include "engine/core/Text.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/player/RecordKeys.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {
@@ -35,6 +37,12 @@ void CouponQuanData::DataSetFromJson(const JSONObject& json) {
 
 void CouponQuanData::DataToJson(JSONObject& json) const {
     WriteKeys(*this, json, kKeys);
+}
+
+std::string CouponQuanData::DiscountText(std::string_view key, const std::string& discount) {
+    const std::optional<float> tenths = ParseFloat(discount);
+    if (LocalizationFish::IsChinese() || !tenths) return LocalizationFish::Get(key, discount);
+    return LocalizationFish::Get(key, Format("{0:0.#}", (kFullPrice - *tenths) * 10));
 }
 
 int CouponQuanData::CompareTo(const CouponQuanData& other) const {

@@ -5,6 +5,7 @@
 #include "engine/scene/Template.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/startup/PreStart.h"
@@ -20,6 +21,7 @@ namespace {
 
 constexpr float kStunHintY = 430;
 constexpr float kDailyCutOutDelay = 1;
+constexpr Vec3 kDailyHandAt{36, 12, 0};
 
 Ref<Node> BHbg;  // the hand on the daily quests' button
 
@@ -87,11 +89,26 @@ void OnQuestWindowClosed() {
 void OnDailyButtonIntroduced(Ref<Node> button) {
     if (BHbg) return;
     BHbg = Instantiate("UI/Common/BlueHand", button);
+    // From the right, turned to point left: the button's caption under it stays readable.
+    BHbg->SetLocalPosition(kDailyHandAt);
+    BHbg->SetLocalEuler({0, 0, 90});
+    if (SingleView<ViewInner_InGameAction>::IsLifeOn(true))
+        ViewInner_InGameAction::Instance()->ShowGuideHand(false);
     PreStart::GoCoroutine(CutOutDailyButton(button));
 }
 
 void OnDailyButtonTapped() {
-    if (BHbg) BHbg->Destroy();
+    if (BHbg) std::exchange(BHbg, {})->Destroy();
+    if (SingleView<ViewInner_InGameAction>::IsLifeOn(true))
+        ViewInner_InGameAction::Instance()->ShowGuideHand(true);
+}
+
+bool IsAnotherHandShowing() {
+    return static_cast<bool>(BHbg);
+}
+
+void OnActionBarSlid(bool in) {
+    if (BHbg) BHbg->SetActive(in);
 }
 
 }  // namespace nv::TutorialHooks

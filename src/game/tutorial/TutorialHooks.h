@@ -19,5 +19,10 @@ void OnQuestWindowClosed();
 // The quest panel: the daily quests' button is to be introduced; it was tapped.
 void OnDailyButtonIntroduced(Ref<Node> button);
 void OnDailyButtonTapped();
+// A guide's hand points at the daily quests' button, so that no other may show.
+bool IsAnotherHandShowing();
+// The fishing action bar slides in or out. The daily button's hand stands out to the right of the button, and
+// would stay in sight of a bar that is out.
+void OnActionBarSlid(bool in);
 
 }  // namespace nv::TutorialHooks

@@ -44,6 +44,9 @@ constexpr float kSettleRate = 10;
 constexpr float kHomingRate = 13;
 constexpr Vec2 kShakeSpeed{45, 18};
 constexpr Vec2 kShakeReach{2.11f, 0.51f};
+// The most that the grown figure takes, in units: across the middle of the tension gauge, between the marks
+// at its two ends, and no further.
+constexpr Vec2 kMostGrownFigure{240, 84};
 
 constexpr int kLastMarkedCatch = 3;
 constexpr float kMarkerFadeSeconds = 0.2f;
@@ -119,17 +122,32 @@ void SubCtrl_LineLength::RunLineStyle() {
     }
 }
 
+void SubCtrl_LineLength::LineStyleTo(LINE_STYLE eEffect) {
+    // A style that starts from rest starts from the pulse's size, if one runs.
+    if (m_eLineStyle == LINE_STYLE::Nil) m_fStyleScale = Figure().LocalScale().x;
+    m_eLineStyle = eEffect;
+}
+
+void SubCtrl_LineLength::SetStyleScale(float scale) {
+    m_fStyleScale = scale;
+    const Vec2 printed = m_lblCurrLine->PrintedSize();
+    float most = scale;
+    if (printed.x > 0 && printed.y > 0)
+        most = std::max(1.f, std::min(kMostGrownFigure.x / printed.x, kMostGrownFigure.y / printed.y));
+    Figure().SetLocalScale(Flat(std::min(scale, most)));
+}
+
 void SubCtrl_LineLength::DoLine_Up() {
     if (TargetFishInfo::m_bJump) return;
-    const float scale = Figure().LocalScale().x + kSwellRate * Time::Delta();
-    Figure().SetLocalScale(Flat(std::min(scale, kSwollenScale)));
+    const float scale = m_fStyleScale + kSwellRate * Time::Delta();
+    SetStyleScale(std::min(scale, kSwollenScale));
     if (scale > kSwollenScale) m_eLineStyle = LINE_STYLE::Down;
     ApproachRest();
 }
 
 void SubCtrl_LineLength::DoLine_Down() {
-    const float scale = Figure().LocalScale().x - kSinkRate * Time::Delta();
-    Figure().SetLocalScale(Flat(std::max(scale, kShakingScale)));
+    const float scale = m_fStyleScale - kSinkRate * Time::Delta();
+    SetStyleScale(std::max(scale, kShakingScale));
     if (scale >= kShakingScale) return;
     m_shakeAngle = Vec2(0);
     m_eLineStyle = LINE_STYLE::Shake;
@@ -142,15 +160,16 @@ void SubCtrl_LineLength::DoLine_Shake() {
 }
 
 void SubCtrl_LineLength::DoLine_End() {
-    const float scale = Figure().LocalScale().x - kSettleRate * Time::Delta();
+    const float scale = m_fStyleScale - kSettleRate * Time::Delta();
     if (scale < 1) return Settle();
-    Figure().SetLocalScale(Flat(scale));
+    SetStyleScale(scale);
     ApproachRest();
 }
 
 void SubCtrl_LineLength::Settle() {
     m_eLineStyle = LINE_STYLE::Nil;
     m_shakeAngle = Vec2(0);
+    m_fStyleScale = 1;
     Figure().SetLocalScale(1);
     Figure().SetLocalPosition(m_vbaseDmgLblPos);
 }

@@ -23,7 +23,7 @@ class SubCtrl_LineLength : public Component {
 public:
     void In();
     void Out();
-    void LineStyleTo(LINE_STYLE eEffect) { m_eLineStyle = eEffect; }
+    void LineStyleTo(LINE_STYLE eEffect);
 
     // Names the two figures for a few seconds, to a player with at most three catches.
     void BeginDistanceWarn();
@@ -54,6 +54,9 @@ private:
     void DoLine_End();
     void Settle();
     void ApproachRest();
+    // The styles count their growth in m_fStyleScale; the figure shows it only as far as it stays within the
+    // gauge over it.
+    void SetStyleScale(float scale);
     void DoLine_Warning(float distance);
     void ResetLineDistWarning();
     void LineTextFlickering();
@@ -85,6 +88,7 @@ private:
     LINE_STYLE m_eLineStyle = LINE_STYLE::Nil;
     Vec3 m_vbaseDmgLblPos = kZero;
     Vec2 m_shakeAngle{0};  // radians
+    float m_fStyleScale = 1;
     bool m_bResetWarning = false;
     bool m_bGlittering = false;
     int m_iGlitterCount = 0;

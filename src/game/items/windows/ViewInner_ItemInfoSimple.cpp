@@ -13,6 +13,7 @@
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/shop/CouponQuanData.h"
 
 namespace nv {
 
@@ -65,7 +66,7 @@ void ViewInner_ItemInfoSimple::AppendStock(const StoreBaseItem& item, ItemShow v
     const bool owned = viewType == ItemShow::Bag;
     Append(ItemTexts::Stock(item, owned));
     if (owned && !inChallenge && !item.m_strDiscount.empty()) {
-        Append(LocalizationFish::Get("_CouponDiscount_Num", item.m_strDiscount));
+        Append(CouponQuanData::DiscountText("_CouponDiscount_Num", item.m_strDiscount));
     }
 }
 

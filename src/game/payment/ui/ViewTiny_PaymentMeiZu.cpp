@@ -1,6 +1,5 @@
 #include "game/payment/ui/ViewTiny_PaymentMeiZu.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/payment/HttpPaymentCtrl.h"
@@ -49,8 +48,8 @@ void ViewTiny_PaymentMeiZu::SetPayData(const PayData& sms, const PayData& online
     m_smsPayData = sms;
     m_onlinePayData = online;
     m_lblProduct->SetText(online.m_strId.empty() ? "" : LocalizationFish::Get(online.m_strId));
-    m_lblSmsPrice->SetText(Format("¥{0}", sms.m_iRMB));
-    m_lblOnlinePrice->SetText(Format("¥{0}", online.m_iRMB));
+    m_lblSmsPrice->SetText(LocalizationFish::Get("Current_Price_Money", sms.m_iRMB));
+    m_lblOnlinePrice->SetText(LocalizationFish::Get("Current_Price_Money", online.m_iRMB));
 }
 
 void ViewTiny_PaymentMeiZu::Show() {

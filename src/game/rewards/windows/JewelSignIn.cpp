@@ -201,12 +201,19 @@ void JewelSignIn::RewardItem() {
 }
 
 // The two calendars share the day of the last sign-in, so either one's sign-in makes today signed in the
-// other too: the thirty days' mark at home and among the events goes down with it, as the window will say.
+// other too: the marks of both at home and the thirty days' among the events go down with it, as the windows
+// will say.
 void JewelSignIn::TakeDownTheMarks() {
     TimedEvents::SignJewel.m_bShowInActivity = false;
     if (!UI_HouseMenu::Instance) return;
-    UI_HouseMenu::Instance->sj30->SetActive(false);
+    ShowTheDots(false);
     UI_HouseMenu::Instance->InitActivityNew();
+}
+
+void JewelSignIn::ShowTheDots(bool waiting) {
+    if (!UI_HouseMenu::Instance) return;
+    UI_HouseMenu::Instance->sj30->SetActive(waiting);
+    UI_HouseMenu::Instance->sj7->SetActive(waiting);
 }
 
 Routine JewelSignIn::SignToday(int idx) {
@@ -284,7 +291,7 @@ void ViewTiny_signJewel::OnSigned() {
 
 void ViewTiny_signJewel::OnClosing() {
     const bool unsigned_ = !UserInfo::IsCheckSign;
-    if (UI_HouseMenu::Instance) UI_HouseMenu::Instance->sj30->SetActive(unsigned_);
+    ShowTheDots(unsigned_);
     TimedEvents::SignJewel.m_bShowInActivity = unsigned_;
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     ViewEffectCtrl::Close_TinyA1(this, [after = m_ActClose] {
@@ -346,6 +353,7 @@ void ViewTiny_SignJewel7::OnSigned() {
 }
 
 void ViewTiny_SignJewel7::OnClosing() {
+    ShowTheDots(!UserInfo::IsCheckSign);
     if (m_ActClose) m_ActClose();
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::PublicOut);
     ViewEffectCtrl::Close_TinyA1(this);

@@ -65,6 +65,8 @@ protected:
     void RotateLight();
     void RewardItem();
     void TakeDownTheMarks();
+    // The home buttons' dots of both calendars, which call for today's sign-in.
+    static void ShowTheDots(bool waiting);
     Routine SignToday(int idx);
     void InitializeBg();
     void ShowNoNetReminder();

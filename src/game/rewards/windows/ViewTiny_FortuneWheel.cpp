@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/activities/TimedEvents.h"
 #include "game/foundation/RandomSortList.h"
@@ -21,6 +22,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/RoleValueCtrl.h"
 #include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
@@ -118,9 +120,36 @@ std::string FortuneWheelScrollViewHistory::HistoryText() {
     return text;
 }
 
+std::vector<int> FortuneWheelScrollViewHistory::HistoryGrades() {
+    std::vector<int> grades;
+    for (const GeneralKVI& entry : UserInfo::UserData().m_listFWRewardHistory) {
+        const int grade = StoreBaseItem::CreateStoreItemData(entry.ID).m_nGrade;
+        if (grade >= 1 && grade <= 5) grades.push_back(grade);
+    }
+    return grades;
+}
+
 void FortuneWheelScrollViewHistory::ChangeHistoryView() {
     m_HistoryDisplay->SetText(HistoryText());
     m_lblTitle->SetKey("_ViewRewardHistory");
+    LayRows(HistoryGrades());
+}
+
+void FortuneWheelScrollViewHistory::LayRows(const std::vector<int>& grades) {
+    m_rows->DestroyChildrenNow();
+    const Label& lines = *m_HistoryDisplay;
+    if (grades.empty() || lines.LineCount() != static_cast<int>(grades.size())) return;
+    const float gap = lines.Spacing().y;
+    const float pitch = (lines.PrintedSize().y + gap) / static_cast<float>(grades.size());
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        const Ref<Node> row = Instantiate("UI/Common/WheelHistoryRow", m_rows);
+        row->SetLocalPosition({0, gap / 2 - pitch * (static_cast<float>(i) + 0.5f), 0});
+        const Ref<Sprite> band = row->Find("band")->GetComponent<Sprite>();
+        band->SetSize({band->Width(), pitch});
+        band->GetNode().SetActive(i % 2 == 0);
+        const unsigned colour = std::stoul(kGradeColours[grades[i] - 1], nullptr, 16);
+        row->Find("pip")->GetComponent<Sprite>()->SetColor(Color::Hex(static_cast<int>(colour)));
+    }
 }
 
 // ---- The window
@@ -138,6 +167,7 @@ void ViewTiny_FortuneWheel::OnCreate() {
 }
 
 void ViewTiny_FortuneWheel::OnDestroy() {
+    if (_isStart) RoleValueCtrl::ReleaseCounters();  // closed in the middle of a spin
     if (Instance == this) Instance = nullptr;
     IView_Tiny::OnDestroy();
 }
@@ -301,6 +331,8 @@ void ViewTiny_FortuneWheel::Settle(const std::vector<int>& draws, bool freeTurn,
     if (freeTurn && !serverTime.empty()) {
         data.m_LastSavedFortuneWheelFreeTurnDate = WexoUtil::DateToStr(WexoUtil::StringToDate(serverTime));
     }
+    // The top bar shows the charge now and the prizes when the wheel stops on them.
+    RoleValueCtrl::HoldCounters();
     const int jewelFigure = isTenTimesButtonClicked ? 18 : 20;
     for (const int k : draws) {
         const FishingFortuneWheelSector& sector = *m_sectors[k];
@@ -320,6 +352,7 @@ void ViewTiny_FortuneWheel::EndSpin() {
     KeepCountsUpright();
     _startAngle = _currentAngle;
     m_sectors[m_lastDraws.back()]->RewardCallback();
+    RoleValueCtrl::ReleaseCounters();
     if (m_lastDraws.size() == 1) {
         RewardOneItemFunc();
     } else {

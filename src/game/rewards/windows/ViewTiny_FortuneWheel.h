@@ -28,8 +28,15 @@ public:
     static std::string HistoryText();
 
 private:
+    // The grade of each line of the history, in order.
+    static std::vector<int> HistoryGrades();
+    // A row behind each line, so that the eye can follow one across: a band every other row, and the pip of
+    // the prize's grade at its start.
+    void LayRows(const std::vector<int>& grades);
+
     Slot<Label> m_HistoryDisplay{this, "m_HistoryDisplay"};
     Slot<Label> m_lblTitle{this, "m_lblTitle"};
+    Slot<Node> m_rows{this, "m_rows"};
 };
 
 // The panels of the wheel window and its captions.

@@ -91,8 +91,7 @@ void RedPackItem::initialization(const RedPackData& m_data, int, RedPackState st
     m_btnIcon->onClick.Set(this, [this] { SingleView<ViewTiny_RedpacketDetails>::New()->Show(*m_packet); });
     m_btnZGJ->onClick.Set(this, [] { SingleView<ViewTiny_Details>::Instance()->Show(); });
     const DateTime day = WexoUtil::StringToDate(m_data.RP_date);
-    m_lblTime->SetText(LocalizationFish::Get("_RedPack_Date", fmt::format("{:02}", day.Month()),
-                                             fmt::format("{:02}", day.Day())));
+    m_lblTime->SetText(LocalizationFish::Get("_RedPack_Date", day.Month(), day.Day()));
     m_lblComsume->SetText(LocalizationFish::Get("_RedPack_Price", kShownPrice));
 
     Color colour = kClrActive;

@@ -1,5 +1,7 @@
 #include "game/shell/home/RoleValueCtrl.h"
 
+#include <array>
+#include <optional>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -20,6 +22,7 @@ namespace {
 using Kind = RoleValue::Kind;
 
 constexpr double kEnergyCheckSeconds = 1;
+constexpr std::array kHeld{Kind::Gold, Kind::Jewel, Kind::Energy};
 
 int CurrentValue(Kind kind) {
     const SaveData_UserInfo& data = UserInfo::UserData();
@@ -63,8 +66,11 @@ Routine RoleValueCtrl::AwaitPlayer() {
 
 void RoleValueCtrl::InitEvt() {
     SaveData_UserInfo& data = UserInfo::UserData();
-    data.OnEnergyChange.Add(this, &RoleValueCtrl::Show, Kind::Energy);
-    data.OnEnergyChristmasChange.Add(this, &RoleValueCtrl::Show, Kind::Energy);
+    const auto onEnergy = [this](int num) {
+        if (!m_held[static_cast<std::size_t>(Kind::Energy)]) Show(Kind::Energy, num);
+    };
+    data.OnEnergyChange.Add(this, onEnergy);
+    data.OnEnergyChristmasChange.Add(this, onEnergy);
     data.OnGoldChange.Add(this, &RoleValueCtrl::OnGoldChange);
     data.OnJewelChange.Add(this, &RoleValueCtrl::OnJewelChange);
     data.OnExpChange.Add(this, &RoleValueCtrl::OnExpChange);
@@ -102,7 +108,7 @@ void RoleValueCtrl::Avtive(Ref<RoleValue> v) {
     const Kind kind = v->ValueKind();
     Display& display = DisplayOf(kind);
     display.curr = v;
-    Show(kind, CurrentValue(kind));
+    Show(kind, ShownValue(kind));
     if (!display.cache) display.cache = v;
 }
 
@@ -111,7 +117,28 @@ void RoleValueCtrl::InActive(Ref<RoleValue> v) {
     Display& display = DisplayOf(kind);
     if (display.curr != v) return;
     display.curr = display.cache;
-    Show(kind, CurrentValue(kind));
+    Show(kind, ShownValue(kind));
+}
+
+int RoleValueCtrl::ShownValue(Kind kind) const {
+    return m_held[static_cast<std::size_t>(kind)].value_or(CurrentValue(kind));
+}
+
+// Experience is not held: its bar carries the level-ups.
+void RoleValueCtrl::HoldCounters() {
+    if (!_instance || !_instance->bLoadOK) return;
+    for (const Kind kind : kHeld) {
+        std::optional<int>& held = _instance->m_held[static_cast<std::size_t>(kind)];
+        if (!held) held = CurrentValue(kind);
+    }
+}
+
+void RoleValueCtrl::ReleaseCounters() {
+    if (!_instance) return;
+    for (const Kind kind : kHeld) {
+        const std::optional<int> held = std::exchange(_instance->m_held[static_cast<std::size_t>(kind)], {});
+        if (held && *held != CurrentValue(kind)) _instance->ShowChange(kind, *held, CurrentValue(kind));
+    }
 }
 
 void RoleValueCtrl::Show(Kind kind, int value) {
@@ -125,29 +152,44 @@ Vec3 RoleValueCtrl::PositionOf(Kind kind) const {
 
 // ---- Gains and losses
 
+// The quests count the gold at once; the counters show it now, or at the release of a hold.
 void RoleValueCtrl::OnGoldChange(int num) {
     const int before = std::exchange(iGold, num);
-    StartRoutine(num > before ? PlayGoldGain() : PlayGoldLoss());
     if (num > before && before > 0) {
         RenwuSystemManager::Instance().UpdateQuest_CollectGold(num - before);
         AchievementInfo::RefreshAchvGold(UserInfo::UserData().Gold());
     }
-    Show(Kind::Gold, num);
+    if (!m_held[static_cast<std::size_t>(Kind::Gold)]) ShowChange(Kind::Gold, before, num);
 }
 
 void RoleValueCtrl::OnJewelChange(int num) {
-    if (num > std::exchange(iJewel, num)) {
-        Replay(m_goCashGet, Kind::Jewel);
-    } else {
-        Replay(m_goCashDown, Kind::Jewel);
-        Play(isoneandTen ? UI_SOUND::LoseJewelGoldOne : UI_SOUND::LoseJewelGold);
-    }
-    Show(Kind::Jewel, num);
+    const int before = std::exchange(iJewel, num);
+    if (!m_held[static_cast<std::size_t>(Kind::Jewel)]) ShowChange(Kind::Jewel, before, num);
 }
 
 void RoleValueCtrl::OnExpChange(int num) {
-    if (num > std::exchange(iExp, num)) Replay(m_goExpGet, Kind::Exp);
-    Show(Kind::Exp, num);
+    const int before = std::exchange(iExp, num);
+    ShowChange(Kind::Exp, before, num);
+}
+
+// The counter takes the new value, with the effect and sound of a gain or a loss.
+void RoleValueCtrl::ShowChange(Kind kind, int before, int now) {
+    switch (kind) {
+        case Kind::Gold: StartRoutine(now > before ? PlayGoldGain() : PlayGoldLoss()); break;
+        case Kind::Jewel:
+            if (now > before) {
+                Replay(m_goCashGet, Kind::Jewel);
+            } else {
+                Replay(m_goCashDown, Kind::Jewel);
+                Play(isoneandTen ? UI_SOUND::LoseJewelGoldOne : UI_SOUND::LoseJewelGold);
+            }
+            break;
+        case Kind::Exp:
+            if (now > before) Replay(m_goExpGet, Kind::Exp);
+            break;
+        case Kind::Energy: break;
+    }
+    Show(kind, now);
 }
 
 Routine RoleValueCtrl::PlayGoldGain() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/Component.h"
 #include "game/shell/home/RoleValue.h"
@@ -34,6 +35,12 @@ public:
 
     bool isoneandTen = false;  // jewels are being spent on one lot of gold, not ten: another sound
 
+    // A window that grants a prize before it shows it (the wheel grants at the tap and then spins) holds the
+    // counters of gold, jewels and energy: they keep what they show, and catch up with their gain or loss at
+    // the release. Releasing what is not held does nothing.
+    static void HoldCounters();
+    static void ReleaseCounters();
+
 private:
     struct Display {
         Ref<RoleValue> curr;
@@ -46,6 +53,9 @@ private:
     Routine AwaitPlayer();
     void InitEvt();
 
+    // What a counter of that kind shows: the held value while the counters are held.
+    int ShownValue(RoleValue::Kind kind) const;
+    void ShowChange(RoleValue::Kind kind, int before, int now);
     void OnGoldChange(int num);
     void OnJewelChange(int num);
     void OnExpChange(int num);
@@ -67,6 +77,7 @@ private:
     Slot<Node> m_goStarChest{this, "m_goStarChest"};
     Slot<Node> m_goNPCChest{this, "m_goNPCChest"};
     std::array<Display, 4> m_displays;
+    std::array<std::optional<int>, 4> m_held;  // by kind, what the counters showed when they were held
     bool bLoadOK = false;
     double fLastEnergyTime = 0;
     // The last values seen, to tell a gain from a loss.

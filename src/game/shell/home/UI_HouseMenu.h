@@ -98,6 +98,7 @@ public:
     Slot<OnclickEnhance> m_BtnXinChun{this, "m_BtnXinChun"};
     Slot<OnclickEnhance> m_btnLuckyWheel{this, "m_btnLuckyWheel"};
     Slot<Node> sj30{this, "sj30"};      // today's sign-in is waiting
+    Slot<Node> sj7{this, "sj7"};        // the same on the seven days' button: the two share the day signed
     Slot<Node> new_zp{this, "new_zp"};  // and today's free turn of the wheel
 
 private:

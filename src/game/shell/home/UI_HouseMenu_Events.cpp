@@ -62,6 +62,7 @@ void UI_HouseMenu::BtnLuckyWheelRegist() {
     const SaveData_UserInfo& data = UserInfo::UserData();
     new_zp->SetActive(IsBeforeToday(data.m_LastSavedFortuneWheelFreeTurnDate));
     sj30->SetActive(IsBeforeToday(data.m_strLastSignDate));
+    sj7->SetActive(sj30->IsActive());
     TimedEvents::SignJewel.m_bShowInActivity = sj30->IsActive();
 
     _SignMark_New();

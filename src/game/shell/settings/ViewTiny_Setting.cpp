@@ -157,15 +157,18 @@ void ViewTiny_Setting::ShowBindPhoneState() {
 
 // Hidden in the shipped game; the developer switch brings them out to play binding and sync at the desktop,
 // in simplified Chinese, the one language whose players they serve: elsewhere they would do nothing.
-// The row of the feedback button takes the three account buttons beside it, all four alike.
+// The row of the feedback button takes the phone's two beside it, all three alike. The WeChat button stays
+// hidden: no WeChat account answers on this path, so its tap would do nothing, and the one bind state that
+// the phone's binding sets would have it read as bound to WeChat.
 void ViewTiny_Setting::ShowAccountButtons() {
     if (!kAccountSwitch.IsOn() || !IsMainland()) return;
-    const std::array<Ref<OnclickEnhance>, 4> row{m_Roast, m_btnBind, m_btnPhone, m_btnSync};
+    const std::array<Ref<OnclickEnhance>, 3> row{m_Roast, m_btnPhone, m_btnSync};
     const float y = m_Roast->GetNode().LocalPosition().y;
+    const float middle = static_cast<float>(row.size() - 1) / 2;
     for (size_t i = 0; i < row.size(); ++i) {
         Node& button = row[i]->GetNode();
         button.SetActive(true);
-        button.SetLocalPosition({(static_cast<float>(i) - 1.5f) * kAccountRowStep, y, 0});
+        button.SetLocalPosition({(static_cast<float>(i) - middle) * kAccountRowStep, y, 0});
         button.GetComponent<Widget>()->SetSize(kAccountButton);
         row[i]->Sprite()->SetSprite("buttonSmallGold");
         row[i]->Text()->SetFontSize(kAccountFont);

@@ -8,6 +8,7 @@
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/player/UserInfo.h"
+#include "game/shop/CouponQuanData.h"
 
 namespace nv {
 
@@ -109,7 +110,8 @@ void ViewInner_Coupon::ShowSelection() {
     m_tmUse->SetActive(coupon.has_value());
     m_lblNotUse->GetNode().SetActive(!coupon);
     if (coupon) {
-        WexoUtil::SetText(m_lblDiscountUse, "_ItemList_discount", true, coupon->m_strDiscountNum);
+        m_lblDiscountUse->SetText(
+            CouponQuanData::DiscountText("_ItemList_discount", coupon->m_strDiscountNum));
         WexoUtil::SetLblTime(m_lblLeftTime, coupon->m_strOverDueTime);
     } else if (GameEntryTime::IsGetNowTime()) {
         const char* key =

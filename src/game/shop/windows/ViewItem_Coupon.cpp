@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/foundation/WexoUtil.h"
+#include "game/shop/CouponQuanData.h"
 
 namespace nv {
 
@@ -29,7 +30,7 @@ void ViewItem_Coupon::SetCouponInfo(std::optional<CouponQuanData> coupon) {
     m_coupon = std::move(coupon);
     if (!m_coupon) return m_lblDiscountNum->SetKey("_Coupon_NotUse");
     m_sprBg->SetColor(ColorOf(m_coupon->m_strDiscountNum));
-    WexoUtil::SetText(m_lblDiscountNum, "_ItemList_discount", true, m_coupon->m_strDiscountNum);
+    m_lblDiscountNum->SetText(CouponQuanData::DiscountText("_ItemList_discount", m_coupon->m_strDiscountNum));
     ShowTimeLeft();
 }
 

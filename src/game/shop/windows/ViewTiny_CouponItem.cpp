@@ -16,6 +16,7 @@
 #include "game/shell/home/ViewInner_CommonTop.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shop/CouponQuanData.h"
 #include "game/shop/windows/ViewInner_Coupon.h"
 #include "game/shop/windows/ViewTiny_Coupon.h"
 
@@ -114,8 +115,9 @@ void ViewTiny_CouponItem::ShowContent(CouponType kind, const std::string& discou
         case CouponType::Coupon_Upgrade:
         case CouponType::Coupon_Refit: {
             const bool upgrade = kind == CouponType::Coupon_Upgrade;
-            // A discount that is not whole, such as the fallback "9.8", shows as it stands.
-            m_lblDiscountNum->SetText(discount);
+            // A discount that is not whole, such as the fallback "9.8", shows as it stands: "9.8折", "2%
+            // off".
+            m_lblDiscountNum->SetText(CouponQuanData::DiscountText("Coupon_DiscountNum", discount));
             m_lblDiscount->SetText(LocalizationFish::Get("Coupon_Discount"));
             m_lblTitle->SetText(
                 LocalizationFish::Get(upgrade ? "Coupon_UpgradeDedicated" : "Coupon_RefitDedicated"));

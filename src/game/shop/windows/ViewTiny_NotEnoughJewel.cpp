@@ -132,7 +132,7 @@ void ViewTiny_NotEnoughJewel::ShowPack() {
     PayData& row = *GameData::GetPayDataOnline().At(tier.payPoint);
     row.m_iRMB = activity ? activity->price : original.m_iRMB;
     row.m_iJewel = activity ? activity->addCount : original.m_iJewel;
-    m_lblPrice->SetText(Format("¥{0}", row.m_iRMB));
+    m_lblPrice->SetText(LocalizationFish::Get("Current_Price_Money", row.m_iRMB));
     m_lblCount->SetText(Format("{0:n0}", row.m_iJewel));
 
     m_goActivity->SetActive(activity != nullptr);
