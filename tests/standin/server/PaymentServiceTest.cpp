@@ -5,7 +5,9 @@
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/PriceList.h"
 #include "standin/server/Server.h"
+#include "standin/server/ServerConfig.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -147,6 +149,30 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduc
             << sold[i].product;
         EXPECT_EQ(Status(ids[i]), 7) << sold[i].product;
     }
+}
+
+// The configuration's prices are read as the game reads them from the activity reply, which takes a number
+// written as a text too: the game asks that price, and the server must know it.
+TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
+    ServerConfig config;
+    config.activities = ParseJson(R"({
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "price": "45" }],
+        "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
+        "activityCommon": { "listGiftStoreInfo": [
+            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+    const PriceList prices = PriceList::Of(config);
+    const struct {
+        const char* product;
+        int fen;
+        bool sold;
+    } cases[] = {
+        {"jewel_60_ol", 4500, true},     {"jewel_60_ol", 6000, true},  // the offer's, and the table's
+        {"jewel_60_ol", 4400, false},    {"gift_NewHandGift_ol", 250, true},
+        {"NetConfig_pack_9", 900, true}, {"NetConfig_pack_8", 800, false},  // for jewels
+    };
+    for (const auto& sold : cases)
+        EXPECT_EQ(prices.Charges(sold.product, sold.fen), sold.sold) << sold.product << " " << sold.fen;
 }
 
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the
