@@ -130,7 +130,7 @@ private:
         const std::scoped_lock lock(m_mutex);
         if (m_connections.size() < kMostConnections && !IsInTheGamesReserve(socket)) {
             m_connections[socket] = {.accepted = Clock::now()};
-            m_isCrowded = false;
+            if (m_connections.size() < kMostConnections / 2) m_isCrowded = false;
             return true;
         }
         if (!std::exchange(m_isCrowded, true))
@@ -189,7 +189,7 @@ private:
     const std::chrono::milliseconds m_limit;
     std::unique_ptr<httplib::ThreadPool> m_workers;  // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;    // accepted and not yet closed
-    bool m_isCrowded = false;                        // the warning is said once for each crowd
+    bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_stopping = false;

@@ -175,7 +175,7 @@ private:
         if (m_peers.size() < kMostConnections &&
             !IsInTheGamesReserve(connection->get_raw_socket().native_handle())) {
             m_peers[hdl] = now;
-            m_isCrowded = false;
+            if (m_peers.size() < kMostConnections / 2) m_isCrowded = false;
             return;
         }
         if (!std::exchange(m_isCrowded, true))
@@ -283,7 +283,7 @@ private:
 
     std::atomic<bool> m_down = false;
     // On the endpoint's thread: each connection from its accept, with when it was last heard from; and
-    // whether the warning of a crowd has been said.
+    // whether the warning of a crowd has been said (once for each crowd, which ends when half are free).
     std::map<websocketpp::connection_hdl, Clock::time_point, std::owner_less<websocketpp::connection_hdl>>
         m_peers;
     bool m_isCrowded = false;
