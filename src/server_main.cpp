@@ -1,6 +1,7 @@
 // The stand-in server alone, for games that are started with --server URL.
 
 #include <csignal>
+#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -39,6 +40,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--host", options.host, "The address to listen on");
     commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
     CLI11_PARSE(commandLine, argc, argv);
+    // The folder of the default is made, as the game makes it; one that is named must be there.
+    if (commandLine.count("--database") == 0) {
+        std::error_code madeOrNot;
+        std::filesystem::create_directories(options.database.parent_path(), madeOrNot);
+    }
 
     try {
         const sigset_t stopSignals = HoldBackStopSignals();

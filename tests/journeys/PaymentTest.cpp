@@ -218,7 +218,9 @@ TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
 }
 
 // Paid orders that the start's search finds: a product that the game does not know, or no longer lists, is
-// not delivered and stays open for a later start; the fireworks are saved with their order.
+// not delivered and stays open for a later start; the fireworks are saved with their order. The stand-in
+// takes no notice for what the game does not sell, so those two are paid as another gateway might have
+// recorded them.
 TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOrder) {
     Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
     pilot.Run("await bottomRight/aquarium\nwait 6");
@@ -233,8 +235,18 @@ TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOr
         pilot.Wait(0.5f);
         return order;
     };
-    const std::string unknown = pay("no_such_pack");
-    const std::string gone = pay("gift_NetConfig_gone");
+    const auto paidElsewhere = [&](const std::string& product) {
+        const std::string order = payment->_TryUnuseOrder();
+        standin::Database(data.Path() / "server.sqlite")
+            .Run(
+                "UPDATE orders SET status = 7, product = ?, fen = 300, paid = (SELECT ifnull(max(paid), 0) + "
+                "1 "
+                "FROM orders) WHERE id = ?",
+                product, order);
+        return order;
+    };
+    const std::string unknown = paidElsewhere("no_such_pack");
+    const std::string gone = paidElsewhere("gift_NetConfig_gone");
     const std::string fireworks = pay("gift_newyear_3");
     const int before = UserInfo::UserData().m_CountFireWork;
     payment->FindOrder();

@@ -114,7 +114,8 @@ TEST(FailGift, ItsCellsCountOnceAndNameTheirItems) {
     EXPECT_FALSE(small->Find("name")->GetComponent<Label>()->Text().empty());
 }
 
-// The cells of a pack without small ones stand in the middle of the band above the price, with no empty band.
+// The cells of a pack (here four large ones and its gold) stand in the middle of the band above the price,
+// with no empty band.
 TEST(FailGift, ItsCellsStandInTheMiddleOfTheirBand) {
     Pilot pilot({.save = AtLevel(20, 0)});
     pilot.Run("home\nwait 1\nopen fail\nwait 1.5");
@@ -123,7 +124,7 @@ TEST(FailGift, ItsCellsStandInTheMiddleOfTheirBand) {
     const Box price = world(*Sight::Find("ViewTiny_FailedChest/**/price"));
     Box cells;
     cells.Include(world(*Sight::Find("ViewTiny_FailedChest/**/mainItems")));
-    EXPECT_FALSE(Sight::Find("ViewTiny_FailedChest/**/bonusItems"));
+    cells.Include(world(*Sight::Find("ViewTiny_FailedChest/**/bonusItems")));
     const float band = header.min.y - price.max.y;
     EXPECT_NEAR((header.min.y - cells.max.y) / band, (cells.min.y - price.max.y) / band, 0.02);
 }

@@ -38,15 +38,17 @@ constexpr int kFollowedUpgrade = 21;
 constexpr int kFollowedRefit = 22;
 constexpr int kFollowedPack = 23;
 
+// Each pack shows the icon that its own window and the links show for it.
 struct PackPanel {
     Advice advice;
     const char* damage;
     const char* nameKey;
+    const char* icon;
 };
 constexpr PackPanel kPackPanels[]{
-    {Advice::TengLongPack, "5600", "_TengLong_Name"},
-    {Advice::TengLongTwoPack, "10400", "_Gift_TengLongTwo"},
-    {Advice::FailurePack, "15360", "_FailChest_ProductTitle3"},
+    {Advice::TengLongPack, "5600", "_TengLong_Name", "TengLongIcon"},
+    {Advice::TengLongTwoPack, "10400", "_Gift_TengLongTwo", "ShengLong"},
+    {Advice::FailurePack, "15360", "_FailChest_ProductTitle3", "FailedICON"},
 };
 
 const char* TipKey(TargetFishInfo::LineBreak why) {
@@ -116,6 +118,7 @@ void ViewInGame_FailV2::ShowAdvice(Advice panel) {
         m_libao->GetNode().SetActive(true);
         m_textdam->SetText(pack.damage);
         m_textname->SetKey(pack.nameKey);
+        m_libao->GetNode().Find<Sprite>("icon")->SetSprite(pack.icon);
         m_libao->onClick.Set(this, [this, panel] {
             if (m_bOnTheWay) return;
             ReportDefeat(kFollowedPack);

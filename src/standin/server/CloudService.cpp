@@ -117,7 +117,11 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
     const Request upload = Read(Gunzip(gzippedBody, kMaxUnpackedBytes));
     Require(upload.Dic.contains("main"), "an upload has the main part");
     for (const auto& [name, text] : upload.Dic) {
-        Require(std::ranges::count(kPartNames, name) > 0 && ParseJson(text).is_object(),
+        Require(text.size() <= kLongestPart,
+                fmt::format("a save part is at most {} KB", kLongestPart / 1024));
+        // The game takes an empty part for a damaged one.
+        const JsonValue part = ParseJson(text);
+        Require(std::ranges::count(kPartNames, name) > 0 && part.is_object() && !part.empty(),
                 "Dic holds what is no save part");
     }
     if (!IsRegistered(upload.UID)) return Answer(State::UnknownAccount);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -14,6 +15,9 @@ class Database;
 // Only then can an upload be refused, since only such a player is offered a way to settle it.
 class CloudService {
 public:
+    // Far more than a game's largest part; what one player can make the server keep.
+    static constexpr size_t kLongestPart = 1024 * 1024;
+
     CloudService(Database& database, int oldestApk);
 
     JsonValue Info(std::string_view body);

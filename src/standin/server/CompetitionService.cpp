@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
 #include "standin/server/Database.h"
+#include "standin/server/GameService.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -22,11 +24,15 @@ namespace nv::standin {
 namespace {
 
 constexpr int kTiers = 3;
+constexpr int kSessions = 4;
+constexpr size_t kBands = 6;  // of places, each with its prize
+constexpr std::array kIcons{"goldIcon", "jewelIcon", "AllIcon"};
 constexpr int kPageRows = 20;
 constexpr int kNeighbours = 10;
 constexpr int kDaysKept = 2;
 constexpr int kMostCount = 100000;  // minutes, seconds or rivals
 constexpr int kFirstRivalUid = 900001;
+constexpr int kLongestName = 32;  // characters of a name or a head; the game's names are shorter
 constexpr const char* kClock = "yyyy-MM-dd HH:mm:ss";
 constexpr std::array kRegions{"HuaDong", "HuaNan", "HuaZhong", "HuaBei", "XiBu", "DongBei"};
 
@@ -115,9 +121,10 @@ std::optional<Game> ReadGame(const std::string& name) {
     return game;
 }
 
-// Names travel between the separators of the rows.
+// Names travel between the separators of the rows, and are kept no longer than a game's own.
 std::string Clean(std::string text) {
     std::erase_if(text, [](char c) { return c == '#' || c == '*' || c == ',' || c == '"' || c == '_'; });
+    text = Substring(text, 0, kLongestName);
     return text.empty() ? "-" : text;
 }
 
@@ -142,6 +149,60 @@ constexpr std::array kRivalFirst{"Lake",  "River", "Brook",  "Reed", "Pike",  "C
                                  "Storm", "Misty", "Silver", "Old",  "Lucky", "Quiet"};
 constexpr std::array kRivalSecond{"Angler", "Caster", "Hook", "Line", "Reel", "Fin", "Float", "Net"};
 
+// "HH:mm" as minutes since midnight; nothing for any other text.
+std::optional<int> MinuteOfDay(const std::string& clock) {
+    const bool isClock = clock.size() == 5 && clock[2] == ':' &&
+                         std::ranges::all_of(clock.substr(0, 2) + clock.substr(3),
+                                             [](char c) { return c >= '0' && c <= '9'; });
+    if (!isClock) return std::nullopt;
+    const int hours = std::stoi(clock.substr(0, 2));
+    const int minutes = std::stoi(clock.substr(3));
+    if (hours > 23 || minutes > 59) return std::nullopt;
+    return hours * 60 + minutes;
+}
+
+bool IsCount(const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A prize of a tier of this icon: jewels "_" gold for AllIcon, else one count.
+bool IsPrize(const std::string& icon, const std::string& prize) {
+    if (icon != "AllIcon") return IsCount(prize);
+    const size_t underscore = prize.find('_');
+    return underscore != std::string::npos && IsCount(prize.substr(0, underscore)) &&
+           IsCount(prize.substr(underscore + 1));
+}
+
+// Each setting that a request would otherwise meet only later, when it could not be served: the start stops
+// with the file and the key.
+void Check(const ConfigSection& settings, const Settings& read) {
+    std::set<int> numbers;
+    for (const Session& session : read.sessions) {
+        const std::optional<int> start = MinuteOfDay(session.start);
+        const std::optional<int> end = MinuteOfDay(session.end);
+        if (session.number < 1 || session.number > kSessions || !numbers.insert(session.number).second ||
+            !start || !end || *end <= *start)
+            settings.Refuse(
+                "sessions",
+                "a list of sessions, each with a number of its own from 1 to 4, and a start and an "
+                "end \"HH:mm\" of one day, the end after the start");
+    }
+    if ((!read.sessions.empty() || settings.Has("tiers")) &&
+        (read.tiers.empty() || read.tiers.size() > static_cast<size_t>(kTiers)))
+        settings.Refuse("tiers", "a list of 1 to 3 tiers");
+    for (const Tier& tier : read.tiers) {
+        const bool isIcon = std::ranges::count(kIcons, tier.icon) > 0;
+        if (!isIcon || tier.fish.empty() || tier.rewards.size() != kBands ||
+            !std::ranges::all_of(tier.rewards,
+                                 [&](const std::string& prize) { return IsPrize(tier.icon, prize); }))
+            settings.Refuse(
+                "tiers",
+                "a list of tiers, each with an icon goldIcon, jewelIcon or AllIcon, the fish that score "
+                "and six prizes: counts, or jewels_gold for AllIcon");
+    }
+}
+
 struct Standing {
     int64_t uid = 0;
     std::string name;
@@ -158,6 +219,7 @@ public:
         m_settings = settings.Read<Settings>();
         for (const char* key : {"windowMinutes", "graceSeconds", "rewardDelayMinutes", "rivals"})
             settings.Int(key, 0, 0, kMostCount);
+        Check(settings, m_settings);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS competition_entries (day TEXT, game TEXT, uid INTEGER, start TEXT,"
             " finish TEXT, name TEXT, head TEXT, PRIMARY KEY (day, game, uid))");
@@ -203,17 +265,10 @@ private:
         return "HuaZhong";
     }
 
-    // A session's start and end on a day; its end may pass midnight.
+    // A session's start and end on a day. The start has checked that it ends after it starts, on the same
+    // day: the game takes both hours to be of its clock's day.
     static std::pair<DateTime, DateTime> Hours(const Session& session, DateTime day) {
-        const auto at = [&](const std::string& clock) {
-            const std::optional<DateTime> time = DateTime::Parse(day.ToString("yyyy-MM-dd ") + clock + ":00");
-            Require(time.has_value(), "competition: a session's hours are HH:mm");
-            return *time;
-        };
-        const DateTime start = at(session.start);
-        DateTime end = at(session.end);
-        if (end <= start) end = end.AddDays(1);
-        return {start, end};
+        return {day.AddMinutes(*MinuteOfDay(session.start)), day.AddMinutes(*MinuteOfDay(session.end))};
     }
 
     const Session* SessionOf(int index) const {
@@ -299,15 +354,12 @@ private:
         }
     }
 
-    // The session of a competition that runs now, on today's date or on yesterday's past midnight.
+    // The day of a competition whose session runs now: today.
     std::optional<std::string> RunningDay(const Game& game, DateTime now) const {
         const Session* session = SessionOf(game.session);
         if (!session) return std::nullopt;
-        for (const int back : {0, 1}) {
-            const DateTime day = now.Date().AddDays(-back);
-            const auto [start, end] = Hours(*session, day);
-            if (now >= start && now < end) return Day(day);
-        }
+        const auto [start, end] = Hours(*session, now.Date());
+        if (now >= start && now < end) return Day(now.Date());
         return std::nullopt;
     }
 
@@ -315,7 +367,8 @@ private:
     std::string Register(const RankAsk& ask, DateTime now) {
         const std::optional<Game> game = ReadGame(ask.GameName);
         const int64_t uid = UidOf(ask.UserID);
-        if (!game || uid < 0) return "fail";
+        if (!game || uid < 0 || m_database.Run("SELECT uid FROM players WHERE uid = ?", uid).empty())
+            return "fail";
         const std::optional<std::string> day = RunningDay(*game, now);
         if (!day) return "fail";
         const auto [start, end] = Hours(*SessionOf(game->session), *DateTime::Parse(*day + " 00:00:00"));
@@ -352,20 +405,25 @@ private:
                                  entry.at("head").get<std::string>(), 0, entry.at("start").get<std::string>(),
                                  0});
         }
-        for (const JsonValue& report : m_database.Run("SELECT payload FROM reports WHERE code = 'fr'")) {
-            const JsonValue record = ParseJson(report.at("payload").get<std::string>());
-            if (!record.is_object() || !record.contains("PlayerBase") || !record.contains("List")) continue;
-            const int64_t uid = record["PlayerBase"].value("UID", int64_t{-1});
+        // A record that an older server took without reading its shape spoils itself alone.
+        for (const JsonValue& row : m_database.Run("SELECT payload FROM reports WHERE code = 'fr'")) {
+            FightReport report;
+            try {
+                report = FightReport::Read(row.at("payload").get<std::string>());
+            } catch (const JsonRecordError&) {
+                continue;
+            }
+            const int64_t uid = report.PlayerBase.UID;
             const auto window = windows.find(uid);
-            if (window == windows.end() || !record["List"].is_array()) continue;
-            for (const JsonValue& fight : record["List"]) {
-                if (!fight.is_object() || !fight.value("IsWin", false)) continue;
-                const std::string id = fight.value("FishID", "");
-                const std::string when = fight.value("GotchTime", "");
+            if (window == windows.end()) continue;
+            for (const FightReport::Fight& fight : report.List) {
+                if (!fight.IsWin) continue;
+                const std::string& id = fight.FishID;
+                const std::string& when = fight.GotchTime;
                 const std::optional<DateTime> at = DateTime::Parse(when);
                 if (!fish.contains(id) || !at || *at < window->second.first || *at > window->second.second)
                     continue;
-                const double weight = fight.value("Weight", 0.0);
+                const double weight = fight.Weight;
                 if (!counted[uid].insert(id + "|" + when + "|" + Weight(weight)).second) continue;
                 auto& [score, reached] = landed[uid];
                 score += weight;

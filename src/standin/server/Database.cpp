@@ -29,8 +29,11 @@ JsonValue ReadRow(sqlite3_stmt* statement) {
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(file.parent_path(), reportedByOpen);
+    // A folder that is missing is a path mistyped, more likely than one to make.
+    const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
+    std::error_code unreadable;
+    if (!std::filesystem::is_directory(folder, unreadable))
+        throw DatabaseError(file.string() + ": there is no folder " + folder.string());
 
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.c_str(), &connection);

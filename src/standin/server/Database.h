@@ -23,7 +23,7 @@ public:
 // Every failure throws DatabaseError.
 class Database {
 public:
-    // Makes the file and its folder if need be.
+    // Makes the file if need be, in a folder that must be there.
     explicit Database(const std::filesystem::path& file);
 
     // Runs one statement, whose parameters are integers and texts. Each row is an object by column name.

@@ -40,6 +40,8 @@ std::optional<Period> PeriodAt(const JsonValue& rule, DateTime now) {
         const int from = ReadCount(rule, "from");
         const int days = ReadCount(rule, "days");
         if (days < 1) Refuse("days is at least 1");
+        if (every == "week" && (from < 0 || from > 6)) Refuse("from of a week is a weekday, 0 (Sunday) to 6");
+        if (every == "month" && (from < 1 || from > 31)) Refuse("from of a month is a day, 1 to 31");
         // The starts of this period and of the one before, which may still run.
         for (int back = 0; back <= days; ++back) {
             const DateTime day = today.AddDays(-back);

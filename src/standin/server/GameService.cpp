@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kLastUnusedUid = 100000;
 constexpr int64_t kLastUid = std::numeric_limits<int32_t>::max();
-constexpr int kReportsKept = 2000;
 
 constexpr std::array kReportCodes{"ex",
                                   "giftUp",
@@ -43,17 +42,25 @@ struct Registration {
 
 GameService::GameService(Database& database) : m_database(database) {
     m_database.Run("CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
-    m_database.Run("CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT)");
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT,"
+        " bytes INTEGER)");
+    // The reports of a server that did not count their bytes are counted once.
+    if (m_database.Run("SELECT 1 FROM pragma_table_info('reports') WHERE name = 'bytes'").empty()) {
+        m_database.Run("ALTER TABLE reports ADD COLUMN bytes INTEGER");
+        m_database.Run("UPDATE reports SET bytes = length(CAST(payload AS BLOB))");
+    }
+    m_database.Run("CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER)");
 }
 
-std::string GameService::Answer(std::string_view body) {
+std::string GameService::Answer(std::string_view body, const std::string& source) {
     const size_t equals = body.find('=');
     Require(equals != std::string_view::npos, "a request is its code, '=' and JSON");
     const std::string code(body.substr(0, equals));
     const std::string_view payload = body.substr(equals + 1);
 
     if (code == "gettime") return DateTime::Now().ToString("yyyy-MM-dd HH:mm:ss.fff");
-    if (code == "regv2") return Register(payload);
+    if (code == "regv2") return Register(payload, source);
     Require(std::ranges::count(kReportCodes, code) > 0, "unknown request code");
     KeepReport(code, payload);
     return "ok";
@@ -62,8 +69,17 @@ std::string GameService::Answer(std::string_view body) {
 // A device that registers again has lost its data, and is a new player. Ids are the game's whole numbers:
 // one above the highest given, or, once that would pass the last, the lowest free one. A database of an
 // older server may hold ids beyond the last, which nobody can use; they move nothing.
-std::string GameService::Register(std::string_view payload) {
+std::string GameService::Register(std::string_view payload, const std::string& source) {
     const std::string device = ReadRequest<Registration>(payload).IMEI;
+    // A game registers once, and again only when it has lost its data; each player may keep a cloud copy.
+    const int64_t now = DateTime::UtcNow().Ticks();
+    // A calendar that has been moved back leaves no registration of its future in the count.
+    m_database.Run("DELETE FROM registrations WHERE at <= ? OR at > ?", now - TimeSpan::kTicksPerDay, now);
+    const auto today = m_database.Run("SELECT count(*) AS n FROM registrations WHERE source = ?", source);
+    Require(today.at(0).at("n").get<int64_t>() < kRegistrationsADay,
+            fmt::format("{} has registered {} players within a day, as many as one place may", source,
+                        kRegistrationsADay));
+    m_database.Run("INSERT INTO registrations VALUES (?, ?)", source, now);
     const auto highest =
         m_database.Run("SELECT ifnull(max(uid), ?) + 1 AS next FROM players WHERE uid > ? AND uid < ?",
                        kLastUnusedUid, kLastUnusedUid, kLastUid);
@@ -80,10 +96,29 @@ std::string GameService::Register(std::string_view payload) {
     return std::to_string(next);
 }
 
+FightReport FightReport::Read(std::string_view text) {
+    const JsonValue json = ParseJson(text);
+    Require(json.is_object() && json.contains("PlayerBase") && json.contains("List"),
+            "a report of fights has its PlayerBase and its List");
+    FightReport report;
+    FromJson(json, report);
+    return report;
+}
+
+// The latest reports, as many as both bounds leave: a count, and their bytes together.
 void GameService::KeepReport(const std::string& code, std::string_view payload) {
+    Require(payload.size() <= kLongestReport,
+            fmt::format("a report is at most {} KB", kLongestReport / 1024));
     Require(ParseJson(payload).is_object(), "a report is a JSON object");
-    m_database.Run("INSERT INTO reports (code, payload) VALUES (?, ?)", code, payload);
+    // The competition ranks players by these, so one of another shape is refused as it comes.
+    if (code == "fr") FightReport::Read(payload);
+    m_database.Run("INSERT INTO reports (code, payload, bytes) VALUES (?, ?, ?)", code, payload,
+                   static_cast<int64_t>(payload.size()));
     m_database.Run("DELETE FROM reports WHERE id <= last_insert_rowid() - ?", kReportsKept);
+    m_database.Run(
+        "DELETE FROM reports WHERE id <= (SELECT max(id) FROM"
+        " (SELECT id, sum(bytes) OVER (ORDER BY id DESC) AS kept FROM reports) WHERE kept > ?)",
+        kMostReportBytes);
 }
 
 }  // namespace nv::standin

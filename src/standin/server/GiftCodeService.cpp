@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -80,8 +81,13 @@ public:
     explicit GiftCodeService(ServiceContext& context) : m_database(context.database) {
         const ConfigSection settings = context.config.SettingsOf("giftCodes");
         m_section = settings.Read<Section>();
+        std::set<std::string> codes;
         for (CodeSetting& setting : m_section.codes) {
             setting.code = Upper(setting.code);
+            // A request finds the first of a code alone.
+            if (!codes.insert(setting.code).second)
+                settings.Refuse("codes",
+                                "a list of codes, each once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty() || std::ranges::any_of(setting.items, [](const Item& item) {
                     return item.equipId.empty() || item.count < 1;
                 }))

@@ -1,12 +1,15 @@
 // The order gateway, and the channel's payment notices. An order id is issued to one player before the
 // purchase; the channel's notice says that it was paid (or failed); the game asks, delivers, and confirms.
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/PriceList.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -26,6 +29,7 @@ constexpr int kAdd = 1;
 constexpr int kVerified = 0;
 constexpr int kRejected = -1;
 constexpr int kMostIds = 6;
+constexpr size_t kLongestPrefix = 8;
 constexpr int kSecretDigits = 16;  // hexadecimal: 64 bits of the system's randomness in every order id
 
 struct RequestM {
@@ -86,7 +90,8 @@ public:
         : m_database(context.database),
           m_prefix(PrefixOf(context.config.SettingsOf("payment"))),
           m_bundle(context.config.SettingsOf("payment").Text("appleBundle", "com.nuvi.fishing")),
-          m_noticeKey(context.config.noticeKey) {
+          m_noticeKey(context.config.noticeKey),
+          m_prices(PriceList::Of(context.config)) {
         if (m_noticeKey.empty())
             Log::Warning(
                 "server: without payment.noticeKey no payment notice can be checked, and each is refused");
@@ -109,13 +114,19 @@ public:
 
 private:
     static std::string PrefixOf(const ConfigSection& section) {
+        // Order ids travel in the channels' forms and texts, and in the game's files.
         return section.Text(
             "orderPrefix", "NV",
             [](const std::string& prefix) {
-                return !prefix.empty() && prefix.find('*') == std::string::npos &&
+                return !prefix.empty() && prefix.size() <= kLongestPrefix &&
+                       std::ranges::all_of(prefix,
+                                           [](char c) {
+                                               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') ||
+                                                      (c >= 'a' && c <= 'z');
+                                           }) &&
                        !ToLower(prefix).starts_with("test");
             },
-            "a text without \"*\" that does not begin with \"test\"");
+            "1 to 8 letters or digits that do not begin with \"test\"");
     }
 
     JsonValue Gateway(std::string_view body) {
@@ -206,6 +217,11 @@ private:
     // product_id, transaction_id}. A transaction is the player's who first showed it; showing it again is
     // answered alike, so that a purchase whose delivery was cut short is delivered after all.
     JsonValue CheckReceipt(const std::string& text) {
+        // A receipt is Base64, a text: any other value is no request, though ids may come bare.
+        const JsonValue fields = ParseJson(text);
+        Require(!fields.is_object() || !fields.contains("Encode") || fields.at("Encode").is_string() ||
+                    fields.at("Encode").is_null(),
+                "Encode is not a text");
         const IosVerify req = ReadRequest<IosVerify>(text);
         const int player = ParseInt(req.UserID).value_or(0);
         Refuse(IsRegistered(player), "no such player");
@@ -238,10 +254,11 @@ private:
         return answer(kVerified, transaction);
     }
 
-    // The first notice of an order records what the channel charged. A notice that the channel did not sign,
-    // or that names another product or price than the order's, is refused; so is any notice for an order that
-    // is paid, save the same notice again. A failed order can still be paid: the channel may yet take the
-    // money, and then the order is delivered as any other.
+    // The first notice of an order records what the channel charged, which must be a price at which the game
+    // sells that product. A notice that the channel did not sign, that names a price the game does not ask,
+    // or another product or price than the order's, is refused; so is any notice for an order that is paid,
+    // save the same notice again. A failed order can still be paid: the channel may yet take the money, and
+    // then the order is delivered as any other.
     JsonValue Notify(std::string_view body) {
         const PayNotice notice = ReadRequest<PayNotice>(body);
         const auto answer = [&](bool ok, std::string_view reason) {
@@ -255,6 +272,9 @@ private:
         if (order.at("player") != notice.player)
             return answer(false, "the order was issued to another player");
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
+        if (!m_prices.Charges(notice.product, notice.fen))
+            return answer(false,
+                          fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
         const int status = order.at("status");
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
@@ -276,6 +296,7 @@ private:
     const std::string m_prefix;
     const std::string m_bundle;
     const std::string m_noticeKey;
+    const PriceList m_prices;
 };
 
 const ServiceRegistration kRegistration{

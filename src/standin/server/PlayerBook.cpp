@@ -58,9 +58,9 @@ void PlayerBook::LoadSeeds(const ServerConfig& config) {
     const std::optional<std::string> text = Files::Read(file);
     if (!text) throw ConfigError(config.file.string() + ": social.players: cannot read " + file.string());
     SeedFile seeds;
+    const JsonValue json = ServerConfig::ParseFile(file, *text);
     try {
-        FromJson(JsonValue::parse(*text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true),
-                 seeds);
+        FromJson(json, seeds);
     } catch (const std::exception& error) {
         throw ConfigError(file.string() + ": " + error.what());
     }

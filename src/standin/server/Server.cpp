@@ -268,7 +268,7 @@ void Server::AddRoutes() {
         Route(path, contentType,
               [&service, answer](const Call& call) { return (service.*answer)(call.body); });
     };
-    text("/game", kText, m_game, &GameService::Answer);
+    Route("/game", kText, [this](const Call& call) { return m_game.Answer(call.body, call.peer); });
     json("/cloud/info", m_cloud, &CloudService::Info);
     json("/cloud/upload", m_cloud, &CloudService::Upload);
     json("/cloud/bind", m_cloud, &CloudService::Bind);
@@ -293,7 +293,8 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         try {
             const std::scoped_lock lock(m_oneAtATime);
             const Call call{*body,
-                            [&request](const std::string& name) { return request.get_header_value(name); }};
+                            [&request](const std::string& name) { return request.get_header_value(name); },
+                            request.remote_addr};
             response.set_content(m_database.Transaction([&] { return answer(call); }), contentType);
         } catch (const JsonRecordError& error) {
             Refuse(response, kBadRequest, error.what());

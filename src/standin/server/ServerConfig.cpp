@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostMinutes = 366 * 24 * 60;
 constexpr int kMostNotices = 100'000;
 constexpr int kMostVersion = 1'000'000'000;
+// No setting nests more than a few levels; a deeper document would be copied, and freed, on the stack.
+constexpr int kDeepestSetting = 32;
 
 // Nothing but the record that ends an archive.
 std::string EmptyZip() {
@@ -100,17 +102,29 @@ ConfigSection ServerConfig::SettingsOf(std::string_view name) const {
     return ConfigSection(file.string(), std::string(name), section);
 }
 
+JsonValue ServerConfig::ParseFile(const std::filesystem::path& file, std::string_view text) {
+    try {
+        return JsonValue::parse(
+            text,
+            [](int depth, JsonValue::parse_event_t, JsonValue&) {
+                if (depth > kDeepestSetting) throw ConfigError("too deep");
+                return true;
+            },
+            /*allow_exceptions=*/true, /*ignore_comments=*/true);
+    } catch (const ConfigError&) {
+        throw ConfigError(
+            fmt::format("{}: settings nest no deeper than {} levels", file.string(), kDeepestSetting));
+    } catch (const JsonValue::exception& error) {
+        throw ConfigError(file.string() + ": no JSON: " + error.what());
+    }
+}
+
 ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     const std::string text = ReadWhole(file);
     ServerConfig config;
     config.file = file;
     config.folder = file.parent_path();
-    try {
-        config.document =
-            JsonValue::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-    } catch (const JsonValue::exception& error) {
-        throw ConfigError(file.string() + ": no JSON: " + error.what());
-    }
+    config.document = ParseFile(file, text);
     if (!config.document.is_object())
         throw ConfigError(file.string() + ": the file holds no object of settings");
 

@@ -58,6 +58,9 @@ struct ServerConfig {
     static std::filesystem::path QuietFile();
     // Throws ConfigError, naming the file and, for a bad setting, its key.
     static ServerConfig Load(const std::filesystem::path& file);
+    // A commented JSON file of settings, such as this one or a file beside it. Throws ConfigError that
+    // names the file for a text that is no JSON, or that nests deeper than any setting does.
+    static JsonValue ParseFile(const std::filesystem::path& file, std::string_view text);
 
     int oldestApk = 0;
     JsonValue activities = JsonValue::object();

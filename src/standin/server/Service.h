@@ -15,10 +15,11 @@ namespace nv::standin {
 class Database;
 struct ServerConfig;
 
-// What a client sent: the body, and its headers by name ("" for one it did not send).
+// What a client sent: the body, its headers by name ("" for one it did not send), and the peer's address.
 struct Call {
     std::string_view body;
     std::function<std::string(const std::string& name)> header = [](const std::string&) { return ""; };
+    std::string peer;
 };
 
 // Where a service hangs its answers. Each request runs under the server's one lock and in one database

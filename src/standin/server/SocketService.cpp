@@ -118,11 +118,15 @@ private:
         settings.Int("port", 0, 0, kLastPort);
         settings.Text("privateKey", "");
         SocketSettings read = settings.Read<SocketSettings>();
+        std::set<std::string> codes;  // a look-up finds the first of a code alone
         for (const SocketGiftCode& gift : read.giftCodes) {
             if (gift.code.empty() || std::ranges::any_of(gift.itemList, [](const SocketGiftItem& item) {
                     return item.id.empty() || item.total < 1;
                 }))
                 settings.Refuse("giftCodes", "a list of codes, each with items of an id and a total above 0");
+            if (!codes.insert(ToUpper(gift.code)).second)
+                settings.Refuse("giftCodes",
+                                "a list of codes, each once (upper-cased), not " + gift.code + " twice");
         }
         return read;
     }

@@ -6,6 +6,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -30,6 +31,8 @@ protected:
         Calendar::Simulate({2027, 3, 1, 12, 10, 0});
         EXPECT_TRUE(Files::WriteAtomic(m_options.config, kConfig));
         Restart();
+        for (const int uid : {7, 100001, 100002})
+            Database(m_options.database).Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
     }
     ~CompetitionServiceTest() override { Calendar::UseSystemClock(); }
 
@@ -118,6 +121,7 @@ TEST_F(CompetitionServiceTest, FlagsTheRewardOnceTheSessionAndItsDelayAreOver) {
 
 TEST_F(CompetitionServiceTest, CleansNamesAndAnswersInItsOwnWords) {
     EXPECT_EQ(Ask("UserZhuce", {{"GameName", "Nowhere_0_1"}, {"UserID", "7"}}), "fail");
+    EXPECT_EQ(Ask("UserZhuce", {{"GameName", kGame}, {"UserID", "424242"}}), "fail") << "no player's id";
     EXPECT_EQ(Ask("getMyRank", {{"GameName", kGame}, {"GameUserInfo", {{"UserID", "7"}}}}),
               "\"GetInfoFail\"");
     ASSERT_EQ(Ask("UserZhuce", {{"GameName", kGame}, {"UserID", "7"}}), "ok");
@@ -125,8 +129,39 @@ TEST_F(CompetitionServiceTest, CleansNamesAndAnswersInItsOwnWords) {
         Ask("upInfoAll", {{"GameName", kGame},
                           {"GameUserInfo", {{"UserID", "7"}, {"UserHead", "002"}, {"UserName", "a#b*c,d"}}}});
     EXPECT_NE(rows.find("7#002#HuaNan_0_1#abcd#"), std::string::npos) << rows;
+    const std::string named =
+        Ask("upInfoMy",
+            {{"GameName", kGame},
+             {"GameUserInfo", {{"UserID", "7"}, {"UserHead", "002"}, {"UserName", std::string(5000, 'n')}}}});
+    EXPECT_NE(named.find("#" + std::string(32, 'n') + "#"), std::string::npos) << "kept as long as a name";
+    EXPECT_EQ(named.find(std::string(33, 'n')), std::string::npos);
     EXPECT_EQ(Send("/competition", "getTitle={").Status(), 400);
     EXPECT_EQ(Send("/competition", "getTitle={}").Status(), 200) << "a ranking of nothing";
+}
+
+// A record of another shape is refused as it comes; one that an older server kept spoils itself alone.
+TEST_F(CompetitionServiceTest, AFightRecordOfAnotherShapeIsRefusedAndOneKeptSpoilsOnlyItself) {
+    for (const char* record :
+         {R"({"PlayerBase":"x","List":[]})", R"({"PlayerBase":{"UID":7},"List":{}})",
+          R"({"PlayerBase":{"UID":7},"List":[{"FishID":"Fish_A","Weight":"heavy"}]})", R"({"List":[]})"})
+        EXPECT_EQ(Send("/game", std::string("fr=") + record).Status(), 400) << record;
+    Database(m_options.database)
+        .Run("INSERT INTO reports (code, payload) VALUES ('fr', ?)",
+             std::string(R"({"PlayerBase":"x","List":[]})"));
+
+    ASSERT_EQ(Ask("UserZhuce", {{"GameName", kGame}, {"UserID", "7"}}), "ok");
+    Landed(7, "Fish_A", 1.5, "2027-03-01 12:11:00");
+    EXPECT_TRUE(Ranking(7).starts_with("\"1.50_")) << Ranking(7);
+    const JsonValue own{{"GameName", kGame}, {"GameUserInfo", {{"UserID", "7"}}}};
+    for (const char* code : {"upInfoAll", "upInfoMy", "getMyRank"}) {
+        const HttpRequest rows = Send("/competition", std::string(code) + "=" + PrintJson(own));
+        EXPECT_EQ(rows.Status(), 200) << code;
+        EXPECT_NE(rows.Text().find("7#"), std::string::npos) << code << ": " << rows.Text();
+    }
+    const HttpRequest entry =
+        Send("/competition", "getUserInfo=" + PrintJson({{"UserID", "7"}, {"GameName", "0"}}));
+    EXPECT_EQ(entry.Status(), 200);
+    EXPECT_EQ(ParseJson(entry.Text())["GameUserInfoM"].size(), 1u);
 }
 
 }  // namespace

@@ -121,6 +121,34 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlySignedByTheChannelAndForTheOrdersPr
     EXPECT_EQ(order.at("Status"), 7);
 }
 
+// The key that signs notices is in every game's files, so a notice is also held to what the game asks: the
+// prices of its tables, and those that the configuration sets (here the live one's).
+TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduct) {
+    const std::vector<std::string> ids = Issue(kPlayer, 6);
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 1, {}, "jewel_558_ol"), "refused");
+    EXPECT_EQ(Notify(ids[0], kPlayer, false, 1, {}, "jewel_558_ol"), "refused") << "a failure too";
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 600, {}, "nothing_the_game_sells"), "refused");
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 38000, {}, "NetConfig_jewel_pack_1"), "refused") << "for jewels";
+    EXPECT_EQ(Status(ids[0]), 6) << "still open";
+
+    const struct {
+        const char* product;
+        int fen;
+    } sold[] = {
+        {"jewel_558_ol", 55800},           // the table's
+        {"gift_failed_1_ol", 600},         // the gift table's
+        {"gift_failed_1_ol", 500},         // the configuration's gift price
+        {"gift_NewHandGift_ol", 300},      //
+        {"NetConfig_money_pack_1", 1200},  // a pack of the gift store
+        {"gift_newyear_30", 3000},         // the New Year's fireworks
+    };
+    for (size_t i = 0; i < std::size(sold); ++i) {
+        EXPECT_EQ(Notify(ids[i], kPlayer, true, sold[i].fen, {}, sold[i].product), "success")
+            << sold[i].product;
+        EXPECT_EQ(Status(ids[i]), 7) << sold[i].product;
+    }
+}
+
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the
 // search then delivers; a paid order takes no failure.
 TEST_F(PaymentServiceTest, AFailedOrderIsStillPaidByALaterNoticeAndAPaidOneFailsNoMore) {
@@ -214,6 +242,11 @@ TEST_F(PaymentServiceTest, WhatAPlayerMayNotAskIsRefusedAndAnUnreadableBodyIs400
         EXPECT_EQ(Gate(805, {{"IosVerifyReq", PrintJson(verify)}}).first, -1) << verify;
         EXPECT_EQ(lastStatus, 400) << verify;
     }
+    // A receipt is a text: a number in its place is no request.
+    EXPECT_EQ(
+        Gate(805, {{"IosVerifyReq", R"({"UserID":"100001","Index":2,"ProductID":"x","Encode":12})"}}).first,
+        -1);
+    EXPECT_EQ(lastStatus, 400);
     // Peers quote numbers, or leave them bare: a bare id is read as its text.
     EXPECT_EQ(
         Gate(805, {{"IosVerifyReq", R"({"UserID":100001,"Index":"2","ProductID":7,"Encode":""})"}}).first, 1);

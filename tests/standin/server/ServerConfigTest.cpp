@@ -21,7 +21,13 @@ struct BadSetting {
     const char* named;  // what the message must name
 };
 
+// Deep enough to end the process on the stack, were it taken.
+const std::string kDeeplyNested = "{\"board\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+const std::string kLongPrefix = "{\"payment\": {\"orderPrefix\": \"" + std::string(200, 'N') + "\"}}";
+#define NV_PRIZES R"(["1", "1", "1", "1", "1", "1"])"
+
 const BadSetting kBadSettings[] = {
+    {kDeeplyNested.c_str(), "nest"},
     {"null", "holds no object"},
     {"[1, 2]", "holds no object"},
     {"{\"rank\": \"fast\"}", "rank must be an object"},
@@ -56,7 +62,33 @@ const BadSetting kBadSettings[] = {
     {"{\"giftCodes\": {\"codes\": [{\"code\": \"A\", \"items\": [{\"equipId\": \"x\", \"count\": 0}]}]}}",
      "giftCodes.codes"},
     {"{\"giftCodes\": {\"codes\": [{\"code\": \"\"}]}}", "giftCodes.codes"},
+    // Taken at the start once, they broke requests later.
+    {R"({"competition": {"sessions": [{"number": 1, "start": "25:00", "end": "26:00"}]}})",
+     "competition.sessions"},
+    {R"({"competition": {"sessions": [{"number": 1, "start": "14:00", "end": "12:00"}]}})",
+     "competition.sessions"},
+    {R"({"competition": {"sessions": [{"number": 9, "start": "12:00", "end": "14:00"}]}})",
+     "competition.sessions"},
+    {R"({"competition": {"sessions": [{"number": 1, "start": "9:00", "end": "14:00"}]}})",
+     "competition.sessions"},
+    {R"({"competition": {"tiers": []}})", "competition.tiers"},
+    {R"({"competition": {"tiers": [{"icon": "AllIcon", "fish": ["F"], "rewards": ["x"]}]}})",
+     "competition.tiers"},
+    // AllIcon gives jewels and gold, each of its prizes "jewels_gold".
+    {R"({"competition": {"tiers": [{"icon": "AllIcon", "fish": ["F"], "rewards": )" NV_PRIZES R"(}]}})",
+     "competition.tiers"},
+    {R"({"competition": {"tiers": [{"icon": "starIcon", "fish": ["F"], "rewards": )" NV_PRIZES R"(}]}})",
+     "competition.tiers"},
+    {R"({"competition": {"tiers": [{"icon": "goldIcon", "fish": [], "rewards": )" NV_PRIZES R"(}]}})",
+     "competition.tiers"},
+    {R"({"timedEvents": [{"every": "week", "from": 40, "days": 2, "announcement": {}}]})", "timedEvents"},
+    {R"({"timedEvents": [{"every": "month", "from": 0, "days": 2, "announcement": {}}]})", "timedEvents"},
+    {R"({"giftCodes": {"codes": [{"code": "TWICE"}, {"code": "twice"}]}})", "giftCodes.codes"},
+    {R"({"socket": {"giftCodes": [{"code": "TWICE"}, {"code": "twice"}]}})", "socket.giftCodes"},
+    {kLongPrefix.c_str(), "payment.orderPrefix"},
+    {R"({"payment": {"orderPrefix": "N\"V"}})", "payment.orderPrefix"},
 };
+#undef NV_PRIZES
 
 class ServerConfigTest : public testing::Test {
 protected:
@@ -109,6 +141,24 @@ TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed
     EXPECT_EQ(RunServer("--database " + folder.Path().string(), said), 1);
     EXPECT_NE(Files::Read(said).value_or("").find(folder.Path().string() + ":"), std::string::npos)
         << Files::Read(said).value_or("");
+
+    // A folder that is not there is named, and not made.
+    const std::filesystem::path nowhere = folder.Path() / "nowhere" / "s.sqlite";
+    EXPECT_EQ(RunServer("--database " + nowhere.string(), said), 1);
+    EXPECT_NE(Files::Read(said).value_or("").find(nowhere.string() + ": there is no folder"),
+              std::string::npos)
+        << Files::Read(said).value_or("");
+    EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+
+    // A document too deep for the stack stops the start as any bad setting does.
+    const std::filesystem::path deep = Config(kDeeplyNested);
+    EXPECT_EQ(
+        RunServer("--database " + (folder.Path() / "s.sqlite").string() + " --server-config " + deep.string(),
+                  said),
+        2);
+    EXPECT_NE(Files::Read(said).value_or("").find("error: " + deep.string() + ": settings nest no deeper"),
+              std::string::npos)
+        << Files::Read(said).value_or("").substr(0, 300);
 }
 
 TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {

@@ -63,7 +63,7 @@ TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwiceNorTakesOneItDidNotGiv
     EXPECT_GT(first, 100000);
     for (const int64_t stranger : {int64_t{first} + 1, int64_t{2147483647}}) {
         const std::string upload =
-            fmt::format(R"({{"UID":{},"IMEI":"x","Dic":{{"main":"{{}}"}}}})", stranger);
+            fmt::format(R"({{"UID":{},"IMEI":"x","Dic":{{"main":"{{\"v\":1}}"}}}})", stranger);
         EXPECT_EQ(Cloud("upload", upload)["State"], -6) << stranger;
         EXPECT_EQ(Cloud("bind", fmt::format(R"({{"UID":{},"Acct":"1","IMEI":"x"}})", stranger))["State"], -6);
         EXPECT_EQ(Cloud("info", fmt::format(R"({{"UID":{}}})", stranger))["State"], -1) << "nothing stored";
@@ -84,7 +84,7 @@ TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHold
     }
     EXPECT_EQ(Send("/game", "regv2={}").Text(), "100002");
     EXPECT_EQ(Send("/game", "regv2={}").Text(), "100003");
-    const std::string upload = R"({"UID":100003,"IMEI":"x","Dic":{"main":"{}"}})";
+    const std::string upload = R"({"UID":100003,"IMEI":"x","Dic":{"main":"{\"v\":1}"}})";
     EXPECT_EQ(Cloud("upload", upload)["State"], 1);
 }
 
@@ -123,17 +123,17 @@ TEST_F(ServerTest, GuardsTheCopyOfABoundAccountOnly) {
         const char* body;
         int state;
     } steps[] = {
-        {"upload", R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a","Dic":{"main":"{}"}})", 1},
-        {"upload", R"({"UID":7,"Ver":5,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", 1},
+        {"upload", R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a","Dic":{"main":"{\"v\":1}"}})", 1},
+        {"upload", R"({"UID":7,"Ver":5,"Style":3,"IMEI":"b","Dic":{"main":"{\"v\":1}"}})", 1},
         {"sync", R"({"UID":7,"Acct":"555"})", -6},
         {"bind", R"({"UID":7,"Acct":"555","IMEI":"a"})", 1},
         {"bind", R"({"UID":8,"Acct":"555","IMEI":"b"})", -3},
         {"bind", R"({"UID":7,"Acct":"555","IMEI":"a"})", 1},  // its answer may have been lost
-        {"upload", R"({"UID":7,"Ver":4,"Style":3,"IMEI":"a","Dic":{"main":"{}"}})", -11},
-        {"upload", R"({"UID":7,"Ver":4,"Style":4,"IMEI":"a","Dic":{"main":"{}"}})", 1},
-        {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", -16},
+        {"upload", R"({"UID":7,"Ver":4,"Style":3,"IMEI":"a","Dic":{"main":"{\"v\":1}"}})", -11},
+        {"upload", R"({"UID":7,"Ver":4,"Style":4,"IMEI":"a","Dic":{"main":"{\"v\":1}"}})", 1},
+        {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{\"v\":1}"}})", -16},
         {"chdevice", R"({"UID":7,"IMEI":"b"})", 1},
-        {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{}"}})", 1},
+        {"upload", R"({"UID":7,"Ver":6,"Style":3,"IMEI":"b","Dic":{"main":"{\"v\":1}"}})", 1},
         {"sync", R"({"UID":7,"Acct":"555","Ver":5})", 1},
         {"sync", R"({"UID":7,"Acct":"555","Ver":6})", -9},
         {"sync", R"({"UID":7,"Acct":"555","Ver":7})", -10},
@@ -152,11 +152,18 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         {"/cloud/info", R"({"UID":"seven"})"},
         {"/cloud/upload", R"({"UID":7,"Dic":{"main":"{}"}})"},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"sub":"{}"}})")},
-        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","../x":"{}"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"v\":1}","../x":"{}"}})")},
         // A part is a JSON object, or the copy could not be taken back.
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{1}"}})")},
-        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}","sub":"{\"a\":1}x"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"v\":1}","sub":"{\"a\":1}x"}})")},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"[]"}})")},
+        // The game takes an empty part for a damaged one.
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}"}})")},
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"v\":1}","sub":"{}"}})")},
+        // What no game sends, though it fits a body: a part and a report far beyond a game's.
+        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"a\":\")" +
+                               std::string(CloudService::kLongestPart, 'x') + R"(\"}"}})")},
+        {"/game", "evt={\"Key\":\"" + std::string(GameService::kLongestReport, 'x') + "\"}"},
         {"/cloud/upload", Gzip(bomb)},
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
@@ -166,6 +173,48 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
     EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
     EXPECT_EQ(Send("/game", Gzip("evt=" + bomb), {{"Content-Encoding", "gzip"}}).Status(), 413);
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
+}
+
+// What anyone on the machine can send is kept within bounds that no game reaches: the reports' bytes
+// together, and the players that one place registers a day.
+TEST_F(ServerTest, KeepsTheReportsAndTheRegistrationsThatAnyoneSendsWithinBounds) {
+    const std::string large = "evt={\"Key\":\"" + std::string(GameService::kLongestReport - 20, 'x') + "\"}";
+    const int64_t count = GameService::kMostReportBytes / static_cast<int64_t>(large.size()) + 10;
+    for (int64_t i = 0; i < count; ++i) ASSERT_EQ(Send("/game", large).Text(), "ok") << i;
+    ASSERT_EQ(Send("/game", R"(evt={"Key":"last"})").Text(), "ok");
+    const JsonValue kept =
+        Database(m_options.database)
+            .Run(
+                "SELECT sum(length(payload)) AS bytes, count(*) AS n, max(id) AS last,"
+                " (SELECT payload FROM reports ORDER BY id DESC LIMIT 1) AS newest FROM reports")
+            .at(0);
+    EXPECT_LE(kept["bytes"].get<int64_t>(), GameService::kMostReportBytes);
+    EXPECT_GT(kept["bytes"].get<int64_t>(),
+              GameService::kMostReportBytes - 2 * static_cast<int64_t>(large.size()));
+    EXPECT_EQ(kept["newest"], R"({"Key":"last"})");
+
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    for (int i = 0; i < GameService::kRegistrationsADay; ++i)
+        ASSERT_EQ(Send("/game", "regv2={}").Status(), 200) << i;
+    const HttpRequest refused = Send("/game", "regv2={}");
+    EXPECT_EQ(refused.Status(), 400);
+    EXPECT_NE(refused.Text().find("as many as one place may"), std::string::npos) << refused.Text();
+    Calendar::Advance(TimeSpan::FromHours(25));
+    EXPECT_EQ(Send("/game", "regv2={}").Status(), 200) << "a day later";
+    Calendar::UseSystemClock();
+}
+
+// A database of a server that did not count the reports' bytes gains the count, its reports too.
+TEST_F(ServerTest, ADatabaseOfAnOlderServerCountsTheBytesOfItsReports) {
+    m_server.reset();
+    m_options.database = m_folder.Path() / "older.sqlite";
+    Database(m_options.database)
+        .Run("CREATE TABLE reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT)");
+    Database(m_options.database)
+        .Run(R"(INSERT INTO reports (code, payload) VALUES ('evt', '{"Key":"kept"}'))");
+    Restart();
+    EXPECT_EQ(Send("/game", R"(evt={"Key":"new"})").Text(), "ok");
+    EXPECT_EQ(Database(m_options.database).Run("SELECT sum(bytes) AS n FROM reports").at(0).at("n"), 14 + 13);
 }
 
 TEST_F(ServerTest, PassesNoticesOnForAWhile) {

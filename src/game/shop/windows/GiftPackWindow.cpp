@@ -15,6 +15,7 @@
 #include "game/items/windows/ItemWindows.h"
 #include "game/items/windows/ViewTiny_ItemShow.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/ProductCollection.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/player/GeneralProp.h"
 #include "game/player/UserInfo.h"
@@ -210,6 +211,12 @@ bool GiftPackWindow::BuyWithJewels(int price, int gold, const std::function<void
 void GiftPackWindow::GrantContents() {
     List.clear();
     for (const StoreBaseItem& item : m_listItemData) {
+        if (IsGold(item)) {
+            List.push_back({.m_eRewardType = RewardType::gold,
+                            .m_iCount = item.m_nBuyAmount,
+                            .m_strItemId = ProductCollection::kGoldItem});
+            continue;
+        }
         const bool gear = item.IsRodOrReel();
         GeneralProp prop(item.m_strPropID, gear ? item.m_nMaxNaiJiu : item.m_nBuyAmount);
         if (gear) prop.m_strAttr = PropCommon::GetRandomRodOption(item.m_nGrade, 0);
@@ -220,6 +227,16 @@ void GiftPackWindow::GrantContents() {
                         .m_strItemId = item.m_strPropID});
     }
     UserInfo::Save();
+}
+
+void GiftPackWindow::ListGold(int gold) {
+    if (gold <= 0) return;
+    if (auto item = Content(PropType::PT_Other, ProductCollection::kGoldItem, gold))
+        m_listItemData.push_back(std::move(*item));
+}
+
+bool GiftPackWindow::IsGold(const StoreBaseItem& item) {
+    return item.m_strPropID == ProductCollection::kGoldItem;
 }
 
 void GiftPackWindow::RefreshGiftButtons() {

@@ -32,6 +32,9 @@ public:
 
     Action actOut;  // runs as the window goes out
 
+    // What the pack lists, in the order of its cells.
+    const std::vector<StoreBaseItem>& Contents() const { return m_listItemData; }
+
     // The name of a place, as the statistics send it.
     static std::string PlaceName(GiftStatisPlace place);
     // After a pack is bought: the gift buttons where the player stands, at the water or at home.
@@ -75,8 +78,12 @@ protected:
     // what was bought and closes. Too few jewels open the shortage offer instead, and false is given.
     // `onBought` sets the gift's flag before the save.
     bool BuyWithJewels(int price, int gold, const std::function<void()>& onBought, bool fromCallBoard);
-    // Each content row into the bag; a rod or reel with attributes rolled for its grade.
+    // Each content row into the bag; a rod or reel with attributes rolled for its grade. Gold is passed over:
+    // the jewel purchase pays it.
     void GrantContents();
+    // Lists the gold that a jewel purchase pays beside the items, so that the pack shows all it gives.
+    void ListGold(int gold);
+    static bool IsGold(const StoreBaseItem& item);
 
     Slot<OnclickEnhance> m_btnBuy{this, "m_btnBuy"};
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};

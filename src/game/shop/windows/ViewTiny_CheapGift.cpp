@@ -5,6 +5,7 @@
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/ItemTexts.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/dialogs/CommonUIReminder.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/home/UI_MainMenu.h"
@@ -22,7 +23,8 @@ NV_COMPONENT(ViewTiny_CheapGift);
 
 void ViewTiny_CheapGift::OnCreate() {
     GiftPackWindow::OnCreate();
-    m_btnBuy->onClick.Set(this, [] {});
+    // No product sells this pack: the button starts nothing, and says so.
+    m_btnBuy->onClick.Set(this, [] { CommonUIReminder::ShowCommonMark("_Gift_NotSoldHere"); });
 }
 
 void ViewTiny_CheapGift::Init() {
@@ -44,6 +46,7 @@ void ViewTiny_CheapGift::Init() {
                  ItemShow::Gift);
     }
     m_grid->Reposition();
+    CentreContents({m_grid});
 }
 
 void ViewTiny_CheapGift::Show(GiftStatisPlace type) {

@@ -8,6 +8,7 @@
 #include "game/items/ItemTexts.h"
 #include "game/payment/TPayMsg.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/dialogs/CommonUIReminder.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
@@ -86,9 +87,9 @@ void ViewTiny_ExperienceGift::OnUpdate() {
 void ViewTiny_ExperienceGift::_SureClick() {
     TPayMsg request;
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::ExpEGift, false));
-    // The store build only shows the pack.
-    if (GiftPurchase::OnIos())
-        GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosExperienceGift, 8);
+    // This build sells no such product: the pack stays open, nothing is started, and the button says so.
+    if (!GiftPurchase::OnIos()) return CommonUIReminder::ShowCommonMark("_Gift_NotSoldHere");
+    GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosExperienceGift, 8);
 }
 
 void ViewTiny_ExperienceGift::End(bool& fromCallBoard) {

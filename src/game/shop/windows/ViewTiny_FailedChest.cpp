@@ -129,6 +129,7 @@ void ViewTiny_FailedChest::Fill() {
         } else {
             ShowRowContents(row);
         }
+        ListGold(row.ItemGoldCount);
     }
     MakeCells();
     DataEyeSDK::OnEvent("失败礼包", Format("{0}级失败礼包弹出", m_lv));
@@ -176,7 +177,7 @@ void ViewTiny_FailedChest::ShowServerContents(const FailGiftData& pack) {
 void ViewTiny_FailedChest::MakeCells() {
     for (std::size_t i = 0; i < m_listItemData.size(); ++i) {
         const StoreBaseItem& item = m_listItemData[i];
-        if (m_lv == kFirstBand && i >= kLargeCellsOfFirstBand) {
+        if ((m_lv == kFirstBand && i >= kLargeCellsOfFirstBand) || IsGold(item)) {
             AddSmall(*m_gridItem, item);
             continue;
         }

@@ -105,6 +105,7 @@ void ViewTiny_TengLongGift::Fill(const GiftData& row) {
         add(Content(PropType::PT_Other, row.SweetOneId, row.SweetOneCount));
         add(Content(PropType::PT_Other, row.SweetTwoId, row.SweetTwoCount));
         add(Content(PropType::PT_Line, row.ItemLineId, row.ItemLineCount));
+        ListGold(row.ItemGoldCount);
     }
     const bool special = HasSpecialRepairs();
     const char* damage = m_level <= kFirstBandTop ? "2600" : "5200";

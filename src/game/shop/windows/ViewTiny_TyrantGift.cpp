@@ -1,5 +1,6 @@
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
 
+#include <string_view>
 #include <utility>
 
 #include "engine/core/Format.h"
@@ -23,6 +24,17 @@ namespace {
 
 constexpr int kRow = 60;
 constexpr int kPresetDamageTop = 30;
+
+// How many of `id` the newcomer product hands out: the count of the row's column that holds it; none for the
+// rod, which comes one at its full durability.
+int CountIn(const GiftData& row, std::string_view id) {
+    for (const auto& [column, count] : {std::pair{&row.ItemLineId, row.ItemLineCount},
+                                        {&row.ItemLureId, row.ItemLureCount},
+                                        {&row.SweetOneId, row.SweetOneCount}}) {
+        if (*column == id) return count;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -48,6 +60,8 @@ void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
     m_listItemData.clear();
     for (const char* id : arr_strGift) {
         StoreBaseItem item = StoreBaseItem::CreateStoreItemData(id);
+        // The cell tells what the purchase delivers, not what the shop sells the item by.
+        if (const int count = CountIn(*row, id); count > 0) item.m_nBuyAmount = count;
         m_listItemData.push_back(item);
         AddLarge(*m_grid, item, LocalizationFish::Get(id), m_level <= kPresetDamageTop ? "2000" : nullptr,
                  true, false, special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
@@ -62,6 +76,7 @@ void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
         ShowPrices("    " + OldPriceInYuan("29.99"), "0.99", "USD");
     }
     m_grid->Reposition();
+    CentreContents({m_grid});
     if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
         std::u32string text = ToUtf32(m_OriginalPrice->Text());
         if (!text.empty()) text.pop_back();

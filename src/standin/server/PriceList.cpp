@@ -1,0 +1,105 @@
+#include "standin/server/PriceList.h"
+
+#include <array>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Math.h"
+#include "engine/io/Assets.h"
+#include "standin/server/ServerConfig.h"
+
+namespace nv::standin {
+namespace {
+
+// The gift packs that the game sells for money: their product ids, their rows of the gift table, and the
+// names under which the activity reply sets their prices.
+struct MoneyGift {
+    const char* product;
+    int row;
+    const char* priceName;
+};
+constexpr std::array kMoneyGifts{
+    MoneyGift{"gift_NewHandGift_ol", 60, "GreenHandGift"}, MoneyGift{"gift_failed_1_ol", 1, "FaildGift"},
+    MoneyGift{"gift_failed_16_ol", 1, "FaildGift"}, MoneyGift{"gift_failed_31_ol", 1, "FaildGift"},
+    MoneyGift{"gift_Tenglong_ol", 33, "TengLongGift"}};
+
+// The fireworks of the New Year, whose prices the game's window holds.
+constexpr std::array<std::pair<const char*, int>, 3> kFireworks{
+    {{"gift_newyear_3", 3}, {"gift_newyear_30", 30}, {"gift_newyear_150", 150}}};
+
+constexpr const char* kServerPacks = "NetConfig";  // in the id of each pack of the gift store
+
+// The entries of a list, as objects; a list that the configuration lacks has none.
+std::vector<JsonValue> Objects(const JsonValue& list) {
+    std::vector<JsonValue> objects;
+    if (!list.is_array()) return objects;
+    for (const JsonValue& entry : list) {
+        if (entry.is_object()) objects.push_back(entry);
+    }
+    return objects;
+}
+
+std::string TextOf(const JsonValue& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+
+double NumberOf(const JsonValue& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_number() ? found->get<double>() : 0;
+}
+
+}  // namespace
+
+PriceList PriceList::Of(const ServerConfig& config) {
+    const std::optional<std::string> text = Assets::TryRead(kTables);
+    JsonValue tables;
+    try {
+        tables = text ? ParseJson(*text) : JsonValue();
+    } catch (const JsonRecordError&) {
+    }
+    PriceList list;
+    if (!tables.is_object()) {
+        Log::Warning(
+            "server: without the game's tables ({}) no payment notice can be priced, and each is refused",
+            Assets::PathOf(kTables).string());
+        return list;
+    }
+
+    for (const JsonValue& pack : Objects(tables.value("PayData", JsonValue())))
+        list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
+    const std::vector<JsonValue> gifts = Objects(tables.value("GiftData", JsonValue()));
+    const std::vector<JsonValue> giftPrices = Objects(config.activities.value("giftprice", JsonValue()));
+    for (const MoneyGift& gift : kMoneyGifts) {
+        for (const JsonValue& row : gifts) {
+            if (NumberOf(row, "ProductID") == gift.row) list.Add(gift.product, NumberOf(row, "t16"));
+        }
+        for (const JsonValue& price : giftPrices) {
+            if (TextOf(price, "name") == gift.priceName) list.Add(gift.product, NumberOf(price, "price"));
+        }
+    }
+    for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue())))
+        list.Add(TextOf(offer, "name"), NumberOf(offer, "price"));
+    const JsonValue common = config.activities.value("activityCommon", JsonValue::object());
+    for (const JsonValue& pack :
+         Objects(common.is_object() ? common.value("listGiftStoreInfo", JsonValue()) : JsonValue())) {
+        const std::string id = TextOf(pack, "ProductId");
+        if (id.find(kServerPacks) != std::string::npos && NumberOf(pack, "IsRMB") != 0)
+            list.Add(id, NumberOf(pack, "CurrentPrice"));
+    }
+    for (const auto& [product, yuan] : kFireworks) list.Add(product, yuan);
+    return list;
+}
+
+// In fen as the game reckons them: the price in yuan as a float, times 100, rounded.
+void PriceList::Add(const std::string& product, double yuan) {
+    if (product.empty() || yuan <= 0) return;
+    m_fen[product].insert(RoundToInt(static_cast<double>(static_cast<float>(yuan) * 100.0f)));
+}
+
+bool PriceList::Charges(const std::string& product, int fen) const {
+    const auto prices = m_fen.find(product);
+    return prices != m_fen.end() && prices->second.contains(fen);
+}
+
+}  // namespace nv::standin

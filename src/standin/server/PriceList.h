@@ -1,0 +1,31 @@
+// What the game sells for money, and for how much, as its shop prices it: the products of the game's own
+// tables (the jewel packs and the gift packs), at their prices there or at those that this server's
+// configuration sets for them (an offer on a jewel pack, a gift's price, a pack of the gift store), and the
+// New Year's fireworks. A channel's notice that names any other price is none of the game's.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+namespace nv::standin {
+
+struct ServerConfig;
+
+class PriceList {
+public:
+    // The baked tables of the game, among the assets.
+    static constexpr const char* kTables = "Android/other/data/data.json";
+
+    // Without the game's tables, which the start then says, it prices nothing.
+    static PriceList Of(const ServerConfig& config);
+
+    bool Charges(const std::string& product, int fen) const;
+
+private:
+    void Add(const std::string& product, double yuan);
+
+    std::map<std::string, std::set<int>> m_fen;
+};
+
+}  // namespace nv::standin

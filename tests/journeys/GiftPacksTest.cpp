@@ -1,0 +1,234 @@
+// The gift packs as a player buys them: what each lists is what lands in the bag, and the phone's sheet
+// names each product by the window that sold it.
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/io/Assets.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/PayData.h"
+#include "game/items/PropCommon.h"
+#include "game/payment/ProductCollection.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/NetConfig.h"
+#include "game/shop/windows/GiftPackWindow.h"
+#include "game/shop/windows/ViewTiny_FailedChest.h"
+#include "game/shop/windows/ViewTiny_NewHandGift.h"
+#include "game/shop/windows/ViewTiny_TengLongGift.h"
+#include "game/shop/windows/ViewTiny_TyrantGift.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+using Holdings = std::map<std::string, int>;
+
+// What the player holds, counted as a pack counts it: a rod or reel once, anything else by its count; gold
+// and keys by their counters.
+Holdings Held() {
+    const SaveData_UserInfo& user = UserInfo::UserData();
+    Holdings held{{ProductCollection::kGoldItem, user.Gold()}, {"keys", user.BoxKey_Copper()}};
+    for (const GeneralProp& item : user.m_listProp) {
+        const PropType kind = PropCommon::TryType(item.m_strPropID);
+        held[item.m_strPropID] += kind == PropType::PT_Rod || kind == PropType::PT_Reel ? 1 : item.m_nCount;
+    }
+    return held;
+}
+
+Holdings Gained(const Holdings& before, const Holdings& after) {
+    Holdings gained;
+    for (const auto& [id, count] : after) {
+        const auto was = before.find(id);
+        if (const int more = count - (was == before.end() ? 0 : was->second); more != 0) gained[id] = more;
+    }
+    return gained;
+}
+
+Holdings Listed(const GiftPackWindow& window) {
+    Holdings listed;
+    for (const StoreBaseItem& item : window.Contents()) {
+        if (GameData::IsKey(item.m_strPropID)) {
+            listed["keys"] += item.m_nBuyAmount;
+        } else {
+            listed[item.m_strPropID] += item.IsRodOrReel() ? 1 : item.m_nBuyAmount;
+        }
+    }
+    return listed;
+}
+
+template <class Window>
+const GiftPackWindow* Open() {
+    const Ref<Window> window = SingleView<Window>::Existing();
+    return window ? window.Get() : nullptr;
+}
+
+struct Pack {
+    const char* name;
+    const char* save;
+    const char* open;
+    const char* window;
+    const GiftPackWindow* (*shown)();
+    bool forMoney;
+};
+
+void PrintTo(const Pack& pack, std::ostream* out) {
+    *out << pack.name;
+}
+
+class GiftPacks : public testing::TestWithParam<Pack> {};
+
+// Every pack of the gift table that a window sells, in each band that sells it.
+const Pack kPacks[]{
+    {"Super", "returning", "super", "ViewTiny_TyrantGift", &Open<ViewTiny_TyrantGift>, true},
+    {"Starter", "returning", "newhand", "ViewTiny_NewHandGift", &Open<ViewTiny_NewHandGift>, true},
+    {"Angler", "level7", "fail", "ViewTiny_FailedChest", &Open<ViewTiny_FailedChest>, true},
+    {"Expert", "rich", "fail", "ViewTiny_FailedChest", &Open<ViewTiny_FailedChest>, false},
+    {"Master", "late", "fail", "ViewTiny_FailedChest", &Open<ViewTiny_FailedChest>, false},
+    {"Dragon", "returning", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>, true},
+    {"SkyDragon", "rich", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>, false},
+};
+
+TEST_P(GiftPacks, WhatAPackListsIsWhatItPutsInTheBag) {
+    const Pack& pack = GetParam();
+    Pilot pilot({.save = PreparedSave::Named(pack.save)});
+    pilot.Run(std::string("home\nwait 1\nopen ") + pack.open + "\nwait 1.5");
+    const GiftPackWindow* window = pack.shown();
+    ASSERT_TRUE(window);
+    const Holdings listed = Listed(*window);
+    const Holdings before = Held();
+    pilot.Tap(std::string(pack.window) + "/**/buy");
+    if (pack.forMoney) pilot.Run("await PaySheet/**/approve\npay approve");
+    pilot.Run("await ViewTiny_Common/**/right\nwait 1");
+    EXPECT_EQ(Gained(before, Held()), listed);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPack, GiftPacks, testing::ValuesIn(kPacks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The window that sells a product for money, and the key of its title; the jewels and the fireworks are named
+// by what they hold.
+const std::map<std::string, std::vector<const char*>> kSoldBy{
+    {"gift_NewHandGift_ol", {"_Gift_SuperBig", "_Gift_NewHand"}},
+    {"gift_failed_1_ol", {"_FailChest_ProductTitle1"}},
+    {"gift_failed_16_ol", {"_FailChest_ProductTitle2"}},
+    {"gift_failed_31_ol", {"_FailChest_ProductTitle3"}},
+    {"gift_Tenglong_ol", {"_Gift_TengLong", "_TengLong_Name"}},
+    {"gift_TenglongTwo_ol", {"_Gift_TengLongTwo"}},
+};
+
+class ProductNames : public testing::TestWithParam<const char*> {};
+
+// Every product that the tables and the live configuration sell for money, walked through the sheet's own
+// catalogue: each has a name there, in the player's language, and a pack's is the title of its window, as
+// home's gift buttons call it too.
+TEST_P(ProductNames, EveryProductHasTheNameOfItsWindowOnTheSheet) {
+    const std::string live = (std::filesystem::path(Assets::PathOf("config")) / "server.jsonc").string();
+    Pilot pilot(
+        {.game = {.language = GetParam(), .serverConfig = live}, .save = PreparedSave::Named("rich")});
+    pilot.Run("home\nwait 1");
+    std::map<std::string, std::string> titles;  // the name that each product must have, where one is fixed
+    std::vector<std::string> products;
+    for (const auto& [index, row] : GameData::GetPayDataOnline()) products.push_back(row->m_strId);
+    for (const auto& [id, keys] : kSoldBy) {
+        products.push_back(id);
+        for (const char* key : keys) {
+            EXPECT_EQ(LocalizationFish::Get(key), LocalizationFish::Get(id)) << key << " sells " << id;
+        }
+        titles[id] = LocalizationFish::Get(keys.front());
+    }
+    for (const char* id : {"gift_newyear_3", "gift_newyear_30", "gift_newyear_150"}) products.push_back(id);
+    ASSERT_FALSE(NetConfig::m_listGiftStoreInfo.empty());
+    for (const StoreGiftInfo& pack : NetConfig::m_listGiftStoreInfo) {
+        if (pack.IsRMB == 0) continue;
+        products.push_back(pack.ProductId);
+        titles[pack.ProductId] = LocalizationFish::Get(pack.Title);
+    }
+
+    const Ref<Node> sheet = Instantiate("Phone/PaySheet");
+    for (const std::string& id : products) {
+        SCOPED_TRACE(id);
+        const Ref<Node> entry = sheet->Find("catalogue")->Find(id);
+        ASSERT_TRUE(entry);
+        const std::string name = LocalizationFish::Get(entry->GetComponent<Label>()->Key());
+        EXPECT_FALSE(name.empty() || name == id || name.starts_with("_"));
+        if (titles.contains(id)) EXPECT_EQ(name, titles[id]);
+    }
+    sheet->Destroy();
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, ProductNames, testing::Values("en", "zh"));
+
+std::vector<Pack> ForMoney() {
+    std::vector<Pack> packs;
+    for (const Pack& pack : kPacks) {
+        if (pack.forMoney) packs.push_back(pack);
+    }
+    return packs;
+}
+
+class MoneyPacks : public testing::TestWithParam<Pack> {};
+
+// At the sheet itself, for each pack that a window sells for money.
+TEST_P(MoneyPacks, TheSheetNamesThePackByItsWindow) {
+    const Pack& pack = GetParam();
+    Pilot pilot({.save = PreparedSave::Named(pack.save)});
+    pilot.Run(std::string("home\nwait 1\nopen ") + pack.open + "\nwait 1.5");
+    const std::string title = Sight::TextOf(std::string(pack.window) + "/**/header/title");
+    pilot.Tap(std::string(pack.window) + "/**/buy");
+    pilot.Run("await PaySheet/**/approve");
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/details/product"), title);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPack, MoneyPacks, testing::ValuesIn(ForMoney()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// The Trial and Bargain Packs have no product in this build: their buy button opens no sheet and starts
+// nothing, and says why, for a player who has paid and for one who has not.
+struct Unsold {
+    const char* save;
+    const char* open;
+    const char* window;
+};
+
+class UnsoldPacks : public testing::TestWithParam<Unsold> {};
+
+TEST_P(UnsoldPacks, TheirBuyButtonSaysWhyItStartsNothing) {
+    const Unsold& pack = GetParam();
+    Pilot pilot({.save = PreparedSave::Named(pack.save)});
+    pilot.Run(std::string("home\nwait 1\nopen ") + pack.open + "\nwait 1.5");
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Tap(std::string(pack.window) + "/**/buy");
+    pilot.Wait(0.5f);
+    EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"), LocalizationFish::Get("_Gift_NotSoldHere"));
+    EXPECT_FALSE(Sight::Find("PaySheet"));
+    EXPECT_TRUE(Sight::Find(pack.window));
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
+}
+
+INSTANTIATE_TEST_SUITE_P(ReturningAndRich, UnsoldPacks,
+                         testing::Values(Unsold{"returning", "experience", "ViewTiny_ExperienceGift"},
+                                         Unsold{"rich", "experience", "ViewTiny_ExperienceGift"},
+                                         Unsold{"returning", "cheap", "ViewTiny_CheapGift"},
+                                         Unsold{"rich", "cheap", "ViewTiny_CheapGift"}),
+                         [](const auto& info) {
+                             return std::string(info.param.save) + "_" + info.param.open;
+                         });
+
+}  // namespace
+}  // namespace nv
