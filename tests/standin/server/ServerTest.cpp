@@ -308,6 +308,38 @@ TEST_F(ServerTest, ManySilentPeersAreCutOffSoonAndKeepNoClientWaiting) {
     }
 }
 
+// A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.
+int StatusOfPostFrom(int port, const char* source, const std::string& path, const std::string& body) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source, &from.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from), 0) << source;
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", path,
+                    body.size(), body);
+    EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    std::string answer(64, '\0');
+    const ssize_t got = recv(connection, answer.data(), answer.size(), MSG_WAITALL);
+    close(connection);
+    answer.resize(std::max<ssize_t>(got, 0));
+    return answer.starts_with("HTTP/1.1 ") ? ToInt(answer.substr(9, 3)) : 0;
+}
+
+// Every loopback address is the machine itself: taking another one registers no more players a day.
+TEST_F(ServerTest, TheMachinesLoopbackAddressesAreOnePlaceThatRegisters) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    for (int i = 0; i < GameService::kRegistrationsADay; ++i)
+        ASSERT_EQ(Send("/game", "regv2={}").Status(), 200) << i;
+    for (const char* source : {"127.0.0.1", "127.0.0.2", "127.201.3.4"})
+        EXPECT_EQ(StatusOfPostFrom(port, source, "/game", "regv2={}"), 400) << source;
+    Calendar::UseSystemClock();
+}
+
 // A request that came whole while every worker was busy with slow peers is answered once a worker takes it
 // up: its time limit counts from then, and the time that it waited is not its own slowness.
 TEST_F(ServerTest, ARequestThatWaitedForAWorkerIsAnswered) {
