@@ -199,6 +199,7 @@ TEST_F(Payment, AKillOnTheWayIsDeliveredOnceAtTheNextStart) {
 TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
     for (const char* how : {"no descriptor left", "a full disk"}) {
         SCOPED_TRACE(how);
+        if (kSanitizersNeedDescriptors && std::string(how) == "no descriptor left") continue;
         {
             Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
             pilot.Run(kOpenOffer);
@@ -238,6 +239,7 @@ TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
 // Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so
 // nothing is granted at any later start.
 TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
     for (const char* answer : {"approve", "late"}) {
         SCOPED_TRACE(answer);
         const PilotRun run =

@@ -8,6 +8,22 @@
 
 namespace nv {
 
+// The sanitizers test whether memory can be read by writing it into a pipe of their own, so in a process with
+// no descriptor left their checks report faults that are none. A test that takes every descriptor runs in the
+// plain build; under the sanitizers it says why it is skipped.
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NV_SANITIZERS_NEED_DESCRIPTORS 1
+#endif
+#endif
+#ifdef NV_SANITIZERS_NEED_DESCRIPTORS
+inline constexpr bool kSanitizersNeedDescriptors = true;
+#else
+inline constexpr bool kSanitizersNeedDescriptors = false;
+#endif
+inline constexpr const char* kSanitizersNeedDescriptorsWhy =
+    "the sanitizers' own checks need descriptors, so a process without any is tested in the plain build";
+
 // While it lives, the process has no file descriptor left: every open fails with EMFILE, as when strangers
 // on the machine hold all that the limit allows. The limit comes back with it.
 class NoDescriptorsLeft {

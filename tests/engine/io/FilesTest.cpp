@@ -104,6 +104,7 @@ TEST(KeyValueStore, KeepsWhatWasSavedAndSetsADamagedFileAside) {
 // A sound file that cannot be opened now is no damaged one: it is read again at the next use, what was set
 // meanwhile goes over it, and nothing is written until it has been read.
 TEST(KeyValueStore, AFileThatCannotBeOpenedNowIsNeitherSetAsideNorWrittenOver) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
     const TemporaryFolder elsewhere;
     const TemporaryFolder home;
     const auto file = home.Path() / "preferences.json";

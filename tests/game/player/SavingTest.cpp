@@ -298,6 +298,7 @@ TEST(Saving, ALostPreferencesFileLeavesThePlayerWhoTheSaveSays) {
 // Every file of the player there and sound, but none can be opened now (no descriptor left): none is set
 // aside, the load stops, and nothing is written over them; the next start finds them all as they were.
 TEST(Saving, AFileThatCannotBeOpenedNowIsNotTakenForADamagedOne) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
     TestPlayer player(PreparedSave::Named("level7"));
     const fs::path home = Files::DataDirectory();
     const TemporaryFolder elsewhere;

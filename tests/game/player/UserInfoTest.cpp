@@ -212,6 +212,7 @@ TEST_F(Player, PaySignsAreUsedOnce) {
 // A double that was used stays used while the device's preferences cannot be opened for a moment: the signs
 // are not taken for missing, and so neither reopened then nor over the file once it reads again.
 TEST_F(Player, AUsedDoubleIsNotReopenedWhileThePreferencesCannotBeOpened) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
     using enum AllJewelSign;
     UserInfo::_LoadDoublePay(DoubleSign_60);
     ASSERT_TRUE(KeyValueStore::Save());

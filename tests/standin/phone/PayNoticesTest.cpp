@@ -104,6 +104,7 @@ TEST_F(PayNoticesTest, AFolderInThePlaceOfTheListIsSetAside) {
 // A list that cannot be read now is neither set aside nor written over, and a payment that cannot be kept
 // says why, so that the sheet does not take it.
 TEST_F(PayNoticesTest, AListThatCannotBeOpenedNowStaysAsItIs) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
     const std::string sound = "[" + Notice("NV1") + "]";
     Write(sound);
     const PayRequest request{
