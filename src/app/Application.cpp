@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <vector>
+
 #include <malloc.h>
 
 #include "engine/core/Log.h"
@@ -36,6 +38,23 @@ std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& HeldFolder()
     throw DataFolderError(fmt::format("cannot keep the player's files in {}: {}", folder.string(), why));
 }
 
+// A file of the player's that is there but cannot be read now (no descriptor left, an input/output error) is
+// no damaged one: the game would set it aside and start without it, so it does not start.
+void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::filesystem::path& player) {
+    std::vector<std::filesystem::path> files{folder / "preferences.json", folder / "pay-notices.json"};
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator(player, failed))
+        files.push_back(entry.path());
+    if (failed && failed != std::errc::no_such_file_or_directory)
+        throw DataFolderError(
+            fmt::format("cannot read the player's folder {} now: {}", player.string(), failed.message()));
+    for (const std::filesystem::path& file : files) {
+        if (const std::optional<std::string> why = Files::WhyNotReadable(file))
+            throw DataFolderError(
+                fmt::format("cannot read the player's file {} now: {}", file.string(), *why));
+    }
+}
+
 }  // namespace
 
 // Two copies of the game on one folder would each save over what the other granted, and could take the same
@@ -49,6 +68,7 @@ void Application::CheckDataFolder(const Options& options) {
     if (std::error_code error; fs::exists(fs::symlink_status(player, error))) {
         if (const std::optional<std::string> why = Files::WhyNotWritable(player)) Refuse(player, *why);
     }
+    RefuseWhatCannotBeReadNow(folder, player);
     std::error_code error;
     const fs::path same = fs::canonical(folder, error);
     std::optional<std::pair<fs::path, Files::FolderLock>>& held = HeldFolder();

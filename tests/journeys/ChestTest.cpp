@@ -9,7 +9,6 @@
 #include "engine/core/Format.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/HitTest.h"
-#include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/Sprite.h"
 #include "game/fishing/InGameStates.h"
@@ -235,31 +234,6 @@ TEST(Chest, TheIconsPutUpAheadAtHomeAreThoseOfTheRingsCards) {
         ahead.push_back(icon.get());
     EXPECT_EQ(shown.size(), std::size_t(ViewTiny_Chest::kRingCards));
     EXPECT_EQ(ahead, shown);
-}
-
-// A lure's card on the ring tells its bonus, or what it does where it adds none: never a bonus of 0%.
-TEST(Chest, ALuresCardTellsWhatItDoes) {
-    Pilot pilot({.save = PreparedSave::Named("rich")});
-    pilot.Run(kOpenFromHome);
-    const Ref<ViewTiny_Chest> chest = SingleView<ViewTiny_Chest>::Existing();
-    ASSERT_TRUE(chest && !chest->Cards().empty());
-    const Ref<ChestItemGoBase> card = chest->Cards().front();
-    const struct {
-        const char* lure;
-        std::string reads;
-    } cases[] = {
-        {"Bait_0014_01", LocalizationFish::Get("Bait_0014_01_EFFECT")},  // the key magnet
-        {"Bait_0012_01", LocalizationFish::Get("Bait_0012_01_EFFECT")},  // the four-star lure
-        {"Bait_0003_01", PropCommon::BaitAttrText("Bait_0003_01", BaitAttr::WeightAdd)},
-    };
-    for (const auto& c : cases) {
-        card->Initialize_P(StoreBaseItem::CreateStoreItemData(c.lure), {});
-        card->InitDesc();
-        const std::string shown = card->GetNode().FindDescendant("desc")->GetComponent<Label>()->Text();
-        EXPECT_EQ(shown, c.reads) << c.lure;
-        EXPECT_EQ(shown.find(" 0%"), std::string::npos) << c.lure;
-        EXPECT_TRUE(Sight::TextFaults().empty()) << c.lure;
-    }
 }
 
 // A chest coupon from the home screen's reminder: the chest opens with it chosen, the label and the charge

@@ -67,6 +67,39 @@ TEST(DataFolder, WhosePlayerFolderMayNotBeWrittenStopsTheStartNamingThatFolder) 
     EXPECT_THAT(refused, testing::MatchesRegex("cannot keep the player's files in .*/77777: .*"));
 }
 
+// A sound file of the player's that cannot be opened now (here: it may not be read) is no damaged one: the
+// start stops, naming it, and the file stays as it is.
+TEST(DataFolder, WithAFileThatCannotBeReadNowStopsTheStartNamingThatFile) {
+    const TemporaryFolder folder;
+    const std::filesystem::path player = folder.Path() / std::to_string(UserInfo::PlayerUID);
+    std::filesystem::create_directories(player);
+    std::filesystem::permissions(folder.Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(player, std::filesystem::perms::all);
+    constexpr uid_t kNobody = 65534;
+    const uid_t self = geteuid();
+    for (const std::filesystem::path& file : {folder.Path() / "preferences.json", player / "d_main.wtf"}) {
+        SCOPED_TRACE(file.filename().string());
+        ASSERT_TRUE(Files::WriteAtomic(file, "{\"sound\":1}"));
+        std::filesystem::permissions(file, std::filesystem::perms::none);
+        ASSERT_EQ(seteuid(self == 0 ? kNobody : self), 0);
+        std::string refused;
+        try {
+            Application::CheckDataFolder(Options{.dataDirectory = folder.Path()});
+        } catch (const DataFolderError& error) {
+            refused = error.what();
+        }
+        ASSERT_EQ(seteuid(self), 0);
+        EXPECT_EQ(refused,
+                  fmt::format("cannot read the player's file {} now: Permission denied", file.string()));
+        std::filesystem::permissions(
+            file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        EXPECT_EQ(Files::Read(file), "{\"sound\":1}");
+        std::filesystem::remove(file);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path(), player) << "nothing set aside";
+}
+
 // A second copy of the game would save over what the first one granted, and could take the same order id: it
 // is refused before its window opens, or before the pilot writes a prepared save over the files, and once the
 // first is over a start goes on.

@@ -442,30 +442,29 @@ TEST_P(ActionListOnAScreen, KeepsItsCaptionsOffTheScreensEdge) {
     }
 }
 
-// A worn-out fish grows its distance while the reel is held, within the tension gauge over it.
-TEST(WornOutFish, GrowsItsDistanceWithinTheGauge) {
+// A worn-out fish's distance grows to seven times its size while the reel is held, and settles back once it
+// is let go: the figure is meant to fill the middle of the screen for that moment.
+TEST(WornOutFish, GrowsItsDistanceSevenTimesWhileTheReelIsHeld) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
     pilot.Run("home\ngofishing 1\ncast");
     for (int i = 0; i < 160 && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
     ASSERT_TRUE(IsHelpless(TargetFishInfo::m_eCycleState));
     pilot.Release();
     pilot.Step(2);
-    const std::optional<Rect> gauge = ScreenRect(*Sight::Find("shake/bar/frame"));
-    const std::optional<Rect> rest = ScreenRect(*Sight::Find("line/figure"));
-    ASSERT_TRUE(gauge && rest);
+    const Ref<Node> figure = Sight::Find("line/figure");
+    ASSERT_TRUE(figure);
 
     pilot.Press(*Sight::PointToPress("m_sprReelIcon"));
-    float widest = 0;
+    float largest = 0;
     for (int frame = 0; frame < 40 && IsHelpless(TargetFishInfo::m_eCycleState); ++frame) {
         pilot.Step();
-        const std::optional<Rect> figure = ScreenRect(*Sight::Find("line/figure"));
-        ASSERT_TRUE(figure);
-        widest = std::max(widest, figure->width);
-        EXPECT_GE(figure->x, gauge->x) << frame;
-        EXPECT_LE(figure->Max().x, gauge->Max().x) << frame;
+        largest = std::max(largest, figure->LocalScale().x);
     }
-    EXPECT_GT(widest, rest->width * 1.5f);
+    EXPECT_FLOAT_EQ(largest, 7);
+    EXPECT_GE(figure->LocalScale().x, 3.5f);
     pilot.Release();
+    pilot.Step(60);
+    EXPECT_FLOAT_EQ(figure->LocalScale().x, 1);
 }
 
 // The history of the wheel: a row behind each line, in the line's order, with the pip of the line's grade.

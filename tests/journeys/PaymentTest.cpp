@@ -3,15 +3,18 @@
 
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <thread>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include "app/Application.h"
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -27,6 +30,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/Server.h"
+#include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -125,6 +129,33 @@ TEST_F(Payment, ThePhoneKeepsItsNoticeBehindTheFrames) {
             << entry.path().filename() << " left beside the list";
 }
 
+// A disk that lags behind the frames: the purchase's save goes up only once it is on the disk, so that a kill
+// before that leaves the cloud without what the disk lost.
+TEST_F(Payment, ThePurchaseGoesUpOnlyOnceItsSaveIsOnTheDisk) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()},
+                 .save = PreparedSave::Named("returning"),
+                 .diskKeepsUp = false});
+    pilot.Run(kOpenOffer);
+    pilot.Await("PaySheet/**/approve");
+    const auto cloudJewels = [&] {
+        standin::Database database(data.Path() / "server.sqlite");
+        const JsonValue rows = database.Run("SELECT Jewel FROM saves");
+        return rows.empty() ? -1 : rows.at(0).at("Jewel").get<int>();
+    };
+    std::atomic<bool> go = false;
+    DiskWriter::Hand([&go] {  // a disk that takes its time, though not for ever
+        for (int waited = 0; !go && waited < 20000; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    });
+    pilot.Run(
+        Format("pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {0}\nwait 3", kLeft + kPack));
+    EXPECT_NE(cloudJewels(), kLeft + kPack) << "uploaded before its save was on the disk";
+    go = true;
+    DiskWriter::WaitForAll();
+    pilot.Wait(3);
+    EXPECT_EQ(cloudJewels(), kLeft + kPack);
+}
+
 TEST_F(Payment, ADeclinedOrFailedPaymentGrantsNothingAndLeavesTheOfferOpen) {
     for (const char* answer : {"decline", "fail"}) {
         SCOPED_TRACE(answer);
@@ -141,9 +172,11 @@ TEST_F(Payment, AKillOnTheWayIsDeliveredOnceAtTheNextStart) {
     const struct {
         const char* moment;
         const char* script;
-    } kills[] = {{"in the frame after Approve", "pay approve\nkill"},
-                 {"between the grant and its confirmation",
-                  "killon granted, and now confirmed\npay approve\nwait 10"}};
+    } kills[] = {
+        {"in the frame after Approve", "pay approve\nkill"},
+        {"once the server took the notice and the sheet answered", "killon pay userID\npay approve\nwait 10"},
+        {"between the grant and its confirmation",
+         "killon granted, and now confirmed\npay approve\nwait 10"}};
     int paid = 0;
     for (const auto& [moment, script] : kills) {
         SCOPED_TRACE(moment);
@@ -157,6 +190,67 @@ TEST_F(Payment, AKillOnTheWayIsDeliveredOnceAtTheNextStart) {
         ++paid;
         EXPECT_EQ(Orders().size(), paid);
         EXPECT_TRUE(Orders().back().second) << "the server holds it as delivered";
+    }
+}
+
+// The disk refuses the notice and the server cannot take it (the process has no descriptor left, or the disk
+// is full under the server too): the store takes no money that it cannot tell the game about, so the sheet
+// ends the payment as failed, says so in one line, and nothing is granted, now or at a later start.
+TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
+    for (const char* how : {"no descriptor left", "a full disk"}) {
+        SCOPED_TRACE(how);
+        if (kSanitizersNeedDescriptors && std::string(how) == "no descriptor left") continue;
+        {
+            Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+            pilot.Run(kOpenOffer);
+            pilot.Await("PaySheet/**/approve");
+            const std::string order = Sight::TextOf("PaySheet/**/order");
+            std::vector<std::string> told;
+            const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+                if (line.find("nothing was taken") != std::string::npos) told.push_back(line);
+            });
+            {
+                std::optional<NoDescriptorsLeft> exhausted;
+                rlimit usual{};
+                getrlimit(RLIMIT_FSIZE, &usual);
+                if (std::string(how) == "a full disk") {
+                    std::signal(SIGXFSZ, SIG_IGN);
+                    const rlimit full{1, usual.rlim_max};
+                    setrlimit(RLIMIT_FSIZE, &full);
+                } else {
+                    exhausted.emplace();
+                }
+                pilot.Run("pay approve");
+                pilot.Await("PaySheet/**/outcome", 15);
+                setrlimit(RLIMIT_FSIZE, &usual);
+            }
+            Log::RemoveListener(listener);
+            EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+            ASSERT_EQ(told.size(), 1);
+            EXPECT_THAT(told.front(), testing::HasSubstr(order));
+            pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
+        }
+        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
+        EXPECT_TRUE(Orders().empty()) << "no order paid";
+        EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    }
+}
+
+// Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so
+// nothing is granted at any later start.
+TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
+    for (const char* answer : {"approve", "late"}) {
+        SCOPED_TRACE(answer);
+        const PilotRun run =
+            PilotRun::Of({"--data-dir", data.Path().string(), "--save", "returning"},
+                         Format("{0}killon nothing was taken\ndescriptors none\npay {1}\nwait 10\nquit",
+                                kOpenOffer, answer));
+        EXPECT_NE(run.output.find("nothing was taken"), std::string::npos) << run.output;
+        Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft));
+        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
+        EXPECT_TRUE(Orders().empty());
+        EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
     }
 }
 

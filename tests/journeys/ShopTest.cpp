@@ -333,7 +333,7 @@ TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
         const char* price;
     };
     for (const Case& pack :
-         {Case{1, "OneOfTwo", false, -116, "6.5 CNY"}, Case{2, "PayDoubleSign", true, -86, "12 CNY"}}) {
+         {Case{1, "OneOfTwo", false, -116, "6.5"}, Case{2, "PayDoubleSign", true, -86, "12"}}) {
         SCOPED_TRACE(pack.item);
         const std::string item = fmt::format("ViewTiny_BuyJewel/**/Item{}", pack.item);
         const Ref<Node> sign = Sight::Find(item + "/**/FristPayDoubleSign");
@@ -341,7 +341,9 @@ TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
         EXPECT_EQ(sign->GetComponent<Sprite>()->SpriteName(), pack.sprite);
         EXPECT_EQ(bool(Sight::Find(item + "/**/FristPayDoubleSignEff")), pack.glows);
         EXPECT_EQ(sign->Find("countDown")->LocalPosition().y, pack.countDownY);
+        // The price is the figure alone; its unit stands beside it.
         EXPECT_EQ(Sight::TextOf(item + "/**/Price"), pack.price);
+        EXPECT_EQ(Sight::TextOf(item + "/**/jewelgiftdes/unit"), LocalizationFish::Get("_Gift_YuanUnit"));
     }
     EXPECT_TRUE(Sight::TextFaults().empty());
 }
@@ -458,8 +460,7 @@ TEST(ShopWithoutServer, TablePricesNoOffersAndJewelGiftsStillSell) {
         pilot.Run("tap ViewTiny_FailedChest/**/close\nwait 1");
     pilot.Run("open jewels\nwait 1.5");
     const PayData& cheapest = **GameData::GetPayDataOnlineOri().Find(2);
-    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"),
-              LocalizationFish::Get("Current_Price_Money", cheapest.m_iRMB));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_BuyJewel/**/Item3/**/Price"), fmt::format("{}", cheapest.m_iRMB));
     for (int tier = 1; tier <= 6; ++tier)
         EXPECT_FALSE(Sight::Find(fmt::format("ViewTiny_BuyJewel/**/Item{}/**/FristPayDoubleSign", tier)));
     // Money cannot get an order: no sheet, and play goes on.

@@ -1,8 +1,11 @@
 // `pay approve|decline|fail|late [SECONDS]`: answers the phone's payment sheet by its button, once the sheet
 // is up. A late approval notifies after SECONDS of real time (5 unless said). `shortage N`: N jewels are
 // missing, and the game offers the pack that makes up for them. `killon TEXT`: kills the game, saving
-// nothing, the moment that its log writes a line holding TEXT; to stop a payment half way.
+// nothing, the moment that its log writes a line holding TEXT; to stop a payment half way. `descriptors
+// none`: from now on the process has no file descriptor left, as when strangers hold all that its limit
+// allows; `descriptors back` gives them back.
 
+#include <optional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -10,6 +13,7 @@
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "pilot/Pilot.h"
 #include "standin/phone/PaySheet.h"
+#include "support/NoDescriptorsLeft.h"
 
 namespace nv {
 namespace {
@@ -36,7 +40,20 @@ void Shortage(Pilot&, const PilotWords& words, std::ostream&) {
     ViewTiny_Common::FastType_NotEnoughCash(static_cast<int>(words.Number(0)));
 }
 
-const PilotLine kLines[] = {{"pay", Pay}, {"killon", KillOn}, {"shortage", Shortage}};
+void Descriptors(Pilot&, const PilotWords& words, std::ostream&) {
+    static std::optional<NoDescriptorsLeft> taken;
+    const std::string& which = words.Text(0);
+    if (which == "none") {
+        if (!taken) taken.emplace();
+    } else if (which == "back") {
+        taken.reset();
+    } else {
+        throw PilotFailure("descriptors none|back");
+    }
+}
+
+const PilotLine kLines[] = {
+    {"pay", Pay}, {"killon", KillOn}, {"shortage", Shortage}, {"descriptors", Descriptors}};
 
 }  // namespace
 }  // namespace nv

@@ -83,8 +83,15 @@ fs::path& StoredDataDirectory() {
 }  // namespace
 
 std::optional<std::string> Read(const fs::path& path) {
+    std::error_code ignored;
+    return Read(path, ignored);
+}
+
+std::optional<std::string> Read(const fs::path& path, std::error_code& failed) {
+    failed.clear();
     const Descriptor file(path, O_RDONLY);
     if (!file.IsOpen()) {
+        failed = std::error_code(errno, std::generic_category());
         return std::nullopt;
     }
     std::string bytes;
@@ -93,6 +100,7 @@ std::optional<std::string> Read(const fs::path& path) {
         if (count > 0) {
             bytes.append(block.data(), count);
         } else if (errno != EINTR) {
+            failed = std::error_code(errno, std::generic_category());
             return std::nullopt;
         }
     }
@@ -189,6 +197,20 @@ std::optional<std::string> WhyNotWritable(const fs::path& folder) {
         ::unlink((folder / ".writable").c_str());
         return error.code().message();
     }
+}
+
+std::optional<std::string> WhyNotReadable(const fs::path& file) {
+    std::error_code failed;
+    if (fs::is_directory(file, failed)) return std::nullopt;
+    const Descriptor opened(file, O_RDONLY);
+    if (!opened.IsOpen()) {
+        return errno == ENOENT ? std::nullopt : std::optional(std::generic_category().message(errno));
+    }
+    std::array<char, 4096> block;
+    while (::read(opened.Number(), block.data(), block.size()) < 0) {
+        if (errno != EINTR) return std::generic_category().message(errno);
+    }
+    return std::nullopt;
 }
 
 std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {

@@ -6,11 +6,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace nv::Files {
 
 // Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> Read(const std::filesystem::path& path);
+// As Read, and says why there is nothing: `failed` is no_such_file_or_directory for a missing file, and
+// another cause (no descriptor left, an input/output error, a folder in its place) for a file that cannot be
+// read now, which is no damaged file.
+std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& failed);
 
 // Replaces the file in one step, making its folders first: after a crash it holds either the old
 // bytes or the new. A failure leaves the old file alone, logs its cause as a warning and answers false.
@@ -48,6 +53,10 @@ void SetDataDirectory(std::filesystem::path directory);
 // Why the folder cannot hold a file (it is a file, it may not be written, the disk is full), or nothing when
 // it can. Makes the folder if need be, and leaves nothing else behind.
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
+
+// Why a file that is there cannot be read now (no descriptor left, an input/output error), or nothing when it
+// can, or is missing. A folder is read as nothing here.
+std::optional<std::string> WhyNotReadable(const std::filesystem::path& file);
 
 // Keeps other processes out of a folder while this one uses it: an advisory lock on the folder itself, which
 // the system lets go when the process ends, however it ends. Only processes that ask are kept out.

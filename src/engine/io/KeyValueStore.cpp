@@ -19,33 +19,67 @@ struct Store {
     fs::path file;
     JsonValue values = JsonValue::object();
     bool changed = false;
+    // The file is there but could not be read (no descriptor left, an input/output error): it is kept as it
+    // is, read again at the next use, and not written over until it has been read.
+    bool unread = false;
     // Set by the disk writer when a write of the store failed, so that the next save writes it again.
     std::shared_ptr<std::atomic<bool>> failed = std::make_shared<std::atomic<bool>>(false);
 };
 
-Store Load(const fs::path& file) {
+// Moved aside, so that the next save does not destroy what could still be recovered; nor does a later damage
+// destroy an earlier one.
+void SetAside(const fs::path& file) {
+    fs::path aside = file.native() + ".damaged";
+    for (int number = 2; Files::Exists(aside); ++number)
+        aside = file.native() + ".damaged" + std::to_string(number);
+    std::error_code ignored;
+    fs::rename(file, aside, ignored);
+    Log::Warning("{} cannot be read, and is kept as {}", file.string(), aside.filename().string());
+}
+
+// Only a file that was read and holds no object is damaged. `again`: a file that could not be opened before,
+// whose failing again was told already.
+Store Load(const fs::path& file, bool again = false) {
     Store store{.file = file};
-    if (!Files::Exists(file)) return store;
-    JsonValue values = JsonValue::parse(Files::Read(file).value_or(""), nullptr, false);
+    std::error_code failed;
+    const std::optional<std::string> text = Files::Read(file, failed);
+    if (!text) {
+        if (failed == std::errc::no_such_file_or_directory) return store;
+        if (std::error_code ignored; fs::is_directory(file, ignored)) {
+            SetAside(file);
+            return store;
+        }
+        if (!again)
+            Log::Warning(
+                "{} cannot be opened now ({}); it is kept as it is, and read again before it is written",
+                file.string(), failed.message());
+        store.unread = true;
+        return store;
+    }
+    JsonValue values = JsonValue::parse(*text, nullptr, false);
     if (values.is_object()) {
         store.values = std::move(values);
     } else {
-        // Moved aside, so that the next save does not destroy what could still be recovered; nor does a later
-        // damage destroy an earlier one.
-        fs::path aside = file.native() + ".damaged";
-        for (int number = 2; Files::Exists(aside); ++number)
-            aside = file.native() + ".damaged" + std::to_string(number);
-        std::error_code ignored;
-        fs::rename(file, aside, ignored);
-        Log::Warning("{} cannot be read, and is kept as {}", file.string(), aside.filename().string());
+        SetAside(file);
     }
     return store;
 }
 
 Store& Current() {
     static Store store;
-    if (const fs::path file = Files::DataDirectory() / "preferences.json"; store.file != file)
+    if (const fs::path file = Files::DataDirectory() / "preferences.json"; store.file != file) {
         store = Load(file);
+    } else if (store.unread) {
+        // What was set meanwhile stays, over what the file holds.
+        Store read = Load(file, true);
+        if (!read.unread) {
+            Log::Info("{} could be read again", file.string());
+            read.values.update(store.values);
+            read.changed = store.changed;
+            read.failed = store.failed;
+            store = std::move(read);
+        }
+    }
     return store;
 }
 
@@ -76,6 +110,10 @@ bool HasKey(std::string_view key) {
     return !Get(key).is_null();
 }
 
+bool IsRead() {
+    return !Current().unread;
+}
+
 void SetInt(std::string_view key, int value) {
     Set(key, value);
 }
@@ -97,6 +135,7 @@ void DeleteAll() {
 
 bool Save() {
     Store& store = Current();
+    if (store.unread) return true;  // written once it has been read
     if (store.failed->exchange(false)) store.changed = true;
     if (!std::exchange(store.changed, false)) return true;
     DiskWriter::Hand([file = store.file, bytes = PrintJson(store.values), failed = store.failed] {

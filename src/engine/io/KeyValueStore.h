@@ -1,5 +1,6 @@
 // A few flags and counters that outlive the run and belong to the device, not to a player's save.
-// They are kept in one file of the data directory, which is read at first use. Main thread only.
+// They are kept in one file of the data directory, which is read at first use. Main thread only. A file
+// that was read and holds no object is set aside as damaged; one that cannot be opened now is left alone.
 #pragma once
 
 #include <string>
@@ -11,6 +12,9 @@ namespace nv::KeyValueStore {
 int GetInt(std::string_view key, int fallback = 0);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 bool HasKey(std::string_view key);
+// False while the file is there but cannot be opened now: it is not taken for a damaged one, and nothing
+// replaces it until it has been read.
+bool IsRead();
 
 void SetInt(std::string_view key, int value);
 void SetString(std::string_view key, std::string_view value);

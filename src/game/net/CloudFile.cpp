@@ -102,9 +102,20 @@ void _UploadFile(const std::optional<ReqUploadFile>& request, Callback<CFileStat
         callback(static_cast<CFileState>(code));
     };
     if (!request) return fail(FileErrorCode::WwwError);
-    CloudFile::Connect({FileTType::Upload, Compress::CompressStrToByte(U::convert(*request)),
-                        [callback](const std::string& reply) { callback(ReadReply<ResCommon>(reply).State); },
-                        fail});
+    const auto send = [callback, fail, bytes = Compress::CompressStrToByte(U::convert(*request))] {
+        CloudFile::Connect(
+            {FileTType::Upload, bytes,
+             [callback](const std::string& reply) { callback(ReadReply<ResCommon>(reply).State); }, fail});
+    };
+    if (CloudFile::UpFrom != UploadFrom::Memory) return send();  // read from the disk
+    // What memory holds now is what the save just handed to the disk holds. It goes up once it is on the
+    // disk, so that the cloud never holds what a kill may still take from the disk; one that the disk refused
+    // does not go.
+    UserInfo::WhenMainSaved([send, fail](bool onTheDisk) {
+        if (onTheDisk) return send();
+        Log::Warning("the save that an upload carries is not on the disk, and does not go up");
+        fail(FileErrorCode::WwwError);
+    });
 }
 
 void CloseSettings() {

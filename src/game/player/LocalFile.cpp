@@ -43,7 +43,11 @@ void _KeepWhatThePreferencesLost(bool versionKept) {
     if (Regist::UID() < 1) {
         int id = main["t172"].i();
         if (id < 1) id = SaveFile::Read(SaveFile::kSet).json["t8"].i();
-        if (id >= 1) {
+        if (id >= 1 && !KeyValueStore::IsRead()) {
+            // Nothing was forgotten: the file stands, and is read again before it is written.
+            Log::Warning("the device's preferences cannot be opened now; the save says the player is {}", id);
+            Regist::SetUID(id);
+        } else if (id >= 1) {
             Log::Warning("the device had forgotten its player; the save says {}", id);
             UserInfo::ExEvt(fmt::format("Load:player id from the save>{}", id));
             Regist::SetUID(id);

@@ -70,7 +70,12 @@ bool MoveAside(const std::string& path) {
 
 Reading ReadPath(const std::string& path) {
     if (!Files::Exists(path)) return {.state = LFileState::NotExist};
-    const std::string stored = Files::Read(path).value_or("");
+    std::error_code failed;
+    const std::string stored = Files::Read(path, failed).value_or("");
+    if (failed == std::errc::no_such_file_or_directory) return {.state = LFileState::NotExist};
+    if (failed && failed != std::errc::is_a_directory) {
+        return {.state = LFileState::ErrRead, .reason = "Open-" + failed.message(), .cannotOpenNow = true};
+    }
     if (stored.empty()) return {.state = LFileState::ErrRead, .reason = "Read-Nil"};
     const std::string plain = DataProtect::DecryptTextStr(stored).value_or("");
     if (plain.empty()) return {.state = LFileState::ErrDecrypt, .reason = "Decrypt-Nil"};

@@ -38,6 +38,9 @@ struct Reading {
     LFileState state = LFileState::Ok;
     JSONObject json{};     // an object, when the state is Ok
     std::string reason{};  // what is wrong with a damaged file
+    // The file is there and could not be opened or read to its end now (no descriptor left, an input/output
+    // error): not a damaged file, which is one that was read and holds what no part holds.
+    bool cannotOpenNow = false;
 };
 
 // Unscrambles and parses a part. Changes nothing on disk.

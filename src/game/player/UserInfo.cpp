@@ -223,8 +223,10 @@ void UserInfo::SaveDateFreeCopperChest(int day) {
 }
 
 bool UserInfo::_LoadDoublePay(AllJewelSign sign, bool justCheck, bool canCollect) {
+    // Preferences that cannot be opened now have not lost their signs: none is opened in their place, and no
+    // double is offered until they are read.
     for (const char* key : PayLocalSigns) {
-        if (!KeyValueStore::HasKey(key)) KeyValueStore::SetInt(key, kSignOpen);
+        if (KeyValueStore::IsRead() && !KeyValueStore::HasKey(key)) KeyValueStore::SetInt(key, kSignOpen);
     }
     if (sign == AllJewelSign::Null) return false;
     if (sign == AllJewelSign::PaySign) return StepFirstPay(PayLocalSigns.front(), justCheck, canCollect);

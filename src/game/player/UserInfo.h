@@ -164,6 +164,9 @@ public:
     // the start of a later frame: true when the last of them replaced the files, so that all it holds is
     // there.
     static void WhenSaved(std::function<void(bool onTheDisk)> then);
+    // As WhenSaved, with whether the last write of the main part, alone or in a whole save, replaced its
+    // file: what an upload from memory carries goes up only once it is on the disk.
+    static void WhenMainSaved(std::function<void(bool onTheDisk)> then);
     // While one lives, whole saves wait: a delivery that grants in several steps writes them in one save of
     // its own, with the record of its order, once it has let go.
     class SavesHeld {
@@ -480,6 +483,7 @@ private:
     int m_chargesAwaited = 0;  // held charges whose answer this run still expects
     bool m_lastSaveOnTheDisk =
         true;  // whether the last whole save that the writer finished replaced the files
+    bool m_lastMainOnTheDisk = true;  // the same of the last write of the main part, alone or in a whole save
 };
 
 }  // namespace nv

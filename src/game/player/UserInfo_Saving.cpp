@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/ScopedFlag.h"
@@ -138,11 +139,18 @@ bool IsOneOf(std::string_view event, const auto& events) {
     return std::ranges::count(events, event) > 0;
 }
 
-// False when there was no file at all. A damaged file, or a missing one whose previous generation is still
-// kept (a start that set it aside and was cut off before it saved), is loaded from that generation, and else
-// starts from the defaults; either way uploads wait until the cloud copy has been compared.
+// False when there was no file at all. A file that cannot be opened now ends the load, and so every save of
+// the run, so that nothing takes its place. A damaged file, or a missing one whose previous generation is
+// still kept (a start that set it aside and was cut off before it saved), is loaded from that generation, and
+// else starts from the defaults; either way uploads wait until the cloud copy has been compared.
 bool LoadPart(const SavePart& part) {
     const SaveFile::Reading reading = SaveFile::Read(part.file);
+    if (reading.cannotOpenNow) {
+        // Not damaged: it stays as it is, and with the load unfinished nothing is saved over it.
+        UserInfo::ExEvt(Format("Load:{0}>{1}", reading.reason, part.file));
+        throw std::runtime_error(
+            fmt::format("{} cannot be opened now: {}; it is left as it is", part.file, reading.reason));
+    }
     if (reading.state == LFileState::Ok) {
         part.read(reading.json);
         return true;
@@ -291,6 +299,7 @@ bool UserInfo::CompareVersion(std::string_view oldVersion) {
 void UserInfo::LoadSettingData(const Action& callback) {
     SaveFile::FinishInterruptedSet();
     SetData() = {};
+    Instance().m_settingsLoaded = false;
     const bool hadFile = LoadPart(kSetPart);
     Instance().m_settingsMissing = !hadFile;
     Instance().m_settingsLoaded = true;
@@ -391,7 +400,7 @@ void UserInfo::WriteMainPart(SaveFile::Set* set) {
     m_userData.m_dateChristmasLastTime = m_christmasClock.Stamp();
     m_userData.m_lSaveVersion = LocalFile::Ver();
     if (GoUtil::UID() >= 1) m_userData.m_iPlayerId = GoUtil::UID();
-    WritePart(kMainPart, true, set);
+    WritePart(kMainPart, true, set, [](bool onTheDisk) { Instance().m_lastMainOnTheDisk = onTheDisk; });
 }
 
 bool UserInfo::SaveMain(std::string_view event, Callback<UpState> onUpload) {
@@ -450,6 +459,7 @@ bool UserInfo::_SaveX(std::string_view event) {
         const uint64_t carrier = LoadEnd && m_aquaWaiting ? (m_aquaCarrier = ++m_aquaWrites) : 0;
         set.Commit([carrier](bool onTheDisk) {
             Instance().m_lastSaveOnTheDisk = onTheDisk;
+            Instance().m_lastMainOnTheDisk = onTheDisk;
             Instance().AquaWritten(carrier, onTheDisk, true);
             if (onTheDisk) return;
             ExEvt("Save-kept the old files");
@@ -467,6 +477,11 @@ bool UserInfo::_SaveX(std::string_view event) {
 void UserInfo::WhenSaved(std::function<void(bool onTheDisk)> then) {
     DiskWriter::WhenWritten(DiskWriter::Last(),
                             [then = std::move(then)] { then(Instance().m_lastSaveOnTheDisk); });
+}
+
+void UserInfo::WhenMainSaved(std::function<void(bool onTheDisk)> then) {
+    DiskWriter::WhenWritten(DiskWriter::Last(),
+                            [then = std::move(then)] { then(Instance().m_lastMainOnTheDisk); });
 }
 
 void UserInfo::SaveX_Aqua() {

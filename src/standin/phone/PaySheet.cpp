@@ -1,8 +1,10 @@
 #include "standin/phone/PaySheet.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -88,10 +90,33 @@ std::filesystem::path AsideOf(const std::filesystem::path& file) {
     }
 }
 
-// The list as the file holds it. A damaged file is set aside, and the notices in it that read go on.
-JsonValue ReadList(const std::filesystem::path& file) {
-    const std::optional<std::string> text = Files::Read(file);
-    if (!text) return JsonValue::array();
+// Moves what is in the file's place to the first free name.damagedN, and says so.
+void SetAside(const std::filesystem::path& file, std::string_view what) {
+    const std::filesystem::path aside = AsideOf(file);
+    std::error_code failed;
+    std::filesystem::rename(file, aside, failed);
+    if (failed) {
+        Log::Warning("phone: {} is {}, and cannot be set aside: {}", file.string(), what, failed.message());
+    } else {
+        Log::Warning("phone: {} is {}; it is kept as {}", file.string(), what, aside.filename().string());
+    }
+}
+
+// The list as the file holds it: empty when there is none. A damaged file, or a folder in its place, is set
+// aside, and the notices in it that read go on. Nothing when the file cannot be read now (no descriptor left,
+// an input/output error): it is no damaged file, and nothing may take its place until it is read.
+std::optional<JsonValue> ReadList(const std::filesystem::path& file) {
+    std::error_code failed;
+    const std::optional<std::string> text = Files::Read(file, failed);
+    if (!text && failed == std::errc::no_such_file_or_directory) return JsonValue::array();
+    if (std::error_code ignored; !text && std::filesystem::is_directory(file, ignored)) {
+        SetAside(file, "a folder");
+        return JsonValue::array();
+    }
+    if (!text) {
+        Log::Warning("phone: {} cannot be read now: {}", file.string(), failed.message());
+        return std::nullopt;
+    }
     JsonValue all;
     try {
         all = ParseJson(*text);
@@ -105,7 +130,6 @@ JsonValue ReadList(const std::filesystem::path& file) {
         if (IsNotice(entry)) kept.push_back(std::move(entry));
     }
     const std::filesystem::path aside = AsideOf(file);
-    std::error_code failed;
     std::filesystem::rename(file, aside, failed);
     if (failed || !Files::WriteAtomic(file, PrintJson(kept))) {
         Log::Warning("phone: {} is damaged, and cannot be set aside: {}", file.string(), failed.message());
@@ -140,29 +164,38 @@ bool Holds(const JsonValue& all, const JsonValue& order) {
     return std::ranges::any_of(all, [&](const JsonValue& kept) { return kept.at("order") == order; });
 }
 
+// The notice that waits in a file beside the list; null when it is gone or cannot be read now, and a value
+// that is no notice when the file is damaged (a crash cut it short).
+JsonValue PendingNotice(const std::filesystem::path& path) {
+    const std::optional<std::string> text = Files::Read(path);
+    if (!text) return JsonValue();
+    try {
+        return ParseJson(*text);
+    } catch (const JsonRecordError&) {
+        return JsonValue::object();
+    }
+}
+
 // The list with the notices that wait beside it, which it then holds in their place: at a start, or with
 // nothing on its way to the disk. One that cannot be read (a crash cut it short) is set aside as the list is.
+// While the list cannot be read now, the notices beside it still go, and stay where they are.
 JsonValue Fold(const std::filesystem::path& file) {
-    JsonValue all = ReadList(file);
+    std::optional<JsonValue> listed = ReadList(file);
+    JsonValue all = listed.value_or(JsonValue::array());
     const std::vector<std::filesystem::path> pending = PendingOf(file);
     if (pending.empty()) return all;
     std::vector<std::filesystem::path> taken;
     for (const std::filesystem::path& path : pending) {
-        JsonValue notice;
-        try {
-            notice = ParseJson(Files::Read(path).value_or(""));
-        } catch (const JsonRecordError&) {
-        }
+        JsonValue notice = PendingNotice(path);
+        if (notice.is_null()) continue;  // for a later start
         if (!IsNotice(notice)) {
-            std::error_code failed;
-            std::filesystem::rename(path, AsideOf(path), failed);
-            Log::Warning("phone: {} is damaged; it is kept as {}", path.string(), AsideOf(path).string());
+            SetAside(path, "damaged");
             continue;
         }
         if (!Holds(all, notice.at("order"))) all.push_back(std::move(notice));
         taken.push_back(path);
     }
-    if (!Files::WriteAtomic(file, PrintJson(all))) {
+    if (!listed || !Files::WriteAtomic(file, PrintJson(all))) {
         Log::Warning("phone: the payment notices that wait could not join {}", file.filename().string());
         return all;  // they stay beside it, for the next try
     }
@@ -177,10 +210,11 @@ JsonValue Fold(const std::filesystem::path& file) {
 // be writing the next.
 void KeepIn(const std::filesystem::path& file, const JsonValue& notice,
             const std::filesystem::path& pending) {
-    JsonValue all = ReadList(file);
-    if (!Holds(all, notice.at("order"))) {
-        all.push_back(notice);
-        if (!Files::WriteAtomic(file, PrintJson(all))) {
+    std::optional<JsonValue> all = ReadList(file);
+    if (!all) return Log::Warning("phone: a payment notice waits beside {}", file.filename().string());
+    if (!Holds(*all, notice.at("order"))) {
+        all->push_back(notice);
+        if (!Files::WriteAtomic(file, PrintJson(*all))) {
             return Log::Warning("phone: a payment notice could not join {}", file.filename().string());
         }
     }
@@ -188,30 +222,39 @@ void KeepIn(const std::filesystem::path& file, const JsonValue& notice,
     if (!pending.empty()) std::filesystem::remove(pending, ignored);
 }
 
-// On the disk writer.
+// On the disk writer. A notice of the order that still waits beside the list is owed no more either.
 void ForgetIn(const std::filesystem::path& file, const std::string& order) {
-    JsonValue all = ReadList(file);
-    JsonValue rest = JsonValue::array();
-    for (JsonValue& kept : all) {
-        if (kept.at("order") != order) rest.push_back(std::move(kept));
+    for (const std::filesystem::path& path : PendingOf(file)) {
+        const JsonValue notice = PendingNotice(path);
+        std::error_code ignored;
+        if (IsNotice(notice) && notice.at("order") == order) std::filesystem::remove(path, ignored);
     }
-    if (rest.size() != all.size() && !Files::WriteAtomic(file, PrintJson(rest)))
+    const std::optional<JsonValue> all = ReadList(file);
+    if (!all) return Log::Warning("phone: a sent payment notice could not be forgotten");
+    JsonValue rest = JsonValue::array();
+    for (const JsonValue& kept : *all) {
+        if (kept.at("order") != order) rest.push_back(kept);
+    }
+    if (rest.size() != all->size() && !Files::WriteAtomic(file, PrintJson(rest)))
         Log::Warning("phone: a sent payment notice could not be forgotten");
 }
 
-// Writes the notice beside the list, in the frame: its file, or nothing when it could not be written.
-std::filesystem::path WritePending(const std::filesystem::path& file, const JsonValue& notice) {
+// Writes the notice beside the list, in the frame: its file, or the cause when it could not be written.
+std::variant<std::filesystem::path, std::string> WritePending(const std::filesystem::path& file,
+                                                              const JsonValue& notice) {
     for (int n = 1;; ++n) {
         std::filesystem::path path = file;
         path += fmt::format("{}{}", kPending, n);
         if (Files::Exists(path)) continue;
+        errno = 0;
         std::ofstream out(path, std::ios::binary);
         out << PrintJson(notice);
         out.close();
         if (out) return path;
+        std::string cause = errno != 0 ? std::generic_category().message(errno) : "it could not be written";
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
-        return {};
+        return cause;
     }
 }
 
@@ -298,6 +341,14 @@ void ShowProduct(Node& page, const std::string& product) {
 
 NV_COMPONENT(SheetControl);
 
+// The one line that tells why an approval became a failure.
+void Unrecorded(const std::string& order, const std::string& notKept, std::string_view notSent) {
+    Log::Warning(
+        "phone: the payment of {} failed, and nothing was taken: its notice could be neither kept ({}) "
+        "nor sent ({})",
+        order, notKept, notSent);
+}
+
 }  // namespace
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
@@ -333,26 +384,36 @@ JsonValue PayNotices::All() const {
     return Fold(m_file);
 }
 
-void PayNotices::Keep(const JsonValue& notice) const {
-    std::filesystem::path pending = WritePending(m_file, notice);
-    if (pending.empty()) Log::Warning("phone: a payment notice could not be written beside the list");
-    DiskWriter::Hand(
-        [file = m_file, notice, pending = std::move(pending)] { KeepIn(file, notice, pending); });
+std::optional<std::string> PayNotices::Keep(const JsonValue& notice) const {
+    std::variant<std::filesystem::path, std::string> written = WritePending(m_file, notice);
+    if (const std::string* cause = std::get_if<std::string>(&written)) return *cause;
+    DiskWriter::Hand([file = m_file, notice, pending = std::get<std::filesystem::path>(std::move(written))] {
+        KeepIn(file, notice, pending);
+    });
+    return std::nullopt;
 }
 
 void PayNotices::Forget(const std::string& order) const {
     DiskWriter::Hand([file = m_file, order] { ForgetIn(file, order); });
 }
 
-void PayNotices::Send(const PayRequest& request, bool paid, float delay, std::function<void(bool)> sent) {
+std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid, float delay,
+                                            std::function<void(bool)> recorded) {
     const JsonValue body{{"order", request.order},
                          {"product", request.product},
                          {"fen", request.fen},
                          {"player", ParseInt(request.player).value_or(0)},
                          {"paid", paid}};
     const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
-    Keep(notice);
-    Post(notice, delay, std::move(sent));
+    std::optional<std::string> notKept = Keep(notice);
+    if (notKept && paid && delay > 0) Unrecorded(request.order, *notKept, "it was to go later");
+    // A notice that is not on the disk cannot wait to be sent later.
+    if (notKept && delay > 0) return notKept;
+    Post(notice, delay, [order = request.order, notKept, paid, recorded = std::move(recorded)](bool taken) {
+        if (!taken && notKept && paid) Unrecorded(order, *notKept, "the server did not take it");
+        if (recorded) recorded(taken || !notKept);
+    });
+    return notKept;
 }
 
 void PayNotices::Post(JsonValue notice, float delay, std::function<void(bool)> sent) {
@@ -392,20 +453,24 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                 if (!control->waiting) action();
             }));
     };
-    // Approve answers once the server has the notice, or has failed to take it: the money is taken either
-    // way.
+    // A store takes no money that it cannot tell the game about. Approve answers once the server has taken
+    // the notice or failed to: paid when the notice is recorded, on the disk or by the server; otherwise the
+    // payment ends as failed, with nothing taken.
     on("approve", [control, kept, request] {
         control->waiting = true;
-        kept->Send(request, true, 0, [control](bool) {
-            if (control) control->Answer(kPaid);
+        (void)kept->Send(request, true, 0, [control](bool recorded) {
+            if (!control) return;
+            if (recorded) return control->Answer(kPaid);
+            control->Answer(kFailed, "_PaySheet_Failed");
         });
     });
     on("late", [control, kept, request] {
-        kept->Send(request, true, g_lateNoticeSeconds);
+        if (kept->Send(request, true, g_lateNoticeSeconds))
+            return control->Answer(kFailed, "_PaySheet_Failed");
         control->Answer(kPaid, "_PaySheet_PaidNoticeLater");
     });
     on("fail", [control, kept, request] {
-        if (!request.notifyUrl.empty()) kept->Send(request, false);
+        if (!request.notifyUrl.empty()) (void)kept->Send(request, false);
         control->Answer(kFailed, "_PaySheet_Failed");
     });
     on("decline", [control] { control->Answer(kDeclined, "_PaySheet_Declined"); });

@@ -35,12 +35,15 @@ public:
     // channel's key with which each notice is signed as it goes.
     void SetServer(std::string address, std::string noticeKey);
     // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns whether the
-    // server took it.
-    void Send(const PayRequest& request, bool paid, float delay = 0, std::function<void(bool)> sent = {});
+    // server took it. Answers why the notice could not be kept on the disk (full, no descriptor left), or
+    // nothing when it was: a notice not kept goes now or never, and `sent` alone tells whether it is
+    // recorded.
+    std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
+                                    std::function<void(bool)> sent = {});
     int Kept() const;
 
 private:
-    void Keep(const JsonValue& notice) const;
+    std::optional<std::string> Keep(const JsonValue& notice) const;
     void Forget(const std::string& order) const;
     JsonValue All() const;
     void Post(JsonValue notice, float delay, std::function<void(bool)> sent);

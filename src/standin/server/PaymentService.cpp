@@ -272,10 +272,12 @@ private:
         if (order.at("player") != notice.player)
             return answer(false, "the order was issued to another player");
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
-        if (!m_prices.Charges(notice.product, notice.fen))
+        const int status = order.at("status");
+        // An order that is no longer open holds what its first notice was taken at, priced then: it may have
+        // been an offer that has ended since.
+        if (status == kOpen && !m_prices.Charges(notice.product, notice.fen))
             return answer(false,
                           fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
-        const int status = order.at("status");
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
         if (status == kPaid) return answer(notice.paid, "the order is paid");

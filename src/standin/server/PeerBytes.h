@@ -10,4 +10,10 @@ namespace nv::standin {
 // How many bytes the peer of this TCP socket has sent so far; nothing if it is no TCP socket.
 std::optional<uint64_t> BytesReceivedFrom(int socket);
 
+// Whether a descriptor just taken lies in the last quarter of what the process may open. The system gives the
+// lowest free number, so every one below it is in use: such a connection would leave too little for the
+// game's own files (its saves, shaders and pictures), and is closed at once. The ports' own bounds keep far
+// below it at the usual limit; this holds when the limit is lower, or the game itself holds many.
+bool IsInTheGamesReserve(int descriptor);
+
 }  // namespace nv::standin

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/io/Assets.h"
+#include "engine/io/JsonRecord.h"
 #include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
@@ -44,9 +45,16 @@ std::string TextOf(const JsonValue& entry, const char* key) {
     return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
 }
 
+// As the game reads the activity reply: a number, or a text that holds one.
 double NumberOf(const JsonValue& entry, const char* key) {
     const auto found = entry.find(key);
-    return found != entry.end() && found->is_number() ? found->get<double>() : 0;
+    double number = 0;
+    try {
+        if (found != entry.end()) FromJson(*found, number);
+    } catch (const JsonRecordError&) {
+        return 0;
+    }
+    return number;
 }
 
 }  // namespace

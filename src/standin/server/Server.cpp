@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <httplib.h>
 #include <sys/socket.h>
@@ -23,7 +24,12 @@ constexpr const char* kZip = "application/zip";
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kServerFault = 500;
-constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
+constexpr int kThreads = 32;  // a few slow peers leave the rest enough
+// Connections held at once, those that wait for a worker included. The game has a few at a time; without a
+// bound, anyone on the machine could open connections until the process, the game's when the server runs
+// inside it, had no file left to open. With the socket's own bound, the ports hold at most a little over a
+// quarter of the usual 1,024.
+constexpr size_t kMostConnections = 256;
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 
@@ -50,11 +56,15 @@ void ReuseAddressOnly(socket_t socket) {
 
 }  // namespace
 
-// Cuts off a connection that has not been answered within the time limit: the library's own limits are for
-// each read and write, and a peer that sends a byte now and then would hold its worker for ever. A peer that
-// has sent nothing within the time of one read is cut off too, whether or not a worker has taken it up: the
-// workers take connections in the order they came, and many silent ones would keep every later client
-// waiting, each silent one for a whole read, until the time limit cut it off unanswered.
+// Cuts off a connection that has not been answered within the time limit from when a worker took it up: the
+// library's own limits are for each read and write, and a peer that sends a byte now and then would hold its
+// worker for ever. The time that a connection waited for a worker is not its own slowness, so a request that
+// came whole while every worker was busy is answered. A peer that has sent nothing within the time of one
+// read is cut off, whether or not a worker has taken it up: the workers take connections in the order they
+// came, and many silent ones would keep every later client waiting, each silent one for a whole read.
+//
+// Beyond a bound of connections held at once (those that wait for a worker included), or when too few files
+// are left to the process, a connection is closed as it is accepted.
 //
 // The watch knows each connection from its accept to its close. The library hands every socket that it
 // accepts to its task queue at once, on the listener's thread; this server's queue takes it there, notes it,
@@ -100,23 +110,42 @@ private:
     };
 
     struct Connection {
-        Clock::time_point since;
+        Clock::time_point accepted;
+        std::optional<Clock::time_point> taken;  // by a worker
         bool isCutOff = false;
     };
 
     // On the listener's thread, as the library has just accepted the socket.
     bool process_and_close_socket(socket_t socket) override {
-        {
-            const std::scoped_lock lock(m_mutex);
-            m_connections[socket] = {Clock::now()};
+        if (!Note(socket)) {
+            close(socket);
+            return true;
         }
         m_workers->enqueue([this, socket] { Answer(socket); });
         return true;
     }
 
+    // False for one over the bound, which is closed at once.
+    bool Note(socket_t socket) {
+        const std::scoped_lock lock(m_mutex);
+        if (m_connections.size() < kMostConnections && !IsInTheGamesReserve(socket)) {
+            m_connections[socket] = {.accepted = Clock::now()};
+            if (m_connections.size() < kMostConnections / 2) m_isCrowded = false;
+            return true;
+        }
+        if (!std::exchange(m_isCrowded, true))
+            Log::Warning("server: {} connections are open, or few files are left; more are closed at once",
+                         m_connections.size());
+        return false;
+    }
+
     // One request and its answer, with the library's own stream and its limits for each read and write. Once
     // the server has stopped, those still waiting go unanswered, as in the library's own step.
     void Answer(socket_t socket) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_connections[socket].taken = Clock::now();
+        }
         if (svr_sock_ != INVALID_SOCKET) {
             httplib::detail::process_client_socket(
                 socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
@@ -138,8 +167,9 @@ private:
         for (auto& [socket, connection] : m_connections) {
             if (connection.isCutOff) continue;
             const bool isSilent =
-                now - connection.since > kReadTimeLimit && BytesReceivedFrom(socket) == uint64_t{0};
-            if (!isSilent && now - connection.since <= m_limit) continue;
+                now - connection.accepted > kReadTimeLimit && BytesReceivedFrom(socket) == uint64_t{0};
+            const bool isSlow = connection.taken && now - *connection.taken > m_limit;
+            if (!isSilent && !isSlow) continue;
             Log::Warning(
                 "server: a peer {} is cut off",
                 isSilent ? "that sends nothing" : "too slow to send its request and take its answer");
@@ -159,6 +189,7 @@ private:
     const std::chrono::milliseconds m_limit;
     std::unique_ptr<httplib::ThreadPool> m_workers;  // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;    // accepted and not yet closed
+    bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_stopping = false;

@@ -28,8 +28,8 @@ struct ServerOptions {
     std::filesystem::path config = ServerConfig::ShippedFile();
     std::string host = "127.0.0.1";
     int port = 0;  // 0 takes any free one
-    // The longest that one connection may take to send its request and be answered; a peer that is slower
-    // is cut off, so that it cannot hold a worker that others wait for.
+    // The longest that one connection may take to send its request and be answered, from when a worker
+    // takes it up; a peer that is slower is cut off, so that it cannot hold a worker that others wait for.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
 };
 

@@ -4,11 +4,15 @@
 // configuration; their uses are kept in the database. Messages before the binding are ignored; a packet that
 // cannot be read closes its own connection with a warning; one over 64 KB closes it too. Keys and tokens go
 // to no log.
+//
+// What a stranger can make it hold is bounded: connections from their accept (so those still in their
+// handshake count), and the answers that wait to go out to a peer that does not read them.
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -25,6 +29,7 @@
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "standin/server/Database.h"
+#include "standin/server/PeerBytes.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 #include "standin/server/SocketProtocol.h"
@@ -33,14 +38,23 @@ namespace nv::standin {
 namespace {
 
 using WsServer = websocketpp::server<websocketpp::config::asio>;
+using Clock = std::chrono::steady_clock;
 
 constexpr int kLastPort = 65535;
 // The game's longest message, a binding, is a few hundred bytes. The endpoint's own bound is 32 MB, which a
 // crowd of connections could each hold at once.
 constexpr size_t kLongestMessage = 64 * 1024;
-// Connections at once. The game holds one; without a bound, anyone on the machine could open connections
-// until the process, the game's when the server runs inside it, had no file left to open.
+// Connections at once, from their accept. The game holds one; without a bound, anyone on the machine could
+// open connections until the process, the game's when the server runs inside it, had no file left to open.
 constexpr size_t kMostConnections = 32;
+// When all are taken, one that has said nothing for this long gives way to a newcomer. The game's own may
+// be idle for many minutes between its pings, and is left alone while there is room.
+constexpr auto kIdleLimit = std::chrono::seconds(5);
+// The game sends its handshake at once.
+constexpr long kHandshakeMilliseconds = 2000;
+// What may wait to be sent to one peer: a thousand of the game's answers. A peer that lets more pile up by
+// not reading them is cut off.
+constexpr size_t kMostWaiting = 256 * 1024;
 
 class SocketService : public Service {
 public:
@@ -56,19 +70,17 @@ public:
         m_server.init_asio();
         m_server.set_reuse_addr(true);
         m_server.set_max_message_size(kLongestMessage);
+        m_server.set_open_handshake_timeout(kHandshakeMilliseconds);
+        m_server.set_tcp_pre_init_handler([this](websocketpp::connection_hdl hdl) { Admit(hdl); });
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
-            {
-                const std::lock_guard lock(m_mutex);
-                if (m_sessions.size() < kMostConnections) {
-                    m_sessions[hdl];
-                    m_crowded = false;
-                    return;
-                }
-            }
-            if (!std::exchange(m_crowded, true))
-                Log::Warning("socket: {} connections are open; more are closed at once", kMostConnections);
-            CloseOnThisThread(hdl);
+            Heard(hdl);
+            const std::lock_guard lock(m_mutex);
+            m_sessions[hdl];
+        });
+        m_server.set_ping_handler([this](websocketpp::connection_hdl hdl, const std::string&) {
+            Heard(hdl);
+            return true;  // answered
         });
         m_server.set_close_handler([this](websocketpp::connection_hdl hdl) {
             const std::lock_guard lock(m_mutex);
@@ -156,6 +168,55 @@ private:
                 }};
     }
 
+    // On the endpoint's thread, as a connection has just been accepted and before its handshake.
+    void Admit(websocketpp::connection_hdl hdl) {
+        const Clock::time_point now = Clock::now();
+        std::erase_if(m_peers, [](const auto& peer) { return peer.first.expired(); });
+        if (m_peers.size() >= kMostConnections) MakeWay(now);
+        websocketpp::lib::error_code ignored;
+        const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
+        if (!connection) return;
+        if (m_peers.size() < kMostConnections &&
+            !IsInTheGamesReserve(connection->get_raw_socket().native_handle())) {
+            m_peers[hdl] = now;
+            if (m_peers.size() < kMostConnections / 2) m_isCrowded = false;
+            return;
+        }
+        if (!std::exchange(m_isCrowded, true))
+            Log::Warning("socket: {} connections are open, or few files are left; more are closed at once",
+                         m_peers.size());
+        CutOff(connection);
+    }
+
+    // The connection that has been idle longest goes, if it has been idle for long.
+    void MakeWay(Clock::time_point now) {
+        const auto idlest =
+            std::ranges::min_element(m_peers, {}, [](const auto& peer) { return peer.second; });
+        if (idlest == m_peers.end() || now - idlest->second < kIdleLimit) return;
+        websocketpp::lib::error_code ignored;
+        const WsServer::connection_ptr connection = m_server.get_con_from_hdl(idlest->first, ignored);
+        m_peers.erase(idlest);
+        if (!connection) return;
+        Log::Info("socket: an idle connection gives way to a new one");
+        CutOff(connection);
+    }
+
+    void Heard(websocketpp::connection_hdl hdl) {
+        const auto found = m_peers.find(hdl);
+        if (found != m_peers.end()) found->second = Clock::now();
+    }
+
+    // Its file is the process's again at once, with no closing handshake to wait for.
+    void CutOff(const WsServer::connection_ptr& connection) {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_sessions.erase(connection->get_handle());
+        }
+        asio::error_code ignored;
+        connection->get_raw_socket().close(ignored);
+        connection->terminate({});
+    }
+
     void CloseOnThisThread(websocketpp::connection_hdl hdl) {
         websocketpp::lib::error_code ignored;
         {
@@ -190,6 +251,7 @@ private:
 
     void OnMessage(websocketpp::connection_hdl hdl, const std::string& bytes) {
         if (m_down) return CloseOnThisThread(hdl);
+        Heard(hdl);
         std::vector<std::string> answers;
         {
             const std::lock_guard lock(m_mutex);
@@ -205,9 +267,15 @@ private:
                 return;
             }
         }
+        websocketpp::lib::error_code ignored;
+        const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
+        if (!connection) return;
         for (const std::string& answer : answers) {
-            websocketpp::lib::error_code ignored;
-            m_server.send(hdl, answer, websocketpp::frame::opcode::binary, ignored);
+            if (connection->get_buffered_amount() + answer.size() > kMostWaiting) {
+                Log::Warning("socket: a peer that does not take its answers is cut off");
+                return CutOff(connection);
+            }
+            connection->send(answer, websocketpp::frame::opcode::binary);
         }
     }
 
@@ -218,7 +286,11 @@ private:
     int m_port = 0;
 
     std::atomic<bool> m_down = false;
-    bool m_crowded = false;  // on the endpoint's thread: the warning is said once for each crowd
+    // On the endpoint's thread: each connection from its accept, with when it was last heard from; and
+    // whether the warning of a crowd has been said (once for each crowd, which ends when half are free).
+    std::map<websocketpp::connection_hdl, Clock::time_point, std::owner_less<websocketpp::connection_hdl>>
+        m_peers;
+    bool m_isCrowded = false;
     std::mutex m_mutex;
     std::map<websocketpp::connection_hdl, SocketProtocol::Session,
              std::owner_less<websocketpp::connection_hdl>>

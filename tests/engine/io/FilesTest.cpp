@@ -8,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/ExpectedErrors.h"
+#include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -98,6 +99,37 @@ TEST(KeyValueStore, KeepsWhatWasSavedAndSetsADamagedFileAside) {
     EXPECT_EQ(KeyValueStore::GetInt("version"), 3);
     EXPECT_EQ(KeyValueStore::GetString("version", "none"), "none");
     EXPECT_TRUE(KeyValueStore::HasKey("mark"));
+}
+
+// A sound file that cannot be opened now is no damaged one: it is read again at the next use, what was set
+// meanwhile goes over it, and nothing is written until it has been read.
+TEST(KeyValueStore, AFileThatCannotBeOpenedNowIsNeitherSetAsideNorWrittenOver) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
+    const TemporaryFolder elsewhere;
+    const TemporaryFolder home;
+    const auto file = home.Path() / "preferences.json";
+    const std::string sound = R"({"uid":100001,"version":3})";
+    ASSERT_TRUE(Files::WriteAtomic(file, sound));
+    Files::SetDataDirectory(elsewhere.Path());
+    KeyValueStore::HasKey("uid");
+    Files::SetDataDirectory(home.Path());
+    {
+        NoDescriptorsLeft exhausted;
+        EXPECT_FALSE(KeyValueStore::HasKey("uid"));
+        EXPECT_FALSE(KeyValueStore::IsRead());
+        KeyValueStore::SetInt("version", 4);
+        EXPECT_TRUE(KeyValueStore::Save());
+    }
+    Files::SetDataDirectory(home.Path());  // what was handed over is written
+    EXPECT_EQ(Files::Read(file), sound);
+    EXPECT_FALSE(Files::Exists(home.Path() / "preferences.json.damaged"));
+
+    EXPECT_EQ(KeyValueStore::GetInt("uid"), 100001);
+    EXPECT_TRUE(KeyValueStore::IsRead());
+    EXPECT_EQ(KeyValueStore::GetInt("version"), 4) << "set while it could not be read";
+    EXPECT_TRUE(KeyValueStore::Save());
+    Files::SetDataDirectory(elsewhere.Path());
+    EXPECT_EQ(Files::Read(file), R"({"uid":100001,"version":4})");
 }
 
 }  // namespace

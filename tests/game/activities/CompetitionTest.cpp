@@ -10,6 +10,7 @@
 
 #include "../support/TestPlayer.h"
 #include "engine/io/DiskWriter.h"
+#include "engine/io/Files.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "game/activities/GameEntry.h"
@@ -150,6 +151,28 @@ TEST(CompetitionRules, APrizeIsPaidOnceWhereverItsClaimStops) {
         EXPECT_EQ(GameRewardList::Load().Has(key), stop != Stop::AfterTheSave)
             << "the record in the save stands for a list that a kill kept from the disk";
     }
+}
+
+// A list of claimed prizes that cannot be read now (here: it may not be read) is no damaged one: a claim does
+// not write a list of its own over it, and the save's record of the prize keeps it from being paid twice.
+TEST(CompetitionRules, AClaimedListThatCannotBeReadNowIsNotWrittenOver) {
+    TestPlayer player;
+    const std::filesystem::path file = GameRewardList::File();
+    const std::string listed = R"({"m_strkey":["HuaNan_0_1 earlier"]})";
+    ASSERT_TRUE(Files::WriteAtomic(file, listed));
+    for (const std::filesystem::path& folder : {file.parent_path().parent_path(), file.parent_path()})
+        std::filesystem::permissions(folder, std::filesystem::perms::all);
+    std::filesystem::permissions(file, std::filesystem::perms::none);
+    // Permissions do not hold for the superuser.
+    constexpr uid_t kNobody = 65534;
+    const uid_t self = geteuid();
+    ASSERT_EQ(seteuid(self == 0 ? kNobody : self), 0);
+    GameRewardList::Add("HuaNan_0_1 now");
+    DiskWriter::WaitForAll();
+    ASSERT_EQ(seteuid(self), 0);
+    std::filesystem::permissions(file,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_EQ(Files::Read(file), listed);
 }
 
 TEST(CompetitionRules, APlaceAndABandWithAPrizeAreNeeded) {

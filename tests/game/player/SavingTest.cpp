@@ -26,6 +26,7 @@
 #include "game/rewards/RewardItem.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/support/TestPlayer.h"
+#include "support/NoDescriptorsLeft.h"
 
 namespace nv {
 namespace {
@@ -292,6 +293,44 @@ TEST(Saving, ALostPreferencesFileLeavesThePlayerWhoTheSaveSays) {
     }
     Regist::SetUID(0);
     LocalFile::PlayerKnownAtStart = false;
+}
+
+// Every file of the player there and sound, but none can be opened now (no descriptor left): none is set
+// aside, the load stops, and nothing is written over them; the next start finds them all as they were.
+TEST(Saving, AFileThatCannotBeOpenedNowIsNotTakenForADamagedOne) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
+    TestPlayer player(PreparedSave::Named("level7"));
+    const fs::path home = Files::DataDirectory();
+    const TemporaryFolder elsewhere;
+    Regist::SetUID(4242);
+    Settle();
+    const auto before = FilesOnDisk();
+    const std::optional<std::string> preferences = Files::Read(home / "preferences.json");
+    Files::SetDataDirectory(elsewhere.Path());  // the next start reads the preferences afresh
+    KeyValueStore::HasKey("a key");
+    Files::SetDataDirectory(home);
+    {
+        NoDescriptorsLeft exhausted;
+        for (const char* part : kParts) {
+            SCOPED_TRACE(part);
+            const SaveFile::Reading reading = SaveFile::Read(part);
+            EXPECT_TRUE(reading.cannotOpenNow);
+            EXPECT_THAT(reading.reason, testing::HasSubstr("Too many open files"));
+        }
+        LocalFile::ReadAtStart();
+        EXPECT_THROW(UserInfo::LoadSettingData(), std::runtime_error);
+        EXPECT_THROW(player.user.LoadX(), std::runtime_error);
+    }
+    UserInfo::SaveNow("FightingEnd");
+    UserInfo::Instance().SaveX_Aqua();
+    EXPECT_EQ(FilesOnDisk(), before) << "nothing set aside, nothing written over";
+    EXPECT_EQ(Files::Read(home / "preferences.json"), preferences);
+
+    EXPECT_EQ(KeyValueStore::GetInt("reguid"), 4242) << "the device knows its player";
+    player.Restart();
+    EXPECT_EQ(player.data.Level(), 7);
+    EXPECT_FALSE(SaveFile::AreUploadsHeld());
+    Regist::SetUID(0);
 }
 
 TEST(Saving, AKillDuringASaveLeavesEveryFileWholeAndTheSetOfThemOfOneSave) {

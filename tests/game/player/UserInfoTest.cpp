@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/io/DiskWriter.h"
+#include "engine/io/Files.h"
+#include "engine/io/KeyValueStore.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/rewards/RewardItem.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/support/TestPlayer.h"
 #include "support/ExpectedErrors.h"
+#include "support/NoDescriptorsLeft.h"
 
 namespace nv {
 namespace {
@@ -203,6 +207,27 @@ TEST_F(Player, PaySignsAreUsedOnce) {
     EXPECT_TRUE(UserInfo::_LoadDoublePay(DoubleSign_128, true));
     UserInfo::RevertPaySign();
     EXPECT_TRUE(UserInfo::_LoadDoublePay(DoubleSign_60, true));
+}
+
+// A double that was used stays used while the device's preferences cannot be opened for a moment: the signs
+// are not taken for missing, and so neither reopened then nor over the file once it reads again.
+TEST_F(Player, AUsedDoubleIsNotReopenedWhileThePreferencesCannotBeOpened) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
+    using enum AllJewelSign;
+    UserInfo::_LoadDoublePay(DoubleSign_60);
+    ASSERT_TRUE(KeyValueStore::Save());
+    DiskWriter::WaitForAll();
+    const std::filesystem::path home = Files::DataDirectory();
+    const TemporaryFolder elsewhere;
+    Files::SetDataDirectory(elsewhere.Path());
+    KeyValueStore::HasKey("x");
+    {
+        NoDescriptorsLeft exhausted;
+        Files::SetDataDirectory(home);
+        EXPECT_FALSE(UserInfo::_LoadDoublePay(DoubleSign_60, true)) << "while it cannot be read";
+    }
+    EXPECT_FALSE(UserInfo::_LoadDoublePay(DoubleSign_60, true)) << "once it is read";
+    EXPECT_TRUE(UserInfo::_LoadDoublePay(DoubleSign_128, true));
 }
 
 TEST_F(Player, TheGiftRotationSkipsWhatIsBought) {

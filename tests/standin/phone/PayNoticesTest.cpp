@@ -1,10 +1,11 @@
 // The phone's file of payment notices that it still owes the server: a damaged one is set aside, every notice
 // in it that reads goes on, and nothing about it stops the game.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "engine/io/Files.h"
 #include "standin/phone/PaySheet.h"
+#include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -83,6 +84,43 @@ TEST_F(PayNoticesTest, ANoticeLeftBesideTheListJoinsIt) {
     std::filesystem::path aside = beside(3);
     EXPECT_EQ(Files::Read(aside += ".damaged1"), Notice("NV3").substr(0, 40));
     EXPECT_EQ(PayNotices(folder.Path()).Kept(), 2) << "the list holds them now";
+}
+
+// A folder where the list goes was never a list: it is set aside, and the notices that wait beside it join a
+// new list, so that none is posted again at every start.
+TEST_F(PayNoticesTest, AFolderInThePlaceOfTheListIsSetAside) {
+    std::filesystem::create_directory(File());
+    std::filesystem::path beside = File();
+    beside += ".pending1";
+    ASSERT_TRUE(Files::WriteAtomic(beside, Notice("NV1")));
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1);
+    EXPECT_FALSE(Files::Exists(beside)) << "it joined the list";
+    std::filesystem::path aside = File();
+    EXPECT_TRUE(std::filesystem::is_directory(aside += ".damaged1"));
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1);
+    EXPECT_TRUE(std::filesystem::is_regular_file(File()));
+}
+
+// A list that cannot be read now is neither set aside nor written over, and a payment that cannot be kept
+// says why, so that the sheet does not take it.
+TEST_F(PayNoticesTest, AListThatCannotBeOpenedNowStaysAsItIs) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
+    const std::string sound = "[" + Notice("NV1") + "]";
+    Write(sound);
+    const PayRequest request{
+        .fen = 600, .player = "100001", .order = "NV2", .notifyUrl = "", .product = "jewel_6_ol"};
+    std::optional<std::string> notKept;
+    {
+        NoDescriptorsLeft exhausted;
+        PayNotices notices(folder.Path());
+        notices.Kept();
+        notKept = notices.Send(request, true, 5);
+    }
+    EXPECT_THAT(notKept, testing::Optional(testing::HasSubstr("Too many open files")));
+    EXPECT_EQ(Files::Read(File()), sound);
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1);
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
+        EXPECT_EQ(entry.path(), File()) << "nothing set aside, nothing left beside";
 }
 
 }  // namespace

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/PriceList.h"
 #include "standin/server/Server.h"
+#include "standin/server/ServerConfig.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -149,6 +152,30 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduc
     }
 }
 
+// The configuration's prices are read as the game reads them from the activity reply, which takes a number
+// written as a text too: the game asks that price, and the server must know it.
+TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
+    ServerConfig config;
+    config.activities = ParseJson(R"({
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "price": "45" }],
+        "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
+        "activityCommon": { "listGiftStoreInfo": [
+            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+    const PriceList prices = PriceList::Of(config);
+    const struct {
+        const char* product;
+        int fen;
+        bool sold;
+    } cases[] = {
+        {"jewel_60_ol", 4500, true},     {"jewel_60_ol", 6000, true},  // the offer's, and the table's
+        {"jewel_60_ol", 4400, false},    {"gift_NewHandGift_ol", 250, true},
+        {"NetConfig_pack_9", 900, true}, {"NetConfig_pack_8", 800, false},  // for jewels
+    };
+    for (const auto& sold : cases)
+        EXPECT_EQ(prices.Charges(sold.product, sold.fen), sold.sold) << sold.product << " " << sold.fen;
+}
+
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the
 // search then delivers; a paid order takes no failure.
 TEST_F(PaymentServiceTest, AFailedOrderIsStillPaidByALaterNoticeAndAPaidOneFailsNoMore) {
@@ -162,6 +189,41 @@ TEST_F(PaymentServiceTest, AFailedOrderIsStillPaidByALaterNoticeAndAPaidOneFails
     EXPECT_EQ(Undelivered(nullptr), std::vector{ids[0]});
     EXPECT_EQ(Notify(ids[0], kPlayer, false), "refused");
     EXPECT_EQ(Status(ids[0]), 7);
+}
+
+// An order holds the price that its first notice was taken at, checked then: a notice for it later is held to
+// that, though the offer that priced it has gone from the configuration since (a channel may take the money
+// starts later).
+TEST_F(PaymentServiceTest, AnOrderPricedByAnOfferThatHasEndedSinceIsStillPaidAtItsPrice) {
+    std::string text = Files::Read(ServerConfig::ShippedFile()).value();
+    const std::string offer = R"("price": 60, "baseCount")";
+    ASSERT_NE(text.find(offer), std::string::npos);
+    text.replace(text.find(offer), offer.size(), R"("price": 45, "baseCount")");
+    for (const std::string file : {"../Board", "socket-test-key.pem", "players.jsonc"}) {
+        const std::string named = '"' + file + '"';
+        ASSERT_NE(text.find(named), std::string::npos) << file;
+        text.replace(text.find(named), named.size(),
+                     '"' + (ServerConfig::ShippedFile().parent_path() / file).string() + '"');
+    }
+    const std::filesystem::path config = folder.Path() / "offer.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(config, text));
+    const std::vector<std::string> ids = Issue(kPlayer, 2);
+    {
+        const Server offering{ServerOptions{.database = folder.Path() / "server.sqlite", .config = config}};
+        for (const size_t i : {0, 1}) {
+            PayNotice notice{
+                .order = ids[i], .product = "jewel_60_ol", .fen = 4500, .player = kPlayer, .paid = i == 1};
+            notice.sign = notice.Signature(server.NoticeKey());
+            HttpRequest reply = Http::Post(offering.Address() + "/notify/fsk", ToJsonText(notice));
+            Http::WaitForAll();
+            ASSERT_EQ(ParseJson(reply.Text()).at("result"), "success") << i;
+        }
+    }
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 4500, {}, "jewel_60_ol"), "success") << "the failed one, paid";
+    EXPECT_EQ(Notify(ids[1], kPlayer, true, 4500, {}, "jewel_60_ol"), "success") << "the same notice again";
+    EXPECT_EQ(Status(ids[0]), 7);
+    EXPECT_EQ(Notify(Issue(kPlayer, 1).at(0), kPlayer, true, 4500, {}, "jewel_60_ol"), "refused")
+        << "an open order, at a price that the game no longer asks";
 }
 
 TEST_F(PaymentServiceTest, AnOrderIsOpenUntilNotifiedAndThenPaidOrFailed) {

@@ -1,10 +1,15 @@
+#include <algorithm>
+#include <filesystem>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/DateTime.h"
@@ -301,6 +306,129 @@ TEST_F(ServerTest, ManySilentPeersAreCutOffSoonAndKeepNoClientWaiting) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         EXPECT_TRUE(peer->IsCutOff());
     }
+}
+
+// A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.
+int StatusOfPostFrom(int port, const char* source, const std::string& path, const std::string& body) {
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in from{.sin_family = AF_INET};
+    inet_pton(AF_INET, source, &from.sin_addr);
+    EXPECT_EQ(bind(connection, reinterpret_cast<sockaddr*>(&from), sizeof from), 0) << source;
+    sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    const std::string request =
+        fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", path,
+                    body.size(), body);
+    EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    std::string answer(64, '\0');
+    const ssize_t got = recv(connection, answer.data(), answer.size(), MSG_WAITALL);
+    close(connection);
+    answer.resize(std::max<ssize_t>(got, 0));
+    return answer.starts_with("HTTP/1.1 ") ? ToInt(answer.substr(9, 3)) : 0;
+}
+
+// Every loopback address is the machine itself: taking another one registers no more players a day.
+TEST_F(ServerTest, TheMachinesLoopbackAddressesAreOnePlaceThatRegisters) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    for (int i = 0; i < GameService::kRegistrationsADay; ++i)
+        ASSERT_EQ(Send("/game", "regv2={}").Status(), 200) << i;
+    for (const char* source : {"127.0.0.1", "127.0.0.2", "127.201.3.4"})
+        EXPECT_EQ(StatusOfPostFrom(port, source, "/game", "regv2={}"), 400) << source;
+    Calendar::UseSystemClock();
+}
+
+// A request that came whole while every worker was busy with slow peers is answered once a worker takes it
+// up: its time limit counts from then, and the time that it waited is not its own slowness.
+TEST_F(ServerTest, ARequestThatWaitedForAWorkerIsAnswered) {
+    m_options.timeLimit = std::chrono::milliseconds(1000);
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 64; ++i) peers.push_back(std::make_unique<SlowPeer>(port));  // two rounds of workers
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    for (auto& peer : peers) {
+        while (!peer->IsCutOff() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(peer->IsCutOff()) << "each by its own time limit";
+    }
+}
+
+// Connections beyond a bound are closed as they are accepted, those that wait for a worker counted too,
+// rather than held until they time out.
+TEST_F(ServerTest, HoldsOnlySoManyConnectionsAndClosesTheRestAtOnce) {
+    m_options.timeLimit = std::chrono::seconds(30);
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 300; ++i) peers.push_back(std::make_unique<SlowPeer>(port));
+    // Well within the time of one read, which would close those that the workers hold.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    int closed = 0;
+    while (std::chrono::steady_clock::now() < deadline) {
+        closed = 0;
+        for (auto& peer : peers) closed += peer->IsCutOff() ? 1 : 0;
+        if (closed >= 300 - 256) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(closed, 300 - 256);
+    peers.clear();
+    int status = 0;
+    for (int i = 0; i < 30 && status != 200; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));  // for the server to see them go
+        status = Send("/game", "gettime=null").Status();
+    }
+    EXPECT_EQ(status, 200) << "room again once they have gone";
+}
+
+// However many connections a stranger opens to either port, a quarter of what the process may open is left
+// to the game's own files. The stranger is another process, as it would be, and holds its connections open.
+TEST_F(ServerTest, AStrangersConnectionsLeaveTheGameFilesToOpen) {
+    const std::string socketUrl = ParseJson(Send("/socket", "").Text()).at("url");
+    const auto portOf = [](const std::string& url) { return ToInt(Split(url, ':').back()); };
+    std::vector<sockaddr_in> ports;
+    for (const int port : {portOf(m_server->Address()), portOf(socketUrl)}) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ports.push_back(address);
+    }
+    int open = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) open += entry.is_symlink();
+    rlimit was{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &was), 0);
+    rlimit low = was;
+    low.rlim_cur = 256;
+    ASSERT_LT(open, 128) << "too many files open for this test";
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &low), 0);
+
+    int go[2];
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t stranger = fork();
+    if (stranger == 0) {  // only calls that are safe after a fork
+        close(go[1]);
+        setrlimit(RLIMIT_NOFILE, &was);
+        for (int i = 0; i < 400; ++i) {
+            const int peer = socket(AF_INET, SOCK_STREAM, 0);
+            const sockaddr_in& port = ports[i % 4 == 3 ? 1 : 0];  // three to HTTP, one to the socket
+            connect(peer, reinterpret_cast<const sockaddr*>(&port), sizeof port);
+        }
+        char byte = 0;
+        [[maybe_unused]] const ssize_t done = read(go[0], &byte, 1);
+        _exit(0);
+    }
+    close(go[0]);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));  // for the server to take up what it will
+    std::vector<int> files;
+    for (int i = 0; i < 48; ++i) files.push_back(::open("/dev/null", O_RDONLY | O_CLOEXEC));
+    close(go[1]);
+    waitpid(stranger, nullptr, 0);
+    setrlimit(RLIMIT_NOFILE, &was);
+    EXPECT_EQ(std::ranges::count(files, -1), 0) << "of the game's own files, one after another";
+    for (const int file : files) close(file);
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
 }
 
 }  // namespace

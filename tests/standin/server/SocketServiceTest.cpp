@@ -1,12 +1,18 @@
 // The socket service as a stranger on the machine may speak to it: a packet of the wrong shape closes its own
-// connection and no other, a binding in the clear is not taken, and a gift code's use outlives a restart.
+// connection and no other, a binding in the clear is not taken, what a crowd of connections or a peer that
+// never reads can make it hold is bounded, and a gift code's use outlives a restart.
 
 #include <chrono>
 #include <fstream>
 #include <mutex>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/io/Assets.h"
 #include "engine/io/Ciphers.h"
@@ -104,6 +110,69 @@ private:
     WebSocket m_socket;
 };
 
+// A connection of plain TCP, which speaks WebSocket only as far as a test asks, and never reads what it is
+// sent unless asked.
+class RawPeer {
+public:
+    explicit RawPeer(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        const int small = 4096;  // so that what the server sends piles up in the server
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
+        const timeval patience{.tv_sec = 5};
+        setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{
+            .sin_family = AF_INET,
+            .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    }
+    ~RawPeer() { close(m_socket); }
+
+    // The opening handshake, and its answer.
+    bool Open() {
+        if (!Say("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"))
+            return false;
+        std::string answer;
+        for (char byte = 0; !answer.ends_with("\r\n\r\n") && recv(m_socket, &byte, 1, 0) == 1;)
+            answer += byte;
+        return answer.starts_with("HTTP/1.1 101");
+    }
+
+    // One binary message, masked as a client's must be (with a mask of zeros, which leaves it as it is).
+    bool Send(const std::string& packet) {
+        std::string frame{'\x82'};
+        if (packet.size() < 126) {
+            frame += static_cast<char>(0x80 | packet.size());
+        } else {
+            frame += static_cast<char>(0x80 | 126);
+            frame += static_cast<char>(packet.size() >> 8);
+            frame += static_cast<char>(packet.size() & 0xff);
+        }
+        frame += std::string(4, '\0');
+        return Say(frame + packet);
+    }
+
+    // False once the server has cut it off.
+    bool Say(const std::string& bytes) {
+        return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    // Whether the server closes it within a little while.
+    bool IsClosedWithin(std::chrono::milliseconds patience) {
+        char bytes[4096];
+        for (auto until = std::chrono::steady_clock::now() + patience;
+             std::chrono::steady_clock::now() < until;) {
+            pollfd ready{.fd = m_socket, .events = POLLIN};
+            if (poll(&ready, 1, 10) == 1 && recv(m_socket, bytes, sizeof bytes, MSG_DONTWAIT) <= 0)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    int m_socket;
+};
+
 class SocketServiceTest : public testing::Test {
 protected:
     SocketServiceTest() {
@@ -169,6 +238,55 @@ TEST_F(SocketServiceTest, OnlySoManyConnectionsAreOpenAtOnce) {
     Client next(m_url);
     next.LogIn();
     EXPECT_FALSE(next.Closed()) << "one left, so one more may come";
+}
+
+// A connection counts from its accept, so a crowd that never finishes its handshake keeps the bound too (each
+// is closed soon); and when every place is taken, one idle for long gives way to a newcomer.
+TEST_F(SocketServiceTest, EveryConnectionCountsFromItsAcceptAndAnIdleOneGivesWay) {
+    {
+        std::vector<std::unique_ptr<RawPeer>> silent;
+        for (int i = 0; i < 32; ++i) silent.push_back(std::make_unique<RawPeer>(m_url));
+        std::this_thread::sleep_for(300ms);  // for the server to take them all up
+        Client late(m_url);
+        EXPECT_TRUE(late.Closed());
+        for (auto& peer : silent) EXPECT_TRUE(peer->IsClosedWithin(5s)) << "a handshake that never comes";
+    }
+
+    std::vector<std::unique_ptr<Client>> crowd;
+    for (int i = 0; i < 32; ++i) {
+        crowd.push_back(std::make_unique<Client>(m_url));
+        crowd.back()->LogIn();
+    }
+    std::this_thread::sleep_for(5500ms);  // longer than a connection may be idle
+    Client next(m_url);
+    next.LogIn();
+    next.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
+    EXPECT_NE(next.Next().find(R"("state":1)"), std::string::npos);
+    EXPECT_TRUE(crowd.front()->Closed()) << "the one idle longest";
+    for (size_t i = 1; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i]->ClosedNow()) << i;
+}
+
+// A peer that sends look-ups as fast as it can and never reads the answers is cut off once what waits for it
+// passes a bound, rather than growing the process for as long as it likes; the others go on.
+TEST_F(SocketServiceTest, APeerThatNeverReadsItsAnswersIsCutOff) {
+    Client bystander(m_url);
+    bystander.LogIn();
+
+    RawPeer greedy(m_url);
+    ASSERT_TRUE(greedy.Open());
+    const std::string key = Files::Read(Assets::PathOf("config/rsa_public_key.xml")).value();
+    ASSERT_TRUE(greedy.Send("21" + Ciphers::RsaEncrypt(std::string("device-2~") + kSessionKey, key).value()));
+    Ciphers::DesKey sessionKey{};
+    std::copy_n(kSessionKey, sessionKey.size(), sessionKey.begin());
+    ASSERT_TRUE(greedy.Send("11" + Ciphers::DesEncrypt(R"(PU0001&&{"imei":"device-2"})", sessionKey)));
+    const std::string lookUp = "11" + Ciphers::DesEncrypt(R"(PEC0001&&{"exchangeCode":"fish"})", sessionKey);
+    // Answers of 30 MB, far more than a bounded server holds for one peer.
+    int sent = 0;
+    while (sent < 200'000 && greedy.Send(lookUp)) ++sent;
+    EXPECT_LT(sent, 200'000) << "never cut off";
+
+    bystander.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
+    EXPECT_NE(bystander.Next().find(R"("state":1)"), std::string::npos);
 }
 
 TEST_F(SocketServiceTest, ABindingInTheClearIsNotTaken) {

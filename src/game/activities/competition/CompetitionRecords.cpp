@@ -16,9 +16,16 @@ std::filesystem::path GameRewardList::File() {
 
 namespace {
 
-GameRewardList ReadFrom(const std::filesystem::path& file) {
+// Nothing when the file is there but cannot be read now (no descriptor left, an input/output error): it is no
+// damaged one, and must not be written over.
+std::optional<GameRewardList> ReadFrom(const std::filesystem::path& file) {
     GameRewardList list;
-    const std::optional<std::string> text = Files::Read(file);
+    std::error_code failed;
+    const std::optional<std::string> text = Files::Read(file, failed);
+    if (!text && failed != std::errc::no_such_file_or_directory) {
+        Log::Warning("the claimed competition rewards cannot be read now: {}", failed.message());
+        return std::nullopt;
+    }
     if (!text) return list;
     try {
         FromJson(ParseJson(*text), list);
@@ -32,12 +39,15 @@ GameRewardList ReadFrom(const std::filesystem::path& file) {
 }  // namespace
 
 GameRewardList GameRewardList::Load() {
-    return ReadFrom(File());
+    return ReadFrom(File()).value_or(GameRewardList{});
 }
 
+// The save's own record of the prize keeps it from being paid twice while the list cannot be read.
 void GameRewardList::Add(std::string key) {
     DiskWriter::Hand([file = File(), key = std::move(key)] {
-        GameRewardList list = ReadFrom(file);
+        std::optional<GameRewardList> read = ReadFrom(file);
+        if (!read) return;
+        GameRewardList& list = *read;
         if (list.Has(key)) return;
         list.m_strkey.push_back(key);
         if (!Files::WriteAtomic(file, PrintJson(ToJson(list))))

@@ -44,9 +44,6 @@ constexpr float kSettleRate = 10;
 constexpr float kHomingRate = 13;
 constexpr Vec2 kShakeSpeed{45, 18};
 constexpr Vec2 kShakeReach{2.11f, 0.51f};
-// The most that the grown figure takes, in units: across the middle of the tension gauge, between the marks
-// at its two ends, and no further.
-constexpr Vec2 kMostGrownFigure{240, 84};
 
 constexpr int kLastMarkedCatch = 3;
 constexpr float kMarkerFadeSeconds = 0.2f;
@@ -130,11 +127,7 @@ void SubCtrl_LineLength::LineStyleTo(LINE_STYLE eEffect) {
 
 void SubCtrl_LineLength::SetStyleScale(float scale) {
     m_fStyleScale = scale;
-    const Vec2 printed = m_lblCurrLine->PrintedSize();
-    float most = scale;
-    if (printed.x > 0 && printed.y > 0)
-        most = std::max(1.f, std::min(kMostGrownFigure.x / printed.x, kMostGrownFigure.y / printed.y));
-    Figure().SetLocalScale(Flat(std::min(scale, most)));
+    Figure().SetLocalScale(Flat(scale));
 }
 
 void SubCtrl_LineLength::DoLine_Up() {

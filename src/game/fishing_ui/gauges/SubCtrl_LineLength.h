@@ -54,8 +54,7 @@ private:
     void DoLine_End();
     void Settle();
     void ApproachRest();
-    // The styles count their growth in m_fStyleScale; the figure shows it only as far as it stays within the
-    // gauge over it.
+    // The styles count their growth in m_fStyleScale, from the pulse's size where one runs.
     void SetStyleScale(float scale);
     void DoLine_Warning(float distance);
     void ResetLineDistWarning();

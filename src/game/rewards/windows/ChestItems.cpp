@@ -6,7 +6,6 @@
 #include "engine/render/Animation.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
-#include "game/items/ItemTexts.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreInfo.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -20,17 +19,6 @@ constexpr Vec3 kFlashRest{0, 0, 0};
 constexpr Vec3 kFlashAway{0, 300, 0};
 constexpr float kFlashMoveSeconds = 0.5f;
 constexpr const char* kNoSuchKind = "没有此类型的装备";
-
-// A lure's bonus to the fish's weight, or else to its rarity; a lure that adds neither but decides what bites
-// (the star lures, the key magnet) says in short what it does, where a bonus of 0% would tell nothing.
-std::string LureText(const StoreBaseItem& lure) {
-    const PropData_Lure* row = PropCommon::GetPropLure(lure.m_strPropID);
-    for (const BaitAttr attr : {BaitAttr::WeightAdd, BaitAttr::RareAdd}) {
-        if (PropCommon::BaitAttrValue(row, attr) > 0) return PropCommon::BaitAttrText(lure.m_strPropID, attr);
-    }
-    const std::string effect = lure.m_strPropID + "_EFFECT";
-    return LocalizationFish::IsExists(effect) ? LocalizationFish::Get(effect) : ItemTexts::Description(lure);
-}
 
 }  // namespace
 
@@ -64,7 +52,9 @@ void ChestItemGoBase::InitDesc() {
             text = PropCommon::AttrText_RodReel(kind, m_data, 0, true);
             break;
         }
-        case BagViewItemType::Lure: text = LureText(m_data); break;
+        case BagViewItemType::Lure:
+            text = PropCommon::BaitAttrText(m_data.m_strPropID, BaitAttr::WeightAdd);
+            break;
         case BagViewItemType::Line:
             text = PropCommon::LineAttrText(m_data.m_strPropID, LineAttr::LA_Len);
             break;

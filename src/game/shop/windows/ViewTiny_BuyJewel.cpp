@@ -193,7 +193,7 @@ void ViewTiny_BuyJewel::BuildTiers() {
             this, [this, &bought] { IsIos() ? _OnlineBuy_Ios(bought) : _On_OnlineBuy(bought); });
         // One layout serves both builds here, and has no texts of its own to keep: the iOS packs are written
         // too.
-        parts.price->SetText(LocalizationFish::Get("Current_Price_Money", PriceText(row.m_iRMB)));
+        parts.price->SetText(PriceText(row.m_iRMB));
         parts.jewels->SetText(std::to_string(row.m_iJewel));
         if (const Ref<Table> price = parts.price->GetNode().Parent()->GetComponent<Table>())
             price->RepositionLater();
