@@ -131,6 +131,28 @@ INSTANTIATE_TEST_SUITE_P(Layout, ActionListOnAScreen,
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
+// The offers that come and go with the clock take the highest free places of their column, so that on a short
+// screen the New Year's knots, the only one out in February's afternoon, stand clear of the list's button.
+TEST_P(ActionListOnAScreen, KeepsTheClockOffersClearOfItsButton) {
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    options.save = PreparedSave::Named("late");
+    options.date = {2027, 2, 6, 15, 30, 0};
+    Pilot pilot(options);
+    pilot.Run("callboard off\nhome\nwait 2\ndismiss\nwait 1\ngofishing 1\nwait 1");
+    const std::optional<Rect> list = ScreenRect(*Sight::Find("ViewInner_InGameAction/**/corner/list"));
+    ASSERT_TRUE(list);
+    for (const char* part : {"knots", "knots/text"}) {
+        const std::optional<Rect> rect =
+            ScreenRect(*Sight::Find(std::string("ViewInner_InGameAction/**/") + part));
+        ASSERT_TRUE(rect) << part;
+        EXPECT_FALSE(Overlap(*rect, *list))
+            << part << " at y " << rect->y << ", the list's button at y " << list->y;
+    }
+    EXPECT_TRUE(Sight::PointToPress("knots"));
+}
+
 class ChallengeMapInALanguage : public testing::TestWithParam<const char*> {};
 
 // Every chapter's title on the first page of the map stands clear of the plate that names it.

@@ -1,5 +1,8 @@
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 
+#include <cstddef>
+#include <utility>
+
 #include "engine/tween/Tween.h"
 #include "engine/ui/Widget.h"
 #include "game/activities/windows/ViewInner_GameEntryInGame.h"
@@ -96,6 +99,20 @@ void ViewInner_InGameAction::OnEnable() {
 void ViewInner_InGameAction::OnUpdate() {
     RefreshListBadge();
     UpdataTime();
+    StackClockOffers();
+}
+
+// The free energy, the odds gift, the New Year's knots and the challenge come and go with the clock; those
+// out take the highest of their places in that order, so that on a short screen none is left low, under the
+// list's button, while a place above it stands empty.
+void ViewInner_InGameAction::StackClockOffers() {
+    const std::array<Node*, 4> offers{&m_btnDailyVitReward->GetNode(), &m_btnOddsGift->GetNode(),
+                                      &m_btnXinChun->GetNode(), &m_btnChallenge->GetNode()};
+    if (!std::exchange(m_bClockOfferYsRead, true))
+        for (std::size_t i = 0; i < offers.size(); ++i) m_clockOfferYs[i] = offers[i]->LocalPosition().y;
+    std::size_t next = 0;
+    for (Node* offer : offers)
+        if (offer->IsActive()) offer->SetLocalY(m_clockOfferYs[next++]);
 }
 
 void ViewInner_InGameAction::_FitPos() {

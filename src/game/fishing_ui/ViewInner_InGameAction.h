@@ -108,6 +108,7 @@ private:
     void SetCanClickBtn(bool click);
     void PlayFunctionShowAnima(bool unfold);
     void ShadeOffers(bool shaded, float seconds);
+    void StackClockOffers();
     Routine SetAct(bool bActive);
     void RefreshListBadge();
 
@@ -159,6 +160,9 @@ private:
     Slot<OnclickEnhance> m_btnTengLongGift{this, "m_btnTengLongGift"};
     Slot<OnclickEnhance> m_btnDailyVitReward{this, "m_btnDailyVitReward"};
     Slot<OnclickEnhance> m_btnXinChun{this, "m_btnXinChun"};
+    // The template's places of the offers that come and go with the clock, from the highest; none until read.
+    std::array<float, 4> m_clockOfferYs{};
+    bool m_bClockOfferYsRead = false;
     Slot<Node> m_GOXinChunHongDian{this, "m_GOXinChunHongDian"};
     Slot<Label> m_lblExperienceTime{this, "TimeLable"};
     Slot<Label> m_Oddstime{this, "m_Oddstime"};
