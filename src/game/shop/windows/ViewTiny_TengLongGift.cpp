@@ -56,11 +56,8 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
     if (first) {
         const std::string old = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, true));
         const std::string now = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, false));
-        if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
-            ShowPrices("原价：59.99USD", "5.99", "USD");
-        } else {
-            ShowPrices(OldPriceInYuan(old), now, LocalizationFish::Get("_Gift_YuanUnit"));
-        }
+        // In every language the price that the sheet will charge, in yuan.
+        ShowPrices(OldPriceInYuan(old), now, LocalizationFish::Get("_Gift_YuanUnit"));
         m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
     } else {
         // The server's price as sent; the purchase takes it rounded to whole jewels.
