@@ -110,6 +110,7 @@ struct Pack {
     const char* window;
     const GiftPackWindow* (*shown)();
     bool forMoney;
+    bool afterARepair = false;  // the player has bought the special repair, which upgrades a rod of their own
 };
 
 void PrintTo(const Pack& pack, std::ostream* out) {
@@ -127,11 +128,19 @@ const Pack kPacks[]{
     {"Master", "late", "fail", "ViewTiny_FailedChest", &Open<ViewTiny_FailedChest>, false},
     {"Dragon", "returning", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>, true},
     {"SkyDragon", "rich", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>, false},
+    {"SuperAfterARepair", "returning", "super", "ViewTiny_TyrantGift", &Open<ViewTiny_TyrantGift>, true,
+     true},
+    {"DragonAfterARepair", "returning", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>,
+     true, true},
 };
 
 TEST_P(GiftPacks, WhatAPackListsIsWhatItPutsInTheBag) {
     const Pack& pack = GetParam();
-    Pilot pilot({.save = PreparedSave::Named(pack.save)});
+    PreparedSave save = PreparedSave::Named(pack.save);
+    if (pack.afterARepair) {
+        save.adjust = [](SaveData_UserInfo& user, FishingPlayData&) { user.m_iSpecialRepairsTime = 1; };
+    }
+    Pilot pilot({.save = save});
     pilot.Run(std::string("home\nwait 1\nopen ") + pack.open + "\nwait 1.5");
     const GiftPackWindow* window = pack.shown();
     ASSERT_TRUE(window);

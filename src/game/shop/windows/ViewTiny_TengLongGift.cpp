@@ -104,12 +104,12 @@ void ViewTiny_TengLongGift::Fill(const GiftData& row) {
         add(Content(PropType::PT_Line, row.ItemLineId, row.ItemLineCount));
         ListGold(row.ItemGoldCount);
     }
-    const bool special = HasSpecialRepairs();
-    const char* damage = m_level <= kFirstBandTop ? "2600" : "5200";
     for (const StoreBaseItem& item : m_listItemData) {
         if (item.IsRodOrReel()) {
-            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), damage, true, false,
-                     special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
+            // The gear as it comes into the bag, with its own damage: a special repair that the player has
+            // bought upgrades a rod of theirs, not the one in the pack.
+            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), nullptr, true, false,
+                     false, true, ItemShow::Gift);
         } else {
             AddSmall(*m_gridItem, item);
         }

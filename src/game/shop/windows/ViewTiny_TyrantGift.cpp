@@ -54,16 +54,15 @@ void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
     OpenPopup();
     GoUtil::GiftStatis(ProductCollection::Product_NewHandGift(), PlaceName(type), 10);
 
-    const bool special = HasSpecialRepairs();
     m_listItemData.clear();
     for (const char* id : arr_strGift) {
         StoreBaseItem item = StoreBaseItem::CreateStoreItemData(id);
         // The cell tells what the purchase delivers, not what the shop sells the item by.
         if (const int count = CountIn(*row, id); count > 0) item.m_nBuyAmount = count;
         m_listItemData.push_back(item);
-        // The rod's own damage, as it comes into the bag.
-        AddLarge(*m_grid, item, LocalizationFish::Get(id), nullptr, true, false, special, true,
-                 special ? ItemShow::UpgGift : ItemShow::Gift);
+        // The rod as it comes into the bag, with its own damage: a special repair that the player has
+        // bought upgrades a rod of theirs, not the one in the pack.
+        AddLarge(*m_grid, item, LocalizationFish::Get(id), nullptr, true, false, false, true, ItemShow::Gift);
     }
 
     // In every language the price that the sheet will charge, in yuan, which the server may set.
