@@ -4,11 +4,14 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/Format.h"
 #include "engine/io/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
@@ -21,6 +24,7 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/NetConfig.h"
 #include "game/shop/windows/GiftPackWindow.h"
+#include "game/shop/windows/ViewTiny_FailChestItem.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
 #include "game/shop/windows/ViewTiny_NewHandGift.h"
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
@@ -66,6 +70,33 @@ Holdings Listed(const GiftPackWindow& window) {
     return listed;
 }
 
+// The damage figures that the window's cells show beside their rods and reels.
+std::multiset<std::string> ListedDamage(const GiftPackWindow& window) {
+    std::multiset<std::string> shown;
+    for (const Ref<ViewTiny_FailChestItem>& cell :
+         window.GetNode().GetComponentsInChildren<ViewTiny_FailChestItem>()) {
+        if (cell->m_lblDamageNum->GetNode().IsActiveInTree()) shown.insert(cell->m_lblDamageNum->Text());
+    }
+    return shown;
+}
+
+// The damage of each rod and reel that came into the bag since `before` was taken.
+std::multiset<std::string> GainedDamage(const std::set<int64_t>& before) {
+    std::multiset<std::string> gained;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) {
+        const PropType kind = PropCommon::TryType(item.m_strPropID);
+        if (before.contains(item.Key()) || (kind != PropType::PT_Rod && kind != PropType::PT_Reel)) continue;
+        gained.insert(Format("{0}", PropCommon::AttrInt_RodReel(kind, item.m_strPropID, item.m_nUpgrade)));
+    }
+    return gained;
+}
+
+std::set<int64_t> HeldKeys() {
+    std::set<int64_t> keys;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) keys.insert(item.Key());
+    return keys;
+}
+
 template <class Window>
 const GiftPackWindow* Open() {
     const Ref<Window> window = SingleView<Window>::Existing();
@@ -79,6 +110,7 @@ struct Pack {
     const char* window;
     const GiftPackWindow* (*shown)();
     bool forMoney;
+    bool afterARepair = false;  // the player has bought the special repair, which upgrades a rod of their own
 };
 
 void PrintTo(const Pack& pack, std::ostream* out) {
@@ -96,20 +128,31 @@ const Pack kPacks[]{
     {"Master", "late", "fail", "ViewTiny_FailedChest", &Open<ViewTiny_FailedChest>, false},
     {"Dragon", "returning", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>, true},
     {"SkyDragon", "rich", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>, false},
+    {"SuperAfterARepair", "returning", "super", "ViewTiny_TyrantGift", &Open<ViewTiny_TyrantGift>, true,
+     true},
+    {"DragonAfterARepair", "returning", "tenglong", "ViewTiny_TengLongGift", &Open<ViewTiny_TengLongGift>,
+     true, true},
 };
 
 TEST_P(GiftPacks, WhatAPackListsIsWhatItPutsInTheBag) {
     const Pack& pack = GetParam();
-    Pilot pilot({.save = PreparedSave::Named(pack.save)});
+    PreparedSave save = PreparedSave::Named(pack.save);
+    if (pack.afterARepair) {
+        save.adjust = [](SaveData_UserInfo& user, FishingPlayData&) { user.m_iSpecialRepairsTime = 1; };
+    }
+    Pilot pilot({.save = save});
     pilot.Run(std::string("home\nwait 1\nopen ") + pack.open + "\nwait 1.5");
     const GiftPackWindow* window = pack.shown();
     ASSERT_TRUE(window);
     const Holdings listed = Listed(*window);
+    const std::multiset<std::string> damage = ListedDamage(*window);
     const Holdings before = Held();
+    const std::set<int64_t> keys = HeldKeys();
     pilot.Tap(std::string(pack.window) + "/**/buy");
     if (pack.forMoney) pilot.Run("await PaySheet/**/approve\npay approve");
     pilot.Run("await ViewTiny_Common/**/right\nwait 1");
     EXPECT_EQ(Gained(before, Held()), listed);
+    EXPECT_EQ(GainedDamage(keys), damage) << "the damage that the cells show is not the gear's";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPack, GiftPacks, testing::ValuesIn(kPacks),
@@ -229,6 +272,88 @@ INSTANTIATE_TEST_SUITE_P(ReturningAndRich, UnsoldPacks,
                          [](const auto& info) {
                              return std::string(info.param.save) + "_" + info.param.open;
                          });
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// The yuan that the sheet asks, from its "¥5.00".
+float Charged() {
+    const std::string amount = Sight::TextOf("PaySheet/**/amount");
+    const std::size_t digit = amount.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stof(amount.substr(digit));
+}
+
+float Number(const std::string& text) {
+    const std::size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stof(text.substr(digit));
+}
+
+std::string LivePrices() {
+    return (std::filesystem::path(Assets::PathOf("config")) / "server.jsonc").string();
+}
+
+struct Priced {
+    std::string language;
+    std::string save;
+    std::string open;
+    std::string window;
+    std::string buy;    // the button that opens the sheet, below the window
+    std::string price;  // the label of the price, below the window
+    std::string unit;   // its unit's label
+    std::string old;    // the old price's label, if it has one
+};
+
+void PrintTo(const Priced& priced, std::ostream* out) {
+    *out << priced.language << " " << priced.open << " " << priced.buy;
+}
+
+class PriceLabels : public testing::TestWithParam<Priced> {};
+
+// Every product that a window sells for money, on the live configuration, whose prices are the server's and
+// not the tables': the window's price is what the sheet then charges, in yuan, as the sheet charges it.
+TEST_P(PriceLabels, NameWhatTheSheetCharges) {
+    const Priced& priced = GetParam();
+    Pilot pilot({.game = {.language = priced.language, .serverConfig = LivePrices()},
+                 .save = PreparedSave::Named(priced.save)});
+    pilot.Run("home\nwait 1\nopen " + priced.open + "\nwait 1.5");
+    const std::string below = priced.window + "/**/";
+    const std::string price = Sight::TextOf(below + priced.price);
+    const std::string unit = Sight::TextOf(below + priced.unit);
+    const std::string old = priced.old.empty() ? "" : Sight::TextOf(below + priced.old);
+    pilot.Tap(below + priced.buy);
+    pilot.Run("await PaySheet/**/approve");
+    EXPECT_FLOAT_EQ(Number(price), Charged()) << price;
+    EXPECT_NE(unit.find(LocalizationFish::Get("_Gift_YuanUnit")), std::string::npos) << unit;
+    for (const std::string& text : {price, unit, old}) EXPECT_EQ(text.find("USD"), std::string::npos) << text;
+}
+
+std::vector<Priced> EveryProductForMoney() {
+    std::vector<Priced> cases;
+    for (const char* language : {"en", "zh", "zh-Hant", "id"}) {
+        for (const auto& [save, open, window] : {std::tuple{"returning", "super", "ViewTiny_TyrantGift"},
+                                                 {"returning", "newhand", "ViewTiny_NewHandGift"},
+                                                 {"level7", "fail", "ViewTiny_FailedChest"},
+                                                 {"returning", "tenglong", "ViewTiny_TengLongGift"}}) {
+            cases.push_back({language, save, open, window, "buy", "price/now", "price/unit", "price/old"});
+        }
+        for (int tier = 1; tier <= 6; ++tier) {
+            const std::string item = Format("Item{0}/bgBtn", tier);
+            cases.push_back({language, "returning", "jewels", "ViewTiny_BuyJewel", item,
+                             item + "/jewelgiftdes/Price", item + "/jewelgiftdes/unit"});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryProductForMoney, PriceLabels, testing::ValuesIn(EveryProductForMoney()), [](const auto& info) {
+        std::string name = info.param.language + "_" + info.param.open + "_" + info.param.buy;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)) && c != '_'; });
+        return name;
+    });
 
 }  // namespace
 }  // namespace nv

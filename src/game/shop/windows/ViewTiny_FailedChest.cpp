@@ -4,7 +4,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "engine/core/Text.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/foundation/WexoUtil.h"
@@ -38,19 +37,10 @@ constexpr int kFirstBand = 1;
 constexpr int kSecondBand = 16;
 constexpr int kThirdBand = 31;
 constexpr int kLargeCellsOfFirstBand = 3;
-// The fixed texts of the languages in which the pack is sold in dollars.
-constexpr const char* kDollarOldPrice = "46.99";
-constexpr const char* kDollarPrice = "4.99";
-constexpr const char* kDollar = "USD";
-
 const std::string& ProductOf(int band) {
     if (band == kFirstBand) return ProductCollection::Product_Jewel_Shibai1();
     return band == kSecondBand ? ProductCollection::Product_Jewel_Shibai16()
                                : ProductCollection::Product_Jewel_Shibai31();
-}
-
-bool InDollars() {
-    return LocalizationFish::ELan() != Language::Lan_Chinese;
 }
 
 }  // namespace
@@ -112,11 +102,9 @@ void ViewTiny_FailedChest::Fill() {
     if (m_lv == kFirstBand) {
         // The price charged, which the server may set, not the table's.
         const float price = GiftPriceData::GP(GiftPriceData::FailedGift, false);
-        if (InDollars()) {
-            ShowPrices("    " + OldPriceInYuan(kDollarOldPrice), kDollarPrice, kDollar);
-        } else {
-            ShowPrices(OldPriceInYuan(Format("{0}", row.Price)), PriceText(price), "元");
-        }
+        // In every language what the sheet will charge, in yuan.
+        ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::FailedGift, true))),
+                   PriceText(price), LocalizationFish::Get("_Gift_YuanUnit"));
         ShowRowContents(row);
     } else {
         const FailGiftData* pack = ServerPack(m_lv);
@@ -134,11 +122,6 @@ void ViewTiny_FailedChest::Fill() {
     MakeCells();
     DataEyeSDK::OnEvent("失败礼包", Format("{0}级失败礼包弹出", m_lv));
     if (!m_strGiftProduct.empty()) GoUtil::GiftStatis(m_strGiftProduct, PlaceName(PlaceType), 10);
-    if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
-        std::u32string text = ToUtf32(m_OriginalPrice->Text());
-        if (!text.empty()) text.pop_back();
-        m_OriginalPrice->SetText(FromUtf32(text) + kDollar);
-    }
 }
 
 void ViewTiny_FailedChest::ShowRowContents(const GiftData& row) {

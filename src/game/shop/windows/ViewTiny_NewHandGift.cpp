@@ -68,8 +68,9 @@ void ViewTiny_NewHandGift::Fill() {
     for (std::size_t i = 0; i < m_listItemData.size(); ++i) {
         const StoreBaseItem& item = m_listItemData[i];
         if (i < kLargeCells) {
-            AddLarge(*m_grid, item, LocalizationFish::Get(item.m_strPropID), "1800", true, false, false,
-                     false, ItemShow::Gift);
+            // The rod's own damage, as it comes into the bag.
+            AddLarge(*m_grid, item, LocalizationFish::Get(item.m_strPropID), nullptr, true, false, false,
+                     true, ItemShow::Gift);
         } else {
             AddSmall(*m_gridItem, item);
         }

@@ -56,11 +56,8 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
     if (first) {
         const std::string old = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, true));
         const std::string now = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, false));
-        if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
-            ShowPrices("原价：59.99USD", "5.99", "USD");
-        } else {
-            ShowPrices(OldPriceInYuan(old), now, LocalizationFish::Get("_Gift_YuanUnit"));
-        }
+        // In every language the price that the sheet will charge, in yuan.
+        ShowPrices(OldPriceInYuan(old), now, LocalizationFish::Get("_Gift_YuanUnit"));
         m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
     } else {
         // The server's price as sent; the purchase takes it rounded to whole jewels.
@@ -107,12 +104,12 @@ void ViewTiny_TengLongGift::Fill(const GiftData& row) {
         add(Content(PropType::PT_Line, row.ItemLineId, row.ItemLineCount));
         ListGold(row.ItemGoldCount);
     }
-    const bool special = HasSpecialRepairs();
-    const char* damage = m_level <= kFirstBandTop ? "2600" : "5200";
     for (const StoreBaseItem& item : m_listItemData) {
         if (item.IsRodOrReel()) {
-            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), damage, true, false,
-                     special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
+            // The gear as it comes into the bag, with its own damage: a special repair that the player has
+            // bought upgrades a rod of theirs, not the one in the pack.
+            AddLarge(*m_gridRodReel, item, LocalizationFish::Get(item.m_strPropID), nullptr, true, false,
+                     false, true, ItemShow::Gift);
         } else {
             AddSmall(*m_gridItem, item);
         }

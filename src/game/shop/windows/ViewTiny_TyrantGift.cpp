@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/core/Format.h"
-#include "engine/core/Text.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/net/GoUtil.h"
@@ -23,7 +22,6 @@ namespace nv {
 namespace {
 
 constexpr int kRow = 60;
-constexpr int kPresetDamageTop = 30;
 
 // How many of `id` the newcomer product hands out: the count of the row's column that holds it; none for the
 // rod, which comes one at its full durability.
@@ -56,32 +54,23 @@ void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
     OpenPopup();
     GoUtil::GiftStatis(ProductCollection::Product_NewHandGift(), PlaceName(type), 10);
 
-    const bool special = HasSpecialRepairs();
     m_listItemData.clear();
     for (const char* id : arr_strGift) {
         StoreBaseItem item = StoreBaseItem::CreateStoreItemData(id);
         // The cell tells what the purchase delivers, not what the shop sells the item by.
         if (const int count = CountIn(*row, id); count > 0) item.m_nBuyAmount = count;
         m_listItemData.push_back(item);
-        AddLarge(*m_grid, item, LocalizationFish::Get(id), m_level <= kPresetDamageTop ? "2000" : nullptr,
-                 true, false, special, false, special ? ItemShow::UpgGift : ItemShow::Gift);
+        // The rod as it comes into the bag, with its own damage: a special repair that the player has
+        // bought upgrades a rod of theirs, not the one in the pack.
+        AddLarge(*m_grid, item, LocalizationFish::Get(id), nullptr, true, false, false, true, ItemShow::Gift);
     }
 
-    if (LocalizationFish::ELan() == Language::Lan_Chinese) {
-        // The price charged, which the server may set, not the table's.
-        ShowPrices(OldPriceInYuan(Format("{0}", row->Price)),
-                   PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, false)),
-                   LocalizationFish::Get("_Gift_YuanUnit"));
-    } else {
-        ShowPrices("    " + OldPriceInYuan("29.99"), "0.99", "USD");
-    }
+    // In every language the price that the sheet will charge, in yuan, which the server may set.
+    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, true))),
+               PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, false)),
+               LocalizationFish::Get("_Gift_YuanUnit"));
     m_grid->Reposition();
     CentreContents({m_grid});
-    if (LocalizationFish::ELan() == Language::Lan_ChineseTrandition) {
-        std::u32string text = ToUtf32(m_OriginalPrice->Text());
-        if (!text.empty()) text.pop_back();
-        m_OriginalPrice->SetText(FromUtf32(text) + "USD");
-    }
 }
 
 void ViewTiny_TyrantGift::Buy() {
