@@ -123,8 +123,8 @@ public:
             standin::SocketGiftUses{
                 .isSpent = [this](int64_t user,
                                   const std::string& code) { return m_uses.contains({user, code}); },
-                .spend = [this](int64_t user,
-                                const std::string& code) { return m_uses.insert({user, code}).second; }});
+                .spend = [this](int64_t user, const std::string& code,
+                                const std::string&) { return m_uses.insert({user, code}).second; }});
     }
 
     ~ServerFuzz() {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/io/JsonRecord.h"
+#include "standin/server/Bounds.h"
 
 namespace nv::standin {
 
@@ -16,7 +17,7 @@ class Database;
 class CloudService {
 public:
     // Far more than a game's largest part; what one player can make the server keep.
-    static constexpr size_t kLongestPart = 1024 * 1024;
+    static constexpr size_t kLongestPart = kLongestSavePart;
 
     CloudService(Database& database, int oldestApk);
 

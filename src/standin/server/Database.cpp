@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/DateTime.h"
+#include "standin/server/Bounds.h"
+
 namespace nv::standin {
 namespace {
 
@@ -26,6 +29,13 @@ JsonValue ReadRow(sqlite3_stmt* statement) {
     return row;
 }
 
+// The server's clock in seconds, for the bounds within a day: the host's, or the one that a test sets.
+void Now(sqlite3_context* context, int, sqlite3_value**) {
+    sqlite3_result_int64(context, DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
+}
+
+constexpr std::string_view kBoundRefusal = "bound: ";
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
@@ -41,6 +51,7 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     // The library names no file in its words when it cannot open one.
     if (opened != SQLITE_OK) throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
+    sqlite3_create_function(connection, "bound_now", 0, SQLITE_UTF8, nullptr, Now, nullptr, nullptr);
     try {
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
@@ -71,6 +82,11 @@ void Database::RollBack() {
 
 void Database::Check(int result) const {
     if (result == SQLITE_OK || result == SQLITE_DONE) return;
+    // A bound refuses what it may not keep: a fault of the request, not of the database.
+    if (const std::string_view message = sqlite3_errmsg(m_connection.get());
+        sqlite3_extended_errcode(m_connection.get()) == SQLITE_CONSTRAINT_TRIGGER &&
+        message.starts_with(kBoundRefusal))
+        throw BoundError(std::string(message.substr(kBoundRefusal.size())));
     const char* file = sqlite3_db_filename(m_connection.get(), "main");
     throw DatabaseError(std::string(file ? file : "the database") + ": " +
                         sqlite3_errmsg(m_connection.get()));

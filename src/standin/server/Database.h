@@ -20,7 +20,7 @@ public:
 };
 
 // One SQLite file, for one thread at a time. Values reach a statement only as bound parameters.
-// Every failure throws DatabaseError.
+// A write that a bound refuses throws BoundError (Bounds.h); every other failure throws DatabaseError.
 class Database {
 public:
     // Makes the file if need be, in a folder that must be there.

@@ -11,7 +11,7 @@
 
 namespace nv::standin {
 namespace {
-constexpr int kMostCharacters = 100000;
+constexpr int kMostCharacters = 1000;  // as the bounds of its table allow
 
 struct Feedback {
     int UID = 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/io/JsonRecord.h"
+#include "standin/server/Bounds.h"
 
 namespace nv::standin {
 
@@ -34,14 +35,14 @@ struct FightReport {
 
 // The game server's small services, whose requests are a code, "=" and JSON: the time, registration and
 // reports. It keeps the latest reports and makes nothing of them. What anyone can make it keep is bounded
-// well beyond what a game sends: a report's size, the bytes of all reports, and the players that one source
-// (the peer's address) may register a day.
+// (Bounds.h) well beyond what a game sends: a report's size, the latest reports and their bytes together,
+// and the players that one place may register a day and that all may register.
 class GameService {
 public:
-    static constexpr size_t kLongestReport = 256 * 1024;
-    static constexpr int64_t kMostReportBytes = 32 * 1024 * 1024;
-    static constexpr int kReportsKept = 2000;
-    static constexpr int kRegistrationsADay = 50;
+    static constexpr size_t kLongestReport = standin::kLongestReport;
+    static constexpr int64_t kMostReportBytes = standin::kMostReportBytes;
+    static constexpr int kReportsKept = standin::kReportsKept;
+    static constexpr int kRegistrationsADay = standin::kRegistrationsADay;
 
     explicit GameService(Database& database);
 

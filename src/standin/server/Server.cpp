@@ -11,6 +11,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/io/Compression.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
 
@@ -221,6 +222,10 @@ Server::Server(const ServerOptions& options)
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
+    m_database.Transaction([&] {
+        KeepWithinBounds(m_database);
+        return true;
+    });
     Open(options.host, options.port);
 }
 
@@ -299,6 +304,8 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         } catch (const JsonRecordError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const CompressionError& error) {
+            Refuse(response, kBadRequest, error.what());
+        } catch (const BoundError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const std::exception& error) {
             Log::Warning("server: {}: {}", path, error.what());

@@ -15,7 +15,7 @@
 
 namespace nv::standin {
 namespace {
-constexpr int kMostCount = 10000;  // of any daily or friend limit
+constexpr int kMostCount = 1000;  // of any daily or friend limit, as the bounds of the tables allow
 
 // The states of a reply, as the game shows them.
 enum Judge {
@@ -183,9 +183,13 @@ private:
 
     // ---- Energy
 
+    // Only today's gifts count, and yesterday's stay for a game whose day has not turned yet.
+    void ForgetOldGifts(int day) { m_database.Run("DELETE FROM gifts WHERE day < ?", day - 1); }
+
     void Give(int me, int other) {
         if (!AreFriends(me, other)) throw Refusal{kGiftFailed};
         const int day = PlayerBook::Day();
+        ForgetOldGifts(day);
         if (!m_database.Run("SELECT day FROM gifts WHERE giver = ? AND taker = ? AND day = ?", me, other, day)
                  .empty())
             throw Refusal{kAlreadyGiven};
@@ -196,6 +200,7 @@ private:
     void Collect(int me, int other) {
         if (!AreFriends(me, other)) throw Refusal{kCannotCollect};
         const int day = PlayerBook::Day();
+        ForgetOldGifts(day);
         const int state = Collectable(me, other);
         if (state == kCollected) throw Refusal{kCannotCollect};
         if (state != kCollectable) throw Refusal{kNotGiven};

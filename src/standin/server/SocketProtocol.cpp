@@ -134,7 +134,7 @@ std::string SocketProtocol::FindGift(const Session& session, const std::string& 
 
 std::string SocketProtocol::UseGift(const Session& session, const std::string& code) const {
     const SocketGiftCode* gift = Gift(code);
-    const bool given = gift && m_uses.spend(session.userId, ToUpper(gift->code));
+    const bool given = gift && m_uses.spend(session.userId, ToUpper(gift->code), session.place);
     return Reply(session, "CEP0002", {{"state", given ? 1 : 0}});
 }
 

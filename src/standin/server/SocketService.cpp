@@ -28,8 +28,10 @@
 #include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/PeerBytes.h"
+#include "standin/server/Place.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 #include "standin/server/SocketProtocol.h"
@@ -64,6 +66,10 @@ public:
         context.database.Run(
             "CREATE TABLE IF NOT EXISTS socketGiftUses (userId INTEGER, code TEXT, PRIMARY KEY (userId, "
             "code))");
+        // The uses of a server that kept no places have none, and count for no place.
+        if (context.database.Run("SELECT 1 FROM pragma_table_info('socketGiftUses') WHERE name = 'source'")
+                .empty())
+            context.database.Run("ALTER TABLE socketGiftUses ADD COLUMN source TEXT");
 
         m_server.clear_access_channels(websocketpp::log::alevel::all);
         m_server.clear_error_channels(websocketpp::log::elevel::all);
@@ -75,8 +81,9 @@ public:
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
             Heard(hdl);
+            const std::string place = PlaceOfPeer(hdl);
             const std::lock_guard lock(m_mutex);
-            m_sessions[hdl];
+            m_sessions[hdl].place = place;
         });
         m_server.set_ping_handler([this](websocketpp::connection_hdl hdl, const std::string&) {
             Heard(hdl);
@@ -142,30 +149,46 @@ private:
     static SocketGiftUses Uses(ServiceContext& context) {
         Database& database = context.database;
         const auto atomically = context.atomically;
-        return {
-            .isSpent =
-                [&database, atomically](int64_t user, const std::string& code) {
-                    bool spent = false;
-                    atomically([&] {
-                        spent = !database
-                                     .Run("SELECT 1 FROM socketGiftUses WHERE userId = ? AND code = ?", user,
-                                          code)
-                                     .empty();
-                    });
-                    return spent;
-                },
-            .spend =
-                [&database, atomically](int64_t user, const std::string& code) {
-                    bool first = false;
-                    atomically([&] {
-                        first =
-                            !database
-                                 .Run("INSERT OR IGNORE INTO socketGiftUses VALUES (?, ?) RETURNING userId",
-                                      user, code)
-                                 .empty();
-                    });
-                    return first;
-                }};
+        return {.isSpent =
+                    [&database, atomically](int64_t user, const std::string& code) {
+                        bool spent = false;
+                        atomically([&] {
+                            spent = !database
+                                         .Run("SELECT 1 FROM socketGiftUses WHERE userId = ? AND code = ?",
+                                              user, code)
+                                         .empty();
+                        });
+                        return spent;
+                    },
+                .spend =
+                    [&database, atomically](int64_t user, const std::string& code, const std::string& place) {
+                        bool first = false;
+                        try {
+                            atomically([&] {
+                                first =
+                                    !database
+                                         .Run(
+                                             "INSERT OR IGNORE INTO socketGiftUses (userId, code, source) "
+                                             "VALUES (?, ?, ?) RETURNING userId",
+                                             user, code, place)
+                                         .empty();
+                            });
+                        } catch (const BoundError& error) {
+                            Log::Warning("socket: a gift code is not given: {}", error.what());
+                            return false;
+                        }
+                        return first;
+                    }};
+    }
+
+    // On the endpoint's thread.
+    std::string PlaceOfPeer(websocketpp::connection_hdl hdl) {
+        websocketpp::lib::error_code ignored;
+        const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
+        asio::error_code unknown;
+        const auto peer =
+            connection ? connection->get_raw_socket().remote_endpoint(unknown) : asio::ip::tcp::endpoint();
+        return PlaceOf(connection && !unknown ? peer.address().to_string() : "");
     }
 
     // On the endpoint's thread, as a connection has just been accepted and before its handshake.

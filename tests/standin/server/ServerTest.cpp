@@ -18,6 +18,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
+#include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -198,7 +199,9 @@ TEST_F(ServerTest, KeepsTheReportsAndTheRegistrationsThatAnyoneSendsWithinBounds
         ASSERT_EQ(Send("/game", "regv2={}").Status(), 200) << i;
     const HttpRequest refused = Send("/game", "regv2={}");
     EXPECT_EQ(refused.Status(), 400);
-    EXPECT_NE(refused.Text().find("as many as one place may"), std::string::npos) << refused.Text();
+    EXPECT_NE(refused.Text().find("registrations takes at most 50 rows from one place within a day"),
+              std::string::npos)
+        << refused.Text();
     Calendar::Advance(TimeSpan::FromHours(25));
     EXPECT_EQ(Send("/game", "regv2={}").Status(), 200) << "a day later";
     Calendar::UseSystemClock();
@@ -329,14 +332,19 @@ int StatusOfPostFrom(int port, const char* source, const std::string& path, cons
     return answer.starts_with("HTTP/1.1 ") ? ToInt(answer.substr(9, 3)) : 0;
 }
 
-// Every loopback address is the machine itself: taking another one registers no more players a day.
-TEST_F(ServerTest, TheMachinesLoopbackAddressesAreOnePlaceThatRegisters) {
+// Every address of the machine is the machine itself, its loopback ones and those of its other interfaces:
+// taking another one registers no more players a day.
+TEST_F(ServerTest, TheMachinesOwnAddressesAreOnePlaceThatRegisters) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 0});
     const int port = ToInt(Split(m_server->Address(), ':').back());
     for (int i = 0; i < GameService::kRegistrationsADay; ++i)
         ASSERT_EQ(Send("/game", "regv2={}").Status(), 200) << i;
-    for (const char* source : {"127.0.0.1", "127.0.0.2", "127.201.3.4"})
-        EXPECT_EQ(StatusOfPostFrom(port, source, "/game", "regv2={}"), 400) << source;
+    std::vector<std::string> sources{"127.0.0.1", "127.0.0.2", "127.201.3.4"};
+    for (const std::string& own : OwnAddresses()) {
+        if (own.find(':') == std::string::npos) sources.push_back(own);
+    }
+    for (const std::string& source : sources)
+        EXPECT_EQ(StatusOfPostFrom(port, source.c_str(), "/game", "regv2={}"), 400) << source;
     Calendar::UseSystemClock();
 }
 

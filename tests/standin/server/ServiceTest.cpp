@@ -10,18 +10,20 @@
 namespace nv::standin {
 namespace {
 
-// Counts its calls in a table of its own, and says what its section and a header said.
+// Counts its calls, and says what its section and a header said. With "table" in its section it keeps its
+// calls in a table of its own, which has no bounds.
 class EchoService : public Service {
 public:
     explicit EchoService(ServiceContext& context) : m_database(context.database), m_config(context.config) {
-        m_database.Run("CREATE TABLE IF NOT EXISTS echoes (id INTEGER PRIMARY KEY, body TEXT)");
+        const JsonValue& section = m_config.Section("echo");
+        if (section.is_object() && section.value("table", false))
+            m_database.Run("CREATE TABLE IF NOT EXISTS echoes (id INTEGER PRIMARY KEY, body TEXT)");
     }
 
     void AddRoutes(Routes& routes) override {
         routes.Json("/test/echo", [this](const Call& call) {
             Require(!call.body.empty(), "nothing to echo");
-            m_database.Run("INSERT INTO echoes (body) VALUES (?)", std::string(call.body));
-            return JsonValue{{"calls", m_database.Run("SELECT count(*) AS n FROM echoes").at(0).at("n")},
+            return JsonValue{{"calls", ++m_calls},
                              {"greeting", m_config.Section("echo").value("greeting", "")},
                              {"header", call.header("X-Echo")},
                              {"absent", m_config.Section("nowhere").is_null()}};
@@ -31,20 +33,26 @@ public:
 private:
     Database& m_database;
     const ServerConfig& m_config;
+    int m_calls = 0;
 };
 
 const ServiceRegistration kRegistration{
     "echo", [](ServiceContext& context) { return std::make_unique<EchoService>(context); }};
 
-TEST(ServiceTest, ARegisteredServiceAnswersWithItsSectionAndHeadersAndKeepsItsTable) {
-    const TemporaryFolder folder;
-    const std::filesystem::path config = folder.Path() / "server.jsonc";
-    ASSERT_TRUE(Files::WriteAtomic(config, R"({ // a comment
-        "echo": { "greeting": "hello" } })"));
-    const ServerOptions options{.database = folder.Path() / "server.sqlite", .config = config};
+class ServiceTest : public testing::Test {
+protected:
+    ServerOptions Options(const std::string& section) {
+        const std::filesystem::path config = m_folder.Path() / "server.jsonc";
+        EXPECT_TRUE(Files::WriteAtomic(config, "{ // a comment\n \"echo\": " + section + " }"));
+        return {.database = m_folder.Path() / "server.sqlite", .config = config};
+    }
 
+    const TemporaryFolder m_folder;
+};
+
+TEST_F(ServiceTest, ARegisteredServiceAnswersWithItsSectionAndHeaders) {
+    Server server(Options(R"({ "greeting": "hello" })"));
     for (int calls = 1; calls <= 2; ++calls) {
-        Server server(options);
         HttpRequest request = Http::Post(server.Address() + "/test/echo", "x", {{"X-Echo", "yes"}});
         Http::WaitForAll();
         const JsonValue answer = ParseJson(request.Text());
@@ -52,10 +60,20 @@ TEST(ServiceTest, ARegisteredServiceAnswersWithItsSectionAndHeadersAndKeepsItsTa
         EXPECT_EQ(answer["greeting"], "hello");
         EXPECT_EQ(answer["header"], "yes");
         EXPECT_EQ(answer["absent"], true);
+    }
+    HttpRequest empty = Http::Post(server.Address() + "/test/echo", "");
+    Http::WaitForAll();
+    EXPECT_EQ(empty.Status(), 400);
+}
 
-        HttpRequest empty = Http::Post(server.Address() + "/test/echo", "");
-        Http::WaitForAll();
-        EXPECT_EQ(empty.Status(), 400);  // and its insert is undone with it
+// Whatever a request can add rows to has its bounds in one place: a service that keeps a table without
+// them does not start.
+TEST_F(ServiceTest, AServiceWhoseTableHasNoBoundsStopsTheStart) {
+    try {
+        Server server(Options(R"({ "table": true })"));
+        ADD_FAILURE() << "the server started";
+    } catch (const std::logic_error& error) {
+        EXPECT_STREQ(error.what(), "the table echoes has no bounds");
     }
 }
 

@@ -19,6 +19,8 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/WebSocket.h"
+#include "standin/server/Bounds.h"
+#include "standin/server/Database.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -312,6 +314,26 @@ TEST_F(SocketServiceTest, AGiftCodesUseOutlivesARestart) {
     EXPECT_NE(client.Next().find(R"("state":2)"), std::string::npos);
     client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
     EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":0})");
+}
+
+// Each device takes a code once; a place that makes up devices takes only so many within a day, and one more
+// is told no, with nothing kept.
+TEST_F(SocketServiceTest, OnePlaceTakesCodesForOnlySoManyDevicesADay) {
+    Client client(m_url);
+    client.LogIn();
+    const int64_t bound = BoundsOf("socketGiftUses").perOwnerADay;
+    for (int64_t device = 0; device <= bound; ++device) {
+        client.Send(fmt::format(R"(PU0001&&{{"imei":"made-up-{}","channelId":"0"}})", device));
+        ASSERT_TRUE(client.Next().starts_with("PU0001&")) << device;
+        client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
+        EXPECT_EQ(client.Next(), device < bound ? R"(CEP0002&&{"state":1})" : R"(CEP0002&&{"state":0})")
+            << device;
+    }
+    const std::vector<JsonValue> kept =
+        Database(m_folder.Path() / "server.sqlite").Run("SELECT source, count(*) AS n FROM socketGiftUses");
+    EXPECT_EQ(kept.at(0).at("n"), bound);
+    EXPECT_EQ(kept.at(0).at("source"), "this machine");
+    EXPECT_FALSE(client.ClosedNow());
 }
 
 }  // namespace

@@ -1,0 +1,61 @@
+// What a stranger can make the server keep, in one place: every table that a request can add rows to, each
+// text field's length, the rows that one player or source may have or add within a day, and the rows of the
+// whole table. The database itself holds every write to them (triggers that this file installs on the
+// server's connection), so that no route, neither one of today's nor one added later, can pass them; and a
+// table or a text field that has no bounds here stops the server's start.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace nv::standin {
+
+class Database;
+
+// A write that would pass a bound: nothing of it is kept. The server answers it with 400 and the text.
+class BoundError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct FieldBound {
+    const char* column;
+    size_t longest;  // bytes
+};
+
+struct TableBound {
+    const char* table;
+    std::vector<FieldBound> texts;  // every text column
+    // The columns that find a row already there: a write that replaces it adds no row.
+    std::vector<const char*> key;
+    const char* owner = nullptr;  // the column that names a player or a source
+    const char* ownerName = "";   // what the owner is, for the refusal
+    int64_t perOwner = 0;         // rows that one owner may have; 0 for no such bound
+    int64_t perOwnerADay = 0;     // rows that one owner may add within a day; 0 for no such bound
+    int64_t total = 0;            // rows of the whole table
+    int64_t totalADay = 0;        // rows that all may add within a day; 0 for no such bound
+    // Owners at or below this are the server's own (its seeded players), whose rows no request chooses.
+    int64_t ownersFrom = 0;
+};
+
+// Figures that the services read too.
+inline constexpr size_t kLongestSavePart = 256 * 1024;  // unpacked
+inline constexpr size_t kLongestReport = 256 * 1024;
+inline constexpr int64_t kMostReportBytes = 32 * 1024 * 1024;  // of the latest reports together
+inline constexpr int64_t kMostPlayers = 20'000;
+inline constexpr int kRegistrationsADay = 50;  // from one place
+inline constexpr int kReportsKept = 2000;
+
+const std::vector<TableBound>& TableBounds();
+// Throws std::out_of_range for a table that has none.
+const TableBound& BoundsOf(std::string_view table);
+
+// Installs the bounds on this connection, for the tables that it holds now. Throws std::logic_error for a
+// table, or a text column, that has no bounds above.
+void KeepWithinBounds(Database& database);
+
+}  // namespace nv::standin

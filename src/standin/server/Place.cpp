@@ -1,0 +1,55 @@
+#include "standin/server/Place.h"
+
+#include <algorithm>
+
+#include <arpa/inet.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <netinet/in.h>
+
+namespace nv::standin {
+namespace {
+
+constexpr const char* kThisMachine = "this machine";
+
+}  // namespace
+
+std::vector<std::string> OwnAddresses() {
+    std::vector<std::string> addresses;
+    ifaddrs* interfaces = nullptr;
+    if (getifaddrs(&interfaces) != 0) return addresses;
+    for (const ifaddrs* entry = interfaces; entry; entry = entry->ifa_next) {
+        if (!entry->ifa_addr) continue;
+        char text[INET6_ADDRSTRLEN] = {};
+        const int family = entry->ifa_addr->sa_family;
+        if (family == AF_INET) {
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(entry->ifa_addr)->sin_addr, text,
+                      sizeof text);
+        } else if (family == AF_INET6) {
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(entry->ifa_addr)->sin6_addr, text,
+                      sizeof text);
+        } else {
+            continue;
+        }
+        addresses.emplace_back(text);
+    }
+    freeifaddrs(interfaces);
+    return addresses;
+}
+
+std::string PlaceOf(const std::string& peer, const std::vector<std::string>& ownAddresses) {
+    std::string address = peer;
+    if (address.starts_with("::ffff:")) address.erase(0, 7);
+    // A link-local address may carry its interface, "fe80::1%lo".
+    if (const size_t zone = address.find('%'); zone != std::string::npos) address.erase(zone);
+    if (address.empty() || address.starts_with("127.") || address == "::1" || address == "0.0.0.0" ||
+        address == "::" || std::ranges::count(ownAddresses, address) > 0)
+        return kThisMachine;
+    return address;
+}
+
+std::string PlaceOf(const std::string& peer) {
+    return PlaceOf(peer, OwnAddresses());
+}
+
+}  // namespace nv::standin

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace nv::standin {
+
+// The place that a request came from, for the bounds of one source: its peer's address, except that every
+// address of the machine itself (loopback or not, which anyone on it may send from) and a peer without one
+// (a local socket) are the machine, one place.
+std::string PlaceOf(const std::string& peer);
+// The same, against a list of the machine's own addresses.
+std::string PlaceOf(const std::string& peer, const std::vector<std::string>& ownAddresses);
+
+// The addresses of the machine's interfaces now, as texts ("192.0.2.2", "fe80::1").
+std::vector<std::string> OwnAddresses();
+
+}  // namespace nv::standin

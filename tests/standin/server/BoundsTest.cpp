@@ -1,0 +1,212 @@
+#include <functional>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
+#include "engine/io/Digest.h"
+#include "engine/io/Http.h"
+#include "standin/server/Bounds.h"
+#include "standin/server/Database.h"
+#include "standin/server/GameService.h"
+#include "standin/server/Place.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+// A server of the shipped configuration, with two players that registration gave.
+class BoundsTest : public testing::Test {
+protected:
+    BoundsTest() {
+        Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+        m_server.emplace(ServerOptions{.database = m_database});
+        m_player = ToInt(Send("/game", "regv2={}").Text());
+        m_other = ToInt(Send("/game", "regv2={}").Text());
+    }
+    ~BoundsTest() override { Calendar::UseSystemClock(); }
+
+    HttpRequest Send(const std::string& path, std::string body, const HttpHeaders& headers = {}) {
+        HttpRequest request = Http::Post(m_server->Address() + path, std::move(body), headers);
+        Http::WaitForAll();
+        return request;
+    }
+
+    HttpRequest Gate(int code, const JsonValue& sub) {
+        const JsonValue request{{"Code", std::to_string(code)}, {"MainArg", nullptr}, {"SubArg", sub}};
+        return Send("/pay", PrintJson(request), {{"code", "m"}});
+    }
+
+    // A sandbox receipt of the game's, as anyone can make one.
+    HttpRequest Receipt(int player, const std::string& transaction) {
+        const JsonValue receipt{{"environment", "Sandbox"},
+                                {"bundle_id", "com.nuvi.fishing"},
+                                {"product_id", "jewel6"},
+                                {"transaction_id", transaction}};
+        const JsonValue verify{{"UserID", std::to_string(player)},
+                               {"Index", 2},
+                               {"ProductID", "jewel6"},
+                               {"Encode", Base64Encode(PrintJson(receipt))}};
+        return Gate(805, {{"IosVerifyReq", PrintJson(verify)}});
+    }
+
+    int64_t Rows(const std::string& table) {
+        return Database(m_database).Run(("SELECT count(*) AS n FROM " + table).c_str()).at(0).at("n");
+    }
+
+    TemporaryFolder m_folder;
+    std::filesystem::path m_database = m_folder.Path() / "server.sqlite";
+    std::optional<Server> m_server;
+    int m_player = 0;
+    int m_other = 0;
+};
+
+// Every table that the server makes has its bounds, and every bound is of a table that it makes.
+TEST_F(BoundsTest, EveryTableOfTheServerHasItsBounds) {
+    std::set<std::string> tables;
+    for (const JsonValue& row :
+         Database(m_database)
+             .Run("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' AND "
+                  "name != 'bound_ledger'"))
+        tables.insert(row.at("name").get<std::string>());
+    std::set<std::string> bounded;
+    for (const TableBound& bound : TableBounds()) bounded.insert(bound.table);
+    EXPECT_EQ(tables, bounded);
+}
+
+// Whatever route writes it, a text one byte over its bound is refused and names its field; one at its bound
+// is kept.
+TEST_F(BoundsTest, EveryTextFieldRefusesWhatIsLongerThanItsBound) {
+    m_server.reset();
+    Database database(m_database);
+    KeepWithinBounds(database);
+    for (const TableBound& bound : TableBounds()) {
+        for (const FieldBound& field : bound.texts) {
+            const std::string name = fmt::format("{}.{}", bound.table, field.column);
+            const std::string insert =
+                fmt::format("INSERT INTO \"{}\" (\"{}\") VALUES (?)", bound.table, field.column);
+            try {
+                database.Run(insert.c_str(), std::string(field.longest + 1, 'x'));
+                ADD_FAILURE() << name << " took a longer text";
+            } catch (const BoundError& error) {
+                EXPECT_EQ(error.what(), fmt::format("{} is at most {} bytes", name, field.longest));
+            }
+            const std::string update = fmt::format("UPDATE \"{}\" SET \"{}\" = ?", bound.table, field.column);
+            database.Run("BEGIN");
+            database.Run(insert.c_str(), std::string(field.longest, 'x'));
+            EXPECT_THROW(database.Run(update.c_str(), std::string(field.longest + 1, 'y')), BoundError)
+                << name;
+            database.Run("ROLLBACK");
+        }
+    }
+}
+
+// Each route that a stranger flooded: a player's, or a place's, rows within a day stop at their bound, what
+// passes it is 400 and names it, and nothing of it is kept. Another player, or the next day, is not refused.
+TEST_F(BoundsTest, AFloodOfEachRouteStopsAtItsBoundAndKeepsNothingOfWhatPassesIt) {
+    const struct {
+        const char* table;
+        int64_t rowsKept;
+        const char* refusal;
+        std::function<HttpRequest(int player, int i)> send;
+    } routes[] = {
+        {"receipts", 50, "receipts takes at most 50 rows from one player within a day",
+         [&](int player, int i) { return Receipt(player, fmt::format("2000000{}-{}", i, player)); }},
+        {"feedback", 10, "feedback takes at most 10 rows from one player within a day",
+         [&](int player, int i) {
+             return Send("/feedback",
+                         PrintJson({{"UID", player}, {"FeedBack", fmt::format("no. {}", i)}, {"Email", ""}}));
+         }},
+        // Six ids at a time: the request that would pass the bound keeps none of its six.
+        {"orders", 198, "orders takes at most 200 rows from one player within a day",
+         [&](int player, int) {
+             return Gate(800, {{"UserID", std::to_string(player)},
+                               {"ChannelID", "1"},
+                               {"Count", "6"},
+                               {"Level", "3"},
+                               {"Version", "1"}});
+         }},
+    };
+    for (const auto& route : routes) {
+        Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+        int taken = 0;
+        HttpRequest refused = route.send(m_player, taken);
+        for (; refused.Status() == 200 && taken < 1000; refused = route.send(m_player, ++taken)) {
+        }
+        EXPECT_EQ(refused.Status(), 400) << route.table;
+        EXPECT_NE(refused.Text().find(route.refusal), std::string::npos) << refused.Text();
+        EXPECT_EQ(Rows(route.table), route.rowsKept) << route.table;
+
+        EXPECT_EQ(route.send(m_other, 0).Status(), 200) << route.table << ": another player";
+        Calendar::Advance(TimeSpan::FromHours(25));
+        EXPECT_EQ(route.send(m_player, taken + 1).Status(), 200) << route.table << ": the next day";
+    }
+}
+
+// No transaction id, account or name is a megabyte long.
+TEST_F(BoundsTest, ALongFieldOfARouteIsRefusedAndNamed) {
+    const struct {
+        std::function<HttpRequest()> send;
+        const char* refusal;
+    } cases[] = {
+        {[&] { return Receipt(m_player, std::string(1400 * 1024, '7')); },
+         "receipts.transaction_id is at most 64 bytes"},
+        {[&] {
+             return Send("/cloud/bind",
+                         PrintJson({{"UID", m_player}, {"Acct", std::string(1000, '1')}, {"IMEI", "desk"}}));
+         },
+         "accounts.phone is at most 64 bytes"},
+        {[&] { return Send("/game", "regv2=" + PrintJson({{"IMEI", std::string(1000, 'd')}})); },
+         "players.device is at most 128 bytes"},
+    };
+    for (const auto& [send, refusal] : cases) {
+        const HttpRequest refused = send();
+        EXPECT_EQ(refused.Status(), 400) << refusal;
+        EXPECT_NE(refused.Text().find(refusal), std::string::npos) << refused.Text();
+    }
+    EXPECT_EQ(Rows("receipts") + Rows("accounts"), 0);
+    EXPECT_EQ(Rows("players"), 2);
+}
+
+TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
+    const std::vector<std::string> own{"127.0.0.1", "192.0.2.2", "fe80::1"};
+    const std::pair<const char*, const char*> places[] = {
+        {"127.0.0.1", "this machine"},    {"127.9.8.7", "this machine"},
+        {"::1", "this machine"},          {"::ffff:127.0.0.2", "this machine"},
+        {"192.0.2.2", "this machine"},    {"::ffff:192.0.2.2", "this machine"},
+        {"fe80::1%eth0", "this machine"}, {"", "this machine"},
+        {"198.51.100.7", "198.51.100.7"}, {"::ffff:198.51.100.7", "198.51.100.7"},
+        {"2001:db8::5", "2001:db8::5"},
+    };
+    for (const auto& [peer, place] : places) EXPECT_EQ(PlaceOf(peer, own), place) << peer;
+    EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
+}
+
+// Registrations have a total within a day, whatever the places they come from.
+TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADay) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    Database database(folder.Path() / "server.sqlite");
+    GameService game(database);
+    KeepWithinBounds(database);
+    const int64_t total = BoundsOf("registrations").totalADay;
+    for (int64_t i = 0; i < total; ++i) {
+        const std::string place = fmt::format("198.51.{}.{}", i / kRegistrationsADay, i % 7);
+        ASSERT_NO_THROW(game.Answer("regv2={}", place)) << i;
+    }
+    try {
+        game.Answer("regv2={}", "203.0.113.1");
+        ADD_FAILURE() << "a registration beyond the day's total";
+    } catch (const BoundError& error) {
+        EXPECT_EQ(error.what(), fmt::format("registrations takes at most {} rows within a day", total));
+    }
+    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM players").at(0).at("n"), total);
+    Calendar::Advance(TimeSpan::FromHours(25));
+    EXPECT_NO_THROW(game.Answer("regv2={}", "203.0.113.1"));
+    Calendar::UseSystemClock();
+}
+
+}  // namespace
+}  // namespace nv::standin
