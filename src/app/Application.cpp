@@ -12,6 +12,7 @@
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
 #include "game/devtools/DevSwitch.h"
+#include "game/net/NetSwitches.h"
 #include "game/net/URL.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/Lang.h"
@@ -20,7 +21,11 @@
 namespace nv {
 namespace {
 
-constexpr int kHeaps = 2;  // the allocator's, for every thread of the process
+constexpr int kHeaps = 2;                                 // the allocator's, for every thread of the process
+constexpr const char* kServerSocketName = "server.sock";  // the embedded server's, in the data folder
+
+// The game of this process, while there is one.
+Application* g_running = nullptr;
 
 Language LanguageNamed(std::string_view tag) {
     if (tag == "zh") return Language::Lan_Chinese;
@@ -79,15 +84,20 @@ void Application::CheckDataFolder(const Options& options) {
     held.emplace(same, std::move(*lock));
 }
 
+// The embedded server's socket in the folder goes with it meanwhile, for the other's own.
 void Application::WithoutTheDataFolder(const std::function<void()>& action) {
     std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& held = HeldFolder();
     if (!held) return action();
     const std::filesystem::path folder = held->first;
+    standin::Server* server = g_running ? g_running->EmbeddedServer() : nullptr;
+    const bool listened = server && server->IsReachable();
+    if (listened) server->SetReachable(false);
     held.reset();
     action();
     std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
     if (!lock) Refuse(folder, "another copy of the game is using it");
     held.emplace(folder, std::move(*lock));
+    if (listened) server->SetReachable(true);
 }
 
 Application::Application(const Options& options) {
@@ -105,9 +115,11 @@ Application::Application(const Options& options) {
     const std::string server = URL::Resolve("{server}");
     m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig));
     Scene::LoadNow(options.firstScene);
+    g_running = this;
 }
 
 Application::~Application() {
+    if (g_running == this) g_running = nullptr;
     Frame::Clear();
     // What is on its way to the folder gets there before another may hold it.
     DiskWriter::WaitForAll();
@@ -115,14 +127,18 @@ Application::~Application() {
     HeldFolder().reset();
 }
 
-// A server that cannot start is no reason not to fish.
+// A server that cannot start is no reason not to fish. The embedded one serves this game alone: it listens
+// on a socket in the player's folder, which only the player may open, and its socket channel's port is
+// open only while that channel is on.
 void Application::ChooseServer(const std::string& choice, const std::filesystem::path& config) {
     if (choice == "off") return;
     if (choice != "embedded") return URL::SetServer(choice);
     try {
         m_server = std::make_unique<standin::Server>(
             standin::ServerOptions{.database = Files::DataDirectory() / standin::Server::kDatabaseName,
-                                   .config = config.empty() ? standin::ServerConfig::ShippedFile() : config});
+                                   .config = config.empty() ? standin::ServerConfig::ShippedFile() : config,
+                                   .unixSocket = Files::DataDirectory() / kServerSocketName,
+                                   .socketChannel = kSocketSwitch.IsOn()});
         URL::SetServer(m_server->Address());
     } catch (const std::exception& error) {
         Log::Warning("playing without a server: {}", error.what());

@@ -11,10 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "game/foundation/EventManager.h"
+#include "game/net/Regist.h"
 #include "game/net/socket/ClientX.h"
 #include "game/net/socket/NetManager.h"
 #include "pilot/Pilot.h"
 #include "standin/server/Server.h"
+#include "support/ListeningSockets.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -113,6 +115,22 @@ TEST_F(SocketChannel, AClosedConnectionLeavesNothingQueuedAndTheNextOneBeginsWit
     EXPECT_TRUE(Within(2s, [&] { return client.QueuedToSend() == 0; }));
     EXPECT_EQ(early, 0);
     Log::RemoveListener(listener);
+}
+
+// The embedded server serves this game alone: the game reaches it through a socket in the player's folder,
+// which only the player may open, and the process listens on no port but the socket channel's, and on that
+// one only while the channel is on.
+TEST(EmbeddedServer, ListensOnAPortOnlyForTheSocketChannel) {
+    for (const bool channel : {false, true}) {
+        const int before = ListeningTcpSockets();
+        PilotOptions options;
+        if (channel) options.game.devSwitches = {"socket"};
+        Pilot pilot(options);
+        pilot.Run("wait 5");
+        EXPECT_GT(Regist::UID(), 0) << "registered through the socket";
+        EXPECT_EQ(ListeningTcpSockets() - before, channel ? 1 : 0) << channel;
+        EXPECT_TRUE(std::filesystem::is_socket(pilot.DataDirectory() / "server.sock"));
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include <curl/curl.h>
 #include <fmt/format.h>
@@ -39,12 +40,51 @@ void AddHeader(Transfer& transfer, const std::string& line) {
     transfer.headers.reset(curl_slist_append(transfer.headers.release(), line.c_str()));
 }
 
+constexpr std::string_view kUnixScheme = "http+unix://";
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// The socket's path and the address to ask for through it, of an address of UnixAddress; nothing for any
+// other address, or for one whose path does not read.
+std::optional<std::pair<std::string, std::string>> ThroughUnixSocket(std::string_view url) {
+    if (!url.starts_with(kUnixScheme)) return std::nullopt;
+    url.remove_prefix(kUnixScheme.size());
+    const size_t end = std::min(url.find('/'), url.size());
+    std::string socket;
+    for (size_t i = 0; i < end; ++i) {
+        if (url[i] != '%') {
+            socket += url[i];
+            continue;
+        }
+        const int high = i + 2 < end ? HexDigit(url[i + 1]) : -1;
+        const int low = i + 2 < end ? HexDigit(url[i + 2]) : -1;
+        if (high < 0 || low < 0) return std::nullopt;
+        socket += static_cast<char>(high * 16 + low);
+        i += 2;
+    }
+    if (socket.empty() || socket.find('\0') != std::string::npos) return std::nullopt;
+    return std::pair{socket, "http://localhost" + std::string(url.substr(end))};
+}
+
 void Configure(Transfer& transfer, const std::string& url, std::chrono::milliseconds timeLimit) {
     CURL* easy = transfer.easy.get();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+    const auto throughSocket = ThroughUnixSocket(url);
+    if (throughSocket) {
+        // A socket of the machine's file system: no proxy, and no redirect, which would go through it too.
+        curl_easy_setopt(easy, CURLOPT_UNIX_SOCKET_PATH, throughSocket->first.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, throughSocket->second.c_str());
+        curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
+    } else {
+        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+    }
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnAnswerBytes);
@@ -167,6 +207,16 @@ HttpRequest Http::Post(const std::string& url, std::string body, const HttpHeade
                        std::chrono::milliseconds timeLimit) {
     g_everStarted = true;
     return Client::Instance().Start(url, std::move(body), headers, timeLimit);
+}
+
+std::string Http::UnixAddress(const std::filesystem::path& socket) {
+    std::string address(kUnixScheme);
+    for (const char c : socket.string()) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                           c == '-' || c == '.' || c == '_' || c == '~';
+        address += plain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+    }
+    return address;
 }
 
 void Http::Poll() {

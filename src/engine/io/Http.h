@@ -6,6 +6,7 @@
 #pragma once
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -46,10 +47,15 @@ namespace Http {
 // In the machine's time. A limit that belongs to the game's rules is the caller's to count, and to Abort at.
 inline constexpr std::chrono::milliseconds kDefaultTimeLimit = std::chrono::seconds(60);
 
-// Only http and https addresses are opened.
+// Only http and https addresses are opened, and those of UnixAddress.
 HttpRequest Get(const std::string& url, std::chrono::milliseconds timeLimit = kDefaultTimeLimit);
 HttpRequest Post(const std::string& url, std::string body, const HttpHeaders& headers = {},
                  std::chrono::milliseconds timeLimit = kDefaultTimeLimit);
+
+// The address of a server that listens on a Unix-domain socket, which only those who may open the socket's
+// file reach: "http+unix://", the socket's path with every byte but a letter, a digit and "-._~" written as
+// %XX, and nothing more; a request's path follows it, as after any server's address.
+std::string UnixAddress(const std::filesystem::path& socket);
 
 // Moves the requests on. The frame loop calls it once a frame.
 void Poll();

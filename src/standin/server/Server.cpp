@@ -5,12 +5,16 @@
 #include <optional>
 #include <utility>
 
+#include <fcntl.h>
 #include <httplib.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Compression.h"
+#include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
@@ -93,6 +97,8 @@ public:
     // to try again: a few peers that come at once, and a listener that the machine is slow to wake, would
     // keep the next client waiting that long.
     void QueueEveryComer() { ::listen(svr_sock_, SOMAXCONN); }
+    // A socket that is bound and listens already, in place of the library's own of bind_to_port.
+    void ListenOn(socket_t listener) { svr_sock_ = listener; }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -212,13 +218,15 @@ Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
       m_database(options.database),
       m_timeLimit(options.timeLimit) {
-    ServiceContext context{m_database, m_config, [this](const std::function<void()>& work) {
+    ServiceContext context{m_database, m_config,
+                           [this](const std::function<void()>& work) {
                                const std::scoped_lock lock(m_oneAtATime);
                                m_database.Transaction([&] {
                                    work();
                                    return true;
                                });
-                           }};
+                           },
+                           options.socketChannel};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
@@ -226,11 +234,32 @@ Server::Server(const ServerOptions& options)
         KeepWithinBounds(m_database);
         return true;
     });
-    Open(options.host, options.port);
+    if (!options.unixSocket.empty()) HoldUnixFolder(options.unixSocket);
+    try {
+        Open(options.host, options.port);
+    } catch (...) {
+        if (m_unixFolder >= 0) close(m_unixFolder);
+        throw;
+    }
 }
 
 Server::~Server() {
     Close();
+    if (m_unixFolder >= 0) close(m_unixFolder);
+}
+
+// A socket's address holds a path of at most 107 bytes; a longer one is reached through the folder, which
+// this process holds open, by the name that the system gives each of its open files.
+void Server::HoldUnixFolder(const std::filesystem::path& socket) {
+    const std::filesystem::path folder = socket.parent_path().empty() ? "." : socket.parent_path();
+    m_unixFolder = open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_unixFolder < 0)
+        throw std::runtime_error(
+            fmt::format("cannot listen at {}: {}", socket.string(), std::generic_category().message(errno)));
+    m_unixSocket = socket;
+    m_unixSocketPath = socket.string();
+    if (m_unixSocketPath.size() >= sizeof(sockaddr_un::sun_path))
+        m_unixSocketPath = fmt::format("/proc/self/fd/{}/{}", m_unixFolder, socket.filename().string());
 }
 
 void Server::SetReachable(bool reachable) {
@@ -249,7 +278,7 @@ void Server::Open(const std::string& host, int port) {
     m_http->set_tcp_nodelay(true);
     AddRoutes();
     try {
-        Listen(host, port);
+        m_unixSocket.empty() ? Listen(host, port) : ListenOnUnixSocket();
     } catch (...) {
         m_http.reset();
         throw;
@@ -262,6 +291,12 @@ void Server::Close() {
     m_http->stop();
     m_listener.join();
     m_http.reset();
+    // Unless another has taken the name meanwhile.
+    struct stat there{};
+    const std::string name = m_unixSocket.filename().string();
+    if (!m_unixSocket.empty() && fstatat(m_unixFolder, name.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+        there.st_dev == m_unixSocketFile.first && there.st_ino == m_unixSocketFile.second)
+        unlinkat(m_unixFolder, name.c_str(), 0);
 }
 
 void Server::AddRoutes() {
@@ -326,6 +361,38 @@ void Server::Listen(const std::string& host, int port) {
 
     m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
     // A stop that came before this would be lost.
+    while (!m_http->is_running()) std::this_thread::yield();
+}
+
+// Only the user who runs the server may open the socket: it takes that mode before it listens, so no one
+// else can connect in between.
+void Server::ListenOnUnixSocket() {
+    const std::string name = m_unixSocket.filename().string();
+    const auto refuse = [this](std::string_view why) {
+        return std::runtime_error(fmt::format("cannot listen at {}: {}", m_unixSocket.string(), why));
+    };
+    struct stat found{};
+    if (fstatat(m_unixFolder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (!S_ISSOCK(found.st_mode)) throw refuse("something that is no socket is there");
+        // The game holds its folder for its whole run, so a socket that is there was left by one that was
+        // killed.
+        unlinkat(m_unixFolder, name.c_str(), 0);
+    }
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::ranges::copy(m_unixSocketPath, address.sun_path);
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listener < 0 || ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        fchmodat(m_unixFolder, name.c_str(), S_IRUSR | S_IWUSR, 0) != 0 ||
+        fstatat(m_unixFolder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0 ||
+        ::listen(listener, SOMAXCONN) != 0) {
+        const int error = errno;
+        if (listener >= 0) close(listener);
+        throw refuse(std::generic_category().message(error));
+    }
+    m_unixSocketFile = {found.st_dev, found.st_ino};
+    m_http->ListenOn(listener);
+    m_address = Http::UnixAddress(m_unixSocketPath);
+    m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
     while (!m_http->is_running()) std::this_thread::yield();
 }
 

@@ -8,7 +8,10 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "standin/server/CloudService.h"
 #include "standin/server/Database.h"
@@ -28,6 +31,15 @@ struct ServerOptions {
     std::filesystem::path config = ServerConfig::ShippedFile();
     std::string host = "127.0.0.1";
     int port = 0;  // 0 takes any free one
+    // When not empty, the server listens here, on a Unix-domain socket that only its own user may open,
+    // rather than on TCP (host and port are then not used): the embedded server's, which serves one game,
+    // in the player's folder. A socket left there by a run that was killed is removed; anything else that
+    // is in the way stops the start. The folder is held open, so that a path longer than a socket's address
+    // may hold is reached through it.
+    std::filesystem::path unixSocket;
+    // Whether the socket channel's service listens, on a loopback TCP port of its own. The embedded server
+    // opens it only for a game whose socket channel is on.
+    bool socketChannel = true;
     // The longest that one connection may take to send its request and be answered, from when a worker
     // takes it up; a peer that is slower is cut off, so that it cannot hold a worker that others wait for.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
@@ -44,7 +56,7 @@ public:
     explicit Server(const ServerOptions& options);
     ~Server();
 
-    // Such as "http://127.0.0.1:8642".
+    // Such as "http://127.0.0.1:8642", or for a Unix-domain socket one of Http::UnixAddress.
     const std::string& Address() const { return m_address; }
     // The key with which the payment channel signs its notices to this server.
     const std::string& NoticeKey() const { return m_config.noticeKey; }
@@ -63,6 +75,8 @@ private:
     void AddRoutes();
     void Route(const char* path, const char* contentType, Routes::TextAnswer answer);
     void Listen(const std::string& host, int port);
+    void ListenOnUnixSocket();
+    void HoldUnixFolder(const std::filesystem::path& socket);
 
     const ServerConfig m_config;
     std::mutex m_oneAtATime;
@@ -78,6 +92,10 @@ private:
     std::string m_address;
     std::string m_host;
     int m_port = 0;
+    std::filesystem::path m_unixSocket;
+    std::string m_unixSocketPath;  // as bound and connected to: through the folder held open when long
+    int m_unixFolder = -1;
+    std::pair<dev_t, ino_t> m_unixSocketFile{};  // which file the name was when this server bound it
 };
 
 }  // namespace nv::standin

@@ -41,6 +41,8 @@ struct ServiceContext {
     // Runs work of a thread of the service's own under the server's one lock and in one transaction, as a
     // request's is: all of it, or none if it throws.
     std::function<void(const std::function<void()>&)> atomically;
+    // Whether the socket channel's service listens: the embedded server's only while the game's channel is.
+    bool socketChannel = true;
 };
 
 class Service {

@@ -6,7 +6,8 @@
 // to no log.
 //
 // What a stranger can make it hold is bounded: connections from their accept (so those still in their
-// handshake count), and the answers that wait to go out to a peer that does not read them.
+// handshake count), and everything that waits to go out to a peer that does not read it (answers, pongs and
+// closes alike). It listens only while the socket channel is on.
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
@@ -39,8 +40,58 @@
 namespace nv::standin {
 namespace {
 
-using WsServer = websocketpp::server<websocketpp::config::asio>;
 using Clock = std::chrono::steady_clock;
+
+// What a message holds beside its payload (the message itself, its header, its place in a queue), counted
+// high. A pong or a close holds little payload and as much of this as any answer.
+constexpr size_t kMessageCost = 256;
+
+// Makes each connection's messages and counts the bytes that they hold, so that everything a connection
+// holds is known where something is queued for it: what waits to go out (answers, pongs and closes), what is
+// being written, and the message being read. The endpoint's own count is of the payloads that wait alone.
+template <class Message>
+class CountedMessages : public std::enable_shared_from_this<CountedMessages<Message>> {
+public:
+    using type = CountedMessages<Message>;
+    using ptr = std::shared_ptr<type>;
+    using weak_ptr = std::weak_ptr<type>;
+    using message_ptr = typename Message::ptr;
+
+    // Each message's deleter, which gives back what it counted.
+    struct Release {
+        std::shared_ptr<std::atomic<size_t>> held;
+        size_t bytes = 0;
+        void operator()(Message* message) const {
+            *held -= bytes;
+            delete message;
+        }
+    };
+
+    message_ptr get_message() { return Counted(new Message(this->shared_from_this()), 0); }
+    message_ptr get_message(websocketpp::frame::opcode::value opcode, size_t size) {
+        return Counted(new Message(this->shared_from_this(), opcode, size), size);
+    }
+    bool recycle(Message*) { return false; }  // each is freed
+
+private:
+    message_ptr Counted(Message* message, size_t size) {
+        const size_t bytes = size + kMessageCost;
+        *m_held += bytes;
+        return message_ptr(message, Release{m_held, bytes});
+    }
+
+    std::shared_ptr<std::atomic<size_t>> m_held = std::make_shared<std::atomic<size_t>>(0);
+};
+
+struct CountedConfig : websocketpp::config::asio {
+    using type = CountedConfig;
+    using message_type = websocketpp::message_buffer::message<CountedMessages>;
+    using con_msg_manager_type = CountedMessages<message_type>;
+    using endpoint_msg_manager_type =
+        websocketpp::message_buffer::alloc::endpoint_msg_manager<con_msg_manager_type>;
+};
+
+using WsServer = websocketpp::server<CountedConfig>;
 
 constexpr int kLastPort = 65535;
 // The game's longest message, a binding, is a few hundred bytes. The endpoint's own bound is 32 MB, which a
@@ -49,13 +100,15 @@ constexpr size_t kLongestMessage = 64 * 1024;
 // Connections at once, from their accept. The game holds one; without a bound, anyone on the machine could
 // open connections until the process, the game's when the server runs inside it, had no file left to open.
 constexpr size_t kMostConnections = 32;
-// When all are taken, one that has said nothing for this long gives way to a newcomer. The game's own may
-// be idle for many minutes between its pings, and is left alone while there is room.
-constexpr auto kIdleLimit = std::chrono::seconds(5);
+// When all are taken, the one held longest gives way to a newcomer, once it has held its place this long;
+// whatever it sends, since a stranger can send as much as the game. One that gave way may come again, as a
+// newcomer. The game's own, which may be idle for many minutes between its pings, is left alone while there
+// is room, and connects again at its next tick.
+constexpr auto kHeldLongEnough = std::chrono::seconds(5);
 // The game sends its handshake at once.
 constexpr long kHandshakeMilliseconds = 2000;
 // What may wait to be sent to one peer: a thousand of the game's answers. A peer that lets more pile up by
-// not reading them is cut off.
+// not reading it (answers, pongs or closes) is cut off, and what it held is freed.
 constexpr size_t kMostWaiting = 256 * 1024;
 
 class SocketService : public Service {
@@ -71,6 +124,7 @@ public:
                 .empty())
             context.database.Run("ALTER TABLE socketGiftUses ADD COLUMN source TEXT");
 
+        if (!context.socketChannel) return;
         m_server.clear_access_channels(websocketpp::log::alevel::all);
         m_server.clear_error_channels(websocketpp::log::elevel::all);
         m_server.init_asio();
@@ -80,14 +134,19 @@ public:
         m_server.set_tcp_pre_init_handler([this](websocketpp::connection_hdl hdl) { Admit(hdl); });
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
-            Heard(hdl);
             const std::string place = PlaceOfPeer(hdl);
             const std::lock_guard lock(m_mutex);
             m_sessions[hdl].place = place;
         });
-        m_server.set_ping_handler([this](websocketpp::connection_hdl hdl, const std::string&) {
-            Heard(hdl);
-            return true;  // answered
+        // Answered here, within the bound of what may wait for the peer, and not by the endpoint.
+        m_server.set_ping_handler([this](websocketpp::connection_hdl hdl, const std::string& payload) {
+            if (const WsServer::connection_ptr connection = Connection(hdl)) {
+                if (HasRoomFor(connection, payload.size())) {
+                    websocketpp::lib::error_code ignored;
+                    connection->pong(payload, ignored);
+                }
+            }
+            return false;
         });
         m_server.set_close_handler([this](websocketpp::connection_hdl hdl) {
             const std::lock_guard lock(m_mutex);
@@ -102,6 +161,7 @@ public:
     }
 
     ~SocketService() override {
+        if (!m_thread.joinable()) return;  // it never listened
         // The endpoint's own thread is stopped first, so that nothing runs on it while it stops listening.
         m_server.stop_perpetual();
         m_server.stop();
@@ -109,7 +169,9 @@ public:
         StopListening();
     }
 
+    // Without the socket channel, there is no such route.
     void AddRoutes(Routes& routes) override {
+        if (!m_thread.joinable()) return;
         routes.Json("/socket", [this](const Call&) {
             return JsonValue{{"url", fmt::format("ws://127.0.0.1:{}", m_port)}};
         });
@@ -211,22 +273,37 @@ private:
         CutOff(connection);
     }
 
-    // The connection that has been idle longest goes, if it has been idle for long.
+    // The connection held longest goes, if it has held its place long enough.
     void MakeWay(Clock::time_point now) {
-        const auto idlest =
+        const auto oldest =
             std::ranges::min_element(m_peers, {}, [](const auto& peer) { return peer.second; });
-        if (idlest == m_peers.end() || now - idlest->second < kIdleLimit) return;
-        websocketpp::lib::error_code ignored;
-        const WsServer::connection_ptr connection = m_server.get_con_from_hdl(idlest->first, ignored);
-        m_peers.erase(idlest);
+        if (oldest == m_peers.end() || now - oldest->second < kHeldLongEnough) return;
+        const WsServer::connection_ptr connection = Connection(oldest->first);
+        m_peers.erase(oldest);
         if (!connection) return;
-        Log::Info("socket: an idle connection gives way to a new one");
+        Log::Info("socket: the connection held longest gives way to a new one");
         CutOff(connection);
     }
 
-    void Heard(websocketpp::connection_hdl hdl) {
-        const auto found = m_peers.find(hdl);
-        if (found != m_peers.end()) found->second = Clock::now();
+    WsServer::connection_ptr Connection(websocketpp::connection_hdl hdl) {
+        websocketpp::lib::error_code ignored;
+        return m_server.get_con_from_hdl(hdl, ignored);
+    }
+
+    // What the connection's messages hold now.
+    static size_t Held(const WsServer::connection_ptr& connection) {
+        using Release = CountedMessages<CountedConfig::message_type>::Release;
+        const WsServer::message_ptr probe = connection->get_message(websocketpp::frame::opcode::binary, 0);
+        const Release* release = std::get_deleter<Release>(probe);
+        return release ? *release->held - release->bytes : 0;
+    }
+
+    // Whether one more message of this payload may wait for the peer; a peer that would hold more is cut off.
+    bool HasRoomFor(const WsServer::connection_ptr& connection, size_t payload) {
+        if (Held(connection) + payload + kMessageCost <= kMostWaiting) return true;
+        Log::Warning("socket: a peer that does not take what is sent to it is cut off");
+        CutOff(connection);
+        return false;
     }
 
     // Its file is the process's again at once, with no closing handshake to wait for.
@@ -240,13 +317,16 @@ private:
         connection->terminate({});
     }
 
-    void CloseOnThisThread(websocketpp::connection_hdl hdl) {
-        websocketpp::lib::error_code ignored;
+    void CloseOnThisThread(websocketpp::connection_hdl hdl, websocketpp::close::status::value status =
+                                                                websocketpp::close::status::going_away) {
         {
             const std::lock_guard lock(m_mutex);
             m_sessions.erase(hdl);
         }
-        m_server.close(hdl, websocketpp::close::status::going_away, "", ignored);
+        const WsServer::connection_ptr connection = Connection(hdl);
+        if (!connection || !HasRoomFor(connection, 0)) return;
+        websocketpp::lib::error_code ignored;
+        connection->close(status, "", ignored);
     }
 
     void Listen() {
@@ -274,30 +354,23 @@ private:
 
     void OnMessage(websocketpp::connection_hdl hdl, const std::string& bytes) {
         if (m_down) return CloseOnThisThread(hdl);
-        Heard(hdl);
         std::vector<std::string> answers;
         {
-            const std::lock_guard lock(m_mutex);
+            std::unique_lock lock(m_mutex);
             const auto found = m_sessions.find(hdl);
             if (found == m_sessions.end()) return;
             try {
                 answers = m_protocol.Take(found->second, bytes);
             } catch (const std::exception& error) {
                 Log::Warning("socket: a packet that cannot be read closes its connection: {}", error.what());
-                m_sessions.erase(found);
-                websocketpp::lib::error_code ignored;
-                m_server.close(hdl, websocketpp::close::status::protocol_error, "", ignored);
-                return;
+                lock.unlock();
+                return CloseOnThisThread(hdl, websocketpp::close::status::protocol_error);
             }
         }
-        websocketpp::lib::error_code ignored;
-        const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
+        const WsServer::connection_ptr connection = Connection(hdl);
         if (!connection) return;
         for (const std::string& answer : answers) {
-            if (connection->get_buffered_amount() + answer.size() > kMostWaiting) {
-                Log::Warning("socket: a peer that does not take its answers is cut off");
-                return CutOff(connection);
-            }
+            if (!HasRoomFor(connection, answer.size())) return;
             connection->send(answer, websocketpp::frame::opcode::binary);
         }
     }
@@ -309,7 +382,7 @@ private:
     int m_port = 0;
 
     std::atomic<bool> m_down = false;
-    // On the endpoint's thread: each connection from its accept, with when it was last heard from; and
+    // On the endpoint's thread: each connection from its accept, with when it was accepted; and
     // whether the warning of a crowd has been said (once for each crowd, which ends when half are free).
     std::map<websocketpp::connection_hdl, Clock::time_point, std::owner_less<websocketpp::connection_hdl>>
         m_peers;

@@ -9,6 +9,8 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +23,7 @@
 #include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
+#include "support/ListeningSockets.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -242,6 +245,53 @@ TEST_F(ServerTest, FollowsItsConfigurationAndNamesWhatItCannotHave) {
 
     ASSERT_TRUE(Files::WriteAtomic(m_options.config, "{"));
     EXPECT_THROW(Restart(), std::runtime_error);
+}
+
+// The embedded server serves one game, and no one else on the machine: it listens on a socket in the
+// player's folder that only the player may open, on no port at all while the socket channel is off; a socket
+// that a killed run left does not keep it from starting, nor does a folder whose path is longer than a
+// socket's address holds.
+TEST_F(ServerTest, ASocketOfThePlayersFolderIsTheOnlyWayIn) {
+    const std::filesystem::path folder =
+        m_folder.Path() / std::string(60, 'd') / "the player's 100% own folder" / std::string(40, 'e');
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path socketFile = folder / "server.sock";
+    ASSERT_GE(socketFile.string().size(), sizeof(sockaddr_un::sun_path));
+    {
+        const TemporaryFolder near;  // a socket file that nobody listens on, as a killed run leaves it
+        const std::filesystem::path left = near.Path() / "left.sock";
+        sockaddr_un address{.sun_family = AF_UNIX};
+        std::ranges::copy(left.string(), address.sun_path);
+        const int killed = socket(AF_UNIX, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(killed, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        close(killed);
+        std::filesystem::rename(left, socketFile);
+    }
+    const int before = ListeningTcpSockets();
+    m_server.reset();
+    m_options.unixSocket = socketFile;
+    m_options.socketChannel = false;
+    Restart();
+
+    EXPECT_TRUE(m_server->Address().starts_with("http+unix://")) << m_server->Address();
+    EXPECT_EQ(ListeningTcpSockets(), before - 2) << "neither the HTTP port nor the socket channel's";
+    struct stat file{};
+    ASSERT_EQ(lstat(socketFile.c_str(), &file), 0);
+    EXPECT_TRUE(S_ISSOCK(file.st_mode));
+    EXPECT_EQ(file.st_mode & 0777, 0600);
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    EXPECT_EQ(Send("/socket", "{}").Status(), 404) << "no socket channel";
+
+    m_server->SetReachable(false);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(socketFile)));
+    EXPECT_TRUE(Send("/game", "gettime=null").Failed());
+    m_server->SetReachable(true);
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+
+    m_server.reset();
+    ASSERT_TRUE(Files::WriteAtomic(socketFile, "not a socket"));
+    EXPECT_THROW(Restart(), std::runtime_error) << "what is no socket is not removed";
+    EXPECT_EQ(Files::Read(socketFile), "not a socket");
 }
 
 // A peer that sends a header line now and then: it holds a connection, and a worker, for as long as it may.

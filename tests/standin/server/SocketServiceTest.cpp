@@ -1,6 +1,7 @@
 // The socket service as a stranger on the machine may speak to it: a packet of the wrong shape closes its own
 // connection and no other, a binding in the clear is not taken, what a crowd of connections or a peer that
-// never reads can make it hold is bounded, and a gift code's use outlives a restart.
+// never reads (answers or pongs) can make it hold is bounded, peers that keep talking keep no newcomer out,
+// and a gift code's use outlives a restart.
 
 #include <chrono>
 #include <fstream>
@@ -154,6 +155,12 @@ public:
         return Say(frame + packet);
     }
 
+    // A ping of so many bytes, masked as a client's must be.
+    bool Ping(size_t length) {
+        std::string frame{'\x89', static_cast<char>(0x80 | length)};
+        return Say(frame + std::string(4, '\0') + std::string(length, 'p'));
+    }
+
     // False once the server has cut it off.
     bool Say(const std::string& bytes) {
         return send(m_socket, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
@@ -243,8 +250,8 @@ TEST_F(SocketServiceTest, OnlySoManyConnectionsAreOpenAtOnce) {
 }
 
 // A connection counts from its accept, so a crowd that never finishes its handshake keeps the bound too (each
-// is closed soon); and when every place is taken, one idle for long gives way to a newcomer.
-TEST_F(SocketServiceTest, EveryConnectionCountsFromItsAcceptAndAnIdleOneGivesWay) {
+// is closed soon); and when every place is taken, the one held longest gives way to a newcomer.
+TEST_F(SocketServiceTest, EveryConnectionCountsFromItsAcceptAndTheOneHeldLongestGivesWay) {
     {
         std::vector<std::unique_ptr<RawPeer>> silent;
         for (int i = 0; i < 32; ++i) silent.push_back(std::make_unique<RawPeer>(m_url));
@@ -259,12 +266,12 @@ TEST_F(SocketServiceTest, EveryConnectionCountsFromItsAcceptAndAnIdleOneGivesWay
         crowd.push_back(std::make_unique<Client>(m_url));
         crowd.back()->LogIn();
     }
-    std::this_thread::sleep_for(5500ms);  // longer than a connection may be idle
+    std::this_thread::sleep_for(5500ms);  // longer than a place is held before it may have to give way
     Client next(m_url);
     next.LogIn();
     next.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
     EXPECT_NE(next.Next().find(R"("state":1)"), std::string::npos);
-    EXPECT_TRUE(crowd.front()->Closed()) << "the one idle longest";
+    EXPECT_TRUE(crowd.front()->Closed()) << "the one held longest";
     for (size_t i = 1; i < crowd.size(); ++i) EXPECT_FALSE(crowd[i]->ClosedNow()) << i;
 }
 
@@ -289,6 +296,48 @@ TEST_F(SocketServiceTest, APeerThatNeverReadsItsAnswersIsCutOff) {
 
     bystander.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
     EXPECT_NE(bystander.Next().find(R"("state":1)"), std::string::npos);
+}
+
+// A peer that pings as fast as it can and never reads a pong: each pong waits for it within the same bound as
+// the answers, so that the peer is cut off, and what waited for it is freed; the others go on.
+TEST_F(SocketServiceTest, APeerThatPingsAndNeverReadsThePongsIsCutOff) {
+    Client bystander(m_url);
+    bystander.LogIn();
+
+    RawPeer flood(m_url);
+    ASSERT_TRUE(flood.Open());
+    // Far more pongs than a bounded server holds for one peer, empty ones too.
+    int sent = 0;
+    while (sent < 400'000 && flood.Ping(static_cast<size_t>(sent % 126))) ++sent;
+    EXPECT_LT(sent, 400'000) << "never cut off";
+
+    bystander.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
+    EXPECT_NE(bystander.Next().find(R"("state":1)"), std::string::npos);
+}
+
+// Every place taken by peers that ping to keep it keeps no newcomer out: the place held longest gives way
+// once it has been held a while, whatever its peer sends; and the peer that gave way may come again.
+TEST_F(SocketServiceTest, PeersThatPingKeepNoNewcomerOut) {
+    std::vector<std::unique_ptr<RawPeer>> holders;
+    for (int i = 0; i < 32; ++i) {
+        holders.push_back(std::make_unique<RawPeer>(m_url));
+        ASSERT_TRUE(holders.back()->Open()) << i;
+    }
+    std::unique_ptr<Client> newcomer;
+    for (auto until = std::chrono::steady_clock::now() + 15s;
+         !newcomer && std::chrono::steady_clock::now() < until;) {
+        for (auto& holder : holders) holder->Ping(0);
+        auto trying = std::make_unique<Client>(m_url);
+        if (!trying->ClosedNow()) newcomer = std::move(trying);
+        std::this_thread::sleep_for(500ms);
+    }
+    ASSERT_TRUE(newcomer) << "kept out";
+    newcomer->LogIn();
+    EXPECT_TRUE(holders.front()->IsClosedWithin(1s)) << "the one held longest";
+
+    RawPeer back(m_url);
+    EXPECT_TRUE(back.Open());
+    EXPECT_FALSE(newcomer->ClosedNow());
 }
 
 TEST_F(SocketServiceTest, ABindingInTheClearIsNotTaken) {
