@@ -12,8 +12,8 @@ namespace nv::Files {
 
 // The most that Read takes in. The game's own files stay far below it: the main save part of a level-50
 // player with every place and species and a bag of 44 items is 36 kB, the game data 372 kB before it is
-// zipped, and the largest file that the bake writes, an atlas page of 2048 pixels a side with its mipmaps, 22
-// MB. A file above it is damaged, and is not read to learn that.
+// zipped, and the largest file that the bake writes is an atlas page with its mipmaps, of 22 MB. A file above
+// it is damaged, and is not read to learn that.
 inline constexpr std::uintmax_t kMostRead = 64u << 20;
 
 // Why Read found a file that no writer of this game leaves.
