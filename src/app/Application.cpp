@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <set>
 #include <vector>
 
 #include <malloc.h>
@@ -44,12 +45,23 @@ std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& HeldFolder()
 }
 
 // A file of the player's that is there but cannot be read now (no descriptor left, an input/output error) is
-// no damaged one: the game would set it aside and start without it, so it does not start.
+// no damaged one: the game would set it aside and start without it, so it does not start. What is no regular
+// file (a FIFO, a device) is not opened, and is named once; the reader of such a name sets it aside.
 void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::filesystem::path& player) {
     std::vector<std::filesystem::path> files{folder / "preferences.json", folder / "pay-notices.json"};
     std::error_code failed;
-    for (const auto& entry : std::filesystem::directory_iterator(player, failed))
+    for (const auto& entry : std::filesystem::directory_iterator(player, failed)) {
+        std::error_code ignored;
+        if (const std::filesystem::file_status status = entry.status(ignored);
+            !std::filesystem::is_regular_file(status) && !std::filesystem::is_directory(status)) {
+            // The start checks the folder twice: before the window, and as the game begins.
+            static std::set<std::filesystem::path> named;
+            if (named.insert(entry.path()).second)
+                Log::Warning("{} is no regular file, and is not read", entry.path().string());
+            continue;
+        }
         files.push_back(entry.path());
+    }
     if (failed && failed != std::errc::no_such_file_or_directory)
         throw DataFolderError(
             fmt::format("cannot read the player's folder {} now: {}", player.string(), failed.message()));
@@ -66,6 +78,7 @@ void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::f
 // order id; so the second is refused before its window opens, as a folder that cannot hold a file is.
 void Application::CheckDataFolder(const Options& options) {
     namespace fs = std::filesystem;
+    Files::SettleHome();
     const fs::path folder = options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
     if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) Refuse(folder, *why);
     // The player's own folder is made by the first save; one that is there must take files too.

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -98,6 +99,46 @@ TEST(DataFolder, WithAFileThatCannotBeReadNowStopsTheStartNamingThatFile) {
     }
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path(), player) << "nothing set aside";
+}
+
+// A FIFO or a file far larger than any that the game writes, in any of the player's files that the start
+// reads, neither hangs the start nor is read whole: a line names it, and the game goes on without it.
+constexpr std::uintmax_t kHuge = 1u << 30;
+
+TEST(DataFolder, WithAFifoOrAFileFarTooLargeStartsWithoutItAndSaysSo) {
+    struct Case {
+        std::string name;
+        bool fifo;
+        bool setAside;  // by its reader; a name that the start does not read stays
+    };
+    std::vector<Case> cases;
+    for (const char* name : {"77777/d_main.wtf", "preferences.json", "pay-notices.json", "77777/od.wtf"}) {
+        cases.push_back({name, true, true});
+        cases.push_back({name, false, true});
+    }
+    cases.push_back({"77777/recommend.wtf", true, false});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name + (c.fifo ? " as a FIFO" : " of 2 GB"));
+        const TemporaryFolder folder;
+        const std::string data = folder.Path().string();
+        ASSERT_EQ(PilotRun::Of({"--data-dir", data, "--save", "level7"}, "quit\n").exitCode, 0);
+        const std::filesystem::path file = folder.Path() / c.name;
+        std::filesystem::remove(file);
+        if (c.fifo) {
+            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+        } else {
+            ASSERT_TRUE(Files::WriteAtomic(file, "{"));
+            std::filesystem::resize_file(file, std::uintmax_t{2} << 30);  // sparse: takes no room
+        }
+        const PilotRun run = PilotRun::Of({"--data-dir", data}, "wait 8\nstate\nquit\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_THAT(run.output, testing::HasSubstr(file.string())) << run.output;
+        std::error_code ignored;
+        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) &&
+                      (std::filesystem::is_fifo(file, ignored) ||
+                       std::filesystem::file_size(file, ignored) > kHuge),
+                  !c.setAside);
+    }
 }
 
 // A second copy of the game would save over what the first one granted, and could take the same order id: it

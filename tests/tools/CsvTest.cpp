@@ -14,17 +14,30 @@ TEST(Csv, ReadsQuotedCellsAndCountsTheirLines) {
     EXPECT_FALSE(table.Rows()[1].Has("text"));
 }
 
-TEST(Csv, NamesTheLineOfEachFault) {
+TEST(Csv, NamesTheLineAndColumnOfEachFault) {
     const std::pair<const char*, const char*> cases[] = {
         {"n,m\n1", "t.csv:2: the row has 1 cells for 2 columns"},
-        {"n\n\"1", "t.csv:2: a quote is never closed"},
-        {"n\n\"1\"2", "t.csv:2: text follows a closing quote"},
-        {"n\n\n1.5", "t.csv:3: n must be a whole number, not \"1.5\""},
+        {"n\n\"1", "t.csv:2:1: a quote is never closed"},
+        {"n\n\"1\"2", "t.csv:2:4: text follows a closing quote"},
+        // Left open, the quote pairs with the next one: the fault is where it opened.
+        {"m,n\na,\"b\nc,d\ne,\"f\"",
+         "t.csv:2:3: a quote opened here is still open on line 4, where text follows "
+         "the quote that closes it"},
+        {"n\n\n0,26", "t.csv:3: the row has 2 cells for 1 columns"},
+        {"n\n\n 1.5x", "t.csv:3:2: n must be a number, not \"1.5x\""},
         {"m\n1", "t.csv:2: there is no column \"n\""},
+        {"m,n\n\"é\", nan", "t.csv:2:6: n must be a number, not \"nan\""},
+        {"m,n\n1,NaN", "t.csv:2:3: n must be a number, not \"NaN\""},
+        {"m,n\n1,-inf", "t.csv:2:3: n must be a number, not \"-inf\""},
+        {"m,n\n1,Crucian \xff\xfe Carp", "t.csv:2:11: this is no UTF-8 text"},
+        {"m,n\n\"鲫\",\xe9\xb2", "t.csv:2:5: this is no UTF-8 text"},  // cut short
+        {"m,n\n1,\xc0\xae", "t.csv:2:3: this is no UTF-8 text"},       // overlong
+        {"m,n\n1,\xed\xa0\x80", "t.csv:2:3: this is no UTF-8 text"},   // a surrogate
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { CsvTable::Parse(text, "t.csv").Rows().at(0).Int("n"); },
-                    testing::ThrowsMessage<Fault>(testing::StrEq(message)));
+        EXPECT_THAT([&] { CsvTable::Parse(text, "t.csv").Rows().at(0).Float("n"); },
+                    testing::ThrowsMessage<Fault>(testing::StrEq(message)))
+            << text;
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <optional>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -13,16 +16,25 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSpaces = " \t\r";
 
-// Walks CSV text a record at a time, counting lines.
+// Walks CSV text a record at a time, counting lines and the characters of each line.
 class Scanner {
 public:
-    Scanner(std::string_view text, const Path& file) : m_rest(text), m_place{file, 1} {
+    Scanner(std::string_view text, const Path& file)
+        : m_rest(text), m_lineStart(text.data()), m_place{file, 1} {
         if (m_rest.starts_with(kByteOrderMark)) {
             m_rest.remove_prefix(kByteOrderMark.size());
+            m_lineStart = m_rest.data();
         }
     }
 
-    const Place& Where() const { return m_place; }
+    // Where the next character stands.
+    Place Where() const {
+        Place place = m_place;
+        const std::string_view before(m_lineStart, static_cast<size_t>(m_rest.data() - m_lineStart));
+        place.column =
+            1 + static_cast<int>(std::ranges::count_if(before, [](char c) { return !IsFollowing(c); }));
+        return place;
+    }
 
     // Passes blank lines and comments. False at the end of the text.
     bool FindRecord() {
@@ -35,37 +47,49 @@ public:
         return !m_rest.empty();
     }
 
-    std::vector<std::string> ReadRecord() {
-        std::vector<std::string> cells;
+    // The cells, with the place where each begins.
+    std::vector<std::pair<std::string, Place>> ReadRecord() {
+        std::vector<std::pair<std::string, Place>> cells;
+        std::optional<Place> lastOpened;
         do {
             SkipSpaces();
-            cells.push_back(Accept('"') ? ReadQuoted() : ReadPlain());
+            const Place begins = Where();
+            const bool quoted = Accept('"');
+            cells.emplace_back(quoted ? ReadQuoted(begins) : ReadPlain(), begins);
+            lastOpened = quoted && begins.line != m_place.line ? std::optional(begins) : std::nullopt;
         } while (Accept(','));
         if (!m_rest.empty() && !Accept('\n')) {
-            throw Fault(m_place, "text follows a closing quote");
+            // A quote left open pairs with the next one, lines further on: the fault is where it opened.
+            if (lastOpened) {
+                throw Fault(*lastOpened, fmt::format("a quote opened here is still open on line {}, where "
+                                                     "text follows the quote that closes it",
+                                                     m_place.line));
+            }
+            throw Fault(Where(), "text follows a closing quote");
         }
         return cells;
     }
 
 private:
+    static bool IsFollowing(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
     std::string ReadPlain() {
         const std::string_view cell = TakeUntil(",\n");
         return std::string(cell.substr(0, cell.find_last_not_of(kSpaces) + 1));
     }
 
-    std::string ReadQuoted() {
+    std::string ReadQuoted(const Place& opened) {
         std::string cell;
         while (true) {
             cell += TakeUntil("\"");
             if (!Accept('"')) {
-                throw Fault(m_place, "a quote is never closed");
+                throw Fault(opened, "a quote is never closed");
             }
             if (!Accept('"')) {
                 break;
             }
             cell += '"';
         }
-        m_place.line += static_cast<int>(std::ranges::count(cell, '\n'));
         SkipSpaces();
         return cell;
     }
@@ -75,12 +99,23 @@ private:
             return false;
         }
         m_rest.remove_prefix(1);
-        m_place.line += wanted == '\n' ? 1 : 0;
+        if (wanted == '\n') {
+            NewLine();
+        }
         return true;
+    }
+
+    void NewLine() {
+        ++m_place.line;
+        m_lineStart = m_rest.data();
     }
 
     std::string_view TakeUntil(std::string_view stops) {
         const std::string_view taken = m_rest.substr(0, m_rest.find_first_of(stops));
+        for (size_t at = taken.find('\n'); at != std::string_view::npos; at = taken.find('\n', at + 1)) {
+            ++m_place.line;
+            m_lineStart = taken.data() + at + 1;
+        }
         m_rest.remove_prefix(taken.size());
         return taken;
     }
@@ -88,8 +123,49 @@ private:
     void SkipSpaces() { m_rest.remove_prefix(std::min(m_rest.find_first_not_of(kSpaces), m_rest.size())); }
 
     std::string_view m_rest;
+    const char* m_lineStart;
     Place m_place;
 };
+
+// The place of the first byte that is no part of a UTF-8 character, if there is one.
+std::optional<Place> FindNonUtf8(std::string_view text, const Path& file) {
+    Place place{file, 1, 1};
+    size_t at = 0;
+    while (at < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        size_t length = 1;
+        char32_t code = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            code = lead & 0x07;
+        } else if (lead >= 0xE0) {
+            length = lead <= 0xEF ? 3 : 0;
+            code = lead & 0x0F;
+        } else if (lead >= 0xC2) {
+            length = 2;
+            code = lead & 0x1F;
+        } else if (lead >= 0x80) {
+            length = 0;
+        }
+        if (length == 0 || at + length > text.size()) return place;
+        for (size_t next = 1; next < length; ++next) {
+            const auto c = static_cast<unsigned char>(text[at + next]);
+            if ((c & 0xC0) != 0x80) return place;
+            code = (code << 6) | (c & 0x3F);
+        }
+        // Overlong forms, surrogates and what lies beyond the last character.
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < least[length] || (code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) return place;
+        if (lead == '\n') {
+            ++place.line;
+            place.column = 1;
+        } else {
+            ++place.column;
+        }
+        at += length;
+    }
+    return std::nullopt;
+}
 
 template <class Number>
 Number ReadNumber(const CsvRow& row, std::string_view column, std::string_view kind) {
@@ -97,8 +173,9 @@ Number ReadNumber(const CsvRow& row, std::string_view column, std::string_view k
     const char* end = text.data() + text.size();
     Number value{};
     const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) {
-        row.Fail(fmt::format("{} must be {}, not \"{}\"", column, kind, text));
+    // Nor is "nan" a number, which compares as neither above nor below a bound.
+    if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(value))) {
+        row.FailAt(column, fmt::format("{} must be {}, not \"{}\"", column, kind, text));
     }
     return value;
 }
@@ -129,23 +206,42 @@ void CsvRow::Fail(std::string_view cause) const {
     throw Fault(m_place, cause);
 }
 
+const Place& CsvRow::Where(std::string_view column) const {
+    const auto found = std::ranges::find(*m_columns, column);
+    return found == m_columns->end() ? m_place
+                                     : m_cellPlaces[static_cast<size_t>(found - m_columns->begin())];
+}
+
+void CsvRow::FailAt(std::string_view column, std::string_view cause) const {
+    throw Fault(Where(column), cause);
+}
+
 CsvTable CsvTable::Read(const Path& file) {
     return Parse(ReadFile(file), file);
 }
 
 CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
+    if (const std::optional<Place> bad = FindNonUtf8(text, file)) {
+        throw Fault(*bad, "this is no UTF-8 text");
+    }
     Scanner scanner(text, file);
     if (!scanner.FindRecord()) {
         throw Fault(file, 0, "there is no row of column names");
     }
     CsvTable table;
-    table.m_columns = scanner.ReadRecord();
+    for (auto& [name, place] : scanner.ReadRecord()) {
+        table.m_columns.push_back(std::move(name));
+    }
     const auto columns = std::make_shared<const std::vector<std::string>>(table.m_columns);
     while (scanner.FindRecord()) {
         CsvRow& row = table.m_rows.emplace_back();
         row.m_columns = columns;
         row.m_place = scanner.Where();
-        row.m_cells = scanner.ReadRecord();
+        row.m_place.column = 0;
+        for (auto& [cell, place] : scanner.ReadRecord()) {
+            row.m_cells.push_back(std::move(cell));
+            row.m_cellPlaces.push_back(std::move(place));
+        }
         if (row.m_cells.size() != columns->size()) {
             row.Fail(fmt::format("the row has {} cells for {} columns", row.m_cells.size(), columns->size()));
         }

@@ -24,13 +24,18 @@ public:
 
     const std::vector<std::string>& Cells() const { return m_cells; }
     const Place& Where() const { return m_place; }
+    // Where the cell of a column begins, with its column; the row's place for a column it does not have.
+    const Place& Where(std::string_view column) const;
     [[noreturn]] void Fail(std::string_view cause) const;
+    // A fault of one cell, at the line and column where it begins.
+    [[noreturn]] void FailAt(std::string_view column, std::string_view cause) const;
 
 private:
     friend class CsvTable;
 
     std::shared_ptr<const std::vector<std::string>> m_columns;
     std::vector<std::string> m_cells;
+    std::vector<Place> m_cellPlaces;
     Place m_place;
 };
 

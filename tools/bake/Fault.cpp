@@ -10,6 +10,7 @@ std::string Place::ToString() const {
     const Path relative = file.lexically_relative(std::filesystem::current_path());
     const bool isBelow = !relative.empty() && *relative.begin() != "..";
     const std::string shown = (isBelow ? relative : file).string();
+    if (line > 0 && column > 0) return fmt::format("{}:{}:{}", shown, line, column);
     return line > 0 ? fmt::format("{}:{}", shown, line) : shown;
 }
 

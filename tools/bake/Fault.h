@@ -9,12 +9,14 @@ namespace nv::bake {
 
 using Path = std::filesystem::path;
 
-// A place in a source file. Line 0 stands for the file as a whole.
+// A place in a source file. Line 0 stands for the file as a whole, column 0 for the line as a whole.
 struct Place {
     Path file;
     int line = 0;
+    int column = 0;  // in characters, from 1
 
-    // "content/tables/Rods.csv:12", with the path relative to the working directory where it lies below it.
+    // "content/tables/Rods.csv:12" or "content/tables/Rods.csv:12:7", with the path relative to the working
+    // directory where it lies below it.
     std::string ToString() const;
 };
 

@@ -6,11 +6,15 @@
 #include <cstdlib>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <linux/fs.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -67,12 +71,40 @@ void WriteAndFlushOrThrow(const fs::path& path, std::string_view bytes, Wait wai
     }
 }
 
-fs::path UserDataDirectory() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && *dataHome) {
-        return dataHome;
+class DamageCategoryType : public std::error_category {
+public:
+    const char* name() const noexcept override { return "damaged file"; }
+    std::string message(int value) const override {
+        switch (static_cast<Damage>(value)) {
+            case Damage::NotAFile: return "it is no regular file";
+            case Damage::TooLarge: return fmt::format("it is larger than {} bytes", kMostRead);
+        }
+        return "damaged";
     }
-    const char* home = std::getenv("HOME");
-    return fs::path(home ? home : ".") / ".local" / "share";
+};
+
+const std::error_category& DamageCategory() {
+    static const DamageCategoryType category;
+    return category;
+}
+
+std::error_code WhyNoFileOfOurs(const struct stat& status) {
+    if (S_ISDIR(status.st_mode)) return std::make_error_code(std::errc::is_a_directory);
+    if (!S_ISREG(status.st_mode)) return Damage::NotAFile;
+    if (static_cast<std::uintmax_t>(status.st_size) > kMostRead) return Damage::TooLarge;
+    return {};
+}
+
+// The account's home from the system's user database, for a HOME that is unset or no absolute path.
+std::optional<fs::path> AccountHome() {
+    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16 * 1024);
+    struct passwd entry{};
+    struct passwd* found = nullptr;
+    while (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == ERANGE)
+        buffer.resize(buffer.size() * 2);
+    if (!found || !found->pw_dir || !fs::path(found->pw_dir).is_absolute()) return std::nullopt;
+    return fs::path(found->pw_dir);
 }
 
 fs::path& StoredDataDirectory() {
@@ -89,22 +121,54 @@ std::optional<std::string> Read(const fs::path& path) {
 
 std::optional<std::string> Read(const fs::path& path, std::error_code& failed) {
     failed.clear();
-    const Descriptor file(path, O_RDONLY);
+    // Looked at before it is opened: opening a FIFO waits for a writer.
+    struct stat status{};
+    if (::stat(path.c_str(), &status) != 0) {
+        failed = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
+    if (const std::error_code why = WhyNoFileOfOurs(status)) {
+        failed = why;
+        return std::nullopt;
+    }
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     if (!file.IsOpen()) {
         failed = std::error_code(errno, std::generic_category());
         return std::nullopt;
     }
+    // What lies there now, should another name have been put in its place meanwhile.
+    if (::fstat(file.Number(), &status) != 0) {
+        failed = std::error_code(errno, std::generic_category());
+        return std::nullopt;
+    }
+    if (const std::error_code why = WhyNoFileOfOurs(status)) {
+        failed = why;
+        return std::nullopt;
+    }
     std::string bytes;
+    bytes.reserve(static_cast<size_t>(status.st_size));
     std::array<char, 64 * 1024> block;
     while (const ssize_t count = ::read(file.Number(), block.data(), block.size())) {
         if (count > 0) {
             bytes.append(block.data(), count);
+            if (bytes.size() > kMostRead) {  // it grew while it was read
+                failed = Damage::TooLarge;
+                return std::nullopt;
+            }
         } else if (errno != EINTR) {
             failed = std::error_code(errno, std::generic_category());
             return std::nullopt;
         }
     }
     return bytes;
+}
+
+bool IsDamaged(const std::error_code& failed) {
+    return failed == std::errc::is_a_directory || failed.category() == DamageCategory();
+}
+
+std::error_code make_error_code(Damage damage) {
+    return {static_cast<int>(damage), DamageCategory()};
 }
 
 bool WriteAtomic(const fs::path& path, std::string_view bytes) {
@@ -174,6 +238,26 @@ bool IsReplaceable(const fs::path& path) {
     return (flags & (FS_IMMUTABLE_FL | FS_APPEND_FL)) == 0;
 }
 
+// As the XDG rule has it, a path that is not absolute is no setting: it would move with the working folder.
+fs::path UserDataDirectory() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && fs::path(dataHome).is_absolute()) {
+        return dataHome;
+    }
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return fs::path(home) / ".local" / "share";
+    if (const std::optional<fs::path> account = AccountHome()) return *account / ".local" / "share";
+    // No home anywhere: the working folder, said once.
+    Log::Warning("no home folder is known for this account; the player's files are kept in {}",
+                 fs::current_path().string());
+    return fs::current_path() / ".local" / "share";
+}
+
+void SettleHome() {
+    const char* home = std::getenv("HOME");
+    if (home && fs::path(home).is_absolute()) return;
+    if (const std::optional<fs::path> account = AccountHome()) ::setenv("HOME", account->c_str(), 1);
+}
+
 const fs::path& DataDirectory() {
     return StoredDataDirectory();
 }
@@ -200,9 +284,12 @@ std::optional<std::string> WhyNotWritable(const fs::path& folder) {
 }
 
 std::optional<std::string> WhyNotReadable(const fs::path& file) {
-    std::error_code failed;
-    if (fs::is_directory(file, failed)) return std::nullopt;
-    const Descriptor opened(file, O_RDONLY);
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0) {
+        return errno == ENOENT ? std::nullopt : std::optional(std::generic_category().message(errno));
+    }
+    if (WhyNoFileOfOurs(status)) return std::nullopt;
+    const Descriptor opened(file, O_RDONLY | O_NONBLOCK);
     if (!opened.IsOpen()) {
         return errno == ENOENT ? std::nullopt : std::optional(std::generic_category().message(errno));
     }

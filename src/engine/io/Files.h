@@ -10,12 +10,25 @@
 
 namespace nv::Files {
 
+// The most that Read takes in. The game's own files stay far below it: the main save part of a level-50
+// player with every place and species and a bag of 44 items is 36 kB, the game data 372 kB before it is
+// zipped, and the largest file that the bake writes is an atlas page with its mipmaps, of 22 MB. A file above
+// it is damaged, and is not read to learn that.
+inline constexpr std::uintmax_t kMostRead = 64u << 20;
+
+// Why Read found a file that no writer of this game leaves.
+enum class Damage { NotAFile = 1, TooLarge };
+std::error_code make_error_code(Damage damage);
+
 // Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> Read(const std::filesystem::path& path);
-// As Read, and says why there is nothing: `failed` is no_such_file_or_directory for a missing file, and
-// another cause (no descriptor left, an input/output error, a folder in its place) for a file that cannot be
-// read now, which is no damaged file.
+// As Read, and says why there is nothing: `failed` is no_such_file_or_directory for a missing file; a folder
+// (is_a_directory), anything else that is no regular file, such as a FIFO or a device (Damage::NotAFile,
+// which is never opened, so that no read can hang on it), and a file above kMostRead (Damage::TooLarge) are
+// damaged ones (IsDamaged); another cause (no descriptor left, an input/output error) is a file that cannot
+// be read now, which is no damaged file.
 std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& failed);
+bool IsDamaged(const std::error_code& failed);
 
 // Replaces the file in one step, making its folders first: after a crash it holds either the old
 // bytes or the new. A failure leaves the old file alone, logs its cause as a warning and answers false.
@@ -45,7 +58,17 @@ bool Exists(const std::filesystem::path& path);
 // append-only. A missing file, or a file system that keeps no such marks, answers true.
 bool IsReplaceable(const std::filesystem::path& path);
 
-// Where the player's files live: "nuvifin" in the user's data directory, unless the host sets another.
+// With HOME unset, or no absolute path, sets it to the account's home from the system's user database, so
+// that the libraries that read it (the graphics driver's caches, the fonts) find the same home as the game,
+// and none complains. To be called before any of them starts.
+void SettleHome();
+
+// The user's data directory, as DataDirectory finds it.
+std::filesystem::path UserDataDirectory();
+
+// Where the player's files live: "nuvifin" in the user's data directory, unless the host sets another: the
+// data directory is XDG_DATA_HOME where that is an absolute path, else ".local/share" in the home (HOME, or
+// the account's home where HOME is unset or no absolute path).
 const std::filesystem::path& DataDirectory();
 // What is on its way to the old one gets there first.
 void SetDataDirectory(std::filesystem::path directory);
@@ -55,7 +78,8 @@ void SetDataDirectory(std::filesystem::path directory);
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
 
 // Why a file that is there cannot be read now (no descriptor left, an input/output error), or nothing when it
-// can, or is missing. A folder is read as nothing here.
+// can, or is missing. A damaged one (IsDamaged: a folder, a FIFO, a file too large) is read as nothing here,
+// and is not opened.
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& file);
 
 // Keeps other processes out of a folder while this one uses it: an advisory lock on the folder itself, which
@@ -82,3 +106,6 @@ std::filesystem::path ProgramDirectory();
 bool StaysInside(const std::filesystem::path& relative);
 
 }  // namespace nv::Files
+
+template <>
+struct std::is_error_code_enum<nv::Files::Damage> : std::true_type {};

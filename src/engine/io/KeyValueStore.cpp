@@ -28,13 +28,13 @@ struct Store {
 
 // Moved aside, so that the next save does not destroy what could still be recovered; nor does a later damage
 // destroy an earlier one.
-void SetAside(const fs::path& file) {
+void SetAside(const fs::path& file, std::string_view why) {
     fs::path aside = file.native() + ".damaged";
     for (int number = 2; Files::Exists(aside); ++number)
         aside = file.native() + ".damaged" + std::to_string(number);
     std::error_code ignored;
     fs::rename(file, aside, ignored);
-    Log::Warning("{} cannot be read, and is kept as {}", file.string(), aside.filename().string());
+    Log::Warning("{} cannot be read ({}), and is kept as {}", file.string(), why, aside.filename().string());
 }
 
 // Only a file that was read and holds no object is damaged. `again`: a file that could not be opened before,
@@ -45,8 +45,8 @@ Store Load(const fs::path& file, bool again = false) {
     const std::optional<std::string> text = Files::Read(file, failed);
     if (!text) {
         if (failed == std::errc::no_such_file_or_directory) return store;
-        if (std::error_code ignored; fs::is_directory(file, ignored)) {
-            SetAside(file);
+        if (Files::IsDamaged(failed)) {
+            SetAside(file, failed.message());
             return store;
         }
         if (!again)
@@ -60,7 +60,7 @@ Store Load(const fs::path& file, bool again = false) {
     if (values.is_object()) {
         store.values = std::move(values);
     } else {
-        SetAside(file);
+        SetAside(file, "it holds no object");
     }
     return store;
 }

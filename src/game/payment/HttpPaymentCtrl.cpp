@@ -133,7 +133,13 @@ void HttpPaymentCtrl::SetAsideIfAnothers() {
 
 void HttpPaymentCtrl::_LoadLocalOrder() {
     const std::filesystem::path file = PoolPath();
-    if (const std::optional<std::string> bytes = Files::Read(file)) {
+    std::error_code failed;
+    const std::optional<std::string> bytes = Files::Read(file, failed);
+    if (!bytes && Files::IsDamaged(failed)) {
+        Log::Warning("the order pool {} is set aside: {}", file.string(), failed.message());
+        SetAside(file);
+    }
+    if (bytes) {
         std::string_view text = *bytes;
         if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
         try {

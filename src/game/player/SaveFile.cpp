@@ -73,9 +73,10 @@ Reading ReadPath(const std::string& path) {
     std::error_code failed;
     const std::string stored = Files::Read(path, failed).value_or("");
     if (failed == std::errc::no_such_file_or_directory) return {.state = LFileState::NotExist};
-    if (failed && failed != std::errc::is_a_directory) {
+    if (failed && !Files::IsDamaged(failed)) {
         return {.state = LFileState::ErrRead, .reason = "Open-" + failed.message(), .cannotOpenNow = true};
     }
+    if (failed) return {.state = LFileState::ErrRead, .reason = "Read-" + failed.message()};
     if (stored.empty()) return {.state = LFileState::ErrRead, .reason = "Read-Nil"};
     const std::string plain = DataProtect::DecryptTextStr(stored).value_or("");
     if (plain.empty()) return {.state = LFileState::ErrDecrypt, .reason = "Decrypt-Nil"};

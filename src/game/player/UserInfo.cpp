@@ -90,9 +90,11 @@ void UserInfo::SetLevel(int level) {
 
 UserInfo::EnergyClock::Gain UserInfo::EnergyClock::Advance(int missing, int secondsPerPoint) {
     const DateTime now = DateTime::Now();
-    // No time is banked while energy is full.
+    // No time is banked while energy is full; nor does a clock set back move it back, or the hours between
+    // would come again once the energy is spent.
     if (missing <= 0) {
-        *this = {};
+        last = std::max(last, now);
+        seconds = 0;
         return {EnergyState::Full};
     }
     const int64_t elapsed = (now - last).Ticks() / TimeSpan::kTicksPerSecond;

@@ -82,6 +82,8 @@ public:
     static constexpr int kInitChristmasEnergy = 7;
     static constexpr int kEnergySeconds = 180;
     static constexpr int kChristmasEnergySeconds = 7200;
+    // How far ahead of the clock a saved energy clock may stand at load and still be kept.
+    static constexpr TimeSpan kEnergyClockLead = TimeSpan::FromTicks(TimeSpan::kTicksPerDay);
     static constexpr int SlotSizeMin = 15;
     static constexpr int SlotSizeMax = 50;
     static constexpr int kChallengeStages = 10;
@@ -449,6 +451,7 @@ private:
 
     int Counter(std::string_view key) const;
 
+    static DateTime LoadedEnergyClock(DateTime saved);
     bool _Load_Main_New();  // false when there was no file
     void _Load_End();
     void RefundUnsettledCharges();

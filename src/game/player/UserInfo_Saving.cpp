@@ -335,11 +335,19 @@ void UserInfo::LoadX() {
     _Load_End();
 }
 
+// A clock set back finds the saved moment ahead of it and counts from there, so that the time between gives
+// nothing a second time. A moment further ahead than kEnergyClockLead is taken for a clock that had run
+// wrong, and counting starts again now: such a player waits at most that long, never years.
+DateTime UserInfo::LoadedEnergyClock(DateTime saved) {
+    const DateTime now = DateTime::Now();
+    return saved - now > kEnergyClockLead ? now : saved;
+}
+
 bool UserInfo::_Load_Main_New() {
     m_energyClock = {};
     m_christmasClock = {};
     if (!LoadPart(kMainPart)) return false;
-    m_energyClock.last = std::min(WexoUtil::StringToDate(m_userData.m_dateLastTime), DateTime::Now());
+    m_energyClock.last = LoadedEnergyClock(WexoUtil::StringToDate(m_userData.m_dateLastTime));
     m_christmasClock.last = WexoUtil::StringToDate(m_userData.m_dateChristmasLastTime);
     return true;
 }

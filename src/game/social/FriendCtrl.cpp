@@ -35,6 +35,12 @@ int CollectedOn(int uid) {
     return day ? *day : 0;
 }
 
+// A server day at or before the last one collected on is a clock set back: it gives nothing again, as the
+// sign-in calendars refuse it.
+bool CollectedBy(int uid, int day) {
+    return day <= CollectedOn(uid);
+}
+
 }  // namespace
 
 NV_COMPONENT(FriendCtrl);
@@ -116,7 +122,7 @@ void FriendCtrl::_DataRefresh(const ResGoCommon& res) {
             FillCard(*row, other.PlayerInfo);
             row->energyGetState = static_cast<FriendEnergyState>(other.GetEnergy);
             row->energySendState = static_cast<FriendEnergyState>(other.SendEnergy);
-            if (CollectedOn(row->UID) == res.EDay) row->energyGetState = FriendEnergyState::GetEnd;
+            if (CollectedBy(row->UID, res.EDay)) row->energyGetState = FriendEnergyState::GetEnd;
             m_listFriendData.push_back(std::move(row));
         }
     }
@@ -165,7 +171,7 @@ void FriendCtrl::CollectEnergy(FriendItemData& row) {
 
 bool FriendCtrl::TakeEnergy(FriendItemData& row) {
     row.energyGetState = FriendEnergyState::GetEnd;
-    if (CollectedOn(row.UID) == EDay) return false;
+    if (CollectedBy(row.UID, EDay)) return false;
 
     // The mark and the energy go into one save, so that a crash keeps both or neither.
     UserInfo::UserData().m_dicFriendEnergyDay.Set(ToText(row.UID), EDay);

@@ -109,8 +109,8 @@ std::optional<JsonValue> ReadList(const std::filesystem::path& file) {
     std::error_code failed;
     const std::optional<std::string> text = Files::Read(file, failed);
     if (!text && failed == std::errc::no_such_file_or_directory) return JsonValue::array();
-    if (std::error_code ignored; !text && std::filesystem::is_directory(file, ignored)) {
-        SetAside(file, "a folder");
+    if (!text && Files::IsDamaged(failed)) {
+        SetAside(file, fmt::format("damaged ({})", failed.message()));
         return JsonValue::array();
     }
     if (!text) {

@@ -1,6 +1,8 @@
 #include <csignal>
 
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,19 @@
 
 namespace nv {
 namespace {
+
+std::optional<std::string> EnvironmentValue(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+void SetEnvironment(const char* name, const char* value) {
+    if (value) {
+        ::setenv(name, value, 1);
+    } else {
+        ::unsetenv(name);
+    }
+}
 
 using testing::ElementsAre;
 
@@ -29,6 +44,56 @@ TEST(Files, AFailedWriteIsReportedAndKeepsTheOldFile) {
 }
 
 // Another process is kept out while one holds the folder, and let in the moment the holder dies.
+// None of these is a file that the game wrote: none is opened to be read, so that a FIFO cannot hang a read.
+TEST(Files, AFolderAFifoADeviceOrAFileFarTooLargeIsDamagedAndNotRead) {
+    const TemporaryFolder folder;
+    const auto fifo = folder.Path() / "fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto large = folder.Path() / "large";
+    ASSERT_TRUE(Files::WriteAtomic(large, "{"));
+    std::filesystem::resize_file(large, Files::kMostRead + 1);  // sparse: takes no room
+    const auto device = folder.Path() / "device";
+    std::filesystem::create_symlink("/dev/zero", device);
+    for (const auto& file : {folder.Path(), fifo, large, device}) {
+        std::error_code failed;
+        EXPECT_EQ(Files::Read(file, failed), std::nullopt) << file;
+        EXPECT_TRUE(Files::IsDamaged(failed)) << file << ": " << failed.message();
+        EXPECT_EQ(Files::WhyNotReadable(file), std::nullopt) << file;
+    }
+    std::filesystem::resize_file(large, Files::kMostRead);
+    EXPECT_EQ(Files::Read(large).value_or("").size(), Files::kMostRead);
+    std::error_code failed;
+    EXPECT_EQ(Files::Read(folder.Path() / "missing", failed), std::nullopt);
+    EXPECT_FALSE(Files::IsDamaged(failed));
+}
+
+// The XDG rule: a data home that is not an absolute path is no setting. A home that is unset, empty or not
+// absolute is the account's from the system's user database.
+TEST(Files, TheDataDirectoryIsAnAbsoluteXdgDataHomeOrInTheAccountsHome) {
+    const std::string account = getpwuid(getuid())->pw_dir;
+    const std::optional<std::string> savedHome = EnvironmentValue("HOME");
+    const std::optional<std::string> savedData = EnvironmentValue("XDG_DATA_HOME");
+    struct Case {
+        const char* home;  // nullptr: unset
+        const char* data;
+        std::filesystem::path expected;
+    };
+    for (const Case& c :
+         {Case{"/somewhere", nullptr, "/somewhere/.local/share"},
+          Case{nullptr, nullptr, account + "/.local/share"}, Case{"", "", account + "/.local/share"},
+          Case{"relative", "also/relative", account + "/.local/share"},
+          Case{"/somewhere", "/data", "/data"}}) {
+        SetEnvironment("HOME", c.home);
+        SetEnvironment("XDG_DATA_HOME", c.data);
+        EXPECT_EQ(Files::UserDataDirectory(), c.expected) << (c.home ? c.home : "unset");
+        Files::SettleHome();
+        const std::string settled = EnvironmentValue("HOME").value_or("");
+        EXPECT_EQ(settled, c.home && *c.home == '/' ? c.home : account);
+    }
+    SetEnvironment("HOME", savedHome ? savedHome->c_str() : nullptr);
+    SetEnvironment("XDG_DATA_HOME", savedData ? savedData->c_str() : nullptr);
+}
+
 TEST(FolderLock, KeepsOutAnotherProcessUntilTheHolderDies) {
     const TemporaryFolder folder;
     int ready[2];

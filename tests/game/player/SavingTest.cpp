@@ -171,16 +171,38 @@ TEST(Saving, EnergyComesBackByTheCalendarAcrossARestart) {
     EXPECT_EQ(player.data.Energy(), 80);
 }
 
-TEST(Saving, AClockSetBackTakesNoEnergyAndStallsItOnlyUntilARestart) {
-    TestPlayer player;
-    player.data.SetEnergy(10);
-    Calendar::Advance(TimeSpan::FromDays(-30));
-    EXPECT_EQ(player.user.RefreshEnergy(), UserInfo::EnergyState::NotUpdate);
-    UserInfo::SaveNow();
-    player.Restart();
-    Calendar::Advance(TimeSpan::FromSeconds(180));
-    player.user.RefreshEnergy();
-    EXPECT_EQ(player.data.Energy(), 11);
+// Two hours back and forward again give what the five minutes gave, through restarts and a full bar alike. A
+// clock set back by more than a day is taken for one that had run ahead: the player waits no longer than
+// that.
+TEST(Saving, AClockSetBackGivesNoEnergyTwiceAndStallsItAtMostADay) {
+    struct Case {
+        const char* name;
+        bool fullBeforehand;
+        TimeSpan back;
+        int energyFiveMinutesOn;
+    };
+    for (const Case& c : {Case{"spent, then two hours back", false, TimeSpan(2, 0, 0), 11},
+                          Case{"full, then two hours back", true, TimeSpan(2, 0, 0), 11},
+                          Case{"spent, then thirty days back", false, TimeSpan::FromDays(30), 11}}) {
+        TestPlayer player;
+        const DateTime start = DateTime::Now();
+        player.data.SetEnergy(c.fullBeforehand ? UserInfo::DefaultEnergy : 10);
+        player.user.RefreshEnergy();
+        UserInfo::SaveNow();
+
+        Calendar::Simulate(start - c.back);
+        player.Restart();
+        player.user.RefreshEnergy();
+        player.data.SetEnergy(10);
+        UserInfo::SaveNow();
+
+        // Across the day's bound the clock counts from the set-back moment again.
+        const DateTime later = c.back > UserInfo::kEnergyClockLead ? start - c.back : start;
+        Calendar::Simulate(later + TimeSpan(0, 5, 0));
+        player.Restart();
+        player.user.RefreshEnergy();
+        EXPECT_EQ(player.data.Energy(), c.energyFiveMinutesOn) << c.name;
+    }
 }
 
 // Loaded from the generation before it, or else from its defaults; either way nothing goes up to the cloud

@@ -86,7 +86,7 @@ TEST_F(FriendData, EachReplyRebuildsTheListsInTheirOrder) {
     EXPECT_TRUE(friends->m_listFriendData.empty());
 }
 
-TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedAndGivesAgainTomorrow) {
+TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedOnThatDayAndBeforeAndGivesAgainTomorrow) {
     ResGoCommon reply{.UID = 1, .EDay = 10, .JudgeState = 1};
     reply.MyFriends = ResFriendList{std::vector{Related(4, 5, 9, 2)}};
     friends->_DataRefresh(reply);
@@ -99,6 +99,14 @@ TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedAndGivesAgainTomorrow)
     friends->_DataRefresh(reply);  // the server still offers it
     EXPECT_EQ(friends->m_listFriendData[0]->energyGetState, FriendEnergyState::GetEnd);
     EXPECT_FALSE(friends->TakeEnergy(*friends->m_listFriendData[0]));
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
+
+    for (const int day : {9, 8}) {  // the clock set back: the days before give nothing either
+        reply.EDay = day;
+        friends->_DataRefresh(reply);
+        EXPECT_EQ(friends->m_listFriendData[0]->energyGetState, FriendEnergyState::GetEnd) << day;
+        EXPECT_FALSE(friends->TakeEnergy(*friends->m_listFriendData[0])) << day;
+    }
     EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
 
     reply.EDay = 11;

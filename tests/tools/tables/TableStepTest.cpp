@@ -76,6 +76,13 @@ TEST(TableStep, RefusesMalformedCells) {
         {"Places", "Map_0001_02", "water", "Sea", "none of: Lake, River, Ocean"},
         {"Lines", "Line_0002_01", "shop", "maybe", "yes or no"},
         {"Gifts", "Rod_0019_01", "rod", "Sr_0019_01", "unknown id"},
+        // Read as 0, these would land a fish of no weight; beyond the bound no fish is landed, no price paid.
+        {"Fish", "Fish_01_01_02", "weight", "nan", "weight must be a number, not \"nan\""},
+        {"Fish", "Fish_01_01_02", "strength", "NaN", "strength must be a number"},
+        {"Fish", "Fish_01_01_02", "strength", "99999999999999999999", "strength must be at most 10000000"},
+        {"Rods", "Rod_0002_01", "gold", "99999999999", "gold must be a whole number"},
+        {"Rods", "Rod_0002_01", "gold", "20000000", "gold must be at most 10000000"},
+        {"SwimStyles", "", "close_up_x", "-20000000", "close_up_x must be at least -10000000"},
     });
 }
 

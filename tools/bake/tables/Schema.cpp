@@ -28,7 +28,7 @@ Column Number(std::string_view name, std::string_view keys = {}) {
 }
 
 Column Signed(std::string_view name, std::string_view keys) {
-    return Number(name, keys).AtLeast(std::numeric_limits<double>::lowest());
+    return Number(name, keys).AtLeast(-kMostFigure);
 }
 
 Column Percent(std::string_view name, std::string_view keys) {

@@ -14,6 +14,15 @@ class TableSet;
 
 using JsonRow = nlohmann::ordered_json;
 
+// The bound of every number in the tables that has no closer one: beyond it no fish can be landed and no
+// price paid. The strongest gear (level 50's bonus of 790 and the strongest rod and reel, 7680 each, upgraded
+// 30 stages to 3.4 times, on a line of strength 120) deals about 63,600 damage and so reels about 1,900 of a
+// fish's strength a second: ten million would take an hour and a half of reeling. The best place pays about
+// 7,700 gold a catch, so ten million gold is some 1,300 catches; the largest figure that the tables hold,
+// 1,400,000 experience of a level, stays far below. A float also keeps every whole number exact only up to
+// 16,777,216.
+inline constexpr double kMostFigure = 10'000'000;
+
 // One column of a CSV table: what its cells may hold, and where they go in the game's row.
 struct Column {
     enum class Type {
@@ -31,7 +40,7 @@ struct Column {
     std::string_view keys;  // the game's column keys, separated by spaces; none for a cell that a Finish uses
     std::string_view detail{};
     double least = 0;
-    double most = std::numeric_limits<double>::max();
+    double most = kMostFigure;
     bool mayBeEmpty = false;
     bool unique = false;
 

@@ -1,6 +1,7 @@
 #include "bake/tables/TableSet.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include <fmt/format.h>
@@ -31,14 +32,20 @@ std::string ChoiceWords(const Column& column) {
     return Join(words, ", ");
 }
 
+// 10000000, not 1e+07.
+std::string Figure(double value) {
+    return value == std::floor(value) ? fmt::format("{:.0f}", value) : fmt::format("{}", value);
+}
+
 void CheckRange(const CsvRow& row, const Column& column, double value) {
     if (value > column.most) {
-        row.Fail(fmt::format("{} must be at most {}", column.name, column.most));
+        row.FailAt(column.name, fmt::format("{} must be at most {}", column.name, Figure(column.most)));
     }
     if (value < column.least) {
         const bool justPositive = column.least > 0 && column.least < 1;
-        row.Fail(justPositive ? fmt::format("{} must be above 0", column.name)
-                              : fmt::format("{} must be at least {}", column.name, column.least));
+        row.FailAt(column.name,
+                   justPositive ? fmt::format("{} must be above 0", column.name)
+                                : fmt::format("{} must be at least {}", column.name, Figure(column.least)));
     }
 }
 
@@ -185,7 +192,7 @@ void TableSet::CheckCell(const CsvRow& row, const Column& column) const {
     const std::string& cell = row.Text(column.name);
     if (cell.empty()) {
         if (!column.mayBeEmpty) {
-            row.Fail(fmt::format("{} is empty", column.name));
+            row.FailAt(column.name, fmt::format("{} is empty", column.name));
         }
         return;
     }
@@ -195,12 +202,13 @@ void TableSet::CheckCell(const CsvRow& row, const Column& column) const {
         case Type::Number: CheckRange(row, column, row.Float(column.name)); break;
         case Type::Flag:
             if (cell != "yes" && cell != "no") {
-                row.Fail(fmt::format("{} must be yes or no", column.name));
+                row.FailAt(column.name, fmt::format("{} must be yes or no", column.name));
             }
             break;
         case Type::Choice:
             if (!ChoiceValue(column, cell)) {
-                row.Fail(fmt::format("{} \"{}\" is none of: {}", column.name, cell, ChoiceWords(column)));
+                row.FailAt(column.name,
+                           fmt::format("{} \"{}\" is none of: {}", column.name, cell, ChoiceWords(column)));
             }
             break;
         case Type::Reference:
