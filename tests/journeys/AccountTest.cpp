@@ -1,6 +1,9 @@
 // Binding the save to a phone number behind an SMS check, and syncing it onto another device, against the
 // stand-in server and the desktop phone, as a developer plays it with the account switch on.
 
+#include <filesystem>
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/core/Format.h"
@@ -20,6 +23,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "standin/phone/SmsCenter.h"
+#include "standin/server/Database.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -277,6 +281,100 @@ TEST(Account, ASecondDeviceTakesOverTheAccountOfABoundNumber) {
     const PilotRun told =
         PilotRun::Of(Arguments(first, server.Address()), "wait 5\nawait ViewTiny_SyncForce 20\nquit");
     EXPECT_EQ(told.exitCode, 0) << told.output;
+}
+
+// Copies the folder's files into another, in place of what that holds.
+void CopyInto(const std::filesystem::path& from, const std::filesystem::path& to) {
+    std::filesystem::copy(
+        from, to,
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+// Device A binds the account and device B syncs it; while B plays on, A takes the account back through the
+// forced dialog, and B buys the six-yuan pack. B's upload is refused, and its device change brings the
+// account's copy, which lacks the order: the goods paid for on B go into that copy, once, and reach the
+// account, however the change is stopped on its way.
+TEST(Account, APurchaseOnADeviceWhoseAccountHasMovedIsKeptByItsDeviceChange) {
+    const TemporaryFolder serverFolder;
+    const std::filesystem::path database = serverFolder.Path() / standin::Server::kDatabaseName;
+    std::optional<standin::Server> server;
+    server.emplace(
+        standin::ServerOptions{.database = database, .config = standin::ServerConfig::QuietFile()});
+    const TemporaryFolder first;
+    const TemporaryFolder second;
+    const PilotRun bound = PilotRun::Of(
+        [&] {
+            std::vector<std::string> arguments = Arguments(first, server->Address());
+            arguments.insert(arguments.end(), {"--save", "rich"});
+            return arguments;
+        }(),
+        OpenTheBinding() + Check("ViewTiny_BindPhone", kNumber) +
+            "tap ViewTiny_BindPhone/**/go\nawait ViewTiny_Common/**/reward\ntap ViewTiny_Common/**/ok\nwait "
+            "3\nquit");
+    ASSERT_EQ(bound.exitCode, 0) << bound.output;
+    // The forced dialog, its device change, and the restart that it asks for.
+    const std::string takeBack =
+        "wait 5\nawait ViewTiny_SyncForce 20\ntap ViewTiny_SyncForce/**/ok\nwait 3\nawait ViewTiny_SyncForce "
+        "10\n";
+    const std::string restart = "tap ViewTiny_SyncForce/**/ok\n";
+    constexpr int kPack = 60;
+    {
+        Pilot pilot(InChinese(second, server->Address()));
+        pilot.Run("home\nwait 1\ntap withHead/avatar\nwait 1\ntap ViewTiny_Setting/**/Sync\nwait 1\n" +
+                  Check("ViewTiny_SyncPhone", kNumber) +
+                  "tap ViewTiny_SyncPhone/**/go\nwait 2\ntap ViewTiny_SyncBUser/**/ok\nwait 4");
+        ASSERT_EQ(UserInfo::UserData().Level(), 20);
+
+        const PilotRun tookBack = PilotRun::Of(Arguments(first, server->Address()), takeBack + restart);
+        ASSERT_EQ(tookBack.exitCode, 0) << tookBack.output;
+
+        const int jewels = UserInfo::UserData().Jewel();
+        pilot.Run(
+            "shortage 1\nwait 1\ntap ViewTiny_NotEnoughJewel/**/buy\nwait 1\npay approve\nawait "
+            "ViewTiny_SyncForce 10");
+        ASSERT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+        pilot.Run("quit");
+    }
+    server.reset();
+    const int cloud = standin::Database(database).Run("SELECT Jewel FROM saves").at(0).at("Jewel").get<int>();
+    const TemporaryFolder atTheServer;
+    const TemporaryFolder atA;
+    const TemporaryFolder atB;
+    CopyInto(serverFolder.Path(), atTheServer.Path());
+    CopyInto(first.Path(), atA.Path());
+    CopyInto(second.Path(), atB.Path());
+
+    const struct {
+        const char* moment;
+        std::string script;
+    } changes[] = {
+        {"killed before its save begins", "killsave 1\n" + takeBack},
+        {"killed in the midst of its save", "killsave 3\n" + takeBack},
+        {"killed at the dialog that asks for a restart", takeBack + "kill\n"},
+        {"restarted as asked", takeBack + restart},
+    };
+    for (const auto& [moment, script] : changes) {
+        SCOPED_TRACE(moment);
+        CopyInto(atTheServer.Path(), serverFolder.Path());
+        CopyInto(atA.Path(), first.Path());
+        CopyInto(atB.Path(), second.Path());
+        server.emplace(
+            standin::ServerOptions{.database = database, .config = standin::ServerConfig::QuietFile()});
+        const std::string expect = Format("wait 8\nexpect jewels == {0}\nquit", cloud + kPack);
+        for (const std::string& run : {script, expect, expect}) {
+            const PilotRun b = PilotRun::Of(Arguments(second, server->Address()), run);
+            EXPECT_EQ(b.exitCode, 0) << b.output;
+        }
+        // The account holds it: A, told that the account has moved, takes it back with the goods.
+        for (const std::string& run : {takeBack + restart, expect}) {
+            const PilotRun a = PilotRun::Of(Arguments(first, server->Address()), run);
+            EXPECT_EQ(a.exitCode, 0) << a.output;
+        }
+        const JsonValue orders =
+            standin::Database(database).Run("SELECT status, delivered FROM orders WHERE status = 7");
+        EXPECT_EQ(orders.size(), 1u);
+        server.reset();
+    }
 }
 
 }  // namespace

@@ -3,12 +3,15 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <filesystem>
+#include <mutex>
 #include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <httplib.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -49,6 +52,59 @@ constexpr int kLeft = 20;
 constexpr int kPack = 60;
 // Long enough for the start's search for undelivered orders, and its delivery.
 constexpr const char* kSettle = "wait 8\n";
+
+// Stands between the game and its server, as a slow network does: everything goes through at once, but a
+// payment notice reaches the server only once it is let go, long after the phone stopped waiting for the
+// answer; the server then takes it, and answers no one.
+class LateNotices {
+public:
+    explicit LateNotices(const std::string& server) : m_upstream(server) {
+        m_http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            if (request.path.starts_with("/notify/")) {
+                std::unique_lock lock(m_mutex);
+                m_held.wait(lock, [this] { return m_letGo; });
+            }
+            httplib::Headers headers;
+            for (const auto& [name, value] : request.headers)
+                if (name == "code") headers.emplace(name, value);
+            const std::string type = request.get_header_value("Content-Type");
+            const httplib::Result answer =
+                m_upstream.Post(request.path, headers, request.body, type.empty() ? "text/plain" : type);
+            if (!answer) {
+                response.status = 502;
+                return;
+            }
+            response.status = answer->status;
+            response.set_content(answer->body, answer->get_header_value("Content-Type"));
+        });
+        m_port = m_http.bind_to_any_port("127.0.0.1");
+        m_listener = std::thread([this] { m_http.listen_after_bind(); });
+        while (!m_http.is_running()) std::this_thread::yield();
+    }
+    ~LateNotices() {
+        LetGo();
+        m_http.stop();
+        m_listener.join();
+    }
+    LateNotices(const LateNotices&) = delete;
+    LateNotices& operator=(const LateNotices&) = delete;
+
+    std::string Address() const { return Format("http://127.0.0.1:{0}", m_port); }
+    void LetGo() {
+        const std::scoped_lock lock(m_mutex);
+        m_letGo = true;
+        m_held.notify_all();
+    }
+
+private:
+    httplib::Client m_upstream;
+    httplib::Server m_http;
+    std::mutex m_mutex;
+    std::condition_variable m_held;
+    bool m_letGo = false;
+    int m_port = 0;
+    std::thread m_listener;
+};
 
 class Payment : public testing::Test {
 protected:
@@ -234,6 +290,56 @@ TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
         EXPECT_TRUE(Orders().empty()) << "no order paid";
         EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
     }
+}
+
+// The server takes the notice, but its answer comes after the phone stopped waiting, and the disk is full, so
+// the notice could not be kept: the payment may well be paid. The sheet does not say that nothing was taken;
+// it says that the outcome is not known yet, and the game asks the server, which delivers it once.
+TEST_F(Payment, ANoticeWhoseAnswerDidNotComeIsNoRefusal) {
+    const TemporaryFolder serverFolder;
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()});
+    LateNotices network(server.Address());
+    const auto limit = std::exchange(standin::g_noticeTimeLimit, std::chrono::milliseconds(1500));
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
+                     .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        const std::string order = Sight::TextOf("PaySheet/**/order");
+        std::vector<std::string> told;
+        const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+            if (line.find("nothing was taken") != std::string::npos ||
+                line.find("is not known") != std::string::npos)
+                told.push_back(line);
+        });
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit full{1, usual.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &full);
+        pilot.Run("pay approve");
+        pilot.Await("PaySheet/**/outcome", 15);
+        setrlimit(RLIMIT_FSIZE, &usual);
+        Log::RemoveListener(listener);
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_NotKnownYet"));
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_THAT(told.front(), testing::HasSubstr("is not known"));
+        EXPECT_THAT(told.front(), testing::HasSubstr(order));
+
+        network.LetGo();
+        pilot.Run(Format("wait 12\nexpect jewels == {0}\nquit", kLeft + kPack));
+    }
+    standin::g_noticeTimeLimit = limit;
+    const PilotRun next =
+        PilotRun::Of({"--data-dir", data.Path().string(), "--server", network.Address()},
+                     Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack));
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
+    const JsonValue orders = database.Run("SELECT status, delivered FROM orders WHERE status != 6");
+    ASSERT_EQ(orders.size(), 1);
+    EXPECT_EQ(orders.at(0).at("status").get<int>(), 7);
+    EXPECT_NE(orders.at(0).at("delivered").get<int>(), 0);
 }
 
 // Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so

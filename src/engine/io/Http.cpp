@@ -17,6 +17,7 @@ struct HttpRequest::Transfer {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{nullptr, curl_easy_cleanup};  // until done
 
     int status = 0;
+    bool sent = false;
     std::string error;
     std::string answer;
 };
@@ -142,6 +143,9 @@ public:
         long status = 0;
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         transfer->status = static_cast<int>(status);
+        long requestBytes = 0;
+        curl_easy_getinfo(easy, CURLINFO_REQUEST_SIZE, &requestBytes);
+        transfer->sent = requestBytes > 0;
         if (result != CURLE_OK) {
             transfer->error = curl_easy_strerror(result);
             transfer->answer.clear();
@@ -184,6 +188,10 @@ const std::string& HttpRequest::Error() const {
 
 int HttpRequest::Status() const {
     return m_transfer->status;
+}
+
+bool HttpRequest::Sent() const {
+    return m_transfer->sent;
 }
 
 const std::string& HttpRequest::Bytes() const {

@@ -31,6 +31,9 @@ public:
 
     // 0 without an answer.
     int Status() const;
+    // Once done: whether any of the request went out to the peer, which may then hold it even without an
+    // answer. False when no connection was made.
+    bool Sent() const;
     // The body of the answer, and the same without a byte-order mark.
     const std::string& Bytes() const;
     std::string Text() const;

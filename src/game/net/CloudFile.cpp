@@ -9,6 +9,7 @@
 #include "game/foundation/Compress.h"
 #include "game/net/GoUtil.h"
 #include "game/net/JsonPost.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveFile.h"
 #include "game/player/UserInfo.h"
@@ -146,10 +147,6 @@ void CloudFile::UploadMainFile(int transtate, Callback<CFileState> callback) {
 
 // The files are written before the version is taken over, or after a crash the old save would pass for the
 // cloud's. The event is none that uploads.
-void CloudFile::AdoptCloudCopy(const SaveParts& dic) {
-    AdoptCloudCopy(dic, s_info.value().Ver);
-}
-
 bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
     bool handed = false;
     LocalFile::Lock(version, [&dic, &handed] {
@@ -157,6 +154,35 @@ bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
         handed = UserInfo::SaveNow("CloudCopy");
     });
     return handed;
+}
+
+// The account's copy takes this device's save's place, as the device change gives it; but an order that was
+// paid for and delivered here, and that the copy lacks, was money taken for the account, and its goods go
+// into the copy, in the save that adopts it. That save is then one version past the copy, so that it goes up
+// at the next start. Whatever else this device did that never went up is the copy's now.
+void CloudFile::AdoptOnThisDevice(const SaveParts& dic) {
+    const SaveData_UserInfo& before = UserInfo::UserData();
+    const std::vector<std::string> delivered = before.m_listDeliveredOrders;
+    const std::vector<GeneralKV> products = before.m_listDeliveredProducts;
+    const int64_t version = s_info.value().Ver;
+    bool restored = false;
+    bool handed = false;
+    LocalFile::Lock(version, [&] {
+        UserInfo::Instance().ReadSaveData(dic);
+        const std::vector<std::string>& kept = UserInfo::UserData().m_listDeliveredOrders;
+        for (const std::string& order : delivered) {
+            if (std::ranges::find(kept, order) != kept.end()) continue;
+            const auto product =
+                std::ranges::find_if(products, [&](const GeneralKV& entry) { return entry.Key() == order; });
+            if (product == products.end()) {
+                Log::Warning("order {} was delivered here, and its product is not known", order);
+            } else if (FaHuoXiTong::Restore(product->m_strValue, order)) {
+                restored = true;
+            }
+        }
+        handed = UserInfo::SaveNow("CloudCopy");
+    });
+    if (restored && handed) LocalFile::SetVer(version + 1);
 }
 
 void CloudFile::ReStart_Conflict() {

@@ -101,7 +101,8 @@ private:
     static void ChangeDevice();
     static void OnDeviceChanged(const ResChDevice& answer);
     static void ReStart_ChangeDevice(const SaveParts& dic);
-    static void AdoptCloudCopy(const SaveParts& dic);
+    // The copy of a device change, which keeps the orders delivered here that the copy lacks.
+    static void AdoptOnThisDevice(const SaveParts& dic);
     // False when its save was not handed to the disk.
     static bool AdoptCloudCopy(const SaveParts& dic, int64_t version);
     static Routine KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold = false);

@@ -21,6 +21,7 @@
 #include "game/net/windows/ViewTiny_SyncPhone.h"
 #include "game/platform/SharePlugins.h"
 #include "game/player/LocalFile.h"
+#include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
@@ -204,6 +205,9 @@ void CloudFile::OnSyncAnswer(const ResSync& answer) {
 void CloudFile::TakeOver(const ResSync& answer) {
     PreStart::GoCoroutine(KeepCloudCopy(answer.Dic, answer.Ver));
     Regist::SetUID(answer.UID);
+    // Whoever follows the player's id learns of it now: the order pool, whose ids were issued to the
+    // account left behind and would be refused under this one.
+    UserInfo::SetData().SetIPlayerID(answer.UID);
     _DoBindSuc();
 }
 

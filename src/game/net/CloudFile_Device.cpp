@@ -171,7 +171,7 @@ void CloudFile::OnDeviceChanged(const ResChDevice& answer) {
 }
 
 void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {
-    AdoptCloudCopy(dic);
+    AdoptOnThisDevice(dic);
     Force("同步游戏数据完毕，请重新启动游戏", &Lifecycle::RequestQuit);
 }
 

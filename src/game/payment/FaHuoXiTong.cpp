@@ -188,6 +188,23 @@ bool Show(const std::string& id, const Lines& lines, const std::vector<RewardIte
     return false;
 }
 
+void RecordDelivery(const std::string& orderId, const std::string& product) {
+    SaveData_UserInfo& data = UserInfo::UserData();
+    data.m_listDeliveredOrders.push_back(orderId);
+    data.m_listDeliveredProducts.emplace_back(orderId, product);
+}
+
+// The marks of a gift that is sold once, as its window sets them when it is bought.
+void MarkBought(const std::string& id) {
+    SaveData_UserInfo& data = UserInfo::UserData();
+    if (id == ProductCollection::Product_NewHandGift()) data.m_GiftBuy_FristGift = true;
+    if (id == ProductCollection::Product_Gift_TengLong()) data.m_bTengLongGift = true;
+    if (id == ProductCollection::Product_Gift_TengLongTwo()) data.m_bTengLongTwoGift = true;
+    if (IsFailGift(id)) data.m_bGiftBuy_GameFail_1 = true;
+    if (id == ProductCollection::Product_Jewel_Shibai16()) data.m_bGiftBuy_GameFail_16 = true;
+    if (id == ProductCollection::Product_Jewel_Shibai31()) data.m_bGiftBuy_GameFail_31 = true;
+}
+
 void ReportMoney(const std::vector<RewardItem>& rewards) {
     int gold = 0;
     int jewels = 0;
@@ -294,12 +311,31 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
         GoUtil::Pay(ProductCollection::PriceOf(id), id);
         S_Reward::Judge(rewards);
         UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
-        if (!orderid.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderid);
+        if (!orderid.empty()) RecordDelivery(orderid, id);
         ReportMoney(rewards);
     }
     const bool saved = UserInfo::SaveNow("FaHuo");
     AchievementInfo::RefreshAchvPayMoney();
     return saved ? Outcome::Granted : Outcome::NotSaved;
+}
+
+bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& orderId) {
+    const std::string id = WithoutTestPrefix(strProductId);
+    if (IsDelivered(orderId)) return false;
+    const UserInfo::SavesHeld intoTheCallersSave;
+    Lines lines;
+    std::vector<RewardItem> rewards;
+    ProductCollection::ParsePaymentInfo(id, lines, rewards);
+    if (rewards.empty() && ProductCollection::FireWorksIn(id) <= 0) {
+        Log::Warning("order {} of {} grants nothing now, and is not restored", orderId, id);
+        return false;
+    }
+    MarkBought(id);
+    S_Reward::Judge(rewards);
+    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
+    RecordDelivery(orderId, id);
+    Log::Info("order {} of {}, delivered on this device, is restored in the account's save", orderId, id);
+    return true;
 }
 
 Routine FaHuoXiTong::GivePayResult(std::string strProductId, std::string orderid) {

@@ -75,6 +75,9 @@ public:
     // The orders whose goods were granted, saved with the grant: an order that comes again is not granted
     // twice.
     std::vector<std::string> m_listDeliveredOrders;
+    // The product of each order delivered here (the id; the value is the product), saved with the grant: a
+    // cloud copy that takes this save's place without an order that was paid for here gets its goods again.
+    std::vector<GeneralKV> m_listDeliveredProducts;
     // The gift codes sent to the server whose answer has not been settled, by the key sent with each (the id;
     // the value is the code). Noted before the code is sent and cleared in the save of its grant, so that a
     // code the server has spent is asked for again, under the same key, until its items are in the save.

@@ -28,7 +28,6 @@ namespace {
 constexpr int kPaid = 0;
 constexpr int kDeclined = -1;
 constexpr int kFailed = 1;
-constexpr auto kNoticeTimeLimit = std::chrono::seconds(10);
 
 // The path of an address: "/notify/fsk" of "http://127.0.0.1:8642/notify/fsk".
 std::string PathOf(const std::string& url) {
@@ -258,13 +257,15 @@ std::variant<std::filesystem::path, std::string> WritePending(const std::filesys
     }
 }
 
+using Fate = PayNotices::Fate;
+
 Routine PostLater(JsonValue notice, std::string url, std::string key, float delay,
-                  std::function<void(bool)> done) {
+                  std::function<void(Fate, const std::string&)> done) {
     if (delay > 0) co_await RealSeconds(delay);
     PayNotice body = FromJsonText<PayNotice>(PrintJson(notice.at("body"))).value();
     body.sign = body.Signature(key);
     const HttpRequest request =
-        Http::Post(url, PrintJson(ToJson(body)), {{"Content-Type", "application/json"}}, kNoticeTimeLimit);
+        Http::Post(url, PrintJson(ToJson(body)), {{"Content-Type", "application/json"}}, g_noticeTimeLimit);
     co_await request;
     bool taken = false;
     if (!request.Failed()) {
@@ -273,11 +274,15 @@ Routine PostLater(JsonValue notice, std::string url, std::string key, float dela
         } catch (const JsonRecordError&) {
         }
     }
+    const std::string why = request.Failed() ? request.Error() : request.Text();
     if (!taken)
         Log::Warning("phone: the payment notice of {} was not taken: {}",
-                     notice.at("order").get<std::string>(),
-                     request.Failed() ? request.Error() : request.Text());
-    done(taken);
+                     notice.at("order").get<std::string>(), why);
+    // An answer that did not come is no refusal: once the notice went out, the server may hold it.
+    const Fate fate = taken                                     ? Fate::Taken
+                      : request.Status() > 0 || !request.Sent() ? Fate::Refused
+                                                                : Fate::NoAnswer;
+    done(fate, why);
 }
 
 // How long the sheet tells how a payment ended before it goes, as a store's sheet does.
@@ -349,6 +354,15 @@ void Unrecorded(const std::string& order, const std::string& notKept, std::strin
         order, notKept, notSent);
 }
 
+// The one line that tells why the outcome of an approval is not known.
+void Unanswered(const std::string& order, const std::string& notKept, std::string_view why) {
+    Log::Warning(
+        "phone: the outcome of the payment of {} is not known: its notice could not be kept ({}), and the "
+        "server did not answer it ({}); if the server holds it, the order is paid, and the game gets it "
+        "from the server",
+        order, notKept, why);
+}
+
 }  // namespace
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
@@ -398,7 +412,7 @@ void PayNotices::Forget(const std::string& order) const {
 }
 
 std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid, float delay,
-                                            std::function<void(bool)> recorded) {
+                                            std::function<void(Fate)> recorded) {
     const JsonValue body{{"order", request.order},
                          {"product", request.product},
                          {"fen", request.fen},
@@ -409,23 +423,28 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
     if (notKept && paid && delay > 0) Unrecorded(request.order, *notKept, "it was to go later");
     // A notice that is not on the disk cannot wait to be sent later.
     if (notKept && delay > 0) return notKept;
-    Post(notice, delay, [order = request.order, notKept, paid, recorded = std::move(recorded)](bool taken) {
-        if (!taken && notKept && paid) Unrecorded(order, *notKept, "the server did not take it");
-        if (recorded) recorded(taken || !notKept);
-    });
+    Post(notice, delay,
+         [order = request.order, notKept, paid, recorded = std::move(recorded)](Fate fate,
+                                                                                const std::string& why) {
+             // A notice on the disk goes again until the server takes it: it is recorded.
+             if (!notKept) fate = Fate::Taken;
+             if (fate == Fate::Refused && paid) Unrecorded(order, *notKept, why);
+             if (fate == Fate::NoAnswer && paid) Unanswered(order, *notKept, why);
+             if (recorded) recorded(fate);
+         });
     return notKept;
 }
 
-void PayNotices::Post(JsonValue notice, float delay, std::function<void(bool)> sent) {
+void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent) {
     const std::string url = m_server.empty() ? "" : m_server + notice.at("path").get<std::string>();
     const std::string order = notice.at("order");
     const std::filesystem::path file = m_file;
     // The notices outlive the sheet, and the phone too: they capture what they need.
-    auto done = [file, order, sent = std::move(sent)](bool taken) {
-        if (taken) PayNotices(file.parent_path()).Forget(order);
-        if (sent) sent(taken);
+    auto done = [file, order, sent = std::move(sent)](Fate fate, const std::string& why) {
+        if (fate == Fate::Taken) PayNotices(file.parent_path()).Forget(order);
+        if (sent) sent(fate, why);
     };
-    if (url.empty()) return done(false);
+    if (url.empty()) return done(Fate::Refused, "there is no server");
     StartFreeRoutine(PostLater(std::move(notice), url, m_noticeKey, delay, std::move(done)));
 }
 
@@ -454,14 +473,19 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
             }));
     };
     // A store takes no money that it cannot tell the game about. Approve answers once the server has taken
-    // the notice or failed to: paid when the notice is recorded, on the disk or by the server; otherwise the
-    // payment ends as failed, with nothing taken.
+    // the notice or failed to: paid when the notice is recorded, on the disk or by the server; failed, with
+    // nothing taken, when the server refused it or never received it. When it went out and no answer came,
+    // the server may hold it: the sheet says that the outcome is not known yet, and answers as paid, so that
+    // the game asks the server, which alone knows; a paid order comes at the latest at the next start.
     on("approve", [control, kept, request] {
         control->waiting = true;
-        (void)kept->Send(request, true, 0, [control](bool recorded) {
+        (void)kept->Send(request, true, 0, [control](PayNotices::Fate fate) {
             if (!control) return;
-            if (recorded) return control->Answer(kPaid);
-            control->Answer(kFailed, "_PaySheet_Failed");
+            switch (fate) {
+                case PayNotices::Fate::Taken: return control->Answer(kPaid);
+                case PayNotices::Fate::NoAnswer: return control->Answer(kPaid, "_PaySheet_NotKnownYet");
+                case PayNotices::Fate::Refused: return control->Answer(kFailed, "_PaySheet_Failed");
+            }
         });
     });
     on("late", [control, kept, request] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -34,19 +35,23 @@ public:
     // The server that kept notices go to (the embedded one listens at another port at each start), and the
     // channel's key with which each notice is signed as it goes.
     void SetServer(std::string address, std::string noticeKey);
-    // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns whether the
-    // server took it. Answers why the notice could not be kept on the disk (full, no descriptor left), or
-    // nothing when it was: a notice not kept goes now or never, and `sent` alone tells whether it is
-    // recorded.
+    // What became of a notice that was sent: the server took it, refused it or never received it (no
+    // connection could be made), or did not answer, and may hold it all the same.
+    enum class Fate { Taken, Refused, NoAnswer };
+
+    // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns what the server
+    // made of it. Answers why the notice could not be kept on the disk (full, no descriptor left), or nothing
+    // when it was: a notice not kept goes now or never, and `sent` alone tells whether it is recorded.
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
-                                    std::function<void(bool)> sent = {});
+                                    std::function<void(Fate)> sent = {});
     int Kept() const;
 
 private:
     std::optional<std::string> Keep(const JsonValue& notice) const;
     void Forget(const std::string& order) const;
     JsonValue All() const;
-    void Post(JsonValue notice, float delay, std::function<void(bool)> sent);
+    // `sent` learns the notice's fate, and why it was not taken.
+    void Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent);
 
     std::filesystem::path m_file;
     std::string m_server;
@@ -58,7 +63,9 @@ private:
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                   std::function<void(int, std::string)> answer);
 
-// For tests: how long "Approve late" waits before it notifies.
+// For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
+// answer.
 inline float g_lateNoticeSeconds = 5;
+inline std::chrono::milliseconds g_noticeTimeLimit = std::chrono::seconds(10);
 
 }  // namespace nv::standin

@@ -8,6 +8,7 @@
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/player/DataProtect.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveFile.h"
@@ -315,6 +316,41 @@ TEST_F(CloudSave, AnotherDevicesCopyBlocksPlayUntilItHasMovedHere) {
     pilot->Run("tap ViewTiny_SyncForce/**/ok");
     pilot->Step(2);
     EXPECT_TRUE(pilot->HasQuit());
+}
+
+// A device whose account has moved to another was paid for an order, which the copy of the device change
+// lacks: its goods go into that copy, once, in the save that adopts it, which goes up at the next start. Its
+// other play that never went up (the gold here) is the copy's, as the change gives it.
+TEST_F(CloudSave, TheDeviceChangeKeepsTheOrdersPaidForHereThatTheCopyLacks) {
+    Start();
+    ResCFileInfo copy = CloudCopy(9);
+    copy.IMEI = "elsewhere";
+    const int jewels = UserInfo::UserData().Jewel();
+    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here"), FaHuoXiTong::Outcome::Granted);
+    const int pack = UserInfo::UserData().Jewel() - jewels;
+    ASSERT_GT(pack, 0);
+    Wait(1);
+    Learn(copy);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
+
+    server.Say("/cloud/chdevice", ToJsonText(copy));
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    Wait(1);
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+    EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up at the next start";
+
+    // A copy that holds the order gets nothing more.
+    copy.Dic["main"] = UserInfo::Instance().GetFileData(FileCType::Main);
+    copy.Ver += 1;
+    copy.IMEI = "elsewhere again";
+    Learn(copy);
+    server.Say("/cloud/chdevice", ToJsonText(copy));
+    pilot->Run("await ViewTiny_SyncForce/**/ok 2\ntap ViewTiny_SyncForce/**/ok\nwait 1");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
+    EXPECT_EQ(LocalFile::Ver(), copy.Ver);
 }
 
 }  // namespace

@@ -45,6 +45,7 @@ TEST(MainRecord, WritesItsKeysInOrder) {
         const bool gap = (number >= 40 && number <= 49) || std::set{11, 52, 61, 69, 76, 85}.contains(number);
         if (!gap) expected.push_back("t" + std::to_string(number));
     }
+    expected.push_back("t131");  // the products of the orders delivered
     expected.push_back("t145");  // the competition's prizes paid
     expected.push_back("t150");  // the friends' energy days
     expected.push_back("t155");  // the binding's reward
