@@ -90,6 +90,12 @@ void UserInfo::SetLevel(int level) {
 
 UserInfo::EnergyClock::Gain UserInfo::EnergyClock::Advance(int missing, int secondsPerPoint) {
     const DateTime now = DateTime::Now();
+    // A clock put right after it had run far ahead finds the moment too far ahead: counting starts again now,
+    // as a load would start it, and the player does not wait for the wrong date to come round.
+    if (const DateTime kept = LoadedEnergyClock(last); kept != last) {
+        last = kept;
+        seconds = 0;
+    }
     // No time is banked while energy is full; nor does a clock set back move it back, or the hours between
     // would come again once the energy is spent.
     if (missing <= 0) {

@@ -337,7 +337,8 @@ void UserInfo::LoadX() {
 
 // A clock set back finds the saved moment ahead of it and counts from there, so that the time between gives
 // nothing a second time. A moment further ahead than kEnergyClockLead is taken for a clock that had run
-// wrong, and counting starts again now: such a player waits at most that long, never years.
+// wrong, and counting starts again now: such a player waits at most that long, never years. The refresh keeps
+// the same rule while the game is open.
 DateTime UserInfo::LoadedEnergyClock(DateTime saved) {
     const DateTime now = DateTime::Now();
     return saved - now > kEnergyClockLead ? now : saved;

@@ -205,6 +205,29 @@ TEST(Saving, AClockSetBackGivesNoEnergyTwiceAndStallsItAtMostADay) {
     }
 }
 
+// A clock that ran far ahead while the game was open, with the bar full or filling, and is then put right:
+// the energy comes again as it does after a restart, not once the wrong date comes round.
+TEST(Saving, AClockPutRightAfterRunningFarAheadStallsNoLongerThanARestartWould) {
+    for (const bool fullAhead : {true, false}) {
+        TestPlayer player;
+        const DateTime start = DateTime::Now();
+        player.data.SetEnergy(fullAhead ? UserInfo::DefaultEnergy : 10);
+        player.user.RefreshEnergy();
+
+        Calendar::Simulate(start + TimeSpan::FromDays(365));
+        player.user.RefreshEnergy();
+        EXPECT_EQ(player.data.Energy(), UserInfo::DefaultEnergy) << fullAhead;
+
+        Calendar::Simulate(start);
+        player.user.RefreshEnergy();
+        player.data.SetEnergy(10);
+        player.user.RefreshEnergy();
+        Calendar::Advance(TimeSpan(0, 5, 0));
+        player.user.RefreshEnergy();
+        EXPECT_EQ(player.data.Energy(), 11) << fullAhead;
+    }
+}
+
 // Loaded from the generation before it, or else from its defaults; either way nothing goes up to the cloud
 // until its copy has been compared with what was loaded, also after a restart.
 TEST(Saving, ADamagedPartIsKeptAsideAndLoadedFromItsPreviousGenerationOrItsDefaults) {
