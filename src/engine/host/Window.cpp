@@ -48,8 +48,9 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     return context;
 }
 
-// A hidden window of its own and a context that shares the window's objects, for uploading pictures on a
-// thread of their own. None when the driver refuses one: they then go up in the frames.
+// A hidden window of its own and a context that shares the window's objects, for uploading pictures or
+// readying the driver's ways of drawing on a thread of their own. None when the driver refuses one: the
+// pictures then go up in the frames, and the ways of drawing are compiled by the frames that first draw them.
 struct LoaderContext {
     explicit LoaderContext(SDL_Window* shown, SDL_GLContext shownContext)
         : window(SDL_CreateWindow("loader", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
@@ -97,9 +98,12 @@ struct Window::State {
           // reads it.
           loader(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
                                      : nullptr),
+          preparer(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
+                                       : nullptr),
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
-                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext()) {}
+                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(),
+                 preparer ? preparer->MakeCurrent() : GpuTextures::LoaderContext()) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
 
@@ -109,6 +113,7 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     std::unique_ptr<LoaderContext> loader;
+    std::unique_ptr<LoaderContext> preparer;
     GpuDevice device;
     FrameCollector collector;
 };
@@ -123,6 +128,10 @@ Window::~Window() = default;
 void Window::DrawFrame() {
     m_state->Draw();
     SDL_GL_SwapWindow(m_state->window.get());
+}
+
+std::vector<std::string> Window::TakeDrawsNotReady() {
+    return m_state->device.TakeDrawsNotReady();
 }
 
 bool Window::IsLoadingPictures() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -381,7 +382,23 @@ void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
     glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
 }
 
-void GpuTextures::PrepareEveryShape(const std::function<void()>& drawWithIt) {
+GpuState::Sampling GpuTextures::SamplingOf(const Texture* texture, glm::bvec2 repeat) const {
+    const Texture& bound = texture ? *texture : *m_white;
+    const int width = bound.Width();
+    const int height = bound.Height();
+    // As Upload makes them: a picture from a file or from encoded bytes has smaller levels, one made in
+    // memory or drawn into has none.
+    const bool levels =
+        bound.GetFormat() == Texture::Format::Rgba && bound.m_pixels.empty() && LevelsOf(width, height) > 1;
+    return {.alpha = bound.GetFormat() == Texture::Format::Alpha,
+            .levels = levels,
+            .powerOfTwoWidth = std::has_single_bit(unsigned(width)),
+            .powerOfTwoHeight = std::has_single_bit(unsigned(height)),
+            .repeatU = repeat.x,
+            .repeatV = repeat.y};
+}
+
+void GpuTextures::PrepareEveryShape() {
     // Large enough for as many levels as any larger picture has.
     constexpr int kPowerOfTwo = 16;
     constexpr int kOther = 12;
@@ -394,7 +411,6 @@ void GpuTextures::PrepareEveryShape(const std::function<void()>& drawWithIt) {
             const int levels = LevelsOf(width, height);
             Allocate(GL_RGBA8, width, height, levels);
             MakeSmallerLevels(levels);
-            drawWithIt();
         }
     }
     glBindTexture(GL_TEXTURE_2D, 0);
