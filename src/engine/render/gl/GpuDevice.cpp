@@ -73,10 +73,10 @@ glm::bvec2 NeedsRepeat(const Material::TextureSlot& slot, const Mesh& mesh) {
 }  // namespace
 
 GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext,
-                     GpuTextures::LoaderContext preparerContext)
+                     std::vector<GpuTextures::LoaderContext> preparerContexts)
     : m_textures(std::move(loaderContext)),
       m_screen(size, multisampled, m_textures),
-      m_preparerContext(std::move(preparerContext)),
+      m_preparerContexts(std::move(preparerContexts)),
       m_halfSize(Reduced(size, 2)),
       m_quarterSize(Reduced(size, 4)) {
     // Pictures, their decoded pixels and the driver's copies are large, and come and go with windows and
@@ -101,9 +101,9 @@ GpuDevice::~GpuDevice() {
 // waits for them before home (docs/rendering.md). What the driver keeps with this context alone, its ways of
 // making a picture's smaller levels and of copying the screen, is readied here.
 void GpuDevice::PrepareForPlay() {
-    if (m_preparerContext) {
+    if (!m_preparerContexts.empty()) {
         Shader::SetPreparing(true);
-        m_preparer = std::make_unique<GpuPreparer>(GpuState::ListOfTheGame(), m_programs, m_preparerContext,
+        m_preparer = std::make_unique<GpuPreparer>(GpuState::ListOfTheGame(), m_programs, m_preparerContexts,
                                                    m_screen.Framebuffer() != 0);
     }
     BindTarget({.viewport = {0, 0, m_screen.Size()}});

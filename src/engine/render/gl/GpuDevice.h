@@ -19,10 +19,10 @@ namespace nv {
 // Executes draw lists with OpenGL ES 3. It knows nothing of the scene, and must not outlive its context.
 class GpuDevice {
 public:
-    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures); with a
-    // preparer's, the ways of drawing are readied on one (GpuPreparer).
+    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures); with
+    // preparers' contexts, the ways of drawing are readied on a thread for each (GpuPreparer).
     GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext = {},
-              GpuTextures::LoaderContext preparerContext = {});
+              std::vector<GpuTextures::LoaderContext> preparerContexts = {});
 
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
@@ -68,7 +68,7 @@ private:
     GpuMeshes m_meshes;
     GpuScreen m_screen;
     GpuPrograms m_programs;
-    GpuTextures::LoaderContext m_preparerContext;
+    std::vector<GpuTextures::LoaderContext> m_preparerContexts;
     std::unique_ptr<GpuPreparer> m_preparer;
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;

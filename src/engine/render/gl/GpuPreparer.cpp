@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/render/Mesh.h"
 #include "engine/render/PixelFile.h"
@@ -139,16 +141,24 @@ private:
 }  // namespace
 
 GpuPreparer::GpuPreparer(std::vector<GpuState> list, GpuPrograms& programs,
-                         GpuTextures::LoaderContext context, bool multisampledScreen)
-    : m_list(std::move(list)),
-      m_programs(programs),
-      m_context(std::move(context)),
+                         std::vector<GpuTextures::LoaderContext> contexts, bool multisampledScreen)
+    : m_programs(programs),
+      m_contexts(std::move(contexts)),
       m_multisampledScreen(multisampledScreen),
-      m_thread([this] { Run(); }) {}
+      m_running(static_cast<int>(m_contexts.size())) {
+    std::map<std::pair<std::string, GpuProgram::Variant>, std::size_t> programOf;
+    for (GpuState& state : list) {
+        const auto [entry, isNew] = programOf.try_emplace({state.shader, state.variant}, m_programsWays.size());
+        if (isNew) m_programsWays.emplace_back();
+        m_programsWays[entry->second].push_back(std::move(state));
+    }
+    for (const GpuTextures::LoaderContext& context : m_contexts)
+        m_threads.emplace_back([this, &context] { Run(context); });
+}
 
 GpuPreparer::~GpuPreparer() {
     m_stopping = true;
-    m_thread.join();
+    for (std::thread& thread : m_threads) thread.join();
 }
 
 std::vector<GpuState> GpuPreparer::TakeReady() {
@@ -156,25 +166,32 @@ std::vector<GpuState> GpuPreparer::TakeReady() {
     return std::exchange(m_ready, {});
 }
 
-void GpuPreparer::Run() {
-    m_context(true);
+void GpuPreparer::Run(const GpuTextures::LoaderContext& context) {
+    context(true);
     {
         Stage stage(m_multisampledScreen);
-        for (const GpuState& state : m_list) {
-            if (m_stopping) break;
-            try {
-                const Shader& shader = Shader::Get(state.shader);
-                stage.Draw(state, m_programs.Get(shader, state.variant), shader);
-            } catch (const std::exception&) {
-                // A program that does not compile: the frame that draws with it says why.
-                continue;
+        while (!m_stopping) {
+            std::unique_lock lock(m_mutex);
+            if (m_nextProgram == m_programsWays.size()) break;
+            const std::vector<GpuState>& ways = m_programsWays[m_nextProgram++];
+            lock.unlock();
+            for (const GpuState& state : ways) {
+                try {
+                    const Shader& shader = Shader::Get(state.shader);
+                    stage.Draw(state, m_programs.Get(shader, state.variant), shader);
+                } catch (const std::exception&) {
+                    // A program that does not compile: the frame that draws with it says why.
+                    continue;
+                }
+                lock.lock();
+                m_ready.push_back(state);
+                lock.unlock();
             }
-            const std::lock_guard lock(m_mutex);
-            m_ready.push_back(state);
         }
     }
-    m_context(false);
-    Shader::SetPreparing(false);
+    context(false);
+    const std::lock_guard lock(m_mutex);
+    if (--m_running == 0) Shader::SetPreparing(false);
 }
 
 }  // namespace nv

@@ -11,15 +11,17 @@
 
 namespace nv {
 
-// Draws each way of drawing of a list once, on a thread of its own, in a context that shares the window's
-// objects, so that the driver has compiled them all before play draws with them. Each is drawn with the
+// Draws each way of drawing of a list once, on threads of their own, each in a context that shares the
+// window's objects, so that the driver has compiled them all before play draws with them. The ways of one
+// program are drawn by one thread, one program after another in the order of the list: the driver's list
+// of what it compiled for a program is not made to be added to by two threads at once. Each is drawn with the
 // window's own program, into a target of a pixel like the one it stands for, with a small texture of each
 // shape it names: what the driver compiles depends on those, not on sizes, places or values. While it works,
 // `Shader::IsPreparing()` holds.
 class GpuPreparer {
 public:
-    GpuPreparer(std::vector<GpuState> list, GpuPrograms& programs, GpuTextures::LoaderContext context,
-                bool multisampledScreen);
+    GpuPreparer(std::vector<GpuState> list, GpuPrograms& programs,
+                std::vector<GpuTextures::LoaderContext> contexts, bool multisampledScreen);
     // Stops after the way it is drawing.
     ~GpuPreparer();
     GpuPreparer(const GpuPreparer&) = delete;
@@ -29,16 +31,18 @@ public:
     std::vector<GpuState> TakeReady();
 
 private:
-    void Run();
+    void Run(const GpuTextures::LoaderContext& context);
 
-    const std::vector<GpuState> m_list;
+    std::vector<std::vector<GpuState>> m_programsWays;  // the list, by program
     GpuPrograms& m_programs;
-    const GpuTextures::LoaderContext m_context;
+    const std::vector<GpuTextures::LoaderContext> m_contexts;
     const bool m_multisampledScreen;
     std::mutex m_mutex;
+    std::size_t m_nextProgram = 0;
+    int m_running = 0;
     std::vector<GpuState> m_ready;
     std::atomic<bool> m_stopping = false;
-    std::thread m_thread;  // last, so that it starts once all above are made
+    std::vector<std::thread> m_threads;  // last, so that they start once all above are made
 };
 
 }  // namespace nv
