@@ -21,8 +21,10 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 // Frames come at most sixty a second, and a frame that is late runs without drawing, up to five in a row,
-// as on a desktop. `start_frame_gap_ms` is the longest wait between two drawn frames before home's: while
-// the driver compiles, it shows whether the start's screens still move.
+// as on a desktop. `start_first_frame_ms` is from the window's opening to the end of the first drawn frame,
+// and `start_frame_gap_ms` the longest wait between two drawn frames after it, up to home's: while the driver
+// compiles, it shows whether the start's screens still move. bench/run runs it with an empty shader cache
+// and again with the one that run left.
 void StartToHome(benchmark::State& state) {
     constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 60;
     constexpr int kMostSkippedFrames = 5;
@@ -33,6 +35,7 @@ void StartToHome(benchmark::State& state) {
         Clock::time_point due = Clock::now();
         Clock::time_point lastDrawn = due;
         double longestGap = 0;
+        double firstFrame = 0;
         double toHome = 0;
         int skipped = 0;
         pilot.runFrame = [&] {
@@ -44,12 +47,18 @@ void StartToHome(benchmark::State& state) {
             Frame::Run();
             if (late || toHome > 0) return;
             window.DrawFrame();
-            longestGap = std::max(longestGap, MillisecondsSince(std::exchange(lastDrawn, Clock::now())));
+            const double gap = MillisecondsSince(std::exchange(lastDrawn, Clock::now()));
+            if (firstFrame == 0) {
+                firstFrame = MillisecondsSince(start);
+            } else {
+                longestGap = std::max(longestGap, gap);
+            }
             if (UISceneManager::IsInMain()) toHome = MillisecondsSince(start);
         };
         pilot.Run("home");
         pilot.runFrame = [] { Frame::Run(); };
         state.counters["start_ms"] = toHome;
+        state.counters["start_first_frame_ms"] = firstFrame;
         state.counters["start_frame_gap_ms"] = longestGap;
     }
 }

@@ -91,25 +91,34 @@ GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderCont
 }
 
 GpuDevice::~GpuDevice() {
+    if (m_contextWorkLeft > 0 || m_preparer) Shader::SetPreparing(false);
     glDeleteSync(m_lastFrameDrawn);
 }
 
 // The driver compiles its drawing of a program afresh for each state around it that it has not met (the
 // blending, the depth, the formats and shapes of the pictures it samples and how, the target), the first
 // time it meets it: with an empty shader cache, 10 to 100 ms in the middle of the frame. The ways the game
-// draws are drawn once each on the preparer's thread, while the start's loading screen moves, and the start
+// draws are drawn once each on the preparers' threads, while the start's loading screen moves, and the start
 // waits for them before home (docs/rendering.md). What the driver keeps with this context alone, its ways of
-// making a picture's smaller levels and of copying the screen, is readied here.
+// making a picture's smaller levels and of copying the screen, is readied in the first frames, one a frame.
 void GpuDevice::PrepareForPlay() {
     if (!m_preparerContexts.empty()) {
-        Shader::SetPreparing(true);
         m_preparer = std::make_unique<GpuPreparer>(GpuState::ListOfTheGame(), m_programs, m_preparerContexts,
                                                    m_screen.Framebuffer() != 0);
     }
-    BindTarget({.viewport = {0, 0, m_screen.Size()}});
-    m_textures.PrepareEveryShape();
-    m_screen.CopyTo(m_halfSize);
-    glFinish();
+    m_contextWorkLeft = GpuTextures::kShapes + 1;
+    Shader::SetPreparing(true);
+}
+
+// After a frame is drawn, before the next is begun.
+void GpuDevice::PrepareSomeOfThisContext() {
+    if (m_contextWorkLeft > 0) {
+        const int work = --m_contextWorkLeft;
+        BindTarget({.viewport = {0, 0, m_screen.Size()}});
+        work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    if (m_contextWorkLeft == 0 && (!m_preparer || m_preparer->IsDone())) Shader::SetPreparing(false);
 }
 
 std::vector<std::string> GpuDevice::TakeDrawsNotReady() {
@@ -121,7 +130,9 @@ std::vector<std::string> GpuDevice::TakeDrawsNotReady() {
 
 // Only what was ready before the frame began counts as ready for it.
 void GpuDevice::Note(GpuState state) {
-    if (!m_ready.contains(state)) m_drawnNotReady.insert(std::move(state));
+    if (m_ready.contains(state)) return;
+    if (m_preparer) m_preparer->WaitFor(state);
+    m_drawnNotReady.insert(std::move(state));
 }
 
 // A window's swap waits for the screen, but an offscreen one does not, and without this a software driver
@@ -141,6 +152,7 @@ void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
     Clear(ClearMode::Color, {0, 0, 0, 1});
     for (const DrawList& list : lists) DrawCamera(list);
     m_screen.Finish();
+    PrepareSomeOfThisContext();
     m_lastFrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }

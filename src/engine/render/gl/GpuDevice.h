@@ -63,6 +63,7 @@ private:
     const GpuProgram& Use(const GpuProgram& program, const Shader& shader, bool depthTest);
     void SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh);
     void Note(GpuState state);
+    void PrepareSomeOfThisContext();
 
     GpuTextures m_textures;
     GpuMeshes m_meshes;
@@ -70,6 +71,7 @@ private:
     GpuPrograms m_programs;
     std::vector<GpuTextures::LoaderContext> m_preparerContexts;
     std::unique_ptr<GpuPreparer> m_preparer;
+    int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;
     GpuState::Target m_target = GpuState::Target::Screen;

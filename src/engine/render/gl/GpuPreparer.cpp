@@ -148,7 +148,9 @@ GpuPreparer::GpuPreparer(std::vector<GpuState> list, GpuPrograms& programs,
       m_running(static_cast<int>(m_contexts.size())) {
     std::map<std::pair<std::string, GpuProgram::Variant>, std::size_t> programOf;
     for (GpuState& state : list) {
-        const auto [entry, isNew] = programOf.try_emplace({state.shader, state.variant}, m_programsWays.size());
+        m_listed.insert(state);
+        const auto [entry, isNew] =
+            programOf.try_emplace({state.shader, state.variant}, m_programsWays.size());
         if (isNew) m_programsWays.emplace_back();
         m_programsWays[entry->second].push_back(std::move(state));
     }
@@ -166,6 +168,18 @@ std::vector<GpuState> GpuPreparer::TakeReady() {
     return std::exchange(m_ready, {});
 }
 
+bool GpuPreparer::WaitFor(const GpuState& state) {
+    std::unique_lock lock(m_mutex);
+    if (!m_listed.contains(state)) return false;
+    m_drawn.wait(lock, [&] { return m_done.contains(state) || m_running == 0; });
+    return true;
+}
+
+bool GpuPreparer::IsDone() {
+    const std::lock_guard lock(m_mutex);
+    return m_running == 0;
+}
+
 void GpuPreparer::Run(const GpuTextures::LoaderContext& context) {
     context(true);
     {
@@ -176,22 +190,26 @@ void GpuPreparer::Run(const GpuTextures::LoaderContext& context) {
             const std::vector<GpuState>& ways = m_programsWays[m_nextProgram++];
             lock.unlock();
             for (const GpuState& state : ways) {
+                bool drawn = true;
                 try {
                     const Shader& shader = Shader::Get(state.shader);
                     stage.Draw(state, m_programs.Get(shader, state.variant), shader);
                 } catch (const std::exception&) {
                     // A program that does not compile: the frame that draws with it says why.
-                    continue;
+                    drawn = false;
                 }
                 lock.lock();
-                m_ready.push_back(state);
+                if (drawn) m_ready.push_back(state);
+                m_done.insert(state);
+                m_drawn.notify_all();
                 lock.unlock();
             }
         }
     }
     context(false);
     const std::lock_guard lock(m_mutex);
-    if (--m_running == 0) Shader::SetPreparing(false);
+    --m_running;
+    m_drawn.notify_all();
 }
 
 }  // namespace nv

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -16,8 +18,7 @@ namespace nv {
 // program are drawn by one thread, one program after another in the order of the list: the driver's list
 // of what it compiled for a program is not made to be added to by two threads at once. Each is drawn with the
 // window's own program, into a target of a pixel like the one it stands for, with a small texture of each
-// shape it names: what the driver compiles depends on those, not on sizes, places or values. While it works,
-// `Shader::IsPreparing()` holds.
+// shape it names: what the driver compiles depends on those, not on sizes, places or values.
 class GpuPreparer {
 public:
     GpuPreparer(std::vector<GpuState> list, GpuPrograms& programs,
@@ -29,6 +30,10 @@ public:
 
     // The ways drawn since the last call.
     std::vector<GpuState> TakeReady();
+    // Once a way of the list is drawn, so that a frame that draws with it before has the driver compile it
+    // once, not twice at once. False for one that the list does not name.
+    bool WaitFor(const GpuState& state);
+    bool IsDone();
 
 private:
     void Run(const GpuTextures::LoaderContext& context);
@@ -40,7 +45,10 @@ private:
     std::mutex m_mutex;
     std::size_t m_nextProgram = 0;
     int m_running = 0;
+    std::condition_variable m_drawn;
     std::vector<GpuState> m_ready;
+    std::set<GpuState> m_listed;
+    std::set<GpuState> m_done;  // drawn, or whose program did not compile
     std::atomic<bool> m_stopping = false;
     std::vector<std::thread> m_threads;  // last, so that they start once all above are made
 };

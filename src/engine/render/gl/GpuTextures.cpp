@@ -398,21 +398,18 @@ GpuState::Sampling GpuTextures::SamplingOf(const Texture* texture, glm::bvec2 re
             .repeatV = repeat.y};
 }
 
-void GpuTextures::PrepareEveryShape() {
+void GpuTextures::PrepareShape(int shape) {
     // Large enough for as many levels as any larger picture has.
     constexpr int kPowerOfTwo = 16;
     constexpr int kOther = 12;
+    const int width = shape & 1 ? kOther : kPowerOfTwo;
+    const int height = shape & 2 ? kOther : kPowerOfTwo;
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, m_samplers[0]);
-    for (const int width : {kPowerOfTwo, kOther}) {
-        for (const int height : {kPowerOfTwo, kOther}) {
-            const GlTexture texture;
-            glBindTexture(GL_TEXTURE_2D, texture);
-            const int levels = LevelsOf(width, height);
-            Allocate(GL_RGBA8, width, height, levels);
-            MakeSmallerLevels(levels);
-        }
-    }
+    const GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const int levels = LevelsOf(width, height);
+    Allocate(GL_RGBA8, width, height, levels);
+    MakeSmallerLevels(levels);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

@@ -38,9 +38,11 @@ public:
     void Prepare(const Texture& texture);
     // The driver compiles its way of making a picture's smaller levels for each shape, by whether each side
     // is a power of two, when it first meets it: in software, 100 to 200 ms in the middle of the frame that
-    // first draws such a picture. This has it compile all four at once, as a window that is played in opens.
-    // Its way of making them belongs to the context, so the window's own is readied here.
-    void PrepareEveryShape();
+    // first draws such a picture. This has it compile one of the four (0 to kShapes - 1), in the first
+    // frames of a window that is played in. Its way of making them belongs to the context, so the window's
+    // own is readied here.
+    static constexpr int kShapes = 4;
+    void PrepareShape(int shape);
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
     // Whether pictures asked for ahead are still on their way up, on the loader's thread.
