@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <iterator>
 
 #include <malloc.h>
 
@@ -100,25 +102,53 @@ GpuDevice::~GpuDevice() {
 // time it meets it: with an empty shader cache, 10 to 100 ms in the middle of the frame. The ways the game
 // draws are drawn once each on the preparers' threads, while the start's loading screen moves, and the start
 // waits for them before home (docs/rendering.md). What the driver keeps with this context alone, its ways of
-// making a picture's smaller levels and of copying the screen, is readied in the first frames, one a frame.
+// making a picture's smaller levels and of copying the screen, and its part of each way (the vertices and
+// their setting up), are readied between the first frames, a slice after each.
 void GpuDevice::PrepareForPlay() {
-    if (!m_preparerContexts.empty()) {
-        m_preparer = std::make_unique<GpuPreparer>(GpuState::ListOfTheGame(), m_programs, m_preparerContexts,
+    std::vector<GpuState> list = GpuState::ListOfTheGame();
+    if (m_preparerContexts.empty()) {
+        std::ranges::move(list, std::back_inserter(m_readiedElsewhere));
+    } else {
+        m_preparer = std::make_unique<GpuPreparer>(std::move(list), m_programs, m_preparerContexts,
                                                    m_screen.Framebuffer() != 0);
     }
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     Shader::SetPreparing(true);
 }
 
-// After a frame is drawn, before the next is begun.
+// After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
+// lasts. What the preparers have drawn is drawn here once too, and only then counts as ready.
 void GpuDevice::PrepareSomeOfThisContext() {
-    if (m_contextWorkLeft > 0) {
-        const int work = --m_contextWorkLeft;
-        BindTarget({.viewport = {0, 0, m_screen.Size()}});
-        work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    constexpr auto kSlice = std::chrono::milliseconds(4);
+    if (!Shader::IsPreparing()) return;
+    const bool othersDone = !m_preparer || m_preparer->IsDone();
+    if (m_preparer) std::ranges::move(m_preparer->TakeReady(), std::back_inserter(m_readiedElsewhere));
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        if (m_contextWorkLeft > 0) {
+            const int work = --m_contextWorkLeft;
+            BindTarget({.viewport = {0, 0, m_screen.Size()}});
+            work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
+        } else if (!m_readiedElsewhere.empty()) {
+            if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
+            const GpuState state = std::move(m_readiedElsewhere.front());
+            m_readiedElsewhere.pop_front();
+            try {
+                const Shader& shader = Shader::Get(state.shader);
+                m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
+                m_ready.insert(state);
+            } catch (const std::exception&) {
+                // A program that does not compile: the frame that draws with it says why.
+            }
+        } else {
+            break;
+        }
+    } while (std::chrono::steady_clock::now() - start < kSlice);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (othersDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
+        m_stage.reset();
+        Shader::SetPreparing(false);
     }
-    if (m_contextWorkLeft == 0 && (!m_preparer || m_preparer->IsDone())) Shader::SetPreparing(false);
 }
 
 std::vector<std::string> GpuDevice::TakeDrawsNotReady() {
@@ -141,9 +171,6 @@ void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
     if (m_lastFrameDrawn) {
         glClientWaitSync(m_lastFrameDrawn, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameTimeoutNs);
         glDeleteSync(m_lastFrameDrawn);
-    }
-    if (m_preparer) {
-        for (GpuState& state : m_preparer->TakeReady()) m_ready.insert(std::move(state));
     }
     m_textures.DropUnused();
     m_meshes.DropUnused();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <span>
@@ -72,6 +73,8 @@ private:
     std::vector<GpuTextures::LoaderContext> m_preparerContexts;
     std::unique_ptr<GpuPreparer> m_preparer;
     int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
+    std::unique_ptr<GpuStage> m_stage;
+    std::deque<GpuState> m_readiedElsewhere;  // by the preparers, to be drawn here once too
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;
     GpuState::Target m_target = GpuState::Target::Screen;
