@@ -99,7 +99,7 @@ GpuDevice::~GpuDevice() {
 
 // The driver compiles its drawing of a program afresh for each state around it that it has not met (the
 // blending, the depth, the formats and shapes of the pictures it samples and how, the target), the first
-// time it meets it: with an empty shader cache, 10 to 100 ms in the middle of the frame. The ways the game
+// time it meets it: with an empty shader cache, 50 to 280 ms in the middle of the frame. The ways the game
 // draws are drawn once each on the preparers' threads, while the start's loading screen moves, and the start
 // waits for them before home (docs/rendering.md). What the driver keeps with this context alone, its ways of
 // making a picture's smaller levels and of copying the screen, and its part of each way (the vertices and
