@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameCollector.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "game/fishing/InGameStateCtrl.h"
 
 namespace nv {
@@ -74,6 +75,8 @@ void DrawnFightingFrame(benchmark::State& state) {
     WholeGame::StartFight();
     Window window(
         {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true, .asInPlay = true});
+    // The clock counts every thread's time, the readying of the ways of drawing too.
+    while (Shader::IsPreparing()) window.DrawFrame();
     for (auto _ : state) {
         const double fight = MillisecondsToDraw(window);
         const Ref<Node> camera = CreateBareCamera();

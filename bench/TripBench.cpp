@@ -16,6 +16,7 @@
 #include "engine/host/Window.h"
 #include "engine/io/DiskWriter.h"
 #include "engine/render/FrameCollector.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "game/shell/startup/View_Loading.h"
 
@@ -148,7 +149,8 @@ void MemoryOfATrip(benchmark::State& state) {
         {.width = Screen::Width(), .height = Screen::Height(), .offscreen = true, .asInPlay = true});
     pilot.runFrame = [&] {
         Frame::Run();
-        if (Time::FrameCount() % kDrawEveryFrames == 0) window.DrawFrame();
+        // The start waits for the ways of drawing, which are readied in the frames drawn.
+        if (Shader::IsPreparing() || Time::FrameCount() % kDrawEveryFrames == 0) window.DrawFrame();
     };
     for (auto _ : state) {
         WholeGame::MakeTrip();

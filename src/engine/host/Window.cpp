@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string_view>
+#include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr int kDepthBits = 24;
 constexpr int kChannelBits = 8;
+// Threads that ready the driver's ways of drawing as the window opens: enough to have them all ready
+// behind the start's loading screen, and few enough to leave the frames a share of a phone's cores.
+constexpr int kPreparers = 3;
 
 [[noreturn]] void Fail(std::string_view action) {
     throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -48,8 +52,9 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     return context;
 }
 
-// A hidden window of its own and a context that shares the window's objects, for uploading pictures on a
-// thread of their own. None when the driver refuses one: they then go up in the frames.
+// A hidden window of its own and a context that shares the window's objects, for uploading pictures or
+// readying the driver's ways of drawing on a thread of their own. None when the driver refuses one: the
+// pictures then go up in the frames, and the ways of drawing are compiled by the frames that first draw them.
 struct LoaderContext {
     explicit LoaderContext(SDL_Window* shown, SDL_GLContext shownContext)
         : window(SDL_CreateWindow("loader", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
@@ -97,11 +102,30 @@ struct Window::State {
           // reads it.
           loader(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
                                      : nullptr),
+          preparers(IsPlayedIn(options) ? MakePreparers(window.get(), context.get())
+                                        : std::vector<std::unique_ptr<LoaderContext>>()),
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
-                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext()) {}
+                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(), CurrentMakers(preparers)) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
+
+    static std::vector<std::unique_ptr<LoaderContext>> MakePreparers(SDL_Window* shown,
+                                                                     SDL_GLContext shownContext) {
+        std::vector<std::unique_ptr<LoaderContext>> contexts;
+        for (int i = 0; i < kPreparers; ++i) {
+            auto context = std::make_unique<LoaderContext>(shown, shownContext);
+            if (context->context) contexts.push_back(std::move(context));
+        }
+        return contexts;
+    }
+
+    static std::vector<GpuTextures::LoaderContext> CurrentMakers(
+        const std::vector<std::unique_ptr<LoaderContext>>& contexts) {
+        std::vector<GpuTextures::LoaderContext> makers;
+        for (const auto& context : contexts) makers.push_back(context->MakeCurrent());
+        return makers;
+    }
 
     void Draw() { device.DrawFrame(collector.Collect()); }
 
@@ -109,6 +133,7 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     std::unique_ptr<LoaderContext> loader;
+    std::vector<std::unique_ptr<LoaderContext>> preparers;
     GpuDevice device;
     FrameCollector collector;
 };
@@ -123,6 +148,10 @@ Window::~Window() = default;
 void Window::DrawFrame() {
     m_state->Draw();
     SDL_GL_SwapWindow(m_state->window.get());
+}
+
+std::vector<std::string> Window::TakeDrawsNotReady() {
+    return m_state->device.TakeDrawsNotReady();
 }
 
 bool Window::IsLoadingPictures() const {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/Image.h"
 
@@ -33,6 +34,9 @@ public:
     // Whether pictures asked for ahead are still going up, on a thread of their own (only in a window that is
     // played in).
     bool IsLoadingPictures() const;
+    // The ways of drawing that frames drew with since the last call, and that had not been readied before
+    // the frame that drew them: each once, as a line of content/shaders/draws.txt (docs/rendering.md).
+    std::vector<std::string> TakeDrawsNotReady();
 
 private:
     struct State;

@@ -1,5 +1,6 @@
 #include "engine/render/Shader.h"
 
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -12,6 +13,8 @@ namespace nv {
 namespace {
 
 constexpr const char* kListPath = "shaders/shaders.xml";
+
+std::atomic<bool> s_preparing = false;
 
 using ShaderTable = std::map<std::string, Shader, std::less<>>;
 
@@ -78,6 +81,14 @@ const Shader& Shader::Sprite() {
 const Shader& Shader::GreySprite() {
     static const Shader& shader = Get("UI/CtrlGray");
     return shader;
+}
+
+bool Shader::IsPreparing() {
+    return s_preparing;
+}
+
+void Shader::SetPreparing(bool preparing) {
+    s_preparing = preparing;
 }
 
 }  // namespace nv

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <iterator>
 
 #include <malloc.h>
 
@@ -72,9 +74,11 @@ glm::bvec2 NeedsRepeat(const Material::TextureSlot& slot, const Mesh& mesh) {
 
 }  // namespace
 
-GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext)
+GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext,
+                     std::vector<GpuTextures::LoaderContext> preparerContexts)
     : m_textures(std::move(loaderContext)),
       m_screen(size, multisampled, m_textures),
+      m_preparerContexts(std::move(preparerContexts)),
       m_halfSize(Reduced(size, 2)),
       m_quarterSize(Reduced(size, 4)) {
     // Pictures, their decoded pixels and the driver's copies are large, and come and go with windows and
@@ -89,30 +93,76 @@ GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderCont
 }
 
 GpuDevice::~GpuDevice() {
+    if (m_contextWorkLeft > 0 || m_preparer) Shader::SetPreparing(false);
     glDeleteSync(m_lastFrameDrawn);
 }
 
-// The driver compiles its drawing of a shader afresh for each shape of picture that it samples, by whether
-// each side is a power of two, the first time it meets it: 6 to 9 ms in the middle of the first frame of a
-// window whose page is of a shape that the windows before it had not drawn. Widgets are all drawn with the
-// two shaders of sprites, clipped or not: each is drawn here once with a picture of each shape, on a screen
-// that the first frame clears.
+// The driver compiles its drawing of a program afresh for each state around it that it has not met (the
+// blending, the depth, the formats and shapes of the pictures it samples and how, the target), the first
+// time it meets it: with an empty shader cache, 50 to 280 ms in the middle of the frame. The ways the game
+// draws are drawn once each on the preparers' threads, while the start's loading screen moves, and the start
+// waits for them before home (docs/rendering.md). What the driver keeps with this context alone, its ways of
+// making a picture's smaller levels and of copying the screen, and its part of each way (the vertices and
+// their setting up), are readied between the first frames, a slice after each.
 void GpuDevice::PrepareForPlay() {
-    static const QuadVertex kCorners[] = {{{-1, -1, 0}, {0, 0}},
-                                          {{-0.9f, -1, 0}, {1, 0}},
-                                          {{-0.9f, -0.9f, 0}, {1, 1}},
-                                          {{-1, -0.9f, 0}, {0, 1}}};
-    BindTarget({.viewport = {0, 0, m_screen.Size()}});
-    m_textures.PrepareEveryShape([&] {
-        for (const Shader* shader : {&Shader::Sprite(), &Shader::GreySprite()}) {
-            for (const bool clipped : {false, true}) {
-                QuadBatch batch{.vertices = kCorners, .shader = shader};
-                if (clipped) batch.clip = QuadClip{.min = {-1, -1}, .max = {1, 1}};
-                if (SetUpQuads(batch, kIdentity, kIdentity)) m_meshes.DrawQuads(batch.vertices);
+    std::vector<GpuState> list = GpuState::ListOfTheGame();
+    if (m_preparerContexts.empty()) {
+        std::ranges::move(list, std::back_inserter(m_readiedElsewhere));
+    } else {
+        m_preparer = std::make_unique<GpuPreparer>(std::move(list), m_programs, m_preparerContexts,
+                                                   m_screen.Framebuffer() != 0);
+    }
+    m_contextWorkLeft = GpuTextures::kShapes + 1;
+    Shader::SetPreparing(true);
+}
+
+// After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
+// lasts. What the preparers have drawn is drawn here once too, and only then counts as ready.
+void GpuDevice::PrepareSomeOfThisContext() {
+    constexpr auto kSlice = std::chrono::milliseconds(4);
+    if (!Shader::IsPreparing()) return;
+    const bool othersDone = !m_preparer || m_preparer->IsDone();
+    if (m_preparer) std::ranges::move(m_preparer->TakeReady(), std::back_inserter(m_readiedElsewhere));
+    const auto start = std::chrono::steady_clock::now();
+    do {
+        if (m_contextWorkLeft > 0) {
+            const int work = --m_contextWorkLeft;
+            BindTarget({.viewport = {0, 0, m_screen.Size()}});
+            work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
+        } else if (!m_readiedElsewhere.empty()) {
+            if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
+            const GpuState state = std::move(m_readiedElsewhere.front());
+            m_readiedElsewhere.pop_front();
+            try {
+                const Shader& shader = Shader::Get(state.shader);
+                m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
+                m_ready.insert(state);
+            } catch (const std::exception&) {
+                // A program that does not compile: the frame that draws with it says why.
             }
+        } else {
+            break;
         }
-    });
-    glFinish();
+    } while (std::chrono::steady_clock::now() - start < kSlice);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (othersDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
+        m_stage.reset();
+        Shader::SetPreparing(false);
+    }
+}
+
+std::vector<std::string> GpuDevice::TakeDrawsNotReady() {
+    std::vector<std::string> lines;
+    for (const GpuState& state : m_drawnNotReady) lines.push_back(state.ToText());
+    m_drawnNotReady.clear();
+    return lines;
+}
+
+// Only what was ready before the frame began counts as ready for it.
+void GpuDevice::Note(GpuState state) {
+    if (m_ready.contains(state)) return;
+    if (m_preparer) m_preparer->WaitFor(state);
+    m_drawnNotReady.insert(std::move(state));
 }
 
 // A window's swap waits for the screen, but an offscreen one does not, and without this a software driver
@@ -129,6 +179,7 @@ void GpuDevice::DrawFrame(std::span<const DrawList> lists) {
     Clear(ClearMode::Color, {0, 0, 0, 1});
     for (const DrawList& list : lists) DrawCamera(list);
     m_screen.Finish();
+    PrepareSomeOfThisContext();
     m_lastFrameDrawn = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
     glFlush();
 }
@@ -168,6 +219,9 @@ void GpuDevice::DrawCamera(const DrawList& list) {
 
 void GpuDevice::BindTarget(const View& view) {
     const glm::ivec4 area = view.viewport;
+    m_target = !view.target              ? GpuState::Target::Screen
+               : view.target->HasDepth() ? GpuState::Target::Picture
+                                         : GpuState::Target::PictureWithoutDepth;
     const glm::ivec2 size =
         view.target ? glm::ivec2(view.target->Width(), view.target->Height()) : m_screen.Size();
     glBindFramebuffer(GL_FRAMEBUFFER,
@@ -206,8 +260,9 @@ void GpuDevice::Execute(const MeshDraw& draw, const View& view) {
     const Shader& shader = *material.GetShader();
     const bool skinned = !draw.joints.empty();
     const bool twoSided = shader.twoSided || material.IsTwoSided();
-    const GpuProgram& program = Use(ProgramFor(draw), shader,
-                                    material.GetRenderQueue() >= RenderQueue::kGeometry || shader.depthWrite);
+    const GpuProgram::Variant variant{.skinned = skinned, .fog = shader.fog && draw.lights.fogDensity > 0};
+    const bool depthTest = material.GetRenderQueue() >= RenderQueue::kGeometry || shader.depthWrite;
+    const GpuProgram& program = Use(ProgramFor(shader, variant), shader, depthTest);
 
     SetEnabled(GL_CULL_FACE, !twoSided);
     const bool mirrored = glm::determinant(glm::mat3(skinned ? draw.joints.front() : draw.toWorld)) < 0;
@@ -223,6 +278,12 @@ void GpuDevice::Execute(const MeshDraw& draw, const View& view) {
         for (const Mat4& joint : draw.joints) m_joints.push_back(Centred(joint, view));
         program.Set("u_joints", std::span<const Mat4>(m_joints));
     }
+    Note({.geometry = GpuState::Geometry::Mesh,
+          .shader = shader.name,
+          .variant = variant,
+          .depthTest = depthTest,
+          .target = m_target,
+          .textures = m_samplings});
     m_meshes.DrawPart(*draw.mesh, draw.part);
 }
 
@@ -235,6 +296,12 @@ void GpuDevice::Execute(const BlitDraw& draw, const View& view) {
 void GpuDevice::DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
     if (!SetUpQuads(batch, toWorld, toClip)) return;
     m_textures.Bind(0, batch.texture);
+    Note({.geometry = GpuState::Geometry::Quads,
+          .shader = (batch.shader ? *batch.shader : Shader::Sprite()).name,
+          .variant = {.clipped = batch.clip.has_value()},
+          .depthTest = batch.depthTest,
+          .target = m_target,
+          .textures = {m_textures.SamplingOf(batch.texture, {false, false})}});
     m_meshes.DrawQuads(batch.vertices);
 }
 
@@ -267,7 +334,7 @@ void GpuDevice::FillTarget(const Texture* source, const Shader& shader) {
 }
 
 const GpuProgram& GpuDevice::ProgramFor(const Shader& shader, GpuProgram::Variant variant) {
-    return m_programs.try_emplace({&shader, variant}, shader, variant).first->second;
+    return m_programs.Get(shader, variant);
 }
 
 const GpuProgram& GpuDevice::UseShader(const Shader& shader, GpuProgram::Variant variant, bool depthTest) {
@@ -276,20 +343,20 @@ const GpuProgram& GpuDevice::UseShader(const Shader& shader, GpuProgram::Variant
 
 const GpuProgram& GpuDevice::Use(const GpuProgram& program, const Shader& shader, bool depthTest) {
     program.Use();
-    SetEnabled(GL_DEPTH_TEST, depthTest);
-    glDepthMask(shader.depthWrite);
-    SetEnabled(GL_BLEND, shader.blend != Shader::Blend::Opaque);
-    glBlendFunc(GL_ONE, shader.blend == Shader::Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+    UseDrawingState(shader, depthTest);
     return program;
 }
 
 void GpuDevice::SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh) {
     static const Material::TextureSlot emptySlot;
     int unit = 0;
+    m_samplings.clear();
     for (const std::string& name : program.Samplers()) {
         const auto found = material.Textures().find(name);
         const Material::TextureSlot& slot = found != material.Textures().end() ? found->second : emptySlot;
-        m_textures.Bind(unit++, slot.texture.get(), NeedsRepeat(slot, mesh));
+        const glm::bvec2 repeat = NeedsRepeat(slot, mesh);
+        m_textures.Bind(unit++, slot.texture.get(), repeat);
+        m_samplings.push_back(m_textures.SamplingOf(slot.texture.get(), repeat));
         program.Set(name + "_ST", Vec4(slot.scale, slot.offset));
     }
     // All of the program's, so that none keeps the value of the material before.

@@ -1,13 +1,17 @@
 #pragma once
 
-#include <map>
+#include <deque>
+#include <memory>
+#include <set>
 #include <span>
-#include <utility>
+#include <string>
 #include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GpuMeshes.h"
+#include "engine/render/gl/GpuPreparer.h"
 #include "engine/render/gl/GpuProgram.h"
+#include "engine/render/gl/GpuPrograms.h"
 #include "engine/render/gl/GpuScreen.h"
 #include "engine/render/gl/GpuTextures.h"
 
@@ -16,16 +20,22 @@ namespace nv {
 // Executes draw lists with OpenGL ES 3. It knows nothing of the scene, and must not outlive its context.
 class GpuDevice {
 public:
-    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures).
-    GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext = {});
+    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures); with
+    // preparers' contexts, the ways of drawing are readied on a thread for each (GpuPreparer).
+    GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext = {},
+              std::vector<GpuTextures::LoaderContext> preparerContexts = {});
 
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
     ~GpuDevice();
 
-    // For a window that is played in, before its first frame: has the driver compile now what it would
-    // otherwise compile in the middle of a frame.
+    // For a window that is played in, before its first frame: has the driver compile, before play needs it,
+    // what it would otherwise compile in the middle of a frame: every way of drawing of
+    // content/shaders/draws.txt on the preparer's thread, and here what belongs to this context.
     void PrepareForPlay();
+    // The ways that frames drew with since the last call which had not been readied before the frame that
+    // drew them, each once, as lines of content/shaders/draws.txt.
+    std::vector<std::string> TakeDrawsNotReady();
     // Waits for the frame before to be drawn first, so that the driver never holds the work of several
     // frames.
     void DrawFrame(std::span<const DrawList> lists);
@@ -53,11 +63,22 @@ private:
     const GpuProgram& UseShader(const Shader& shader, GpuProgram::Variant variant, bool depthTest);
     const GpuProgram& Use(const GpuProgram& program, const Shader& shader, bool depthTest);
     void SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh);
+    void Note(GpuState state);
+    void PrepareSomeOfThisContext();
 
     GpuTextures m_textures;
     GpuMeshes m_meshes;
     GpuScreen m_screen;
-    std::map<std::pair<const Shader*, GpuProgram::Variant>, GpuProgram> m_programs;
+    GpuPrograms m_programs;
+    std::vector<GpuTextures::LoaderContext> m_preparerContexts;
+    std::unique_ptr<GpuPreparer> m_preparer;
+    int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
+    std::unique_ptr<GpuStage> m_stage;
+    std::deque<GpuState> m_readiedElsewhere;  // by the preparers, to be drawn here once too
+    std::set<GpuState> m_ready;
+    std::set<GpuState> m_drawnNotReady;
+    GpuState::Target m_target = GpuState::Target::Screen;
+    std::vector<GpuState::Sampling> m_samplings;
     RenderTexture m_halfSize;
     RenderTexture m_quarterSize;
     std::vector<Mat4> m_joints;

@@ -32,10 +32,22 @@ void Fill(GLenum target, GLuint buffer, std::span<const T> data, GLenum usage) {
 
 }  // namespace
 
+void GpuMeshes::DescribeQuadLayout() {
+    DescribeCommonAttributes<QuadVertex>();
+}
+
+void GpuMeshes::DescribeMeshLayout() {
+    using Vertex = Mesh::Vertex;
+    DescribeCommonAttributes<Vertex>();
+    Describe<Vertex>(kNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
+    Describe<Vertex>(kJoints, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
+    Describe<Vertex>(kWeights, 4, GL_FLOAT, offsetof(Vertex, weights));
+}
+
 GpuMeshes::GpuMeshes() {
     glBindVertexArray(m_quads.layout);
     glBindBuffer(GL_ARRAY_BUFFER, m_quads.vertices);
-    DescribeCommonAttributes<QuadVertex>();
+    DescribeQuadLayout();
 }
 
 void GpuMeshes::DrawPart(const Mesh& mesh, int part) {
@@ -47,10 +59,7 @@ void GpuMeshes::DrawPart(const Mesh& mesh, int part) {
         copy.owner = mesh.m_identity;
         Fill<Vertex>(GL_ARRAY_BUFFER, copy.vertices, mesh.Vertices(), GL_STATIC_DRAW);
         Fill<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), GL_STATIC_DRAW);
-        DescribeCommonAttributes<Vertex>();
-        Describe<Vertex>(kNormal, 3, GL_FLOAT, offsetof(Vertex, normal));
-        Describe<Vertex>(kJoints, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, joints));
-        Describe<Vertex>(kWeights, 4, GL_FLOAT, offsetof(Vertex, weights));
+        DescribeMeshLayout();
     }
     const Mesh::Part& range = mesh.Parts()[part];
     glDrawElements(GL_TRIANGLES, range.indexCount, GL_UNSIGNED_INT,

@@ -19,6 +19,10 @@ public:
     void DrawQuads(std::span<const QuadVertex> vertices);
     void DropUnused();
 
+    // The layouts of their vertices, for the vertex array and the buffer that are bound.
+    static void DescribeQuadLayout();
+    static void DescribeMeshLayout();
+
 private:
     struct Buffers {
         GlVertexArray layout;

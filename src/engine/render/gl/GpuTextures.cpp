@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -381,22 +382,34 @@ void GpuTextures::Bind(int unit, const Texture* texture, glm::bvec2 repeat) {
     glBindSampler(unit, m_samplers[(repeat.x ? kRepeatU : 0) | (repeat.y ? kRepeatV : 0)]);
 }
 
-void GpuTextures::PrepareEveryShape(const std::function<void()>& drawWithIt) {
+GpuState::Sampling GpuTextures::SamplingOf(const Texture* texture, glm::bvec2 repeat) const {
+    const Texture& bound = texture ? *texture : *m_white;
+    const int width = bound.Width();
+    const int height = bound.Height();
+    // As Upload makes them: a picture from a file or from encoded bytes has smaller levels, one made in
+    // memory or drawn into has none.
+    const bool levels =
+        bound.GetFormat() == Texture::Format::Rgba && bound.m_pixels.empty() && LevelsOf(width, height) > 1;
+    return {.alpha = bound.GetFormat() == Texture::Format::Alpha,
+            .levels = levels,
+            .powerOfTwoWidth = std::has_single_bit(unsigned(width)),
+            .powerOfTwoHeight = std::has_single_bit(unsigned(height)),
+            .repeatU = repeat.x,
+            .repeatV = repeat.y};
+}
+
+void GpuTextures::PrepareShape(int shape) {
     // Large enough for as many levels as any larger picture has.
     constexpr int kPowerOfTwo = 16;
     constexpr int kOther = 12;
+    const int width = shape & 1 ? kOther : kPowerOfTwo;
+    const int height = shape & 2 ? kOther : kPowerOfTwo;
     glActiveTexture(GL_TEXTURE0);
-    glBindSampler(0, m_samplers[0]);
-    for (const int width : {kPowerOfTwo, kOther}) {
-        for (const int height : {kPowerOfTwo, kOther}) {
-            const GlTexture texture;
-            glBindTexture(GL_TEXTURE_2D, texture);
-            const int levels = LevelsOf(width, height);
-            Allocate(GL_RGBA8, width, height, levels);
-            MakeSmallerLevels(levels);
-            drawWithIt();
-        }
-    }
+    const GlTexture texture;
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const int levels = LevelsOf(width, height);
+    Allocate(GL_RGBA8, width, height, levels);
+    MakeSmallerLevels(levels);
     glBindTexture(GL_TEXTURE_2D, 0);
 }
 

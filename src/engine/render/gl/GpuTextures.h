@@ -10,6 +10,7 @@
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/GlName.h"
+#include "engine/render/gl/GpuState.h"
 
 namespace nv {
 
@@ -31,14 +32,17 @@ public:
     // Null binds white.
     void Bind(int unit, const Texture* texture, glm::bvec2 repeat = {false, false});
     GLuint FramebufferOf(const RenderTexture& texture);
+    // How the driver reads a texture bound so (null for white): its channels, levels and shape.
+    GpuState::Sampling SamplingOf(const Texture* texture, glm::bvec2 repeat) const;
     // Uploads a picture that has no current copy, ahead of the frame's first draw.
     void Prepare(const Texture& texture);
     // The driver compiles its way of making a picture's smaller levels for each shape, by whether each side
     // is a power of two, when it first meets it: in software, 100 to 200 ms in the middle of the frame that
-    // first draws such a picture. This has it compile all four at once, as a window that is played in opens,
-    // and calls `drawWithIt` with a picture of each shape bound to the first unit, for what the driver
-    // compiles for each shape when it draws.
-    void PrepareEveryShape(const std::function<void()>& drawWithIt);
+    // first draws such a picture. This has it compile one of the four (0 to kShapes - 1), in the first
+    // frames of a window that is played in. Its way of making them belongs to the context, so the window's
+    // own is readied here.
+    static constexpr int kShapes = 4;
+    void PrepareShape(int shape);
     // At the start of each frame; also uploads a picture asked for ahead of its first draw.
     void DropUnused();
     // Whether pictures asked for ahead are still on their way up, on the loader's thread.

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "game/activities/GameEntryTime.h"
@@ -225,6 +226,8 @@ Routine PreStart::StartUp() {
         co_await NextFrame();
     }
     co_await NextFrame();
+    // The driver readies every way the game draws behind this screen, so that no frame of play waits for it.
+    while (Shader::IsPreparing()) co_await NextFrame();
 
     _ActGameStartTo();
     ViewMask::Lock(false);
