@@ -3,6 +3,7 @@
 // content/shaders/draws.txt lists and that were readied before the frame that drew them.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/host/Window.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Frame.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "pilot/Pilot.h"
 #include "standin/server/ServerConfig.h"
 
@@ -22,7 +24,7 @@ namespace {
 
 // Plays the script in a window that is played in, once the start has readied its ways, and gives the ways
 // that a frame drew before they were ready, in the order they were first drawn, which is the list's.
-std::vector<std::string> DrawnBeforeReady(PilotOptions options, std::string_view script) {
+std::vector<std::string> DrawnBeforeReady(PilotOptions options, const std::function<void(Pilot&)>& play) {
     // Small, for speed: what the driver compiles does not depend on the size of the screen.
     Window window({.width = 160, .height = 284, .offscreen = true, .asInPlay = true});
     Pilot pilot(std::move(options));
@@ -37,9 +39,13 @@ std::vector<std::string> DrawnBeforeReady(PilotOptions options, std::string_view
         }
     };
     while (Shader::IsPreparing()) pilot.Step();
-    pilot.Run(script);
+    play(pilot);
     pilot.runFrame = [] { Frame::Run(); };
     return notReady;
+}
+
+std::vector<std::string> DrawnBeforeReady(PilotOptions options, std::string_view script) {
+    return DrawnBeforeReady(std::move(options), [script](Pilot& pilot) { pilot.Run(script); });
 }
 
 std::string Missing(const std::vector<std::string>& lines) {
@@ -77,6 +83,18 @@ TEST(DrawingReadyTest, TheChallengeDrawsOnlyWithWaysReadiedBeforeItsFrames) {
         DrawnBeforeReady(std::move(options),
                          "home\nwait 2\ndismiss\nwait 1\ntap challenge\nwait 2\ntap chapter1/island\nwait 2\n"
                          "tap ViewTiny_ChallengeShow/**/main\nawait m_sprReelIcon 30\nwait 3");
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
+}
+
+// The globe's last place, dressed for the New Year: its sky, moon, clouds, snow and tower.
+TEST(DrawingReadyTest, TheNewYearsPlaceDrawsOnlyWithWaysReadiedBeforeItsFrames) {
+    const std::vector<std::string> notReady = DrawnBeforeReady(
+        {.date = {2027, 2, 6, 10, 30, 0}, .save = PreparedSave::Named("late")}, [](Pilot& pilot) {
+            pilot.Run("home\nwait 2\ndismiss\nwait 1");
+            TUI_WorldSphere::Instance()->PassStartInit(TUI_WorldSphere::PLACES_NUM - 1, false);
+            pilot.Tap("ViewTiny_PassStart/**/zqwzqw");
+            pilot.Run("await m_sprReelIcon 30\nwait 4");
+        });
     EXPECT_TRUE(notReady.empty()) << Missing(notReady);
 }
 
