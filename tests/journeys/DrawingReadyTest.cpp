@@ -1,9 +1,11 @@
-// No frame of play waits for the driver to compile a way of drawing: a trip through home, its windows, the
-// aquarium and the water draws only with ways that content/shaders/draws.txt lists and that were readied
-// before the frame that drew them.
+// No frame of play waits for the driver to compile a way of drawing: trips through home, its windows, the
+// aquarium, the water, the challenge and a new player's first steps draw only with ways that
+// content/shaders/draws.txt lists and that were readied before the frame that drew them.
 
 #include <algorithm>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fmt/format.h>
@@ -13,17 +15,20 @@
 #include "engine/host/Window.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Frame.h"
+#include "game/shell/globe/TUI_WorldSphere.h"
 #include "pilot/Pilot.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
 
-TEST(DrawingReadyTest, ATripDrawsOnlyWithWaysReadiedBeforeItsFrames) {
+// Plays the script in a window that is played in, once the start has readied its ways, and gives the ways
+// that a frame drew before they were ready, in the order they were first drawn, which is the list's.
+std::vector<std::string> DrawnBeforeReady(PilotOptions options, const std::function<void(Pilot&)>& play) {
     // Small, for speed: what the driver compiles does not depend on the size of the screen.
     Window window({.width = 160, .height = 284, .offscreen = true, .asInPlay = true});
-    Pilot pilot({.save = PreparedSave::Named("rich")});
+    Pilot pilot(std::move(options));
     // The start's own screens may draw before the ways they use are ready: the start waits behind them.
-    // The others are kept in the order they were first drawn, which is the list's.
     std::vector<std::string> notReady;
     pilot.runFrame = [&] {
         const bool preparing = Shader::IsPreparing();
@@ -34,17 +39,72 @@ TEST(DrawingReadyTest, ATripDrawsOnlyWithWaysReadiedBeforeItsFrames) {
         }
     };
     while (Shader::IsPreparing()) pilot.Step();
-    pilot.Run("home\nwait 2");
-    constexpr std::pair<const char*, const char*> kWindows[] = {
-        {"tap bottomRight/bag", "back"},   {"tap bottomRight/handbook", "back"},
-        {"tap toggle\ntap chest", "back"}, {"rewards wheel", "tap second/**/close"},
-        {"tap recharge", "back"},          {"tap bottomRight/aquarium", "back"}};
-    for (const auto& [open, close] : kWindows) pilot.Run(fmt::format("{}\nwait 4\n{}\nwait 4", open, close));
-    pilot.Run("recover\nfish 2");
+    play(pilot);
     pilot.runFrame = [] { Frame::Run(); };
+    return notReady;
+}
 
-    EXPECT_TRUE(notReady.empty()) << "drawn before they were ready; content/shaders/draws.txt wants:\n"
-                                  << fmt::format("{}", fmt::join(notReady, "\n"));
+std::vector<std::string> DrawnBeforeReady(PilotOptions options, std::string_view script) {
+    return DrawnBeforeReady(std::move(options), [script](Pilot& pilot) { pilot.Run(script); });
+}
+
+std::string Missing(const std::vector<std::string>& lines) {
+    return fmt::format("drawn before they were ready; content/shaders/draws.txt wants:\n{}",
+                       fmt::join(lines, "\n"));
+}
+
+// Home with fish in its tank, its windows (the handbook's fish with its model), the aquarium with its fish,
+// and the water: a cast with its line, and two catches.
+TEST(DrawingReadyTest, ATripDrawsOnlyWithWaysReadiedBeforeItsFrames) {
+    std::string script = "home\nstock 3\nwait 2";
+    constexpr std::pair<const char*, const char*> kWindows[] = {
+        {"tap bottomRight/bag", "back"},
+        {"tap bottomRight/handbook\nwait 2\ntap UI_HandBook/**/right\nwait 1.5\n"
+         "tap UI_HandBook/**/Fish_01_01_01\nwait 1.5\ntap UI_HandBook/**/Fish_01_01_01",
+         "back\nwait 1\nback\nwait 1\nback"},
+        {"tap toggle\ntap chest", "back"},
+        {"rewards wheel", "tap second/**/close"},
+        {"tap recharge", "back"},
+        {"tap bottomRight/aquarium\nawait ViewInner_InAqua/**/sellAll\nwait 1\ntap slot0/fish",
+         "back\nwait 1\nback"}};
+    for (const auto& [open, close] : kWindows) script += fmt::format("\n{}\nwait 4\n{}\nwait 4", open, close);
+    script += "\nrecover\nfish 2";
+
+    const std::vector<std::string> notReady = DrawnBeforeReady({.save = PreparedSave::Named("rich")}, script);
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
+}
+
+// The challenge's chapter window with its five fish drawn into a picture, the loading screen's pale shapes of
+// the fish not yet landed, and the challenge's own scenery at the water.
+TEST(DrawingReadyTest, TheChallengeDrawsOnlyWithWaysReadiedBeforeItsFrames) {
+    PilotOptions options{.save = PreparedSave::Named("late")};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    const std::vector<std::string> notReady =
+        DrawnBeforeReady(std::move(options),
+                         "home\nwait 2\ndismiss\nwait 1\ntap challenge\nwait 2\ntap chapter1/island\nwait 2\n"
+                         "tap ViewTiny_ChallengeShow/**/main\nawait m_sprReelIcon 30\nwait 3");
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
+}
+
+// The globe's last place, dressed for the New Year: its sky, moon, clouds, snow and tower.
+TEST(DrawingReadyTest, TheNewYearsPlaceDrawsOnlyWithWaysReadiedBeforeItsFrames) {
+    const std::vector<std::string> notReady = DrawnBeforeReady(
+        {.date = {2027, 2, 6, 10, 30, 0}, .save = PreparedSave::Named("late")}, [](Pilot& pilot) {
+            pilot.Run("home\nwait 2\ndismiss\nwait 1");
+            TUI_WorldSphere::Instance()->PassStartInit(TUI_WorldSphere::PLACES_NUM - 1, false);
+            pilot.Tap("ViewTiny_PassStart/**/zqwzqw");
+            pilot.Run("await m_sprReelIcon 30\nwait 4");
+        });
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
+}
+
+// A new player's first steps: the welcome blurs the water behind it.
+TEST(DrawingReadyTest, ANewPlayersFirstStepsDrawOnlyWithWaysReadiedBeforeTheirFrames) {
+    const std::vector<std::string> notReady = DrawnBeforeReady(
+        {},
+        "await ViewTiny_Quest\nwait 1\nback\nawait ViewTiny_TutComplete\nwait 2\n"
+        "tap ViewTiny_TutComplete/**/sure\nwait 1\ntap ViewTiny_TutComplete/**/sure\nwait 2");
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
 }
 
 }  // namespace
