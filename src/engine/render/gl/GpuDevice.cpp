@@ -88,8 +88,7 @@ GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderCont
 #ifdef M_MMAP_THRESHOLD
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 #endif
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DITHER);
+    UseContextState();
 }
 
 GpuDevice::~GpuDevice() {

@@ -55,6 +55,7 @@ bool GpuPreparer::IsDone() {
 
 void GpuPreparer::Run(const GpuTextures::LoaderContext& context) {
     context(true);
+    UseContextState();
     {
         GpuStage stage(m_multisampledScreen);
         while (!m_stopping) {

@@ -167,6 +167,11 @@ std::vector<GpuState> GpuState::ListOfTheGame() {
     return list;
 }
 
+void UseContextState() {
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+}
+
 void UseDrawingState(const Shader& shader, bool depthTest) {
     depthTest ? glEnable(GL_DEPTH_TEST) : glDisable(GL_DEPTH_TEST);
     glDepthMask(shader.depthWrite);

@@ -51,6 +51,10 @@ struct GpuState {
     static std::vector<GpuState> ListOfTheGame();
 };
 
+// What every context that draws keeps for all its drawing. The driver compiles it into each way of drawing,
+// so a context that readies ways for another sets it the same, or they are readied for nothing.
+void UseContextState();
+
 // The blending and depth of a shader's drawing, with or without a depth test.
 void UseDrawingState(const Shader& shader, bool depthTest);
 
