@@ -106,7 +106,8 @@ struct Window::State {
                                         : std::vector<std::unique_ptr<LoaderContext>>()),
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
-                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(), CurrentMakers(preparers)) {}
+                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(), CurrentMakers(preparers),
+                 [this] { preparers.clear(); }) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <iterator>
+#include <utility>
 
 #include <malloc.h>
 
@@ -75,10 +76,12 @@ glm::bvec2 NeedsRepeat(const Material::TextureSlot& slot, const Mesh& mesh) {
 }  // namespace
 
 GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext,
-                     std::vector<GpuTextures::LoaderContext> preparerContexts)
+                     std::vector<GpuTextures::LoaderContext> preparerContexts,
+                     std::function<void()> releasePreparers)
     : m_textures(std::move(loaderContext)),
       m_screen(size, multisampled, m_textures),
       m_preparerContexts(std::move(preparerContexts)),
+      m_releasePreparers(std::move(releasePreparers)),
       m_halfSize(Reduced(size, 2)),
       m_quarterSize(Reduced(size, 4)) {
     // Pictures, their decoded pixels and the driver's copies are large, and come and go with windows and
@@ -146,6 +149,11 @@ void GpuDevice::PrepareSomeOfThisContext() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (othersDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
         m_stage.reset();
+        // The preparers' threads have ended; their contexts, and the driver's own copy of every way for each,
+        // are no longer needed by anything: this context has drawn each way itself.
+        m_preparer.reset();
+        m_preparerContexts.clear();
+        if (m_releasePreparers) std::exchange(m_releasePreparers, {})();
         Shader::SetPreparing(false);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <set>
 #include <span>
@@ -21,9 +22,12 @@ namespace nv {
 class GpuDevice {
 public:
     // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures); with
-    // preparers' contexts, the ways of drawing are readied on a thread for each (GpuPreparer).
+    // preparers' contexts, the ways of drawing are readied on a thread for each (GpuPreparer), and
+    // `releasePreparers` is called once they are all ready, to let go of those contexts and what the driver
+    // keeps for each.
     GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext = {},
-              std::vector<GpuTextures::LoaderContext> preparerContexts = {});
+              std::vector<GpuTextures::LoaderContext> preparerContexts = {},
+              std::function<void()> releasePreparers = {});
 
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
@@ -71,6 +75,7 @@ private:
     GpuScreen m_screen;
     GpuPrograms m_programs;
     std::vector<GpuTextures::LoaderContext> m_preparerContexts;
+    std::function<void()> m_releasePreparers;
     std::unique_ptr<GpuPreparer> m_preparer;
     int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
