@@ -154,6 +154,11 @@ void GpuDevice::PrepareSomeOfThisContext() {
         m_preparer.reset();
         m_preparerContexts.clear();
         if (m_releasePreparers) std::exchange(m_releasePreparers, {})();
+        // The driver's compiling let go of a great many blocks, on every thread that drew, in the heaps
+        // that the game's threads share: pages of them that hold nothing now go back to the system.
+#ifdef M_MMAP_THRESHOLD
+        malloc_trim(0);
+#endif
         Shader::SetPreparing(false);
     }
 }
