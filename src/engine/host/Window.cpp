@@ -1,5 +1,8 @@
 #include "engine/host/Window.h"
 
+#include <chrono>
+#include <cstdio>
+#include <map>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -7,7 +10,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include "engine/host/ReadierProcess.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "engine/render/FrameCollector.h"
+#include "engine/render/Shader.h"
 #include "engine/render/gl/GpuDevice.h"
 
 namespace nv {
@@ -15,9 +22,10 @@ namespace {
 
 constexpr int kDepthBits = 24;
 constexpr int kChannelBits = 8;
-// Threads that ready the driver's ways of drawing as the window opens: enough to have them all ready
-// behind the start's loading screen, and few enough to leave the frames a share of a phone's cores.
-constexpr int kPreparers = 3;
+// The readying programs: enough to have every way of drawing ready behind the start's loading screen, and
+// few enough to leave the frames a share of a phone's cores.
+constexpr int kReadiers = 3;
+constexpr const char* kReadyingProgram = "nuvifin-ready";
 
 [[noreturn]] void Fail(std::string_view action) {
     throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -32,7 +40,8 @@ struct Video {
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
 
-SDL_Window* OpenWindow(const Window::Options& options) {
+// The readying program's hidden window has the game's, so that its screen is drawn into as the game's is.
+SDL_Window* OpenWindow(const Window::Options& options, Uint32 flags = 0) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -41,7 +50,7 @@ SDL_Window* OpenWindow(const Window::Options& options) {
         SDL_GL_SetAttribute(channel, kChannelBits);
     SDL_Window* window =
         SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                         options.height, SDL_WINDOW_OPENGL);
+                         options.height, SDL_WINDOW_OPENGL | flags);
     if (!window) Fail("open a window");
     return window;
 }
@@ -85,6 +94,34 @@ struct LoaderContext {
     SDL_GLContext context = nullptr;
 };
 
+// The ways of every `parts`th program of the list, from the `part`th.
+std::vector<GpuState> ShareOf(std::vector<GpuState> list, int part, int parts) {
+    std::map<std::pair<std::string, GpuProgram::Variant>, int> programs;
+    std::erase_if(list, [&](const GpuState& state) {
+        const auto [entry, isNew] =
+            programs.try_emplace({state.shader, state.variant}, static_cast<int>(programs.size()));
+        return entry->second % parts != part;
+    });
+    return list;
+}
+
+// The readying programs beside this one, each with its share, on the same display and with the same
+// pictures. The driver's shader cache is found as this program finds it, through the environment.
+GpuDevice::StartReadier ReadiersBeside() {
+    const char* video = SDL_GetCurrentVideoDriver();
+    return [video = std::string(video ? video : "")](std::vector<GpuState> list, bool multisampledScreen) {
+        std::vector<std::vector<std::string>> commands;
+        for (int part = 0; part < kReadiers; ++part) {
+            std::vector<std::string>& command = commands.emplace_back(std::vector<std::string>{
+                (Files::ProgramDirectory() / kReadyingProgram).string(), "--assets", Assets::Root().string(),
+                "--part", std::to_string(part), "--parts", std::to_string(kReadiers)});
+            if (!video.empty()) command.insert(command.end(), {"--video", video});
+            if (multisampledScreen) command.emplace_back("--multisampled");
+        }
+        return std::unique_ptr<GpuReadier>(ReadierProcess::Start(commands, list));
+    };
+}
+
 bool IsSoftwareRenderer() {
     const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     return name.starts_with("llvmpipe") || name.starts_with("softpipe");
@@ -102,31 +139,12 @@ struct Window::State {
           // reads it.
           loader(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
                                      : nullptr),
-          preparers(IsPlayedIn(options) ? MakePreparers(window.get(), context.get())
-                                        : std::vector<std::unique_ptr<LoaderContext>>()),
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
-                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(), CurrentMakers(preparers),
-                 [this] { preparers.clear(); }) {}
+                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(),
+                 IsPlayedIn(options) ? ReadiersBeside() : GpuDevice::StartReadier()) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
-
-    static std::vector<std::unique_ptr<LoaderContext>> MakePreparers(SDL_Window* shown,
-                                                                     SDL_GLContext shownContext) {
-        std::vector<std::unique_ptr<LoaderContext>> contexts;
-        for (int i = 0; i < kPreparers; ++i) {
-            auto context = std::make_unique<LoaderContext>(shown, shownContext);
-            if (context->context) contexts.push_back(std::move(context));
-        }
-        return contexts;
-    }
-
-    static std::vector<GpuTextures::LoaderContext> CurrentMakers(
-        const std::vector<std::unique_ptr<LoaderContext>>& contexts) {
-        std::vector<GpuTextures::LoaderContext> makers;
-        for (const auto& context : contexts) makers.push_back(context->MakeCurrent());
-        return makers;
-    }
 
     void Draw() { device.DrawFrame(collector.Collect()); }
 
@@ -134,7 +152,6 @@ struct Window::State {
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
     std::unique_ptr<LoaderContext> loader;
-    std::vector<std::unique_ptr<LoaderContext>> preparers;
     GpuDevice device;
     FrameCollector collector;
 };
@@ -162,6 +179,34 @@ bool Window::IsLoadingPictures() const {
 Image Window::Capture() {
     m_state->Draw();
     return m_state->device.ReadWindow();
+}
+
+int ReadyWaysOfDrawing(const ReadyingOptions& options) {
+    if (!options.video.empty())
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.video.c_str(), SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    Assets::SetRoot(options.assets);
+    const Video video(false);
+    const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
+        OpenWindow({.title = kReadyingProgram, .width = 1, .height = 1}, SDL_WINDOW_HIDDEN),
+        SDL_DestroyWindow);
+    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(CreateContext(window.get()),
+                                                                         SDL_GL_DeleteContext);
+    UseContextState();
+    GpuPrograms programs;
+    GpuStage stage(options.multisampledScreen);
+    for (const GpuState& state : ShareOf(GpuState::ListOfTheGame(), options.part, options.parts)) {
+        try {
+            const Shader& shader = Shader::Get(state.shader);
+            stage.Draw(state, programs.Get(shader, state.variant), shader, true);
+        } catch (const std::exception&) {
+            // A program that does not compile: the game's frame that draws with it says why.
+            continue;
+        }
+        fmt::print(options.out, "{}\n", state.ToText());
+        std::fflush(options.out);
+    }
+    return 0;
 }
 
 }  // namespace nv

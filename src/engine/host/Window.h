@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,5 +43,20 @@ private:
     struct State;
     std::unique_ptr<State> m_state;
 };
+
+struct ReadyingOptions {
+    std::filesystem::path assets;
+    std::string video;  // the video driver of the window that readies them, or none for the first that works
+    bool multisampledScreen = false;
+    int part = 0;  // of the programs of the list, every `parts`th from the `part`th
+    int parts = 1;
+    std::FILE* out = stdout;
+};
+
+// The readying program: draws each way of drawing of its share of content/shaders/draws.txt once, in a
+// hidden context of its own, so that the driver keeps them in its shader cache for the window that started
+// it, and writes each as a line of that list once it is drawn (docs/rendering.md). Throws with the cause when
+// it cannot draw.
+int ReadyWaysOfDrawing(const ReadyingOptions& options);
 
 }  // namespace nv

@@ -28,7 +28,7 @@ struct Shader {
     static const Shader& Sprite();
     static const Shader& GreySprite();
 
-    // Whether the window's driver is still being readied for the ways the game draws (GpuPreparer): the
+    // Whether the window's driver is still being readied for the ways the game draws (GpuReadier): the
     // start's loading screen waits for it. Never without a window that is played in.
     static bool IsPreparing();
     static void SetPreparing(bool preparing);

@@ -76,12 +76,10 @@ glm::bvec2 NeedsRepeat(const Material::TextureSlot& slot, const Mesh& mesh) {
 }  // namespace
 
 GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext,
-                     std::vector<GpuTextures::LoaderContext> preparerContexts,
-                     std::function<void()> releasePreparers)
+                     StartReadier startReadier)
     : m_textures(std::move(loaderContext)),
       m_screen(size, multisampled, m_textures),
-      m_preparerContexts(std::move(preparerContexts)),
-      m_releasePreparers(std::move(releasePreparers)),
+      m_startReadier(std::move(startReadier)),
       m_halfSize(Reduced(size, 2)),
       m_quarterSize(Reduced(size, 4)) {
     // Pictures, their decoded pixels and the driver's copies are large, and come and go with windows and
@@ -95,36 +93,45 @@ GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderCont
 }
 
 GpuDevice::~GpuDevice() {
-    if (m_contextWorkLeft > 0 || m_preparer) Shader::SetPreparing(false);
+    if (m_contextWorkLeft > 0 || m_readier) Shader::SetPreparing(false);
     glDeleteSync(m_lastFrameDrawn);
 }
 
 // The driver compiles its drawing of a program afresh for each state around it that it has not met (the
 // blending, the depth, the formats and shapes of the pictures it samples and how, the target), the first
 // time it meets it: with an empty shader cache, 50 to 280 ms in the middle of the frame. The ways the game
-// draws are drawn once each on the preparers' threads, while the start's loading screen moves, and the start
-// waits for them before home (docs/rendering.md). What the driver keeps with this context alone, its ways of
-// making a picture's smaller levels and of copying the screen, and its part of each way (the vertices and
-// their setting up), are readied between the first frames, a slice after each.
+// draws are compiled by the readier, away from the frames, while the start's loading screen moves, and the
+// start waits for them before home (docs/rendering.md). This context then draws each once too, finding what
+// the readier compiled, and readies what it keeps alone (its ways of making a picture's smaller levels and of
+// copying the screen), a slice after each of the first frames.
 void GpuDevice::PrepareForPlay() {
     std::vector<GpuState> list = GpuState::ListOfTheGame();
-    if (m_preparerContexts.empty()) {
+    m_notReadiedElsewhere = {list.begin(), list.end()};
+    if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
+    if (!m_readier) {
         std::ranges::move(list, std::back_inserter(m_readiedElsewhere));
-    } else {
-        m_preparer = std::make_unique<GpuPreparer>(std::move(list), m_programs, m_preparerContexts,
-                                                   m_screen.Framebuffer() != 0);
+        m_notReadiedElsewhere.clear();
     }
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     Shader::SetPreparing(true);
 }
 
 // After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
-// lasts. What the preparers have drawn is drawn here once too, and only then counts as ready.
+// lasts. What the readier has readied is drawn here once too, and only then counts as ready; what it never
+// gave, this context readies itself.
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
     if (!Shader::IsPreparing()) return;
-    const bool othersDone = !m_preparer || m_preparer->IsDone();
-    if (m_preparer) std::ranges::move(m_preparer->TakeReady(), std::back_inserter(m_readiedElsewhere));
+    const bool readierDone = !m_readier || m_readier->IsDone();
+    if (m_readier) {
+        for (GpuState& state : m_readier->TakeReady()) {
+            if (m_notReadiedElsewhere.erase(state) > 0) m_readiedElsewhere.push_back(std::move(state));
+        }
+    }
+    if (readierDone && !m_notReadiedElsewhere.empty()) {
+        std::ranges::move(m_notReadiedElsewhere, std::back_inserter(m_readiedElsewhere));
+        m_notReadiedElsewhere.clear();
+    }
     const auto start = std::chrono::steady_clock::now();
     do {
         if (m_contextWorkLeft > 0) {
@@ -147,13 +154,13 @@ void GpuDevice::PrepareSomeOfThisContext() {
         }
     } while (std::chrono::steady_clock::now() - start < kSlice);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (othersDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
+    if (readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
         m_stage.reset();
-        // The preparers' threads have ended; their contexts, and the driver's own copy of every way for each,
-        // are no longer needed by anything: this context has drawn each way itself.
-        m_preparer.reset();
-        m_preparerContexts.clear();
-        if (m_releasePreparers) std::exchange(m_releasePreparers, {})();
+        m_readier.reset();
+        // Pages of the heap that this context's compiling left empty go back to the system.
+#ifdef M_MMAP_THRESHOLD
+        malloc_trim(0);
+#endif
         Shader::SetPreparing(false);
     }
 }
@@ -168,7 +175,7 @@ std::vector<std::string> GpuDevice::TakeDrawsNotReady() {
 // Only what was ready before the frame began counts as ready for it.
 void GpuDevice::Note(GpuState state) {
     if (m_ready.contains(state)) return;
-    if (m_preparer) m_preparer->WaitFor(state);
+    if (m_readier) m_readier->WaitFor(state);
     m_drawnNotReady.insert(std::move(state));
 }
 

@@ -10,10 +10,11 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/GpuMeshes.h"
-#include "engine/render/gl/GpuPreparer.h"
 #include "engine/render/gl/GpuProgram.h"
 #include "engine/render/gl/GpuPrograms.h"
+#include "engine/render/gl/GpuReadier.h"
 #include "engine/render/gl/GpuScreen.h"
+#include "engine/render/gl/GpuStage.h"
 #include "engine/render/gl/GpuTextures.h"
 
 namespace nv {
@@ -21,13 +22,15 @@ namespace nv {
 // Executes draw lists with OpenGL ES 3. It knows nothing of the scene, and must not outlive its context.
 class GpuDevice {
 public:
-    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures); with
-    // preparers' contexts, the ways of drawing are readied on a thread for each (GpuPreparer), and
-    // `releasePreparers` is called once they are all ready, to let go of those contexts and what the driver
-    // keeps for each.
+    // Starts readying a list of ways of drawing away from the frames, for a screen that is multisampled or
+    // not; null when it cannot.
+    using StartReadier =
+        std::function<std::unique_ptr<GpuReadier>(std::vector<GpuState> list, bool multisampledScreen)>;
+
+    // With a loader context, pictures asked for ahead go up on a thread of their own (GpuTextures); with a
+    // readier, the ways of drawing are compiled away from the frames (docs/rendering.md).
     GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderContext loaderContext = {},
-              std::vector<GpuTextures::LoaderContext> preparerContexts = {},
-              std::function<void()> releasePreparers = {});
+              StartReadier startReadier = {});
 
     GpuDevice(const GpuDevice&) = delete;
     GpuDevice& operator=(const GpuDevice&) = delete;
@@ -35,7 +38,7 @@ public:
 
     // For a window that is played in, before its first frame: has the driver compile, before play needs it,
     // what it would otherwise compile in the middle of a frame: every way of drawing of
-    // content/shaders/draws.txt on the preparer's thread, and here what belongs to this context.
+    // content/shaders/draws.txt away from the frames, and here what belongs to this context.
     void PrepareForPlay();
     // The ways that frames drew with since the last call which had not been readied before the frame that
     // drew them, each once, as lines of content/shaders/draws.txt.
@@ -74,12 +77,12 @@ private:
     GpuMeshes m_meshes;
     GpuScreen m_screen;
     GpuPrograms m_programs;
-    std::vector<GpuTextures::LoaderContext> m_preparerContexts;
-    std::function<void()> m_releasePreparers;
-    std::unique_ptr<GpuPreparer> m_preparer;
-    int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
+    StartReadier m_startReadier;
+    std::unique_ptr<GpuReadier> m_readier;
+    std::set<GpuState> m_notReadiedElsewhere;  // of the list, what the readier has not given
+    int m_contextWorkLeft = 0;                 // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
-    std::deque<GpuState> m_readiedElsewhere;  // by the preparers, to be drawn here once too
+    std::deque<GpuState> m_readiedElsewhere;  // by the readier, to be drawn here once too
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;
     GpuState::Target m_target = GpuState::Target::Screen;

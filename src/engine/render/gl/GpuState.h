@@ -13,7 +13,7 @@ struct Shader;
 
 // One way of drawing as the driver sees it: a program with the state around it. A software driver compiles
 // its drawing afresh for each one it has not met, in the middle of the draw that first uses it, so each is
-// drawn once ahead of play (GpuPreparer). content/shaders/draws.txt lists them, one a line in the form of
+// drawn once ahead of play (GpuReadier). content/shaders/draws.txt lists them, one a line in the form of
 // `ToText`, in the order that play first meets them.
 struct GpuState {
     enum class Geometry { Quads, Mesh };

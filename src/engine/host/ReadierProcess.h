@@ -1,0 +1,65 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+#include "engine/render/gl/GpuReadier.h"
+
+namespace nv {
+
+// Readies the ways of drawing in programs of their own (nuvifin-ready), each of which draws its share once,
+// in a context of its own, and writes each as a line once it is drawn. Their driver keeps what it compiles in
+// the shader cache, where the window's context finds it; what the compiling leaves in memory goes with them
+// (docs/rendering.md). A line that names no way of the list is passed over; a program that writes nothing for
+// `silence` is stopped, and the ways that none gave are the window's to ready.
+class ReadierProcess final : public GpuReadier {
+public:
+    static constexpr std::chrono::seconds kSilence{30};
+
+    // Each program with its arguments. Null when none can be started.
+    static std::unique_ptr<ReadierProcess> Start(const std::vector<std::vector<std::string>>& commands,
+                                                 const std::vector<GpuState>& list,
+                                                 std::chrono::milliseconds silence = kSilence);
+    // Stops those that still run.
+    ~ReadierProcess() override;
+    ReadierProcess(const ReadierProcess&) = delete;
+    ReadierProcess& operator=(const ReadierProcess&) = delete;
+
+    std::vector<GpuState> TakeReady() override;
+    bool WaitFor(const GpuState& state) override;
+    bool IsDone() override;
+
+private:
+    struct Program {
+        pid_t id = 0;
+        int output = -1;  // the reading end of its standard output; -1 once it is closed
+        bool running = true;
+        std::string partLine;
+        std::chrono::steady_clock::time_point lastHeard;
+    };
+
+    ReadierProcess(std::vector<Program> programs, const std::vector<GpuState>& list,
+                   std::chrono::milliseconds silence);
+    // Reads what the programs have written, waiting up to `wait` for any of it.
+    void Read(std::chrono::milliseconds wait);
+    void ReadFrom(Program& program);
+    void TakeLine(std::string_view line);
+    static void Stop(Program& program);
+    // Whether it has ended; how, in the log if it failed.
+    static bool HasEnded(Program& program);
+    bool AllHaveWritten() const;
+
+    std::vector<Program> m_programs;
+    std::set<GpuState> m_listed;
+    std::set<GpuState> m_given;
+    std::vector<GpuState> m_ready;
+    std::chrono::milliseconds m_silence;
+};
+
+}  // namespace nv
