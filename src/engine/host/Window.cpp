@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -94,14 +95,30 @@ struct LoaderContext {
     SDL_GLContext context = nullptr;
 };
 
-// The ways of every `parts`th program of the list, from the `part`th.
+// The ways of the `part`th of `parts` shares of the list's programs, in the list's order. The shares are
+// about as long: each program, those with the most ways first, goes to the share with the fewest so far.
 std::vector<GpuState> ShareOf(std::vector<GpuState> list, int part, int parts) {
-    std::map<std::pair<std::string, GpuProgram::Variant>, int> programs;
-    std::erase_if(list, [&](const GpuState& state) {
-        const auto [entry, isNew] =
-            programs.try_emplace({state.shader, state.variant}, static_cast<int>(programs.size()));
-        return entry->second % parts != part;
+    using Program = std::pair<std::string, GpuProgram::Variant>;
+    std::map<Program, int> ways;
+    std::vector<Program> programs;
+    for (const GpuState& state : list) {
+        if (ways[{state.shader, state.variant}]++ == 0) programs.emplace_back(state.shader, state.variant);
+    }
+    std::vector<std::size_t> byLength(programs.size());
+    std::iota(byLength.begin(), byLength.end(), 0);
+    std::ranges::sort(byLength, [&](std::size_t a, std::size_t b) {
+        return std::pair(-ways[programs[a]], a) < std::pair(-ways[programs[b]], b);
     });
+    std::vector<int> lengths(std::size_t(std::max(parts, 1)), 0);
+    std::map<Program, int> shareOf;
+    for (const std::size_t index : byLength) {
+        const Program& program = programs[index];
+        const auto shortest = std::ranges::min_element(lengths);
+        shareOf[program] = static_cast<int>(shortest - lengths.begin());
+        *shortest += ways[program];
+    }
+    std::erase_if(list,
+                  [&](const GpuState& state) { return shareOf[{state.shader, state.variant}] != part; });
     return list;
 }
 
@@ -193,12 +210,16 @@ int ReadyWaysOfDrawing(const ReadyingOptions& options) {
     const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(CreateContext(window.get()),
                                                                          SDL_GL_DeleteContext);
     UseContextState();
-    GpuPrograms programs;
     GpuStage stage(options.multisampledScreen);
     for (const GpuState& state : ShareOf(GpuState::ListOfTheGame(), options.part, options.parts)) {
         try {
+            // A program of its own for each way. The driver keys what it keeps in its cache by the program as
+            // it stands, and its first compile of a program changes the program: a second way drawn with the
+            // same one would be kept under a key that the window, which finds the first in the cache and
+            // compiles nothing, never asks for.
             const Shader& shader = Shader::Get(state.shader);
-            stage.Draw(state, programs.Get(shader, state.variant), shader, true);
+            const GpuProgram program(shader, state.variant);
+            stage.Draw(state, program, shader, true);
         } catch (const std::exception&) {
             // A program that does not compile: the game's frame that draws with it says why.
             continue;

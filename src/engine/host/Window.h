@@ -48,7 +48,7 @@ struct ReadyingOptions {
     std::filesystem::path assets;
     std::string video;  // the video driver of the window that readies them, or none for the first that works
     bool multisampledScreen = false;
-    int part = 0;  // of the programs of the list, every `parts`th from the `part`th
+    int part = 0;  // which of `parts` shares of the list's programs, about as long
     int parts = 1;
     std::FILE* out = stdout;
 };

@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/ReadierProcess.h"
+#include "support/NoDescriptorsLeft.h"
 
 namespace nv {
 namespace {
@@ -114,6 +115,14 @@ TEST(ReadierProcessTest, ProgramsThatCannotStartAreNoReadier) {
     EXPECT_EQ(ReadierProcess::Start({{"/no/such/program"}}, kList), nullptr);
     EXPECT_EQ(ReadierProcess::Start({}, kList), nullptr);
     EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr("cannot start /no/such/program")));
+    // With no descriptor left (in the plain build: the sanitizers need some of their own).
+    if (!kSanitizersNeedDescriptors) {
+        {
+            const NoDescriptorsLeft exhausted;
+            EXPECT_EQ(ReadierProcess::Start({Script(Says(kFish))}, kList), nullptr);
+        }
+        EXPECT_THAT(warnings.Lines().back(), HasSubstr("no pipe"));
+    }
     // One that starts is enough.
     const auto readier = ReadierProcess::Start({{"/no/such/program"}, Script(Says(kFish))}, kList);
     ASSERT_NE(readier, nullptr);
