@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <map>
+#include <numeric>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -50,16 +52,44 @@ std::optional<std::pair<pid_t, int>> Spawn(const std::vector<std::string>& comma
 
 }  // namespace
 
+std::vector<GpuState> ReadierProcess::ShareOf(std::vector<GpuState> list, int part, int parts) {
+    using Program = std::pair<std::string, GpuProgram::Variant>;
+    std::map<Program, int> ways;
+    std::vector<Program> programs;
+    for (const GpuState& state : list) {
+        if (ways[{state.shader, state.variant}]++ == 0) programs.emplace_back(state.shader, state.variant);
+    }
+    std::vector<std::size_t> byLength(programs.size());
+    std::iota(byLength.begin(), byLength.end(), 0);
+    std::ranges::sort(byLength, [&](std::size_t a, std::size_t b) {
+        return std::pair(-ways[programs[a]], a) < std::pair(-ways[programs[b]], b);
+    });
+    std::vector<int> lengths(std::size_t(std::max(parts, 1)), 0);
+    std::map<Program, int> shareOf;
+    for (const std::size_t index : byLength) {
+        const Program& program = programs[index];
+        const auto shortest = std::ranges::min_element(lengths);
+        shareOf[program] = static_cast<int>(shortest - lengths.begin());
+        *shortest += ways[program];
+    }
+    std::erase_if(list,
+                  [&](const GpuState& state) { return shareOf[{state.shader, state.variant}] != part; });
+    return list;
+}
+
 std::unique_ptr<ReadierProcess> ReadierProcess::Start(const std::vector<std::vector<std::string>>& commands,
                                                       const std::vector<GpuState>& list,
                                                       std::chrono::milliseconds silence) {
     std::vector<Program> programs;
-    for (const std::vector<std::string>& command : commands) {
-        if (command.empty()) continue;
-        if (const auto started = Spawn(command)) {
+    for (std::size_t part = 0; part < commands.size(); ++part) {
+        if (commands[part].empty()) continue;
+        if (const auto started = Spawn(commands[part])) {
+            const std::vector<GpuState> share =
+                ShareOf(list, static_cast<int>(part), static_cast<int>(commands.size()));
             programs.push_back({.id = started->first,
                                 .output = started->second,
-                                .lastHeard = std::chrono::steady_clock::now()});
+                                .share = {share.begin(), share.end()},
+                                .lastGave = std::chrono::steady_clock::now()});
         }
     }
     if (programs.empty()) return nullptr;
@@ -79,10 +109,16 @@ std::vector<GpuState> ReadierProcess::TakeReady() {
     return std::exchange(m_ready, {});
 }
 
+// While the program whose share it is still writes, and for a frame's longest wait at most.
 bool ReadierProcess::WaitFor(const GpuState& state) {
     if (!m_listed.contains(state)) return false;
-    constexpr std::chrono::milliseconds kAtATime(100);
-    while (!AllHaveWritten() && !m_given.contains(state)) Read(kAtATime);
+    constexpr std::chrono::milliseconds kAtATime(50);
+    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    const auto owner =
+        std::ranges::find_if(m_programs, [&](const Program& p) { return p.share.contains(state); });
+    while (owner != m_programs.end() && owner->output >= 0 && !m_given.contains(state) &&
+           std::chrono::steady_clock::now() < giveUp)
+        Read(kAtATime);
     return true;
 }
 
@@ -91,18 +127,16 @@ bool ReadierProcess::IsDone() {
     Read(std::chrono::milliseconds(0));
     bool done = true;
     for (Program& program : m_programs) {
-        if (program.output >= 0 || HasEnded(program)) {
-            done = done && !program.running;
-            continue;
+        if (program.output < 0 && !HasEnded(program) &&
+            std::chrono::steady_clock::now() - program.lastGave > m_silence) {
+            Log::Warning(
+                "a readying of the ways of drawing has not ended {} ms after its last word and is stopped",
+                m_silence.count());
+            Stop(program);
         }
-        if (std::chrono::steady_clock::now() - program.lastHeard > m_silence) Stop(program);
         done = done && !program.running;
     }
     return done;
-}
-
-bool ReadierProcess::AllHaveWritten() const {
-    return std::ranges::all_of(m_programs, [](const Program& program) { return program.output < 0; });
 }
 
 void ReadierProcess::Read(std::chrono::milliseconds wait) {
@@ -120,45 +154,54 @@ void ReadierProcess::Read(std::chrono::milliseconds wait) {
         Program& program = *whose[i];
         if (ready > 0 && waiting[i].revents != 0) {
             ReadFrom(program);
-        } else if (now - program.lastHeard > m_silence) {
-            Log::Warning("a readying of the ways of drawing has said nothing for {} ms and is stopped",
+        }
+        if (program.output >= 0 && now - program.lastGave > m_silence) {
+            Log::Warning("a readying of the ways of drawing has given no way for {} ms and is stopped",
                          m_silence.count());
             Stop(program);
         }
     }
 }
 
+// What one read gives, and no more: a program that keeps the pipe full does not hold the frame.
 void ReadierProcess::ReadFrom(Program& program) {
     char bytes[kReadAtOnce];
-    while (true) {
-        const ssize_t got = read(program.output, bytes, sizeof bytes);
-        if (got > 0) {
-            program.lastHeard = std::chrono::steady_clock::now();
-            program.partLine.append(bytes, std::size_t(got));
-            for (std::size_t end = 0; (end = program.partLine.find('\n')) != std::string::npos;) {
-                TakeLine(std::string_view(program.partLine).substr(0, end));
-                program.partLine.erase(0, end + 1);
-            }
-            // A line that never ends names no way of drawing.
-            if (program.partLine.size() > kLongestLine) program.partLine.clear();
-            continue;
-        }
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    ssize_t got = 0;
+    while ((got = read(program.output, bytes, sizeof bytes)) < 0 && errno == EINTR) continue;
+    if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) return;
+    if (got <= 0) {
         // The end of its output: it has ended, or is about to.
         close(program.output);
         program.output = -1;
         return;
     }
+    for (std::string_view rest(bytes, std::size_t(got)); !rest.empty();) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view piece = rest.substr(0, end);
+        rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 1);
+        if (!program.skippingLine) program.partLine.append(piece);
+        // A line too long to name a way is passed over to its end.
+        if (program.partLine.size() > kLongestLine) {
+            program.partLine.clear();
+            program.skippingLine = true;
+        }
+        if (end == std::string_view::npos) break;
+        if (!program.skippingLine && TakeLine(program.partLine))
+            program.lastGave = std::chrono::steady_clock::now();
+        program.partLine.clear();
+        program.skippingLine = false;
+    }
 }
 
-void ReadierProcess::TakeLine(std::string_view line) {
+bool ReadierProcess::TakeLine(std::string_view line) {
     try {
         GpuState state = GpuState::FromText(line);
-        if (!m_listed.contains(state) || !m_given.insert(state).second) return;
+        if (!m_listed.contains(state) || !m_given.insert(state).second) return false;
         m_ready.push_back(std::move(state));
+        return true;
     } catch (const std::exception& error) {
         Log::Warning("a readying of the ways of drawing wrote \"{}\": {}", line, error.what());
+        return false;
     }
 }
 

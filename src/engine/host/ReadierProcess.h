@@ -16,13 +16,20 @@ namespace nv {
 // Readies the ways of drawing in programs of their own (nuvifin-ready), each of which draws its share once,
 // in a context of its own, and writes each as a line once it is drawn. Their driver keeps what it compiles in
 // the shader cache, where the window's context finds it; what the compiling leaves in memory goes with them
-// (docs/rendering.md). A line that names no way of the list is passed over; a program that writes nothing for
-// `silence` is stopped, and the ways that none gave are the window's to ready.
+// (docs/rendering.md). A line that names no way of the list is passed over; a program that gives no new way
+// for `silence` is stopped, and the ways that none gave are the window's to ready.
 class ReadierProcess final : public GpuReadier {
 public:
     static constexpr std::chrono::seconds kSilence{30};
+    // The longest that a frame waits for a way; then the window compiles it itself.
+    static constexpr std::chrono::seconds kLongestWait{1};
 
-    // Each program with its arguments. Null when none can be started.
+    // The ways of the `part`th of `parts` shares of the list's programs, in the list's order. The shares are
+    // about as long: each program, those with the most ways first, goes to the share with the fewest so far.
+    static std::vector<GpuState> ShareOf(std::vector<GpuState> list, int part, int parts);
+
+    // Each program with its arguments, the `i`th of n readying the `i`th of n shares. Null when none can be
+    // started.
     static std::unique_ptr<ReadierProcess> Start(const std::vector<std::vector<std::string>>& commands,
                                                  const std::vector<GpuState>& list,
                                                  std::chrono::milliseconds silence = kSilence);
@@ -40,8 +47,10 @@ private:
         pid_t id = 0;
         int output = -1;  // the reading end of its standard output; -1 once it is closed
         bool running = true;
+        std::set<GpuState> share;
         std::string partLine;
-        std::chrono::steady_clock::time_point lastHeard;
+        bool skippingLine = false;  // the rest of a line too long to name a way
+        std::chrono::steady_clock::time_point lastGave;
     };
 
     ReadierProcess(std::vector<Program> programs, const std::vector<GpuState>& list,
@@ -49,11 +58,11 @@ private:
     // Reads what the programs have written, waiting up to `wait` for any of it.
     void Read(std::chrono::milliseconds wait);
     void ReadFrom(Program& program);
-    void TakeLine(std::string_view line);
+    // Whether it names a way of the list that none gave before.
+    bool TakeLine(std::string_view line);
     static void Stop(Program& program);
     // Whether it has ended; how, in the log if it failed.
     static bool HasEnded(Program& program);
-    bool AllHaveWritten() const;
 
     std::vector<Program> m_programs;
     std::set<GpuState> m_listed;

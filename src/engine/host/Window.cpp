@@ -2,8 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <numeric>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -62,9 +60,8 @@ SDL_GLContext CreateContext(SDL_Window* window) {
     return context;
 }
 
-// A hidden window of its own and a context that shares the window's objects, for uploading pictures or
-// readying the driver's ways of drawing on a thread of their own. None when the driver refuses one: the
-// pictures then go up in the frames, and the ways of drawing are compiled by the frames that first draw them.
+// A hidden window of its own and a context that shares the window's objects, for uploading pictures on a
+// thread of their own. None when the driver refuses one: the pictures then go up in the frames.
 struct LoaderContext {
     explicit LoaderContext(SDL_Window* shown, SDL_GLContext shownContext)
         : window(SDL_CreateWindow("loader", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN)) {
@@ -94,33 +91,6 @@ struct LoaderContext {
     SDL_Window* window;
     SDL_GLContext context = nullptr;
 };
-
-// The ways of the `part`th of `parts` shares of the list's programs, in the list's order. The shares are
-// about as long: each program, those with the most ways first, goes to the share with the fewest so far.
-std::vector<GpuState> ShareOf(std::vector<GpuState> list, int part, int parts) {
-    using Program = std::pair<std::string, GpuProgram::Variant>;
-    std::map<Program, int> ways;
-    std::vector<Program> programs;
-    for (const GpuState& state : list) {
-        if (ways[{state.shader, state.variant}]++ == 0) programs.emplace_back(state.shader, state.variant);
-    }
-    std::vector<std::size_t> byLength(programs.size());
-    std::iota(byLength.begin(), byLength.end(), 0);
-    std::ranges::sort(byLength, [&](std::size_t a, std::size_t b) {
-        return std::pair(-ways[programs[a]], a) < std::pair(-ways[programs[b]], b);
-    });
-    std::vector<int> lengths(std::size_t(std::max(parts, 1)), 0);
-    std::map<Program, int> shareOf;
-    for (const std::size_t index : byLength) {
-        const Program& program = programs[index];
-        const auto shortest = std::ranges::min_element(lengths);
-        shareOf[program] = static_cast<int>(shortest - lengths.begin());
-        *shortest += ways[program];
-    }
-    std::erase_if(list,
-                  [&](const GpuState& state) { return shareOf[{state.shader, state.variant}] != part; });
-    return list;
-}
 
 // The readying programs beside this one, each with its share, on the same display and with the same
 // pictures. The driver's shader cache is found as this program finds it, through the environment.
@@ -211,7 +181,8 @@ int ReadyWaysOfDrawing(const ReadyingOptions& options) {
                                                                          SDL_GL_DeleteContext);
     UseContextState();
     GpuStage stage(options.multisampledScreen);
-    for (const GpuState& state : ShareOf(GpuState::ListOfTheGame(), options.part, options.parts)) {
+    for (const GpuState& state :
+         ReadierProcess::ShareOf(GpuState::ListOfTheGame(), options.part, options.parts)) {
         try {
             // A program of its own for each way. The driver keys what it keeps in its cache by the program as
             // it stands, and its first compile of a program changes the program: a second way drawn with the

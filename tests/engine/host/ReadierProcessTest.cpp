@@ -1,7 +1,9 @@
-// The readying programs as the window sees them: what they write, how they end, and what it does when one
-// cannot start, writes what names no way, stops, or falls silent. Shell scripts stand in for them.
+// The readying programs as the window sees them: their shares, what they write, how they end, and what the
+// window does when one cannot start, writes what names no way, stops, falls silent or never stops talking.
+// Shell scripts stand in for them.
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,14 +20,19 @@ namespace {
 using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::UnorderedElementsAre;
 
-const GpuState kSprite =
-    GpuState::FromText("quads | Unlit/Transparent Colored | - | - | screen | rgba 16x16");
-const GpuState kClipped =
-    GpuState::FromText("quads | Unlit/Transparent Colored | clipped | - | screen | rgba levels 12x12");
-const GpuState kFish =
-    GpuState::FromText("mesh | Unlit/FishBt | skinned | depth | screen | rgba levels 16x12");
-const std::vector<GpuState> kList = {kSprite, kClipped, kFish};
+GpuState Way(const char* text) {
+    return GpuState::FromText(text);
+}
+
+// Three programs: the sprites', with two ways, the clipped sprites' and the fish's.
+const GpuState kSprite = Way("quads | Unlit/Transparent Colored | - | - | screen | rgba 16x16");
+const GpuState kSpriteWithLevels =
+    Way("quads | Unlit/Transparent Colored | - | - | screen | rgba levels 12x12");
+const GpuState kClipped = Way("quads | Unlit/Transparent Colored | clipped | - | screen | rgba levels 12x12");
+const GpuState kFish = Way("mesh | Unlit/FishBt | skinned | depth | screen | rgba levels 16x12");
+const std::vector<GpuState> kList = {kSprite, kClipped, kFish, kSpriteWithLevels};
 
 std::vector<std::string> Script(const std::string& script) {
     return {"/bin/sh", "-c", script};
@@ -49,63 +56,84 @@ private:
     int m_listener;
 };
 
-// Until it is done, all that it gave.
+// All that it gave, once it is done. Fails the test if it is not done in a minute.
 std::vector<GpuState> AllGiven(GpuReadier& readier) {
     std::vector<GpuState> given;
-    const auto giveUp = std::chrono::steady_clock::now() + 20s;
-    for (bool done = false; !done && std::chrono::steady_clock::now() < giveUp;) {
+    const auto giveUp = std::chrono::steady_clock::now() + 60s;
+    bool done = false;
+    while (!done && std::chrono::steady_clock::now() < giveUp) {
         done = readier.IsDone();
         for (GpuState& state : readier.TakeReady()) given.push_back(std::move(state));
     }
+    EXPECT_TRUE(done);
     return given;
 }
 
-TEST(ReadierProcessTest, EachWayOfTheListIsGivenOnceFromAnyOfThePrograms) {
+TEST(ReadierProcessTest, EveryProgramIsInOneShareAndTheSharesAreAboutAsLong) {
+    // The sprites' two ways go together; the other two programs share the other part.
+    EXPECT_THAT(ReadierProcess::ShareOf(kList, 0, 2), ElementsAre(kSprite, kSpriteWithLevels));
+    EXPECT_THAT(ReadierProcess::ShareOf(kList, 1, 2), ElementsAre(kClipped, kFish));
+    for (const int parts : {1, 3, 5}) {
+        std::map<GpuState, int> shares;
+        for (int part = 0; part < parts; ++part) {
+            for (const GpuState& state : ReadierProcess::ShareOf(kList, part, parts)) ++shares[state];
+        }
+        EXPECT_EQ(shares.size(), kList.size()) << parts;
+        for (const auto& [state, count] : shares) EXPECT_EQ(count, 1) << state.ToText() << " in " << parts;
+    }
+    EXPECT_THAT(ReadierProcess::ShareOf(kList, 0, 1), testing::ContainerEq(kList));
+}
+
+TEST(ReadierProcessTest, EachWayOfTheListIsGivenOnceAndNothingElse) {
     const Warnings warnings;
+    const std::string tooLong(5000, 'x');
     const auto readier = ReadierProcess::Start(
         {Script(Says(kFish) + "sleep 0.1; " + Says(kSprite) + Says(kFish)),
          Script(Says(kClipped) + "echo 'quads | Unlit/Nothing | - | - | screen | -'; " +
-                "echo 'mesh | Unlit/Texture | - | depth | picture | rgba levels 12x12'")},
+                "echo 'mesh | Unlit/Texture | - | depth | picture | rgba levels 12x12'; " + "printf '" +
+                tooLong + "'; sleep 0.1; " + Says(kSpriteWithLevels))},
         kList);
     ASSERT_NE(readier, nullptr);
-    EXPECT_THAT(AllGiven(*readier), testing::UnorderedElementsAre(kFish, kSprite, kClipped));
-    EXPECT_TRUE(readier->IsDone());
+    // The way at the end of the line that was too long is not taken.
+    EXPECT_THAT(AllGiven(*readier), UnorderedElementsAre(kFish, kSprite, kClipped));
     // The way that no shader draws is named; the one that the list lacks is passed over.
     ASSERT_THAT(warnings.Lines(), ElementsAre(HasSubstr("Unlit/Nothing")));
 }
 
-TEST(ReadierProcessTest, WaitingForAWayEndsOnceItIsGivenOrCannotBe) {
-    const auto readier =
-        ReadierProcess::Start({Script("sleep 0.2; " + Says(kClipped) + "sleep 0.2; exit 0")}, kList);
+TEST(ReadierProcessTest, AFrameWaitsForAWayOnlyWhileTheProgramOfItsShareWrites) {
+    // The first readies the sprites' share and ends without the way with levels; the second, the clipped
+    // sprites' and the fish's, goes on writing.
+    const auto readier = ReadierProcess::Start(
+        {Script("sleep 0.2; " + Says(kSprite)), Script(Says(kClipped) + "sleep 5; " + Says(kFish))}, kList);
     ASSERT_NE(readier, nullptr);
-    EXPECT_FALSE(readier->WaitFor(GpuState::FromText("quads | UI/CtrlGray | - | - | screen | rgba 16x16")));
-    EXPECT_TRUE(readier->WaitFor(kClipped));
-    EXPECT_THAT(readier->TakeReady(), ElementsAre(kClipped));
-    // Never given: the wait ends with the program.
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(readier->WaitFor(kFish));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
-    EXPECT_THAT(AllGiven(*readier), testing::IsEmpty());
+    EXPECT_FALSE(readier->WaitFor(Way("quads | UI/CtrlGray | - | - | screen | rgba 16x16")));
+    EXPECT_TRUE(readier->WaitFor(kSprite));
+    EXPECT_THAT(readier->TakeReady(), testing::Contains(kSprite));
+    EXPECT_TRUE(readier->WaitFor(kSpriteWithLevels));
+    EXPECT_FALSE(readier->IsDone());
+    EXPECT_THAT(readier->TakeReady(), testing::Not(testing::Contains(kSpriteWithLevels)));
 }
 
-TEST(ReadierProcessTest, AProgramThatFailsStopsOrFallsSilentEndsWithWhatItGave) {
+TEST(ReadierProcessTest, AProgramThatFailsStopsOrGivesNothingNewEndsWithWhatItGave) {
     struct Case {
         const char* what;
         std::string script;
+        std::chrono::milliseconds silence;
         const char* warning;
     };
     const Case cases[] = {
-        {"fails", Says(kSprite) + "exit 3", "failed (3)"},
-        {"is stopped", Says(kSprite) + "kill -9 $$", "signal 9"},
-        {"falls silent", Says(kSprite) + "exec sleep 30", "said nothing for"},
+        {"fails", Says(kSprite) + "exit 3", ReadierProcess::kSilence, "failed (3)"},
+        {"is killed", Says(kSprite) + "kill -9 $$", ReadierProcess::kSilence, "signal 9"},
+        {"falls silent", Says(kSprite) + "exec sleep 30", 500ms, "has given no way for 500 ms"},
+        {"says the same forever", "while true; do " + Says(kSprite) + "sleep 0.05; done", 500ms,
+         "has given no way for 500 ms"},
+        {"lingers once it has said all", Says(kSprite) + "exec sleep 30 >&-", 500ms, "has not ended"},
     };
     for (const Case& each : cases) {
         const Warnings warnings;
-        const auto readier = ReadierProcess::Start({Script(each.script)}, kList, 300ms);
+        const auto readier = ReadierProcess::Start({Script(each.script)}, kList, each.silence);
         ASSERT_NE(readier, nullptr) << each.what;
-        const auto start = std::chrono::steady_clock::now();
         EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite)) << each.what;
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << each.what;
         EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr(each.warning))) << each.what;
     }
 }

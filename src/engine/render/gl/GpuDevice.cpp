@@ -93,7 +93,7 @@ GpuDevice::GpuDevice(glm::ivec2 size, bool multisampled, GpuTextures::LoaderCont
 }
 
 GpuDevice::~GpuDevice() {
-    if (m_contextWorkLeft > 0 || m_readier) Shader::SetPreparing(false);
+    if (m_preparing) Shader::SetPreparing(false);
     glDeleteSync(m_lastFrameDrawn);
 }
 
@@ -113,6 +113,7 @@ void GpuDevice::PrepareForPlay() {
         m_notReadiedElsewhere.clear();
     }
     m_contextWorkLeft = GpuTextures::kShapes + 1;
+    m_preparing = true;
     Shader::SetPreparing(true);
 }
 
@@ -121,7 +122,7 @@ void GpuDevice::PrepareForPlay() {
 // gave, this context readies itself.
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
-    if (!Shader::IsPreparing()) return;
+    if (!m_preparing) return;
     const bool readierDone = !m_readier || m_readier->IsDone();
     if (m_readier) {
         for (GpuState& state : m_readier->TakeReady()) {
@@ -161,6 +162,7 @@ void GpuDevice::PrepareSomeOfThisContext() {
 #ifdef M_MMAP_THRESHOLD
         malloc_trim(0);
 #endif
+        m_preparing = false;
         Shader::SetPreparing(false);
     }
 }

@@ -80,7 +80,8 @@ private:
     StartReadier m_startReadier;
     std::unique_ptr<GpuReadier> m_readier;
     std::set<GpuState> m_notReadiedElsewhere;  // of the list, what the readier has not given
-    int m_contextWorkLeft = 0;                 // what PrepareSomeOfThisContext has yet to do
+    bool m_preparing = false;   // this device readies the ways of drawing, and the start waits for it
+    int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
     std::deque<GpuState> m_readiedElsewhere;  // by the readier, to be drawn here once too
     std::set<GpuState> m_ready;
