@@ -23,7 +23,7 @@ constexpr int kDepthBits = 24;
 constexpr int kChannelBits = 8;
 // The readying programs: enough to have every way of drawing ready behind the start's loading screen, and
 // few enough to leave the frames a share of a phone's cores.
-constexpr int kReadiers = 3;
+constexpr int kReadiers = 4;
 constexpr const char* kReadyingProgram = "nuvifin-ready";
 
 [[noreturn]] void Fail(std::string_view action) {
