@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <malloc.h>
+#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
@@ -34,10 +35,44 @@ Language LanguageNamed(std::string_view tag) {
     return tag == "id" ? Language::Lan_Indonesia : Language::Lan_English;
 }
 
+// While this process holds the player's folder, what it makes is the player's alone, whatever mask it was
+// started with (the usual 022 lets anyone on the machine read a new file): the save, the server's database
+// and the device's id among them.
+class PlayersOwnFiles {
+public:
+    PlayersOwnFiles() : m_usual(::umask(S_IRWXG | S_IRWXO)) {}
+    ~PlayersOwnFiles() { ::umask(m_usual); }
+    PlayersOwnFiles(const PlayersOwnFiles&) = delete;
+    PlayersOwnFiles& operator=(const PlayersOwnFiles&) = delete;
+
+private:
+    mode_t m_usual;
+};
+
+struct HeldDataFolder {
+    std::filesystem::path folder;
+    Files::FolderLock lock;
+    PlayersOwnFiles mask;
+};
+
 // The data folder that this process holds, from its check until the game's run is over.
-std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& HeldFolder() {
-    static std::optional<std::pair<std::filesystem::path, Files::FolderLock>> held;
+std::optional<HeldDataFolder>& HeldFolder() {
+    static std::optional<HeldDataFolder> held;
     return held;
+}
+
+// No other user of the machine may open the folder, as the game makes it or as an earlier version left it:
+// what is in it then stays the player's, whatever its own mode. A folder that is not the player's to change
+// is played in all the same, and said so once.
+void KeepToThePlayer(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::perms mode = fs::status(folder, failed).permissions();
+    if (failed || (mode & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none) return;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, failed);
+    static bool said = false;
+    if (failed && !std::exchange(said, true))
+        Log::Warning("other users of this machine may open {}: {}", folder.string(), failed.message());
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view why) {
@@ -81,6 +116,7 @@ void Application::CheckDataFolder(const Options& options) {
     Files::SettleHome();
     const fs::path folder = options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
     if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) Refuse(folder, *why);
+    KeepToThePlayer(folder);
     // The player's own folder is made by the first save; one that is there must take files too.
     const fs::path player = folder / std::to_string(UserInfo::PlayerUID);
     if (std::error_code error; fs::exists(fs::symlink_status(player, error))) {
@@ -89,8 +125,8 @@ void Application::CheckDataFolder(const Options& options) {
     RefuseWhatCannotBeReadNow(folder, player);
     std::error_code error;
     const fs::path same = fs::canonical(folder, error);
-    std::optional<std::pair<fs::path, Files::FolderLock>>& held = HeldFolder();
-    if (held && held->first == same) return;
+    std::optional<HeldDataFolder>& held = HeldFolder();
+    if (held && held->folder == same) return;
     held.reset();
     std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
     if (!lock) Refuse(folder, "another copy of the game is using it");
@@ -99,9 +135,9 @@ void Application::CheckDataFolder(const Options& options) {
 
 // The embedded server's socket in the folder goes with it meanwhile, for the other's own.
 void Application::WithoutTheDataFolder(const std::function<void()>& action) {
-    std::optional<std::pair<std::filesystem::path, Files::FolderLock>>& held = HeldFolder();
+    std::optional<HeldDataFolder>& held = HeldFolder();
     if (!held) return action();
-    const std::filesystem::path folder = held->first;
+    const std::filesystem::path folder = held->folder;
     standin::Server* server = g_running ? g_running->EmbeddedServer() : nullptr;
     const bool listened = server && server->IsReachable();
     if (listened) server->SetReachable(false);

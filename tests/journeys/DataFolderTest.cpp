@@ -1,4 +1,5 @@
 #include <csignal>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -206,6 +207,39 @@ TEST(DataFolder, ThatFillsUpDuringPlayIsToldOnceAndAStartIsRefused) {
     pilot.Run("back\nwait 1");
     EXPECT_FALSE(Sight::Find("ViewTiny_Common"));
     EXPECT_EQ(Files::Read(UserInfo::RootPath() + "d_main.wtf"), before);
+}
+
+// Under the usual mask, 022, what a program makes is for anyone on the machine to read. The player's save,
+// orders and device id are the player's alone: the data folder is one that no other user may open, whether
+// the game makes it or finds it as an earlier version left it, and what the game makes in it is the player's
+// alone.
+TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::symlink_status(path).permissions()));
+    };
+    const TemporaryFolder parent;
+    fs::permissions(parent.Path(), static_cast<fs::perms>(0755));
+    const fs::path fresh = parent.Path() / "nuvifin";
+    const fs::path earlier = parent.Path() / "earlier";
+    fs::create_directories(earlier / std::to_string(UserInfo::PlayerUID));
+    fs::permissions(earlier, static_cast<fs::perms>(0755));
+
+    const mode_t usual = ::umask(022);
+    for (const fs::path& folder : {fresh, earlier}) {
+        const PilotRun run = PilotRun::Of({"--data-dir", folder.string()}, "wait 8\nquit\n");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        EXPECT_EQ(modeOf(folder), "700") << folder;
+    }
+    ::umask(usual);
+
+    std::set<std::string> made;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fresh)) {
+        made.insert(entry.path().lexically_relative(fresh).string());
+        EXPECT_THAT(modeOf(entry.path()), testing::MatchesRegex("[67]00")) << entry.path();
+    }
+    for (const char* name : {"server.sqlite", "preferences.json", "device-id", "77777", "77777/d_main.wtf"})
+        EXPECT_TRUE(made.contains(name)) << name;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Sprite.h"
 #include "game/fishing/CreateFish.h"
@@ -22,12 +23,14 @@
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
 #include "game/shell/dialogs/ViewTiny_Toast.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/ViewMask.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/update/ViewTiny_Update.h"
 #include "game/shell/settings/ProhibitedWord.h"
 #include "game/shell/settings/ViewTiny_ModifyInfo.h"
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/View_GameStartLoading.h"
 #include "game/shell/startup/View_Loading.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -47,6 +50,29 @@ TEST(Shell, ANewPlayerIsSentToTheFirstPlaceEvenWithoutAServer) {
     pilot.AwaitThat("the loading screen", View_Loading::Run, 5);
     EXPECT_EQ(PreStart::GameLoadPercent, 1);
     EXPECT_EQ(MapInfo::CurPlace()->m_strID, MapInfo::Place1_1);
+}
+
+// The driver readies the game's ways of drawing behind the start screen, for as long as it takes: a new
+// player's first place waits for it as home does, and the start still ends whole, with the input free, the
+// New Year's tasks of the day set, the day's energy gifts renewed and the sign-in counted.
+TEST(Shell, ANewPlayersFirstPlaceWaitsForTheReadyingAndTheStartEndsWhole) {
+    Pilot pilot;
+    Shader::SetPreparing(true);  // as a window's readying does, held here past the first place's load
+    pilot.AwaitThat("the save", [] { return UserInfo::LoadEnd; });
+    SaveData_UserInfo& user = UserInfo::UserData();
+    user.m_bdailyVitRewardMor = true;  // as a gift taken on an earlier day would be
+    pilot.Wait(10);
+    EXPECT_EQ(Scene::Name(), "Boot") << "the first place came while ways were still being readied";
+    EXPECT_TRUE(View_GameStartLoading::Instance);
+
+    Shader::SetPreparing(false);
+    pilot.AwaitThat("the first place", [] { return Scene::Name() == "Fishing" && !View_Loading::Run(); });
+    pilot.AwaitThat("the input", [] { return !ViewMask::IsLock(); });
+    EXPECT_EQ(MapInfo::CurPlace()->m_strID, MapInfo::Place1_1);
+    EXPECT_FALSE(user.m_dateXinChunRefreshTime.empty());
+    EXPECT_FALSE(user.m_bdailyVitRewardMor);
+    EXPECT_EQ(user.m_XinChun[0], 1);
+    EXPECT_EQ(user.m_XinChunQuestCount, 1);
 }
 
 // The purchases, the rating prompt and the server's switches of the iOS build: the start-up places them,

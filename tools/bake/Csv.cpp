@@ -16,6 +16,15 @@ namespace {
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kSpaces = " \t\r";
 
+// A byte that continues a UTF-8 character, which a column does not count.
+bool IsFollowing(char c) {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+size_t CountCharacters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return !IsFollowing(c); }));
+}
+
 // Walks CSV text a record at a time, counting lines and the characters of each line.
 class Scanner {
 public:
@@ -31,8 +40,7 @@ public:
     Place Where() const {
         Place place = m_place;
         const std::string_view before(m_lineStart, static_cast<size_t>(m_rest.data() - m_lineStart));
-        place.column =
-            1 + static_cast<int>(std::ranges::count_if(before, [](char c) { return !IsFollowing(c); }));
+        place.column = 1 + static_cast<int>(CountCharacters(before));
         return place;
     }
 
@@ -71,8 +79,6 @@ public:
     }
 
 private:
-    static bool IsFollowing(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
     std::string ReadPlain() {
         const std::string_view cell = TakeUntil(",\n");
         return std::string(cell.substr(0, cell.find_last_not_of(kSpaces) + 1));
@@ -167,6 +173,56 @@ std::optional<Place> FindNonUtf8(std::string_view text, const Path& file) {
     return std::nullopt;
 }
 
+// Where a byte of the text stands, counted as the scanner counts: past a byte-order mark that opens the file.
+Place PlaceAt(std::string_view text, size_t offset, const Path& file) {
+    const size_t opening = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    const std::string_view before = text.substr(opening, offset - opening);
+    const size_t lineEnd = before.rfind('\n');
+    const std::string_view line = lineEnd == std::string_view::npos ? before : before.substr(lineEnd + 1);
+    return {file, 1 + static_cast<int>(std::ranges::count(before, '\n')),
+            1 + static_cast<int>(CountCharacters(line))};
+}
+
+// Whether only spaces and an opening quote stand between a byte and the start of its cell.
+bool BeginsACell(std::string_view text, size_t offset) {
+    std::string_view before = text.substr(0, offset);
+    const auto trimSpaces = [&] { before = before.substr(0, before.find_last_not_of(" \t") + 1); };
+    trimSpaces();
+    if (before.ends_with('"')) {
+        before.remove_suffix(1);
+        trimSpaces();
+    }
+    return before.empty() || before == kByteOrderMark || before.ends_with(',') || before.ends_with('\n');
+}
+
+// What an editor shows no sign of: line ends of CR alone, as old Macs wrote them, which make the file one
+// long line; and a byte-order mark past the file's first bytes, which shows as a box inside a text, and
+// before a key or an id makes another of it.
+void RefuseHiddenBytes(std::string_view text, const Path& file) {
+    for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+        if (at + 1 == text.size() || text[at + 1] != '\n') {
+            throw Fault(PlaceAt(text, at, file),
+                        "this line ends in CR alone, where lines end in LF or CR LF");
+        }
+    }
+    const size_t opening = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+    if (const size_t at = text.find(kByteOrderMark, opening); at != std::string_view::npos) {
+        throw Fault(
+            PlaceAt(text, at, file),
+            BeginsACell(text, at)
+                ? "a byte-order mark (U+FEFF) stands before this cell: only the file may begin with one"
+                : "a byte-order mark (U+FEFF) stands inside this cell, where it shows as a box");
+    }
+}
+
+void RefuseTooLong(const std::string& cell, const Place& place) {
+    if (const size_t length = CountCharacters(cell); length > kMostCellCharacters) {
+        throw Fault(place,
+                    fmt::format("this cell holds {} characters, more than any window shows ({} at most)",
+                                length, kMostCellCharacters));
+    }
+}
+
 template <class Number>
 Number ReadNumber(const CsvRow& row, std::string_view column, std::string_view kind) {
     const std::string& text = row.Text(column);
@@ -175,7 +231,7 @@ Number ReadNumber(const CsvRow& row, std::string_view column, std::string_view k
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     // Nor is "nan" a number, which compares as neither above nor below a bound.
     if (error != std::errc() || stop != end || !std::isfinite(static_cast<double>(value))) {
-        row.FailAt(column, fmt::format("{} must be {}, not \"{}\"", column, kind, text));
+        row.FailAt(column, fmt::format("{} must be {}, not {}", column, kind, Quote(text)));
     }
     return value;
 }
@@ -224,12 +280,14 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
     if (const std::optional<Place> bad = FindNonUtf8(text, file)) {
         throw Fault(*bad, "this is no UTF-8 text");
     }
+    RefuseHiddenBytes(text, file);
     Scanner scanner(text, file);
     if (!scanner.FindRecord()) {
         throw Fault(file, 0, "there is no row of column names");
     }
     CsvTable table;
     for (auto& [name, place] : scanner.ReadRecord()) {
+        RefuseTooLong(name, place);
         table.m_columns.push_back(std::move(name));
     }
     const auto columns = std::make_shared<const std::vector<std::string>>(table.m_columns);
@@ -239,6 +297,7 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
         row.m_place = scanner.Where();
         row.m_place.column = 0;
         for (auto& [cell, place] : scanner.ReadRecord()) {
+            RefuseTooLong(cell, place);
             row.m_cells.push_back(std::move(cell));
             row.m_cellPlaces.push_back(std::move(place));
         }

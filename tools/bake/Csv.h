@@ -9,6 +9,12 @@
 
 namespace nv::bake {
 
+// The most characters that a cell may hold: a whole screen, 640 by 1136 units, holds about 4,800 Latin
+// letters or 2,600 Chinese characters of the smallest type that the interface sets (15 units), so no window
+// shows a longer text, however it scrolls or shrinks it, and no table needs one. The longest text that the
+// game has, a page of rules, is 250 characters; the longest cell of a table, 67.
+inline constexpr size_t kMostCellCharacters = 5000;
+
 // One row of a CSV file. It knows where it stands, so that whatever is wrong with it can be reported with its
 // line.
 class CsvRow {
@@ -41,7 +47,8 @@ private:
 
 // A CSV file whose first row names the columns. A cell in double quotes may hold commas, line breaks and
 // doubled quotes; other cells lose the spaces around them. Blank lines and lines that start with '#' are
-// skipped. Every row must fill every column.
+// skipped. Every row must fill every column. Lines end in LF or CR LF, only the file's first bytes may be a
+// byte-order mark, and no cell holds more than kMostCellCharacters.
 class CsvTable {
 public:
     static CsvTable Read(const Path& file);

@@ -19,6 +19,16 @@ int LineAt(std::string_view text, std::ptrdiff_t offset) {
     return 1 + static_cast<int>(std::ranges::count(before, '\n'));
 }
 
+std::string Quote(std::string_view cell) {
+    constexpr int kShown = 40;  // characters
+    int characters = 0;
+    for (size_t at = 0; at < cell.size(); ++at) {
+        const bool begins = (static_cast<unsigned char>(cell[at]) & 0xC0) != 0x80;
+        if (begins && ++characters > kShown) return fmt::format("\"{}…\"", cell.substr(0, at));
+    }
+    return fmt::format("\"{}\"", cell);
+}
+
 Fault::Fault(const Place& place, std::string_view cause)
     : std::runtime_error(fmt::format("{}: {}", place.ToString(), cause)) {}
 

@@ -23,6 +23,10 @@ struct Place {
 // The line, counted from 1, that holds a byte of a text: turns an XML parser's offsets into places.
 int LineAt(std::string_view text, std::ptrdiff_t offset);
 
+// A cell as a message quotes it, in double quotes: its first few words, so that a line of the bake's output
+// stays a line however long the cell.
+std::string Quote(std::string_view cell);
+
 // Something wrong with the content. Thrown from a plan or a job, it fails the bake with "file:line: cause".
 class Fault : public std::runtime_error {
 public:

@@ -152,6 +152,8 @@ TEST(TableStep, RefusesItemsAndRewardsThatBreakTheirWindows) {
         {"Challenges", "Map_0071_01", "chests", "Box_King_01", "no challenge chest"},
         {"LitterPrizes", "painEgg_boot", "item2", "Ie_gold_01", "must differ"},
         {"JewelPacks", "jewel_29_ol", "index", "1", "index 0 must stand here"},
+        // Whatever is sold for money gives something.
+        {"JewelPacks", "jewel_29_ol", "jewels", "0", "jewels must be above 0"},
         {"Competitions", "10 1", "index", "0", "repeated sum"},
         {"RedPackets", "-", "date", "soon", "yyyy-MM-dd"},
         {"Nicknames", "en ", "first", "Extraordinary", "not 4 to 12"},

@@ -110,7 +110,7 @@ const CsvRow* TableSet::Find(std::string_view tables, std::string_view id) const
 const CsvRow& TableSet::Need(std::string_view tables, std::string_view id, const CsvRow& user) const {
     const CsvRow* row = Find(tables, id);
     if (!row) {
-        user.Fail(fmt::format("unknown id \"{}\": not in {}", id, Join(Words(tables), ", ")));
+        user.Fail(fmt::format("unknown id {}: not in {}", Quote(id), Join(Words(tables), ", ")));
     }
     return *row;
 }
@@ -181,7 +181,7 @@ void TableSet::CheckColumn(std::string_view table, const Column& column) const {
         if (column.unique) {
             const auto [first, isNew] = lineOf.emplace(row.Text(column.name), row.Where().line);
             if (!isNew) {
-                row.Fail(fmt::format("repeated {} \"{}\", first on line {}", column.name, first->first,
+                row.Fail(fmt::format("repeated {} {}, first on line {}", column.name, Quote(first->first),
                                      first->second));
             }
         }
@@ -207,8 +207,8 @@ void TableSet::CheckCell(const CsvRow& row, const Column& column) const {
             break;
         case Type::Choice:
             if (!ChoiceValue(column, cell)) {
-                row.FailAt(column.name,
-                           fmt::format("{} \"{}\" is none of: {}", column.name, cell, ChoiceWords(column)));
+                row.FailAt(column.name, fmt::format("{} {} is none of: {}", column.name, Quote(cell),
+                                                    ChoiceWords(column)));
             }
             break;
         case Type::Reference:

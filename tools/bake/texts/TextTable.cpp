@@ -79,7 +79,7 @@ void TextTable::AddRow(const CsvRow& row) {
     const std::string& key = row.Text("key");
     if (key.empty()) row.Fail("the key is empty");
     if (const auto [earlier, isNew] = m_places.emplace(key, row.Where()); !isNew) {
-        row.Fail(fmt::format("the key \"{}\" is already in {}", key, earlier->second.ToString()));
+        row.Fail(fmt::format("the key {} is already in {}", Quote(key), earlier->second.ToString()));
     }
     m_out.Declare("text " + key, row.Where());
 
@@ -87,10 +87,10 @@ void TextTable::AddRow(const CsvRow& row) {
     std::string json = "{\"t1\":" + Quoted(key);
     for (const auto& [language, member] : kLanguages) {
         const std::string& text = row.Text(language);
-        if (text.empty()) row.Fail(fmt::format("\"{}\" has no {} text", key, language));
+        if (text.empty()) row.Fail(fmt::format("{} has no {} text", Quote(key), language));
         const Placeholders placeholders = FindPlaceholders(row, language);
         if (placeholders.arguments != arguments) {
-            row.Fail(fmt::format("\"{}\" takes the arguments [{}] in zh, but [{}] in {}", key,
+            row.Fail(fmt::format("{} takes the arguments [{}] in zh, but [{}] in {}", Quote(key),
                                  fmt::join(arguments, ", "), fmt::join(placeholders.arguments, ", "),
                                  language));
         }

@@ -226,7 +226,8 @@ Routine PreStart::StartUp() {
         co_await NextFrame();
     }
     co_await NextFrame();
-    // The driver readies every way the game draws behind this screen, so that no frame of play waits for it.
+    // The driver readies every way the game draws behind this screen, so that no frame of play waits for it:
+    // the first scene, home or a new player's first place, comes only after it.
     while (Shader::IsPreparing()) co_await NextFrame();
 
     _ActGameStartTo();
@@ -329,11 +330,6 @@ Routine PreStart::_LoadEnd() {
     GoCoroutine(GoNoticeHttp::TryScrollNotice());
     UploadRoleToChannel();
     NetCheck();
-    if (FirstGuide && !InTestScene()) {
-        // The home menu wakes with the globe view, and other scenes rely on it.
-        UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
-        WexoUtil::GoPlaceByIdx(0);
-    }
     loadfinish = true;
     co_return;
 }
@@ -343,12 +339,19 @@ bool PreStart::InTestScene() {
     return Scene::Name() != "Boot";
 }
 
+// Decided here, while the boot scene still shows, whichever scene comes first: a test scene is told apart
+// from the boot scene only until then.
 void PreStart::_ActGameStartTo() {
     if (InTestScene()) {
         m_UILoading->GetNode().Destroy();  // as a change of scene would
         return;
     }
-    if (FirstGuide) return;
+    if (FirstGuide) {
+        // The home menu wakes with the globe view, and other scenes rely on it.
+        UI_ViewPool::GiveSceneUI("TUI_WorldSphere")->Out();
+        WexoUtil::GoPlaceByIdx(0);
+        return;
+    }
     UISceneManager::Instance()->ChangeScene(SCENEType::UI_Main);
 
     UserInfo::Instance().RefreshData_Popup();
