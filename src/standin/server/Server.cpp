@@ -29,12 +29,7 @@ constexpr const char* kZip = "application/zip";
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kServerFault = 500;
-constexpr int kThreads = 32;  // a few slow peers leave the rest enough
-// Connections held at once, those that wait for a worker included. The game has a few at a time; without a
-// bound, anyone on the machine could open connections until the process, the game's when the server runs
-// inside it, had no file left to open. With the socket's own bound, the ports hold at most a little over a
-// quarter of the usual 1,024.
-constexpr size_t kMostConnections = 256;
+constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 
@@ -52,6 +47,77 @@ void Refuse(httplib::Response& response, int status, const std::string& reason) 
     response.status = status;
     response.set_content("error: " + reason + "\n", kText);
 }
+
+// What a peer sends before its body, the request's line and its headers, read through the library's own
+// stream and counted as it comes: the library as packaged bounds neither the count of headers nor a line that
+// never ends, and would hold all that a peer sends for as long as it is let. Once either bound is passed, the
+// peer is answered 431 here and read no more; the library's own answer to the cut-short request goes nowhere.
+// The body that follows a whole head has its own bound.
+class BoundedHead : public httplib::Stream {
+public:
+    explicit BoundedHead(httplib::Stream& stream) : m_stream(stream) {}
+
+    bool is_readable() const override { return !m_isRefused && m_stream.is_readable(); }
+    bool is_writable() const override { return !m_isRefused && m_stream.is_writable(); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (m_isRefused) return -1;
+        const ssize_t got = m_stream.read(bytes, size);
+        for (ssize_t i = 0; i < got && !m_isWhole; ++i) {
+            if (Take(bytes[i])) continue;
+            Refuse();
+            return -1;
+        }
+        return got;
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        return m_isRefused ? static_cast<ssize_t>(size) : m_stream.write(bytes, size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        m_stream.get_remote_ip_and_port(ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        m_stream.get_local_ip_and_port(ip, port);
+    }
+    socket_t socket() const override { return m_stream.socket(); }
+
+private:
+    // False once the head passes a bound. A line ends at its line feed; the head, at a line of its own that
+    // is only a carriage return and a line feed.
+    bool Take(char byte) {
+        ++m_bytes;
+        if (byte == '\n') {
+            m_isWhole = m_lines > 0 && m_lineLength == 1 && m_lastByte == '\r';
+            ++m_lines;
+            m_lineLength = 0;
+        } else {
+            ++m_lineLength;
+        }
+        m_lastByte = byte;
+        return m_bytes <= kLongestRequestHead && m_lines <= kMostRequestHeadLines;
+    }
+
+    void Refuse() {
+        m_isRefused = true;
+        Log::Warning("server: a peer whose request's line and headers pass {} bytes or {} lines is cut off",
+                     kLongestRequestHead, kMostRequestHeadLines);
+        const std::string reason =
+            fmt::format("error: a request's line and headers are at most {} bytes and {} lines\n",
+                        kLongestRequestHead, kMostRequestHeadLines);
+        m_stream.write(
+            fmt::format("HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"
+                        "Content-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                        kText, reason.size(), reason));
+    }
+
+    httplib::Stream& m_stream;
+    size_t m_bytes = 0;
+    int m_lines = 0;
+    size_t m_lineLength = 0;
+    char m_lastByte = 0;
+    bool m_isWhole = false;
+    bool m_isRefused = false;
+};
 
 // The library's default would let a second server share the port unnoticed.
 void ReuseAddressOnly(socket_t socket) {
@@ -135,9 +201,9 @@ private:
     // False for one over the bound, which is closed at once.
     bool Note(socket_t socket) {
         const std::scoped_lock lock(m_mutex);
-        if (m_connections.size() < kMostConnections && !IsInTheGamesReserve(socket)) {
+        if (m_connections.size() < kMostHttpConnections && !IsInTheGamesReserve(socket)) {
             m_connections[socket] = {.accepted = Clock::now()};
-            if (m_connections.size() < kMostConnections / 2) m_isCrowded = false;
+            if (m_connections.size() < kMostHttpConnections / 2) m_isCrowded = false;
             return true;
         }
         if (!std::exchange(m_isCrowded, true))
@@ -154,12 +220,13 @@ private:
             m_connections[socket].taken = Clock::now();
         }
         if (svr_sock_ != INVALID_SOCKET) {
-            httplib::detail::process_client_socket(
-                socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
-                [this](httplib::Stream& stream) {
-                    bool isClosed = false;
-                    return process_request(stream, true, isClosed, nullptr);
-                });
+            httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
+                                                   write_timeout_sec_, write_timeout_usec_,
+                                                   [this](httplib::Stream& stream) {
+                                                       BoundedHead head(stream);
+                                                       bool isClosed = false;
+                                                       return process_request(head, true, isClosed, nullptr);
+                                                   });
         }
         {
             const std::scoped_lock lock(m_mutex);
@@ -226,7 +293,7 @@ Server::Server(const ServerOptions& options)
                                    return true;
                                });
                            },
-                           options.socketChannel};
+                           options.socketChannel, !options.unixSocket.empty()};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
