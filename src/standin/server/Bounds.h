@@ -65,6 +65,7 @@ void KeepWithinBounds(Database& database);
 // An HTTP request's line and headers, before its body: the game sends some 200 bytes in six lines. The
 // packaged HTTP library bounds neither the count of headers nor a line that never ends, so the server counts
 // them as they come, and answers 431 to one that passes either (the blank line that ends them counts too).
+// Each line of a chunked body's framing is held to the same length.
 inline constexpr size_t kLongestRequestHead = 16 * 1024;
 inline constexpr int kMostRequestHeadLines = 64;
 // Connections that the HTTP port holds at once, those that wait for a worker included. The game has a few at

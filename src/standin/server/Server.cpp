@@ -1,12 +1,14 @@
 #include "standin/server/Server.h"
 
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -48,14 +50,27 @@ void Refuse(httplib::Response& response, int status, const std::string& reason) 
     response.set_content("error: " + reason + "\n", kText);
 }
 
-// What a peer sends before its body, the request's line and its headers, read through the library's own
-// stream and counted as it comes: the library as packaged bounds neither the count of headers nor a line that
-// never ends, and would hold all that a peer sends for as long as it is let. Once either bound is passed, the
-// peer is answered 431 here and read no more; the library's own answer to the cut-short request goes nowhere.
-// The body that follows a whole head has its own bound.
-class BoundedHead : public httplib::Stream {
+// What the library reads of a request a line at a time, read through the library's own stream and counted as
+// it comes: the request's line and headers, and in a chunked body the line before each chunk and the one
+// after the last. The library as packaged bounds neither the count of headers nor a line that never ends, and
+// would hold all that a peer sends for as long as it is let. The head and the line after the last chunk are
+// at most kLongestRequestHead bytes in kMostRequestHeadLines lines together, and each chunk's line at most
+// kLongestRequestHead bytes. Once a bound is passed, the peer is answered 431 here and read no more; the
+// library's own answer to the cut-short request goes nowhere. The body's own bytes have a bound of their own.
+//
+// The library reads each line a byte at a time, and then tells, as it sets the request up, whether the body
+// is chunked; the chunks' bytes between their lines go through uncounted here.
+class RequestLines : public httplib::Stream {
 public:
-    explicit BoundedHead(httplib::Stream& stream) : m_stream(stream) {}
+    explicit RequestLines(httplib::Stream& stream) : m_stream(stream) {}
+
+    // As the library has read the head, before it reads the body.
+    void SetUp(const httplib::Request& request) {
+        if (m_part != Part::Settling) return;
+        const bool chunked =
+            strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+        m_part = chunked ? Part::ChunkSize : Part::Body;
+    }
 
     bool is_readable() const override { return !m_isRefused && m_stream.is_readable(); }
     bool is_writable() const override { return !m_isRefused && m_stream.is_writable(); }
@@ -63,8 +78,15 @@ public:
     ssize_t read(char* bytes, size_t size) override {
         if (m_isRefused) return -1;
         const ssize_t got = m_stream.read(bytes, size);
-        for (ssize_t i = 0; i < got && !m_isWhole; ++i) {
-            if (Take(bytes[i])) continue;
+        for (ssize_t i = 0; i < got && m_part != Part::Body && m_part != Part::Settling;) {
+            if (m_part == Part::ChunkData) {
+                const auto skipped = std::min<uint64_t>(m_chunkLeft, static_cast<uint64_t>(got - i));
+                m_chunkLeft -= skipped;
+                i += static_cast<ssize_t>(skipped);
+                if (m_chunkLeft == 0) m_part = Part::ChunkEnd;
+                continue;
+            }
+            if (Take(bytes[i++])) continue;
             Refuse();
             return -1;
         }
@@ -82,28 +104,55 @@ public:
     socket_t socket() const override { return m_stream.socket(); }
 
 private:
-    // False once the head passes a bound. A line ends at its line feed; the head, at a line of its own that
-    // is only a carriage return and a line feed.
+    // What the next byte belongs to. The library answers a request whose head is whole, or reads its body,
+    // only after SetUp: until then nothing more is read.
+    enum class Part { Head, Settling, ChunkSize, ChunkData, ChunkEnd, LastLine, Body };
+
+    // One byte of a line; false once it passes a bound. A line ends at its line feed; the head, at a line
+    // that is only a carriage return and a line feed, after the request's own.
     bool Take(char byte) {
-        ++m_bytes;
-        if (byte == '\n') {
-            m_isWhole = m_lines > 0 && m_lineLength == 1 && m_lastByte == '\r';
-            ++m_lines;
-            m_lineLength = 0;
-        } else {
-            ++m_lineLength;
+        const bool isHead = m_part == Part::Head || m_part == Part::LastLine;
+        if (m_line.size() < kLongestRequestHead) m_line += byte;
+        ++m_lineBytes;
+        m_headBytes += isHead ? 1 : 0;
+        if (byte == '\n') EndLine(isHead);
+        return m_lineBytes <= kLongestRequestHead && m_headBytes <= kLongestRequestHead &&
+               m_headLines <= kMostRequestHeadLines;
+    }
+
+    void EndLine(bool isHead) {
+        const bool isBlank = m_line == "\r\n";
+        m_headLines += isHead ? 1 : 0;
+        switch (m_part) {
+            case Part::Head:
+                if (isBlank && m_headLines > 1) m_part = Part::Settling;
+                break;
+            case Part::ChunkSize: {
+                // Read as the library reads it; a line that it cannot read ends the request there.
+                char* end = nullptr;
+                const unsigned long length = std::strtoul(m_line.c_str(), &end, 16);
+                const bool isRead =
+                    end != m_line.c_str() && length != std::numeric_limits<unsigned long>::max();
+                m_chunkLeft = length;
+                m_part = !isRead ? Part::Body : length == 0 ? Part::LastLine : Part::ChunkData;
+                break;
+            }
+            case Part::ChunkEnd: m_part = isBlank ? Part::ChunkSize : Part::Body; break;
+            case Part::LastLine: m_part = Part::Body; break;
+            default: break;
         }
-        m_lastByte = byte;
-        return m_bytes <= kLongestRequestHead && m_lines <= kMostRequestHeadLines;
+        m_line.clear();
+        m_lineBytes = 0;
     }
 
     void Refuse() {
         m_isRefused = true;
-        Log::Warning("server: a peer whose request's line and headers pass {} bytes or {} lines is cut off",
+        Log::Warning("server: a peer whose request's lines pass {} bytes or {} lines is cut off",
                      kLongestRequestHead, kMostRequestHeadLines);
-        const std::string reason =
-            fmt::format("error: a request's line and headers are at most {} bytes and {} lines\n",
-                        kLongestRequestHead, kMostRequestHeadLines);
+        const std::string reason = fmt::format(
+            "error: a request's line and headers are at most {} bytes and {} lines, and so is a chunk's "
+            "line\n",
+            kLongestRequestHead, kMostRequestHeadLines);
         m_stream.write(
             fmt::format("HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"
                         "Content-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
@@ -111,11 +160,12 @@ private:
     }
 
     httplib::Stream& m_stream;
-    size_t m_bytes = 0;
-    int m_lines = 0;
-    size_t m_lineLength = 0;
-    char m_lastByte = 0;
-    bool m_isWhole = false;
+    Part m_part = Part::Head;
+    std::string m_line;  // the line being read, as far as the bound
+    size_t m_lineBytes = 0;
+    size_t m_headBytes = 0;
+    int m_headLines = 0;
+    uint64_t m_chunkLeft = 0;
     bool m_isRefused = false;
 };
 
@@ -220,13 +270,14 @@ private:
             m_connections[socket].taken = Clock::now();
         }
         if (svr_sock_ != INVALID_SOCKET) {
+            const auto answer = [this](httplib::Stream& stream) {
+                RequestLines lines(stream);
+                bool isClosed = false;
+                return process_request(lines, true, isClosed,
+                                       [&lines](httplib::Request& request) { lines.SetUp(request); });
+            };
             httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
-                                                   write_timeout_sec_, write_timeout_usec_,
-                                                   [this](httplib::Stream& stream) {
-                                                       BoundedHead head(stream);
-                                                       bool isClosed = false;
-                                                       return process_request(head, true, isClosed, nullptr);
-                                                   });
+                                                   write_timeout_sec_, write_timeout_usec_, answer);
         }
         {
             const std::scoped_lock lock(m_mutex);

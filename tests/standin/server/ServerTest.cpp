@@ -421,9 +421,17 @@ TEST_F(ServerTest, WhatAPeerSendsBeforeItsBodyIsBoundedInBytesAndLines) {
     };
     const More longHeaders = [](int i) { return fmt::format("X-{}: {}\r\n", i, std::string(8000, 'h')); };
     const More endlessLine = [](int) { return std::string(64 * 1024, 'e'); };
+    const More endlessChunkLine = [](int i) {
+        return i == 1 ? "Transfer-Encoding: chunked\r\n\r\n" : std::string(64 * 1024, 'f');
+    };
     const More withinBounds = [](int i) {
         if (i <= 40) return fmt::format("X-{}: {}\r\n", i, std::string(300, 'w'));
         return std::string(i == 41 ? "Content-Length: 12\r\n\r\ngettime=null" : "");
+    };
+    const More chunkedWithinBounds = [](int i) {
+        if (i <= 40) return fmt::format("X-{}: {}\r\n", i, std::string(300, 'w'));
+        return std::string(
+            i == 41 ? "Transfer-Encoding: chunked\r\n\r\n5\r\ngetti\r\n7;x=y\r\nme=null\r\n0\r\n\r\n" : "");
     };
 
     const TemporaryFolder player;
@@ -432,12 +440,13 @@ TEST_F(ServerTest, WhatAPeerSendsBeforeItsBodyIsBoundedInBytesAndLines) {
                                   .socketChannel = false});
     for (const std::string& address : {m_server->Address(), embedded.Address()}) {
         EXPECT_EQ(Flood(address, smallHeaders, kMuch).second, 431) << address;
-        for (const auto& flood : {longHeaders, endlessLine}) {
+        for (const auto& flood : {longHeaders, endlessLine, endlessChunkLine}) {
             const auto [sent, status] = Flood(address, flood, kMuch);
             EXPECT_LT(sent, kMuch / 4) << address << ": never cut off";
             EXPECT_TRUE(status == 431 || status == 0) << status;
         }
         EXPECT_EQ(Flood(address, withinBounds, kMuch).second, 200) << address;
+        EXPECT_EQ(Flood(address, chunkedWithinBounds, kMuch).second, 200) << address;
     }
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
 }
