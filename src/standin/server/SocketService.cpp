@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <set>
 #include <thread>
 #include <utility>
@@ -301,19 +302,17 @@ private:
     // game alone, the one held longest of those that have not shown the key goes at once, and the game's own
     // stay; they would go only if the game itself held every place.
     void MakeWay(Clock::time_point now) {
-        const auto longest = [this](bool strangersOnly) {
-            auto found = m_peers.end();
-            for (auto peer = m_peers.begin(); peer != m_peers.end(); ++peer) {
-                if ((strangersOnly && peer->second.isOwnGame) ||
-                    (found != m_peers.end() && found->second.accepted <= peer->second.accepted))
-                    continue;
-                found = peer;
-            }
-            return found;
+        const auto heldLongest = [this](bool strangersOnly) {
+            auto candidates = m_peers | std::views::filter([strangersOnly](const auto& peer) {
+                                  return !strangersOnly || !peer.second.isOwnGame;
+                              });
+            const auto found = std::ranges::min_element(
+                candidates, {}, [](const auto& peer) { return peer.second.accepted; });
+            return found == candidates.end() ? m_peers.end() : found.base();
         };
-        auto oldest = m_key.empty() ? m_peers.end() : longest(true);
+        auto oldest = m_key.empty() ? m_peers.end() : heldLongest(true);
         if (oldest == m_peers.end()) {
-            oldest = longest(false);
+            oldest = heldLongest(false);
             if (oldest == m_peers.end() || now - oldest->second.accepted < kHeldLongEnough) return;
         }
         const WsServer::connection_ptr connection = Connection(oldest->first);
