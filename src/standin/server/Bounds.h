@@ -58,4 +58,29 @@ const TableBound& BoundsOf(std::string_view table);
 // table, or a text column, that has no bounds above.
 void KeepWithinBounds(Database& database);
 
+// What one peer's connection may make the server hold, on either kind of server: the HTTP port's and the
+// socket channel's. Each is far above what the game sends, which is in docs/server.md beside it. (A request's
+// body has its own, kMaxBodyBytes.)
+//
+// An HTTP request's line and headers, before its body: the game sends some 200 bytes in six lines. The
+// packaged HTTP library bounds neither the count of headers nor a line that never ends, so the server counts
+// them as they come, and answers 431 to one that passes either (the blank line that ends them counts too).
+// Each line of a chunked body's framing is held to the same length.
+inline constexpr size_t kLongestRequestHead = 16 * 1024;
+inline constexpr int kMostRequestHeadLines = 64;
+// Connections that the HTTP port holds at once, those that wait for a worker included. The game has a few at
+// a time; without a bound, anyone on the machine could open connections until the process, the game's when
+// the server runs inside it, had no file left to open.
+inline constexpr size_t kMostHttpConnections = 256;
+// Connections that the socket channel holds at once, from their accept (so those still in their handshake
+// count). The game holds one. With the HTTP port's, the ports hold a little over a quarter of the usual
+// 1,024.
+inline constexpr size_t kMostSocketConnections = 32;
+// A socket message: the game's longest, a binding, is a few hundred bytes. The socket library's own bound is
+// 32 MB, which a crowd of connections could each hold at once.
+inline constexpr size_t kLongestSocketMessage = 64 * 1024;
+// What may wait to be sent to one socket peer (answers, pongs and closes alike): a thousand of the game's
+// answers.
+inline constexpr size_t kMostWaitingForASocketPeer = 256 * 1024;
+
 }  // namespace nv::standin

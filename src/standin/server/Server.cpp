@@ -1,12 +1,14 @@
 #include "standin/server/Server.h"
 
 #include <condition_variable>
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -29,12 +31,7 @@ constexpr const char* kZip = "application/zip";
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kServerFault = 500;
-constexpr int kThreads = 32;  // a few slow peers leave the rest enough
-// Connections held at once, those that wait for a worker included. The game has a few at a time; without a
-// bound, anyone on the machine could open connections until the process, the game's when the server runs
-// inside it, had no file left to open. With the socket's own bound, the ports hold at most a little over a
-// quarter of the usual 1,024.
-constexpr size_t kMostConnections = 256;
+constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 
@@ -52,6 +49,125 @@ void Refuse(httplib::Response& response, int status, const std::string& reason) 
     response.status = status;
     response.set_content("error: " + reason + "\n", kText);
 }
+
+// What the library reads of a request a line at a time, read through the library's own stream and counted as
+// it comes: the request's line and headers, and in a chunked body the line before each chunk and the one
+// after the last. The library as packaged bounds neither the count of headers nor a line that never ends, and
+// would hold all that a peer sends for as long as it is let. The head and the line after the last chunk are
+// at most kLongestRequestHead bytes in kMostRequestHeadLines lines together, and each chunk's line at most
+// kLongestRequestHead bytes. Once a bound is passed, the peer is answered 431 here and read no more; the
+// library's own answer to the cut-short request goes nowhere. The body's own bytes have a bound of their own.
+//
+// The library reads each line a byte at a time, and then tells, as it sets the request up, whether the body
+// is chunked; the chunks' bytes between their lines go through uncounted here.
+class RequestLines : public httplib::Stream {
+public:
+    explicit RequestLines(httplib::Stream& stream) : m_stream(stream) {}
+
+    // As the library has read the head, before it reads the body.
+    void SetUp(const httplib::Request& request) {
+        if (m_part != Part::Settling) return;
+        const bool chunked =
+            strcasecmp(request.get_header_value("Transfer-Encoding").c_str(), "chunked") == 0;
+        m_part = chunked ? Part::ChunkSize : Part::Body;
+    }
+
+    bool is_readable() const override { return !m_isRefused && m_stream.is_readable(); }
+    bool is_writable() const override { return !m_isRefused && m_stream.is_writable(); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (m_isRefused) return -1;
+        const ssize_t got = m_stream.read(bytes, size);
+        for (ssize_t i = 0; i < got && m_part != Part::Body && m_part != Part::Settling;) {
+            if (m_part == Part::ChunkData) {
+                const auto skipped = std::min<uint64_t>(m_chunkLeft, static_cast<uint64_t>(got - i));
+                m_chunkLeft -= skipped;
+                i += static_cast<ssize_t>(skipped);
+                if (m_chunkLeft == 0) m_part = Part::ChunkEnd;
+                continue;
+            }
+            if (Take(bytes[i++])) continue;
+            Refuse();
+            return -1;
+        }
+        return got;
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        return m_isRefused ? static_cast<ssize_t>(size) : m_stream.write(bytes, size);
+    }
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        m_stream.get_remote_ip_and_port(ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        m_stream.get_local_ip_and_port(ip, port);
+    }
+    socket_t socket() const override { return m_stream.socket(); }
+
+private:
+    // What the next byte belongs to. The library answers a request whose head is whole, or reads its body,
+    // only after SetUp: until then nothing more is read.
+    enum class Part { Head, Settling, ChunkSize, ChunkData, ChunkEnd, LastLine, Body };
+
+    // One byte of a line; false once it passes a bound. A line ends at its line feed; the head, at a line
+    // that is only a carriage return and a line feed, after the request's own.
+    bool Take(char byte) {
+        const bool isHead = m_part == Part::Head || m_part == Part::LastLine;
+        if (m_line.size() < kLongestRequestHead) m_line += byte;
+        ++m_lineBytes;
+        m_headBytes += isHead ? 1 : 0;
+        if (byte == '\n') EndLine(isHead);
+        return m_lineBytes <= kLongestRequestHead && m_headBytes <= kLongestRequestHead &&
+               m_headLines <= kMostRequestHeadLines;
+    }
+
+    void EndLine(bool isHead) {
+        const bool isBlank = m_line == "\r\n";
+        m_headLines += isHead ? 1 : 0;
+        switch (m_part) {
+            case Part::Head:
+                if (isBlank && m_headLines > 1) m_part = Part::Settling;
+                break;
+            case Part::ChunkSize: {
+                // Read as the library reads it; a line that it cannot read ends the request there.
+                char* end = nullptr;
+                const unsigned long length = std::strtoul(m_line.c_str(), &end, 16);
+                const bool isRead =
+                    end != m_line.c_str() && length != std::numeric_limits<unsigned long>::max();
+                m_chunkLeft = length;
+                m_part = !isRead ? Part::Body : length == 0 ? Part::LastLine : Part::ChunkData;
+                break;
+            }
+            case Part::ChunkEnd: m_part = isBlank ? Part::ChunkSize : Part::Body; break;
+            case Part::LastLine: m_part = Part::Body; break;
+            default: break;
+        }
+        m_line.clear();
+        m_lineBytes = 0;
+    }
+
+    void Refuse() {
+        m_isRefused = true;
+        Log::Warning("server: a peer whose request's lines pass {} bytes or {} lines is cut off",
+                     kLongestRequestHead, kMostRequestHeadLines);
+        const std::string reason = fmt::format(
+            "error: a request's line and headers are at most {} bytes and {} lines, and so is a chunk's "
+            "line\n",
+            kLongestRequestHead, kMostRequestHeadLines);
+        m_stream.write(
+            fmt::format("HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"
+                        "Content-Type: {}\r\nContent-Length: {}\r\n\r\n{}",
+                        kText, reason.size(), reason));
+    }
+
+    httplib::Stream& m_stream;
+    Part m_part = Part::Head;
+    std::string m_line;  // the line being read, as far as the bound
+    size_t m_lineBytes = 0;
+    size_t m_headBytes = 0;
+    int m_headLines = 0;
+    uint64_t m_chunkLeft = 0;
+    bool m_isRefused = false;
+};
 
 // The library's default would let a second server share the port unnoticed.
 void ReuseAddressOnly(socket_t socket) {
@@ -135,9 +251,9 @@ private:
     // False for one over the bound, which is closed at once.
     bool Note(socket_t socket) {
         const std::scoped_lock lock(m_mutex);
-        if (m_connections.size() < kMostConnections && !IsInTheGamesReserve(socket)) {
+        if (m_connections.size() < kMostHttpConnections && !IsInTheGamesReserve(socket)) {
             m_connections[socket] = {.accepted = Clock::now()};
-            if (m_connections.size() < kMostConnections / 2) m_isCrowded = false;
+            if (m_connections.size() < kMostHttpConnections / 2) m_isCrowded = false;
             return true;
         }
         if (!std::exchange(m_isCrowded, true))
@@ -154,12 +270,14 @@ private:
             m_connections[socket].taken = Clock::now();
         }
         if (svr_sock_ != INVALID_SOCKET) {
-            httplib::detail::process_client_socket(
-                socket, read_timeout_sec_, read_timeout_usec_, write_timeout_sec_, write_timeout_usec_,
-                [this](httplib::Stream& stream) {
-                    bool isClosed = false;
-                    return process_request(stream, true, isClosed, nullptr);
-                });
+            const auto answer = [this](httplib::Stream& stream) {
+                RequestLines lines(stream);
+                bool isClosed = false;
+                return process_request(lines, true, isClosed,
+                                       [&lines](httplib::Request& request) { lines.SetUp(request); });
+            };
+            httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
+                                                   write_timeout_sec_, write_timeout_usec_, answer);
         }
         {
             const std::scoped_lock lock(m_mutex);
@@ -226,7 +344,7 @@ Server::Server(const ServerOptions& options)
                                    return true;
                                });
                            },
-                           options.socketChannel};
+                           options.socketChannel, !options.unixSocket.empty()};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }

@@ -43,6 +43,9 @@ struct ServiceContext {
     std::function<void(const std::function<void()>&)> atomically;
     // Whether the socket channel's service listens: the embedded server's only while the game's channel is.
     bool socketChannel = true;
+    // Whether the server serves its own game alone (the embedded one, on the player's socket file): a service
+    // that listens on a port of its own then takes only what that game was handed over the socket file.
+    bool ownGameOnly = false;
 };
 
 class Service {

@@ -8,6 +8,12 @@
 // What a stranger can make it hold is bounded: connections from their accept (so those still in their
 // handshake count), and everything that waits to go out to a peer that does not read it (answers, pongs and
 // closes alike). It listens only while the socket channel is on.
+//
+// The embedded server's serves its own game alone. Its port is on loopback TCP, which anyone on the machine
+// reaches (the socket library's transport is TCP only), so its address holds a key drawn at each start, which
+// only the game learns, over the socket file of the player's folder: a handshake without it is refused. The
+// game's own connection, once its handshake has shown the key, never gives way to a newcomer; a connection
+// that has not shown it gives way at once when every place is taken.
 #define ASIO_STANDALONE
 #define _WEBSOCKETPP_CPP11_STL_
 
@@ -17,10 +23,12 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <set>
 #include <thread>
 #include <utility>
 
+#include <openssl/crypto.h>
 #include <websocketpp/config/asio_no_tls.hpp>
 #include <websocketpp/server.hpp>
 
@@ -94,22 +102,16 @@ struct CountedConfig : websocketpp::config::asio {
 using WsServer = websocketpp::server<CountedConfig>;
 
 constexpr int kLastPort = 65535;
-// The game's longest message, a binding, is a few hundred bytes. The endpoint's own bound is 32 MB, which a
-// crowd of connections could each hold at once.
-constexpr size_t kLongestMessage = 64 * 1024;
-// Connections at once, from their accept. The game holds one; without a bound, anyone on the machine could
-// open connections until the process, the game's when the server runs inside it, had no file left to open.
-constexpr size_t kMostConnections = 32;
-// When all are taken, the one held longest gives way to a newcomer, once it has held its place this long;
-// whatever it sends, since a stranger can send as much as the game. One that gave way may come again, as a
-// newcomer. The game's own, which may be idle for many minutes between its pings, is left alone while there
-// is room, and connects again at its next tick.
+// When all places are taken, the one held longest gives way to a newcomer, once it has held its place this
+// long; whatever it sends, since a stranger can send as much as the game. One that gave way may come again,
+// as a newcomer. On nuvifin-server, the game's own, which may be idle for many minutes between its pings, is
+// left alone while there is room, and connects again at its next tick; on the embedded server, where the
+// game's own is known by its key, it never gives way.
 constexpr auto kHeldLongEnough = std::chrono::seconds(5);
 // The game sends its handshake at once.
 constexpr long kHandshakeMilliseconds = 2000;
-// What may wait to be sent to one peer: a thousand of the game's answers. A peer that lets more pile up by
-// not reading it (answers, pongs or closes) is cut off, and what it held is freed.
-constexpr size_t kMostWaiting = 256 * 1024;
+// The key in the embedded server's address: 128 bits of the system's randomness.
+constexpr int kKeyDigits = 32;
 
 class SocketService : public Service {
 public:
@@ -125,13 +127,15 @@ public:
             context.database.Run("ALTER TABLE socketGiftUses ADD COLUMN source TEXT");
 
         if (!context.socketChannel) return;
+        if (context.ownGameOnly) m_key = Ciphers::RandomText(kKeyDigits, "0123456789abcdef");
         m_server.clear_access_channels(websocketpp::log::alevel::all);
         m_server.clear_error_channels(websocketpp::log::elevel::all);
         m_server.init_asio();
         m_server.set_reuse_addr(true);
-        m_server.set_max_message_size(kLongestMessage);
+        m_server.set_max_message_size(kLongestSocketMessage);
         m_server.set_open_handshake_timeout(kHandshakeMilliseconds);
         m_server.set_tcp_pre_init_handler([this](websocketpp::connection_hdl hdl) { Admit(hdl); });
+        m_server.set_validate_handler([this](websocketpp::connection_hdl hdl) { return Validate(hdl); });
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
             const std::string place = PlaceOfPeer(hdl);
@@ -173,7 +177,7 @@ public:
     void AddRoutes(Routes& routes) override {
         if (!m_thread.joinable()) return;
         routes.Json("/socket", [this](const Call&) {
-            return JsonValue{{"url", fmt::format("ws://127.0.0.1:{}", m_port)}};
+            return JsonValue{{"url", fmt::format("ws://127.0.0.1:{}{}", m_port, Resource())}};
         });
     }
 
@@ -253,18 +257,39 @@ private:
         return PlaceOf(connection && !unknown ? peer.address().to_string() : "");
     }
 
+    // The path of the address that the game is given: the key, where the server serves its own game alone.
+    std::string Resource() const { return m_key.empty() ? "" : "/" + m_key; }
+
+    // On the endpoint's thread, as a connection's handshake has come: where the server serves its own game
+    // alone, only one that names the key is upgraded, and is the game's own from then on.
+    bool Validate(websocketpp::connection_hdl hdl) {
+        if (m_key.empty()) return true;
+        const WsServer::connection_ptr connection = Connection(hdl);
+        if (!connection) return false;
+        const std::string resource = connection->get_resource();
+        const std::string expected = Resource();
+        if (resource.size() == expected.size() &&
+            CRYPTO_memcmp(resource.data(), expected.data(), expected.size()) == 0) {
+            if (const auto peer = m_peers.find(hdl); peer != m_peers.end()) peer->second.isOwnGame = true;
+            return true;
+        }
+        Log::Warning("socket: a handshake without the game's key is refused");
+        connection->set_status(websocketpp::http::status_code::forbidden);
+        return false;
+    }
+
     // On the endpoint's thread, as a connection has just been accepted and before its handshake.
     void Admit(websocketpp::connection_hdl hdl) {
         const Clock::time_point now = Clock::now();
         std::erase_if(m_peers, [](const auto& peer) { return peer.first.expired(); });
-        if (m_peers.size() >= kMostConnections) MakeWay(now);
+        if (m_peers.size() >= kMostSocketConnections) MakeWay(now);
         websocketpp::lib::error_code ignored;
         const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
         if (!connection) return;
-        if (m_peers.size() < kMostConnections &&
+        if (m_peers.size() < kMostSocketConnections &&
             !IsInTheGamesReserve(connection->get_raw_socket().native_handle())) {
-            m_peers[hdl] = now;
-            if (m_peers.size() < kMostConnections / 2) m_isCrowded = false;
+            m_peers[hdl] = {.accepted = now};
+            if (m_peers.size() < kMostSocketConnections / 2) m_isCrowded = false;
             return;
         }
         if (!std::exchange(m_isCrowded, true))
@@ -273,11 +298,23 @@ private:
         CutOff(connection);
     }
 
-    // The connection held longest goes, if it has held its place long enough.
+    // The connection held longest goes, if it has held its place long enough. Where the server serves its own
+    // game alone, the one held longest of those that have not shown the key goes at once, and the game's own
+    // stay; they would go only if the game itself held every place.
     void MakeWay(Clock::time_point now) {
-        const auto oldest =
-            std::ranges::min_element(m_peers, {}, [](const auto& peer) { return peer.second; });
-        if (oldest == m_peers.end() || now - oldest->second < kHeldLongEnough) return;
+        const auto heldLongest = [this](bool strangersOnly) {
+            auto candidates = m_peers | std::views::filter([strangersOnly](const auto& peer) {
+                                  return !strangersOnly || !peer.second.isOwnGame;
+                              });
+            const auto found = std::ranges::min_element(
+                candidates, {}, [](const auto& peer) { return peer.second.accepted; });
+            return found == candidates.end() ? m_peers.end() : found.base();
+        };
+        auto oldest = m_key.empty() ? m_peers.end() : heldLongest(true);
+        if (oldest == m_peers.end()) {
+            oldest = heldLongest(false);
+            if (oldest == m_peers.end() || now - oldest->second.accepted < kHeldLongEnough) return;
+        }
         const WsServer::connection_ptr connection = Connection(oldest->first);
         m_peers.erase(oldest);
         if (!connection) return;
@@ -300,7 +337,7 @@ private:
 
     // Whether one more message of this payload may wait for the peer; a peer that would hold more is cut off.
     bool HasRoomFor(const WsServer::connection_ptr& connection, size_t payload) {
-        if (Held(connection) + payload + kMessageCost <= kMostWaiting) return true;
+        if (Held(connection) + payload + kMessageCost <= kMostWaitingForASocketPeer) return true;
         Log::Warning("socket: a peer that does not take what is sent to it is cut off");
         CutOff(connection);
         return false;
@@ -382,10 +419,17 @@ private:
     int m_port = 0;
 
     std::atomic<bool> m_down = false;
-    // On the endpoint's thread: each connection from its accept, with when it was accepted; and
-    // whether the warning of a crowd has been said (once for each crowd, which ends when half are free).
-    std::map<websocketpp::connection_hdl, Clock::time_point, std::owner_less<websocketpp::connection_hdl>>
-        m_peers;
+    // Where the server serves its own game alone, the key of its address; empty on nuvifin-server.
+    std::string m_key;
+
+    // On the endpoint's thread: each connection from its accept, with when it was accepted and whether it is
+    // the game's own; and whether the warning of a crowd has been said (once for each crowd, which ends when
+    // half are free).
+    struct Place {
+        Clock::time_point accepted;
+        bool isOwnGame = false;
+    };
+    std::map<websocketpp::connection_hdl, Place, std::owner_less<websocketpp::connection_hdl>> m_peers;
     bool m_isCrowded = false;
     std::mutex m_mutex;
     std::map<websocketpp::connection_hdl, SocketProtocol::Session,

@@ -361,6 +361,96 @@ TEST_F(ServerTest, ManySilentPeersAreCutOffSoonAndKeepNoClientWaiting) {
     }
 }
 
+// A connection of either kind of server, TCP or the player's socket file, on which a test sends what it
+// likes.
+int ConnectTo(const std::string& address) {
+    if (address.starts_with("http+unix://")) {
+        std::string path;
+        for (size_t i = std::string_view("http+unix://").size(); i < address.size(); ++i) {
+            path += address[i] == '%' ? static_cast<char>(std::stoi(address.substr(i + 1, 2), nullptr, 16))
+                                      : address[i];
+            if (address[i] == '%') i += 2;
+        }
+        const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un to{.sun_family = AF_UNIX};
+        std::ranges::copy(path, to.sun_path);
+        EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to), 0) << path;
+        return connection;
+    }
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in to{.sin_family = AF_INET,
+                   .sin_port = htons(static_cast<uint16_t>(ToInt(Split(address, ':').back())))};
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    EXPECT_EQ(connect(connection, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    return connection;
+}
+
+// Sends a request's first words and then `more` again and again, as fast as the server takes it, until the
+// server cuts it off or `most` bytes have gone; the bytes that went, and the status that came back (0 for
+// none).
+std::pair<size_t, int> Flood(const std::string& address, const std::function<std::string(int)>& more,
+                             size_t most) {
+    const int connection = ConnectTo(address);
+    const timeval patience{.tv_sec = 5};
+    setsockopt(connection, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    const std::string first = "POST /game HTTP/1.1\r\nHost: x\r\n";
+    size_t sent = 0;
+    for (int i = 0; sent < most; ++i) {
+        const std::string bytes = i == 0 ? first : more(i);
+        const ssize_t went = send(connection, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        if (went <= 0) break;
+        sent += static_cast<size_t>(went);
+    }
+    std::string answer(12, '\0');
+    const ssize_t got = recv(connection, answer.data(), answer.size(), MSG_WAITALL);
+    close(connection);
+    const bool answered = got == 12 && answer.starts_with("HTTP/1.1 ");
+    return {sent, answered ? ToInt(answer.substr(9, 3)) : 0};
+}
+
+// What a peer sends before its body is bounded, in bytes and in lines: many small headers are answered 431,
+// and a peer that sends long header lines under new names, or one line that never ends, is answered 431 or
+// cut off long before it has sent much, on the port and on the player's socket file alike. A request whose
+// head is large but within the bounds is answered as any other.
+TEST_F(ServerTest, WhatAPeerSendsBeforeItsBodyIsBoundedInBytesAndLines) {
+    constexpr size_t kMuch = 64 * 1024 * 1024;  // what a flood of a second or so sends
+    using More = std::function<std::string(int)>;
+    const More smallHeaders = [](int i) {
+        return i <= 200 ? fmt::format("X-{}: 1\r\n", i) : std::string("Content-Length: 0\r\n\r\n");
+    };
+    const More longHeaders = [](int i) { return fmt::format("X-{}: {}\r\n", i, std::string(8000, 'h')); };
+    const More endlessLine = [](int) { return std::string(64 * 1024, 'e'); };
+    const More endlessChunkLine = [](int i) {
+        return i == 1 ? "Transfer-Encoding: chunked\r\n\r\n" : std::string(64 * 1024, 'f');
+    };
+    const More withinBounds = [](int i) {
+        if (i <= 40) return fmt::format("X-{}: {}\r\n", i, std::string(300, 'w'));
+        return std::string(i == 41 ? "Content-Length: 12\r\n\r\ngettime=null" : "");
+    };
+    const More chunkedWithinBounds = [](int i) {
+        if (i <= 40) return fmt::format("X-{}: {}\r\n", i, std::string(300, 'w'));
+        return std::string(
+            i == 41 ? "Transfer-Encoding: chunked\r\n\r\n5\r\ngetti\r\n7;x=y\r\nme=null\r\n0\r\n\r\n" : "");
+    };
+
+    const TemporaryFolder player;
+    Server embedded(ServerOptions{.database = player.Path() / "server.sqlite",
+                                  .unixSocket = player.Path() / "server.sock",
+                                  .socketChannel = false});
+    for (const std::string& address : {m_server->Address(), embedded.Address()}) {
+        EXPECT_EQ(Flood(address, smallHeaders, kMuch).second, 431) << address;
+        for (const auto& flood : {longHeaders, endlessLine, endlessChunkLine}) {
+            const auto [sent, status] = Flood(address, flood, kMuch);
+            EXPECT_LT(sent, kMuch / 4) << address << ": never cut off";
+            EXPECT_TRUE(status == 431 || status == 0) << status;
+        }
+        EXPECT_EQ(Flood(address, withinBounds, kMuch).second, 200) << address;
+        EXPECT_EQ(Flood(address, chunkedWithinBounds, kMuch).second, 200) << address;
+    }
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+}
+
 // A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.
 int StatusOfPostFrom(int port, const char* source, const std::string& path, const std::string& body) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);

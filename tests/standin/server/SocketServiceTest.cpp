@@ -130,9 +130,10 @@ public:
     }
     ~RawPeer() { close(m_socket); }
 
-    // The opening handshake, and its answer.
-    bool Open() {
-        if (!Say("GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+    // The opening handshake for a path, and whether it was upgraded.
+    bool Open(const std::string& path = "/") {
+        if (!Say("GET " + path +
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"))
             return false;
         std::string answer;
@@ -178,6 +179,15 @@ public:
         return false;
     }
 
+    // Whether the server has closed it already: what it was sent is read and dropped.
+    bool IsClosedNow() {
+        char bytes[4096];
+        for (pollfd ready{.fd = m_socket, .events = POLLIN}; poll(&ready, 1, 0) == 1;) {
+            if (recv(m_socket, bytes, sizeof bytes, MSG_DONTWAIT) <= 0) return true;
+        }
+        return false;
+    }
+
 private:
     int m_socket;
 };
@@ -192,10 +202,13 @@ protected:
         Restart();
     }
 
-    void Restart() {
+    // As nuvifin-server, or as the embedded server of a game with its socket channel on.
+    void Restart(bool embedded = false) {
         m_server.reset();
-        m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
-                                       .config = m_folder.Path() / "socket.jsonc"});
+        m_server.emplace(ServerOptions{
+            .database = m_folder.Path() / "server.sqlite",
+            .config = m_folder.Path() / "socket.jsonc",
+            .unixSocket = embedded ? m_folder.Path() / "server.sock" : std::filesystem::path()});
         HttpRequest asked = Http::Post(m_server->Address() + "/socket", "");
         Http::WaitForAll();
         m_url = ParseJson(asked.Text()).at("url");
@@ -338,6 +351,62 @@ TEST_F(SocketServiceTest, PeersThatPingKeepNoNewcomerOut) {
     RawPeer back(m_url);
     EXPECT_TRUE(back.Open());
     EXPECT_FALSE(newcomer->ClosedNow());
+}
+
+// The embedded server's channel is on a loopback port, which anyone on the machine reaches, but only its own
+// game is upgraded: the address that the game is told over the player's socket file holds a key, and a
+// handshake without it, or with another, is refused. So no stranger spends the machine's gift uses.
+TEST_F(SocketServiceTest, TheEmbeddedServersChannelUpgradesItsOwnGameAlone) {
+    Restart(/*embedded=*/true);
+    const size_t path = m_url.find('/', std::string_view("ws://").size());
+    ASSERT_NE(path, std::string::npos) << m_url;
+    const std::string key = m_url.substr(path);
+    EXPECT_GE(key.size(), 33) << "128 bits";
+    std::string near = key;
+    near.back() = near.back() == '0' ? '1' : '0';
+    for (const std::string& guess : {std::string("/"), near, key + "0", key.substr(0, key.size() - 1)}) {
+        RawPeer stranger(m_url);
+        EXPECT_FALSE(stranger.Open(guess)) << guess;
+        EXPECT_TRUE(stranger.IsClosedWithin(1s)) << guess;
+    }
+    Client stranger(m_url.substr(0, path));
+    EXPECT_TRUE(stranger.Closed());
+
+    Client game(m_url);
+    game.LogIn();
+    game.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
+    EXPECT_EQ(game.Next(), R"(CEP0002&&{"state":1})");
+}
+
+// Holders that take every place of the embedded server's channel, and keep them by coming again as soon as
+// they are closed, never push the game's own connection out; and when the game connects again, a holder's
+// place is its at once, though none has held its place long.
+TEST_F(SocketServiceTest, TheGamesOwnConnectionNeverGivesWayToHolders) {
+    Restart(/*embedded=*/true);
+    Client game(m_url);
+    game.LogIn();
+    std::vector<std::unique_ptr<RawPeer>> holders(32);
+    const auto hold = [&] {
+        for (size_t i = 0; i < holders.size(); ++i) {
+            if (holders[i] && !holders[i]->IsClosedNow()) continue;
+            holders[i] = std::make_unique<RawPeer>(m_url);
+            // Half say nothing, and half ask for the upgrade without the key and ping.
+            if (i % 2 == 1 && holders[i]->Open()) holders[i]->Ping(0);
+        }
+    };
+    for (auto until = std::chrono::steady_clock::now() + 6s; std::chrono::steady_clock::now() < until;) {
+        hold();
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(game.ClosedNow()) << "the game's own gave way";
+    game.Send(R"(PEC0001&&{"exchangeCode":"fish"})");
+    EXPECT_NE(game.Next().find(R"("state":1)"), std::string::npos);
+
+    hold();
+    Client again(m_url);
+    again.LogIn();
+    EXPECT_FALSE(again.ClosedNow());
+    EXPECT_FALSE(game.ClosedNow());
 }
 
 TEST_F(SocketServiceTest, ABindingInTheClearIsNotTaken) {

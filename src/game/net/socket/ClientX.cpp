@@ -20,6 +20,12 @@ constexpr std::string_view kKeyAlphabet = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
 constexpr float kLoginWait = 3;
 constexpr const char* kBindingOk = "Ok";
 
+// The address as the log may show it: its path may hold a key that only this game is given.
+std::string WithoutPath(const std::string& url) {
+    const size_t host = url.find("://");
+    return url.substr(0, url.find('/', host == std::string::npos ? 0 : host + 3));
+}
+
 }  // namespace
 
 ClientX::ClientX() : strDeviceId(Device::UniqueId()), strDesKey(_RandomCryptKey(kKeyLength)) {
@@ -136,7 +142,7 @@ void ClientX::ClearQueues() {
 }
 
 void ClientX::DoBinding() {
-    if (Log::NetLog) Log::Info("[A]ws.Open-url:{}", m_strUrl);
+    if (Log::NetLog) Log::Info("[A]ws.Open-url:{}", WithoutPath(m_strUrl));
     protocolState = ProtocolState::ProtocolStateBinding;
     Packet binding = Packet::BuildBinding(strDeviceId, strDesKey);
     if (binding.SendData.empty()) {
