@@ -28,6 +28,7 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/shop/GiftPriceData.h"
 #include "game/shop/GiftPurchase.h"
 #include "game/shop/windows/ViewTiny_FailChestItem.h"
 #include "game/shop/windows/ViewTiny_GiftItem.h"
@@ -182,6 +183,18 @@ void GiftPackWindow::ShowPrices(const std::string& oldText, const std::string& n
     m_OriginalPrice->SetText(oldText);
     m_NowPrice->SetText(nowText);
     if (m_Unit) m_Unit->SetText(unit);
+}
+
+void GiftPackWindow::ShowYuanPrices(std::string gift) {
+    m_yuanGift = std::move(gift);
+    m_shownYuan = GiftPriceData::GP(m_yuanGift, false);
+    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(m_yuanGift, true))), PriceText(m_shownYuan),
+               LocalizationFish::Get("_Gift_YuanUnit"));
+}
+
+void GiftPackWindow::OnUpdate() {
+    if (!m_yuanGift.empty() && GiftPriceData::GP(m_yuanGift, false) != m_shownYuan)
+        ShowYuanPrices(m_yuanGift);
 }
 
 // ---- Jewels
