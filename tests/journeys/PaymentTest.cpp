@@ -358,12 +358,11 @@ TEST_F(Payment, TheSheetSaysWhatItDoesAndWhatItKnows) {
         pilot.Await("PaySheet/**/approve");
         pilot.Run("pay approve");
         pilot.Step();
-        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Telling"));
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/telling/text"), LocalizationFish::Get("_PaySheet_Telling"));
         for (const char* button : {"approve", "late", "fail", "decline"})
             EXPECT_FALSE(Sight::PointToPress(std::string("PaySheet/**/") + button)) << button;
-        pilot.AwaitThat("the sheet's word", [] {
-            return Sight::TextOf("PaySheet/**/outcome/text") != LocalizationFish::Get("_PaySheet_Telling");
-        });
+        pilot.Await("PaySheet/**/outcome", 15);
+        EXPECT_FALSE(Sight::Find("PaySheet/**/telling"));
         EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
         network.LetGo();
@@ -377,10 +376,7 @@ TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLate
         Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
         pilot.Run(kOpenOffer);
         pilot.Await("PaySheet/**/approve");
-        pilot.Run("server down\npay approve");
-        pilot.AwaitThat("the sheet's word", [] {
-            return Sight::TextOf("PaySheet/**/outcome/text") != LocalizationFish::Get("_PaySheet_Telling");
-        });
+        pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15");
         EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
         pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));

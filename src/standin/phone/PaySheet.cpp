@@ -304,7 +304,7 @@ public:
     // nothing now, give way to what the sheet is doing.
     void Wait() {
         waiting = true;
-        Tell("_PaySheet_Telling");
+        Show("telling");
     }
 
     // `outcome` is the key of the text that the sheet shows before it goes; empty, it goes at once.
@@ -314,7 +314,7 @@ public:
         Input::HoldBack(false);
         onAnswer(state);
         if (outcome.empty()) return GetNode().Destroy();
-        Tell(std::move(outcome));
+        Show("outcome")->Find<Label>("text")->SetKey(std::move(outcome));
         m_goesIn = kOutcomeSeconds;
     }
 
@@ -333,14 +333,14 @@ private:
             Answer(kDeclined, "_PaySheet_Declined");
     }
 
-    // Shows the text in the place of the buttons.
-    void Tell(std::string key) {
+    // Shows one of the sheet's words in the place of its buttons.
+    Ref<Node> Show(const char* words) {
         Node& card = *GetNode().Find("sheet/slide/card");
-        for (const char* part : {"approve", "late", "fail", "decline", "offline"})
+        for (const char* part : {"approve", "late", "fail", "decline", "offline", "telling", "outcome"})
             card.Find(part)->SetActive(false);
-        Node& told = *card.Find("outcome");
-        told.SetActive(true);
-        told.Find<Label>("text")->SetKey(std::move(key));
+        const Ref<Node> shown = card.Find(words);
+        shown->SetActive(true);
+        return shown;
     }
 
     bool m_answered = false;
@@ -421,15 +421,19 @@ void ReadStoreOffers(const std::filesystem::path& config) {
             activities.is_object() ? activities.value("payactivitys", JsonValue()) : JsonValue();
         if (!list.is_array()) return;
         for (const JsonValue& entry : list) {
-            if (!entry.is_object()) continue;
-            StoreOffer offer{.product = entry.value("name", ""), .jewels = entry.value("addCount", 0)};
-            const std::optional<DateTime> from = DateTime::Parse(entry.value("start_time", ""));
-            const std::optional<DateTime> until = DateTime::Parse(entry.value("end_time", ""));
-            if (offer.product.empty() || offer.jewels <= 0 || !from || !until) continue;
-            offer.from = *from;
-            offer.until = *until;
-            if (std::ranges::find(offers, offer.product, &StoreOffer::product) == offers.end())
-                offers.push_back(std::move(offer));
+            // An offer of another shape is none the store can name: the game cannot read it either.
+            try {
+                if (!entry.is_object()) continue;
+                StoreOffer offer{.product = entry.value("name", ""), .jewels = entry.value("addCount", 0)};
+                const std::optional<DateTime> from = DateTime::Parse(entry.value("start_time", ""));
+                const std::optional<DateTime> until = DateTime::Parse(entry.value("end_time", ""));
+                if (offer.product.empty() || offer.jewels <= 0 || !from || !until) continue;
+                offer.from = *from;
+                offer.until = *until;
+                if (std::ranges::find(offers, offer.product, &StoreOffer::product) == offers.end())
+                    offers.push_back(std::move(offer));
+            } catch (const JsonValue::exception&) {
+            }
         }
     } catch (const std::exception& error) {
         offers.clear();
