@@ -81,6 +81,15 @@ std::string GiftPackWindow::OldPriceInJewels(int price) {
     return LocalizationFish::Get("_Original_Jewel", price);
 }
 
+void GiftPackWindow::ShowOldPrice(Label& label, std::string text) {
+    label.SetText(std::move(text));
+    constexpr float kStrikeOverhang = 10;
+    if (const Ref<Node> strike = label.GetNode().Find("strike")) {
+        if (const Ref<Widget> line = strike->GetComponent<Widget>())
+            line->SetSize({label.PrintedSize().x + kStrikeOverhang, line->Height()});
+    }
+}
+
 void GiftPackWindow::CentreContents(std::initializer_list<Ref<Grid>> grids) {
     constexpr float kGap = 14;
     if (grids.size() == 0) return;
@@ -180,7 +189,7 @@ void GiftPackWindow::ShowItem(const StoreBaseItem& item, bool rolled, ItemShow m
 
 void GiftPackWindow::ShowPrices(const std::string& oldText, const std::string& nowText,
                                 const std::string& unit) {
-    m_OriginalPrice->SetText(oldText);
+    ShowOldPrice(*m_OriginalPrice, oldText);
     m_NowPrice->SetText(nowText);
     if (m_Unit) m_Unit->SetText(unit);
 }

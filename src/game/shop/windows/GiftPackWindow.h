@@ -49,6 +49,9 @@ public:
     // Old price texts: "_Original_Price" in yuan, "_Original_Jewel" in jewels.
     static std::string OldPriceInYuan(std::string_view price);
     static std::string OldPriceInJewels(int price);
+    // Shows an old price in its label, and lets the label's "strike" run through it as it is printed,
+    // whatever the length of its words.
+    static void ShowOldPrice(Label& label, std::string text);
 
 protected:
     void OnCreate() override;
