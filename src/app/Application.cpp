@@ -18,6 +18,7 @@
 #include "game/net/URL.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/Lang.h"
+#include "standin/phone/PaySheet.h"
 #include "standin/server/Server.h"
 
 namespace nv {
@@ -163,6 +164,10 @@ Application::Application(const Options& options) {
     ChooseServer(options.server, options.serverConfig);
     const std::string server = URL::Resolve("{server}");
     m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig));
+    // The store's sheet names a jewel pack on offer by what it gives, from the operator's configuration.
+    if (!server.empty())
+        standin::ReadStoreOffers(options.serverConfig.empty() ? standin::ServerConfig::ShippedFile()
+                                                              : options.serverConfig);
     Scene::LoadNow(options.firstScene);
     g_running = this;
 }

@@ -327,6 +327,9 @@ TEST_P(PriceLabels, NameWhatTheSheetCharges) {
     pilot.Run("await PaySheet/**/approve");
     EXPECT_FLOAT_EQ(Number(price), Charged()) << price;
     EXPECT_NE(unit.find(LocalizationFish::Get("_Gift_YuanUnit")), std::string::npos) << unit;
+    // The price struck out is in yuan too, and says so, as "原价：30元" does.
+    if (!priced.old.empty())
+        EXPECT_NE(old.find(LocalizationFish::Get("_Gift_YuanUnit")), std::string::npos) << old;
     for (const std::string& text : {price, unit, old}) EXPECT_EQ(text.find("USD"), std::string::npos) << text;
 }
 

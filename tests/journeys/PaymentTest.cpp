@@ -342,6 +342,50 @@ TEST_F(Payment, ANoticeWhoseAnswerDidNotComeIsNoRefusal) {
     EXPECT_NE(orders.at(0).at("delivered").get<int>(), 0);
 }
 
+// While the notice of an approval is on its way, the sheet says so in the place of its buttons, which could
+// change nothing then. A notice kept on the disk that the server could not take now (it is slow, or down) is
+// paid: the sheet says that the goods come later, and they do, once.
+TEST_F(Payment, TheSheetSaysWhatItDoesAndWhatItKnows) {
+    const TemporaryFolder serverFolder;
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()});
+    LateNotices network(server.Address());
+    const auto limit = std::exchange(standin::g_noticeTimeLimit, std::chrono::milliseconds(1500));
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
+                     .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        pilot.Run("pay approve");
+        pilot.Step();
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/telling/text"), LocalizationFish::Get("_PaySheet_Telling"));
+        for (const char* button : {"approve", "late", "fail", "decline"})
+            EXPECT_FALSE(Sight::PointToPress(std::string("PaySheet/**/") + button)) << button;
+        pilot.Await("PaySheet/**/outcome", 15);
+        EXPECT_FALSE(Sight::Find("PaySheet/**/telling"));
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                  LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+        network.LetGo();
+        pilot.Run(Format("wait 12\nexpect jewels == {0}\nquit", kLeft + kPack));
+    }
+    standin::g_noticeTimeLimit = limit;
+}
+
+TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLater) {
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                  LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+        pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
+    }
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
+    Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+}
+
 // Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so
 // nothing is granted at any later start.
 TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {

@@ -7,6 +7,8 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/host/Input.h"
@@ -21,6 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
 namespace {
@@ -297,6 +300,13 @@ public:
     // While the notice of an approval is on its way, the sheet waits for it.
     bool waiting = false;
 
+    // The notice of an approval is on its way, for up to its ten seconds: the buttons, which could change
+    // nothing now, give way to what the sheet is doing.
+    void Wait() {
+        waiting = true;
+        Show("telling");
+    }
+
     // `outcome` is the key of the text that the sheet shows before it goes; empty, it goes at once.
     void Answer(int state, std::string outcome = {}) {
         if (m_answered) return;
@@ -304,12 +314,7 @@ public:
         Input::HoldBack(false);
         onAnswer(state);
         if (outcome.empty()) return GetNode().Destroy();
-        Node& card = *GetNode().Find("sheet/slide/card");
-        for (const char* part : {"approve", "late", "fail", "decline", "offline"})
-            card.Find(part)->SetActive(false);
-        Node& told = *card.Find("outcome");
-        told.SetActive(true);
-        told.Find<Label>("text")->SetKey(std::move(outcome));
+        Show("outcome")->Find<Label>("text")->SetKey(std::move(outcome));
         m_goesIn = kOutcomeSeconds;
     }
 
@@ -328,13 +333,51 @@ private:
             Answer(kDeclined, "_PaySheet_Declined");
     }
 
+    // Shows one of the sheet's words in the place of its buttons.
+    Ref<Node> Show(const char* words) {
+        Node& card = *GetNode().Find("sheet/slide/card");
+        for (const char* part : {"approve", "late", "fail", "decline", "offline", "telling", "outcome"})
+            card.Find(part)->SetActive(false);
+        const Ref<Node> shown = card.Find(words);
+        shown->SetActive(true);
+        return shown;
+    }
+
     bool m_answered = false;
     float m_goesIn = 0;
 };
 
-// The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none.
+// A jewel pack on offer: what it gives from when to when.
+struct StoreOffer {
+    std::string product;
+    int jewels = 0;
+    DateTime from;
+    DateTime until;
+};
+
+std::vector<StoreOffer>& StoreOffers() {
+    static std::vector<StoreOffer> offers;
+    return offers;
+}
+
+// The jewels that a pack gives now, if an offer on it runs.
+std::optional<int> JewelsOnOffer(const std::string& product) {
+    const auto offer = std::ranges::find(StoreOffers(), product, &StoreOffer::product);
+    if (offer == StoreOffers().end()) return std::nullopt;
+    const DateTime now = DateTime::Now();
+    if (!(offer->from < now && now < offer->until)) return std::nullopt;
+    return offer->jewels;
+}
+
+// The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none. A
+// jewel pack on offer is named by what it gives.
 void ShowProduct(Node& page, const std::string& product) {
     Label& shown = *page.Find<Label>("sheet/slide/card/details/product");
+    if (const std::optional<int> jewels = JewelsOnOffer(product)) {
+        shown.SetKey("_PaySheet_Jewels");
+        shown.SetText(Format(shown.Text(), *jewels));
+        return;
+    }
     const Ref<Node> catalogue = page.Find("catalogue");
     const Ref<Node> entry = catalogue ? catalogue->Find(product) : nullptr;
     if (const Ref<Label> name = entry ? entry->GetComponent<Label>() : nullptr) {
@@ -364,6 +407,39 @@ void Unanswered(const std::string& order, const std::string& notKept, std::strin
 }
 
 }  // namespace
+
+void ReadStoreOffers(const std::filesystem::path& config) {
+    std::vector<StoreOffer>& offers = StoreOffers();
+    offers.clear();
+    try {
+        const std::optional<std::string> text = Files::Read(config);
+        if (!text) throw std::runtime_error(config.string() + " cannot be read");
+        const JsonValue document = ServerConfig::ParseFile(config, *text);
+        const JsonValue activities =
+            document.is_object() ? document.value("activities", JsonValue()) : JsonValue();
+        const JsonValue list =
+            activities.is_object() ? activities.value("payactivitys", JsonValue()) : JsonValue();
+        if (!list.is_array()) return;
+        for (const JsonValue& entry : list) {
+            // An offer of another shape is none the store can name: the game cannot read it either.
+            try {
+                if (!entry.is_object()) continue;
+                StoreOffer offer{.product = entry.value("name", ""), .jewels = entry.value("addCount", 0)};
+                const std::optional<DateTime> from = DateTime::Parse(entry.value("start_time", ""));
+                const std::optional<DateTime> until = DateTime::Parse(entry.value("end_time", ""));
+                if (offer.product.empty() || offer.jewels <= 0 || !from || !until) continue;
+                offer.from = *from;
+                offer.until = *until;
+                if (std::ranges::find(offers, offer.product, &StoreOffer::product) == offers.end())
+                    offers.push_back(std::move(offer));
+            } catch (const JsonValue::exception&) {
+            }
+        }
+    } catch (const std::exception& error) {
+        offers.clear();
+        Log::Warning("phone: the sheet names the products on offer by their usual names: {}", error.what());
+    }
+}
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
     constexpr std::size_t kElements = 9;
@@ -427,7 +503,7 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
          [order = request.order, notKept, paid, recorded = std::move(recorded)](Fate fate,
                                                                                 const std::string& why) {
              // A notice on the disk goes again until the server takes it: it is recorded.
-             if (!notKept) fate = Fate::Taken;
+             if (!notKept && fate != Fate::Taken) fate = Fate::Kept;
              if (fate == Fate::Refused && paid) Unrecorded(order, *notKept, why);
              if (fate == Fate::NoAnswer && paid) Unanswered(order, *notKept, why);
              if (recorded) recorded(fate);
@@ -476,13 +552,16 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     // the notice or failed to: paid when the notice is recorded, on the disk or by the server; failed, with
     // nothing taken, when the server refused it or never received it. When it went out and no answer came,
     // the server may hold it: the sheet says that the outcome is not known yet, and answers as paid, so that
-    // the game asks the server, which alone knows; a paid order comes at the latest at the next start.
+    // the game asks the server, which alone knows; a paid order comes at the latest at the next start. A
+    // notice kept on the disk that the server did not take now is paid, and goes again at the next start,
+    // which the sheet says.
     on("approve", [control, kept, request] {
-        control->waiting = true;
+        control->Wait();
         (void)kept->Send(request, true, 0, [control](PayNotices::Fate fate) {
             if (!control) return;
             switch (fate) {
                 case PayNotices::Fate::Taken: return control->Answer(kPaid);
+                case PayNotices::Fate::Kept: return control->Answer(kPaid, "_PaySheet_PaidNoticeWaits");
                 case PayNotices::Fate::NoAnswer: return control->Answer(kPaid, "_PaySheet_NotKnownYet");
                 case PayNotices::Fate::Refused: return control->Answer(kFailed, "_PaySheet_Failed");
             }

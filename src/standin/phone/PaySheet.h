@@ -36,12 +36,14 @@ public:
     // channel's key with which each notice is signed as it goes.
     void SetServer(std::string address, std::string noticeKey);
     // What became of a notice that was sent: the server took it, refused it or never received it (no
-    // connection could be made), or did not answer, and may hold it all the same.
-    enum class Fate { Taken, Refused, NoAnswer };
+    // connection could be made), or did not answer, and may hold it all the same. A notice that is kept on
+    // the disk and that the server did not take now is Kept: it goes again at the next start.
+    enum class Fate { Taken, Refused, NoAnswer, Kept };
 
     // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns what the server
-    // made of it. Answers why the notice could not be kept on the disk (full, no descriptor left), or nothing
-    // when it was: a notice not kept goes now or never, and `sent` alone tells whether it is recorded.
+    // made of it, or that it waits on the disk. Answers why the notice could not be kept on the disk (full,
+    // no descriptor left), or nothing when it was: a notice not kept goes now or never, and `sent` alone
+    // tells whether it is recorded.
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
                                     std::function<void(Fate)> sent = {});
     int Kept() const;
@@ -62,6 +64,12 @@ private:
 // order id, once; the sheet then closes. Throws BridgeError without a screen to show it on.
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                   std::function<void(int, std::string)> answer);
+
+// The store's names of the products on offer, from the offers ("payactivitys") of the server configuration
+// that the game was given: a jewel pack on offer gives more jewels while its offer runs, and the sheet then
+// names those, as an operator renames a store's product for an offer. As in the game, only the first offer
+// on a product counts. A configuration that cannot be read leaves the store's usual names, and says so.
+void ReadStoreOffers(const std::filesystem::path& config);
 
 // For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
 // answer.

@@ -1,6 +1,8 @@
 // The recharge gifts: which tiers the total reaches, that a tier is claimed once in the save that pays it,
 // and that a new run of the event starts afresh.
 
+#include <array>
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -31,10 +33,33 @@ protected:
     UserInfo& user = player.user;
 };
 
-TEST_F(RechargeGiftTest, TheBarSpansTheThresholdsAndTwoAlikeDoNotBreakIt) {
-    EXPECT_FLOAT_EQ(FullGiftActivity::Progress(60, {10, 50, 100, 500}), 50.f / 490);
-    EXPECT_FLOAT_EQ(FullGiftActivity::Progress(60, {0, 0, 0, 0}), 1);
-    EXPECT_FLOAT_EQ(FullGiftActivity::Progress(0, {10, 10, 10, 10}), 0);
+// The chests stand at 0, 1/3, 2/3 and the end of the bar: it reaches each as its threshold is paid, and fills
+// in proportion to the money between two.
+TEST_F(RechargeGiftTest, TheBarPassesEachChestThatIsPaidAndTwoAlikeDoNotBreakIt) {
+    constexpr std::array<int, 4> kLive{6, 30, 98, 328};
+    const struct {
+        int total;
+        std::array<int, 4> thresholds;
+        float share;
+    } kCases[]{
+        {0, kLive, 0},
+        {6, kLive, 0},
+        {18, kLive, 0.5f / 3},
+        {30, kLive, 1.f / 3},
+        {60, kLive, (1 + 30.f / 68) / 3},
+        {98, kLive, 2.f / 3},
+        {213, kLive, 2.5f / 3},
+        {328, kLive, 1},
+        {1000, kLive, 1},
+        {60, {10, 50, 100, 500}, (1 + 10.f / 50) / 3},
+        {60, {0, 0, 0, 0}, 1},
+        {0, {10, 10, 10, 10}, 0},
+        {10, {10, 10, 10, 10}, 1},
+        {40, {10, 50, 50, 60}, 0.75f / 3},
+    };
+    for (const auto& c : kCases) {
+        EXPECT_FLOAT_EQ(FullGiftActivity::Progress(c.total, c.thresholds), c.share) << c.total;
+    }
 }
 
 TEST_F(RechargeGiftTest, AReachedTierIsPaidOnceAndClaimedInTheSameSave) {

@@ -27,10 +27,21 @@ void FullGiftActivity::OnCreate() {
     m_listGiftReward.clear();
 }
 
+// The chests stand evenly along the bar, the first at its start and the last at its end, whatever their
+// thresholds: a bar that filled in proportion to the money over all four would stop short of a chest that is
+// lit (after 60 of 6, 30, 98 and 328 yuan, between the first two). So it fills in proportion to the money
+// between the two chests that the total lies between, and passes each chest that it has paid.
 float FullGiftActivity::Progress(int total, const std::array<int, GIFT_COUNT>& thresholds) {
-    const int span = thresholds.back() - thresholds.front();
-    if (span <= 0) return total >= thresholds.back() ? 1.f : 0.f;  // two thresholds alike: no span to fill
-    return std::clamp(static_cast<float>(total - thresholds.front()) / static_cast<float>(span), 0.f, 1.f);
+    constexpr float kGaps = GIFT_COUNT - 1;
+    for (int gap = 0; gap < GIFT_COUNT - 1; ++gap) {
+        const int from = thresholds[gap];
+        const int to = thresholds[gap + 1];
+        if (total >= to) continue;
+        if (total <= from) return static_cast<float>(gap) / kGaps;
+        return (static_cast<float>(gap) + static_cast<float>(total - from) / static_cast<float>(to - from)) /
+               kGaps;
+    }
+    return total >= thresholds.front() ? 1.f : 0.f;
 }
 
 void FullGiftActivity::InitUI() {

@@ -34,7 +34,8 @@ public:
     static std::vector<RewardItem> GiveGiftReward(int index);
     static std::vector<RewardItem> ParseReward(const std::vector<RewardItemConfig>& list);
 
-    // The share of the bar that the total fills, from the first threshold to the last.
+    // The share of the bar that the total fills: the chests stand evenly along it, and it reaches each
+    // chest as the total reaches its threshold, in proportion to the money between two chests.
     static float Progress(int total, const std::array<int, GIFT_COUNT>& thresholds);
 
     const std::array<int, GIFT_COUNT>& Money() const { return m_iAmountLv; }

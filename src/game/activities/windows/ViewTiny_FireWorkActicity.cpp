@@ -10,6 +10,7 @@
 #include "engine/ui/Sprite.h"
 #include "game/activities/TimedEvents.h"
 #include "game/activities/windows/ViewTiny_GoldDouble.h"
+#include "game/activities/windows/ViewTiny_XinChunActivity.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/items/PropCommon.h"
 #include "game/items/StoreBaseItem.h"
@@ -67,6 +68,14 @@ Ref<ViewTiny_FireWorkActicity> FireworksWindow() {
     return SingleView<ViewTiny_FireWorkActicity>::Existing();
 }
 
+// Fireworks serve the New Year's event alone, and are of no use once it has ended: from then on none is sold
+// for money, also in a window that opened before the end. Says so when they are not.
+bool StillOnSale() {
+    if (DateTime::Now() < TimedEvents::FireWork.endTime) return true;
+    CommonUIReminder::ShowCommonMark("_XinChun_FireworksNoLongerSold");
+    return false;
+}
+
 }  // namespace
 
 // ---- The window of fireworks
@@ -80,6 +89,7 @@ void ViewTiny_FireWorkActicity::OnCreate() {
     m_btnBuyOne->onClick.Set([] { ViewTiny_IgniteFireWork::Show(true); });
     m_btnBuyTen->onClick.Set([] { ViewTiny_IgniteFireWork::Show(false); });
     m_btnGoumai->onClick.Set(this, [this] {
+        if (!StillOnSale()) return;
         SetEffects(false);
         const Ref<ViewTiny_BuyFireWork> packs = SingleView<ViewTiny_BuyFireWork>::Instance();
         packs->Show();
@@ -94,7 +104,10 @@ void ViewTiny_FireWorkActicity::OnCreate() {
     for (int prize = 0; prize < m_prizes.Count() && prize < static_cast<int>(kPrizes.size()); ++prize)
         m_prizes[prize]->onClick.Set(this, &ViewTiny_FireWorkActicity::ShowPrize,
                                      static_cast<YanHuaItem>(prize));
-    m_lblPeriod->SetText(EventPeriodText(TimedEvents::FireWork.startTime, TimedEvents::FireWork.endTime));
+    // To the minute, as the hub says it: the sale ends at the moment the event does, which may be the first
+    // of the last day named.
+    m_lblPeriod->SetText(ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
+                                                                TimedEvents::FireWork.endTime));
     OnUpdate();
 }
 
@@ -173,6 +186,7 @@ void ViewTiny_BuyFireWork::SetFireButton(int count) {
 
 void ViewTiny_BuyFireWork::Goumai(int index) {
     if (index < 1 || index > static_cast<int>(kPacks.size())) return;
+    if (!StillOnSale()) return CloseUI();
     const Pack& pack = kPacks[index - 1];
     TPayMsg request;
     request.SetBuyRMB(static_cast<float>(pack.yuan));

@@ -28,6 +28,7 @@
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/shop/GiftPriceData.h"
 #include "game/shop/GiftPurchase.h"
 #include "game/shop/windows/ViewTiny_FailChestItem.h"
 #include "game/shop/windows/ViewTiny_GiftItem.h"
@@ -78,6 +79,15 @@ std::string GiftPackWindow::OldPriceInYuan(std::string_view price) {
 
 std::string GiftPackWindow::OldPriceInJewels(int price) {
     return LocalizationFish::Get("_Original_Jewel", price);
+}
+
+void GiftPackWindow::ShowOldPrice(Label& label, std::string text) {
+    label.SetText(std::move(text));
+    constexpr float kStrikeOverhang = 10;
+    if (const Ref<Node> strike = label.GetNode().Find("strike")) {
+        if (const Ref<Widget> line = strike->GetComponent<Widget>())
+            line->SetSize({label.PrintedSize().x + kStrikeOverhang, line->Height()});
+    }
 }
 
 void GiftPackWindow::CentreContents(std::initializer_list<Ref<Grid>> grids) {
@@ -179,9 +189,21 @@ void GiftPackWindow::ShowItem(const StoreBaseItem& item, bool rolled, ItemShow m
 
 void GiftPackWindow::ShowPrices(const std::string& oldText, const std::string& nowText,
                                 const std::string& unit) {
-    m_OriginalPrice->SetText(oldText);
+    ShowOldPrice(*m_OriginalPrice, oldText);
     m_NowPrice->SetText(nowText);
     if (m_Unit) m_Unit->SetText(unit);
+}
+
+void GiftPackWindow::ShowYuanPrices(std::string gift) {
+    m_yuanGift = std::move(gift);
+    m_shownYuan = GiftPriceData::GP(m_yuanGift, false);
+    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(m_yuanGift, true))), PriceText(m_shownYuan),
+               LocalizationFish::Get("_Gift_YuanUnit"));
+}
+
+void GiftPackWindow::OnUpdate() {
+    if (!m_yuanGift.empty() && GiftPriceData::GP(m_yuanGift, false) != m_shownYuan)
+        ShowYuanPrices(m_yuanGift);
 }
 
 // ---- Jewels

@@ -49,6 +49,9 @@ public:
     // Old price texts: "_Original_Price" in yuan, "_Original_Jewel" in jewels.
     static std::string OldPriceInYuan(std::string_view price);
     static std::string OldPriceInJewels(int price);
+    // Shows an old price in its label, and lets the label's "strike" run through it as it is printed,
+    // whatever the length of its words.
+    static void ShowOldPrice(Label& label, std::string text);
 
 protected:
     void OnCreate() override;
@@ -73,6 +76,11 @@ protected:
 
     // The old price struck through, the price now and its unit.
     void ShowPrices(const std::string& oldText, const std::string& nowText, const std::string& unit);
+    // The same in yuan for a gift whose price the server sets (a name of GiftPriceData). The price list may
+    // come after the window opened, as when a pack is offered the moment a new player first comes home:
+    // the window then shows the new price, so that it always names what the sheet will charge.
+    void ShowYuanPrices(std::string gift);
+    void OnUpdate() override;
 
     // Takes `price` jewels and `gold` of gold, grants the contents and saves them in one step, then shows
     // what was bought and closes. Too few jewels open the shortage offer instead, and false is given.
@@ -100,6 +108,8 @@ protected:
     GiftStatisPlace PlaceType = GiftStatisPlace::MainPress;
     bool m_isClosing = false;
     bool m_hidFishBubbles = false;  // shown again as the popup goes
+    std::string m_yuanGift;         // the gift whose price in yuan the plate shows, if any
+    float m_shownYuan = 0;
 };
 
 }  // namespace nv

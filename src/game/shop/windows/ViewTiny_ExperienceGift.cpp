@@ -44,9 +44,7 @@ void ViewTiny_ExperienceGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
     PlaceType = type;
     bFromCallBoard = isFromCallBorad;
     OpenPopup();
-    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::ExpEGift, true))),
-               PriceText(GiftPriceData::GP(GiftPriceData::ExpEGift, false)),
-               LocalizationFish::Get("_Gift_YuanUnit"));
+    ShowYuanPrices(GiftPriceData::ExpEGift);
     Fill();
 }
 
@@ -77,6 +75,7 @@ void ViewTiny_ExperienceGift::Fill() {
 
 // The three days of the offer, from the date it was first made unasked.
 void ViewTiny_ExperienceGift::OnUpdate() {
+    GiftPackWindow::OnUpdate();
     const std::string& since = UserInfo::UserData().m_strExperiencePoppingDate;
     if (!m_lblTimer) return;
     if (since.empty()) return m_lblTimer->GetNode().SetActive(false);

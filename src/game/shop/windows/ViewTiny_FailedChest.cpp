@@ -100,11 +100,8 @@ void ViewTiny_FailedChest::Fill() {
     const GiftData& row = *GameData::GetGiftData(m_lv);
     m_strGiftProduct = ProductOf(m_lv);
     if (m_lv == kFirstBand) {
-        // The price charged, which the server may set, not the table's.
-        const float price = GiftPriceData::GP(GiftPriceData::FailedGift, false);
-        // In every language what the sheet will charge, in yuan.
-        ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::FailedGift, true))),
-                   PriceText(price), LocalizationFish::Get("_Gift_YuanUnit"));
+        // In every language what the sheet will charge, in yuan, which the server may set.
+        ShowYuanPrices(GiftPriceData::FailedGift);
         ShowRowContents(row);
     } else {
         const FailGiftData* pack = ServerPack(m_lv);

@@ -1,7 +1,12 @@
 #include "game/shop/windows/ViewTiny_FirstPayGift.h"
 
+#include <algorithm>
+#include <iterator>
+#include <span>
 #include <utility>
 
+#include "engine/core/Format.h"
+#include "engine/ui/Label.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
 #include "game/items/BagViewItemType.h"
@@ -13,6 +18,7 @@
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
@@ -36,8 +42,15 @@ std::optional<Look> LookOf(int state) {
     }
 }
 
+// The daily reward: a line, then the lures, each as many times as the text says.
 constexpr std::pair<const char*, int> kReward[] = {
     {"Line_0012_01", 2}, {"Bait_0011_01", 2}, {"Bait_0012_01", 2}, {"Bait_0013_01", 2}};
+constexpr int kLines = kReward[0].second;
+constexpr int kLureKinds = static_cast<int>(std::size(kReward)) - 1;
+constexpr int kEachLure = kReward[1].second;
+static_assert(std::ranges::all_of(std::span(kReward).subspan(1),
+                                  [](const auto& lure) { return lure.second == kEachLure; }),
+              "the text names one count for every lure");
 
 }  // namespace
 
@@ -57,6 +70,7 @@ void ViewTiny_FirstPayGift::Show(bool fromCallBoard) {
     const std::optional<Look> look = LookOf(UserInfo::UserData().m_eFirstPayState);
     if (look) m_btnSp->SetSprite(look->sprite);
     m_btnBuy->SetIsEnabled(!look || look->enabled);
+    m_lblDesc->SetText(Format(LocalizationFish::Get("_FirstPay_Desc"), kLines, kEachLure, kLureKinds));
     ViewEffectCtrl::Show_TinyA1(this, Bind(this, [this, look] {
                                     if (look) m_btnParticle->SetActive(look->sparkles);
                                 }));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IView_Tiny.h"
@@ -15,7 +16,7 @@ public:
     void OnTinyEscape() override { Close(); }
     void Out() override;
 
-    // Grants the daily reward: two each of a line and three lures.
+    // Grants the daily reward: two lines, and two each of three lures.
     void GiveGift();
 
     Action actOut;  // runs as the window goes out
@@ -29,6 +30,7 @@ private:
     Slot<OnclickEnhance> m_btnBuy{this, "m_btnBuy"};
     Slot<OnclickEnhance> m_btnClose{this, "m_btnClose"};
     Slot<Sprite> m_btnSp{this, "m_btnSp"};
+    Slot<Label> m_lblDesc{this, "m_lblDesc"};  // names the reward, counted from what GiveGift grants
     Slot<Node> m_objNomalIcon{this, "m_objNomalIcon"};
     Slot<Node> m_objOppoIcon{this, "m_objOppoIcon"};
     Slot<Node> m_btnParticle{this, "m_btnParticle"};

@@ -27,6 +27,7 @@
 #include "game/shell/startup/PreStart.h"
 #include "game/shop/GiftPurchase.h"
 #include "game/shop/NetConfig.h"
+#include "game/shop/windows/GiftPackWindow.h"
 
 namespace nv {
 namespace {
@@ -140,7 +141,8 @@ void ViewTiny_StoreGift::InitUI(const StoreGiftInfo& info) {
     const bool money = info.IsRMB != 0;
     m_lblCurrentPrice->SetText(
         LocalizationFish::Get(money ? "Current_Price_Money" : "Current_Price_Jewel", info.CurrentPrice));
-    m_lblOriginalPrice->SetText(
+    GiftPackWindow::ShowOldPrice(
+        *m_lblOriginalPrice,
         LocalizationFish::Get(money ? "_Original_Price" : "_Original_Jewel", info.OriginalPrice));
     m_btnBuy->onClick.Set(this, &ViewTiny_StoreGift::Buy);
     ShowProp(info.ListPropReward());

@@ -54,9 +54,7 @@ void ViewTiny_NewHandGift::Show(GiftStatisPlace type, bool fromCallBoard) {
 // What the newcomer product delivers: the items of the super gift, which is the same product.
 void ViewTiny_NewHandGift::Fill() {
     const GiftData& row = *GameData::GetGiftData(kRow);
-    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, true))),
-               PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, false)),
-               LocalizationFish::Get("_Gift_YuanUnit"));
+    ShowYuanPrices(GiftPriceData::GreenHandGift);
     m_listItemData.clear();
     const auto add = [this](std::optional<StoreBaseItem> item) {
         if (item) m_listItemData.push_back(std::move(*item));

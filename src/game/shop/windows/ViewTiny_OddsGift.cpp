@@ -79,7 +79,7 @@ void ViewTiny_OddsGift::In() {
     const auto cell = Instantiate<ViewTiny_GiftItem>("UI/Shop/ViewTiny_GiftItem", m_textureBg.Get());
     cell->Init(storeData, true, false);
     UI_name->SetText(LocalizationFish::Get(storeData.m_strPropID));
-    m_OriginalPrice->SetText(GiftPackWindow::OldPriceInJewels(m_giftData->Price));
+    GiftPackWindow::ShowOldPrice(*m_OriginalPrice, GiftPackWindow::OldPriceInJewels(m_giftData->Price));
     m_NowPrice->SetText(Format("{0}", kPrice));
     OnclickOriginal::Get(cell->GetNode())->onClick.Set(this, [this] {
         const Ref<ViewTiny_ItemShow> popup = SingleView<ViewTiny_ItemShow>::Instance();

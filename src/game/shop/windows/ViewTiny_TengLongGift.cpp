@@ -54,10 +54,8 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
     if (!row || !WexoUtil::GiftCompareToUser(*row)) return Out();
 
     if (first) {
-        const std::string old = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, true));
-        const std::string now = PriceText(GiftPriceData::GP(GiftPriceData::TengLongGift, false));
         // In every language the price that the sheet will charge, in yuan.
-        ShowPrices(OldPriceInYuan(old), now, LocalizationFish::Get("_Gift_YuanUnit"));
+        ShowYuanPrices(GiftPriceData::TengLongGift);
         m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
     } else {
         // The server's price as sent; the purchase takes it rounded to whole jewels.

@@ -66,9 +66,7 @@ void ViewTiny_TyrantGift::Show(GiftStatisPlace type, bool isopenfromcallboard) {
     }
 
     // In every language the price that the sheet will charge, in yuan, which the server may set.
-    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, true))),
-               PriceText(GiftPriceData::GP(GiftPriceData::GreenHandGift, false)),
-               LocalizationFish::Get("_Gift_YuanUnit"));
+    ShowYuanPrices(GiftPriceData::GreenHandGift);
     m_grid->Reposition();
     CentreContents({m_grid});
 }

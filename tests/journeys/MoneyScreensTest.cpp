@@ -1,0 +1,152 @@
+// The windows where a player spends money, as a new player and a buyer meet them with the live
+// configuration: what a window names is what the sheet charges and what the player gets.
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/io/Assets.h"
+#include "game/items/PropCommon.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/framework/SingleView.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "game/shop/windows/ViewTiny_FirstPayGift.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+std::string LiveConfig() {
+    return (std::filesystem::path(Assets::PathOf("config")) / "server.jsonc").string();
+}
+
+// The first number in a text: 5 of "¥5.00", 30 of "Was 30 CNY".
+float Number(const std::string& text) {
+    const std::size_t digit = text.find_first_of("0123456789");
+    return digit == std::string::npos ? -1 : std::stof(text.substr(digit));
+}
+
+float Charged() {
+    return Number(Sight::TextOf("PaySheet/**/amount"));
+}
+
+// A new player's first steps at the lake: the first quest, the welcome, the first cast and five catches,
+// and then home.
+constexpr std::string_view kFirstTripHome = R"(await ViewTiny_Quest
+wait 1
+back
+wait 3
+tap ViewTiny_TutComplete/**/sure
+wait 1
+tap ViewTiny_TutComplete/**/sure
+await overReel/text
+tap 320 450
+fish 5
+wait 1
+tap back
+)";
+
+class FirstComeHome : public testing::TestWithParam<const char*> {};
+
+// The Angler Pack opens by itself as a new player first comes home, before the server's prices may have
+// come: once it stands, its price is the server's, which the sheet then charges.
+TEST_P(FirstComeHome, TheAnglerPackNamesThePriceThatTheSheetCharges) {
+    Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()}});
+    pilot.Run(kFirstTripHome);
+    pilot.Run("await ViewTiny_FailedChest 20\nwait 1.5");
+    const std::string shown = Sight::TextOf("ViewTiny_FailedChest/**/price/now");
+    pilot.Tap("ViewTiny_FailedChest/**/buy");
+    pilot.Run("await PaySheet/**/approve");
+    EXPECT_FLOAT_EQ(Number(shown), Charged()) << shown;
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, FirstComeHome, testing::Values("en", "zh"));
+
+class WelcomeGift : public testing::TestWithParam<const char*> {};
+
+// The Welcome Gift's text counts what its grant gives: the lines, and the lures of each kind.
+TEST_P(WelcomeGift, ItsTextNamesWhatItGives) {
+    Pilot pilot({.game = {.language = GetParam()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 1\nopen firstpay\nwait 1");
+    const std::string text = Sight::TextOf("ViewTiny_FirstPayGift/**/desc");
+    std::map<std::string, int> before;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) before[item.m_strPropID] += item.m_nCount;
+    SingleView<ViewTiny_FirstPayGift>::Existing()->GiveGift();
+    int lines = 0;
+    std::map<int, int> lureKindsByCount;
+    std::map<std::string, int> after;
+    for (const GeneralProp& item : UserInfo::UserData().m_listProp) after[item.m_strPropID] += item.m_nCount;
+    for (const auto& [id, count] : after) {
+        const int gained = count - before[id];
+        if (gained == 0) continue;
+        if (PropCommon::TryType(id) == PropType::PT_Line) lines += gained;
+        if (PropCommon::TryType(id) == PropType::PT_Lure) ++lureKindsByCount[gained];
+    }
+    ASSERT_EQ(lureKindsByCount.size(), 1u);
+    const auto [each, kinds] = *lureKindsByCount.begin();
+    if (std::string(GetParam()) == "en") {
+        EXPECT_NE(text.find(Format("{0} lines", lines)), std::string::npos) << text;
+        EXPECT_NE(text.find(Format("{0} each of {1} lures", each, kinds)), std::string::npos) << text;
+    } else {
+        EXPECT_NE(text.find(Format("鱼线{0}份", lines)), std::string::npos) << text;
+        EXPECT_NE(text.find(Format("{0}种鱼饵各{1}份", kinds, each)), std::string::npos) << text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, WelcomeGift, testing::Values("en", "zh"));
+
+class JewelsOnOffer : public testing::TestWithParam<const char*> {};
+
+// The live configuration's offer gives 900 jewels for the 60-yuan pack, which its tile shows: the sheet names
+// those 900, and they are granted.
+TEST_P(JewelsOnOffer, TheSheetNamesTheJewelsThatThePackGives) {
+    Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()},
+                 .save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 3\nopen jewels\nwait 1.5");
+    const std::string tile = Sight::TextOf("ViewTiny_BuyJewel/**/Item4/**/AddCount");
+    ASSERT_EQ(tile, "900");
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Tap("ViewTiny_BuyJewel/**/Item4/bgBtn");
+    pilot.Run("await PaySheet/**/approve");
+    EXPECT_FLOAT_EQ(Charged(), 60);
+    const std::string product = Sight::TextOf("PaySheet/**/details/product");
+    EXPECT_EQ(product, Format(LocalizationFish::Get("_PaySheet_Jewels"), 900)) << product;
+    pilot.Run("pay approve\nwait 6");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 900);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, JewelsOnOffer, testing::Values("en", "zh"));
+
+// Fireworks serve the New Year's event: in a window that opened before its end (2027-02-13 00:00) they sell
+// until then, and not a moment after, for they would be of no use.
+TEST(Fireworks, AreSoldForMoneyUntilTheirEventEndsAndNoLonger) {
+    Pilot pilot({.game = {.language = "en", .serverConfig = LiveConfig()},
+                 .date = {2027, 2, 12, 23, 58, 0},
+                 .save = PreparedSave::Named("late")});
+    pilot.Run("home\nwait 2\ndismiss\nwait 1\ntap newYear\nwait 1.5\ntap Fireworks\nwait 1.5");
+    EXPECT_NE(Sight::TextOf("ViewTiny_FireWorkActicity/**/period").find("2027/02/13 00:00"),
+              std::string::npos);
+    pilot.Run("tap buy\nwait 1.5\ntap ViewTiny_BuyFireWork/**/buy\nawait PaySheet/**/decline 10");
+    EXPECT_FLOAT_EQ(Charged(), 3);
+    pilot.Run("pay decline\nwait 2");
+
+    pilot.Skip(150);
+    pilot.Wait(0.5f);
+    pilot.Tap("ViewTiny_BuyFireWork/**/buy");
+    pilot.Wait(0.5f);
+    EXPECT_FALSE(Sight::Find("PaySheet"));
+    EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"),
+              LocalizationFish::Get("_XinChun_FireworksNoLongerSold"));
+    pilot.Wait(2);
+    EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "the packs go";
+    pilot.Tap("ViewTiny_FireWorkActicity/**/buy");
+    pilot.Wait(1);
+    EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "and do not come again";
+}
+
+}  // namespace
+}  // namespace nv
