@@ -10,7 +10,6 @@
 namespace nv::standin {
 namespace {
 
-constexpr int64_t kSecondsADay = 24 * 60 * 60;
 constexpr int64_t kLastSeededUid = 100000;
 constexpr size_t kLongestName = 4 * 24;  // bytes: 24 characters of up to four bytes
 constexpr size_t kLongestDevice = 128;   // a device id is 16 to 40 characters
@@ -19,8 +18,16 @@ constexpr size_t kLongestStamp = 32;     // "2027-03-01 12:00:00.000" and the li
 constexpr size_t kLongestCode = 64;      // a gift code, a report's code, a product id's part
 constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the like
 
-// The table that counts what each owner added within a day; the bounds' own.
+// The table that counts what each owner added within a day, and the one that counts each table's bytes;
+// the bounds' own.
 constexpr const char* kLedger = "bound_ledger";
+constexpr const char* kBytes = "bound_bytes";
+
+// How often the rows that have aged are looked for, and how many of the rows of the owner and place that
+// hold most give way to a newcomer at once when a table is full (so that a crowd of newcomers does not
+// look for them every time).
+constexpr int64_t kAgeingEvery = 10 * 60;  // seconds
+constexpr int64_t kGivingWayAtOnce = 256;
 
 // Each figure is far above what a game sends, which is in docs/server.md beside it.
 const std::vector<TableBound> kBounds{
@@ -47,48 +54,70 @@ const std::vector<TableBound> kBounds{
      .owner = "uid",
      .ownerName = "player",
      .perOwner = 5,
-     .total = 5 * kMostPlayers},
+     .total = 5 * kMostPlayers,
+     .sized = "json",
+     .perOwnerBytes = kMostSaveBytes,
+     .totalBytes = kMostPlayers * kMostSaveBytes},
     {.table = "accounts",
      .texts = {{"phone", 64}, {"IMEI", kLongestDevice}},
      .key = {"uid"},
      .total = kMostPlayers},
     // Feedback and notices.
     {.table = "feedback",
-     .texts = {{"text", 4 * 1000}, {"contact", 4 * 1000}, {"since", kLongestStamp}},
+     .texts =
+         {{"text", 4 * 1000}, {"contact", 4 * 1000}, {"since", kLongestStamp}, {"source", kLongestSource}},
      .owner = "uid",
      .ownerName = "player",
      .perOwnerADay = 10,
-     .total = 10'000},
+     .total = 10'000,
+     .place = "source",
+     .ageable = "1",  // what a player wrote is read within a month
+     .stamp = "at",
+     .keepSeconds = 30 * kSecondsADay},
     {.table = "notices", .texts = {{"n", 4 * 200}}, .total = 100'001},
     // Payment.
+    // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
+    // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a few
+    // in flight), however long it waits to buy. A paid one stays.
     {.table = "orders",
-     .texts = {{"id", 64}, {"product", kLongestProduct}},
+     .texts = {{"id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .owner = "player",
      .ownerName = "player",
      .perOwnerADay = 200,
-     .total = 200'000},
+     .total = 200'000,
+     .place = "source",
+     .ageable = "{0}status IS NOT 7",
+     .stamp = "issued",
+     .keepSeconds = 7 * kSecondsADay,
+     .keepNewest = 12},
+    // A receipt is a grant, and stays: no one place holds more than a sixteenth of the table.
     {.table = "receipts",
-     .texts = {{"transaction_id", 64}, {"product", kLongestProduct}},
+     .texts = {{"transaction_id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .key = {"transaction_id"},
      .owner = "player",
      .ownerName = "player",
      .perOwnerADay = 50,
-     .total = 100'000},
+     .total = 100'000,
+     .place = "source",
+     .perPlace = 100'000 / 16},
     // Gift codes.
     {.table = "giftCodeUses",
      .texts = {{"code", kLongestCode}, {"userId", 16}, {"requestKey", 64}, {"items", 64 * 1024}},
      .key = {"code", "userId"},
      .owner = "userId",
      .ownerName = "player",
-     .perOwner = 1000,
-     .total = 200'000},
+     .perOwner = kMostGiftCodes,  // each code once: no total that players can fill before their own
+     .total = kMostPlayers * kMostGiftCodes},
     {.table = "socketGiftUses",
      .texts = {{"code", kLongestCode}, {"source", kLongestSource}},
      .key = {"userId", "code"},
      .owner = "source",
      .ownerName = "place",
      .perOwnerADay = 50,
-     .total = 100'000},
+     .total = 100'000,
+     // A registered player's own device is bounded by registration, each code once: neither the place's
+     // uses nor the table's total count it, so that no stranger there spends what is the player's.
+     .ownRows = "{0}own IS 1"},
     // Friends and rankings.
     {.table = "cards",
      .texts = {{"name", kLongestName}, {"avatar", 64}},
@@ -163,6 +192,119 @@ std::set<std::string> Columns(Database& database, const std::string& table, bool
     return columns;
 }
 
+// A condition of the bounds on a row: on NEW's columns, or on those of the rows of the table.
+std::string On(const char* condition, std::string_view row) {
+    return condition ? fmt::format(fmt::runtime(condition), row) : std::string("0");
+}
+
+// The rows that have aged go, and when the table is full, the owner and place that hold most of the rows
+// that may go give some of them way: down towards what the newcomer's own holds, and never all of their
+// newest. Only then is a newcomer refused.
+void InstallAgeing(Database& database, const TableBound& bound, const std::string& adds,
+                   const std::string& counted) {
+    const std::string table = Quoted(bound.table);
+    const std::string owner = Quoted(bound.owner);
+    const std::string place = bound.place ? fmt::format("ifnull({}, '')", Quoted(bound.place)) : "''";
+    const std::string newPlace = bound.place ? fmt::format("ifnull(NEW.{}, '')", Quoted(bound.place)) : "''";
+    const std::string ageable = On(bound.ageable, "");
+    const std::string stamp = Quoted(bound.stamp);
+    const std::string marker = fmt::format("'{} aged'", bound.table);
+    const std::string aged = fmt::format(
+        "NOT EXISTS (SELECT 1 FROM {} WHERE tbl = {} AND at > bound_now() - {} AND at <= "
+        "bound_now())",
+        kLedger, marker, kAgeingEvery);
+    const std::string sweep = fmt::format(
+        "DELETE FROM {0} WHERE {1} AND rowid IN (SELECT r FROM (SELECT rowid AS r, {2} AS s, row_number() "
+        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {5}) WHERE n > "
+        "{6} "
+        "AND s <= bound_now() - {7}); "
+        "INSERT INTO {8} SELECT {9}, NULL, bound_now() WHERE {1}; ",
+        table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
+    const std::string full = fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE NOT ({})) >= {}", adds,
+                                         table, On(bound.ownRows, ""), bound.total);
+    const std::string heaviest = fmt::format(
+        "SELECT {0} AS o, {1} AS p, count(*) AS c FROM main.{2} WHERE {3} GROUP BY 1, 2 ORDER BY 3 DESC "
+        "LIMIT 1",
+        owner, place, table, ageable);
+    const std::string newcomers =
+        fmt::format("SELECT count(*) FROM main.{0} WHERE {1} AND {2} IS NEW.{2} AND {3} = {4}", table,
+                    ageable, owner, place, newPlace);
+    const std::string giveWay = fmt::format(
+        "DELETE FROM {0} WHERE {1} AND rowid IN (SELECT rowid FROM main.{0} WHERE {2} AND ({3}, {4}) = "
+        "(SELECT o, p FROM ({5})) ORDER BY {6}, rowid LIMIT max(0, min({7}, ifnull((SELECT c FROM ({5})) - "
+        "({8}), 0) / "
+        "2))); ",
+        table, full, ageable, owner, place, heaviest, stamp, kGivingWayAtOnce, newcomers);
+    const std::string name = Quoted(fmt::format("bound_{}_total", bound.table));
+    database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
+    database.Run(
+        fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}){} BEGIN {}{}SELECT "
+                    "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
+                    name, table, On(bound.ownRows, "NEW."), counted, bound.keepSeconds > 0 ? sweep : "",
+                    giveWay, bound.table, bound.total, full)
+            .c_str());
+    database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
+                             Quoted(fmt::format("bound_{}_stamp", bound.table)), table, stamp)
+                     .c_str());
+}
+
+// One owner's bytes, and the whole table's, which a table of the bounds' own keeps as rows come and go.
+void InstallBytes(Database& database, const TableBound& bound) {
+    const std::string table = Quoted(bound.table);
+    const std::string sized = Quoted(bound.sized);
+    const auto length = [&](std::string_view row) {
+        return fmt::format("ifnull(length(CAST({}{} AS BLOB)), 0)", row, sized);
+    };
+    database.Run(
+        fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', (SELECT ifnull(sum({}), 0) FROM main.{}))",
+                    kBytes, bound.table, length(""), table)
+            .c_str());
+    const std::string held = fmt::format("(SELECT bytes FROM {} WHERE tbl = '{}')", kBytes, bound.table);
+    std::string match;
+    for (const char* column : bound.key) {
+        if (!match.empty()) match += " AND ";
+        match += fmt::format("{0} IS NEW.{0}", Quoted(column));
+    }
+    const std::string sameRow = match.empty() ? std::string("0") : match;
+    const std::string ownerBytes =
+        fmt::format("(SELECT ifnull(sum({}), 0) FROM main.{} WHERE {} IS NEW.{} AND NOT ({}))", length(""),
+                    table, Quoted(bound.owner), Quoted(bound.owner), sameRow);
+    const std::string ownerBytesUpdating =
+        fmt::format("(SELECT ifnull(sum({}), 0) FROM main.{} WHERE {} IS NEW.{} AND rowid IS NOT OLD.rowid)",
+                    length(""), table, Quoted(bound.owner), Quoted(bound.owner));
+    const std::string replacedBytes =
+        fmt::format("(SELECT ifnull(sum({}), 0) FROM main.{} WHERE {})", length(""), table, sameRow);
+    const std::string ownerRefusal =
+        fmt::format("{} holds at most {} bytes of one {}", bound.table, bound.perOwnerBytes, bound.ownerName);
+    const std::string totalRefusal = fmt::format("{} holds at most {} bytes", bound.table, bound.totalBytes);
+    Trigger(database, fmt::format("bound_{}_owner_bytes_insert", bound.table), "BEFORE INSERT", bound.table,
+            fmt::format("{} + {} > {}", ownerBytes, length("NEW."), bound.perOwnerBytes), ownerRefusal);
+    Trigger(database, fmt::format("bound_{}_owner_bytes_update", bound.table),
+            fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
+            fmt::format("{} + {} > {}", ownerBytesUpdating, length("NEW."), bound.perOwnerBytes),
+            ownerRefusal);
+    Trigger(database, fmt::format("bound_{}_bytes_insert", bound.table), "BEFORE INSERT", bound.table,
+            fmt::format("{} - {} + {} > {}", held, replacedBytes, length("NEW."), bound.totalBytes),
+            totalRefusal);
+    Trigger(database, fmt::format("bound_{}_bytes_update", bound.table),
+            fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
+            fmt::format("{} - {} + {} > {}", held, length("OLD."), length("NEW."), bound.totalBytes),
+            totalRefusal);
+    const auto keepCount = [&](const char* kind, const std::string& event, const std::string& change) {
+        const std::string name = Quoted(fmt::format("bound_{}_bytes_{}", bound.table, kind));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
+        database.Run(
+            fmt::format("CREATE TEMP TRIGGER {} AFTER {} ON main.{} BEGIN UPDATE {} SET bytes = bytes "
+                        "{} WHERE tbl = '{}'; END",
+                        name, event, table, kBytes, change, bound.table)
+                .c_str());
+    };
+    keepCount("added", "INSERT", "+ " + length("NEW."));
+    keepCount("deleted", "DELETE", "- " + length("OLD."));
+    keepCount("changed", fmt::format("UPDATE OF {}", sized),
+              fmt::format("- {} + {}", length("OLD."), length("NEW.")));
+}
+
 void Install(Database& database, const TableBound& bound) {
     const std::string table = bound.table;
     const std::set<std::string> columns = Columns(database, table, false);
@@ -173,12 +315,18 @@ void Install(Database& database, const TableBound& bound) {
             throw std::logic_error(fmt::format("the text {}.{} has no bound", table, column));
     }
     const auto check = [&](const char* column) {
-        if (!columns.contains(column))
+        if (column && !columns.contains(column))
             throw std::logic_error(fmt::format("the bounds of {} name {}, which it has not", table, column));
     };
     for (const char* column : bound.key) check(column);
-    if (bound.owner) check(bound.owner);
+    for (const char* column : {bound.owner, bound.place, bound.stamp, bound.sized}) check(column);
+    if ((bound.ageable || bound.sized) && !bound.owner)
+        throw std::logic_error(fmt::format("the bounds of {} share it out among no owners", table));
+    if (bound.ageable && !bound.stamp)
+        throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
+    // The later a trigger is made, the sooner it runs: a field's length is judged first.
+    if (bound.sized) InstallBytes(database, bound);
     for (const FieldBound& field : bound.texts) {
         check(field.column);
         const std::string refusal =
@@ -193,47 +341,72 @@ void Install(Database& database, const TableBound& bound) {
 
     const std::string adds = "NOT " + Replaces(bound);
     const std::string ownerOf = bound.owner ? fmt::format("NEW.{}", Quoted(bound.owner)) : "NULL";
+    // What one owner added within a day is counted at each of its places apart.
+    const std::string ledgerOwner =
+        bound.place ? fmt::format("{} || ' at ' || ifnull(NEW.{}, '')", ownerOf, Quoted(bound.place))
+                    : ownerOf;
     const std::string counted =
         bound.ownersFrom > 0 ? fmt::format(" AND {} >= {}", ownerOf, bound.ownersFrom) : std::string();
+    const std::string others = fmt::format(" AND NOT ({})", On(bound.ownRows, "NEW."));
     const std::string today = fmt::format("bound_now() - {}", kSecondsADay);
-    Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,
-            fmt::format("{} AND (SELECT count(*) FROM main.{}) >= {}", adds, Quoted(table), bound.total),
-            fmt::format("{} holds at most {} rows", table, bound.total));
+    if (bound.ageable) {
+        InstallAgeing(database, bound, adds, "");
+    } else {
+        Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,
+                fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE NOT ({})) >= {}", adds, others,
+                            Quoted(table), On(bound.ownRows, ""), bound.total),
+                fmt::format("{} holds at most {} rows", table, bound.total));
+    }
     if (bound.owner && bound.perOwner > 0) {
         Trigger(database, fmt::format("bound_{}_owner", table), "BEFORE INSERT", table,
                 fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE {} IS {}) >= {}", adds, counted,
                             Quoted(table), Quoted(bound.owner), ownerOf, bound.perOwner),
                 fmt::format("{} holds at most {} rows of one {}", table, bound.perOwner, bound.ownerName));
     }
+    if (bound.place && bound.perPlace > 0) {
+        Trigger(database, fmt::format("bound_{}_place", table), "BEFORE INSERT", table,
+                fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{} AND NOT ({})) >= {}",
+                            adds, others, Quoted(table), Quoted(bound.place), Quoted(bound.place),
+                            On(bound.ownRows, ""), bound.perPlace),
+                fmt::format("{} holds at most {} rows from one place", table, bound.perPlace));
+        database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
+                                 Quoted(fmt::format("bound_{}_place", table)), Quoted(table),
+                                 Quoted(bound.place))
+                         .c_str());
+    }
+    const std::string atOnePlace = bound.place ? " at one place" : "";
     if (bound.owner && bound.perOwnerADay > 0) {
         Trigger(
             database, fmt::format("bound_{}_owner_day", table), "BEFORE INSERT", table,
-            fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE tbl = '{}' AND owner IS {} AND at > "
+            fmt::format("{}{}{} AND (SELECT count(*) FROM main.{} WHERE tbl = '{}' AND owner IS {} AND at > "
                         "{}) >= {}",
-                        adds, counted, kLedger, table, ownerOf, today, bound.perOwnerADay),
-            fmt::format("{} takes at most {} rows from one {} within a day", table, bound.perOwnerADay,
-                        bound.ownerName));
+                        adds, counted, others, kLedger, table, ledgerOwner, today, bound.perOwnerADay),
+            fmt::format("{} takes at most {} rows from one {}{} within a day", table, bound.perOwnerADay,
+                        bound.ownerName, atOnePlace));
     }
     if (bound.totalADay > 0) {
         Trigger(database, fmt::format("bound_{}_day", table), "BEFORE INSERT", table,
-                fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE tbl = '{}' AND at > {}) >= {}", adds,
-                            kLedger, table, today, bound.totalADay),
+                fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE tbl = '{}' AND at > {}) >= {}",
+                            adds, others, kLedger, table, today, bound.totalADay),
                 fmt::format("{} takes at most {} rows within a day", table, bound.totalADay));
     }
     if (bound.perOwnerADay > 0 || bound.totalADay > 0) {
         // What each owner added is counted for a day; a calendar moved back leaves nothing of its future.
         const std::string name = fmt::format("bound_{}_ledger", table);
         database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", Quoted(name)).c_str());
-        database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER INSERT ON main.{} BEGIN "
+        database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER INSERT ON main.{} WHEN NOT ({}) BEGIN "
                                  "DELETE FROM {} WHERE at <= {} OR at > bound_now(); "
                                  "INSERT INTO {} VALUES ('{}', {}, bound_now()); END",
-                                 Quoted(name), Quoted(table), kLedger, today, kLedger, table, ownerOf)
+                                 Quoted(name), Quoted(table), On(bound.ownRows, "NEW."), kLedger, today,
+                                 kLedger, table, ledgerOwner)
                          .c_str());
     }
     if (bound.owner) {
+        const std::string grouped = bound.place
+                                        ? fmt::format("{}, {}", Quoted(bound.owner), Quoted(bound.place))
+                                        : Quoted(bound.owner);
         database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
-                                 Quoted(fmt::format("bound_{}_owner", table)), Quoted(table),
-                                 Quoted(bound.owner))
+                                 Quoted(fmt::format("bound_{}_owner", table)), Quoted(table), grouped)
                          .c_str());
     }
 }
@@ -256,9 +429,11 @@ void KeepWithinBounds(Database& database) {
     database.Run(
         fmt::format("CREATE INDEX IF NOT EXISTS {0}_owner ON {0} (tbl, owner, at)", kLedger).c_str());
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_at ON {0} (at)", kLedger).c_str());
+    database.Run(
+        fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT PRIMARY KEY, bytes INTEGER)", kBytes).c_str());
     for (const JsonValue& row : database.Run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                                             "name NOT LIKE 'sqlite_%' AND name != ?",
-                                             std::string(kLedger))) {
+                                             "name NOT LIKE 'sqlite_%' AND name != ? AND name != ?",
+                                             std::string(kLedger), std::string(kBytes))) {
         const std::string table = row.at("name").get<std::string>();
         const auto found =
             std::ranges::find_if(kBounds, [&](const TableBound& bound) { return bound.table == table; });
