@@ -32,10 +32,16 @@ constexpr int64_t kGivingWayAtOnce = 256;
 // Each figure is far above what a game sends, which is in docs/server.md beside it.
 const std::vector<TableBound> kBounds{
     // Registration.
+    // A player on whom nothing rests (no save, no account, nothing paid or given) gives way when the table is
+    // full: of the place that registered most such, the oldest.
     {.table = "players",
-     .texts = {{"device", kLongestDevice}, {"since", kLongestStamp}},
+     .texts = {{"device", kLongestDevice}, {"since", kLongestStamp}, {"source", kLongestSource}},
      .key = {"uid"},
-     .total = kMostPlayers},
+     .owner = "source",
+     .ownerName = "place",
+     .total = kMostPlayers,
+     .agesWhenIdle = true,
+     .stamp = "at"},
     {.table = "registrations",
      .texts = {{"source", kLongestSource}},
      .owner = "source",
@@ -47,7 +53,7 @@ const std::vector<TableBound> kBounds{
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
      .total = kReportsKept + 1},  // the newest is in before the oldest goes
     // The cloud.
-    {.table = "saves", .key = {"UID"}, .total = kMostPlayers},
+    {.table = "saves", .key = {"UID"}, .owner = "UID", .ownerName = "player", .total = kMostPlayers},
     {.table = "parts",
      .texts = {{"name", 8}, {"json", kLongestSavePart}},
      .key = {"uid", "name"},
@@ -61,6 +67,8 @@ const std::vector<TableBound> kBounds{
     {.table = "accounts",
      .texts = {{"phone", 64}, {"IMEI", kLongestDevice}},
      .key = {"uid"},
+     .owner = "uid",
+     .ownerName = "player",
      .total = kMostPlayers},
     // Feedback and notices.
     {.table = "feedback",
@@ -122,6 +130,8 @@ const std::vector<TableBound> kBounds{
     {.table = "cards",
      .texts = {{"name", kLongestName}, {"avatar", 64}},
      .key = {"uid"},
+     .owner = "uid",
+     .ownerName = "player",
      .total = 2 * kMostPlayers},
     {.table = "friends",
      .key = {"a", "b"},
@@ -136,7 +146,7 @@ const std::vector<TableBound> kBounds{
      .perOwner = 1000,
      .total = 200'000},
     {.table = "gifts", .key = {"giver", "taker", "day"}, .total = 200'000},  // today's and yesterday's
-    {.table = "welcomed", .key = {"uid"}, .total = 2 * kMostPlayers},
+    {.table = "welcomed", .key = {"uid"}, .owner = "uid", .ownerName = "player", .total = 2 * kMostPlayers},
     {.table = "bests",
      .texts = {{"fish", 4 * 32}, {"date", kLongestStamp}},
      .key = {"uid", "fish"},
@@ -197,6 +207,26 @@ std::string On(const char* condition, std::string_view row) {
     return condition ? fmt::format(fmt::runtime(condition), row) : std::string("0");
 }
 
+// A player on whom no row of another table rests: none that names it as its owner, but for those that may
+// age.
+std::string Idle(Database& database, const TableBound& players) {
+    std::string idle = "1";
+    for (const TableBound& bound : kBounds) {
+        if (&bound == &players || std::string_view(bound.ownerName) != "player") continue;
+        const auto type = database.Run("SELECT type FROM pragma_table_info(?) WHERE name = ?",
+                                       std::string(bound.table), std::string(bound.owner));
+        if (type.empty()) continue;  // a table that this server does not keep
+        // Compared as its own column is, so that its index finds it.
+        const std::string uid =
+            type.front().value("type", "") == "TEXT"
+                ? fmt::format("CAST({}.{} AS TEXT)", Quoted(players.table), Quoted(players.key.front()))
+                : fmt::format("{}.{}", Quoted(players.table), Quoted(players.key.front()));
+        idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
+                            Quoted(bound.table), Quoted(bound.owner), uid, On(bound.ageable, "x."));
+    }
+    return idle;
+}
+
 // The rows that have aged go, and when the table is full, the owner and place that hold most of the rows
 // that may go give some of them way: down towards what the newcomer's own holds, and never all of their
 // newest. Only then is a newcomer refused.
@@ -206,7 +236,7 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
     const std::string owner = Quoted(bound.owner);
     const std::string place = bound.place ? fmt::format("ifnull({}, '')", Quoted(bound.place)) : "''";
     const std::string newPlace = bound.place ? fmt::format("ifnull(NEW.{}, '')", Quoted(bound.place)) : "''";
-    const std::string ageable = On(bound.ageable, "");
+    const std::string ageable = bound.agesWhenIdle ? Idle(database, bound) : On(bound.ageable, "");
     const std::string stamp = Quoted(bound.stamp);
     const std::string marker = fmt::format("'{} aged'", bound.table);
     const std::string aged = fmt::format(
@@ -320,9 +350,9 @@ void Install(Database& database, const TableBound& bound) {
     };
     for (const char* column : bound.key) check(column);
     for (const char* column : {bound.owner, bound.place, bound.stamp, bound.sized}) check(column);
-    if ((bound.ageable || bound.sized) && !bound.owner)
+    if ((bound.ageable || bound.agesWhenIdle || bound.sized) && !bound.owner)
         throw std::logic_error(fmt::format("the bounds of {} share it out among no owners", table));
-    if (bound.ageable && !bound.stamp)
+    if ((bound.ageable || bound.agesWhenIdle) && !bound.stamp)
         throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
     // The later a trigger is made, the sooner it runs: a field's length is judged first.
@@ -349,7 +379,7 @@ void Install(Database& database, const TableBound& bound) {
         bound.ownersFrom > 0 ? fmt::format(" AND {} >= {}", ownerOf, bound.ownersFrom) : std::string();
     const std::string others = fmt::format(" AND NOT ({})", On(bound.ownRows, "NEW."));
     const std::string today = fmt::format("bound_now() - {}", kSecondsADay);
-    if (bound.ageable) {
+    if (bound.ageable || bound.agesWhenIdle) {
         InstallAgeing(database, bound, adds, "");
     } else {
         Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,

@@ -56,6 +56,9 @@ struct TableBound {
     // owner and place that hold most of them give way to the newcomer, oldest first, down towards what the
     // newcomer's own holds. So no few sources fill the table for others.
     const char* ageable = nullptr;
+    // The table's rows are the registered players, each of whom rests on the rows of the tables that its
+    // owner names (but for those that may age): one on whom nothing rests gives way as such a row does.
+    bool agesWhenIdle = false;
     const char* stamp = nullptr;
     int64_t keepSeconds = 0;
     int64_t keepNewest = 0;
