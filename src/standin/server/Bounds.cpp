@@ -22,6 +22,7 @@ constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the li
 // the bounds' own.
 constexpr const char* kLedger = "bound_ledger";
 constexpr const char* kBytes = "bound_bytes";
+constexpr const char* kGroups = "bound_groups";
 
 // How often the rows that have aged are looked for, and how many of the rows of the owner and place that
 // hold most give way to a newcomer at once when a table is full (so that a crowd of newcomers does not
@@ -207,6 +208,43 @@ std::string On(const char* condition, std::string_view row) {
     return condition ? fmt::format(fmt::runtime(condition), row) : std::string("0");
 }
 
+// How many rows that may go each owner holds at each place, kept as rows come, go and change.
+void CountGroups(Database& database, const TableBound& bound, const std::string& owner,
+                 const std::string& place, const std::string& ageable) {
+    const std::string table = Quoted(bound.table);
+    database.Run(fmt::format("DELETE FROM {} WHERE tbl = ?", kGroups).c_str(), std::string(bound.table));
+    database.Run(
+        fmt::format("INSERT INTO {} SELECT '{}', {}, {}, count(*) FROM main.{} WHERE {} GROUP BY 2, 3",
+                    kGroups, bound.table, owner, place, table, ageable)
+            .c_str());
+    const auto rowPlace = [&](std::string_view row) {
+        return bound.place ? fmt::format("ifnull({}{}, '')", row, Quoted(bound.place)) : std::string("''");
+    };
+    const std::string add = fmt::format(
+        "INSERT INTO {} VALUES ('{}', NEW.{}, {}, 1) ON CONFLICT (tbl, owner, place) DO UPDATE SET n = n + "
+        "1;",
+        kGroups, bound.table, owner, rowPlace("NEW."));
+    const std::string remove = fmt::format(
+        "UPDATE {0} SET n = n - 1 WHERE tbl = '{1}' AND owner IS OLD.{2} AND place = {3}; DELETE FROM {0} "
+        "WHERE "
+        "tbl = '{1}' AND owner IS OLD.{2} AND place = {3} AND n <= 0;",
+        kGroups, bound.table, owner, rowPlace("OLD."));
+    const std::string isNew = On(bound.ageable, "NEW.");
+    const std::string wasOld = On(bound.ageable, "OLD.");
+    const auto keep = [&](const char* kind, const char* event, const std::string& when,
+                          const std::string& body) {
+        const std::string name = Quoted(fmt::format("bound_{}_groups_{}", bound.table, kind));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
+        database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER {} ON main.{} WHEN {} BEGIN {} END", name,
+                                 event, table, when, body)
+                         .c_str());
+    };
+    keep("added", "INSERT", isNew, add);
+    keep("deleted", "DELETE", wasOld, remove);
+    keep("changed_from", "UPDATE", wasOld, remove);
+    keep("changed_to", "UPDATE", isNew, add);
+}
+
 // A player on whom no row of another table rests: none that names it as its owner, but for those that may
 // age.
 std::string Idle(Database& database, const TableBound& players) {
@@ -244,27 +282,40 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "bound_now())",
         kLedger, marker, kAgeingEvery);
     const std::string sweep = fmt::format(
-        "DELETE FROM {0} WHERE {1} AND rowid IN (SELECT r FROM (SELECT rowid AS r, {2} AS s, row_number() "
-        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {5}) WHERE n > "
-        "{6} "
-        "AND s <= bound_now() - {7}); "
+        "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {2} AS s, row_number() "
+        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {1} AND ({5})) "
+        "WHERE n > {6} AND s <= bound_now() - {7}); "
         "INSERT INTO {8} SELECT {9}, NULL, bound_now() WHERE {1}; ",
         table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
     const std::string full = fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE NOT ({})) >= {}", adds,
                                          table, On(bound.ownRows, ""), bound.total);
-    const std::string heaviest = fmt::format(
+    // Who holds most: counted as rows come and go, but for the players, whose rows may age as the rows of
+    // other tables go, and who are counted when a registration finds the table full.
+    std::string heaviest = fmt::format(
         "SELECT {0} AS o, {1} AS p, count(*) AS c FROM main.{2} WHERE {3} GROUP BY 1, 2 ORDER BY 3 DESC "
         "LIMIT 1",
         owner, place, table, ageable);
-    const std::string newcomers =
+    std::string newcomers =
         fmt::format("SELECT count(*) FROM main.{0} WHERE {1} AND {2} IS NEW.{2} AND {3} = {4}", table,
                     ageable, owner, place, newPlace);
+    if (!bound.agesWhenIdle) {
+        heaviest = fmt::format(
+            "SELECT owner AS o, place AS p, n AS c FROM {} WHERE tbl = '{}' ORDER BY n DESC LIMIT 1", kGroups,
+            bound.table);
+        newcomers =
+            fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}' AND owner IS NEW.{} AND place = {}), 0)",
+                        kGroups, bound.table, owner, newPlace);
+        CountGroups(database, bound, owner, place, ageable);
+    }
     const std::string giveWay = fmt::format(
-        "DELETE FROM {0} WHERE {1} AND rowid IN (SELECT rowid FROM main.{0} WHERE {2} AND ({3}, {4}) = "
+        "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM main.{0} WHERE {1} AND ({2}) AND ({3}, {4}) = "
         "(SELECT o, p FROM ({5})) ORDER BY {6}, rowid LIMIT max(0, min({7}, ifnull((SELECT c FROM ({5})) - "
         "({8}), 0) / "
         "2))); ",
         table, full, ageable, owner, place, heaviest, stamp, kGivingWayAtOnce, newcomers);
+    // One trigger, since the order in which several would run is not known: the rows that aged go first,
+    // then some give way, and only then is a newcomer refused. Each step's condition stands where it is
+    // judged before the rows are looked at.
     const std::string name = Quoted(fmt::format("bound_{}_total", bound.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
     database.Run(
@@ -461,9 +512,16 @@ void KeepWithinBounds(Database& database) {
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_at ON {0} (at)", kLedger).c_str());
     database.Run(
         fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT PRIMARY KEY, bytes INTEGER)", kBytes).c_str());
-    for (const JsonValue& row : database.Run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                                             "name NOT LIKE 'sqlite_%' AND name != ? AND name != ?",
-                                             std::string(kLedger), std::string(kBytes))) {
+    database.Run(
+        fmt::format("CREATE TABLE IF NOT EXISTS {0} (tbl TEXT, owner, place TEXT, n INTEGER, PRIMARY "
+                    "KEY (tbl, owner, place))",
+                    kGroups)
+            .c_str());
+    database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_n ON {0} (tbl, n)", kGroups).c_str());
+    for (const JsonValue& row :
+         database.Run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
+                      "name NOT LIKE 'sqlite_%' AND name NOT IN (?, ?, ?)",
+                      std::string(kLedger), std::string(kBytes), std::string(kGroups))) {
         const std::string table = row.at("name").get<std::string>();
         const auto found =
             std::ranges::find_if(kBounds, [&](const TableBound& bound) { return bound.table == table; });

@@ -3,6 +3,7 @@
 // nothing paid or given goes.
 
 #include <map>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -116,14 +117,21 @@ protected:
 
     TemporaryFolder m_folder;
     std::filesystem::path m_file = m_folder.Path() / "server.sqlite";
-    Stand m_stand{m_file};
+    std::optional<Stand> m_stand{std::in_place, m_file};
+
+    // The server starts again, as after a crowd that came while it was down: what it counts of its tables
+    // is counted anew.
+    void Restart() {
+        m_stand.reset();
+        m_stand.emplace(m_file);
+    }
 };
 
 // A thousand players of ten places and the machine, two hundred orders each, fill the table. The honest
 // player still gets its ids that day and the next; a week on, what was never paid has gone but for each
 // player's newest twelve at each place, and what was paid stays.
 TEST_F(TableShareTest, OrdersFilledFromManyPlacesLeaveAnHonestPlayerIdsTheSameDayAndTheNext) {
-    const int honest = m_stand.Register(kHome);
+    const int honest = m_stand->Register(kHome);
     const int64_t total = BoundsOf("orders").total;
     Crowd().Run(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO orders "
@@ -131,15 +139,16 @@ TEST_F(TableShareTest, OrdersFilledFromManyPlacesLeaveAnHonestPlayerIdsTheSameDa
         "CASE WHEN i = 0 THEN 7 ELSE 6 END, ?, CASE WHEN i / 200 % 11 = 10 THEN 'this machine' ELSE "
         "'198.51.100.' || (i / 200 % 11) END FROM n",
         total, Seconds());
+    Restart();
 
-    EXPECT_TRUE(Issued(m_stand.Order(honest, kHome))) << "the same day";
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome))) << "the same day";
     EXPECT_LE(Count("SELECT count(*) AS n FROM orders"), total);
     Calendar::Advance(TimeSpan::FromHours(25));
-    EXPECT_TRUE(Issued(m_stand.Order(honest, kHome))) << "the next day";
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome))) << "the next day";
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12);
 
     Calendar::Advance(TimeSpan::FromDays(7));
-    EXPECT_TRUE(Issued(m_stand.Order(honest, kHome)));
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player > 200000 AND status = 6"), 1000 * 12);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE status = 7"), 1) << "a paid order stays";
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12 + 6)
@@ -148,15 +157,15 @@ TEST_F(TableShareTest, OrdersFilledFromManyPlacesLeaveAnHonestPlayerIdsTheSameDa
 
 // A stranger elsewhere who names a player spends that player's day there, not at the player's own place.
 TEST_F(TableShareTest, AStrangerElsewhereWhoNamesAPlayerSpendsNoneOfItsDay) {
-    const int honest = m_stand.Register(kHome);
+    const int honest = m_stand->Register(kHome);
     const struct {
         const char* what;
         std::function<Answer(const std::string& peer)> send;
         const char* refusal;
     } routes[] = {
-        {"orders", [&](const std::string& peer) { return m_stand.Order(honest, peer); },
+        {"orders", [&](const std::string& peer) { return m_stand->Order(honest, peer); },
          "orders takes at most 200 rows from one player at one place within a day"},
-        {"feedback", [&](const std::string& peer) { return m_stand.Feedback(honest, peer); },
+        {"feedback", [&](const std::string& peer) { return m_stand->Feedback(honest, peer); },
          "feedback takes at most 10 rows from one player at one place within a day"},
     };
     for (const auto& route : routes) {
@@ -167,25 +176,26 @@ TEST_F(TableShareTest, AStrangerElsewhereWhoNamesAPlayerSpendsNoneOfItsDay) {
         const Answer own = route.send(kHome);
         EXPECT_EQ(own.status, 200) << route.what << ": " << own.text;
     }
-    EXPECT_EQ(ParseJson(m_stand.Feedback(honest, kHome).text).at("State"), 1);
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
 }
 
 // Feedback holds no grant: a full table makes room from the player and place that hold most of it, and
 // what is a month old goes.
 TEST_F(TableShareTest, FeedbackMakesRoomFromItsLargestHolderAndAgesInAMonth) {
-    const int honest = m_stand.Register(kHome);
+    const int honest = m_stand->Register(kHome);
     const int64_t total = BoundsOf("feedback").total;
     Crowd().Run(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
         "feedback "
         "(uid, text, contact, since, at, source) SELECT 100002 + i % 3, 'flood', '', '', ?, ? FROM n",
         total, Seconds(), std::string(kElsewhere));
-    EXPECT_EQ(ParseJson(m_stand.Feedback(honest, kHome).text).at("State"), 1);
+    Restart();
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
     EXPECT_LE(Count("SELECT count(*) AS n FROM feedback"), total);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback WHERE uid = " + std::to_string(honest)), 1);
 
     Calendar::Advance(TimeSpan::FromDays(31));
-    EXPECT_EQ(ParseJson(m_stand.Feedback(honest, kHome).text).at("State"), 1);
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback"), 1);
 }
 
@@ -202,26 +212,28 @@ TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     crowd.Run("INSERT INTO accounts (uid, phone, IMEI) VALUES (100002, '13800000000', 'd')");
     crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('PAID', 100003, 7, 0)");
     crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OPEN', 100004, 6, 0)");
+    Restart();
 
-    const int honest = m_stand.Register(kHome);
+    const int honest = m_stand->Register(kHome);
     EXPECT_EQ(honest, 100001 + total);
     EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100003"), 3);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 100004"), 0)
         << "an open order holds nothing";
-    EXPECT_TRUE(Issued(m_stand.Order(honest, kHome)));
-    EXPECT_EQ(ParseJson(m_stand.Feedback(honest, kHome).text).at("State"), 1);
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
 }
 
 // A receipt is a grant, and stays; so no one place may hold more than its share of them.
 TEST_F(TableShareTest, OnePlaceHoldsOnlyItsShareOfTheReceipts) {
-    const int honest = m_stand.Register(kHome);
+    const int honest = m_stand->Register(kHome);
     const int64_t share = BoundsOf("receipts").perPlace;
     Crowd().Run(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
         "receipts "
         "(transaction_id, player, product, source) SELECT 'T' || i, 100002, 'jewel6', ? FROM n",
         share, std::string(kElsewhere));
+    Restart();
     const auto receipt = [&](const std::string& transaction, const std::string& peer) {
         const JsonValue receipt{{"environment", "Sandbox"},
                                 {"bundle_id", "com.nuvi.fishing"},
@@ -232,8 +244,8 @@ TEST_F(TableShareTest, OnePlaceHoldsOnlyItsShareOfTheReceipts) {
                                {"ProductID", "jewel6"},
                                {"Encode", Base64Encode(PrintJson(receipt))}};
         const JsonValue sub{{"IosVerifyReq", PrintJson(verify)}};
-        return m_stand.Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}),
-                            peer);
+        return m_stand->Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}),
+                             peer);
     };
     const Answer refused = receipt("1000000001", kElsewhere);
     EXPECT_EQ(refused.status, 400);
@@ -243,13 +255,13 @@ TEST_F(TableShareTest, OnePlaceHoldsOnlyItsShareOfTheReceipts) {
 
 // A player's parts are bounded in bytes together, and the table's bytes are counted as parts are replaced.
 TEST_F(TableShareTest, APlayersPartsHoldOnlySoManyBytesTogether) {
-    const int player = m_stand.Register(kHome);
+    const int player = m_stand->Register(kHome);
     const auto upload = [&](const std::map<std::string, size_t>& parts) {
         JsonValue dic = JsonValue::object();
         for (const auto& [name, bytes] : parts)
             dic[name] = fmt::format(R"({{"x":"{}"}})", std::string(bytes - 8, 'x'));
-        return m_stand.Send("/cloud/upload", Gzip(PrintJson({{"UID", player}, {"IMEI", "d"}, {"Dic", dic}})),
-                            kHome);
+        return m_stand->Send("/cloud/upload", Gzip(PrintJson({{"UID", player}, {"IMEI", "d"}, {"Dic", dic}})),
+                             kHome);
     };
     const size_t most = kMostSaveBytes;
     EXPECT_EQ(upload({{"main", most / 2}, {"aqua", most / 2}}).status, 200);
