@@ -208,6 +208,12 @@ std::string On(const char* condition, std::string_view row) {
     return condition ? fmt::format(fmt::runtime(condition), row) : std::string("0");
 }
 
+// The rows that the table's total counts: all, or those of no player's own device. Counting all rows is
+// quick, and a total is counted at every insert.
+std::string Others(const TableBound& bound) {
+    return bound.ownRows ? fmt::format(" WHERE NOT ({})", On(bound.ownRows, "")) : std::string();
+}
+
 // How many rows that may go each owner holds at each place, kept as rows come, go and change.
 void CountGroups(Database& database, const TableBound& bound, const std::string& owner,
                  const std::string& place, const std::string& ageable) {
@@ -287,8 +293,8 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "WHERE n > {6} AND s <= bound_now() - {7}); "
         "INSERT INTO {8} SELECT {9}, NULL, bound_now() WHERE {1}; ",
         table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
-    const std::string full = fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE NOT ({})) >= {}", adds,
-                                         table, On(bound.ownRows, ""), bound.total);
+    const std::string full =
+        fmt::format("{} AND (SELECT count(*) FROM main.{}{}) >= {}", adds, table, Others(bound), bound.total);
     // Who holds most: counted as rows come and go, but for the players, whose rows may age as the rows of
     // other tables go, and who are counted when a registration finds the table full.
     std::string heaviest = fmt::format(
@@ -434,8 +440,8 @@ void Install(Database& database, const TableBound& bound) {
         InstallAgeing(database, bound, adds, "");
     } else {
         Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,
-                fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE NOT ({})) >= {}", adds, others,
-                            Quoted(table), On(bound.ownRows, ""), bound.total),
+                fmt::format("{}{} AND (SELECT count(*) FROM main.{}{}) >= {}", adds, others, Quoted(table),
+                            Others(bound), bound.total),
                 fmt::format("{} holds at most {} rows", table, bound.total));
     }
     if (bound.owner && bound.perOwner > 0) {
