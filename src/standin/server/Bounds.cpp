@@ -18,8 +18,8 @@ constexpr size_t kLongestStamp = 32;     // "2027-03-01 12:00:00.000" and the li
 constexpr size_t kLongestCode = 64;      // a gift code, a report's code, a product id's part
 constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the like
 
-// The table that counts what each owner added within a day, and the one that counts each table's bytes;
-// the bounds' own.
+// The bounds' own tables: what each owner added within a day, the bytes of each table that has a total in
+// bytes, and how many rows that may go each owner holds at each place.
 constexpr const char* kLedger = "bound_ledger";
 constexpr const char* kBytes = "bound_bytes";
 constexpr const char* kGroups = "bound_groups";
@@ -272,10 +272,9 @@ std::string Idle(Database& database, const TableBound& players) {
 }
 
 // The rows that have aged go, and when the table is full, the owner and place that hold most of the rows
-// that may go give some of them way: down towards what the newcomer's own holds, and never all of their
-// newest. Only then is a newcomer refused.
-void InstallAgeing(Database& database, const TableBound& bound, const std::string& adds,
-                   const std::string& counted) {
+// that may go give some of them way, oldest first: half of what they hold beyond the newcomer's own, so that
+// their newest stay. Only then is a newcomer refused.
+void InstallAgeing(Database& database, const TableBound& bound, const std::string& adds) {
     const std::string table = Quoted(bound.table);
     const std::string owner = Quoted(bound.owner);
     const std::string place = bound.place ? fmt::format("ifnull({}, '')", Quoted(bound.place)) : "''";
@@ -324,12 +323,11 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
     // judged before the rows are looked at.
     const std::string name = Quoted(fmt::format("bound_{}_total", bound.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
-    database.Run(
-        fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}){} BEGIN {}{}SELECT "
-                    "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
-                    name, table, On(bound.ownRows, "NEW."), counted, bound.keepSeconds > 0 ? sweep : "",
-                    giveWay, bound.table, bound.total, full)
-            .c_str());
+    database.Run(fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) BEGIN {}{}SELECT "
+                             "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
+                             name, table, On(bound.ownRows, "NEW."), bound.keepSeconds > 0 ? sweep : "",
+                             giveWay, bound.table, bound.total, full)
+                     .c_str());
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
                              Quoted(fmt::format("bound_{}_stamp", bound.table)), table, stamp)
                      .c_str());
@@ -347,6 +345,12 @@ void InstallBytes(Database& database, const TableBound& bound) {
                     kBytes, bound.table, length(""), table)
             .c_str());
     const std::string held = fmt::format("(SELECT bytes FROM {} WHERE tbl = '{}')", kBytes, bound.table);
+    // A text longer than its field's bound is refused as such, whichever trigger runs first.
+    const auto field = std::ranges::find_if(
+        bound.texts, [&](const FieldBound& text) { return std::string_view(text.column) == bound.sized; });
+    const std::string within = field == bound.texts.end()
+                                   ? std::string()
+                                   : fmt::format("{} <= {} AND ", length("NEW."), field->longest);
     std::string match;
     for (const char* column : bound.key) {
         if (!match.empty()) match += " AND ";
@@ -365,18 +369,20 @@ void InstallBytes(Database& database, const TableBound& bound) {
         fmt::format("{} holds at most {} bytes of one {}", bound.table, bound.perOwnerBytes, bound.ownerName);
     const std::string totalRefusal = fmt::format("{} holds at most {} bytes", bound.table, bound.totalBytes);
     Trigger(database, fmt::format("bound_{}_owner_bytes_insert", bound.table), "BEFORE INSERT", bound.table,
-            fmt::format("{} + {} > {}", ownerBytes, length("NEW."), bound.perOwnerBytes), ownerRefusal);
+            fmt::format("{}{} + {} > {}", within, ownerBytes, length("NEW."), bound.perOwnerBytes),
+            ownerRefusal);
     Trigger(database, fmt::format("bound_{}_owner_bytes_update", bound.table),
             fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
-            fmt::format("{} + {} > {}", ownerBytesUpdating, length("NEW."), bound.perOwnerBytes),
+            fmt::format("{}{} + {} > {}", within, ownerBytesUpdating, length("NEW."), bound.perOwnerBytes),
             ownerRefusal);
     Trigger(database, fmt::format("bound_{}_bytes_insert", bound.table), "BEFORE INSERT", bound.table,
-            fmt::format("{} - {} + {} > {}", held, replacedBytes, length("NEW."), bound.totalBytes),
+            fmt::format("{}{} - {} + {} > {}", within, held, replacedBytes, length("NEW."), bound.totalBytes),
             totalRefusal);
-    Trigger(database, fmt::format("bound_{}_bytes_update", bound.table),
-            fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
-            fmt::format("{} - {} + {} > {}", held, length("OLD."), length("NEW."), bound.totalBytes),
-            totalRefusal);
+    Trigger(
+        database, fmt::format("bound_{}_bytes_update", bound.table),
+        fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
+        fmt::format("{}{} - {} + {} > {}", within, held, length("OLD."), length("NEW."), bound.totalBytes),
+        totalRefusal);
     const auto keepCount = [&](const char* kind, const std::string& event, const std::string& change) {
         const std::string name = Quoted(fmt::format("bound_{}_bytes_{}", bound.table, kind));
         database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
@@ -412,7 +418,6 @@ void Install(Database& database, const TableBound& bound) {
     if ((bound.ageable || bound.agesWhenIdle) && !bound.stamp)
         throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
-    // The later a trigger is made, the sooner it runs: a field's length is judged first.
     if (bound.sized) InstallBytes(database, bound);
     for (const FieldBound& field : bound.texts) {
         check(field.column);
@@ -437,7 +442,7 @@ void Install(Database& database, const TableBound& bound) {
     const std::string others = fmt::format(" AND NOT ({})", On(bound.ownRows, "NEW."));
     const std::string today = fmt::format("bound_now() - {}", kSecondsADay);
     if (bound.ageable || bound.agesWhenIdle) {
-        InstallAgeing(database, bound, adds, "");
+        InstallAgeing(database, bound, adds);
     } else {
         Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,
                 fmt::format("{}{} AND (SELECT count(*) FROM main.{}{}) >= {}", adds, others, Quoted(table),
