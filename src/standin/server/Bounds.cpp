@@ -288,9 +288,9 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         kLedger, marker, kAgeingEvery);
     const std::string sweep = fmt::format(
         "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {2} AS s, row_number() "
-        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {1} AND ({5})) "
+        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {5}) "
         "WHERE n > {6} AND s <= bound_now() - {7}); "
-        "INSERT INTO {8} SELECT {9}, NULL, bound_now() WHERE {1}; ",
+        "INSERT INTO {8} VALUES ({9}, NULL, bound_now()); ",
         table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
     const std::string full =
         fmt::format("{} AND (SELECT count(*) FROM main.{}{}) >= {}", adds, table, Others(bound), bound.total);
@@ -318,16 +318,23 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "({8}), 0) / "
         "2))); ",
         table, full, ageable, owner, place, heaviest, stamp, kGivingWayAtOnce, newcomers);
-    // One trigger, since the order in which several would run is not known: the rows that aged go first,
-    // then some give way, and only then is a newcomer refused. Each step's condition stands where it is
-    // judged before the rows are looked at.
+    // One trigger before each insert, since the order in which several would run is not known: some give
+    // way, and only then is a newcomer refused. Each step's condition stands where it is judged before the
+    // rows are looked at.
     const std::string name = Quoted(fmt::format("bound_{}_total", bound.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
-    database.Run(fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) BEGIN {}{}SELECT "
+    database.Run(fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) BEGIN {}SELECT "
                              "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
-                             name, table, On(bound.ownRows, "NEW."), bound.keepSeconds > 0 ? sweep : "",
-                             giveWay, bound.table, bound.total, full)
+                             name, table, On(bound.ownRows, "NEW."), giveWay, bound.table, bound.total, full)
                      .c_str());
+    // The rows that have aged are looked for after an insert, now and then.
+    if (bound.keepSeconds > 0) {
+        const std::string ageing = Quoted(fmt::format("bound_{}_ageing", bound.table));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", ageing).c_str());
+        database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER INSERT ON main.{} WHEN {} BEGIN {} END",
+                                 ageing, table, aged, sweep)
+                         .c_str());
+    }
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
                              Quoted(fmt::format("bound_{}_stamp", bound.table)), table, stamp)
                      .c_str());

@@ -151,8 +151,9 @@ TEST_F(TableShareTest, OrdersFilledFromManyPlacesLeaveAnHonestPlayerIdsTheSameDa
     EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player > 200000 AND status = 6"), 1000 * 12);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE status = 7"), 1) << "a paid order stays";
-    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12 + 6)
-        << "the newest twelve, which the game holds for its purchases, and the six just issued";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12 + 5)
+        << "the newest twelve as the aged were looked for, after the first of the six just issued, which the "
+           "game holds for its purchases; and the five after it";
 }
 
 // A stranger elsewhere who names a player spends that player's day there, not at the player's own place.
