@@ -275,5 +275,52 @@ TEST_F(TableShareTest, APlayersPartsHoldOnlySoManyBytesTogether) {
               Count("SELECT sum(length(CAST(json AS BLOB))) AS n FROM parts"));
 }
 
+// A database of a server that kept neither where nor when its rows came is taken as it is: its rows stay, of
+// no place, and age from this start.
+TEST(TableShareUpgrade, AnOlderServersRowsStayAndAgeFromTheStart) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "server.sqlite";
+    {
+        Database old(file);
+        for (const char* sql : {
+                 "CREATE TABLE players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)",
+                 "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player "
+                 "INTEGER, "
+                 "channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered "
+                 "INTEGER DEFAULT 0, paid INTEGER)",
+                 "CREATE TABLE receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product TEXT)",
+                 "CREATE TABLE feedback (id INTEGER PRIMARY KEY, uid INTEGER, text TEXT, contact TEXT, since "
+                 "TEXT)",
+                 "CREATE TABLE socketGiftUses (userId INTEGER, code TEXT, source TEXT, PRIMARY KEY (userId, "
+                 "code))",
+                 "INSERT INTO players VALUES (100001, 'd', 'then')",
+                 "INSERT INTO orders (id, player, status) VALUES ('OLD', 100001, 6)",
+                 "INSERT INTO receipts VALUES ('T1', 100001, 'jewel6')",
+                 "INSERT INTO feedback (uid, text, contact, since) VALUES (100001, 'old words', '', 'then')",
+                 "INSERT INTO socketGiftUses VALUES (12, 'FISH', 'this machine')",
+             })
+            old.Run(sql);
+    }
+    {
+        Stand stand(file);
+        EXPECT_EQ(ParseJson(stand.Feedback(100001, kHome).text).at("State"), 1);
+    }
+    Database database(file);
+    for (const char* table : {"players", "orders", "receipts", "socketGiftUses"})
+        EXPECT_EQ(database.Run(fmt::format("SELECT count(*) AS n FROM {}", table).c_str()).at(0).at("n"), 1)
+            << table;
+    EXPECT_EQ(database.Run("SELECT issued FROM orders").at(0).at("issued"), Seconds());
+    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM feedback WHERE at = ?", Seconds()).at(0).at("n"), 2);
+
+    Calendar::Advance(TimeSpan::FromDays(31));
+    {
+        Stand stand(file);
+        EXPECT_EQ(ParseJson(stand.Feedback(100001, kHome).text).at("State"), 1);
+    }
+    EXPECT_EQ(database.Run("SELECT text FROM feedback").size(), 1) << "the month-old went";
+    Calendar::UseSystemClock();
+}
+
 }  // namespace
 }  // namespace nv::standin
