@@ -123,7 +123,7 @@ public:
             standin::SocketGiftUses{
                 .isSpent = [this](int64_t user,
                                   const std::string& code) { return m_uses.contains({user, code}); },
-                .spend = [this](int64_t user, const std::string& code,
+                .spend = [this](int64_t user, const std::string& code, const std::string&,
                                 const std::string&) { return m_uses.insert({user, code}).second; }});
     }
 

@@ -55,6 +55,8 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     try {
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
+        // So that a row that another replaces is counted out as any deleted one is, by the bounds' triggers.
+        Run("PRAGMA recursive_triggers = ON");
     } catch (const DatabaseError&) {
         throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
     }

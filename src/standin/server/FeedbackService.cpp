@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "standin/server/Database.h"
+#include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -28,17 +29,31 @@ public:
         m_longestContact = settings.Int("longestContact", m_longestContact, 1, kMostCharacters);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS feedback (id INTEGER PRIMARY KEY, uid INTEGER, text TEXT, contact "
-            "TEXT, "
-            "since TEXT)");
+            "TEXT, since TEXT, at INTEGER, source TEXT DEFAULT '')");
+        // What a server kept that noted neither when in seconds nor where ages from this start, of no place.
+        for (const char* column : {"at", "source"}) {
+            if (!m_database.Run("SELECT 1 FROM pragma_table_info('feedback') WHERE name = ?", column).empty())
+                continue;
+            m_database.Run(fmt::format("ALTER TABLE feedback ADD COLUMN {} {}", column,
+                                       column == std::string("at") ? "INTEGER" : "TEXT DEFAULT ''")
+                               .c_str());
+            if (column == std::string("at")) m_database.Run("UPDATE feedback SET at = ?", Seconds());
+        }
     }
 
     void AddRoutes(Routes& routes) override {
-        routes.Json("/feedback", [this](const Call& call) { return JsonValue{{"State", Keep(call.body)}}; });
+        routes.Json("/feedback", [this](const Call& call) {
+            return JsonValue{{"State", Keep(call.body, PlaceOf(call.peer))}};
+        });
     }
 
 private:
     // 1 when it is stored. A player the server has not registered, an empty text or one too long is refused.
-    int Keep(std::string_view body) {
+    static int64_t Seconds() { return DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond; }
+
+    // A player's feedback within a day is counted at each place apart, so that a stranger elsewhere who
+    // names the player spends none of the player's own.
+    int Keep(std::string_view body, const std::string& place) {
         std::optional<Feedback> feedback;
         try {
             feedback = ReadRequest<Feedback>(body);
@@ -51,8 +66,9 @@ private:
             Log::Info("server: feedback refused from {} ({} characters)", feedback->UID, length);
             return 0;
         }
-        m_database.Run("INSERT INTO feedback (uid, text, contact, since) VALUES (?, ?, ?, ?)", feedback->UID,
-                       feedback->FeedBack, feedback->Email, DateTime::Now().ToString());
+        m_database.Run(
+            "INSERT INTO feedback (uid, text, contact, since, at, source) VALUES (?, ?, ?, ?, ?, ?)",
+            feedback->UID, feedback->FeedBack, feedback->Email, DateTime::Now().ToString(), Seconds(), place);
         Log::Info("server: feedback from {} ({} characters)", feedback->UID, length);
         return 1;
     }

@@ -42,7 +42,22 @@ struct Registration {
 }  // namespace
 
 GameService::GameService(Database& database) : m_database(database) {
-    m_database.Run("CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT, source TEXT "
+        "DEFAULT '', at INTEGER)");
+    // The players of a server that kept neither where nor when they registered are of no place, and as old
+    // as this start.
+    for (const char* column : {"source", "at"}) {
+        if (!m_database.Run("SELECT 1 FROM pragma_table_info('players') WHERE name = ?", column).empty())
+            continue;
+        const bool isTime = column == std::string_view("at");
+        m_database.Run(fmt::format("ALTER TABLE players ADD COLUMN {} {}", column,
+                                   isTime ? "INTEGER" : "TEXT DEFAULT ''")
+                           .c_str());
+        if (isTime)
+            m_database.Run("UPDATE players SET at = ?",
+                           DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
+    }
     m_database.Run(
         "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT,"
         " bytes INTEGER)");
@@ -90,7 +105,8 @@ std::string GameService::Register(std::string_view payload, const std::string& s
         next = free.at(0).at("next");
         Require(next <= kLastUid, "no player id is left");
     }
-    m_database.Run("INSERT INTO players VALUES (?, ?, ?)", next, device, DateTime::Now().ToString());
+    m_database.Run("INSERT INTO players (uid, device, since, source, at) VALUES (?, ?, ?, ?, ?)", next,
+                   device, DateTime::Now().ToString(), place, now / TimeSpan::kTicksPerSecond);
     return std::to_string(next);
 }
 

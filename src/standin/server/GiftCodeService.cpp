@@ -14,6 +14,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
@@ -81,6 +82,9 @@ public:
     explicit GiftCodeService(ServiceContext& context) : m_database(context.database) {
         const ConfigSection settings = context.config.SettingsOf("giftCodes");
         m_section = settings.Read<Section>();
+        // Each player uses each code once at most, so that the uses' table has room for every player's.
+        if (m_section.codes.size() > static_cast<size_t>(kMostGiftCodes))
+            settings.Refuse("codes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;
         for (CodeSetting& setting : m_section.codes) {
             setting.code = Upper(setting.code);

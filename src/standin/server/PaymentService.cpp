@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/Place.h"
 #include "standin/server/PriceList.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
@@ -97,22 +99,38 @@ public:
                 "server: without payment.noticeKey no payment notice can be checked, and each is refused");
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product "
-            "TEXT)");
+            "TEXT, source TEXT DEFAULT '')");
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE,"
             " player INTEGER, channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0,"
-            " status INTEGER, delivered INTEGER DEFAULT 0, paid INTEGER)");
+            " status INTEGER, delivered INTEGER DEFAULT 0, paid INTEGER, issued INTEGER, source TEXT DEFAULT "
+            "'')");
+        // The rows of a server that kept neither when nor where an order was issued are of no place, and
+        // were issued as this server starts.
+        AddColumn("receipts", "source", "TEXT DEFAULT ''");
+        if (AddColumn("orders", "issued", "INTEGER"))
+            m_database.Run("UPDATE orders SET issued = ?",
+                           DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
+        AddColumn("orders", "source", "TEXT DEFAULT ''");
     }
 
     void AddRoutes(Routes& routes) override {
         routes.Json("/pay", [this](const Call& call) {
             Require(call.header("code") == "m", "the order gateway speaks protocol m");
-            return Gateway(call.body);
+            return Gateway(call.body, PlaceOf(call.peer));
         });
         routes.Json("/notify/fsk", [this](const Call& call) { return Notify(call.body); });
     }
 
 private:
+    // True when the table had no such column, and has it now.
+    bool AddColumn(const std::string& table, const std::string& column, const std::string& type) {
+        if (!m_database.Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).empty())
+            return false;
+        m_database.Run(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, type).c_str());
+        return true;
+    }
+
     static std::string PrefixOf(const ConfigSection& section) {
         // Order ids travel in the channels' forms and texts, and in the game's files.
         return section.Text(
@@ -129,16 +147,19 @@ private:
             "1 to 8 letters or digits that do not begin with \"test\"");
     }
 
-    JsonValue Gateway(std::string_view body) {
+    // A place is where the request came from: a player's orders and receipts within a day are counted at each
+    // place apart, so that a stranger elsewhere spends none of that player's own.
+    JsonValue Gateway(std::string_view body, const std::string& place) {
         const RequestM request = ReadRequest<RequestM>(body);
         Require(request.SubArg.is_object(), "SubArg is no object");
         try {
             const int code = ParseInt(request.Code).value_or(-1);
-            if (code == kAppleCheck) return Reply(code, CheckReceipt(Text(request.SubArg, "IosVerifyReq")));
+            if (code == kAppleCheck)
+                return Reply(code, CheckReceipt(Text(request.SubArg, "IosVerifyReq"), place));
             const int player = Number(request.SubArg, "UserID");
             Refuse(IsRegistered(player), "no such player");
             switch (code) {
-                case kGetOrderList: return Reply(code, Issue(player, request.SubArg));
+                case kGetOrderList: return Reply(code, Issue(player, request.SubArg, place));
                 case kPayResult: return Reply(code, Ask(player, Text(request.SubArg, "OrderID")));
                 case kFindOrder: return Reply(code, Find(player, request.SubArg));
                 case kNoticeDelivered: return Reply(code, Confirm(player, Text(request.SubArg, "OrderID")));
@@ -162,15 +183,18 @@ private:
         return rows.front();
     }
 
-    JsonValue Issue(int player, const JsonValue& sub) {
+    JsonValue Issue(int player, const JsonValue& sub, const std::string& place) {
         const int count = Number(sub, "Count");
         Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
         const int channel = Number(sub, "ChannelID");
         JsonValue ids = JsonValue::array();
         for (int i = 0; i < count; ++i) {
-            const auto row =
-                m_database.Run("INSERT INTO orders (player, channel, status) VALUES (?, ?, ?) RETURNING seq",
-                               player, channel, static_cast<int>(kOpen));
+            const auto row = m_database.Run(
+                "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
+                "RETURNING "
+                "seq",
+                player, channel, static_cast<int>(kOpen),
+                DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
             const int64_t seq = row.front().at("seq");
             const std::string id = fmt::format("{}{:010}{}", m_prefix, seq,
                                                Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
@@ -216,7 +240,7 @@ private:
     // As the App Store's check of a sandbox receipt: the receipt is Base64 of {environment, bundle_id,
     // product_id, transaction_id}. A transaction is the player's who first showed it; showing it again is
     // answered alike, so that a purchase whose delivery was cut short is delivered after all.
-    JsonValue CheckReceipt(const std::string& text) {
+    JsonValue CheckReceipt(const std::string& text, const std::string& place) {
         // A receipt is Base64, a text: any other value is no request, though ids may come bare.
         const JsonValue fields = ParseJson(text);
         Require(!fields.is_object() || !fields.contains("Encode") || fields.at("Encode").is_string() ||
@@ -250,7 +274,9 @@ private:
         const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
         if (!rows.empty() && rows.front().at("player") != player) return answer(kRejected, "");
         if (rows.empty())
-            m_database.Run("INSERT INTO receipts VALUES (?, ?, ?)", transaction, player, product);
+            m_database.Run(
+                "INSERT INTO receipts (transaction_id, player, product, source) VALUES (?, ?, ?, ?)",
+                transaction, player, product, place);
         return answer(kVerified, transaction);
     }
 

@@ -104,6 +104,7 @@ std::string SocketProtocol::Login(Session& session, const JsonValue& request) co
     const std::string imei = TextOf(request, "imei");
     if (imei.empty()) return Reply(session, "PU0001", {{"state", 0}, {"userId", 0}, {"userName", ""}});
     session.userId = kFirstUserId + static_cast<int64_t>(std::stoull(Md5Hex(imei).substr(0, 7), nullptr, 16));
+    session.device = imei;
     const std::string token = Ciphers::RandomText(kTokenDigits, "0123456789abcdef");
     return Reply(
         session, "PU0001",
@@ -134,7 +135,8 @@ std::string SocketProtocol::FindGift(const Session& session, const std::string& 
 
 std::string SocketProtocol::UseGift(const Session& session, const std::string& code) const {
     const SocketGiftCode* gift = Gift(code);
-    const bool given = gift && m_uses.spend(session.userId, ToUpper(gift->code), session.place);
+    const bool given =
+        gift && m_uses.spend(session.userId, ToUpper(gift->code), session.place, session.device);
     return Reply(session, "CEP0002", {{"state", given ? 1 : 0}});
 }
 

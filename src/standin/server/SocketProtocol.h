@@ -48,11 +48,13 @@ struct SocketSettings {
     JSON_FIELDS(port, privateKey, giftCodes, downloads)
 };
 
-// The uses of the gift codes, by user id and code, each with the place it came from. Spend is true for the
-// first use only, and false for one that the bounds of its place refuse.
+// The uses of the gift codes, by user id and code, each with the place it came from and the device that
+// logged in. Spend is true for the first use only, and false for one that the bounds of its place refuse.
 struct SocketGiftUses {
     std::function<bool(int64_t user, const std::string& code)> isSpent;
-    std::function<bool(int64_t user, const std::string& code, const std::string& place)> spend;
+    std::function<bool(int64_t user, const std::string& code, const std::string& place,
+                       const std::string& device)>
+        spend;
 };
 
 class SocketProtocol {
@@ -63,8 +65,9 @@ public:
         Ciphers::DesKey key{};
         std::string deviceId;
         int64_t userId = 0;
-        bool told = false;  // of the downloads
-        std::string place;  // where the connection comes from
+        std::string device;  // the imei of the login
+        bool told = false;   // of the downloads
+        std::string place;   // where the connection comes from
     };
 
     SocketProtocol(const SocketSettings& settings, std::string privateKey, SocketGiftUses uses);

@@ -121,10 +121,15 @@ public:
         context.database.Run(
             "CREATE TABLE IF NOT EXISTS socketGiftUses (userId INTEGER, code TEXT, PRIMARY KEY (userId, "
             "code))");
-        // The uses of a server that kept no places have none, and count for no place.
-        if (context.database.Run("SELECT 1 FROM pragma_table_info('socketGiftUses') WHERE name = 'source'")
-                .empty())
-            context.database.Run("ALTER TABLE socketGiftUses ADD COLUMN source TEXT");
+        // The uses of a server that kept no places have none, and count for no place; nor were they told
+        // apart as the uses of a registered player's own device.
+        for (const char* column : {"source TEXT", "own INTEGER"}) {
+            const std::string name = std::string(column).substr(0, std::string(column).find(' '));
+            if (context.database.Run("SELECT 1 FROM pragma_table_info('socketGiftUses') WHERE name = ?", name)
+                    .empty())
+                context.database.Run(
+                    ("ALTER TABLE socketGiftUses ADD COLUMN " + std::string(column)).c_str());
+        }
 
         if (!context.socketChannel) return;
         if (context.ownGameOnly) m_key = Ciphers::RandomText(kKeyDigits, "0123456789abcdef");
@@ -191,6 +196,9 @@ private:
         settings.Int("port", 0, 0, kLastPort);
         settings.Text("privateKey", "");
         SocketSettings read = settings.Read<SocketSettings>();
+        // Each device uses each code once at most: what a player's own device may keep is bounded so.
+        if (read.giftCodes.size() > static_cast<size_t>(kMostGiftCodes))
+            settings.Refuse("giftCodes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;  // a look-up finds the first of a code alone
         for (const SocketGiftCode& gift : read.giftCodes) {
             if (gift.code.empty() || std::ranges::any_of(gift.itemList, [](const SocketGiftItem& item) {
@@ -215,36 +223,41 @@ private:
     static SocketGiftUses Uses(ServiceContext& context) {
         Database& database = context.database;
         const auto atomically = context.atomically;
-        return {.isSpent =
-                    [&database, atomically](int64_t user, const std::string& code) {
-                        bool spent = false;
+        return {
+            .isSpent =
+                [&database, atomically](int64_t user, const std::string& code) {
+                    bool spent = false;
+                    atomically([&] {
+                        spent = !database
+                                     .Run("SELECT 1 FROM socketGiftUses WHERE userId = ? AND code = ?", user,
+                                          code)
+                                     .empty();
+                    });
+                    return spent;
+                },
+            .spend =
+                [&database, atomically](int64_t user, const std::string& code, const std::string& place,
+                                        const std::string& device) {
+                    bool first = false;
+                    try {
+                        // A device that registration knows is a player's own: its place's bound does
+                        // not count it, so that no stranger there spends what is the player's.
                         atomically([&] {
-                            spent = !database
-                                         .Run("SELECT 1 FROM socketGiftUses WHERE userId = ? AND code = ?",
-                                              user, code)
-                                         .empty();
+                            first =
+                                !database
+                                     .Run(
+                                         "INSERT OR IGNORE INTO socketGiftUses (userId, code, source, own) "
+                                         "VALUES (?, ?, ?, EXISTS (SELECT 1 FROM players WHERE device = ? "
+                                         "AND device != '')) RETURNING userId",
+                                         user, code, place, device)
+                                     .empty();
                         });
-                        return spent;
-                    },
-                .spend =
-                    [&database, atomically](int64_t user, const std::string& code, const std::string& place) {
-                        bool first = false;
-                        try {
-                            atomically([&] {
-                                first =
-                                    !database
-                                         .Run(
-                                             "INSERT OR IGNORE INTO socketGiftUses (userId, code, source) "
-                                             "VALUES (?, ?, ?) RETURNING userId",
-                                             user, code, place)
-                                         .empty();
-                            });
-                        } catch (const BoundError& error) {
-                            Log::Warning("socket: a gift code is not given: {}", error.what());
-                            return false;
-                        }
-                        return first;
-                    }};
+                    } catch (const BoundError& error) {
+                        Log::Warning("socket: a gift code is not given: {}", error.what());
+                        return false;
+                    }
+                    return first;
+                }};
     }
 
     // On the endpoint's thread.

@@ -69,7 +69,7 @@ TEST_F(BoundsTest, EveryTableOfTheServerHasItsBounds) {
     for (const JsonValue& row :
          Database(m_database)
              .Run("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' AND "
-                  "name != 'bound_ledger'"))
+                  "name NOT IN ('bound_ledger', 'bound_bytes', 'bound_groups')"))
         tables.insert(row.at("name").get<std::string>());
     std::set<std::string> bounded;
     for (const TableBound& bound : TableBounds()) bounded.insert(bound.table);
@@ -112,15 +112,15 @@ TEST_F(BoundsTest, AFloodOfEachRouteStopsAtItsBoundAndKeepsNothingOfWhatPassesIt
         const char* refusal;
         std::function<HttpRequest(int player, int i)> send;
     } routes[] = {
-        {"receipts", 50, "receipts takes at most 50 rows from one player within a day",
+        {"receipts", 50, "receipts takes at most 50 rows from one player at one place within a day",
          [&](int player, int i) { return Receipt(player, fmt::format("2000000{}-{}", i, player)); }},
-        {"feedback", 10, "feedback takes at most 10 rows from one player within a day",
+        {"feedback", 10, "feedback takes at most 10 rows from one player at one place within a day",
          [&](int player, int i) {
              return Send("/feedback",
                          PrintJson({{"UID", player}, {"FeedBack", fmt::format("no. {}", i)}, {"Email", ""}}));
          }},
         // Six ids at a time: the request that would pass the bound keeps none of its six.
-        {"orders", 198, "orders takes at most 200 rows from one player within a day",
+        {"orders", 198, "orders takes at most 200 rows from one player at one place within a day",
          [&](int player, int) {
              return Gate(800, {{"UserID", std::to_string(player)},
                                {"ChannelID", "1"},

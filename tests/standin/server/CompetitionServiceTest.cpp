@@ -32,7 +32,8 @@ protected:
         EXPECT_TRUE(Files::WriteAtomic(m_options.config, kConfig));
         Restart();
         for (const int uid : {7, 100001, 100002})
-            Database(m_options.database).Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+            Database(m_options.database)
+                .Run("INSERT INTO players (uid, device, since) VALUES (?, 'd', 'now')", uid);
     }
     ~CompetitionServiceTest() override { Calendar::UseSystemClock(); }
 

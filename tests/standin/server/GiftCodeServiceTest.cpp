@@ -32,7 +32,7 @@ protected:
             Database database(m_folder.Path() / "server.sqlite");
             database.Run("CREATE TABLE players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
             for (const int uid : {100001, 100002})
-                database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+                database.Run("INSERT INTO players (uid, device, since) VALUES (?, 'd', 'now')", uid);
         }
         m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
                                        .config = m_folder.Path() / "codes.jsonc"});

@@ -23,7 +23,7 @@ protected:
         Database database(folder.Path() / "server.sqlite");
         database.Run("CREATE TABLE IF NOT EXISTS players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)");
         for (const int uid : {kPlayer, kOther})
-            database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+            database.Run("INSERT INTO players (uid, device, since) VALUES (?, 'd', 'now')", uid);
     }
 
     // The reply's state, and the result of its one operation as JSON, or null.

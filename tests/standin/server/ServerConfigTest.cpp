@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "pilot/Pilot.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -25,6 +26,19 @@ struct BadSetting {
 const std::string kDeeplyNested = "{\"board\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
 const std::string kLongPrefix = "{\"payment\": {\"orderPrefix\": \"" + std::string(200, 'N') + "\"}}";
 #define NV_PRIZES R"(["1", "1", "1", "1", "1", "1"])"
+
+// One code more than a section may have: each player may use each once, and the table of uses has room
+// for so many.
+std::string TooManyCodes(const std::string& before, const std::string& item, const std::string& after) {
+    std::string text = before;
+    for (int i = 0; i <= kMostGiftCodes; ++i)
+        text += fmt::format("{}{{\"code\": \"C{}\", {}}}", i == 0 ? "" : ", ", i, item);
+    return text + after;
+}
+const std::string kTooManyCodes =
+    TooManyCodes(R"({"giftCodes": {"codes": [)", R"("items": [{"equipId": "x", "count": 1}])", "]}}");
+const std::string kTooManySocketCodes =
+    TooManyCodes(R"({"socket": {"giftCodes": [)", R"("itemList": [{"id": "x", "total": 1}])", "]}}");
 
 const BadSetting kBadSettings[] = {
     {kDeeplyNested.c_str(), "nest"},
@@ -87,6 +101,8 @@ const BadSetting kBadSettings[] = {
     {R"({"socket": {"giftCodes": [{"code": "TWICE"}, {"code": "twice"}]}})", "socket.giftCodes"},
     {kLongPrefix.c_str(), "payment.orderPrefix"},
     {R"({"payment": {"orderPrefix": "N\"V"}})", "payment.orderPrefix"},
+    {kTooManyCodes.c_str(), "giftCodes.codes must be a list of at most 32 codes"},
+    {kTooManySocketCodes.c_str(), "socket.giftCodes must be a list of at most 32 codes"},
 };
 #undef NV_PRIZES
 

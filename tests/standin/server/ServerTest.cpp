@@ -34,7 +34,8 @@ protected:
     ServerTest() {
         Restart();
         Database database(m_options.database);
-        for (const int uid : {7, 8}) database.Run("INSERT INTO players VALUES (?, 'd', 'now')", uid);
+        for (const int uid : {7, 8})
+            database.Run("INSERT INTO players (uid, device, since) VALUES (?, 'd', 'now')", uid);
     }
 
     void Restart() {
@@ -84,7 +85,7 @@ TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHold
         Database database(m_options.database);
         for (const int64_t uid :
              {int64_t{100001}, int64_t{2147483646}, int64_t{2147483647}, int64_t{2147483648}})
-            database.Run("INSERT INTO players VALUES (?, 'old', 'then')", uid);
+            database.Run("INSERT INTO players (uid, device, since) VALUES (?, 'old', 'then')", uid);
     }
     EXPECT_EQ(Send("/game", "regv2={}").Text(), "100002");
     EXPECT_EQ(Send("/game", "regv2={}").Text(), "100003");

@@ -451,6 +451,17 @@ TEST_F(SocketServiceTest, OnePlaceTakesCodesForOnlySoManyDevicesADay) {
         Database(m_folder.Path() / "server.sqlite").Run("SELECT source, count(*) AS n FROM socketGiftUses");
     EXPECT_EQ(kept.at(0).at("n"), bound);
     EXPECT_EQ(kept.at(0).at("source"), "this machine");
+
+    // A registered player's own device is not one that the place makes up: what the place spent is not its.
+    HttpRequest registered = Http::Post(m_server->Address() + "/game", R"(regv2={"IMEI":"the-players-own"})");
+    Http::WaitForAll();
+    ASSERT_EQ(registered.Status(), 200);
+    client.Send(R"(PU0001&&{"imei":"the-players-own","channelId":"0"})");
+    ASSERT_TRUE(client.Next().starts_with("PU0001&"));
+    client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
+    EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":1})");
+    client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
+    EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":0})") << "once";
     EXPECT_FALSE(client.ClosedNow());
 }
 

@@ -1,0 +1,209 @@
+// What a crowd of strangers from many places leaves an honest player of nuvifin-server: 1,000 players (50
+// from the machine and 450 from ten other addresses, then as many again the next day) each ask for orders,
+// six at a time, until they are refused, which fills `orders`. Then an honest player, one registered before
+// the crowd came, orders and sends feedback the same day; a new one registers that day and the next, and
+// orders and sends feedback the next day.
+//
+// The services are asked as the server asks them, one request at a time and each in one transaction, but
+// without its HTTP, so that each request comes from an address of the bench's choosing; the calendar is moved
+// as the tests move it. Each `_ok` figure is 1 when the request was taken, and each `_ms` its time on the
+// wall.
+//   build/benchmarks --benchmark_filter=OrdersFilledFromManyPlaces
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <optional>
+
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
+#include "standin/server/Bounds.h"
+#include "standin/server/CloudService.h"
+#include "standin/server/Database.h"
+#include "standin/server/GameService.h"
+#include "standin/server/ServerConfig.h"
+#include "standin/server/Service.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr const char* kMachine = "127.0.0.1";
+constexpr const char* kHome = "203.0.113.9";  // the honest players' address
+constexpr int kOutsidePlaces = 10;
+constexpr int kFromTheMachine = 50;
+constexpr int kFromEachPlace = 45;
+constexpr int kMostAsks = 40;  // a player's requests for orders within a day, each for six
+
+class Stand : public Routes {
+public:
+    explicit Stand(const std::filesystem::path& file)
+        : m_config(ServerConfig::Load(ServerConfig::ShippedFile())), m_database(file), m_game(m_database) {
+        ServiceContext context{m_database, m_config,
+                               [this](const std::function<void()>& work) {
+                                   m_database.Transaction([&] {
+                                       work();
+                                       return true;
+                                   });
+                               },
+                               false};
+        for (const ServiceRegistration::Entry& entry : ServiceRegistration::All())
+            m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
+        for (const std::unique_ptr<Service>& service : m_services) service->AddRoutes(*this);
+        m_routes["/game"] = [this](const Call& call) { return m_game.Answer(call.body, call.peer); };
+        m_database.Transaction([&] {
+            KeepWithinBounds(m_database);
+            return true;
+        });
+    }
+
+    void Text(const char* path, const char*, TextAnswer answer) override {
+        m_routes[path] = std::move(answer);
+    }
+
+    // The answer, or nothing for a request that a bound refused; and how long it took.
+    std::optional<std::string> Send(const std::string& path, const std::string& body, const std::string& peer,
+                                    double* milliseconds = nullptr) {
+        const Call call{body, [](const std::string& name) { return name == "code" ? "m" : ""; }, peer};
+        const auto start = std::chrono::steady_clock::now();
+        std::optional<std::string> answer;
+        try {
+            answer = m_database.Transaction([&] { return m_routes.at(path)(call); });
+        } catch (const BoundError&) {
+        }
+        if (milliseconds)
+            *milliseconds =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        return answer;
+    }
+
+    std::optional<int> Register(const std::string& peer, double* milliseconds = nullptr) {
+        const std::optional<std::string> id = Send("/game", "regv2={}", peer, milliseconds);
+        return id ? std::optional(ToInt(*id)) : std::nullopt;
+    }
+
+    bool Order(int player, const std::string& peer, double* milliseconds = nullptr) {
+        const JsonValue sub{{"UserID", std::to_string(player)},
+                            {"ChannelID", "1"},
+                            {"Count", "6"},
+                            {"Level", "3"},
+                            {"Version", "1"}};
+        const auto answer = Send("/pay", PrintJson({{"Code", "800"}, {"MainArg", nullptr}, {"SubArg", sub}}),
+                                 peer, milliseconds);
+        return answer && ParseJson(*answer).at("Msg").at("State") == 1;
+    }
+
+    bool Feedback(int player, const std::string& peer, double* milliseconds = nullptr) {
+        const auto answer =
+            Send("/feedback", PrintJson({{"UID", player}, {"FeedBack", "the reel sticks"}, {"Email", ""}}),
+                 peer, milliseconds);
+        return answer && ParseJson(*answer).at("State") == 1;
+    }
+
+    int64_t Rows(const char* table) {
+        return m_database.Run(fmt::format("SELECT count(*) AS n FROM {}", table).c_str()).at(0).at("n");
+    }
+
+private:
+    const ServerConfig m_config;
+    Database m_database;
+    GameService m_game;
+    std::vector<std::unique_ptr<Service>> m_services;
+    std::map<std::string, TextAnswer> m_routes;
+};
+
+struct Crowd {
+    std::vector<std::pair<int, std::string>> players;  // with their places
+    int64_t refusedRegistrations = 0;
+    int64_t orderRequests = 0;
+    double orderMilliseconds = 0;
+    double slowestOrder = 0;
+};
+
+void RegisterADay(Stand& stand, Crowd& crowd) {
+    const auto add = [&](const std::string& place) {
+        if (const std::optional<int> id = stand.Register(place)) {
+            crowd.players.emplace_back(*id, place);
+        } else {
+            ++crowd.refusedRegistrations;
+        }
+    };
+    for (int i = 0; i < kFromTheMachine; ++i) add(kMachine);
+    for (int place = 0; place < kOutsidePlaces; ++place) {
+        for (int i = 0; i < kFromEachPlace; ++i) add(fmt::format("198.51.100.{}", place + 1));
+    }
+}
+
+void OrderADay(Stand& stand, Crowd& crowd) {
+    for (const auto& [player, place] : crowd.players) {
+        for (int ask = 0; ask < kMostAsks; ++ask) {
+            double milliseconds = 0;
+            const bool issued = stand.Order(player, place, &milliseconds);
+            ++crowd.orderRequests;
+            crowd.orderMilliseconds += milliseconds;
+            crowd.slowestOrder = std::max(crowd.slowestOrder, milliseconds);
+            if (!issued) break;
+        }
+    }
+}
+
+void OrdersFilledFromManyPlaces(benchmark::State& state) {
+    char pattern[] = "/tmp/nuvifin-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    for (auto _ : state) {
+        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
+        std::filesystem::remove(folder / "server.sqlite");
+        Stand stand(folder / "server.sqlite");
+        const int honest = *stand.Register(kHome);
+
+        Crowd crowd;
+        const auto floodStart = std::chrono::steady_clock::now();
+        RegisterADay(stand, crowd);
+        OrderADay(stand, crowd);
+        Calendar::Advance(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(1));
+        RegisterADay(stand, crowd);
+        OrderADay(stand, crowd);
+        const double floodSeconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
+
+        // The same day, after the crowd.
+        double orderMs = 0, feedbackMs = 0, registerMs = 0;
+        state.counters["same_day_order_ok"] = stand.Order(honest, kHome, &orderMs);
+        state.counters["same_day_order_ms"] = orderMs;
+        state.counters["same_day_feedback_ok"] = stand.Feedback(honest, kHome, &feedbackMs);
+        state.counters["same_day_feedback_ms"] = feedbackMs;
+        state.counters["same_day_register_ok"] = stand.Register(kHome, &registerMs).has_value();
+        state.counters["same_day_register_ms"] = registerMs;
+
+        // The next day.
+        Calendar::Advance(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(1));
+        const std::optional<int> newcomer = stand.Register(kHome, &registerMs);
+        state.counters["next_day_register_ok"] = newcomer.has_value();
+        state.counters["next_day_register_ms"] = registerMs;
+        state.counters["next_day_order_ok"] = newcomer && stand.Order(*newcomer, kHome, &orderMs);
+        state.counters["next_day_order_ms"] = orderMs;
+        state.counters["next_day_feedback_ok"] = newcomer && stand.Feedback(*newcomer, kHome, &feedbackMs);
+        state.counters["next_day_feedback_ms"] = feedbackMs;
+
+        state.counters["crowd_players"] = static_cast<double>(crowd.players.size());
+        state.counters["crowd_refused_registrations"] = static_cast<double>(crowd.refusedRegistrations);
+        state.counters["crowd_order_requests"] = static_cast<double>(crowd.orderRequests);
+        state.counters["crowd_order_mean_ms"] =
+            crowd.orderMilliseconds / static_cast<double>(crowd.orderRequests);
+        state.counters["crowd_order_slowest_ms"] = crowd.slowestOrder;
+        state.counters["crowd_seconds"] = floodSeconds;
+        state.counters["orders_rows"] = static_cast<double>(stand.Rows("orders"));
+        state.counters["database_mb"] =
+            static_cast<double>(std::filesystem::file_size(folder / "server.sqlite") +
+                                std::filesystem::file_size(folder / "server.sqlite-wal")) /
+            1e6;
+    }
+    Calendar::UseSystemClock();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OrdersFilledFromManyPlaces)->Unit(benchmark::kSecond)->Iterations(1);
+
+}  // namespace
+}  // namespace nv::standin

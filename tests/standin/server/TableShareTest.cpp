@@ -1,0 +1,326 @@
+// What a crowd of strangers leaves an honest player when it fills the server's tables from many places: the
+// rows on which nothing rests age out and give way, a player's day is counted at each place apart, and
+// nothing paid or given goes.
+
+#include <map>
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Text.h"
+#include "engine/io/Compression.h"
+#include "engine/io/Digest.h"
+#include "standin/server/Bounds.h"
+#include "standin/server/CloudService.h"
+#include "standin/server/Database.h"
+#include "standin/server/GameService.h"
+#include "standin/server/Request.h"
+#include "standin/server/ServerConfig.h"
+#include "standin/server/Service.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+constexpr const char* kHome = "203.0.113.9";  // the honest player's address
+constexpr const char* kElsewhere = "198.51.100.77";
+
+struct Answer {
+    int status = 200;
+    std::string text;
+};
+
+// The server's services without its HTTP, so that each request comes from an address of the test's choosing,
+// as from another machine.
+class Stand : public Routes {
+public:
+    explicit Stand(const std::filesystem::path& file)
+        : m_config(ServerConfig::Load(ServerConfig::ShippedFile())),
+          m_database(file),
+          m_game(m_database),
+          m_cloud(m_database, m_config.oldestApk) {
+        ServiceContext context{m_database, m_config,
+                               [this](const std::function<void()>& work) {
+                                   m_database.Transaction([&] {
+                                       work();
+                                       return true;
+                                   });
+                               },
+                               false};
+        for (const ServiceRegistration::Entry& entry : ServiceRegistration::All())
+            m_services.push_back(entry.factory(context));
+        for (const std::unique_ptr<Service>& service : m_services) service->AddRoutes(*this);
+        m_routes["/game"] = [this](const Call& call) { return m_game.Answer(call.body, call.peer); };
+        m_routes["/cloud/upload"] = [this](const Call& call) { return PrintJson(m_cloud.Upload(call.body)); };
+        KeepWithinBounds(m_database);
+    }
+
+    void Text(const char* path, const char*, TextAnswer answer) override {
+        m_routes[path] = std::move(answer);
+    }
+
+    // As the server answers: a bound that refuses is 400 and its line.
+    Answer Send(const std::string& path, const std::string& body, const std::string& peer) {
+        const Call call{body, [](const std::string& name) { return name == "code" ? "m" : ""; }, peer};
+        try {
+            return {200, m_database.Transaction([&] { return m_routes.at(path)(call); })};
+        } catch (const BoundError& error) {
+            return {400, error.what()};
+        }
+    }
+
+    int Register(const std::string& peer) { return ToInt(Send("/game", "regv2={}", peer).text); }
+
+    Answer Order(int player, const std::string& peer) {
+        const JsonValue sub{{"UserID", std::to_string(player)},
+                            {"ChannelID", "1"},
+                            {"Count", "6"},
+                            {"Level", "3"},
+                            {"Version", "1"}};
+        return Send("/pay", PrintJson({{"Code", "800"}, {"MainArg", nullptr}, {"SubArg", sub}}), peer);
+    }
+
+    Answer Feedback(int player, const std::string& peer) {
+        return Send("/feedback", PrintJson({{"UID", player}, {"FeedBack", "the reel sticks"}, {"Email", ""}}),
+                    peer);
+    }
+
+private:
+    const ServerConfig m_config;
+    Database m_database;
+    GameService m_game;
+    CloudService m_cloud;
+    std::vector<std::unique_ptr<Service>> m_services;
+    std::map<std::string, TextAnswer> m_routes;
+};
+
+int64_t Seconds() {
+    return DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
+}
+
+class TableShareTest : public testing::Test {
+protected:
+    TableShareTest() { Calendar::Simulate({2027, 3, 1, 12, 0, 0}); }
+    ~TableShareTest() override { Calendar::UseSystemClock(); }
+
+    // Another connection, which writes as a crowd would have, without the bounds of the server's.
+    Database Crowd() { return Database(m_file); }
+
+    int64_t Count(const std::string& sql) { return Crowd().Run(sql.c_str()).at(0).at("n"); }
+
+    static bool Issued(const Answer& answer) {
+        const JsonValue reply = ParseJson(answer.text);
+        return answer.status == 200 && reply.at("Msg").at("State") == 1 &&
+               ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()).size() == 6;
+    }
+
+    TemporaryFolder m_folder;
+    std::filesystem::path m_file = m_folder.Path() / "server.sqlite";
+    std::optional<Stand> m_stand{std::in_place, m_file};
+
+    // The server starts again, as after a crowd that came while it was down: what it counts of its tables
+    // is counted anew.
+    void Restart() {
+        m_stand.reset();
+        m_stand.emplace(m_file);
+    }
+};
+
+// A thousand players of ten places and the machine, two hundred orders each, fill the table. The honest
+// player still gets its ids that day and the next; a week on, what was never paid has gone but for each
+// player's newest twelve at each place, and what was paid stays.
+TEST_F(TableShareTest, OrdersFilledFromManyPlacesLeaveAnHonestPlayerIdsTheSameDayAndTheNext) {
+    const int honest = m_stand->Register(kHome);
+    const int64_t total = BoundsOf("orders").total;
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO orders "
+        "(id, player, channel, status, issued, source) SELECT 'FLOOD' || i, 200001 + i / 200, 1, "
+        "CASE WHEN i = 0 THEN 7 ELSE 6 END, ?, CASE WHEN i / 200 % 11 = 10 THEN 'this machine' ELSE "
+        "'198.51.100.' || (i / 200 % 11) END FROM n",
+        total, Seconds());
+    Restart();
+
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome))) << "the same day";
+    EXPECT_LE(Count("SELECT count(*) AS n FROM orders"), total);
+    Calendar::Advance(TimeSpan::FromHours(25));
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome))) << "the next day";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12);
+
+    Calendar::Advance(TimeSpan::FromDays(7));
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player > 200000 AND status = 6"), 1000 * 12);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE status = 7"), 1) << "a paid order stays";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12 + 5)
+        << "the newest twelve as the aged were looked for, after the first of the six just issued, which the "
+           "game holds for its purchases; and the five after it";
+}
+
+// A stranger elsewhere who names a player spends that player's day there, not at the player's own place.
+TEST_F(TableShareTest, AStrangerElsewhereWhoNamesAPlayerSpendsNoneOfItsDay) {
+    const int honest = m_stand->Register(kHome);
+    const struct {
+        const char* what;
+        std::function<Answer(const std::string& peer)> send;
+        const char* refusal;
+    } routes[] = {
+        {"orders", [&](const std::string& peer) { return m_stand->Order(honest, peer); },
+         "orders takes at most 200 rows from one player at one place within a day"},
+        {"feedback", [&](const std::string& peer) { return m_stand->Feedback(honest, peer); },
+         "feedback takes at most 10 rows from one player at one place within a day"},
+    };
+    for (const auto& route : routes) {
+        Answer refused;
+        for (int i = 0; i < 100 && refused.status == 200; ++i) refused = route.send(kElsewhere);
+        EXPECT_EQ(refused.status, 400) << route.what;
+        EXPECT_EQ(refused.text, route.refusal);
+        const Answer own = route.send(kHome);
+        EXPECT_EQ(own.status, 200) << route.what << ": " << own.text;
+    }
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
+}
+
+// Feedback holds no grant: a full table makes room from the player and place that hold most of it, and
+// what is a month old goes.
+TEST_F(TableShareTest, FeedbackMakesRoomFromItsLargestHolderAndAgesInAMonth) {
+    const int honest = m_stand->Register(kHome);
+    const int64_t total = BoundsOf("feedback").total;
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+        "feedback "
+        "(uid, text, contact, since, at, source) SELECT 100002 + i % 3, 'flood', '', '', ?, ? FROM n",
+        total, Seconds(), std::string(kElsewhere));
+    Restart();
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
+    EXPECT_LE(Count("SELECT count(*) AS n FROM feedback"), total);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback WHERE uid = " + std::to_string(honest)), 1);
+
+    Calendar::Advance(TimeSpan::FromDays(31));
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback"), 1);
+}
+
+// Players fill their table only with what rests on them: one that holds nothing gives way to a newcomer,
+// one with a save, an account or a paid order never does.
+TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
+    const int64_t total = BoundsOf("players").total;
+    Database crowd = Crowd();
+    crowd.Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 100001 + i, 'made-up', '', ?, ? + i FROM n",
+        total, std::string(kElsewhere), Seconds() - total);
+    crowd.Run("INSERT INTO saves (UID, Ver) VALUES (100001, 1)");
+    crowd.Run("INSERT INTO accounts (uid, phone, IMEI) VALUES (100002, '13800000000', 'd')");
+    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('PAID', 100003, 7, 0)");
+    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OPEN', 100004, 6, 0)");
+    Restart();
+
+    const int honest = m_stand->Register(kHome);
+    EXPECT_EQ(honest, 100001 + total);
+    EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100003"), 3);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 100004"), 0)
+        << "an open order holds nothing";
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
+    EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
+}
+
+// A receipt is a grant, and stays; so no one place may hold more than its share of them.
+TEST_F(TableShareTest, OnePlaceHoldsOnlyItsShareOfTheReceipts) {
+    const int honest = m_stand->Register(kHome);
+    const int64_t share = BoundsOf("receipts").perPlace;
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+        "receipts "
+        "(transaction_id, player, product, source) SELECT 'T' || i, 100002, 'jewel6', ? FROM n",
+        share, std::string(kElsewhere));
+    Restart();
+    const auto receipt = [&](const std::string& transaction, const std::string& peer) {
+        const JsonValue receipt{{"environment", "Sandbox"},
+                                {"bundle_id", "com.nuvi.fishing"},
+                                {"product_id", "jewel6"},
+                                {"transaction_id", transaction}};
+        const JsonValue verify{{"UserID", std::to_string(honest)},
+                               {"Index", 2},
+                               {"ProductID", "jewel6"},
+                               {"Encode", Base64Encode(PrintJson(receipt))}};
+        const JsonValue sub{{"IosVerifyReq", PrintJson(verify)}};
+        return m_stand->Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}),
+                             peer);
+    };
+    const Answer refused = receipt("1000000001", kElsewhere);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.text, fmt::format("receipts holds at most {} rows from one place", share));
+    EXPECT_EQ(receipt("1000000002", kHome).status, 200);
+}
+
+// A player's parts are bounded in bytes together, and the table's bytes are counted as parts are replaced.
+TEST_F(TableShareTest, APlayersPartsHoldOnlySoManyBytesTogether) {
+    const int player = m_stand->Register(kHome);
+    const auto upload = [&](const std::map<std::string, size_t>& parts) {
+        JsonValue dic = JsonValue::object();
+        for (const auto& [name, bytes] : parts)
+            dic[name] = fmt::format(R"({{"x":"{}"}})", std::string(bytes - 8, 'x'));
+        return m_stand->Send("/cloud/upload", Gzip(PrintJson({{"UID", player}, {"IMEI", "d"}, {"Dic", dic}})),
+                             kHome);
+    };
+    const size_t most = kMostSaveBytes;
+    EXPECT_EQ(upload({{"main", most / 2}, {"aqua", most / 2}}).status, 200);
+    EXPECT_EQ(upload({{"main", most / 2}}).status, 200) << "a part replaced counts once";
+    const Answer refused = upload({{"main", most / 2}, {"sub", 1024}});
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.text, fmt::format("parts holds at most {} bytes of one player", most));
+    EXPECT_EQ(upload({{"main", 1024}, {"sub", 1024}}).status, 200);
+    EXPECT_EQ(Count("SELECT bytes AS n FROM bound_bytes WHERE tbl = 'parts'"),
+              Count("SELECT sum(length(CAST(json AS BLOB))) AS n FROM parts"));
+}
+
+// A database of a server that kept neither where nor when its rows came is taken as it is: its rows stay, of
+// no place, and age from this start.
+TEST(TableShareUpgrade, AnOlderServersRowsStayAndAgeFromTheStart) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "server.sqlite";
+    {
+        Database old(file);
+        for (const char* sql : {
+                 "CREATE TABLE players (uid INTEGER PRIMARY KEY, device TEXT, since TEXT)",
+                 "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player "
+                 "INTEGER, "
+                 "channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered "
+                 "INTEGER DEFAULT 0, paid INTEGER)",
+                 "CREATE TABLE receipts (transaction_id TEXT PRIMARY KEY, player INTEGER, product TEXT)",
+                 "CREATE TABLE feedback (id INTEGER PRIMARY KEY, uid INTEGER, text TEXT, contact TEXT, since "
+                 "TEXT)",
+                 "CREATE TABLE socketGiftUses (userId INTEGER, code TEXT, source TEXT, PRIMARY KEY (userId, "
+                 "code))",
+                 "INSERT INTO players VALUES (100001, 'd', 'then')",
+                 "INSERT INTO orders (id, player, status) VALUES ('OLD', 100001, 6)",
+                 "INSERT INTO receipts VALUES ('T1', 100001, 'jewel6')",
+                 "INSERT INTO feedback (uid, text, contact, since) VALUES (100001, 'old words', '', 'then')",
+                 "INSERT INTO socketGiftUses VALUES (12, 'FISH', 'this machine')",
+             })
+            old.Run(sql);
+    }
+    {
+        Stand stand(file);
+        EXPECT_EQ(ParseJson(stand.Feedback(100001, kHome).text).at("State"), 1);
+    }
+    Database database(file);
+    for (const char* table : {"players", "orders", "receipts", "socketGiftUses"})
+        EXPECT_EQ(database.Run(fmt::format("SELECT count(*) AS n FROM {}", table).c_str()).at(0).at("n"), 1)
+            << table;
+    EXPECT_EQ(database.Run("SELECT issued FROM orders").at(0).at("issued"), Seconds());
+    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM feedback WHERE at = ?", Seconds()).at(0).at("n"), 2);
+
+    Calendar::Advance(TimeSpan::FromDays(31));
+    {
+        Stand stand(file);
+        EXPECT_EQ(ParseJson(stand.Feedback(100001, kHome).text).at("State"), 1);
+    }
+    EXPECT_EQ(database.Run("SELECT text FROM feedback").size(), 1) << "the month-old went";
+    Calendar::UseSystemClock();
+}
+
+}  // namespace
+}  // namespace nv::standin
