@@ -478,7 +478,16 @@ TEST_F(Bag, AQuestToBuyAReelIsMarkedAllTheWay) {
     EXPECT_FALSE(marked("tabs/reels"));
     EXPECT_TRUE(marked(Row("Sr_0003_01")));
     TapRow("Sr_0003_01");
-    EXPECT_TRUE(marked("detail/buyGold"));
+    // The open row leaves its mark to the button that buys it: one mark, whose bubble (at its picture's top
+    // left) stands on the button, not in the bonus box above it.
+    EXPECT_FALSE(marked(Row("Sr_0003_01")));
+    ASSERT_TRUE(marked("detail/buyGold"));
+    const Rect mark = *ScreenRect(*Sight::Find("detail/buyGold/QuestMark"));
+    const Rect button = *ScreenRect(*Sight::Find("detail/buyGold"));
+    const Vec2 bubble{mark.x + mark.width * 20 / 104, mark.y + mark.height * (1 - 18.f / 104)};
+    EXPECT_TRUE(button.Contains(bubble)) << bubble.x << " " << bubble.y;
+    TapRow("Sr_0003_01");  // closed, the row has it back
+    EXPECT_TRUE(marked(Row("Sr_0003_01")));
 }
 
 // ---- Refused casts: what the reel refuses, the bag or the shop puts right.
