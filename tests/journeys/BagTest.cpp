@@ -11,7 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
 #include "game/items/BagContents.h"
@@ -125,6 +127,22 @@ TEST_F(Bag, EquippingARodChangesTheDamageAndIsSaved) {
     EXPECT_FALSE(ViewMask::IsLock());
     UserInfo::Instance().LoadX();
     EXPECT_EQ(Data().m_EquipOnEquip.m_nRodUID, kRodUid);
+}
+
+// Four buttons stand under an open rod; each caption keeps clear of its button's round ends, in English too.
+TEST_F(Bag, TheCaptionsUnderAnOpenRodKeepOffTheirButtonsEnds) {
+    Open();
+    TapRow("Rod_0003_01");
+    constexpr float kEnds = 16;  // on either side
+    for (const char* name : {"upgrade", "sell", "repair", "refit"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> button = Sight::Find(std::string("detail/**/") + name);
+        ASSERT_TRUE(button);
+        const Ref<Label> caption = button->Find<Label>("text");
+        ASSERT_TRUE(caption);
+        EXPECT_LE(caption->PrintedSize().x, button->GetComponent<Widget>()->Width() - 2 * kEnds)
+            << caption->Text();
+    }
 }
 
 TEST_F(Bag, ARodEquippedAtTheWaterIsInThePlayersHandsForTheNextFight) {
