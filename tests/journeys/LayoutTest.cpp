@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/Atlas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -496,6 +497,39 @@ TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
         EXPECT_EQ(row->Find("band")->IsActiveInTree(), i % 2 == 0);
     }
 }
+
+class CouponsInALanguage : public testing::TestWithParam<const char*> {};
+
+// A coupon's worth and its unit stand side by side on its stub, clear of the tear line, which its picture
+// draws 6 units inside its left border (drawn as it is, however wide the coupon).
+TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
+    PilotOptions options{.save = PreparedSave::Named("rich")};
+    options.game.language = GetParam();
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ngive Coupon_upgrade\ngive Coupon_box_0004\nwait 0.5\nopen coupons\nwait 1.5");
+    for (const char* tab : {"upgrade", "chest"}) {
+        SCOPED_TRACE(tab);
+        pilot.Tap(fmt::format("ViewTiny_Coupon/**/{}Tab", tab));
+        pilot.Wait(0.5);
+        const std::string coupon = fmt::format("ViewTiny_Coupon/**/{}List/**/coupon/", tab);
+        const Ref<Node> number = Sight::Find(coupon + "worth/number");
+        const Ref<Node> unit = Sight::Find(coupon + "worth/unit");
+        const Ref<Node> bg = Sight::Find(coupon + "bg");
+        ASSERT_TRUE(number && unit && bg);
+        const std::optional<Rect> stub = ScreenRect(*bg);
+        const SpriteFrame* picture = Atlas::Find(bg->GetComponent<Sprite>()->SpriteName());
+        ASSERT_TRUE(stub && picture);
+        const float scale = stub->height / bg->GetComponent<Widget>()->Height();
+        const float tear = stub->x + (picture->borderMin.x - 6) * scale;
+        const float numberWidth = number->GetComponent<Label>()->PrintedSize().x * scale;
+        const float numberMiddle = ScreenRect(*number)->Center().x;
+        EXPECT_GE(numberMiddle - numberWidth / 2, stub->x);
+        EXPECT_LE(numberMiddle + numberWidth / 2, ScreenRect(*unit)->x);
+        EXPECT_LE(ScreenRect(*unit)->x + unit->GetComponent<Label>()->PrintedSize().x * scale, tear);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, CouponsInALanguage, testing::Values("zh", "en", "id"));
 
 }  // namespace
 }  // namespace nv
