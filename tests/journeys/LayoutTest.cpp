@@ -261,6 +261,19 @@ TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSizeAndApart) {
             if (sameRow) EXPECT_GT(gap, 10 * unit) << captions[i].first << " and " << captions[j].first;
         }
     }
+
+    // The column of jewels and gift packs prints its captions at one size too: a long name takes two lines.
+    const Ref<Node> column = Sight::Find("topRight");
+    ASSERT_TRUE(column);
+    std::vector<float> sizes;
+    for (const Ref<Label>& caption : column->GetComponentsInChildren<Label>()) {
+        if (caption->GetNode().Name() != "text" || !caption->GetNode().IsActiveInTree()) continue;
+        SCOPED_TRACE(caption->PlainText());
+        EXPECT_FALSE(caption->Overflows());
+        sizes.push_back(caption->PrintedFontSize());
+    }
+    ASSERT_EQ(sizes.size(), 4u);  // at level 20: the jewels and three packs
+    EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage,
