@@ -55,24 +55,26 @@ std::filesystem::path AsideOf(const std::filesystem::path& file) {
 std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
     std::error_code failed;
     const std::optional<std::string> text = Files::Read(file, failed);
+    std::string damage;
     if (text) {
         std::string id = Trim(*text);
         if (IsDeviceId(id)) return id;
-        failed = make_error_code(std::errc::illegal_byte_sequence);
-    } else if (failed != std::errc::no_such_file_or_directory && !Files::IsDamaged(failed)) {
+        damage = "it holds no device id";
+    } else if (Files::IsDamaged(failed)) {
+        damage = failed.message();
+    } else if (failed != std::errc::no_such_file_or_directory) {
         Log::Warning("phone: {} cannot be read now ({}); it keeps its id, and this run has one of its own",
                      file.string(), failed.message());
         return NewDeviceId();
     }
-    if (failed != std::errc::no_such_file_or_directory) {
-        const std::string why = text ? "it holds no device id" : failed.message();
+    if (!damage.empty()) {
         const std::filesystem::path aside = AsideOf(file);
         std::error_code unmoved;
         std::filesystem::rename(file, aside, unmoved);
         Log::Warning(
             "phone: {} is damaged ({}); {}, and this device has a new id, so an account bound to it will "
             "say that it is in use on another device",
-            file.string(), why,
+            file.string(), damage,
             unmoved ? fmt::format("it cannot be set aside ({})", unmoved.message())
                     : fmt::format("it is kept as {}", aside.filename().string()));
     }
