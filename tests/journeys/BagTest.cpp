@@ -97,6 +97,16 @@ protected:
     }
     void TapRow(const std::string& id) { TapRow(List()->Find(id)); }
 
+    // The quest's one mark stands on the button: its bubble, at its picture's top left, lies within it.
+    static void ExpectMarkOn(const std::string& button) {
+        const Ref<Node> mark = Sight::Find(button + "/QuestMark");
+        ASSERT_TRUE(mark) << button;
+        const Rect picture = *ScreenRect(*mark);
+        const Vec2 bubble{picture.x + picture.width * 20 / 104,
+                          picture.y + picture.height * (1 - 18.f / 104)};
+        EXPECT_TRUE(ScreenRect(*Sight::Find(button))->Contains(bubble)) << bubble.x << " " << bubble.y;
+    }
+
     static SaveData_UserInfo& Data() { return UserInfo::UserData(); }
 
     // Whether the model of that rod is drawn at the water.
@@ -499,13 +509,25 @@ TEST_F(Bag, AQuestToBuyAReelIsMarkedAllTheWay) {
     // The open row leaves its mark to the button that buys it: one mark, whose bubble (at its picture's top
     // left) stands on the button, not in the bonus box above it.
     EXPECT_FALSE(marked(Row("Sr_0003_01")));
-    ASSERT_TRUE(marked("detail/buyGold"));
-    const Rect mark = *ScreenRect(*Sight::Find("detail/buyGold/QuestMark"));
-    const Rect button = *ScreenRect(*Sight::Find("detail/buyGold"));
-    const Vec2 bubble{mark.x + mark.width * 20 / 104, mark.y + mark.height * (1 - 18.f / 104)};
-    EXPECT_TRUE(button.Contains(bubble)) << bubble.x << " " << bubble.y;
+    ExpectMarkOn("detail/buyGold");
     TapRow("Sr_0003_01");  // closed, the row has it back
     EXPECT_TRUE(marked(Row("Sr_0003_01")));
+}
+
+// A running quest to upgrade a rod: the open row leaves its mark to the upgrade button.
+TEST_F(Bag, AQuestToUpgradeARodIsMarkedOnTheUpgradeButton) {
+    Open({.level = 3, .gold = 20'000, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+              data.m_listProp.emplace_back("Rod_0002_01", 80, kRodUid);
+              auto quest = std::make_shared<FishingQuestParam>();
+              quest->m_strQuestID = "Q01006";
+              quest->m_strParam = "0";
+              data.m_listQuestParam.push_back(quest);
+          }});
+    Tap("tabs/rods");
+    EXPECT_TRUE(Sight::Find(Row("Rod_0002_01") + "/QuestMark"));
+    TapRow("Rod_0002_01");
+    EXPECT_FALSE(Sight::Find(Row("Rod_0002_01") + "/QuestMark"));
+    ExpectMarkOn("detail/**/upgrade");
 }
 
 // ---- Refused casts: what the reel refuses, the bag or the shop puts right.

@@ -29,10 +29,9 @@ constexpr Vec3 kOnBagCell{-185, 0, 0};
 constexpr Vec3 kOnShopCell{170, 8, 0};
 // The mark's bubble lies at its picture's top left, this far from the picture's middle.
 constexpr Vec2 kBubble{-32, 34};
-// How far the bubble's middle stands inside a buy button's top right corner: on the button, not in the
-// bonus box above it.
+// How far the bubble's middle stands inside a button's top right corner: on the button, not in the bonus
+// box above it.
 constexpr Vec2 kInsideCorner{16, 4};
-constexpr Vec3 kOnUpgradeButton{49, 28, 0};
 constexpr Vec3 kCouponOnUpgradeButton{-49, 28, 0};
 constexpr Vec3 kCouponOnRefitButton{-40, 28, 0};
 
@@ -98,7 +97,8 @@ void BagMarks::_AskDetail(ViewInner_BagItemInfo& panel) {
     }
     if (TUI_WorldSphere::sm_bChristmasActivities) return;
     if (IsOffered(panel.m_btnUpgrade)) {
-        AskItem(upgradeit, *panel.m_data, panel.m_btnUpgrade->GetNode(), kOnUpgradeButton);
+        AskItem(upgradeit, *panel.m_data, panel.m_btnUpgrade->GetNode(),
+                OnCornerOf(panel.m_btnUpgrade->GetNode()));
         MarkMgr::Ask_CouponMark(CouponType::Coupon_Upgrade, &panel.m_btnUpgrade->GetNode(),
                                 kCouponOnUpgradeButton);
     }
