@@ -82,9 +82,11 @@ void KeepToThePlayer(const std::filesystem::path& folder) {
 
 // A file of the player's that is there but cannot be read now (no descriptor left, an input/output error) is
 // no damaged one: the game would set it aside and start without it, so it does not start. What is no regular
-// file (a FIFO, a device) is not opened, and is named once; the reader of such a name sets it aside.
+// file (a FIFO, a device, links that lead round in a loop) is not opened, and is named once; the reader of
+// such a name sets it aside.
 void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::filesystem::path& player) {
-    std::vector<std::filesystem::path> files{folder / "preferences.json", folder / "pay-notices.json"};
+    std::vector<std::filesystem::path> files{folder / "preferences.json", folder / "pay-notices.json",
+                                             folder / "device-id"};
     std::error_code failed;
     for (const auto& entry : std::filesystem::directory_iterator(player, failed)) {
         std::error_code ignored;

@@ -11,7 +11,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/Widget.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
 #include "game/items/BagContents.h"
@@ -95,6 +97,16 @@ protected:
     }
     void TapRow(const std::string& id) { TapRow(List()->Find(id)); }
 
+    // The quest's one mark stands on the button: its bubble, at its picture's top left, lies within it.
+    static void ExpectMarkOn(const std::string& button) {
+        const Ref<Node> mark = Sight::Find(button + "/QuestMark");
+        ASSERT_TRUE(mark) << button;
+        const Rect picture = *ScreenRect(*mark);
+        const Vec2 bubble{picture.x + picture.width * 20 / 104,
+                          picture.y + picture.height * (1 - 18.f / 104)};
+        EXPECT_TRUE(ScreenRect(*Sight::Find(button))->Contains(bubble)) << bubble.x << " " << bubble.y;
+    }
+
     static SaveData_UserInfo& Data() { return UserInfo::UserData(); }
 
     // Whether the model of that rod is drawn at the water.
@@ -125,6 +137,22 @@ TEST_F(Bag, EquippingARodChangesTheDamageAndIsSaved) {
     EXPECT_FALSE(ViewMask::IsLock());
     UserInfo::Instance().LoadX();
     EXPECT_EQ(Data().m_EquipOnEquip.m_nRodUID, kRodUid);
+}
+
+// Four buttons stand under an open rod; each caption keeps clear of its button's round ends, in English too.
+TEST_F(Bag, TheCaptionsUnderAnOpenRodKeepOffTheirButtonsEnds) {
+    Open();
+    TapRow("Rod_0003_01");
+    constexpr float kEnds = 16;  // on either side
+    for (const char* name : {"upgrade", "sell", "repair", "refit"}) {
+        SCOPED_TRACE(name);
+        const Ref<Node> button = Sight::Find(std::string("detail/**/") + name);
+        ASSERT_TRUE(button);
+        const Ref<Label> caption = button->Find<Label>("text");
+        ASSERT_TRUE(caption);
+        EXPECT_LE(caption->PrintedSize().x, button->GetComponent<Widget>()->Width() - 2 * kEnds)
+            << caption->Text();
+    }
 }
 
 TEST_F(Bag, ARodEquippedAtTheWaterIsInThePlayersHandsForTheNextFight) {
@@ -478,7 +506,28 @@ TEST_F(Bag, AQuestToBuyAReelIsMarkedAllTheWay) {
     EXPECT_FALSE(marked("tabs/reels"));
     EXPECT_TRUE(marked(Row("Sr_0003_01")));
     TapRow("Sr_0003_01");
-    EXPECT_TRUE(marked("detail/buyGold"));
+    // The open row leaves its mark to the button that buys it: one mark, whose bubble (at its picture's top
+    // left) stands on the button, not in the bonus box above it.
+    EXPECT_FALSE(marked(Row("Sr_0003_01")));
+    ExpectMarkOn("detail/buyGold");
+    TapRow("Sr_0003_01");  // closed, the row has it back
+    EXPECT_TRUE(marked(Row("Sr_0003_01")));
+}
+
+// A running quest to upgrade a rod: the open row leaves its mark to the upgrade button.
+TEST_F(Bag, AQuestToUpgradeARodIsMarkedOnTheUpgradeButton) {
+    Open({.level = 3, .gold = 20'000, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+              data.m_listProp.emplace_back("Rod_0002_01", 80, kRodUid);
+              auto quest = std::make_shared<FishingQuestParam>();
+              quest->m_strQuestID = "Q01006";
+              quest->m_strParam = "0";
+              data.m_listQuestParam.push_back(quest);
+          }});
+    Tap("tabs/rods");
+    EXPECT_TRUE(Sight::Find(Row("Rod_0002_01") + "/QuestMark"));
+    TapRow("Rod_0002_01");
+    EXPECT_FALSE(Sight::Find(Row("Rod_0002_01") + "/QuestMark"));
+    ExpectMarkOn("detail/**/upgrade");
 }
 
 // ---- Refused casts: what the reel refuses, the bag or the shop puts right.

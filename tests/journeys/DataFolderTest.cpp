@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <set>
 
@@ -79,7 +80,8 @@ TEST(DataFolder, WithAFileThatCannotBeReadNowStopsTheStartNamingThatFile) {
     std::filesystem::permissions(player, std::filesystem::perms::all);
     constexpr uid_t kNobody = 65534;
     const uid_t self = geteuid();
-    for (const std::filesystem::path& file : {folder.Path() / "preferences.json", player / "d_main.wtf"}) {
+    for (const std::filesystem::path& file :
+         {folder.Path() / "preferences.json", folder.Path() / "device-id", player / "d_main.wtf"}) {
         SCOPED_TRACE(file.filename().string());
         ASSERT_TRUE(Files::WriteAtomic(file, "{\"sound\":1}"));
         std::filesystem::permissions(file, std::filesystem::perms::none);
@@ -102,43 +104,54 @@ TEST(DataFolder, WithAFileThatCannotBeReadNowStopsTheStartNamingThatFile) {
         EXPECT_EQ(entry.path(), player) << "nothing set aside";
 }
 
-// A FIFO or a file far larger than any that the game writes, in any of the player's files that the start
-// reads, neither hangs the start nor is read whole: a line names it, and the game goes on without it.
+// A FIFO, a file far larger than any that the game writes, or symbolic links that lead round in a loop, in
+// any of the player's files that the start reads, neither hangs nor stops the start, nor is read whole: a
+// line names it, and the game goes on without it.
 constexpr std::uintmax_t kHuge = 1u << 30;
 
-TEST(DataFolder, WithAFifoOrAFileFarTooLargeStartsWithoutItAndSaysSo) {
+TEST(DataFolder, WithAFifoAFileFarTooLargeOrALinkLoopStartsWithoutItAndSaysSo) {
+    enum class Kind { Fifo, Huge, Loop };
     struct Case {
         std::string name;
-        bool fifo;
+        Kind kind;
         bool setAside;  // by its reader; a name that the start does not read stays
     };
     std::vector<Case> cases;
-    for (const char* name : {"77777/d_main.wtf", "preferences.json", "pay-notices.json", "77777/od.wtf"}) {
-        cases.push_back({name, true, true});
-        cases.push_back({name, false, true});
+    for (const char* name :
+         {"77777/d_main.wtf", "preferences.json", "pay-notices.json", "77777/od.wtf", "device-id"}) {
+        for (const Kind kind : {Kind::Fifo, Kind::Huge, Kind::Loop}) cases.push_back({name, kind, true});
     }
-    cases.push_back({"77777/recommend.wtf", true, false});
+    cases.push_back({"77777/recommend.wtf", Kind::Fifo, false});
+    cases.push_back({"77777/recommend.wtf", Kind::Loop, false});
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name + (c.fifo ? " as a FIFO" : " of 2 GB"));
+        constexpr std::array kKinds{" as a FIFO", " of 2 GB", " as a loop"};
+        SCOPED_TRACE(c.name + kKinds[static_cast<int>(c.kind)]);
         const TemporaryFolder folder;
         const std::string data = folder.Path().string();
         ASSERT_EQ(PilotRun::Of({"--data-dir", data, "--save", "level7"}, "quit\n").exitCode, 0);
         const std::filesystem::path file = folder.Path() / c.name;
+        const std::filesystem::path other = file.string() + ".other";
         std::filesystem::remove(file);
-        if (c.fifo) {
-            ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
-        } else {
-            ASSERT_TRUE(Files::WriteAtomic(file, "{"));
-            std::filesystem::resize_file(file, std::uintmax_t{2} << 30);  // sparse: takes no room
+        switch (c.kind) {
+            case Kind::Fifo: ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); break;
+            case Kind::Huge:
+                ASSERT_TRUE(Files::WriteAtomic(file, "{"));
+                std::filesystem::resize_file(file, std::uintmax_t{2} << 30);  // sparse: takes no room
+                break;
+            case Kind::Loop:
+                std::filesystem::create_symlink(other.filename(), file);
+                std::filesystem::create_symlink(file.filename(), other);
+                break;
         }
         const PilotRun run = PilotRun::Of({"--data-dir", data}, "wait 8\nstate\nquit\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
         EXPECT_THAT(run.output, testing::HasSubstr(file.string())) << run.output;
         std::error_code ignored;
-        EXPECT_EQ(std::filesystem::exists(std::filesystem::symlink_status(file, ignored)) &&
-                      (std::filesystem::is_fifo(file, ignored) ||
-                       std::filesystem::file_size(file, ignored) > kHuge),
-                  !c.setAside);
+        const std::filesystem::file_status there = std::filesystem::symlink_status(file, ignored);
+        const bool stays = std::filesystem::exists(there) &&
+                           (std::filesystem::is_fifo(there) || std::filesystem::is_symlink(there) ||
+                            std::filesystem::file_size(file, ignored) > kHuge);
+        EXPECT_EQ(stays, !c.setAside);
     }
 }
 

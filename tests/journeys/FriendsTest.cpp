@@ -1,6 +1,10 @@
 // Friends and rankings, which a developer turns on with the switch Daddy, against the stand-in server's
 // seeded players.
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
@@ -194,44 +198,111 @@ TEST_F(Friends, MessagesInARowStandOnPlatesOneAboveTheOther) {
     EXPECT_GE(lower.y, upper.y + upper.height) << "the plates overlap";
 }
 
-TEST_F(Friends, CollectedEnergyIsKeptOnceThroughAKillAndAgainTheNextDay) {
-    const std::string open =
-        "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
-    const std::vector<std::string> arguments{
-        "--data-dir", data.Path().string(), "--save", "returning", "--dev", "Daddy"};
-    const PilotRun collect =
-        PilotRun::Of(arguments, open + "state\ntap ViewTiny_Friend/**/collect\nstate\nkill");
-    ASSERT_EQ(collect.exitCode, 0) << collect.output;
+// The energies that a run printed with `state`.
+std::vector<int> EnergiesOf(const PilotRun& run) {
     std::vector<int> energies;
-    for (const std::string& line : Split(collect.output, '\n')) {
+    for (const std::string& line : Split(run.output, '\n')) {
         if (line.starts_with("{\"scene\"")) energies.push_back(ParseJson(line)["energy"].get<int>());
     }
+    return energies;
+}
+
+constexpr const char* kOpenFriends =
+    "await withHead/avatar\nwait 2\nfriends\nawait ViewTiny_Friend/**/add\nwait 0.5\n";
+
+// What the server gave is granted, and only that: a kill before the collection reached it gives nothing on
+// either side, and the friend still gives.
+TEST_F(Friends, CollectedEnergyIsWhatTheServerGaveThroughAKillAndAgainTheNextDay) {
+    const std::vector<std::string> arguments{
+        "--data-dir", data.Path().string(), "--save", "returning", "--dev", "Daddy"};
+    const PilotRun collect = PilotRun::Of(
+        arguments, std::string(kOpenFriends) + "state\ntap ViewTiny_Friend/**/collect\nstate\nkill");
+    ASSERT_EQ(collect.exitCode, 0) << collect.output;
+    const std::vector<int> energies = EnergiesOf(collect);
     ASSERT_EQ(energies.size(), 2u) << collect.output;
     const int energy = energies[0];
-    EXPECT_EQ(energies[1], energy + FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(energies[1], energy);
     EXPECT_TRUE(Server("SELECT * FROM gifts").empty());
 
     options.save.reset();
     Start();
-    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
-    EXPECT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 1);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy);
+    EXPECT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 0);
     OpenFriends();
-    const auto collected = std::ranges::count_if(
-        FriendCtrl::Instance()->m_listFriendData,
-        [](const auto& row) { return row->energyGetState == FriendEnergyState::GetEnd; });
-    EXPECT_EQ(collected, 1);
     TapRow(kWen, "collect");
     TapRow(kLin, "collect");
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy);
     pilot->Wait(2);
     EXPECT_EQ(UserInfo::UserData().Energy(), energy + 2 * FriendCtrl::kEnergyPerFriend);
-    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 1u);  // the other one was never told
+    EXPECT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 2);
+    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 2u);
 
     pilot->Run("back\nwait 0.5\nskip 86400\nwait 1");
     OpenFriends();
     TapRow(kWen, "collect");
     pilot->Wait(2);
     EXPECT_EQ(UserInfo::UserData().Energy(), energy + 3 * FriendCtrl::kEnergyPerFriend);
-    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 2u);
+    EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 3u);
+}
+
+// A clock run years ahead, and put right: the gifts collected then do not stay taken for years.
+TEST_F(Friends, AClockRunYearsAheadAndBackLeavesTheGiftsToCollectAgain) {
+    const std::vector<std::string> arguments{
+        "--data-dir", data.Path().string(), "--save", "returning", "--dev", "Daddy",
+        "--date",     "2030-06-01 12:00:00"};
+    const PilotRun ahead =
+        PilotRun::Of(arguments, std::string(kOpenFriends) + "tap ViewTiny_Friend/**/collect\nwait 2\nquit");
+    ASSERT_EQ(ahead.exitCode, 0) << ahead.output;
+
+    options.save.reset();
+    Start();
+    ASSERT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 1);
+    const int energy = UserInfo::UserData().Energy();
+    OpenFriends();
+    const auto collected = std::ranges::count_if(
+        FriendCtrl::Instance()->m_listFriendData,
+        [](const auto& row) { return row->energyGetState == FriendEnergyState::GetEnd; });
+    EXPECT_EQ(collected, 0);
+    TapRow(kWen, "collect");
+    pilot->Wait(2);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
+}
+
+// The data folder copied to a second device: both copies collect the same gift at once, and only the one
+// that the server gave it to gains it.
+TEST(FriendsOnOneServer, TwoCopiesOfOnePlayerGainAGiftOnce) {
+    const TemporaryFolder server;
+    std::optional<standin::Server> shared(standin::ServerOptions{
+        .database = server.Path() / "server.sqlite", .config = standin::ServerConfig::QuietFile()});
+    const TemporaryFolder first;
+    const TemporaryFolder second;
+    const auto play = [&](const TemporaryFolder& data, const std::string& script, bool prepared = false) {
+        std::vector<std::string> arguments{
+            "--data-dir", data.Path().string(), "--server", shared->Address(), "--dev", "Daddy"};
+        if (prepared) arguments.insert(arguments.end(), {"--save", "returning"});
+        const PilotRun run = PilotRun::Of(arguments, kOpenFriends + script + "\nquit");
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return EnergiesOf(run);
+    };
+    play(first, "wait 0.5", true);
+    std::filesystem::copy(
+        first.Path(), second.Path(),
+        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+
+    // The second copy's window shows the gift still to collect while the first collects it.
+    PilotOptions options;
+    options.game.dataDirectory = second.Path();
+    options.game.server = shared->Address();
+    options.game.devSwitches = {"Daddy"};
+    Pilot pilot(options);
+    pilot.Run(kOpenFriends);
+    const int energy = UserInfo::UserData().Energy();
+    const std::vector<int> one = play(first, "state\ntap ViewTiny_Friend/**/collect\nwait 2\nstate");
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[1], one[0] + FriendCtrl::kEnergyPerFriend);
+    pilot.Run("tap ViewTiny_Friend/**/collect\nwait 3");
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy);
+    EXPECT_EQ(standin::Database(server.Path() / "server.sqlite").Run("SELECT * FROM gifts").size(), 1u);
 }
 
 // Two desktop games with their own data folders, against one nuvifin-server.

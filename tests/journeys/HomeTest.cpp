@@ -6,8 +6,10 @@
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Widget.h"
 #include "game/activities/TimedEvents.h"
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 #include "game/foundation/WexoUtil.h"
@@ -190,6 +192,40 @@ TEST_F(Home, EveryButtonLeadsBackHomeWithInputFree) {
         EXPECT_TRUE(ViewInner_CommonTop::IsInMain());
         EXPECT_FALSE(ViewMask::IsLock());
         EXPECT_TRUE(Sight::PointToPress("withHead/avatar"));
+    }
+}
+
+// The alpha that a node is drawn with: its own and that of every widget above it.
+float DrawnAlpha(const Node& node) {
+    float alpha = 1;
+    for (Ref<Node> at = &const_cast<Node&>(node); at; at = at->Parent()) {
+        if (const Ref<Widget> widget = at->GetComponent<Widget>()) alpha *= widget->Alpha();
+    }
+    return alpha;
+}
+
+// As the menu folds and unfolds, no caption of its buttons shows behind the toggle's "More".
+TEST_F(Home, TheFoldingMenusCaptionsDoNotShowBehindTheToggle) {
+    const Ref<Node> more = Sight::Find("toggle/text");
+    ASSERT_TRUE(more);
+    const Rect under = *ScreenRect(*more);
+    const auto overlaps = [](Rect a, Rect b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    };
+    for (int pass = 0; pass < 4; ++pass) {
+        SCOPED_TRACE(pass % 2 == 0 ? "unfolding" : "folding");
+        pilot.Tap("toggle");
+        for (int frame = 0; frame < 45; ++frame) {
+            for (const char* button : {"achievements", "shop", "chest", "events", "help"}) {
+                const Ref<Node> caption =
+                    UI_HouseMenu::Instance->GetNode().FindDescendant(button)->Find("text");
+                const std::optional<Rect> rect = ScreenRect(*caption);
+                if (caption->IsActiveInTree() && rect && overlaps(*rect, under))
+                    EXPECT_LT(DrawnAlpha(*caption), 0.05f) << button << " at frame " << frame;
+            }
+            pilot.Step();
+        }
+        pilot.Wait(0.5);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/Atlas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -260,6 +261,19 @@ TEST_P(HomeMenuInALanguage, PrintsItsCaptionsAtOneSizeAndApart) {
             if (sameRow) EXPECT_GT(gap, 10 * unit) << captions[i].first << " and " << captions[j].first;
         }
     }
+
+    // The column of jewels and gift packs prints its captions at one size too: a long name takes two lines.
+    const Ref<Node> column = Sight::Find("topRight");
+    ASSERT_TRUE(column);
+    std::vector<float> sizes;
+    for (const Ref<Label>& caption : column->GetComponentsInChildren<Label>()) {
+        if (caption->GetNode().Name() != "text" || !caption->GetNode().IsActiveInTree()) continue;
+        SCOPED_TRACE(caption->PlainText());
+        EXPECT_FALSE(caption->Overflows());
+        sizes.push_back(caption->PrintedFontSize());
+    }
+    ASSERT_EQ(sizes.size(), 4u);  // at level 20: the jewels and three packs
+    EXPECT_EQ(std::ranges::min(sizes), std::ranges::max(sizes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, HomeMenuInALanguage,
@@ -496,6 +510,39 @@ TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
         EXPECT_EQ(row->Find("band")->IsActiveInTree(), i % 2 == 0);
     }
 }
+
+class CouponsInALanguage : public testing::TestWithParam<const char*> {};
+
+// A coupon's worth and its unit stand side by side on its stub, clear of the tear line, which its picture
+// draws 6 units inside its left border (drawn as it is, however wide the coupon).
+TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
+    PilotOptions options{.save = PreparedSave::Named("rich")};
+    options.game.language = GetParam();
+    Pilot pilot(options);
+    pilot.Run("home\nwait 1\ngive Coupon_upgrade\ngive Coupon_box_0004\nwait 0.5\nopen coupons\nwait 1.5");
+    for (const char* tab : {"upgrade", "chest"}) {
+        SCOPED_TRACE(tab);
+        pilot.Tap(fmt::format("ViewTiny_Coupon/**/{}Tab", tab));
+        pilot.Wait(0.5);
+        const std::string coupon = fmt::format("ViewTiny_Coupon/**/{}List/**/coupon/", tab);
+        const Ref<Node> number = Sight::Find(coupon + "worth/number");
+        const Ref<Node> unit = Sight::Find(coupon + "worth/unit");
+        const Ref<Node> bg = Sight::Find(coupon + "bg");
+        ASSERT_TRUE(number && unit && bg);
+        const std::optional<Rect> stub = ScreenRect(*bg);
+        const SpriteFrame* picture = Atlas::Find(bg->GetComponent<Sprite>()->SpriteName());
+        ASSERT_TRUE(stub && picture);
+        const float scale = stub->height / bg->GetComponent<Widget>()->Height();
+        const float tear = stub->x + (picture->borderMin.x - 6) * scale;
+        const float numberWidth = number->GetComponent<Label>()->PrintedSize().x * scale;
+        const float numberMiddle = ScreenRect(*number)->Center().x;
+        EXPECT_GE(numberMiddle - numberWidth / 2, stub->x);
+        EXPECT_LE(numberMiddle + numberWidth / 2, ScreenRect(*unit)->x);
+        EXPECT_LE(ScreenRect(*unit)->x + unit->GetComponent<Label>()->PrintedSize().x * scale, tear);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, CouponsInALanguage, testing::Values("zh", "en", "id"));
 
 }  // namespace
 }  // namespace nv

@@ -1,3 +1,8 @@
+#include <optional>
+#include <tuple>
+#include <utility>
+
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "engine/ui/HitTest.h"
@@ -95,6 +100,41 @@ TEST(Tutorial, AGameKilledDuringTheWelcomeCanBePlayedOn) {
         EXPECT_EQ(run.exitCode, 0) << run.output;
     }
 }
+
+// The welcome introduces the reel under it: both of its pages stand between the top bar and the reel's
+// halo, on the shortest screen as on the tallest, in either language.
+class WelcomeOnAScreen : public testing::TestWithParam<std::tuple<std::pair<int, int>, const char*>> {};
+
+TEST_P(WelcomeOnAScreen, LeavesTheReelAndTheTopBarInSight) {
+    const auto& [size, language] = GetParam();
+    PilotOptions options;
+    options.game.size = {size.first, size.second};
+    options.game.language = language;
+    Pilot pilot(options);
+    ReachTheWelcome(pilot);
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        pilot.Wait(1);
+        // The engine's rectangles have their origin at the bottom of the screen.
+        const std::optional<Rect> frame = ScreenRect(*Sight::Find("captainSays/frame"));
+        const std::optional<Rect> captain = ScreenRect(*Sight::Find("captainSays/frame/captain"));
+        const std::optional<Rect> bar = ScreenRect(*Sight::Find("top/bar/**/plate"));
+        const std::optional<Rect> halo = ScreenRect(*Sight::Find("Reel/**/call"));
+        ASSERT_TRUE(frame && captain && bar && halo);
+        EXPECT_GT(frame->Min().y, halo->Max().y);
+        EXPECT_LT(captain->Max().y, bar->Min().y);
+        pilot.Tap(kWelcomeButton);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, WelcomeOnAScreen,
+                         testing::Combine(testing::Values(std::pair(640, 1136), std::pair(640, 1386),
+                                                          std::pair(640, 960), std::pair(768, 1024)),
+                                          testing::Values("en", "zh")),
+                         [](const auto& info) {
+                             const auto size = std::get<0>(info.param);
+                             return fmt::format("{}x{}_{}", size.first, size.second, std::get<1>(info.param));
+                         });
 
 // The shopping quest's tips lead to the bag; once the rod is bought there, a hand points at the way back.
 // On every shape of screen the hand is on the control, and the control can be pressed.

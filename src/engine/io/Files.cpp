@@ -78,6 +78,7 @@ public:
         switch (static_cast<Damage>(value)) {
             case Damage::NotAFile: return "it is no regular file";
             case Damage::TooLarge: return fmt::format("it is larger than {} bytes", kMostRead);
+            case Damage::LinkLoop: return "its symbolic links lead round in a loop";
         }
         return "damaged";
     }
@@ -86,6 +87,13 @@ public:
 const std::error_category& DamageCategory() {
     static const DamageCategoryType category;
     return category;
+}
+
+// A name whose links lead round in a loop holds nothing, now or later: it is damage, as a FIFO is, not a
+// file that cannot be read now.
+std::error_code LastStatError() {
+    return errno == ELOOP ? make_error_code(Damage::LinkLoop)
+                          : std::error_code(errno, std::generic_category());
 }
 
 std::error_code WhyNoFileOfOurs(const struct stat& status) {
@@ -124,7 +132,7 @@ std::optional<std::string> Read(const fs::path& path, std::error_code& failed) {
     // Looked at before it is opened: opening a FIFO waits for a writer.
     struct stat status{};
     if (::stat(path.c_str(), &status) != 0) {
-        failed = std::error_code(errno, std::generic_category());
+        failed = LastStatError();
         return std::nullopt;
     }
     if (const std::error_code why = WhyNoFileOfOurs(status)) {
@@ -286,7 +294,8 @@ std::optional<std::string> WhyNotWritable(const fs::path& folder) {
 std::optional<std::string> WhyNotReadable(const fs::path& file) {
     struct stat status{};
     if (::stat(file.c_str(), &status) != 0) {
-        return errno == ENOENT ? std::nullopt : std::optional(std::generic_category().message(errno));
+        return errno == ENOENT || errno == ELOOP ? std::nullopt
+                                                 : std::optional(std::generic_category().message(errno));
     }
     if (WhyNoFileOfOurs(status)) return std::nullopt;
     const Descriptor opened(file, O_RDONLY | O_NONBLOCK);

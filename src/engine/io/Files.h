@@ -17,14 +17,15 @@ namespace nv::Files {
 inline constexpr std::uintmax_t kMostRead = 64u << 20;
 
 // Why Read found a file that no writer of this game leaves.
-enum class Damage { NotAFile = 1, TooLarge };
+enum class Damage { NotAFile = 1, TooLarge, LinkLoop };
 std::error_code make_error_code(Damage damage);
 
 // Nothing when the file is missing or cannot be read to its end.
 std::optional<std::string> Read(const std::filesystem::path& path);
 // As Read, and says why there is nothing: `failed` is no_such_file_or_directory for a missing file; a folder
 // (is_a_directory), anything else that is no regular file, such as a FIFO or a device (Damage::NotAFile,
-// which is never opened, so that no read can hang on it), and a file above kMostRead (Damage::TooLarge) are
+// which is never opened, so that no read can hang on it), symbolic links that lead round in a loop
+// (Damage::LinkLoop), and a file above kMostRead (Damage::TooLarge) are
 // damaged ones (IsDamaged); another cause (no descriptor left, an input/output error) is a file that cannot
 // be read now, which is no damaged file.
 std::optional<std::string> Read(const std::filesystem::path& path, std::error_code& failed);
@@ -78,8 +79,8 @@ void SetDataDirectory(std::filesystem::path directory);
 std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
 
 // Why a file that is there cannot be read now (no descriptor left, an input/output error), or nothing when it
-// can, or is missing. A damaged one (IsDamaged: a folder, a FIFO, a file too large) is read as nothing here,
-// and is not opened.
+// can, or is missing. A damaged one (IsDamaged: a folder, a FIFO, links in a loop, a file too large) is read
+// as nothing here, and is not opened.
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& file);
 
 // Keeps other processes out of a folder while this one uses it: an advisory lock on the folder itself, which

@@ -20,6 +20,9 @@ using namespace Go::Social;
 
 constexpr float kBatchQuiet = 1;  // seconds of real time after the last click
 constexpr float kLoginRest = 0.15f;
+// A mark more server days than this ahead of today was left by a clock that had run wrong, as the energy
+// clock's lead is bounded: the friend gives again, once, rather than stay collected for years.
+constexpr int kCollectedDayLead = 1;
 
 void FillCard(Player& row, const Player& card) {
     row.UID = card.UID;
@@ -36,9 +39,10 @@ int CollectedOn(int uid) {
 }
 
 // A server day at or before the last one collected on is a clock set back: it gives nothing again, as the
-// sign-in calendars refuse it.
+// sign-in calendars refuse it; but no further back than a day.
 bool CollectedBy(int uid, int day) {
-    return day <= CollectedOn(uid);
+    const int mark = CollectedOn(uid);
+    return day <= mark && mark - day <= kCollectedDayLead;
 }
 
 }  // namespace
@@ -165,20 +169,29 @@ void FriendCtrl::GiveEnergy(FriendItemData& row) {
 
 void FriendCtrl::CollectEnergy(FriendItemData& row) {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::CloseUI1);
-    if (!TakeEnergy(row)) return FloatingTexts::Green("再点也领不到啦");
-    FloatingTexts::Green("_Friend_EnergyPlus", kEnergyPerFriend);
+    if (!TakeEnergy(row)) FloatingTexts::Green("再点也领不到啦");
 }
 
 bool FriendCtrl::TakeEnergy(FriendItemData& row) {
     row.energyGetState = FriendEnergyState::GetEnd;
     if (CollectedBy(row.UID, EDay)) return false;
-
-    // The mark and the energy go into one save, so that a crash keeps both or neither.
-    UserInfo::UserData().m_dicFriendEnergyDay.Set(ToText(row.UID), EDay);
-    MsgManager::AddEnergy("好友赠送体力", kEnergyPerFriend);
-    UserInfo::SaveNow("FriendEnergy");
     AddToGetEnergy(ToText(row.UID));
     return true;
+}
+
+// Values only: it runs whatever became of the friend window.
+int FriendCtrl::GrantCollected(const Targets& friends, int day) {
+    int energy = 0;
+    for (const auto& [uid, unused] : friends) {
+        const std::optional<int> id = ParseInt(uid);
+        if (!id || CollectedBy(*id, day)) continue;
+        UserInfo::UserData().m_dicFriendEnergyDay.Set(uid, day);
+        energy += kEnergyPerFriend;
+    }
+    if (energy == 0) return 0;
+    MsgManager::AddEnergy("好友赠送体力", energy);
+    UserInfo::SaveNow("FriendEnergy");
+    return energy;
 }
 
 // ---- The batches
@@ -208,8 +221,20 @@ Routine FriendCtrl::Flush(Batch* batch) {
     while (Time::Real() - batch->lastAddition < kBatchQuiet) co_await NextFrame();
     ViewMask::LockCircleTime(1);
     const char* code = batch->code;
-    SocialCtrl::GoGoGo(code, batch->pending, [code](int result) {
+    const bool collecting = batch == &_cacheGetEnergyDic;
+    SocialCtrl::GoGoGo(code, batch->pending, [code, collecting, friends = batch->pending](int result) {
         if (Log::GO) Log::Info("{} judge: {}", code, result);
+        if (!collecting) return;
+        // Two copies of one player may collect the same gift at once: only the server knows which of them
+        // it gave to. A refused batch gave nothing (the server takes a batch whole or not at all), and the
+        // lists are asked for again, so that what can still be collected shows so.
+        const Ref<SocialCtrl> social = SocialCtrl::Instance();
+        if (result == static_cast<int>(JudgeState::Success) && social && social->CacheRes) {
+            const int energy = FriendCtrl::GrantCollected(friends, social->CacheRes->EDay);
+            if (energy > 0) FloatingTexts::Green("_Friend_EnergyPlus", energy);
+        } else if (result > 0) {
+            SocialCtrl::GoGoGo("login", std::nullopt);
+        }
     });
     batch->pending.clear();
     batch->lastAddition = 0;

@@ -35,11 +35,16 @@ public:
     void AddToSendEnergy(const std::string& uid);
     void AddToGetEnergy(const std::string& uid);
 
-    // The row buttons. Collecting grants the energy at once, saved with the day's mark.
+    // The row buttons. Collecting asks the server, and grants the energy that its answer says it gave,
+    // saved with the day's mark.
     void GiveEnergy(Go::Social::FriendItemData& row);
     void CollectEnergy(Go::Social::FriendItemData& row);
-    // The rule of it: false, and nothing granted, for a friend already collected from on this server day.
+    // The rule of it: false, and nothing asked, for a friend already collected from on this server day.
     bool TakeEnergy(Go::Social::FriendItemData& row);
+    // The server has given the player the energy of each of these friends on its day `day`: each that was not
+    // collected from on that day is granted now, with its mark in the same save, so that a kill keeps both or
+    // neither. Returns the energy granted.
+    static int GrantCollected(const Go::Social::Targets& friends, int day);
 
     void UpdateFriendEnergy_AlreadyGet(const std::vector<int64_t>& uids);
     void UpdateFriendEnergy_SendMark(int64_t uid);

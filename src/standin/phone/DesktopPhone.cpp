@@ -1,9 +1,12 @@
 #include "standin/phone/DesktopPhone.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <string_view>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -22,12 +25,60 @@ constexpr std::string_view kVibrations[] = {"Vibrate", "VibratePattern", "Cancel
 constexpr int kSucceeded = 0;
 constexpr int kFailed = 1;
 
+constexpr size_t kMostIdLength = 64;  // the phone writes 32 hexadecimal digits
+
+bool IsDeviceId(std::string_view id) {
+    const auto isIdCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; };
+    return !id.empty() && id.size() <= kMostIdLength && std::ranges::all_of(id, isIdCharacter);
+}
+
 // Drawn apart from the game's generator, whose seed two devices may share.
-std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
-    std::string id = Trim(Files::Read(file).value_or(""));
-    if (!id.empty()) return id;
+std::string NewDeviceId() {
     std::random_device entropy;
-    id = fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+    return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
+}
+
+// The first of name.damaged1, name.damaged2, ... that is free.
+std::filesystem::path AsideOf(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += fmt::format(".damaged{}", n);
+        if (!Files::Exists(aside)) return aside;
+    }
+}
+
+// The id that a bound account knows this device by. A new one makes the account say that it is in use on
+// another device, so whatever takes the old one's place is named in a line: a damaged file (a folder, a FIFO,
+// links in a loop, a file too large, bytes that are no id) is set aside, where the old id may still be found.
+// One that cannot be read now keeps its id: the start stops before this for it, and should it fail only now,
+// this run goes on with an id of its own that is not written.
+std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
+    std::error_code failed;
+    const std::optional<std::string> text = Files::Read(file, failed);
+    std::string damage;
+    if (text) {
+        std::string id = Trim(*text);
+        if (IsDeviceId(id)) return id;
+        damage = "it holds no device id";
+    } else if (Files::IsDamaged(failed)) {
+        damage = failed.message();
+    } else if (failed != std::errc::no_such_file_or_directory) {
+        Log::Warning("phone: {} cannot be read now ({}); it keeps its id, and this run has one of its own",
+                     file.string(), failed.message());
+        return NewDeviceId();
+    }
+    if (!damage.empty()) {
+        const std::filesystem::path aside = AsideOf(file);
+        std::error_code unmoved;
+        std::filesystem::rename(file, aside, unmoved);
+        Log::Warning(
+            "phone: {} is damaged ({}); {}, and this device has a new id, so an account bound to it will "
+            "say that it is in use on another device",
+            file.string(), damage,
+            unmoved ? fmt::format("it cannot be set aside ({})", unmoved.message())
+                    : fmt::format("it is kept as {}", aside.filename().string()));
+    }
+    const std::string id = NewDeviceId();
     if (!Files::WriteAtomic(file, id)) Log::Warning("phone: the device id will change at the next start");
     return id;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "game/platform/DataEyeSDK.h"
 #include "game/platform/JGPlugin.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
@@ -52,6 +53,27 @@ TEST_F(Platform, ThePhoneKeepsItsIdAndMeasuresItsDisk) {
     EXPECT_EQ(standin::DesktopPhone(folder.Path()).DeviceId(), id);
     EXPECT_NE(standin::DesktopPhone(folder.Path() / "other").DeviceId(), id);
     EXPECT_EQ(AndroidPluginSdk::GetIMEI(), "") << "the phone has gone";
+}
+
+// The id file holds what the phone wrote, perhaps with a line's end; anything else is set aside, where the
+// old id may still be found, and a new id is written.
+TEST(PhoneId, WhatIsNoIdIsSetAsideAndReplaced) {
+    const std::string kept = "0123abcd0123abcd0123abcd0123abcd";
+    for (const std::string& bytes :
+         {kept + "\n", std::string(""), std::string("two words"), std::string(100'000, 'f'), kept + '\0'}) {
+        SCOPED_TRACE(bytes.size());
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "device-id";
+        ASSERT_TRUE(Files::WriteAtomic(file, bytes));
+        const std::string id = standin::DesktopPhone(folder.Path()).DeviceId();
+        EXPECT_EQ(Trim(Files::Read(file).value_or("")), id);
+        if (bytes == kept + "\n") {
+            EXPECT_EQ(id, kept);
+        } else {
+            EXPECT_EQ(id.size(), 32u);
+            EXPECT_EQ(Files::Read(folder.Path() / "device-id.damaged1"), bytes);
+        }
+    }
 }
 
 TEST_F(Platform, AResultComesLaterToTheLastCallbackAndParametersStayOutOfTheLog) {

@@ -86,32 +86,37 @@ TEST_F(FriendData, EachReplyRebuildsTheListsInTheirOrder) {
     EXPECT_TRUE(friends->m_listFriendData.empty());
 }
 
-TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedOnThatDayAndBeforeAndGivesAgainTomorrow) {
+// A collection is asked of the server; what it says it gave is granted, with the day's mark in one save.
+TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedOnThatDayAndADayBeforeAndGivesAgainTomorrow) {
     ResGoCommon reply{.UID = 1, .EDay = 10, .JudgeState = 1};
     reply.MyFriends = ResFriendList{std::vector{Related(4, 5, 9, 2)}};
     friends->_DataRefresh(reply);
     const int energy = UserInfo::UserData().Energy();
     EXPECT_TRUE(friends->TakeEnergy(*friends->m_listFriendData[0]));
-    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
-    TestPlayer::Restart();  // the mark and the energy were saved together
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy);  // nothing before the server's answer
+    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}}, 10), FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}}, 10), 0);  // a second answer for the same day
+    TestPlayer::Restart();                                     // the mark and the energy were saved together
     EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
 
     friends->_DataRefresh(reply);  // the server still offers it
     EXPECT_EQ(friends->m_listFriendData[0]->energyGetState, FriendEnergyState::GetEnd);
     EXPECT_FALSE(friends->TakeEnergy(*friends->m_listFriendData[0]));
-    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
 
-    for (const int day : {9, 8}) {  // the clock set back: the days before give nothing either
+    // The clock set back by a day gives nothing; a mark further ahead was left by a clock that had run
+    // wrong, and lets the friend give once more rather than stay collected for years.
+    for (const auto& [day, collected] :
+         {std::pair{9, true}, std::pair{8, false}, std::pair{-1200, false}, std::pair{11, false}}) {
         reply.EDay = day;
         friends->_DataRefresh(reply);
-        EXPECT_EQ(friends->m_listFriendData[0]->energyGetState, FriendEnergyState::GetEnd) << day;
-        EXPECT_FALSE(friends->TakeEnergy(*friends->m_listFriendData[0])) << day;
+        EXPECT_EQ(friends->m_listFriendData[0]->energyGetState,
+                  collected ? FriendEnergyState::GetEnd : FriendEnergyState::GetOk)
+            << day;
+        EXPECT_EQ(friends->TakeEnergy(*friends->m_listFriendData[0]), !collected) << day;
     }
-    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
-
-    reply.EDay = 11;
-    friends->_DataRefresh(reply);
-    EXPECT_EQ(friends->m_listFriendData[0]->energyGetState, FriendEnergyState::GetOk);
+    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}}, 8), FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}, {"x", 1}}, 8), 0);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + 2 * FriendCtrl::kEnergyPerFriend);
 }
 
 TEST(FriendAvatars, AnIdTheGameHasNoPictureForShowsTheFirst) {

@@ -74,9 +74,10 @@ Routine BagAccordion::_MoveContentBack() {
 }
 
 void BagAccordion::PutContentAway() {
-    goItemCache = nullptr;
+    const Ref<ViewItem_Store> row = std::exchange(goItemCache, nullptr);
     content->SetActive(false);
     content->SetParent(normalBg);
+    if (row) onClosed(row);
 }
 
 // ---- The rows

@@ -15,12 +15,14 @@ class BagAccordion : public Component {
 public:
     // Opens the row, after closing any other; or closes it, if it is the open one.
     void Toggle(Ref<BagList> list, Ref<ViewItem_Store> cell);
+    Ref<ViewItem_Store> OpenRow() const { return goItemCache; }
     // While this holds, rows and tabs take no taps.
     bool IsMoving() const { return !_stepGod.IsDone(); }
     // Puts the panel away at once, for a list that is about to be laid out anew.
     void ClearAction();
 
-    Event<Ref<ViewItem_Store>> onOpen;  // the panel is to be filled
+    Event<Ref<ViewItem_Store>> onOpen;    // the panel is to be filled
+    Event<Ref<ViewItem_Store>> onClosed;  // the panel has left the row
 
 private:
     Routine _Expand(Ref<ViewItem_Store> cell);

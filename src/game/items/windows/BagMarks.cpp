@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "engine/ui/Widget.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/CouponType.h"
 #include "game/foundation/tables/QuestData.h"
@@ -26,13 +27,21 @@ using enum RenwuGoalState;
 constexpr Vec3 kOnViewButton{-44, 3, 0};  // at the corner, clear of the stats above
 constexpr Vec3 kOnBagCell{-185, 0, 0};
 constexpr Vec3 kOnShopCell{170, 8, 0};
-constexpr Vec3 kOnBuyButton{0, 36, 0};
-constexpr Vec3 kOnUpgradeButton{49, 28, 0};
+// The mark's bubble lies at its picture's top left, this far from the picture's middle.
+constexpr Vec2 kBubble{-32, 34};
+// How far the bubble's middle stands inside a button's top right corner: on the button, not in the bonus
+// box above it.
+constexpr Vec2 kInsideCorner{16, 4};
 constexpr Vec3 kCouponOnUpgradeButton{-49, 28, 0};
 constexpr Vec3 kCouponOnRefitButton{-40, 28, 0};
 
 bool IsOffered(Ref<OnclickEnhance> button) {
     return button && button->GetNode().IsActive() && button->isEnabled();
+}
+
+Vec3 OnCornerOf(const Node& button) {
+    const Vec2 half = button.GetComponent<Widget>()->Size() / 2.f;
+    return {half.x - kInsideCorner.x - kBubble.x, half.y - kInsideCorner.y - kBubble.y, 0};
 }
 
 }  // namespace
@@ -83,11 +92,13 @@ void BagMarks::_AskDetail(ViewInner_BagItemInfo& panel) {
     for (const Ref<OnclickEnhance>& button :
          {Ref<OnclickEnhance>(panel.m_btnBuyCash), Ref<OnclickEnhance>(panel.m_btnBuyGold)}) {
         RemoveFrom(button->GetNode());
-        if (IsOffered(button)) AskItem(buyit, *panel.m_data, button->GetNode(), kOnBuyButton);
+        if (IsOffered(button))
+            AskItem(buyit, *panel.m_data, button->GetNode(), OnCornerOf(button->GetNode()));
     }
     if (TUI_WorldSphere::sm_bChristmasActivities) return;
     if (IsOffered(panel.m_btnUpgrade)) {
-        AskItem(upgradeit, *panel.m_data, panel.m_btnUpgrade->GetNode(), kOnUpgradeButton);
+        AskItem(upgradeit, *panel.m_data, panel.m_btnUpgrade->GetNode(),
+                OnCornerOf(panel.m_btnUpgrade->GetNode()));
         MarkMgr::Ask_CouponMark(CouponType::Coupon_Upgrade, &panel.m_btnUpgrade->GetNode(),
                                 kCouponOnUpgradeButton);
     }

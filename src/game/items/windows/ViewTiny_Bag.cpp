@@ -67,6 +67,7 @@ void ViewTiny_Bag::OnCreate() {
     m_btnCancel->onClick.Set(this, &ViewTiny_Bag::_CancelClick);
     m_sideBar->onTap.Set(this, &ViewTiny_Bag::JudgeInGameAction);
     m_accordion->onOpen.Set(this, &ViewTiny_Bag::_InfoIt);
+    m_accordion->onClosed.Set(this, &ViewTiny_Bag::_UninfoIt);
     m_BagItemDetailInfo->ActAskMark = Bind(this, [this] { m_marks._AskDetail(*m_BagItemDetailInfo); });
     m_subOnBagDeltailEvent =
         EventManager::Subscribe(kOnBagDetailEvent, Bind(this, &ViewTiny_Bag::OnBagDetailEvent));

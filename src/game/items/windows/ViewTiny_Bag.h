@@ -106,7 +106,9 @@ private:
     void _ActClickItem(Ref<ViewItem_Store> cell);
     bool _IsInfo(ViewItem_Store& cell);
     void _InfoIt(Ref<ViewItem_Store> cell);
+    void _UninfoIt(Ref<ViewItem_Store> cell);
     void AskCellMark(Ref<ViewItem_Store> cell);
+    void MarkCell(ViewItem_Store& cell);
     Routine _RefreshMenuMark();
     void JudgeInGameAction(InGameActionEntry entry);
     void ShowEquipItem(int64_t uid, BagViewItemType tab);

@@ -169,10 +169,18 @@ bool ViewTiny_Bag::_IsInfo(ViewItem_Store& cell) {
     return item.m_shopPlace == BagSlotType::Item;
 }
 
+// The open row leaves its marks to the detail panel, which marks the buttons that do what the quest asks,
+// and takes them back when the panel leaves it.
 void ViewTiny_Bag::_InfoIt(Ref<ViewItem_Store> cell) {
+    BagMarks::RemoveFrom(cell->GetNode());
+    if (cell->m_btnEquip) BagMarks::RemoveFrom(cell->m_btnEquip->GetNode());
     m_BagItemDetailInfo->m_data = cell->m_data;
     m_BagItemDetailInfo->m_viewType = VIEWTYPE;
     m_BagItemDetailInfo->In();
+}
+
+void ViewTiny_Bag::_UninfoIt(Ref<ViewItem_Store> cell) {
+    if (cell->m_data == m_BagItemDetailInfo->m_data) MarkCell(*cell);
 }
 
 // ---- Quest marks
@@ -193,13 +201,16 @@ Routine ViewTiny_Bag::_RefreshMenuMark() {
     m_marks._RefreshMenuMark(tabs, &(VIEWTYPE == BagViewType::Bag ? m_btnStore : m_btnBag)->GetNode());
 }
 
-// The open row leaves its marks to the detail panel.
 void ViewTiny_Bag::AskCellMark(Ref<ViewItem_Store> cell) {
-    if (cell->m_data == m_BagItemDetailInfo->m_data) return;
+    if (m_accordion->OpenRow() && cell->m_data == m_BagItemDetailInfo->m_data) return;
+    MarkCell(*cell);
+}
+
+void ViewTiny_Bag::MarkCell(ViewItem_Store& cell) {
     if (VIEWTYPE == BagViewType::Bag) {
-        m_marks._AskBagMark(*cell);
+        m_marks._AskBagMark(cell);
     } else {
-        m_marks._AskStoreMark(*cell);
+        m_marks._AskStoreMark(cell);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/HitArea.h"
+#include "engine/ui/Label.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/home/UI_HouseMenu.h"
 
@@ -13,6 +14,18 @@ constexpr float kFoldSeconds = 0.5f;
 constexpr float kSettleAfterFold = 0.2f;
 constexpr float kPitch = 130;
 constexpr int kButtonsInRow = 2;  // the others stand in a column
+// The folding buttons' captions are wider than the toggle's: they go as their buttons start to slide under
+// it, and come back once the buttons are out from under it.
+constexpr float kCaptionFade = 0.1f;
+constexpr float kCaptionsClearAfter = 0.36f;
+
+void ShowCaption(const Node& button, bool unfold) {
+    const Ref<Label> caption = button.Find<Label>("text");
+    if (!caption) return;
+    KillTweens(caption);
+    caption->SetAlpha(0);
+    if (unfold) TweenAlpha(caption, 1, kCaptionFade).SetDelay(kCaptionsClearAfter);
+}
 
 }  // namespace
 
@@ -50,6 +63,7 @@ void UI_HouseMenu::PlayFunctionShowAnima(bool unfold) {
     float x = -m_twAlFuncH->GetNode().LocalPosition().x;
     float y = -m_twAlFuncV->GetNode().LocalPosition().y;
     for (int place = 0; const Ref<OnclickOriginal>& button : FoldingButtons()) {
+        ShowCaption(button->GetNode(), unfold);
         if (place++ < kButtonsInRow) {
             TweenX(button->GetNode(), x += pitch, kFoldSeconds);
         } else {
