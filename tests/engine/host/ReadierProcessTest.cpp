@@ -3,8 +3,10 @@
 // talking, and when the game that started them is killed.
 // Shell scripts stand in for them.
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -18,6 +20,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/host/ReadierProcess.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
 
@@ -214,6 +218,37 @@ TEST(ReadierProcessTest, ProgramsThatCannotStartAreNoReadier) {
     const auto readier = ReadierProcess::Start({{"/no/such/program"}, Script(Says(kFish))}, kList);
     ASSERT_NE(readier, nullptr);
     EXPECT_THAT(AllGiven(*readier), ElementsAre(kFish));
+}
+
+// The real program, readying its share into an empty cache: it draws into one pixel on the thread that asks,
+// where its driver would start a thread for each core. Under a user's limit of tasks, those threads were
+// what the game's own needed.
+TEST(ReadierProcessTest, TheReadyingProgramDrawsWithNoThreadsOfItsDriver) {
+    const TemporaryFolder cache;
+    const std::string program = (Files::ProgramDirectory() / "nuvifin-ready").string();
+    const std::string command = "MESA_SHADER_CACHE_DIR=" + cache.Path().string() +
+                                " SDL_VIDEODRIVER=offscreen " + program + " --assets " +
+                                Assets::Root().string() + " --part 0 --parts 8";
+    const auto readier = ReadierProcess::Start({Script("exec env " + command)}, GpuState::ListOfTheGame());
+    ASSERT_NE(readier, nullptr);
+    // Its tasks, while it runs: the shell runs it in its own place, as this thread's only child.
+    std::size_t most = 0;
+    std::vector<GpuState> given;
+    pid_t child = 0;
+    std::ifstream(std::filesystem::path("/proc/self/task") / std::to_string(gettid()) / "children") >> child;
+    ASSERT_GT(child, 0);
+    const std::string tasks = "/proc/" + std::to_string(child) + "/task";
+    while (!readier->IsDone()) {
+        std::error_code gone;
+        const auto counted = std::distance(std::filesystem::directory_iterator(tasks, gone), {});
+        if (!gone) most = std::max(most, std::size_t(counted));
+        for (GpuState& state : readier->TakeReady()) given.push_back(std::move(state));
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_THAT(given, testing::Not(testing::IsEmpty()));
+    // Its own, and those that write the driver's cache, up to four as the writing needs them.
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, 5u);
 }
 
 }  // namespace
