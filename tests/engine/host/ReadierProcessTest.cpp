@@ -113,9 +113,10 @@ TEST(ReadierProcessTest, EachWayOfTheListIsGivenOnceAndNothingElse) {
 
 TEST(ReadierProcessTest, AFrameWaitsForAWayOnlyWhileTheProgramOfItsShareWrites) {
     // The first readies the sprites' share and ends without the way with levels; the second, the clipped
-    // sprites' and the fish's, goes on writing.
+    // sprites' and the fish's, goes on working.
     const auto readier = ReadierProcess::Start(
-        {Script("sleep 0.2; " + Says(kSprite)), Script(Says(kClipped) + "sleep 5; " + Says(kFish))}, kList);
+        {Script("sleep 0.2; " + Says(kSprite)), Script(Says(kClipped) + "while :; do :; done")}, kList,
+        {.silence = 60s});
     ASSERT_NE(readier, nullptr);
     EXPECT_FALSE(readier->WaitFor(Way("quads | UI/CtrlGray | - | - | screen | rgba 16x16")));
     EXPECT_TRUE(readier->WaitFor(kSprite));
