@@ -8,6 +8,7 @@
 #include <numeric>
 #include <optional>
 #include <sstream>
+#include <thread>
 
 #include <fcntl.h>
 #include <fmt/format.h>
@@ -183,8 +184,13 @@ ReadierProcess::ReadierProcess(std::vector<Program> programs, const std::vector<
                                Bounds bounds)
     : m_programs(std::move(programs)), m_listed(list.begin(), list.end()), m_bounds(bounds) {}
 
+// Reaps them for a moment at most; one that has not ended by then is the system's to reap with this process.
 ReadierProcess::~ReadierProcess() {
+    constexpr auto kLongestReaping = std::chrono::milliseconds(200);
     for (Program& program : m_programs) Stop(program);
+    const Clock::time_point giveUp = Clock::now() + kLongestReaping;
+    while (std::ranges::any_of(m_programs, [](Program& p) { return !HasEnded(p); }) && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::vector<GpuState> ReadierProcess::TakeReady() {
@@ -217,7 +223,7 @@ bool ReadierProcess::IsDone() {
     bool done = true;
     for (Program& program : m_programs) {
         if (program.output < 0 && !HasEnded(program)) Watch(program, Clock::now());
-        done = done && !program.running;
+        done = done && (!program.running || program.stopped);
     }
     return done;
 }
@@ -243,7 +249,7 @@ void ReadierProcess::Read(std::chrono::milliseconds wait) {
 // A program that writes nothing is looked at now and then: processor time is progress too, since one way can
 // take a busy machine a second or more to compile.
 void ReadierProcess::Watch(Program& program, Clock::time_point now) {
-    if (!program.running) return;
+    if (!program.running || program.stopped) return;
     if (now - program.lastLooked >= kLookEvery) {
         program.lastLooked = now;
         const long long ticks = ProcessorTicks(program.id);
@@ -313,15 +319,17 @@ bool ReadierProcess::TakeLine(std::string_view line) {
     }
 }
 
+// Without waiting for it to end: one held in the kernel (by a disk that is slow to answer) ends only once it
+// leaves it, and no frame waits for that. It is reaped when it has.
 void ReadierProcess::Stop(Program& program) {
-    if (program.running) {
+    if (program.running && !program.stopped) {
         kill(-program.id, SIGKILL);
         kill(program.id, SIGKILL);
-        while (waitpid(program.id, nullptr, 0) < 0 && errno == EINTR) continue;
-        program.running = false;
+        program.stopped = true;
     }
     if (program.output >= 0) close(program.output);
     program.output = -1;
+    HasEnded(program);
 }
 
 bool ReadierProcess::HasEnded(Program& program) {
@@ -331,7 +339,7 @@ bool ReadierProcess::HasEnded(Program& program) {
     while ((ended = waitpid(program.id, &status, WNOHANG)) < 0 && errno == EINTR) continue;
     if (ended == 0) return false;
     program.running = false;
-    if (ended < 0) return true;
+    if (ended < 0 || program.stopped) return true;
     if (WIFSIGNALED(status)) {
         Log::Warning("a readying of the ways of drawing stopped at signal {}; the window readies the rest",
                      WTERMSIG(status));

@@ -54,8 +54,9 @@ public:
 private:
     struct Program {
         pid_t id = 0;
-        int output = -1;  // the reading end of its standard output; -1 once it is closed
-        bool running = true;
+        int output = -1;       // the reading end of its standard output; -1 once it is closed
+        bool running = true;   // until it is reaped
+        bool stopped = false;  // killed here, and done with whether or not it has ended yet
         std::set<GpuState> share;
         std::string partLine;
         bool skippingLine = false;  // the rest of a line too long to name a way
@@ -73,6 +74,7 @@ private:
     bool TakeLine(std::string_view line);
     // Stops one that stands still or has fallen silent, and says why.
     void Watch(Program& program, std::chrono::steady_clock::time_point now);
+    // Kills it, and reaps it if it has ended.
     static void Stop(Program& program);
     // Whether it has ended; how, in the log if it failed.
     static bool HasEnded(Program& program);
