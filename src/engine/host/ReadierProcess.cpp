@@ -75,6 +75,7 @@ std::optional<std::pair<pid_t, int>> Spawn(const std::vector<std::string>& comma
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
     const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int nothingError = errno;
     sigset_t all;
     sigset_t before;
     sigfillset(&all);
@@ -93,12 +94,13 @@ std::optional<std::pair<pid_t, int>> Spawn(const std::vector<std::string>& comma
                 sigaction(signal, &action, nullptr);
             }
         }
-        int error = 0;
-        // A group of its own, so that whatever it starts stops with it.
+        // It dies with this thread, and does not run if the thread has gone already; in a group of its own,
+        // so that whatever it starts is stopped with it.
         if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent || setpgid(0, 0) != 0)
             _exit(kCannotRun);
+        int error = nothing < 0 ? nothingError : 0;
         if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(ends[1], STDOUT_FILENO) < 0) {
-            error = errno;
+            if (error == 0) error = errno;
         } else {
             sigprocmask(SIG_SETMASK, &before, nullptr);
             execve(arguments[0], arguments.data(), environ);
