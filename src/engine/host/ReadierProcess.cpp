@@ -6,10 +6,15 @@
 #include <cstring>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <sstream>
+#include <thread>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <poll.h>
-#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -20,27 +25,106 @@ extern char** environ;
 namespace nv {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr std::size_t kReadAtOnce = 4096;
 constexpr std::size_t kLongestLine = 4096;  // far longer than any way's
+// How often a program's processor time is read while it writes nothing.
+constexpr std::chrono::milliseconds kLookEvery(100);
+constexpr int kCannotRun = 127;
 
-// The program's standard output is the writing end of a pipe; it reads nothing.
+// Its processor time so far, all its threads' together, in clock ticks; -1 once it is gone.
+long long ProcessorTicks(pid_t id) {
+    const int file = open(fmt::format("/proc/{}/stat", id).c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return -1;
+    char text[1024];
+    const ssize_t got = read(file, text, sizeof text - 1);
+    close(file);
+    if (got <= 0) return -1;
+    const std::string_view stat(text, std::size_t(got));
+    // The name, in parentheses, may hold spaces; the state follows it, and the user and system times are
+    // the 12th and 13th fields after it.
+    const std::size_t named = stat.rfind(')');
+    if (named == std::string_view::npos) return -1;
+    std::istringstream fields(std::string(stat.substr(named + 1)));
+    std::string field;
+    long long user = 0;
+    long long system = 0;
+    for (int i = 0; i < 11 && fields >> field; ++i) continue;
+    if (!(fields >> user >> system)) return -1;
+    return user + system;
+}
+
+// The program's standard output is the writing end of a pipe; it reads nothing. It is tied to this thread:
+// the system kills it when the thread ends, however it ends, and it does not run at all if the thread has
+// already ended when it starts.
 std::optional<std::pair<pid_t, int>> Spawn(const std::vector<std::string>& command) {
     int ends[2];
+    int report[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         Log::Warning("cannot start {}: no pipe ({})", command[0], std::strerror(errno));
         return std::nullopt;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        Log::Warning("cannot start {}: no pipe ({})", command[0], std::strerror(errno));
+        close(ends[0]);
+        close(ends[1]);
+        return std::nullopt;
+    }
     std::vector<char*> arguments;
     for (const std::string& argument : command) arguments.push_back(const_cast<char*>(argument.c_str()));
     arguments.push_back(nullptr);
-    pid_t id = 0;
-    const int failed = posix_spawn(&id, arguments[0], &actions, nullptr, arguments.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int nothing = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int nothingError = errno;
+    sigset_t all;
+    sigset_t before;
+    sigfillset(&all);
+    pthread_sigmask(SIG_SETMASK, &all, &before);
+    const pid_t parent = getpid();
+    const pid_t id = vfork();
+    if (id == 0) {
+        // The child shares this process's memory until it runs the program: system calls only. The handlers
+        // of this process are not the child's, nor are its dispositions, which it sets back.
+        for (int signal = 1; signal < NSIG; ++signal) {
+            struct sigaction action{};
+            if (sigaction(signal, nullptr, &action) == 0 && action.sa_handler != SIG_IGN &&
+                action.sa_handler != SIG_DFL) {
+                action.sa_handler = SIG_DFL;
+                action.sa_flags = 0;
+                sigaction(signal, &action, nullptr);
+            }
+        }
+        // It dies with this thread, and does not run if the thread has gone already; in a group of its own,
+        // so that whatever it starts is stopped with it.
+        if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != parent || setpgid(0, 0) != 0)
+            _exit(kCannotRun);
+        int error = nothing < 0 ? nothingError : 0;
+        if (nothing < 0 || dup2(nothing, STDIN_FILENO) < 0 || dup2(ends[1], STDOUT_FILENO) < 0) {
+            if (error == 0) error = errno;
+        } else {
+            sigprocmask(SIG_SETMASK, &before, nullptr);
+            execve(arguments[0], arguments.data(), environ);
+            error = errno;
+        }
+        [[maybe_unused]] const ssize_t written = write(report[1], &error, sizeof error);
+        _exit(kCannotRun);
+    }
+    const int spawnError = errno;
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (nothing >= 0) close(nothing);
     close(ends[1]);
+    close(report[1]);
+    int failed = id < 0 ? spawnError : 0;
+    if (id > 0) {
+        // The child has run the program, or failed to, by now.
+        ssize_t got = 0;
+        while ((got = read(report[0], &failed, sizeof failed)) < 0 && errno == EINTR) continue;
+        if (got != sizeof failed) failed = 0;
+        if (failed != 0) {
+            while (waitpid(id, nullptr, 0) < 0 && errno == EINTR) continue;
+        }
+    }
+    close(report[0]);
     if (failed != 0) {
         Log::Warning("cannot start {} ({})", command[0], std::strerror(failed));
         close(ends[0]);
@@ -78,30 +162,37 @@ std::vector<GpuState> ReadierProcess::ShareOf(std::vector<GpuState> list, int pa
 }
 
 std::unique_ptr<ReadierProcess> ReadierProcess::Start(const std::vector<std::vector<std::string>>& commands,
-                                                      const std::vector<GpuState>& list,
-                                                      std::chrono::milliseconds silence) {
+                                                      const std::vector<GpuState>& list, Bounds bounds) {
     std::vector<Program> programs;
     for (std::size_t part = 0; part < commands.size(); ++part) {
         if (commands[part].empty()) continue;
         if (const auto started = Spawn(commands[part])) {
             const std::vector<GpuState> share =
                 ShareOf(list, static_cast<int>(part), static_cast<int>(commands.size()));
+            const Clock::time_point now = Clock::now();
             programs.push_back({.id = started->first,
                                 .output = started->second,
                                 .share = {share.begin(), share.end()},
-                                .lastGave = std::chrono::steady_clock::now()});
+                                .lastGave = now,
+                                .lastMoved = now,
+                                .lastLooked = now});
         }
     }
     if (programs.empty()) return nullptr;
-    return std::unique_ptr<ReadierProcess>(new ReadierProcess(std::move(programs), list, silence));
+    return std::unique_ptr<ReadierProcess>(new ReadierProcess(std::move(programs), list, bounds));
 }
 
 ReadierProcess::ReadierProcess(std::vector<Program> programs, const std::vector<GpuState>& list,
-                               std::chrono::milliseconds silence)
-    : m_programs(std::move(programs)), m_listed(list.begin(), list.end()), m_silence(silence) {}
+                               Bounds bounds)
+    : m_programs(std::move(programs)), m_listed(list.begin(), list.end()), m_bounds(bounds) {}
 
+// Reaps them for a moment at most; one that has not ended by then is the system's to reap with this process.
 ReadierProcess::~ReadierProcess() {
+    constexpr auto kLongestReaping = std::chrono::milliseconds(200);
     for (Program& program : m_programs) Stop(program);
+    const Clock::time_point giveUp = Clock::now() + kLongestReaping;
+    while (std::ranges::any_of(m_programs, [](Program& p) { return !HasEnded(p); }) && Clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 std::vector<GpuState> ReadierProcess::TakeReady() {
@@ -109,16 +200,22 @@ std::vector<GpuState> ReadierProcess::TakeReady() {
     return std::exchange(m_ready, {});
 }
 
-// While the program whose share it is still writes, and for a frame's longest wait at most.
+// While the program whose share it is still writes, and within what is left of the frames' wait in all.
 bool ReadierProcess::WaitFor(const GpuState& state) {
     if (!m_listed.contains(state)) return false;
     constexpr std::chrono::milliseconds kAtATime(50);
-    const auto giveUp = std::chrono::steady_clock::now() + kLongestWait;
+    const Clock::time_point start = Clock::now();
     const auto owner =
         std::ranges::find_if(m_programs, [&](const Program& p) { return p.share.contains(state); });
-    while (owner != m_programs.end() && owner->output >= 0 && !m_given.contains(state) &&
-           std::chrono::steady_clock::now() < giveUp)
-        Read(kAtATime);
+    for (Clock::time_point now = start;
+         owner != m_programs.end() && owner->output >= 0 && !m_given.contains(state) &&
+         m_waited + (now - start) < m_bounds.waitingInAll;
+         now = Clock::now()) {
+        const auto left =
+            std::chrono::ceil<std::chrono::milliseconds>(m_bounds.waitingInAll - m_waited - (now - start));
+        Read(std::clamp(left, std::chrono::milliseconds(0), kAtATime));
+    }
+    m_waited += Clock::now() - start;
     return true;
 }
 
@@ -127,14 +224,8 @@ bool ReadierProcess::IsDone() {
     Read(std::chrono::milliseconds(0));
     bool done = true;
     for (Program& program : m_programs) {
-        if (program.output < 0 && !HasEnded(program) &&
-            std::chrono::steady_clock::now() - program.lastGave > m_silence) {
-            Log::Warning(
-                "a readying of the ways of drawing has not ended {} ms after its last word and is stopped",
-                m_silence.count());
-            Stop(program);
-        }
-        done = done && !program.running;
+        if (program.output < 0 && !HasEnded(program)) Watch(program, Clock::now());
+        done = done && (!program.running || program.stopped);
     }
     return done;
 }
@@ -149,17 +240,42 @@ void ReadierProcess::Read(std::chrono::milliseconds wait) {
     }
     if (waiting.empty()) return;
     const int ready = poll(waiting.data(), waiting.size(), static_cast<int>(wait.count()));
-    const auto now = std::chrono::steady_clock::now();
+    const Clock::time_point now = Clock::now();
     for (std::size_t i = 0; i < waiting.size(); ++i) {
         Program& program = *whose[i];
-        if (ready > 0 && waiting[i].revents != 0) {
-            ReadFrom(program);
-        }
-        if (program.output >= 0 && now - program.lastGave > m_silence) {
+        if (ready > 0 && waiting[i].revents != 0) ReadFrom(program);
+        if (program.output >= 0) Watch(program, now);
+    }
+}
+
+// A program that writes nothing is looked at now and then: processor time is progress too, since one way can
+// take a busy machine a second or more to compile.
+void ReadierProcess::Watch(Program& program, Clock::time_point now) {
+    if (!program.running || program.stopped) return;
+    if (now - program.lastLooked >= kLookEvery) {
+        program.lastLooked = now;
+        const long long ticks = ProcessorTicks(program.id);
+        if (ticks != program.processorTicks) program.lastMoved = now;
+        program.processorTicks = ticks;
+    }
+    const auto Milliseconds = [](Clock::duration duration) {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
+    };
+    const char* const saidAll = program.output < 0 ? " once it had said all" : "";
+    if (now - program.lastMoved > m_bounds.standingStill) {
+        Log::Warning("a readying of the ways of drawing has stood still for {} ms{} and is stopped",
+                     Milliseconds(now - program.lastMoved), saidAll);
+        Stop(program);
+    } else if (now - program.lastGave > m_bounds.silence) {
+        if (program.output < 0) {
+            Log::Warning(
+                "a readying of the ways of drawing has not ended {} ms after its last way and is stopped",
+                Milliseconds(now - program.lastGave));
+        } else {
             Log::Warning("a readying of the ways of drawing has given no way for {} ms and is stopped",
-                         m_silence.count());
-            Stop(program);
+                         Milliseconds(now - program.lastGave));
         }
+        Stop(program);
     }
 }
 
@@ -187,7 +303,7 @@ void ReadierProcess::ReadFrom(Program& program) {
         }
         if (end == std::string_view::npos) break;
         if (!program.skippingLine && TakeLine(program.partLine))
-            program.lastGave = std::chrono::steady_clock::now();
+            program.lastGave = program.lastMoved = Clock::now();
         program.partLine.clear();
         program.skippingLine = false;
     }
@@ -205,14 +321,17 @@ bool ReadierProcess::TakeLine(std::string_view line) {
     }
 }
 
+// Without waiting for it to end: one held in the kernel (by a disk that is slow to answer) ends only once it
+// leaves it, and no frame waits for that. It is reaped when it has.
 void ReadierProcess::Stop(Program& program) {
-    if (program.running) {
+    if (program.running && !program.stopped) {
+        kill(-program.id, SIGKILL);
         kill(program.id, SIGKILL);
-        while (waitpid(program.id, nullptr, 0) < 0 && errno == EINTR) continue;
-        program.running = false;
+        program.stopped = true;
     }
     if (program.output >= 0) close(program.output);
     program.output = -1;
+    HasEnded(program);
 }
 
 bool ReadierProcess::HasEnded(Program& program) {
@@ -222,7 +341,7 @@ bool ReadierProcess::HasEnded(Program& program) {
     while ((ended = waitpid(program.id, &status, WNOHANG)) < 0 && errno == EINTR) continue;
     if (ended == 0) return false;
     program.running = false;
-    if (ended < 0) return true;
+    if (ended < 0 || program.stopped) return true;
     if (WIFSIGNALED(status)) {
         Log::Warning("a readying of the ways of drawing stopped at signal {}; the window readies the rest",
                      WTERMSIG(status));

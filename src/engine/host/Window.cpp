@@ -1,15 +1,26 @@
 #include "engine/host/Window.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/host/ReadierProcess.h"
+#include "engine/host/ShaderCache.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/render/FrameCollector.h"
@@ -22,9 +33,13 @@ namespace {
 constexpr int kDepthBits = 24;
 constexpr int kChannelBits = 8;
 // The readying programs: enough to have every way of drawing ready behind the start's loading screen, and
-// few enough to leave the frames a share of a phone's cores.
-constexpr int kReadiers = 4;
+// few enough to leave the frames a share of the cores (docs/speed.md, "Readying programs and cores").
+constexpr int kMostReadiers = 4;
 constexpr const char* kReadyingProgram = "nuvifin-ready";
+// The tasks that one readying program runs (its driver draws on the thread that asks), and those that the
+// game starts after its window (the server's, the disk writer's, the sound's), with room to spare.
+constexpr long kTasksOfAReadier = 4;
+constexpr long kTasksOfTheGameToCome = 48;
 
 [[noreturn]] void Fail(std::string_view action) {
     throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
@@ -92,16 +107,69 @@ struct LoaderContext {
     SDL_GLContext context = nullptr;
 };
 
+// As many as the cores that this program may run on leave room for: the frames and the start's loading keep
+// one.
+int ReadiersForTheCores() {
+    cpu_set_t cores;
+    CPU_ZERO(&cores);
+    const int count = sched_getaffinity(0, sizeof cores, &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return std::clamp(count - 1, 0, kMostReadiers);
+}
+
+// The tasks that this user may yet start, where the system limits them: none of them may be taken from the
+// game. Empty where there is no limit.
+std::optional<long> TasksLeftToTheUser() {
+    rlimit limit{};
+    if (geteuid() == 0 || getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::nullopt;
+    const std::string user = std::to_string(getuid());
+    long tasks = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
+        std::ifstream status(entry.path() / "status");
+        bool mine = false;
+        for (std::string line; std::getline(status, line);) {
+            std::istringstream fields(line);
+            std::string key;
+            std::string value;
+            fields >> key >> value;
+            if (key == "Uid:") mine = value == user;
+            if (key == "Threads:" && mine) tasks += std::atol(value.c_str());
+        }
+    }
+    return long(limit.rlim_cur) - tasks;
+}
+
+int ReadiersToStart(const ShaderCache& cache) {
+    if (cache.state != ShaderCache::State::Usable) return 0;
+    int readiers = ReadiersForTheCores();
+    if (readiers == 0) return 0;
+    if (const std::optional<long> left = TasksLeftToTheUser()) {
+        const long room = (*left - kTasksOfTheGameToCome) / kTasksOfAReadier;
+        if (room < readiers) {
+            readiers = int(std::max(room, 0L));
+            Log::Info("the user's limit of tasks leaves room for {} readying programs", readiers);
+        }
+    }
+    return readiers;
+}
+
 // The readying programs beside this one, each with its share, on the same display and with the same
-// pictures. The driver's shader cache is found as this program finds it, through the environment.
-GpuDevice::StartReadier ReadiersBeside() {
+// pictures. The driver's shader cache is found as this program finds it, through the environment. None
+// where they cannot help.
+GpuDevice::StartReadier ReadiersBeside(const ShaderCache& cache) {
+    const int readiers = ReadiersToStart(cache);
+    if (readiers == 0) return {};
     const char* video = SDL_GetCurrentVideoDriver();
-    return [video = std::string(video ? video : "")](std::vector<GpuState> list, bool multisampledScreen) {
+    return [video = std::string(video ? video : ""), readiers](std::vector<GpuState> list,
+                                                               bool multisampledScreen) {
         std::vector<std::vector<std::string>> commands;
-        for (int part = 0; part < kReadiers; ++part) {
+        for (int part = 0; part < readiers; ++part) {
             std::vector<std::string>& command = commands.emplace_back(std::vector<std::string>{
                 (Files::ProgramDirectory() / kReadyingProgram).string(), "--assets", Assets::Root().string(),
-                "--part", std::to_string(part), "--parts", std::to_string(kReadiers)});
+                "--part", std::to_string(part), "--parts", std::to_string(readiers)});
             if (!video.empty()) command.insert(command.end(), {"--video", video});
             if (multisampledScreen) command.emplace_back("--multisampled");
         }
@@ -119,7 +187,8 @@ bool IsSoftwareRenderer() {
 // In the order of making; each needs those above it until it is gone.
 struct Window::State {
     explicit State(const Options& options)
-        : video(options.offscreen),
+        : cache(ShaderCache::CheckBeforeTheDriver()),
+          video(options.offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
           context(CreateContext(window.get()), SDL_GL_DeleteContext),
           // Only where it is played in: a screenshot draws each picture as the frame that first shows it
@@ -129,12 +198,13 @@ struct Window::State {
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
                  loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(),
-                 IsPlayedIn(options) ? ReadiersBeside() : GpuDevice::StartReadier()) {}
+                 IsPlayedIn(options) ? ReadiersBeside(cache) : GpuDevice::StartReadier()) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
 
     void Draw() { device.DrawFrame(collector.Collect()); }
 
+    ShaderCache cache;
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
@@ -172,6 +242,9 @@ int ReadyWaysOfDrawing(const ReadyingOptions& options) {
     if (!options.video.empty())
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.video.c_str(), SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    // It draws into one pixel: on the thread that asks, with none of the software driver's threads, one for
+    // each core, which each program would start for nothing (and a user's limit of tasks would not allow).
+    setenv("LP_NUM_THREADS", "0", 1);
     Assets::SetRoot(options.assets);
     const Video video(false);
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(

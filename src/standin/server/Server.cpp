@@ -20,6 +20,7 @@
 #include "standin/server/Bounds.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
+#include "standin/server/Workers.h"
 
 namespace nv::standin {
 namespace {
@@ -196,7 +197,7 @@ class Server::TimedHttp : public httplib::Server {
 public:
     explicit TimedHttp(std::chrono::milliseconds limit) : m_limit(limit), m_watch([this] { Watch(); }) {
         new_task_queue = [this] {
-            m_workers = std::make_unique<httplib::ThreadPool>(kThreads);
+            m_workers = std::make_unique<Workers>(kThreads);
             return new AtAccept(*m_workers);
         };
     }
@@ -223,13 +224,13 @@ private:
     // process_and_close_socket below; the workers are the ones that answer.
     class AtAccept : public httplib::TaskQueue {
     public:
-        explicit AtAccept(httplib::ThreadPool& workers) : m_workers(workers) {}
+        explicit AtAccept(Workers& workers) : m_workers(workers) {}
         void enqueue(std::function<void()> step) override { step(); }
         // The listener's thread waits here at the stop, until the workers have let go of every socket.
         void shutdown() override { m_workers.shutdown(); }
 
     private:
-        httplib::ThreadPool& m_workers;
+        Workers& m_workers;
     };
 
     struct Connection {
@@ -312,8 +313,8 @@ private:
     }
 
     const std::chrono::milliseconds m_limit;
-    std::unique_ptr<httplib::ThreadPool> m_workers;  // made, used and stopped on the listener's thread
-    std::map<socket_t, Connection> m_connections;    // accepted and not yet closed
+    std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
+    std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     std::mutex m_mutex;
     std::condition_variable m_changed;

@@ -1,18 +1,29 @@
 // The readying programs as the window sees them: their shares, what they write, how they end, and what the
-// window does when one cannot start, writes what names no way, stops, falls silent or never stops talking.
+// window does when one cannot start, writes what names no way, stops, hangs, falls silent or never stops
+// talking, and when the game that started them is killed.
 // Shell scripts stand in for them.
 
+#include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/core/Log.h"
 #include "engine/host/ReadierProcess.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "support/NoDescriptorsLeft.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -102,9 +113,10 @@ TEST(ReadierProcessTest, EachWayOfTheListIsGivenOnceAndNothingElse) {
 
 TEST(ReadierProcessTest, AFrameWaitsForAWayOnlyWhileTheProgramOfItsShareWrites) {
     // The first readies the sprites' share and ends without the way with levels; the second, the clipped
-    // sprites' and the fish's, goes on writing.
+    // sprites' and the fish's, goes on working.
     const auto readier = ReadierProcess::Start(
-        {Script("sleep 0.2; " + Says(kSprite)), Script(Says(kClipped) + "sleep 5; " + Says(kFish))}, kList);
+        {Script("sleep 0.2; " + Says(kSprite)), Script(Says(kClipped) + "while :; do :; done")}, kList,
+        {.silence = 60s});
     ASSERT_NE(readier, nullptr);
     EXPECT_FALSE(readier->WaitFor(Way("quads | UI/CtrlGray | - | - | screen | rgba 16x16")));
     EXPECT_TRUE(readier->WaitFor(kSprite));
@@ -118,24 +130,76 @@ TEST(ReadierProcessTest, AProgramThatFailsStopsOrGivesNothingNewEndsWithWhatItGa
     struct Case {
         const char* what;
         std::string script;
-        std::chrono::milliseconds silence;
         const char* warning;
     };
     const Case cases[] = {
-        {"fails", Says(kSprite) + "exit 3", ReadierProcess::kSilence, "failed (3)"},
-        {"is killed", Says(kSprite) + "kill -9 $$", ReadierProcess::kSilence, "signal 9"},
-        {"falls silent", Says(kSprite) + "exec sleep 30", 500ms, "has given no way for 500 ms"},
-        {"says the same forever", "while true; do " + Says(kSprite) + "sleep 0.05; done", 500ms,
-         "has given no way for 500 ms"},
-        {"lingers once it has said all", Says(kSprite) + "exec sleep 30 >&-", 500ms, "has not ended"},
+        {"fails", Says(kSprite) + "exit 3", "failed (3)"},
+        {"is killed", Says(kSprite) + "kill -9 $$", "signal 9"},
+        {"is stopped", Says(kSprite) + "kill -STOP $$", "has stood still for"},
+        {"falls silent", Says(kSprite) + "exec sleep 30", "has stood still for"},
+        {"hangs once it has said all", Says(kSprite) + "exec sleep 30 >&-", "once it had said all"},
+        {"says the same forever", "while true; do " + Says(kSprite) + "done", "has given no way for"},
+        {"never ends once it has said all", Says(kSprite) + "exec >&-; while true; do :; done",
+         "has not ended"},
     };
     for (const Case& each : cases) {
         const Warnings warnings;
-        const auto readier = ReadierProcess::Start({Script(each.script)}, kList, each.silence);
+        const auto start = std::chrono::steady_clock::now();
+        const auto readier = ReadierProcess::Start({Script(each.script)}, kList);
         ASSERT_NE(readier, nullptr) << each.what;
         EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite)) << each.what;
         EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr(each.warning))) << each.what;
+        // Given up within a few seconds, not at the end of a long silence; what it ran ends with it.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << each.what;
     }
+}
+
+TEST(ReadierProcessTest, FramesWaitForAProgramThatGivesNothingOnlyABoundInAll) {
+    // Busy for ever, so that it never stands still, and never gives the three ways of its share.
+    const ReadierProcess::Bounds bounds{.silence = 60s, .waitingInAll = 600ms};
+    const auto readier = ReadierProcess::Start({Script("while true; do :; done")}, kList, bounds);
+    ASSERT_NE(readier, nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 5; ++frame) {
+        for (const GpuState& way : {kSprite, kClipped, kFish}) EXPECT_TRUE(readier->WaitFor(way));
+    }
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(waited, 600ms);
+    EXPECT_LT(waited, 3s);
+    EXPECT_FALSE(readier->IsDone());
+}
+
+// The game killed at once: a program that it started, hung, goes with it.
+TEST(ReadierProcessTest, AProgramEndsWithTheGameThatStartedItEvenKilled) {
+    const TemporaryFolder folder;
+    const std::filesystem::path named = folder.Path() / "pid";
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        const auto readier =
+            ReadierProcess::Start({Script("echo $$ > " + named.string() + ".part; mv " + named.string() +
+                                          ".part " + named.string() + "; kill -STOP $$")},
+                                  kList);
+        pause();
+        _exit(0);
+    }
+    std::string text;
+    for (int i = 0; i < 500 && text.empty(); ++i) {
+        std::this_thread::sleep_for(10ms);
+        std::ifstream(named) >> text;
+    }
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    ASSERT_FALSE(text.empty());
+    const pid_t program = std::stoi(text);
+    const auto IsGone = [&] {
+        std::ifstream stat("/proc/" + text + "/stat");
+        std::string pid, name, state;
+        return !(stat >> pid >> name >> state) || state == "Z" || state == "X";
+    };
+    for (int i = 0; i < 300 && !IsGone(); ++i) std::this_thread::sleep_for(10ms);
+    EXPECT_TRUE(IsGone());
+    if (!IsGone()) kill(program, SIGKILL);
 }
 
 TEST(ReadierProcessTest, ProgramsThatCannotStartAreNoReadier) {
@@ -155,6 +219,37 @@ TEST(ReadierProcessTest, ProgramsThatCannotStartAreNoReadier) {
     const auto readier = ReadierProcess::Start({{"/no/such/program"}, Script(Says(kFish))}, kList);
     ASSERT_NE(readier, nullptr);
     EXPECT_THAT(AllGiven(*readier), ElementsAre(kFish));
+}
+
+// The real program, readying its share into an empty cache: it draws into one pixel on the thread that asks,
+// where its driver would start a thread for each core. Under a user's limit of tasks, those threads were
+// what the game's own needed.
+TEST(ReadierProcessTest, TheReadyingProgramDrawsWithNoThreadsOfItsDriver) {
+    const TemporaryFolder cache;
+    const std::string program = (Files::ProgramDirectory() / "nuvifin-ready").string();
+    const std::string command = "MESA_SHADER_CACHE_DIR=" + cache.Path().string() +
+                                " SDL_VIDEODRIVER=offscreen " + program + " --assets " +
+                                Assets::Root().string() + " --part 0 --parts 8";
+    const auto readier = ReadierProcess::Start({Script("exec env " + command)}, GpuState::ListOfTheGame());
+    ASSERT_NE(readier, nullptr);
+    // Its tasks, while it runs: the shell runs it in its own place, as this thread's only child.
+    std::size_t most = 0;
+    std::vector<GpuState> given;
+    pid_t child = 0;
+    std::ifstream(std::filesystem::path("/proc/self/task") / std::to_string(gettid()) / "children") >> child;
+    ASSERT_GT(child, 0);
+    const std::string tasks = "/proc/" + std::to_string(child) + "/task";
+    while (!readier->IsDone()) {
+        std::error_code gone;
+        const auto counted = std::distance(std::filesystem::directory_iterator(tasks, gone), {});
+        if (!gone) most = std::max(most, std::size_t(counted));
+        for (GpuState& state : readier->TakeReady()) given.push_back(std::move(state));
+        std::this_thread::sleep_for(2ms);
+    }
+    EXPECT_THAT(given, testing::Not(testing::IsEmpty()));
+    // Its own, and those that write the driver's cache, up to four as the writing needs them.
+    EXPECT_GE(most, 1u);
+    EXPECT_LE(most, 5u);
 }
 
 }  // namespace

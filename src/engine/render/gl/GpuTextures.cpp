@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -520,6 +521,11 @@ void GpuTextures::LetGoOfWhatNothingWants() {
         const Copy& copy = entry.second;
         return !copy.kept && !copy.framebuffer && copy.lastDrawnFrame < m_keptFromFrame;
     });
+    // The heap's pages that the scene left and the start's loading left empty go back to the system before
+    // the new scene's pictures go up, at the game's highest moment of memory (3 ms, behind the screen).
+#ifdef M_MMAP_THRESHOLD
+    malloc_trim(0);
+#endif
 }
 
 void GpuTextures::LetGoOfTheRest() {

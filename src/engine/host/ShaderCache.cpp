@@ -1,0 +1,110 @@
+#include "engine/host/ShaderCache.h"
+
+#include <cstdlib>
+#include <optional>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "engine/core/Log.h"
+
+namespace nv {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The environment's word for yes or no, as the driver reads it; `otherwise` for none or any other word.
+bool IsSet(const char* name, bool otherwise) {
+    const char* value = std::getenv(name);
+    if (!value) return otherwise;
+    const std::string_view text(value);
+    for (const char* yes : {"1", "true", "y", "yes"}) {
+        if (text.size() == std::string_view(yes).size() && strncasecmp(value, yes, text.size()) == 0)
+            return true;
+    }
+    for (const char* no : {"0", "false", "n", "no"}) {
+        if (text.size() == std::string_view(no).size() && strncasecmp(value, no, text.size()) == 0)
+            return false;
+    }
+    return otherwise;
+}
+
+const char* FirstOf(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+        if (const char* value = std::getenv(name); value && *value) return value;
+    }
+    return nullptr;
+}
+
+// The folder the driver makes its cache in: one of the environment's, or the user's cache folder.
+std::optional<fs::path> DriversFolder() {
+    const bool oneFile = IsSet("MESA_DISK_CACHE_SINGLE_FILE", false);
+    const char* own = oneFile ? "mesa_shader_cache_sf" : "mesa_shader_cache";
+    if (const char* named = FirstOf({"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"}))
+        return fs::path(named) / own;
+    if (const char* named = FirstOf({"XDG_CACHE_HOME"})) return fs::path(named) / own;
+    // The driver takes the user's home from the user's entry, not from the environment.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+        return std::nullopt;
+    return fs::path(found->pw_dir) / ".cache" / own;
+}
+
+// The folder itself, or the nearest that holds it, which the driver would make it in.
+fs::path NearestThatIs(fs::path folder) {
+    std::error_code error;
+    while (!fs::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+    return folder;
+}
+
+}  // namespace
+
+ShaderCache ShaderCache::Find(std::uint64_t roomNeeded) {
+    // The driver keeps nothing for a program that runs as another user than the one who started it.
+    if (IsSet("MESA_SHADER_CACHE_DISABLE", IsSet("MESA_GLSL_CACHE_DISABLE", false)) || geteuid() != getuid())
+        return {};
+    const std::optional<fs::path> folder = DriversFolder();
+    if (!folder) return {.state = State::Unwritable};
+    const fs::path existing = NearestThatIs(*folder);
+    std::error_code error;
+    if (!fs::is_directory(existing, error) ||
+        faccessat(AT_FDCWD, existing.c_str(), W_OK | X_OK, AT_EACCESS) != 0)
+        return {.state = State::Unwritable, .folder = *folder};
+    // An index that is there whole takes no more room; one that is not is made to its length and written to.
+    std::uint64_t needed = roomNeeded;
+    struct stat index{};
+    if (stat((*folder / "index").c_str(), &index) == 0) {
+        if (faccessat(AT_FDCWD, (*folder / "index").c_str(), R_OK | W_OK, AT_EACCESS) != 0)
+            return {.state = State::Unwritable, .folder = *folder};
+        const std::uint64_t held = std::uint64_t(index.st_blocks) * 512;
+        if (held >= kIndexBytes) needed -= std::min(needed, kIndexBytes);
+    }
+    struct statvfs disk{};
+    if (statvfs(existing.c_str(), &disk) == 0 && std::uint64_t(disk.f_bavail) * disk.f_frsize < needed)
+        return {.state = State::Full, .folder = *folder};
+    return {.state = State::Usable, .folder = *folder};
+}
+
+ShaderCache ShaderCache::CheckBeforeTheDriver() {
+    ShaderCache cache = Find();
+    if (cache.state == State::Full || cache.state == State::Unwritable) {
+        Log::Warning(
+            "the graphics driver keeps no shader cache in {}: {}; every start compiles the ways of drawing "
+            "again",
+            cache.folder.empty() ? std::string("the user's cache folder") : cache.folder.string(),
+            cache.state == State::Full ? "its disk is full" : "it cannot be written");
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    }
+    return cache;
+}
+
+}  // namespace nv

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+namespace nv {
+
+// The graphics driver's shader cache, where it keeps what it compiles for later runs, as the driver finds it:
+// through the environment, or in the user's cache folder. The readying programs hand their work to the window
+// through it (docs/rendering.md), so they help only where it can hold what they compile.
+struct ShaderCache {
+    enum class State {
+        Usable,
+        Off,         // switched off in the environment, or for a program run as another user
+        Unwritable,  // no folder, or one that cannot be written: the driver keeps nothing
+        Full,        // too little room: the driver would fault on the pages it maps there
+    };
+
+    // Its index, which the driver maps whole, and the room for what the game's ways compile, with a margin.
+    static constexpr std::uint64_t kIndexBytes = 8 + 65536 * 20;
+    static constexpr std::uint64_t kRoomNeeded = kIndexBytes + (4u << 20);
+
+    // Where the driver would keep it, and whether it can.
+    static ShaderCache Find(std::uint64_t roomNeeded = kRoomNeeded);
+    // Before the driver starts: where the folder cannot hold the cache, the driver is run without it, and the
+    // log says so in one line.
+    static ShaderCache CheckBeforeTheDriver();
+
+    State state = State::Off;
+    std::filesystem::path folder;  // the driver's own, within the folder named; empty when off
+};
+
+}  // namespace nv

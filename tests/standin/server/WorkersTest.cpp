@@ -1,0 +1,48 @@
+// The server's workers under a user's limit of tasks: it starts what it can, and answers all the same.
+
+#include <atomic>
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "standin/server/Workers.h"
+
+namespace nv {
+namespace {
+
+// In a process of its own, as a user who runs nothing else, allowed this process and `threads` more: how
+// many of 8 workers started, or 100 and more if the jobs were not all done.
+int WorkersStartedUnderALimit(rlim_t threads) {
+    const pid_t child = fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(200);
+        // The limit counts every task of the user: those it runs already, and this one.
+        const rlimit limit{threads + 1, threads + 1};
+        if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(201);
+        std::atomic<int> done = 0;
+        int started = 0;
+        {
+            Workers workers(8);
+            started = static_cast<int>(workers.Count());
+            for (int job = 0; job < 20; ++job) workers.enqueue([&] { ++done; });
+            workers.shutdown();
+        }
+        _exit(done == 20 ? started : 100 + started);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
+TEST(WorkersTest, StartWhatTheLimitAllowsAndDoEveryJob) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a user of its own, which only root can become";
+    EXPECT_EQ(WorkersStartedUnderALimit(3), 3);
+    EXPECT_EQ(WorkersStartedUnderALimit(0), 0);
+    EXPECT_EQ(WorkersStartedUnderALimit(100), 8);
+}
+
+}  // namespace
+}  // namespace nv
