@@ -21,10 +21,6 @@ bool IsFollowing(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-size_t CountCharacters(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return !IsFollowing(c); }));
-}
-
 // Walks CSV text a record at a time, counting lines and the characters of each line.
 class Scanner {
 public:
@@ -250,6 +246,10 @@ Number ReadNumber(const CsvRow& row, std::string_view column, std::string_view k
 }
 
 }  // namespace
+
+size_t CountCharacters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return !IsFollowing(c); }));
+}
 
 const std::string& CsvRow::Text(std::string_view column) const {
     const auto found = std::ranges::find(*m_columns, column);

@@ -94,8 +94,8 @@ void CheckGoal(const TableSet& tables, const CsvRow& quest) {
     const auto kind = std::ranges::find_if(kQuestKinds, [&](const QuestKind& known) {
         return known.category == category && known.condition == condition;
     });
-    Expect(kind != kQuestKinds.end(), quest, "nothing in the game advances a {} / {} quest", category,
-           condition);
+    Expect(kind != kQuestKinds.end(), quest, "nothing in the game advances a {} / {} quest", Quote(category),
+           Quote(condition));
     Expect(!kind->countsOnce || quest.Int("goal") == 1, quest, "this kind never counts past 1");
     Expect(category != "dragging" || quest.Text("place") != PlaceId(0), quest,
            "no fish leaps before the player has fished the second place");
