@@ -148,7 +148,11 @@ Application::Application(const Options& options) {
 Application::~Application() {
     if (g_running == this) g_running = nullptr;
     Frame::Clear();
-    // What is on its way to the folder gets there before another may hold it.
+    DiskWriter::WaitForAll();
+    // The phone and the embedded server write their last as they close: all of it gets to the folder, under
+    // the player's own mask, before another copy may hold it.
+    m_phone.reset();
+    m_server.reset();
     DiskWriter::WaitForAll();
     DiskWriter::ForgetWhatWaits();
     HeldFolder().reset();

@@ -1,5 +1,6 @@
 #include <csignal>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -260,6 +261,31 @@ TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
     }
     for (const char* name : {"server.sqlite", "preferences.json", "device-id", "77777", "77777/d_main.wtf"})
         EXPECT_TRUE(made.contains(name)) << name;
+}
+
+// The phone and the embedded server close before the folder is let go: another copy that takes the folder
+// then finds nothing of this one's still open there, neither the server's socket nor its database's log.
+TEST(DataFolder, IsLetGoOnlyOnceTheEmbeddedServerHasClosed) {
+    const TemporaryFolder folder;
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path();
+    std::optional<Pilot> pilot(std::in_place, options);
+    ASSERT_TRUE(pilot->Game().EmbeddedServer());
+    pilot->Wait(1);
+    const std::filesystem::path socket = folder.Path() / "server.sock";
+    const std::filesystem::path log = folder.Path() / "server.sqlite-wal";
+    ASSERT_TRUE(Files::Exists(socket) && Files::Exists(log));
+
+    std::vector<std::string> leftOpen;
+    std::thread anotherCopy([&] {
+        std::optional<Files::FolderLock> taken;
+        while (!taken) taken = Files::FolderLock::Take(folder.Path());
+        for (const std::filesystem::path& path : {socket, log})
+            if (Files::Exists(path)) leftOpen.push_back(path.filename().string());
+    });
+    pilot.reset();
+    anotherCopy.join();
+    EXPECT_THAT(leftOpen, testing::IsEmpty());
 }
 
 }  // namespace
