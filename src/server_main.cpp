@@ -1,7 +1,6 @@
 // The stand-in server alone, for games that are started with --server URL.
 
 #include <csignal>
-#include <filesystem>
 #include <iostream>
 
 #include <CLI/CLI.hpp>
@@ -40,11 +39,11 @@ int main(int argc, char** argv) {
     commandLine.add_option("--host", options.host, "The address to listen on");
     commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
     CLI11_PARSE(commandLine, argc, argv);
-    // The folder of the default is made, as the game makes it; one that is named must be there.
-    if (commandLine.count("--database") == 0) {
-        std::error_code madeOrNot;
-        std::filesystem::create_directories(options.database.parent_path(), madeOrNot);
-    }
+    // What the server keeps (the players, their orders and saves) is its owner's alone, as the game keeps
+    // the player's: the files it makes, and the folder of the default, which is made, or narrowed, as the
+    // game makes it. One that is named must be there, and is the owner's to keep.
+    const nv::Files::OwnersOnlyMask ownersOnly;
+    if (commandLine.count("--database") == 0) nv::Files::KeepToTheOwner(options.database.parent_path());
 
     try {
         const sigset_t stopSignals = HoldBackStopSignals();

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <malloc.h>
-#include <sys/stat.h>
 
 #include "engine/core/Log.h"
 #include "engine/host/Lifecycle.h"
@@ -36,44 +35,17 @@ Language LanguageNamed(std::string_view tag) {
     return tag == "id" ? Language::Lan_Indonesia : Language::Lan_English;
 }
 
-// While this process holds the player's folder, what it makes is the player's alone, whatever mask it was
-// started with (the usual 022 lets anyone on the machine read a new file): the save, the server's database
-// and the device's id among them.
-class PlayersOwnFiles {
-public:
-    PlayersOwnFiles() : m_usual(::umask(S_IRWXG | S_IRWXO)) {}
-    ~PlayersOwnFiles() { ::umask(m_usual); }
-    PlayersOwnFiles(const PlayersOwnFiles&) = delete;
-    PlayersOwnFiles& operator=(const PlayersOwnFiles&) = delete;
-
-private:
-    mode_t m_usual;
-};
-
 struct HeldDataFolder {
     std::filesystem::path folder;
     Files::FolderLock lock;
-    PlayersOwnFiles mask;
+    // What the game makes there (the save, the server's database, the device's id) is the player's alone.
+    Files::OwnersOnlyMask mask;
 };
 
 // The data folder that this process holds, from its check until the game's run is over.
 std::optional<HeldDataFolder>& HeldFolder() {
     static std::optional<HeldDataFolder> held;
     return held;
-}
-
-// No other user of the machine may open the folder, as the game makes it or as an earlier version left it:
-// what is in it then stays the player's, whatever its own mode. A folder that is not the player's to change
-// is played in all the same, and said so once.
-void KeepToThePlayer(const std::filesystem::path& folder) {
-    namespace fs = std::filesystem;
-    std::error_code failed;
-    const fs::perms mode = fs::status(folder, failed).permissions();
-    if (failed || (mode & (fs::perms::group_all | fs::perms::others_all)) == fs::perms::none) return;
-    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, failed);
-    static bool said = false;
-    if (failed && !std::exchange(said, true))
-        Log::Warning("other users of this machine may open {}: {}", folder.string(), failed.message());
 }
 
 [[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view why) {
@@ -118,8 +90,9 @@ void Application::CheckDataFolder(const Options& options) {
     namespace fs = std::filesystem;
     Files::SettleHome();
     const fs::path folder = options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
+    // No other user of the machine may open it, as the game makes it or as an earlier version left it.
+    Files::KeepToTheOwner(folder);
     if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) Refuse(folder, *why);
-    KeepToThePlayer(folder);
     // The player's own folder is made by the first save; one that is there must take files too.
     const fs::path player = folder / std::to_string(UserInfo::PlayerUID);
     if (std::error_code error; fs::exists(fs::symlink_status(player, error))) {
@@ -177,7 +150,11 @@ Application::Application(const Options& options) {
 Application::~Application() {
     if (g_running == this) g_running = nullptr;
     Frame::Clear();
-    // What is on its way to the folder gets there before another may hold it.
+    DiskWriter::WaitForAll();
+    // The phone and the embedded server write their last as they close: all of it gets to the folder, under
+    // the player's own mask, before another copy may hold it.
+    m_phone.reset();
+    m_server.reset();
     DiskWriter::WaitForAll();
     DiskWriter::ForgetWhatWaits();
     HeldFolder().reset();

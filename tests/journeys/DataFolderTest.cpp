@@ -1,6 +1,7 @@
 #include <array>
 #include <csignal>
 #include <set>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -29,6 +30,7 @@ TEST(DataFolder, ThatCannotHoldAFileStopsTheGameWithOneLineAndStatusTwo) {
     // The player's own folder is a file: the game would play a new player, and upload it.
     const std::filesystem::path data = folder.Path() / "data";
     ASSERT_TRUE(Files::WriteAtomic(data / std::to_string(UserInfo::PlayerUID), "not a folder"));
+    std::filesystem::permissions(data, std::filesystem::perms::owner_all);  // as the game leaves it: no line
     for (const std::filesystem::path& dataDir : {file, file / "below", data}) {
         const std::string command =
             fmt::format("'{}' --data-dir '{}' >'{}' 2>&1", (Files::ProgramDirectory() / "nuvifin").string(),
@@ -225,7 +227,7 @@ TEST(DataFolder, ThatFillsUpDuringPlayIsToldOnceAndAStartIsRefused) {
 // Under the usual mask, 022, what a program makes is for anyone on the machine to read. The player's save,
 // orders and device id are the player's alone: the data folder is one that no other user may open, whether
 // the game makes it or finds it as an earlier version left it, and what the game makes in it is the player's
-// alone.
+// alone. Of a folder that is there, only what lets others in is taken away, and a line says so.
 TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
     namespace fs = std::filesystem;
     const auto modeOf = [](const fs::path& path) {
@@ -237,12 +239,31 @@ TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
     const fs::path earlier = parent.Path() / "earlier";
     fs::create_directories(earlier / std::to_string(UserInfo::PlayerUID));
     fs::permissions(earlier, static_cast<fs::perms>(0755));
+    const fs::path shared = parent.Path() / "shared";  // its files go to its group, as its owner set it
+    fs::create_directories(shared);
+    fs::permissions(shared, static_cast<fs::perms>(02775));
 
     const mode_t usual = ::umask(022);
-    for (const fs::path& folder : {fresh, earlier}) {
+    const struct {
+        fs::path folder;
+        const char* mode;
+        std::string said;
+    } kCases[] = {
+        {fresh, "700", ""},
+        {earlier, "700",
+         earlier.string() + " was open to other users of this machine: its mode 755 is now 700"},
+        {shared, "2700",
+         shared.string() + " was open to other users of this machine: its mode 2775 is now 2700"},
+    };
+    for (const auto& [folder, mode, said] : kCases) {
         const PilotRun run = PilotRun::Of({"--data-dir", folder.string()}, "wait 8\nquit\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(modeOf(folder), "700") << folder;
+        EXPECT_EQ(modeOf(folder), mode) << folder;
+        if (said.empty()) {
+            EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("was open to other users"))) << folder;
+        } else {
+            EXPECT_THAT(run.output, testing::HasSubstr(said));
+        }
     }
     ::umask(usual);
 
@@ -253,6 +274,31 @@ TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
     }
     for (const char* name : {"server.sqlite", "preferences.json", "device-id", "77777", "77777/d_main.wtf"})
         EXPECT_TRUE(made.contains(name)) << name;
+}
+
+// The phone and the embedded server close before the folder is let go: another copy that takes the folder
+// then finds nothing of this one's still open there, neither the server's socket nor its database's log.
+TEST(DataFolder, IsLetGoOnlyOnceTheEmbeddedServerHasClosed) {
+    const TemporaryFolder folder;
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path();
+    std::optional<Pilot> pilot(std::in_place, options);
+    ASSERT_TRUE(pilot->Game().EmbeddedServer());
+    pilot->Wait(1);
+    const std::filesystem::path socket = folder.Path() / "server.sock";
+    const std::filesystem::path log = folder.Path() / "server.sqlite-wal";
+    ASSERT_TRUE(Files::Exists(socket) && Files::Exists(log));
+
+    std::vector<std::string> leftOpen;
+    std::thread anotherCopy([&] {
+        std::optional<Files::FolderLock> taken;
+        while (!taken) taken = Files::FolderLock::Take(folder.Path());
+        for (const std::filesystem::path& path : {socket, log})
+            if (Files::Exists(path)) leftOpen.push_back(path.filename().string());
+    });
+    pilot.reset();
+    anotherCopy.join();
+    EXPECT_THAT(leftOpen, testing::IsEmpty());
 }
 
 }  // namespace

@@ -73,8 +73,14 @@ TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
     EXPECT_THAT(checkout.Run().faults, ElementsAre(HasSubstr("a.txt:3: is bad")));
     EXPECT_EQ(checkout.Run().faults.size(), 1U);
 
+    // A name that a cell gave is quoted by its start.
+    checkout.Note("a.txt", "needs notes/" + std::string(5000, 'b'));
+    EXPECT_THAT(checkout.Run().faults,
+                ElementsAre(testing::EndsWith("a.txt:1: \"notes/" + std::string(34, 'b') +
+                                              "…\" is needed here, but nothing makes it")));
+
     checkout.Note("a.txt", "needs notes/b.txt");
-    EXPECT_THAT(checkout.Run().faults, ElementsAre(HasSubstr("a.txt:1: notes/b.txt is needed")));
+    EXPECT_THAT(checkout.Run().faults, ElementsAre(HasSubstr("a.txt:1: \"notes/b.txt\" is needed")));
     EXPECT_EQ(checkout.Run().faults.size(), 1U);
 
     checkout.Note("b.txt", "here");

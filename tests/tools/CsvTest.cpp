@@ -43,6 +43,16 @@ TEST(Csv, NamesTheLineAndColumnOfEachFault) {
          "t.csv:3:1: a byte-order mark (U+FEFF) stands before this cell: only the file may begin with one"},
         {"m,n\n1, \"\xEF\xBB\xBF_Key\"",
          "t.csv:2:5: a byte-order mark (U+FEFF) stands before this cell: only the file may begin with one"},
+        // Inside quotes, a comma or a line break before it begins no cell.
+        {"m,n\n1,\"Crucian,\xEF\xBB\xBF Carp\"",
+         "t.csv:2:12: a byte-order mark (U+FEFF) stands inside this cell, where it shows as a box"},
+        {"m,n\n1,\"Crucian\n\xEF\xBB\xBF"
+         "Carp\"",
+         "t.csv:3:1: a byte-order mark (U+FEFF) stands inside this cell, where it shows as a box"},
+        {"m,n\n1,\"2\"\xEF\xBB\xBF",
+         "t.csv:2:6: a byte-order mark (U+FEFF) follows a closing quote: only the file may begin with one"},
+        {"m,n\n# a note\xEF\xBB\xBF\n1,2",
+         "t.csv:2:9: a byte-order mark (U+FEFF) stands in this note: only the file may begin with one"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { CsvTable::Parse(text, "t.csv").Rows().at(0).Float("n"); },

@@ -29,7 +29,10 @@ TEST(TextTable, RefusesFaultyRowsNamingThePlace) {
         {"_A,好,,Oke", "b.csv:2: \"_A\" has no en text"},
         {"_A,{0}{1},{0}{1},{0}", "[0, 1] in zh, but [0] in id"},
         {"_A,{0},{0,{0}", "the en text has a '{' without its '}'"},
-        {"_A,{0:q},{0},{0}", "malformed argument {0:q}"},
+        {"_A,{0:q},{0},{0}", "malformed argument \"{0:q}\""},
+        // A message quotes a cell's start, however long the cell.
+        {"_A,{0:" + std::string(4900, 'q') + "},{0},{0}",
+         "b.csv:2: the zh text has the malformed argument \"{0:" + std::string(37, 'q') + "…\""},
     };
     for (const auto& [row, message] : kCases) {
         Outputs out;
@@ -37,6 +40,30 @@ TEST(TextTable, RefusesFaultyRowsNamingThePlace) {
         table.Add(File("a.csv", "_Ok,好,OK,Oke"));
         EXPECT_THAT([&] { table.Add(File("b.csv", row)); }, ThrowsMessage<Fault>(HasSubstr(message)));
     }
+}
+
+// The game fills each {_Key} of a text with that key's text, as it stands: cells that each stay within the
+// bound can make a text that no window shows, and it is refused at its cell, in every language.
+TEST(TextTable, RefusesATextThatTheTextsItNamesMakeLongerThanAnyWindowShows) {
+    std::string chinese;
+    for (int count = 0; count < 2500; ++count) chinese += "鲫";
+    const std::string half(2500, 'h');
+    std::string many;
+    for (int count = 0; count < 700; ++count) many += "{_ZBig}";
+    {
+        Outputs out;
+        TextTable table(out);
+        table.Add(File("a.csv", "_Whole,{_Half}{_Half},{_Half}{_Half},{_Half}{_Half}"));
+        table.Add(File("b.csv", "_Half," + chinese + "," + half + "," + half));
+        EXPECT_NO_THROW(table.ToJson());  // 5,000 characters in each language, Chinese ones too
+    }
+    Outputs out;
+    TextTable table(out);
+    table.Add(File("a.csv", "_Many,ok," + many + ",ok\n_ZBig,好," + std::string(4900, 'Z') + ",Oke"));
+    EXPECT_THAT([&] { table.ToJson(); },
+                ThrowsMessage<Fault>(testing::StrEq(
+                    "a.csv:2:10: the en text of \"_Many\" shows 3430000 characters with the texts that it "
+                    "names, more than any window shows (5000 at most)")));
 }
 
 }  // namespace

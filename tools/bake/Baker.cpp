@@ -233,7 +233,8 @@ private:
         for (const auto& [id, record] : m_records) {
             for (const Mention& mention : record.required) {
                 if (!declared.contains(mention.name) && !writers.contains(mention.name)) {
-                    Report(mention, "is needed here, but nothing makes it");
+                    m_report.faults.push_back(fmt::format("{}: {} is needed here, but nothing makes it",
+                                                          mention.place.ToString(), Quote(mention.name)));
                 }
             }
         }

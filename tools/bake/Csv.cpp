@@ -21,10 +21,6 @@ bool IsFollowing(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
-size_t CountCharacters(std::string_view text) {
-    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return !IsFollowing(c); }));
-}
-
 // Walks CSV text a record at a time, counting lines and the characters of each line.
 class Scanner {
 public:
@@ -55,15 +51,24 @@ public:
         return !m_rest.empty();
     }
 
-    // The cells, with the place where each begins.
-    std::vector<std::pair<std::string, Place>> ReadRecord() {
-        std::vector<std::pair<std::string, Place>> cells;
+    // A cell as read, with the place where it begins and the bytes of the file that it was read from.
+    struct Cell {
+        std::string text;
+        Place place;
+        std::string_view source;
+    };
+
+    std::vector<Cell> ReadRecord() {
+        std::vector<Cell> cells;
         std::optional<Place> lastOpened;
         do {
             SkipSpaces();
             const Place begins = Where();
+            const char* const start = m_rest.data();
             const bool quoted = Accept('"');
-            cells.emplace_back(quoted ? ReadQuoted(begins) : ReadPlain(), begins);
+            std::string text = quoted ? ReadQuoted(begins) : ReadPlain();
+            cells.push_back({std::move(text), begins,
+                             std::string_view(start, static_cast<size_t>(m_rest.data() - start))});
             lastOpened = quoted && begins.line != m_place.line ? std::optional(begins) : std::nullopt;
         } while (Accept(','));
         if (!m_rest.empty() && !Accept('\n')) {
@@ -73,7 +78,10 @@ public:
                                                      "text follows the quote that closes it",
                                                      m_place.line));
             }
-            throw Fault(Where(), "text follows a closing quote");
+            throw Fault(Where(), m_rest.starts_with(kByteOrderMark)
+                                     ? "a byte-order mark (U+FEFF) follows a closing quote: only the file "
+                                       "may begin with one"
+                                     : "text follows a closing quote");
         }
         return cells;
     }
@@ -183,35 +191,36 @@ Place PlaceAt(std::string_view text, size_t offset, const Path& file) {
             1 + static_cast<int>(CountCharacters(line))};
 }
 
-// Whether only spaces and an opening quote stand between a byte and the start of its cell.
-bool BeginsACell(std::string_view text, size_t offset) {
-    std::string_view before = text.substr(0, offset);
-    const auto trimSpaces = [&] { before = before.substr(0, before.find_last_not_of(" \t") + 1); };
-    trimSpaces();
-    if (before.ends_with('"')) {
-        before.remove_suffix(1);
-        trimSpaces();
-    }
-    return before.empty() || before == kByteOrderMark || before.ends_with(',') || before.ends_with('\n');
-}
-
 // What an editor shows no sign of: line ends of CR alone, as old Macs wrote them, which make the file one
-// long line; and a byte-order mark past the file's first bytes, which shows as a box inside a text, and
-// before a key or an id makes another of it.
-void RefuseHiddenBytes(std::string_view text, const Path& file) {
+// long line.
+void RefuseLoneCarriageReturns(std::string_view text, const Path& file) {
     for (size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
         if (at + 1 == text.size() || text[at + 1] != '\n') {
             throw Fault(PlaceAt(text, at, file),
                         "this line ends in CR alone, where lines end in LF or CR LF");
         }
     }
+}
+
+// Nor does it show a byte-order mark past the file's first bytes: inside a text it shows as a box, and at
+// the start of a key or an id it makes another of it. Which of the two is told from the cell as read, quotes
+// and all.
+void RefuseByteOrderMark(std::string_view text, const std::string& cell, std::string_view source,
+                         const Path& file) {
+    if (cell.find(kByteOrderMark) == std::string::npos) return;
+    const size_t at = static_cast<size_t>(source.data() - text.data()) + source.find(kByteOrderMark);
+    throw Fault(PlaceAt(text, at, file),
+                cell.starts_with(kByteOrderMark)
+                    ? "a byte-order mark (U+FEFF) stands before this cell: only the file may begin with one"
+                    : "a byte-order mark (U+FEFF) stands inside this cell, where it shows as a box");
+}
+
+// What no cell holds, a note's line, may not hold one either.
+void RefuseByteOrderMarkInNotes(std::string_view text, const Path& file) {
     const size_t opening = text.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
     if (const size_t at = text.find(kByteOrderMark, opening); at != std::string_view::npos) {
-        throw Fault(
-            PlaceAt(text, at, file),
-            BeginsACell(text, at)
-                ? "a byte-order mark (U+FEFF) stands before this cell: only the file may begin with one"
-                : "a byte-order mark (U+FEFF) stands inside this cell, where it shows as a box");
+        throw Fault(PlaceAt(text, at, file),
+                    "a byte-order mark (U+FEFF) stands in this note: only the file may begin with one");
     }
 }
 
@@ -237,6 +246,10 @@ Number ReadNumber(const CsvRow& row, std::string_view column, std::string_view k
 }
 
 }  // namespace
+
+size_t CountCharacters(std::string_view text) {
+    return static_cast<size_t>(std::ranges::count_if(text, [](char c) { return !IsFollowing(c); }));
+}
 
 const std::string& CsvRow::Text(std::string_view column) const {
     const auto found = std::ranges::find(*m_columns, column);
@@ -280,15 +293,19 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
     if (const std::optional<Place> bad = FindNonUtf8(text, file)) {
         throw Fault(*bad, "this is no UTF-8 text");
     }
-    RefuseHiddenBytes(text, file);
+    RefuseLoneCarriageReturns(text, file);
     Scanner scanner(text, file);
     if (!scanner.FindRecord()) {
         throw Fault(file, 0, "there is no row of column names");
     }
+    const auto check = [&](const Scanner::Cell& cell) {
+        RefuseByteOrderMark(text, cell.text, cell.source, file);
+        RefuseTooLong(cell.text, cell.place);
+    };
     CsvTable table;
-    for (auto& [name, place] : scanner.ReadRecord()) {
-        RefuseTooLong(name, place);
-        table.m_columns.push_back(std::move(name));
+    for (Scanner::Cell& name : scanner.ReadRecord()) {
+        check(name);
+        table.m_columns.push_back(std::move(name.text));
     }
     const auto columns = std::make_shared<const std::vector<std::string>>(table.m_columns);
     while (scanner.FindRecord()) {
@@ -296,15 +313,16 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
         row.m_columns = columns;
         row.m_place = scanner.Where();
         row.m_place.column = 0;
-        for (auto& [cell, place] : scanner.ReadRecord()) {
-            RefuseTooLong(cell, place);
-            row.m_cells.push_back(std::move(cell));
-            row.m_cellPlaces.push_back(std::move(place));
+        for (Scanner::Cell& cell : scanner.ReadRecord()) {
+            check(cell);
+            row.m_cells.push_back(std::move(cell.text));
+            row.m_cellPlaces.push_back(std::move(cell.place));
         }
         if (row.m_cells.size() != columns->size()) {
             row.Fail(fmt::format("the row has {} cells for {} columns", row.m_cells.size(), columns->size()));
         }
     }
+    RefuseByteOrderMarkInNotes(text, file);
     return table;
 }
 

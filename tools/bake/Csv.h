@@ -15,6 +15,9 @@ namespace nv::bake {
 // game has, a page of rules, is 250 characters; the longest cell of a table, 67.
 inline constexpr size_t kMostCellCharacters = 5000;
 
+// The characters of a UTF-8 text, as a cell's length and a column are counted.
+size_t CountCharacters(std::string_view text);
+
 // One row of a CSV file. It knows where it stands, so that whatever is wrong with it can be reported with its
 // line.
 class CsvRow {

@@ -309,6 +309,34 @@ std::optional<std::string> WhyNotReadable(const fs::path& file) {
     return std::nullopt;
 }
 
+void KeepToTheOwner(const fs::path& folder) {
+    constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    std::error_code failed;
+    fs::file_status status = fs::status(folder, failed);
+    if (status.type() == fs::file_type::not_found) {
+        if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), failed);
+        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return;
+        status = fs::status(folder, failed);
+    }
+    if (failed || !fs::is_directory(status) || (status.permissions() & kOthers) == fs::perms::none) return;
+    fs::permissions(folder, kOthers, fs::perm_options::remove, failed);
+    static bool said = false;
+    if (failed) {
+        if (!std::exchange(said, true))
+            Log::Warning("other users of this machine may open {}: {}", folder.string(), failed.message());
+        return;
+    }
+    Log::Warning("{} was open to other users of this machine: its mode {:o} is now {:o}", folder.string(),
+                 static_cast<unsigned>(status.permissions()),
+                 static_cast<unsigned>(status.permissions() & ~kOthers));
+}
+
+OwnersOnlyMask::OwnersOnlyMask() : m_usual(::umask(S_IRWXG | S_IRWXO)) {}
+
+OwnersOnlyMask::~OwnersOnlyMask() {
+    ::umask(m_usual);
+}
+
 std::optional<FolderLock> FolderLock::Take(const fs::path& folder) {
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return std::nullopt;

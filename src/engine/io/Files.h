@@ -8,6 +8,8 @@
 #include <string_view>
 #include <system_error>
 
+#include <sys/types.h>
+
 namespace nv::Files {
 
 // The most that Read takes in. The game's own files stay far below it: the main save part of a level-50
@@ -82,6 +84,27 @@ std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
 // can, or is missing. A damaged one (IsDamaged: a folder, a FIFO, links in a loop, a file too large) is read
 // as nothing here, and is not opened.
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& file);
+
+// Makes the folder, or leaves it, such that no other user of the machine may open it: then what is in it is
+// the user's alone, whatever its own mode. A new one is made 0700 (its parents as the mask has it); of one
+// that is there, only the group's and others' bits are taken away, the rest of its mode kept, and a line
+// says so. One that is not the user's to change is left as it is, said once. Any other failure to make it is
+// left to whatever writes there next, which names it.
+void KeepToTheOwner(const std::filesystem::path& folder);
+
+// While one lives, what the process makes is its user's alone (0700 or 0600), whatever mask it was started
+// with: the usual 022 lets anyone on the machine read a new file. The mask is the process's own, so one is
+// enough, for the whole of what it guards.
+class OwnersOnlyMask {
+public:
+    OwnersOnlyMask();
+    ~OwnersOnlyMask();
+    OwnersOnlyMask(const OwnersOnlyMask&) = delete;
+    OwnersOnlyMask& operator=(const OwnersOnlyMask&) = delete;
+
+private:
+    mode_t m_usual;
+};
 
 // Keeps other processes out of a folder while this one uses it: an advisory lock on the folder itself, which
 // the system lets go when the process ends, however it ends. Only processes that ask are kept out.

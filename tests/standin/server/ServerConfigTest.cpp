@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <sys/wait.h>
 
 #include "app/Application.h"
@@ -175,6 +175,38 @@ TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed
     EXPECT_NE(Files::Read(said).value_or("").find("error: " + deep.string() + ": settings nest no deeper"),
               std::string::npos)
         << Files::Read(said).value_or("").substr(0, 300);
+}
+
+// As the game keeps the player's files, the server keeps what it holds to its owner, whatever the mask it
+// is started with: its default folder is made 0700, or narrowed, and its database is 0600.
+TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
+    namespace fs = std::filesystem;
+    const auto modeOf = [](const fs::path& path) {
+        return fmt::format("{:o}", static_cast<int>(fs::symlink_status(path).permissions()));
+    };
+    const fs::path said = folder.Path() / "said.txt";
+    const fs::path data = folder.Path() / "share" / "nuvifin";
+    const auto run = [&] {
+        // Stopped as an operator stops it.
+        const std::string command = "umask 022; XDG_DATA_HOME=" + (folder.Path() / "share").string() +
+                                    " timeout 3 " + (Files::ProgramDirectory() / "nuvifin-server").string() +
+                                    " --port 0 > " + said.string() + " 2>&1 < /dev/null";
+        EXPECT_NE(std::system(command.c_str()), -1);
+        EXPECT_THAT(Files::Read(said).value_or(""), testing::HasSubstr("listening on"));
+    };
+    run();
+    EXPECT_EQ(modeOf(data), "700");
+    EXPECT_EQ(modeOf(data / Server::kDatabaseName), "600");
+    for (const fs::directory_entry& entry : fs::directory_iterator(data))
+        EXPECT_EQ(modeOf(entry.path()), "600") << entry.path();
+
+    fs::permissions(data, static_cast<fs::perms>(02775));
+    fs::permissions(data / Server::kDatabaseName, static_cast<fs::perms>(0644));
+    run();
+    EXPECT_EQ(modeOf(data), "2700");
+    EXPECT_THAT(Files::Read(said).value_or(""),
+                testing::HasSubstr(data.string() +
+                                   " was open to other users of this machine: its mode 2775 is now 2700"));
 }
 
 TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {

@@ -160,6 +160,19 @@ TEST(TableStep, RefusesItemsAndRewardsThatBreakTheirWindows) {
     });
 }
 
+// A message quotes a cell's start, however long the cell.
+TEST(TableStep, QuotesTheStartOfALongCell) {
+    const std::string word(200, 'w');
+    const std::string quoted = "\"" + std::string(40, 'w') + "…\"";
+    ExpectRefused({
+        {"Challenges", "Map_0071_01", "shown", "Ie_gold_01@2500|Ie_jewel_01@10|Rod_0012_01@1|" + word,
+         quoted + " must read item@count"},
+        {"MainQuests", "Q01002 Map", "category", word, "nothing in the game advances a " + quoted},
+        {"Nicknames", "en ", "first", word, "the name " + quoted},
+        {"Places", "Map_0001_02", "water", word, "water " + quoted + " is none of"},
+    });
+}
+
 TEST(TableStep, AsksForTheTextsAndIconsOfItsRows) {
     Outputs out;
     BakeTables(kShipped, out);

@@ -53,10 +53,11 @@ void CheckNames(const CsvRow& row, std::string_view columns) {
     for (const std::string& name : Combinations(row, columns)) {
         const int length = CountedLength(name);
         Rules::Expect(length >= kShortestName && length <= kLongestName, row,
-                      "the name {} counts {}, not {} to {}", name, length, kShortestName, kLongestName);
+                      "the name {} counts {}, not {} to {}", Quote(name), length, kShortestName,
+                      kLongestName);
         for (const std::string& word : prohibited) {
             Rules::Expect(!Contains(ToLower(name), word), row, "the name {} contains a prohibited word",
-                          name);
+                          Quote(name));
         }
     }
 }

@@ -65,7 +65,7 @@ void CheckTarget(const TableSet& tables, const CsvRow& quest, Target kind) {
             if (named) {
                 tables.Need("Fish", target, quest);
                 Expect(LivesAt(tables, target, quest.Text("place")), quest, "{} does not live at this place",
-                       target);
+                       Quote(target));
             }
             break;
         case Target::Item:
@@ -94,8 +94,8 @@ void CheckGoal(const TableSet& tables, const CsvRow& quest) {
     const auto kind = std::ranges::find_if(kQuestKinds, [&](const QuestKind& known) {
         return known.category == category && known.condition == condition;
     });
-    Expect(kind != kQuestKinds.end(), quest, "nothing in the game advances a {} / {} quest", category,
-           condition);
+    Expect(kind != kQuestKinds.end(), quest, "nothing in the game advances a {} / {} quest", Quote(category),
+           Quote(condition));
     Expect(!kind->countsOnce || quest.Int("goal") == 1, quest, "this kind never counts past 1");
     Expect(category != "dragging" || quest.Text("place") != PlaceId(0), quest,
            "no fish leaps before the player has fished the second place");
@@ -106,7 +106,7 @@ void CheckNoCycle(const TableSet& tables, const CsvRow& start) {
     // No two quests share a next id, so a walk either ends or comes back to its start.
     for (const CsvRow* quest = &start; quest; quest = tables.Find("MainQuests", quest->Text("next"))) {
         Expect(quest->Text("next") != start.Text("id"), *quest, "quest cycle: it leads back to {}",
-               start.Text("id"));
+               Quote(start.Text("id")));
     }
 }
 
@@ -182,7 +182,7 @@ void CheckMilestones(const TableSet& tables) {
             const std::string& item = tier.Text(column);
             const bool payable = !tables.Find("Items", item) || item.starts_with("Drink") ||
                                  IsOneOf(item, "Ie_exp_01 Ie_gold_01 Ie_jewel_01");
-            Expect(payable, tier, "a collection cannot give {}", item);
+            Expect(payable, tier, "a collection cannot give {}", Quote(item));
         }
     }
 }

@@ -39,8 +39,8 @@ void CheckCatalogue(const TableSet& tables) {
         for (const CsvRow& item : tables.Rows(kind.table)) {
             const std::string& id = item.Text("id");
             Expect(id.starts_with(kind.prefix), item, "the id must start with {}", kind.prefix);
-            Expect(tables.Find(kItemTables, id) == &item, item,
-                   "repeated id \"{}\": another kind of item has it", id);
+            Expect(tables.Find(kItemTables, id) == &item, item, "repeated id {}: another kind of item has it",
+                   Quote(id));
             Expect(item.Text("shop") != "yes" || (item.Int("gold") > 0) != (item.Int("jewels") > 0), item,
                    "an item in the shop needs a price in either gold or jewels");
         }

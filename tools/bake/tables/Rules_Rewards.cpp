@@ -82,7 +82,8 @@ void CheckChallenge(const TableSet& tables, const CsvRow& challenge) {
            kChallengeRewardsShown);
     for (const std::string& reward : shown) {
         const std::vector<std::string> fields = Split(reward, '@');
-        Expect(fields.size() == 2 && ParseInt(fields[1]), challenge, "\"{}\" must read item@count", reward);
+        Expect(fields.size() == 2 && ParseInt(fields[1]), challenge, "{} must read item@count",
+               Quote(reward));
         tables.Need(kItemTables, fields[0], challenge);
     }
     const std::vector<std::string> chests = Split(challenge.Text("chests"), '|');
@@ -90,7 +91,7 @@ void CheckChallenge(const TableSet& tables, const CsvRow& challenge) {
            kChallengeRewardsShown);
     for (const std::string& chest : chests) {
         Expect(tables.Need("Chests", chest, challenge).Text("kind") == "challenge", challenge,
-               "{} is no challenge chest", chest);
+               "{} is no challenge chest", Quote(chest));
     }
 }
 

@@ -65,7 +65,8 @@ class Stock {
 public:
     Stock(const TableSet& tables, std::string_view placeId) : m_place(*tables.Find("Places", placeId)) {
         for (const CsvRow* home : tables.Where("PlaceFish", "place", placeId)) {
-            Expect(!Holds(home->Text("fish")), *home, "repeated fish {} at this place", home->Text("fish"));
+            Expect(!Holds(home->Text("fish")), *home, "repeated fish {} at this place",
+                   Quote(home->Text("fish")));
             m_fish.push_back(tables.Find("Fish", home->Text("fish")));
         }
         Expect(Holds(m_place.Text("boss")), m_place, "its boss does not live here in PlaceFish");

@@ -169,7 +169,7 @@ void TableSet::CheckHeader(std::string_view table) const {
             return schema.file == table && std::ranges::count(schema.columns, name, &Column::name) > 0;
         });
         if (!known) {
-            Fail(table, fmt::format("unknown column \"{}\"", name));
+            Fail(table, fmt::format("unknown column {}", Quote(name)));
         }
     }
 }

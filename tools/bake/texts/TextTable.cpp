@@ -41,7 +41,8 @@ Placeholders FindPlaceholders(const CsvRow& row, std::string_view language) {
         const std::optional<int> number = ParseInt(inside.substr(0, colon));
         const std::string spec = colon == std::string::npos ? "" : inside.substr(colon + 1);
         if (!number || !FormatArg(0).Render(spec)) {
-            row.Fail(fmt::format("the {} text has the malformed argument {{{}}}", language, inside));
+            row.Fail(fmt::format("the {} text has the malformed argument {}", language,
+                                 Quote("{" + inside + "}")));
         }
         found.arguments.insert(*number);
     }
@@ -57,6 +58,8 @@ std::string Quoted(std::string_view text) {
     }
     return quoted + '"';
 }
+
+static_assert(std::size(kLanguages) == TextTable::kLanguageCount);
 
 void PlanTexts(Plan& plan) {
     const std::vector<Path> sources = plan.Find("texts", ".csv");
@@ -85,7 +88,10 @@ void TextTable::AddRow(const CsvRow& row) {
 
     const std::set<int> arguments = FindPlaceholders(row, "zh").arguments;
     std::string json = "{\"t1\":" + Quoted(key);
-    for (const auto& [language, member] : kLanguages) {
+    Row& texts = m_texts.emplace_back(Row{.key = key, .languages = {}});
+    m_rowOfKey.emplace(key, m_texts.size() - 1);
+    for (size_t index = 0; index < kLanguageCount; ++index) {
+        const auto& [language, member] = kLanguages[index];
         const std::string& text = row.Text(language);
         if (text.empty()) row.Fail(fmt::format("{} has no {} text", Quote(key), language));
         const Placeholders placeholders = FindPlaceholders(row, language);
@@ -96,12 +102,49 @@ void TextTable::AddRow(const CsvRow& row) {
         }
         for (const std::string& nested : placeholders.nestedKeys)
             m_out.Require("text " + nested, row.Where());
-        json += fmt::format(",\"{}\":{}", member, Quoted(Replace(text, "\\n", "\n")));
+        std::string shown = Replace(text, "\\n", "\n");
+        json += fmt::format(",\"{}\":{}", member, Quoted(shown));
+        const size_t characters = CountCharacters(shown);
+        texts.languages[index] = {std::move(shown), row.Where(language), characters};
     }
     m_rows += (m_rows.empty() ? "\n" : ",\n") + json + "}";
 }
 
+// As the game fills a text: each {_Key} with the text of that key, as it stands, and an argument with what is
+// given for it, whose length the bake cannot know (it is counted as its braces).
+size_t TextTable::FilledCharacters(const Shown& shown, size_t language) const {
+    const std::string& text = shown.text;
+    size_t characters = shown.characters;
+    for (size_t open = text.find('{'); open != std::string::npos; open = text.find('{', open + 1)) {
+        const size_t close = text.find('}', open);
+        if (close == std::string::npos) break;
+        const std::string_view piece = std::string_view(text).substr(open, close + 1 - open);
+        const auto nested = m_rowOfKey.find(piece.substr(1, piece.size() - 2));
+        if (nested == m_rowOfKey.end()) continue;
+        characters =
+            characters - CountCharacters(piece) + m_texts[nested->second].languages[language].characters;
+    }
+    return characters;
+}
+
+void TextTable::RefuseWhatNoWindowShows() const {
+    for (const Row& row : m_texts) {
+        for (size_t language = 0; language < kLanguageCount; ++language) {
+            const Shown& shown = row.languages[language];
+            if (const size_t characters = FilledCharacters(shown, language);
+                characters > kMostCellCharacters) {
+                throw Fault(
+                    shown.place,
+                    fmt::format("the {} text of {} shows {} characters with the texts that it names, "
+                                "more than any window shows ({} at most)",
+                                kLanguages[language].name, Quote(row.key), characters, kMostCellCharacters));
+            }
+        }
+    }
+}
+
 std::string TextTable::ToJson() const {
+    RefuseWhatNoWindowShows();
     return "{\"StringData\":[" + m_rows + "\n]}\n";
 }
 

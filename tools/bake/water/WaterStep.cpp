@@ -38,7 +38,7 @@ template <class T>
 T Cell(const CsvRow& row, std::string_view column) {
     T value{};
     if (!FromText(row.Text(column), value))
-        row.Fail(fmt::format("the {} \"{}\" is not understood", column, row.Text(column)));
+        row.Fail(fmt::format("the {} {} is not understood", column, Quote(row.Text(column))));
     return value;
 }
 
