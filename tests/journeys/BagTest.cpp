@@ -144,6 +144,7 @@ TEST_F(Bag, TheCaptionsUnderAnOpenRodKeepOffTheirButtonsEnds) {
     Open();
     TapRow("Rod_0003_01");
     constexpr float kEnds = 16;  // on either side
+    std::optional<float> size;   // all four at one size, none shrunk below its neighbours
     for (const char* name : {"upgrade", "sell", "repair", "refit"}) {
         SCOPED_TRACE(name);
         const Ref<Node> button = Sight::Find(std::string("detail/**/") + name);
@@ -152,6 +153,8 @@ TEST_F(Bag, TheCaptionsUnderAnOpenRodKeepOffTheirButtonsEnds) {
         ASSERT_TRUE(caption);
         EXPECT_LE(caption->PrintedSize().x, button->GetComponent<Widget>()->Width() - 2 * kEnds)
             << caption->Text();
+        if (!size) size = caption->PrintedFontSize();
+        EXPECT_FLOAT_EQ(caption->PrintedFontSize(), *size) << caption->Text();
     }
 }
 
