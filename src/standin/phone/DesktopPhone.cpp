@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "standin/phone/Aside.h"
 #include "standin/phone/MoviePage.h"
 #include "standin/phone/SmsCenter.h"
 
@@ -38,15 +39,6 @@ std::string NewDeviceId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
-// The first of name.damaged1, name.damaged2, ... that is free.
-std::filesystem::path AsideOf(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path aside = file;
-        aside += fmt::format(".damaged{}", n);
-        if (!Files::Exists(aside)) return aside;
-    }
-}
-
 // The id that a bound account knows this device by. A new one makes the account say that it is in use on
 // another device, so whatever takes the old one's place is named in a line: a damaged file (a folder, a FIFO,
 // links in a loop, a file too large, bytes that are no id) is set aside, where the old id may still be found.
@@ -68,15 +60,9 @@ std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
         return NewDeviceId();
     }
     if (!damage.empty()) {
-        const std::filesystem::path aside = AsideOf(file);
-        std::error_code unmoved;
-        std::filesystem::rename(file, aside, unmoved);
-        Log::Warning(
-            "phone: {} is damaged ({}); {}, and this device has a new id, so an account bound to it will "
-            "say that it is in use on another device",
-            file.string(), damage,
-            unmoved ? fmt::format("it cannot be set aside ({})", unmoved.message())
-                    : fmt::format("it is kept as {}", aside.filename().string()));
+        SetAside(file, fmt::format("damaged ({})", damage),
+                 ", and this device has a new id, so an account bound to it will say that it is in use on "
+                 "another device");
     }
     const std::string id = NewDeviceId();
     if (!Files::WriteAtomic(file, id)) Log::Warning("phone: the device id will change at the next start");
