@@ -32,19 +32,23 @@ void FillCard(Player& row, const Player& card) {
     row.BookC = card.BookC;
 }
 
+// A mark more than a day ahead becomes today's: true when it did.
+bool BringBack(int uid, int day) {
+    OrderedMap<std::string, int>& days = UserInfo::UserData().m_dicFriendEnergyDay;
+    const std::string key = ToText(uid);
+    const int* mark = days.Find(key);
+    if (!mark || *mark - day <= kCollectedDayLead) return false;
+    days.Set(key, day);
+    return true;
+}
+
 // A server day at or before the last one collected on is a clock set back: it gives nothing again, as the
 // sign-in calendars refuse it. A mark more than a day ahead becomes today's, and gives nothing now either:
 // setting the clock back again and again never gives twice, and a clock put right waits at most a day.
 bool CollectedBy(int uid, int day) {
-    OrderedMap<std::string, int>& days = UserInfo::UserData().m_dicFriendEnergyDay;
-    const std::string key = ToText(uid);
-    const int* mark = days.Find(key);
-    if (!mark) return false;
-    if (*mark - day > kCollectedDayLead) {
-        days.Set(key, day);
-        return true;
-    }
-    return day <= *mark;
+    BringBack(uid, day);
+    const int* mark = UserInfo::UserData().m_dicFriendEnergyDay.Find(ToText(uid));
+    return mark && day <= *mark;
 }
 
 }  // namespace
@@ -112,6 +116,7 @@ void FriendCtrl::_DataRefresh(const ResGoCommon& res) {
     m_listRecommendsData.clear();
     if (!res.MyFriends || !res.MyFriends->Friends) return;
 
+    bool broughtBack = false;
     for (const ResFriend& other : *res.MyFriends->Friends) {
         if (other.State >= static_cast<int>(FriendRecommendApplyState::Nil) &&
             other.State <= static_cast<int>(FriendRecommendApplyState::WaitAccept)) {
@@ -128,10 +133,13 @@ void FriendCtrl::_DataRefresh(const ResGoCommon& res) {
             FillCard(*row, other.PlayerInfo);
             row->energyGetState = static_cast<FriendEnergyState>(other.GetEnergy);
             row->energySendState = static_cast<FriendEnergyState>(other.SendEnergy);
+            broughtBack |= BringBack(row->UID, res.EDay);
             if (CollectedBy(row->UID, res.EDay)) row->energyGetState = FriendEnergyState::GetEnd;
             m_listFriendData.push_back(std::move(row));
         }
     }
+    // Saved at once: a start that found the old mark would find it ahead again, and wait another day.
+    if (broughtBack) UserInfo::SaveNow("FriendEnergyDay");
     std::ranges::sort(m_listFriendData, [](const FriendRow& a, const FriendRow& b) {
         return a->Level != b->Level ? a->Level > b->Level : a->UID < b->UID;
     });

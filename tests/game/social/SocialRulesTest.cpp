@@ -120,6 +120,8 @@ TEST_F(FriendData, AFriendCollectedFromStaysCollectedThroughAClockSetBackAndGive
             << each.day;
         EXPECT_EQ(friends->TakeEnergy(*friends->m_listFriendData[0]), !each.collected) << each.day;
         EXPECT_EQ(*UserInfo::UserData().m_dicFriendEnergyDay.Find("4"), each.mark) << each.day;
+        TestPlayer::Restart();  // a mark brought back is saved, lest the next start find it ahead again
+        EXPECT_EQ(*UserInfo::UserData().m_dicFriendEnergyDay.Find("4"), each.mark) << each.day;
     }
     EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}}, -1199), FriendCtrl::kEnergyPerFriend);
     EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}, {"x", 1}}, -1199), 0);
