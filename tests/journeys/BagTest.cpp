@@ -16,6 +16,8 @@
 #include "engine/ui/Widget.h"
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing_ui/UI_InGame.h"
+#include "game/foundation/tables/MapInfo.h"
+#include "game/foundation/tables/QuestData.h"
 #include "game/items/BagContents.h"
 #include "game/items/EquipInfo.h"
 #include "game/items/PropCommon.h"
@@ -27,6 +29,8 @@
 #include "game/items/windows/View_InGameEquipInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/quests/FishingQuestParam.h"
+#include "game/quests/QuestMarkCtrl.h"
+#include "game/quests/RenwuSystemManager.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/home/UI_HouseMenu.h"
@@ -144,6 +148,7 @@ TEST_F(Bag, TheCaptionsUnderAnOpenRodKeepOffTheirButtonsEnds) {
     Open();
     TapRow("Rod_0003_01");
     constexpr float kEnds = 16;  // on either side
+    std::optional<float> size;   // all four at one size, none shrunk below its neighbours
     for (const char* name : {"upgrade", "sell", "repair", "refit"}) {
         SCOPED_TRACE(name);
         const Ref<Node> button = Sight::Find(std::string("detail/**/") + name);
@@ -152,6 +157,8 @@ TEST_F(Bag, TheCaptionsUnderAnOpenRodKeepOffTheirButtonsEnds) {
         ASSERT_TRUE(caption);
         EXPECT_LE(caption->PrintedSize().x, button->GetComponent<Widget>()->Width() - 2 * kEnds)
             << caption->Text();
+        if (!size) size = caption->PrintedFontSize();
+        EXPECT_FLOAT_EQ(caption->PrintedFontSize(), *size) << caption->Text();
     }
 }
 
@@ -528,6 +535,32 @@ TEST_F(Bag, AQuestToUpgradeARodIsMarkedOnTheUpgradeButton) {
     TapRow("Rod_0002_01");
     EXPECT_FALSE(Sight::Find(Row("Rod_0002_01") + "/QuestMark"));
     ExpectMarkOn("detail/**/upgrade");
+}
+
+// A running quest to equip a rod: the equip button on its row is marked, and keeps its mark while the row is
+// open, as the panel under the row has no button that equips. No shipped quest asks for that (nothing in the
+// game advances one), so a running quest is asked to.
+TEST_F(Bag, AQuestToEquipARodKeepsItsMarkOnTheOpenRowsEquipButton) {
+    Start({.level = 3, .gold = 20'000, .adjust = [](SaveData_UserInfo& data, FishingPlayData&) {
+               data.m_listProp.emplace_back("Rod_0002_01", 80, kRodUid);
+               auto quest = std::make_shared<FishingQuestParam>();
+               quest->m_strQuestID = "Q01006";
+               quest->m_strParam = "0";
+               data.m_listQuestParam.push_back(quest);
+           }});
+    const auto quest = RenwuSystemManager::Instance().TryGetQuestRunning_AtMapId(MapInfo::Place1_1);
+    ASSERT_EQ(quest->Id(), "Q01006");
+    quest->Data()->m_strPerformCondition = "equipit";
+    QuestMarkCtrl::Refresh();
+    Tap("bag");
+    Tap("tabs/rods");
+    const std::string equip = Row("Rod_0002_01") + "/equip/QuestMark";
+    EXPECT_TRUE(Sight::Find(equip));
+    TapRow("Rod_0002_01");
+    EXPECT_TRUE(Sight::Find(equip));
+    EXPECT_FALSE(Sight::Find("detail/**/QuestMark"));
+    TapRow("Rod_0002_01");
+    EXPECT_TRUE(Sight::Find(equip));
 }
 
 // ---- Refused casts: what the reel refuses, the bag or the shop puts right.

@@ -245,8 +245,8 @@ TEST_F(Friends, CollectedEnergyIsWhatTheServerGaveThroughAKillAndAgainTheNextDay
     EXPECT_EQ(Server("SELECT * FROM gifts WHERE collected = 1").size(), 3u);
 }
 
-// A clock run years ahead, and put right: the gifts collected then do not stay taken for years.
-TEST_F(Friends, AClockRunYearsAheadAndBackLeavesTheGiftsToCollectAgain) {
+// A clock run years ahead, and put right: the gifts collected then stay taken for the day, not for years.
+TEST_F(Friends, AClockRunYearsAheadAndBackLeavesTheGiftsTakenForADay) {
     const std::vector<std::string> arguments{
         "--data-dir", data.Path().string(), "--save", "returning", "--dev", "Daddy",
         "--date",     "2030-06-01 12:00:00"};
@@ -258,14 +258,40 @@ TEST_F(Friends, AClockRunYearsAheadAndBackLeavesTheGiftsToCollectAgain) {
     Start();
     ASSERT_EQ(UserInfo::UserData().m_dicFriendEnergyDay.Count(), 1);
     const int energy = UserInfo::UserData().Energy();
+    const auto collected = [] {
+        return std::ranges::count_if(FriendCtrl::Instance()->m_listFriendData, [](const auto& row) {
+            return row->energyGetState == FriendEnergyState::GetEnd;
+        });
+    };
     OpenFriends();
-    const auto collected = std::ranges::count_if(
-        FriendCtrl::Instance()->m_listFriendData,
-        [](const auto& row) { return row->energyGetState == FriendEnergyState::GetEnd; });
-    EXPECT_EQ(collected, 0);
+    EXPECT_EQ(collected(), 1);
     TapRow(kWen, "collect");
+    TapRow(kLin, "collect");
     pilot->Wait(2);
-    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + FriendCtrl::kEnergyPerFriend);  // the other friend's
+
+    pilot->Run("back\nwait 0.5\nskip 86400\nwait 1");
+    OpenFriends();
+    EXPECT_EQ(collected(), 0);
+    TapRow(kWen, "collect");
+    TapRow(kLin, "collect");
+    pilot->Wait(2);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy + 3 * FriendCtrl::kEnergyPerFriend);
+}
+
+// With no answer from the server nothing is granted, and the row can be collected again.
+TEST_F(Friends, ACollectionWithoutAnAnswerLeavesTheRowToCollect) {
+    Start();
+    OpenFriends();
+    const int energy = UserInfo::UserData().Energy();
+    pilot->Run("server down");
+    TapRow(kWen, "collect");
+    const std::string told = LocalizationFish::Get("_Friend_EnergyNotCollected");
+    pilot->AwaitThat(
+        "the word that nothing was collected", [&] { return Sight::Tree().find(told) != std::string::npos; },
+        30);
+    EXPECT_EQ(UserInfo::UserData().Energy(), energy);
+    EXPECT_EQ(FriendCtrl::Instance()->m_listFriendData[0]->energyGetState, FriendEnergyState::GetOk);
 }
 
 // The data folder copied to a second device: both copies collect the same gift at once, and only the one

@@ -513,9 +513,11 @@ TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
 
 class CouponsInALanguage : public testing::TestWithParam<const char*> {};
 
-// A coupon's worth and its unit stand side by side on its stub, clear of the tear line, which its picture
-// draws 6 units inside its left border (drawn as it is, however wide the coupon).
+// A coupon's worth and its unit stand side by side in the middle of its stub, clear of the notch at its edge
+// and of the tear line, which its picture draws 6 units inside its left border (drawn as it is, however wide
+// the coupon).
 TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
+    constexpr float kStubMargin = 16;
     PilotOptions options{.save = PreparedSave::Named("rich")};
     options.game.language = GetParam();
     Pilot pilot(options);
@@ -534,11 +536,15 @@ TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
         ASSERT_TRUE(stub && picture);
         const float scale = stub->height / bg->GetComponent<Widget>()->Height();
         const float tear = stub->x + (picture->borderMin.x - 6) * scale;
+        const float margin = stub->x + kStubMargin * scale;
         const float numberWidth = number->GetComponent<Label>()->PrintedSize().x * scale;
         const float numberMiddle = ScreenRect(*number)->Center().x;
-        EXPECT_GE(numberMiddle - numberWidth / 2, stub->x);
+        const float left = numberMiddle - numberWidth / 2;
+        const float right = ScreenRect(*unit)->x + unit->GetComponent<Label>()->PrintedSize().x * scale;
+        EXPECT_GE(left, margin - 0.5f);
         EXPECT_LE(numberMiddle + numberWidth / 2, ScreenRect(*unit)->x);
-        EXPECT_LE(ScreenRect(*unit)->x + unit->GetComponent<Label>()->PrintedSize().x * scale, tear);
+        EXPECT_LE(right, tear);
+        EXPECT_NEAR((left + right) / 2, (margin + tear) / 2, 2 * scale);  // the two as one, in the middle
     }
 }
 

@@ -21,7 +21,7 @@ using namespace Go::Social;
 constexpr float kBatchQuiet = 1;  // seconds of real time after the last click
 constexpr float kLoginRest = 0.15f;
 // A mark more server days than this ahead of today was left by a clock that had run wrong, as the energy
-// clock's lead is bounded: the friend gives again, once, rather than stay collected for years.
+// clock's lead is bounded: it is brought back to today, so that the friend waits at most a day.
 constexpr int kCollectedDayLead = 1;
 
 void FillCard(Player& row, const Player& card) {
@@ -32,17 +32,23 @@ void FillCard(Player& row, const Player& card) {
     row.BookC = card.BookC;
 }
 
-int CollectedOn(int uid) {
-    const OrderedMap<std::string, int>& days = UserInfo::UserData().m_dicFriendEnergyDay;
-    const int* day = days.Find(ToText(uid));
-    return day ? *day : 0;
+// A mark more than a day ahead becomes today's: true when it did.
+bool BringBack(int uid, int day) {
+    OrderedMap<std::string, int>& days = UserInfo::UserData().m_dicFriendEnergyDay;
+    const std::string key = ToText(uid);
+    const int* mark = days.Find(key);
+    if (!mark || *mark - day <= kCollectedDayLead) return false;
+    days.Set(key, day);
+    return true;
 }
 
 // A server day at or before the last one collected on is a clock set back: it gives nothing again, as the
-// sign-in calendars refuse it; but no further back than a day.
+// sign-in calendars refuse it. A mark more than a day ahead becomes today's, and gives nothing now either:
+// setting the clock back again and again never gives twice, and a clock put right waits at most a day.
 bool CollectedBy(int uid, int day) {
-    const int mark = CollectedOn(uid);
-    return day <= mark && mark - day <= kCollectedDayLead;
+    BringBack(uid, day);
+    const int* mark = UserInfo::UserData().m_dicFriendEnergyDay.Find(ToText(uid));
+    return mark && day <= *mark;
 }
 
 }  // namespace
@@ -110,6 +116,7 @@ void FriendCtrl::_DataRefresh(const ResGoCommon& res) {
     m_listRecommendsData.clear();
     if (!res.MyFriends || !res.MyFriends->Friends) return;
 
+    bool broughtBack = false;
     for (const ResFriend& other : *res.MyFriends->Friends) {
         if (other.State >= static_cast<int>(FriendRecommendApplyState::Nil) &&
             other.State <= static_cast<int>(FriendRecommendApplyState::WaitAccept)) {
@@ -126,10 +133,13 @@ void FriendCtrl::_DataRefresh(const ResGoCommon& res) {
             FillCard(*row, other.PlayerInfo);
             row->energyGetState = static_cast<FriendEnergyState>(other.GetEnergy);
             row->energySendState = static_cast<FriendEnergyState>(other.SendEnergy);
+            broughtBack |= BringBack(row->UID, res.EDay);
             if (CollectedBy(row->UID, res.EDay)) row->energyGetState = FriendEnergyState::GetEnd;
             m_listFriendData.push_back(std::move(row));
         }
     }
+    // Saved at once: a start that found the old mark would find it ahead again, and wait another day.
+    if (broughtBack) UserInfo::SaveNow("FriendEnergyDay");
     std::ranges::sort(m_listFriendData, [](const FriendRow& a, const FriendRow& b) {
         return a->Level != b->Level ? a->Level > b->Level : a->UID < b->UID;
     });
@@ -194,6 +204,17 @@ int FriendCtrl::GrantCollected(const Targets& friends, int day) {
     return energy;
 }
 
+// No answer came (no server, a timeout): nothing was granted, and the rows can be collected again.
+void FriendCtrl::ReopenCollections(const Targets& friends) {
+    for (const FriendRow& row : m_listFriendData) {
+        if (friends.contains(ToText(row->UID)) && row->energyGetState == FriendEnergyState::GetEnd &&
+            !CollectedBy(static_cast<int>(row->UID), EDay))
+            row->energyGetState = FriendEnergyState::GetOk;
+    }
+    _TryRefreshFriendView(false);
+    FloatingTexts::Red("_Friend_EnergyNotCollected");
+}
+
 // ---- The batches
 
 void FriendCtrl::AddToApply(const std::string& uid) {
@@ -234,6 +255,8 @@ Routine FriendCtrl::Flush(Batch* batch) {
             if (energy > 0) FloatingTexts::Green("_Friend_EnergyPlus", energy);
         } else if (result > 0) {
             SocialCtrl::GoGoGo("login", std::nullopt);
+        } else if (const Ref<FriendCtrl> self = FriendCtrl::Instance()) {
+            self->ReopenCollections(friends);
         }
     });
     batch->pending.clear();

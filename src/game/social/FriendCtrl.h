@@ -45,6 +45,9 @@ public:
     // collected from on that day is granted now, with its mark in the same save, so that a kill keeps both or
     // neither. Returns the energy granted.
     static int GrantCollected(const Go::Social::Targets& friends, int day);
+    // No answer came to a collection of these friends: their rows can be collected again, and the player
+    // hears that nothing was collected.
+    void ReopenCollections(const Go::Social::Targets& friends);
 
     void UpdateFriendEnergy_AlreadyGet(const std::vector<int64_t>& uids);
     void UpdateFriendEnergy_SendMark(int64_t uid);

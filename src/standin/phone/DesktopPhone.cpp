@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <system_error>
@@ -11,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "standin/phone/Aside.h"
 #include "standin/phone/MoviePage.h"
 #include "standin/phone/SmsCenter.h"
 
@@ -25,11 +27,25 @@ constexpr std::string_view kVibrations[] = {"Vibrate", "VibratePattern", "Cancel
 constexpr int kSucceeded = 0;
 constexpr int kFailed = 1;
 
-constexpr size_t kMostIdLength = 64;  // the phone writes 32 hexadecimal digits
+constexpr size_t kMostIdLength = 64;
+constexpr size_t kPhonesIdLength = 32;  // the phone writes 32 hexadecimal digits
+
+bool IsIdCharacter(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+}
 
 bool IsDeviceId(std::string_view id) {
-    const auto isIdCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '-'; };
-    return !id.empty() && id.size() <= kMostIdLength && std::ranges::all_of(id, isIdCharacter);
+    return !id.empty() && id.size() <= kMostIdLength && std::ranges::all_of(id, IsIdCharacter);
+}
+
+// The id that a file begins with, when more follows it (bytes written after it, a write cut into): one at
+// least as long as the phone's own, as no stray word is.
+std::optional<std::string> IdAtStart(std::string_view text) {
+    const std::string trimmed = Trim(text);
+    const std::string_view id = std::string_view(trimmed).substr(
+        0, std::ranges::find_if_not(trimmed, IsIdCharacter) - trimmed.begin());
+    if (id.size() < kPhonesIdLength || !IsDeviceId(id)) return std::nullopt;
+    return std::string(id);
 }
 
 // Drawn apart from the game's generator, whose seed two devices may share.
@@ -38,20 +54,12 @@ std::string NewDeviceId() {
     return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
-// The first of name.damaged1, name.damaged2, ... that is free.
-std::filesystem::path AsideOf(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path aside = file;
-        aside += fmt::format(".damaged{}", n);
-        if (!Files::Exists(aside)) return aside;
-    }
-}
-
 // The id that a bound account knows this device by. A new one makes the account say that it is in use on
 // another device, so whatever takes the old one's place is named in a line: a damaged file (a folder, a FIFO,
 // links in a loop, a file too large, bytes that are no id) is set aside, where the old id may still be found.
-// One that cannot be read now keeps its id: the start stops before this for it, and should it fail only now,
-// this run goes on with an id of its own that is not written.
+// A file that begins with an id and holds more after it keeps that id, and is set aside all the same, its
+// id written in its place. One that cannot be read now keeps its id: the start stops before this for it, and
+// should it fail only now, this run goes on with an id of its own that is not written.
 std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
     std::error_code failed;
     const std::optional<std::string> text = Files::Read(file, failed);
@@ -59,6 +67,12 @@ std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
     if (text) {
         std::string id = Trim(*text);
         if (IsDeviceId(id)) return id;
+        if (const std::optional<std::string> kept = IdAtStart(*text)) {
+            SetAside(file, "damaged (it holds more than its id)", "; the device keeps its id");
+            if (!Files::WriteAtomic(file, *kept))
+                Log::Warning("phone: the device id is kept for this run, and will change at the next start");
+            return *kept;
+        }
         damage = "it holds no device id";
     } else if (Files::IsDamaged(failed)) {
         damage = failed.message();
@@ -68,15 +82,9 @@ std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
         return NewDeviceId();
     }
     if (!damage.empty()) {
-        const std::filesystem::path aside = AsideOf(file);
-        std::error_code unmoved;
-        std::filesystem::rename(file, aside, unmoved);
-        Log::Warning(
-            "phone: {} is damaged ({}); {}, and this device has a new id, so an account bound to it will "
-            "say that it is in use on another device",
-            file.string(), damage,
-            unmoved ? fmt::format("it cannot be set aside ({})", unmoved.message())
-                    : fmt::format("it is kept as {}", aside.filename().string()));
+        SetAside(file, fmt::format("damaged ({})", damage),
+                 ", and this device has a new id, so an account bound to it will say that it is in use on "
+                 "another device");
     }
     const std::string id = NewDeviceId();
     if (!Files::WriteAtomic(file, id)) Log::Warning("phone: the device id will change at the next start");

@@ -22,6 +22,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
+#include "standin/phone/Aside.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/ServerConfig.h"
 
@@ -81,27 +82,6 @@ std::vector<JsonValue> ObjectsOf(std::string_view text) {
         }
     }
     return objects;
-}
-
-// The first of name.damaged1, name.damaged2, ... that is free.
-std::filesystem::path AsideOf(const std::filesystem::path& file) {
-    for (int n = 1;; ++n) {
-        std::filesystem::path aside = file;
-        aside += fmt::format(".damaged{}", n);
-        if (!Files::Exists(aside)) return aside;
-    }
-}
-
-// Moves what is in the file's place to the first free name.damagedN, and says so.
-void SetAside(const std::filesystem::path& file, std::string_view what) {
-    const std::filesystem::path aside = AsideOf(file);
-    std::error_code failed;
-    std::filesystem::rename(file, aside, failed);
-    if (failed) {
-        Log::Warning("phone: {} is {}, and cannot be set aside: {}", file.string(), what, failed.message());
-    } else {
-        Log::Warning("phone: {} is {}; it is kept as {}", file.string(), what, aside.filename().string());
-    }
 }
 
 // The list as the file holds it: empty when there is none. A damaged file, or a folder in its place, is set

@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
@@ -55,23 +58,51 @@ TEST_F(Platform, ThePhoneKeepsItsIdAndMeasuresItsDisk) {
     EXPECT_EQ(AndroidPluginSdk::GetIMEI(), "") << "the phone has gone";
 }
 
-// The id file holds what the phone wrote, perhaps with a line's end; anything else is set aside, where the
-// old id may still be found, and a new id is written.
+// The id file holds what the phone wrote, perhaps with a line's end. A file that begins with an id and holds
+// more after it keeps the id, and one line names it; anything else is set aside, where the old id may still
+// be found, and a new id is written. Either way the file as it was is kept beside.
 TEST(PhoneId, WhatIsNoIdIsSetAsideAndReplaced) {
     const std::string kept = "0123abcd0123abcd0123abcd0123abcd";
-    for (const std::string& bytes :
-         {kept + "\n", std::string(""), std::string("two words"), std::string(100'000, 'f'), kept + '\0'}) {
-        SCOPED_TRACE(bytes.size());
+    const struct {
+        std::string bytes;
+        bool keepsId;
+    } cases[] = {
+        {kept + "\n", true},
+        {kept + '\0', true},
+        {kept + "\n\xff\xfe junk", true},
+        {"  " + kept + std::string(3000, '\0'), true},
+        {"", false},
+        {"two words", false},
+        {std::string(100'000, 'f'), false},
+        {"0123abcd 0123abcd0123abcd0123abcd", false},
+    };
+    for (const auto& [bytes, keepsId] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 40)));
         const TemporaryFolder folder;
         const std::filesystem::path file = folder.Path() / "device-id";
         ASSERT_TRUE(Files::WriteAtomic(file, bytes));
+        std::vector<std::string> lines;
+        const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+            if (level >= Log::Level::Warning) lines.push_back(line);
+        });
         const std::string id = standin::DesktopPhone(folder.Path()).DeviceId();
+        Log::RemoveListener(listener);
         EXPECT_EQ(Trim(Files::Read(file).value_or("")), id);
         if (bytes == kept + "\n") {
             EXPECT_EQ(id, kept);
+            EXPECT_TRUE(lines.empty());
+            continue;
+        }
+        EXPECT_EQ(Files::Read(folder.Path() / "device-id.damaged1"), bytes);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_TRUE(Contains(lines[0], file.string())) << lines[0];
+        if (keepsId) {
+            EXPECT_EQ(id, kept);
+            EXPECT_TRUE(Contains(lines[0], "keeps its id")) << lines[0];
         } else {
             EXPECT_EQ(id.size(), 32u);
-            EXPECT_EQ(Files::Read(folder.Path() / "device-id.damaged1"), bytes);
+            EXPECT_NE(id, kept);
+            EXPECT_TRUE(Contains(lines[0], "new id")) << lines[0];
         }
     }
 }

@@ -87,7 +87,7 @@ TEST_F(FriendData, EachReplyRebuildsTheListsInTheirOrder) {
 }
 
 // A collection is asked of the server; what it says it gave is granted, with the day's mark in one save.
-TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedOnThatDayAndADayBeforeAndGivesAgainTomorrow) {
+TEST_F(FriendData, AFriendCollectedFromStaysCollectedThroughAClockSetBackAndGivesAgainTheNextDay) {
     ResGoCommon reply{.UID = 1, .EDay = 10, .JudgeState = 1};
     reply.MyFriends = ResFriendList{std::vector{Related(4, 5, 9, 2)}};
     friends->_DataRefresh(reply);
@@ -103,19 +103,28 @@ TEST_F(FriendData, AFriendCollectedFromTodayStaysCollectedOnThatDayAndADayBefore
     EXPECT_EQ(friends->m_listFriendData[0]->energyGetState, FriendEnergyState::GetEnd);
     EXPECT_FALSE(friends->TakeEnergy(*friends->m_listFriendData[0]));
 
-    // The clock set back by a day gives nothing; a mark further ahead was left by a clock that had run
-    // wrong, and lets the friend give once more rather than stay collected for years.
-    for (const auto& [day, collected] :
-         {std::pair{9, true}, std::pair{8, false}, std::pair{-1200, false}, std::pair{11, false}}) {
-        reply.EDay = day;
+    // A clock set back gives nothing. A mark more than a day ahead is brought back to the server's day and
+    // gives nothing then either: setting the clock back two days at a time gives nothing, and a clock run
+    // years ahead and put right waits a day.
+    const struct {
+        int day;
+        bool collected;
+        int mark;  // after the reply
+    } kDays[] = {{9, true, 10}, {8, true, 8},         {6, true, 6},
+                 {4, true, 4},  {-1200, true, -1200}, {-1199, false, -1200}};
+    for (const auto& each : kDays) {
+        reply.EDay = each.day;
         friends->_DataRefresh(reply);
         EXPECT_EQ(friends->m_listFriendData[0]->energyGetState,
-                  collected ? FriendEnergyState::GetEnd : FriendEnergyState::GetOk)
-            << day;
-        EXPECT_EQ(friends->TakeEnergy(*friends->m_listFriendData[0]), !collected) << day;
+                  each.collected ? FriendEnergyState::GetEnd : FriendEnergyState::GetOk)
+            << each.day;
+        EXPECT_EQ(friends->TakeEnergy(*friends->m_listFriendData[0]), !each.collected) << each.day;
+        EXPECT_EQ(*UserInfo::UserData().m_dicFriendEnergyDay.Find("4"), each.mark) << each.day;
+        TestPlayer::Restart();  // a mark brought back is saved, lest the next start find it ahead again
+        EXPECT_EQ(*UserInfo::UserData().m_dicFriendEnergyDay.Find("4"), each.mark) << each.day;
     }
-    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}}, 8), FriendCtrl::kEnergyPerFriend);
-    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}, {"x", 1}}, 8), 0);
+    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}}, -1199), FriendCtrl::kEnergyPerFriend);
+    EXPECT_EQ(FriendCtrl::GrantCollected({{"4", 1}, {"x", 1}}, -1199), 0);
     EXPECT_EQ(UserInfo::UserData().Energy(), energy + 2 * FriendCtrl::kEnergyPerFriend);
 }
 

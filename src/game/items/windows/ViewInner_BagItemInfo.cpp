@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,21 @@ constexpr Vec3 kRepairBesideSellPlace{77.2f, 106.1f, 0};
 constexpr float kBuyMoreBesideSellX = 66;
 constexpr float kJewelsBesideGoldX = -126;
 constexpr float kGoldBesideJewelsX = 106;
+constexpr float kCaptionSize = 22;  // a small button's
+
+// The captions of the buttons shown in the row print at one size: the size at which the longest fits its
+// button, so that no word stands smaller than its neighbours.
+void CaptionsAtOneSize(std::initializer_list<Ref<OnclickEnhance>> buttons) {
+    float size = kCaptionSize;
+    for (const Ref<OnclickEnhance>& button : buttons) {
+        if (!button->GetNode().IsActive()) continue;
+        button->Text()->SetFontSize(kCaptionSize);
+        size = std::min(size, button->Text()->PrintedFontSize());
+    }
+    for (const Ref<OnclickEnhance>& button : buttons) {
+        if (button->GetNode().IsActive()) button->Text()->SetFontSize(size);
+    }
+}
 
 void Show(Ref<OnclickEnhance> button, bool shown) {
     button->GetNode().SetActive(shown);
@@ -113,6 +129,8 @@ void ViewInner_BagItemInfo::UpdateUI() {
     ShowComparison();
     ShowUpgradeAndRefit();
     ShowSellAndRepair();
+    CaptionsAtOneSize({m_btnSell, m_btnUpgrade, m_viewInnerInfo->m_btnRodRepair,
+                       m_viewInnerInfo->m_btnSpecialRepairs, m_btnPropBap});
     ShowBuyMore();
     ShowBuyButtons();
     RefreshPropOption();

@@ -169,11 +169,11 @@ bool ViewTiny_Bag::_IsInfo(ViewItem_Store& cell) {
     return item.m_shopPlace == BagSlotType::Item;
 }
 
-// The open row leaves its marks to the detail panel, which marks the buttons that do what the quest asks,
-// and takes them back when the panel leaves it.
+// The open row leaves the marks on itself to the detail panel, which marks the buttons that do what the
+// quest asks, and takes them back when the panel leaves it. Its equip button stays in sight above the panel,
+// which has none, and keeps its mark.
 void ViewTiny_Bag::_InfoIt(Ref<ViewItem_Store> cell) {
     BagMarks::RemoveFrom(cell->GetNode());
-    if (cell->m_btnEquip) BagMarks::RemoveFrom(cell->m_btnEquip->GetNode());
     m_BagItemDetailInfo->m_data = cell->m_data;
     m_BagItemDetailInfo->m_viewType = VIEWTYPE;
     m_BagItemDetailInfo->In();

@@ -1,5 +1,6 @@
 #include "game/shop/windows/ViewTiny_CouponItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -24,6 +25,11 @@ namespace nv {
 namespace {
 
 constexpr float kEnterSeconds = 0.2f;
+// The stub runs from the coupon's left edge to the tear line, which its picture draws this far in, however
+// wide the coupon; its worth keeps this far off the edge, clear of the notch.
+constexpr float kTearLine = 144;
+constexpr float kStubMargin = 16;
+constexpr float kWorthGap = 4;  // between the number and its unit
 
 struct Band {
     const char* sprite;
@@ -108,8 +114,7 @@ void ViewTiny_CouponItem::ShowContent(CouponType kind, const std::string& discou
             m_lblDiscount->SetText(LocalizationFish::Get("Coupon_Jewel"));
             m_lblTitle->SetText(LocalizationFish::Get("Coupon_ChestDedicated"));
             m_lblDiscountNum->SetFontSize(28);
-            m_lblDiscountNum->GetNode().SetLocalPosition({-15, -1, 0});
-            m_lblDiscount->GetNode().SetLocalPosition({31, -1, 0});
+            PlaceWorth(-1, -1);
             m_btnUse->onClick.Set(this, [this, index] { GoToChest(index); });
             return;
         case CouponType::Coupon_Upgrade:
@@ -122,14 +127,24 @@ void ViewTiny_CouponItem::ShowContent(CouponType kind, const std::string& discou
             m_lblTitle->SetText(
                 LocalizationFish::Get(upgrade ? "Coupon_UpgradeDedicated" : "Coupon_RefitDedicated"));
             m_lblDiscountNum->SetFontSize(46);
-            m_lblDiscountNum->GetNode().SetLocalPosition({-16, -3, 0});
-            m_lblDiscount->GetNode().SetLocalPosition({20, -8, 0});
+            PlaceWorth(-3, -8);
             m_btnUse->onClick.Set(
                 this, [this, upgrade, index] { upgrade ? GoToBagUpgrade(index) : GoToBagRefit(index); });
             return;
         }
         default: return;
     }
+}
+
+// The number and its unit stand side by side, centred as one between the stub's margin and the tear line
+// (from the margin on, should they be wider). The number is centred on its place, the unit starts at its own.
+void ViewTiny_CouponItem::PlaceWorth(float numberY, float unitY) {
+    const float edge = -m_sprBg->Width() / 2 - m_lblDiscountNum->GetNode().Parent()->LocalPosition().x;
+    const float numberWidth = m_lblDiscountNum->PrintedSize().x;
+    const float width = numberWidth + kWorthGap + m_lblDiscount->PrintedSize().x;
+    const float left = edge + kStubMargin + std::max(0.0f, (kTearLine - kStubMargin - width) / 2);
+    m_lblDiscountNum->GetNode().SetLocalPosition({left + numberWidth / 2, numberY, 0});
+    m_lblDiscount->GetNode().SetLocalPosition({left + numberWidth + kWorthGap, unitY, 0});
 }
 
 // Without the game clock the time left is unknown: the label keeps what it shows.

@@ -34,6 +34,7 @@ private:
     void OnUpdate() override { ShowCountdown(); }
     void ShowBg(CouponType kind, int discount, int jewels);
     void ShowContent(CouponType kind, const std::string& discount, int jewels, int index);
+    void PlaceWorth(float numberY, float unitY);
     void ShowCountdown();
     void GoToChest(int index);
     void GoToBagUpgrade(int index);
