@@ -148,5 +148,25 @@ TEST(Fireworks, AreSoldForMoneyUntilTheirEventEndsAndNoLonger) {
     EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "and do not come again";
 }
 
+class FireworksAfterTheEnd : public testing::TestWithParam<const char*> {};
+
+// A sheet of fireworks opened before the event's end and approved after it: the server refuses the notice,
+// so the sheet ends the payment as failed, nothing is taken and no fireworks come, now or at a later start.
+TEST_P(FireworksAfterTheEnd, AnApprovalAfterTheEndTakesNothing) {
+    Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()},
+                 .date = {2027, 2, 12, 23, 58, 0},
+                 .save = PreparedSave::Named("late")});
+    pilot.Run("home\nwait 2\ndismiss\nwait 1\ntap newYear\nwait 1.5\ntap Fireworks\nwait 1.5");
+    const int held = UserInfo::UserData().m_CountFireWork;
+    pilot.Run("tap buy\nwait 1.5\ntap ViewTiny_BuyFireWork/**/buy\nawait PaySheet/**/approve 10");
+    pilot.Skip(150);
+    pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+    pilot.Run("wait 12");
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, FireworksAfterTheEnd, testing::Values("en", "zh"));
+
 }  // namespace
 }  // namespace nv

@@ -35,10 +35,12 @@ public:
     // The server that kept notices go to (the embedded one listens at another port at each start), and the
     // channel's key with which each notice is signed as it goes.
     void SetServer(std::string address, std::string noticeKey);
-    // What became of a notice that was sent: the server took it, refused it or never received it (no
-    // connection could be made), or did not answer, and may hold it all the same. A notice that is kept on
-    // the disk and that the server did not take now is Kept: it goes again at the next start.
-    enum class Fate { Taken, Refused, NoAnswer, Kept };
+    // What became of a notice that was sent: the server took it; answered and refused it (Refused); never
+    // received it (no connection could be made) or failed on it, answering an error of its own (Unreached);
+    // or did not answer, and may hold it all the same (NoAnswer). A refused notice is forgotten: sent again,
+    // it would be refused again. A notice that is kept on the disk and that the server did not answer now, or
+    // failed on, is Kept: it goes again at the next start.
+    enum class Fate { Taken, Refused, Unreached, NoAnswer, Kept };
 
     // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns what the server
     // made of it, or that it waits on the disk. Answers why the notice could not be kept on the disk (full,
