@@ -14,6 +14,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_FirstPayGift.h"
+#include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 
@@ -146,6 +147,21 @@ TEST(Fireworks, AreSoldForMoneyUntilTheirEventEndsAndNoLonger) {
     pilot.Tap("ViewTiny_FireWorkActicity/**/buy");
     pilot.Wait(1);
     EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "and do not come again";
+}
+
+// The second Sky Dragon Pack, bought with jewels at levels 16 to 30, at the server's price: a price list that
+// comes after the window opened re-prices its plate, which then names what the purchase takes.
+TEST(SkyDragonPack, ItsJewelPlateFollowsTheServersPrice) {
+    Pilot pilot({.game = {.language = "en"}, .save = PreparedSave{.level = 20, .jewels = 2000}});
+    pilot.Run("home\nwait 1\nopen tenglong\nwait 1.5");
+    const auto plate = [] { return Sight::TextOf("ViewTiny_TengLongGift/**/price/now"); };
+    ASSERT_EQ(plate(), std::to_string(ViewTiny_TengLongGift::SecondGiftPrice()));
+    const int table = ViewTiny_TengLongGift::SecondGiftPrice();
+    UserInfo::Instance().m_ListGiftPrice.push_back(
+        {.name = "TengLongGiftTwo", .price = static_cast<float>(table - 20)});
+    pilot.Wait(0.2f);
+    EXPECT_EQ(ViewTiny_TengLongGift::SecondGiftPrice(), table - 20);
+    EXPECT_EQ(plate(), std::to_string(table - 20));
 }
 
 class FireworksAfterTheEnd : public testing::TestWithParam<const char*> {};
