@@ -9,6 +9,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
@@ -17,6 +18,8 @@
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -121,6 +124,36 @@ TEST_P(JewelsOnOffer, TheSheetNamesTheJewelsThatThePackGives) {
 }
 
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, JewelsOnOffer, testing::Values("en", "zh"));
+
+// An operator's offer written otherwise than the live one: its jewels as text, and a second offer on the same
+// pack after it. The game grants by the first, reading the text as a number; the sheet names just that.
+TEST(JewelsOnOffer, TheSheetReadsTheOffersAsTheGameGrantsThem) {
+    const TemporaryFolder folder;
+    const std::filesystem::path quiet = standin::ServerConfig::QuietFile();
+    JsonValue config = standin::ServerConfig::ParseFile(quiet, *Files::Read(quiet));
+    config["activities"]["payactivitys"] = JsonValue::parse(R"([
+        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": "900", "price": 60, "baseCount": 120,
+         "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
+         "payCode": "", "productDescription": ""},
+        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": 700, "price": 60, "baseCount": 120,
+         "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
+         "payCode": "", "productDescription": ""}])");
+    for (const char* beside : {"players.jsonc"})
+        std::filesystem::copy_file(quiet.parent_path() / beside, folder.Path() / beside);
+    const std::filesystem::path file = folder.Path() / "offers.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(file, PrintJson(config)));
+
+    Pilot pilot({.game = {.language = "en", .serverConfig = file.string()},
+                 .save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 3\nopen jewels\nwait 1.5");
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Tap("ViewTiny_BuyJewel/**/Item4/bgBtn");
+    pilot.Run("await PaySheet/**/approve");
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/details/product"),
+              Format(LocalizationFish::Get("_PaySheet_Jewels"), 900));
+    pilot.Run("pay approve\nwait 6");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 900);
+}
 
 // Fireworks serve the New Year's event: in a window that opened before its end (2027-02-13 00:00) they sell
 // until then, and not a moment after, for they would be of no use.

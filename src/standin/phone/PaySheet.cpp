@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -23,7 +22,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "standin/server/PayNotice.h"
-#include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
 namespace {
@@ -349,26 +347,14 @@ private:
     float m_goesIn = 0;
 };
 
-// A jewel pack on offer: what it gives from when to when.
-struct StoreOffer {
-    std::string product;
-    int jewels = 0;
-    DateTime from;
-    DateTime until;
-};
-
-std::vector<StoreOffer>& StoreOffers() {
-    static std::vector<StoreOffer> offers;
-    return offers;
+// What an offer on a product gives now, by the rule that the game grants by.
+std::function<std::optional<int>(const std::string&)>& OfferRule() {
+    static std::function<std::optional<int>(const std::string&)> rule;
+    return rule;
 }
 
-// The jewels that a pack gives now, if an offer on it runs.
 std::optional<int> JewelsOnOffer(const std::string& product) {
-    const auto offer = std::ranges::find(StoreOffers(), product, &StoreOffer::product);
-    if (offer == StoreOffers().end()) return std::nullopt;
-    const DateTime now = DateTime::Now();
-    if (!(offer->from < now && now < offer->until)) return std::nullopt;
-    return offer->jewels;
+    return OfferRule() ? OfferRule()(product) : std::nullopt;
 }
 
 // The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none. A
@@ -416,37 +402,8 @@ void Unanswered(const std::string& order, const std::string& notKept, std::strin
 
 }  // namespace
 
-void ReadStoreOffers(const std::filesystem::path& config) {
-    std::vector<StoreOffer>& offers = StoreOffers();
-    offers.clear();
-    try {
-        const std::optional<std::string> text = Files::Read(config);
-        if (!text) throw std::runtime_error(config.string() + " cannot be read");
-        const JsonValue document = ServerConfig::ParseFile(config, *text);
-        const JsonValue activities =
-            document.is_object() ? document.value("activities", JsonValue()) : JsonValue();
-        const JsonValue list =
-            activities.is_object() ? activities.value("payactivitys", JsonValue()) : JsonValue();
-        if (!list.is_array()) return;
-        for (const JsonValue& entry : list) {
-            // An offer of another shape is none the store can name: the game cannot read it either.
-            try {
-                if (!entry.is_object()) continue;
-                StoreOffer offer{.product = entry.value("name", ""), .jewels = entry.value("addCount", 0)};
-                const std::optional<DateTime> from = DateTime::Parse(entry.value("start_time", ""));
-                const std::optional<DateTime> until = DateTime::Parse(entry.value("end_time", ""));
-                if (offer.product.empty() || offer.jewels <= 0 || !from || !until) continue;
-                offer.from = *from;
-                offer.until = *until;
-                if (std::ranges::find(offers, offer.product, &StoreOffer::product) == offers.end())
-                    offers.push_back(std::move(offer));
-            } catch (const JsonValue::exception&) {
-            }
-        }
-    } catch (const std::exception& error) {
-        offers.clear();
-        Log::Warning("phone: the sheet names the products on offer by their usual names: {}", error.what());
-    }
+void NameOffersBy(std::function<std::optional<int>(const std::string& product)> jewelsOnOffer) {
+    OfferRule() = std::move(jewelsOnOffer);
 }
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {

@@ -67,11 +67,11 @@ private:
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                   std::function<void(int, std::string)> answer);
 
-// The store's names of the products on offer, from the offers ("payactivitys") of the server configuration
-// that the game was given: a jewel pack on offer gives more jewels while its offer runs, and the sheet then
-// names those, as an operator renames a store's product for an offer. As in the game, only the first offer
-// on a product counts. A configuration that cannot be read leaves the store's usual names, and says so.
-void ReadStoreOffers(const std::filesystem::path& config);
+// The store's names of the products on offer: a jewel pack on offer gives more jewels while its offer runs,
+// and the sheet then names those, as an operator renames a store's product for an offer. `jewelsOnOffer`
+// answers what an offer on a product gives now, if one runs, by the very rule that the game grants by, so
+// that the sheet names what the game gives. Without it, the sheet names each product by its usual name.
+void NameOffersBy(std::function<std::optional<int>(const std::string& product)> jewelsOnOffer);
 
 // For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
 // answer.
