@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -189,12 +190,13 @@ TEST(SkyDragonPack, ItsJewelPlateFollowsTheServersPrice) {
     pilot.Run("home\nwait 1\nopen tenglong\nwait 1.5");
     const auto plate = [] { return Sight::TextOf("ViewTiny_TengLongGift/**/price/now"); };
     ASSERT_EQ(plate(), std::to_string(ViewTiny_TengLongGift::SecondGiftPrice()));
-    const int table = ViewTiny_TengLongGift::SecondGiftPrice();
-    UserInfo::Instance().m_ListGiftPrice.push_back(
-        {.name = "TengLongGiftTwo", .price = static_cast<float>(table - 20)});
+    const int before = ViewTiny_TengLongGift::SecondGiftPrice();
+    auto& prices = UserInfo::Instance().m_ListGiftPrice;
+    std::erase_if(prices, [](const auto& entry) { return entry.name == "TengLongGiftTwo"; });
+    prices.push_back({.name = "TengLongGiftTwo", .price = static_cast<float>(before - 20)});
     pilot.Wait(0.2f);
-    EXPECT_EQ(ViewTiny_TengLongGift::SecondGiftPrice(), table - 20);
-    EXPECT_EQ(plate(), std::to_string(table - 20));
+    EXPECT_EQ(ViewTiny_TengLongGift::SecondGiftPrice(), before - 20);
+    EXPECT_EQ(plate(), std::to_string(before - 20));
 }
 
 class FireworksAfterTheEnd : public testing::TestWithParam<const char*> {};
