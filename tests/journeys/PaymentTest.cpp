@@ -55,13 +55,20 @@ constexpr const char* kSettle = "wait 8\n";
 
 // Stands between the game and its server, as a slow network does: everything goes through at once, but a
 // payment notice reaches the server only once it is let go, long after the phone stopped waiting for the
-// answer; the server then takes it, and answers no one.
+// answer; the server then takes it, and answers no one. Or, as a gateway in front of a failing server does,
+// each notice is answered at once with an error of the server's own until it is let go.
 class LateNotices {
 public:
-    explicit LateNotices(const std::string& server) : m_upstream(server) {
-        m_http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    enum class Until { Held, Failing };
+
+    explicit LateNotices(const std::string& server, Until until = Until::Held) : m_upstream(server) {
+        m_http.Post(".*", [this, until](const httplib::Request& request, httplib::Response& response) {
             if (request.path.starts_with("/notify/")) {
                 std::unique_lock lock(m_mutex);
+                if (until == Until::Failing && !m_letGo) {
+                    response.status = 503;
+                    return;
+                }
                 m_held.wait(lock, [this] { return m_letGo; });
             }
             httplib::Headers headers;
@@ -383,6 +390,31 @@ TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLate
     }
     EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
     Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+}
+
+// A server that fails on the notice with an error of its own has not judged it: the kept notice is paid, and
+// goes again at the next start, where it is delivered once.
+TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {
+    const TemporaryFolder serverFolder;
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()});
+    LateNotices network(server.Address(), LateNotices::Until::Failing);
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
+                     .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                  LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+        pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft));
+    }
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1) << "kept for the next start";
+    network.LetGo();
+    const PilotRun next = PilotRun::Of({"--data-dir", data.Path().string(), "--server", network.Address()},
+                                       Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
 }
 
