@@ -15,6 +15,7 @@
 #include "game/devtools/DevSwitch.h"
 #include "game/net/NetSwitches.h"
 #include "game/net/URL.h"
+#include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/Lang.h"
 #include "standin/phone/PaySheet.h"
@@ -139,10 +140,10 @@ Application::Application(const Options& options) {
     ChooseServer(options.server, options.serverConfig);
     const std::string server = URL::Resolve("{server}");
     m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig));
-    // The store's sheet names a jewel pack on offer by what it gives, from the operator's configuration.
-    if (!server.empty())
-        standin::ReadStoreOffers(options.serverConfig.empty() ? standin::ServerConfig::ShippedFile()
-                                                              : options.serverConfig);
+    // The store's sheet names a jewel pack on offer by what it gives: the operator's offer, as the game
+    // grants it.
+    standin::NameOffersBy(
+        [](const std::string& product) { return ProductCollection::JewelsOnOffer(product); });
     Scene::LoadNow(options.firstScene);
     g_running = this;
 }

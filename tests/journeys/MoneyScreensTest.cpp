@@ -4,18 +4,23 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_FirstPayGift.h"
+#include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -121,6 +126,36 @@ TEST_P(JewelsOnOffer, TheSheetNamesTheJewelsThatThePackGives) {
 
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, JewelsOnOffer, testing::Values("en", "zh"));
 
+// An operator's offer written otherwise than the live one: its jewels as text, and a second offer on the same
+// pack after it. The game grants by the first, reading the text as a number; the sheet names just that.
+TEST(JewelsOnOffer, TheSheetReadsTheOffersAsTheGameGrantsThem) {
+    const TemporaryFolder folder;
+    const std::filesystem::path quiet = standin::ServerConfig::QuietFile();
+    JsonValue config = standin::ServerConfig::ParseFile(quiet, *Files::Read(quiet));
+    config["activities"]["payactivitys"] = JsonValue::parse(R"([
+        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": "900", "price": 60, "baseCount": 120,
+         "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
+         "payCode": "", "productDescription": ""},
+        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": 700, "price": 60, "baseCount": 120,
+         "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
+         "payCode": "", "productDescription": ""}])");
+    for (const char* beside : {"players.jsonc"})
+        std::filesystem::copy_file(quiet.parent_path() / beside, folder.Path() / beside);
+    const std::filesystem::path file = folder.Path() / "offers.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(file, PrintJson(config)));
+
+    Pilot pilot({.game = {.language = "en", .serverConfig = file.string()},
+                 .save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 3\nopen jewels\nwait 1.5");
+    const int jewels = UserInfo::UserData().Jewel();
+    pilot.Tap("ViewTiny_BuyJewel/**/Item4/bgBtn");
+    pilot.Run("await PaySheet/**/approve");
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/details/product"),
+              Format(LocalizationFish::Get("_PaySheet_Jewels"), 900));
+    pilot.Run("pay approve\nwait 6");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 900);
+}
+
 // Fireworks serve the New Year's event: in a window that opened before its end (2027-02-13 00:00) they sell
 // until then, and not a moment after, for they would be of no use.
 TEST(Fireworks, AreSoldForMoneyUntilTheirEventEndsAndNoLonger) {
@@ -147,6 +182,42 @@ TEST(Fireworks, AreSoldForMoneyUntilTheirEventEndsAndNoLonger) {
     pilot.Wait(1);
     EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "and do not come again";
 }
+
+// The second Sky Dragon Pack, bought with jewels at levels 16 to 30, at the server's price: a price list that
+// comes after the window opened re-prices its plate, which then names what the purchase takes.
+TEST(SkyDragonPack, ItsJewelPlateFollowsTheServersPrice) {
+    Pilot pilot({.game = {.language = "en"}, .save = PreparedSave{.level = 20, .jewels = 2000}});
+    pilot.Run("home\nwait 1\nopen tenglong\nwait 1.5");
+    const auto plate = [] { return Sight::TextOf("ViewTiny_TengLongGift/**/price/now"); };
+    ASSERT_EQ(plate(), std::to_string(ViewTiny_TengLongGift::SecondGiftPrice()));
+    const int before = ViewTiny_TengLongGift::SecondGiftPrice();
+    auto& prices = UserInfo::Instance().m_ListGiftPrice;
+    std::erase_if(prices, [](const auto& entry) { return entry.name == "TengLongGiftTwo"; });
+    prices.push_back({.name = "TengLongGiftTwo", .price = static_cast<float>(before - 20)});
+    pilot.Wait(0.2f);
+    EXPECT_EQ(ViewTiny_TengLongGift::SecondGiftPrice(), before - 20);
+    EXPECT_EQ(plate(), std::to_string(before - 20));
+}
+
+class FireworksAfterTheEnd : public testing::TestWithParam<const char*> {};
+
+// A sheet of fireworks opened before the event's end and approved after it: the server refuses the notice,
+// so the sheet ends the payment as failed, nothing is taken and no fireworks come, now or at a later start.
+TEST_P(FireworksAfterTheEnd, AnApprovalAfterTheEndTakesNothing) {
+    Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()},
+                 .date = {2027, 2, 12, 23, 58, 0},
+                 .save = PreparedSave::Named("late")});
+    pilot.Run("home\nwait 2\ndismiss\nwait 1\ntap newYear\nwait 1.5\ntap Fireworks\nwait 1.5");
+    const int held = UserInfo::UserData().m_CountFireWork;
+    pilot.Run("tap buy\nwait 1.5\ntap ViewTiny_BuyFireWork/**/buy\nawait PaySheet/**/approve 10");
+    pilot.Skip(150);
+    pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+    pilot.Run("wait 12");
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held);
+}
+
+INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, FireworksAfterTheEnd, testing::Values("en", "zh"));
 
 }  // namespace
 }  // namespace nv

@@ -55,13 +55,20 @@ constexpr const char* kSettle = "wait 8\n";
 
 // Stands between the game and its server, as a slow network does: everything goes through at once, but a
 // payment notice reaches the server only once it is let go, long after the phone stopped waiting for the
-// answer; the server then takes it, and answers no one.
+// answer; the server then takes it, and answers no one. Or, as a gateway in front of a failing server does,
+// each notice is answered at once with an error of the server's own until it is let go.
 class LateNotices {
 public:
-    explicit LateNotices(const std::string& server) : m_upstream(server) {
-        m_http.Post(".*", [this](const httplib::Request& request, httplib::Response& response) {
+    enum class Until { Held, Failing };
+
+    explicit LateNotices(const std::string& server, Until until = Until::Held) : m_upstream(server) {
+        m_http.Post(".*", [this, until](const httplib::Request& request, httplib::Response& response) {
             if (request.path.starts_with("/notify/")) {
                 std::unique_lock lock(m_mutex);
+                if (until == Until::Failing && !m_letGo) {
+                    response.status = 503;
+                    return;
+                }
                 m_held.wait(lock, [this] { return m_letGo; });
             }
             httplib::Headers headers;
@@ -386,6 +393,65 @@ TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLate
     EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
 }
 
+// A server that fails on the notice with an error of its own has not judged it: the kept notice is paid, and
+// goes again at the next start, where it is delivered once.
+TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {
+    const TemporaryFolder serverFolder;
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()});
+    LateNotices network(server.Address(), LateNotices::Until::Failing);
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
+                     .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                  LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+        pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft));
+    }
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1) << "kept for the next start";
+    network.LetGo();
+    const PilotRun next = PilotRun::Of({"--data-dir", data.Path().string(), "--server", network.Address()},
+                                       Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+}
+
+// A notice that the server answers and refuses (here it no longer knows the order) is no kept one: it would
+// be refused at every start. The sheet ends the payment as failed, with nothing taken, in one line; the
+// notice is forgotten, and nothing is granted, now or at a later start.
+TEST_F(Payment, ANoticeThatTheServerRefusesEndsThePaymentAsFailed) {
+    const TemporaryFolder serverFolder;
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()});
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = server.Address()},
+                     .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        const std::string order = Sight::TextOf("PaySheet/**/order");
+        standin::Database(serverFolder.Path() / standin::Server::kDatabaseName)
+            .Run("DELETE FROM orders WHERE id = ?", order);
+        std::vector<std::string> told;
+        const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+            if (line.starts_with("phone:") && line.find(order) != std::string::npos) told.push_back(line);
+        });
+        pilot.Run("pay approve");
+        pilot.Await("PaySheet/**/outcome", 15);
+        Log::RemoveListener(listener);
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+        ASSERT_EQ(told.size(), 1) << testing::PrintToString(told);
+        EXPECT_THAT(told.front(), testing::HasSubstr("nothing was taken"));
+        EXPECT_THAT(told.front(), testing::HasSubstr("refused"));
+        pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
+    }
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0) << "the refused notice is forgotten";
+    const PilotRun next = PilotRun::Of({"--data-dir", data.Path().string(), "--server", server.Address()},
+                                       Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
+    EXPECT_EQ(next.exitCode, 0) << next.output;
+}
+
 // Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so
 // nothing is granted at any later start.
 TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {
@@ -463,22 +529,12 @@ TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
 
 // Paid orders that the start's search finds: a product that the game does not know, or no longer lists, is
 // not delivered and stays open for a later start; the fireworks are saved with their order. The stand-in
-// takes no notice for what the game does not sell, so those two are paid as another gateway might have
-// recorded them.
+// takes no notice for what the game does not sell, nor for fireworks outside their event, so those are paid
+// as another gateway might have recorded them.
 TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOrder) {
     Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
     pilot.Run("await bottomRight/aquarium\nwait 6");
     const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
-    const int player = UserInfo::SetData().IPlayerID();
-    const auto pay = [&](const std::string& product) {
-        const std::string order = payment->_TryUnuseOrder();
-        standin::PayNotice notice{
-            .order = order, .product = product, .fen = 300, .player = player, .paid = true};
-        notice.sign = notice.Signature(pilot.Game().EmbeddedServer()->NoticeKey());
-        Http::Post(pilot.Game().EmbeddedServer()->Address() + "/notify/fsk", ToJsonText(notice));
-        pilot.Wait(0.5f);
-        return order;
-    };
     const auto paidElsewhere = [&](const std::string& product) {
         const std::string order = payment->_TryUnuseOrder();
         standin::Database(data.Path() / "server.sqlite")
@@ -491,7 +547,8 @@ TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOr
     };
     const std::string unknown = paidElsewhere("no_such_pack");
     const std::string gone = paidElsewhere("gift_NetConfig_gone");
-    const std::string fireworks = pay("gift_newyear_3");
+    // Paid while their event ran, which this configuration has none of.
+    const std::string fireworks = paidElsewhere("gift_newyear_3");
     const int before = UserInfo::UserData().m_CountFireWork;
     payment->FindOrder();
     pilot.Wait(2);

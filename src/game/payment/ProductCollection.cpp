@@ -33,16 +33,20 @@ bool ProductCollection::CheckProductId(std::string_view strProductId) {
     return !strProductId.empty() && std::ranges::find(tiers, strProductId) != tiers.end();
 }
 
-// Only the first offer on a product counts, even if it is over.
 int ProductCollection::GetAddCount(const PayData& pData) {
+    return JewelsOnOffer(pData.m_strId).value_or(pData.m_iJewel);
+}
+
+std::optional<int> ProductCollection::JewelsOnOffer(std::string_view productId) {
     const std::vector<ListPayActive>& offers = UserInfo::Instance().m_ListPayAc;
-    const auto offer = std::ranges::find(offers, pData.m_strId, &ListPayActive::name);
-    if (offer == offers.end()) return pData.m_iJewel;
+    const auto offer = std::ranges::find(offers, productId, &ListPayActive::name);
+    if (offer == offers.end()) return std::nullopt;
 
     const DateTime now = WexoUtil::StringToDate(GameEntryTime::GetTimeNow());
     const bool running =
         WexoUtil::StringToDate(offer->start_time) < now && now < WexoUtil::StringToDate(offer->end_time);
-    return running ? offer->addCount : pData.m_iJewel;
+    if (!running) return std::nullopt;
+    return offer->addCount;
 }
 
 }  // namespace nv

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,6 +38,9 @@ public:
     static bool CheckProductId(std::string_view strProductId);
     // The jewels that a tier gives now, which an offer of the server's may raise.
     static int GetAddCount(const PayData& pData);
+    // The jewels that the server's offer on a product gives now, by the server's time, if one runs: only
+    // the first offer on a product counts, even if it is over. The store's sheet names a pack by this too.
+    static std::optional<int> JewelsOnOffer(std::string_view productId);
 
     // What a bought product grants, and the lines of the received-items popup. Both empty for an id that is
     // no product. A few products change the player's state themselves (see the .cpp).

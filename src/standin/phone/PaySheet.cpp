@@ -7,7 +7,6 @@
 #include <variant>
 #include <vector>
 
-#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -24,7 +23,6 @@
 #include "engine/ui/UiRoot.h"
 #include "standin/phone/Aside.h"
 #include "standin/server/PayNotice.h"
-#include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
 namespace {
@@ -242,6 +240,8 @@ std::variant<std::filesystem::path, std::string> WritePending(const std::filesys
 
 using Fate = PayNotices::Fate;
 
+constexpr int kServerError = 500;  // the first status of an error of the server's own
+
 Routine PostLater(JsonValue notice, std::string url, std::string key, float delay,
                   std::function<void(Fate, const std::string&)> done) {
     if (delay > 0) co_await RealSeconds(delay);
@@ -258,13 +258,13 @@ Routine PostLater(JsonValue notice, std::string url, std::string key, float dela
         }
     }
     const std::string why = request.Failed() ? request.Error() : request.Text();
-    if (!taken)
-        Log::Warning("phone: the payment notice of {} was not taken: {}",
-                     notice.at("order").get<std::string>(), why);
-    // An answer that did not come is no refusal: once the notice went out, the server may hold it.
-    const Fate fate = taken                                     ? Fate::Taken
-                      : request.Status() > 0 || !request.Sent() ? Fate::Refused
-                                                                : Fate::NoAnswer;
+    // An answer that did not come is no refusal: once the notice went out, the server may hold it. Nor is an
+    // error of the server's own: it did not get as far as judging the notice.
+    const int status = request.Status();
+    const Fate fate = taken                                 ? Fate::Taken
+                      : status > 0 && status < kServerError ? Fate::Refused
+                      : status > 0 || !request.Sent()       ? Fate::Unreached
+                                                            : Fate::NoAnswer;
     done(fate, why);
 }
 
@@ -327,26 +327,14 @@ private:
     float m_goesIn = 0;
 };
 
-// A jewel pack on offer: what it gives from when to when.
-struct StoreOffer {
-    std::string product;
-    int jewels = 0;
-    DateTime from;
-    DateTime until;
-};
-
-std::vector<StoreOffer>& StoreOffers() {
-    static std::vector<StoreOffer> offers;
-    return offers;
+// What an offer on a product gives now, by the rule that the game grants by.
+std::function<std::optional<int>(const std::string&)>& OfferRule() {
+    static std::function<std::optional<int>(const std::string&)> rule;
+    return rule;
 }
 
-// The jewels that a pack gives now, if an offer on it runs.
 std::optional<int> JewelsOnOffer(const std::string& product) {
-    const auto offer = std::ranges::find(StoreOffers(), product, &StoreOffer::product);
-    if (offer == StoreOffers().end()) return std::nullopt;
-    const DateTime now = DateTime::Now();
-    if (!(offer->from < now && now < offer->until)) return std::nullopt;
-    return offer->jewels;
+    return OfferRule() ? OfferRule()(product) : std::nullopt;
 }
 
 // The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none. A
@@ -377,6 +365,12 @@ void Unrecorded(const std::string& order, const std::string& notKept, std::strin
         order, notKept, notSent);
 }
 
+// The one line that tells why an approval that was kept became a failure: the server refused its notice.
+void Refused(const std::string& order, std::string_view why) {
+    Log::Warning("phone: the payment of {} failed, and nothing was taken: the server refused its notice ({})",
+                 order, why);
+}
+
 // The one line that tells why the outcome of an approval is not known.
 void Unanswered(const std::string& order, const std::string& notKept, std::string_view why) {
     Log::Warning(
@@ -388,37 +382,8 @@ void Unanswered(const std::string& order, const std::string& notKept, std::strin
 
 }  // namespace
 
-void ReadStoreOffers(const std::filesystem::path& config) {
-    std::vector<StoreOffer>& offers = StoreOffers();
-    offers.clear();
-    try {
-        const std::optional<std::string> text = Files::Read(config);
-        if (!text) throw std::runtime_error(config.string() + " cannot be read");
-        const JsonValue document = ServerConfig::ParseFile(config, *text);
-        const JsonValue activities =
-            document.is_object() ? document.value("activities", JsonValue()) : JsonValue();
-        const JsonValue list =
-            activities.is_object() ? activities.value("payactivitys", JsonValue()) : JsonValue();
-        if (!list.is_array()) return;
-        for (const JsonValue& entry : list) {
-            // An offer of another shape is none the store can name: the game cannot read it either.
-            try {
-                if (!entry.is_object()) continue;
-                StoreOffer offer{.product = entry.value("name", ""), .jewels = entry.value("addCount", 0)};
-                const std::optional<DateTime> from = DateTime::Parse(entry.value("start_time", ""));
-                const std::optional<DateTime> until = DateTime::Parse(entry.value("end_time", ""));
-                if (offer.product.empty() || offer.jewels <= 0 || !from || !until) continue;
-                offer.from = *from;
-                offer.until = *until;
-                if (std::ranges::find(offers, offer.product, &StoreOffer::product) == offers.end())
-                    offers.push_back(std::move(offer));
-            } catch (const JsonValue::exception&) {
-            }
-        }
-    } catch (const std::exception& error) {
-        offers.clear();
-        Log::Warning("phone: the sheet names the products on offer by their usual names: {}", error.what());
-    }
+void NameOffersBy(std::function<std::optional<int>(const std::string& product)> jewelsOnOffer) {
+    OfferRule() = std::move(jewelsOnOffer);
 }
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
@@ -480,12 +445,29 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
     // A notice that is not on the disk cannot wait to be sent later.
     if (notKept && delay > 0) return notKept;
     Post(notice, delay,
-         [order = request.order, notKept, paid, recorded = std::move(recorded)](Fate fate,
-                                                                                const std::string& why) {
-             // A notice on the disk goes again until the server takes it: it is recorded.
-             if (!notKept && fate != Fate::Taken) fate = Fate::Kept;
-             if (fate == Fate::Refused && paid) Unrecorded(order, *notKept, why);
-             if (fate == Fate::NoAnswer && paid) Unanswered(order, *notKept, why);
+         [order = request.order, notKept, paid, late = delay > 0, recorded = std::move(recorded)](
+             Fate fate, const std::string& why) {
+             // A notice on the disk goes again until the server takes or refuses it: it is recorded.
+             if (!notKept && (fate == Fate::Unreached || fate == Fate::NoAnswer)) fate = Fate::Kept;
+             // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
+             if (notKept && fate == Fate::Unreached) fate = Fate::Refused;
+             if (paid) {
+                 if (fate == Fate::Refused && notKept) Unrecorded(order, *notKept, why);
+                 if (fate == Fate::Refused && !notKept && !late) Refused(order, why);
+                 // The store answered paid before its notice went: the server's refusal comes too late to
+                 // change the answer, and the order stays unpaid.
+                 if (fate == Fate::Refused && !notKept && late)
+                     Log::Warning(
+                         "phone: the server refused the notice of the payment of {}, approved before it "
+                         "went, which the order does not hold: {}",
+                         order, why);
+                 if (fate == Fate::NoAnswer) Unanswered(order, *notKept, why);
+                 if (fate == Fate::Kept)
+                     Log::Warning("phone: the payment notice of {} was not taken, and goes again: {}", order,
+                                  why);
+             } else if (fate != Fate::Taken) {
+                 Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
+             }
              if (recorded) recorded(fate);
          });
     return notKept;
@@ -497,10 +479,16 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, co
     const std::filesystem::path file = m_file;
     // The notices outlive the sheet, and the phone too: they capture what they need.
     auto done = [file, order, sent = std::move(sent)](Fate fate, const std::string& why) {
-        if (fate == Fate::Taken) PayNotices(file.parent_path()).Forget(order);
-        if (sent) sent(fate, why);
+        if (fate == Fate::Taken || fate == Fate::Refused) PayNotices(file.parent_path()).Forget(order);
+        if (sent) return sent(fate, why);
+        // A kept notice, sent again at a start.
+        if (fate == Fate::Refused)
+            Log::Warning("phone: the server refused the kept payment notice of {}, which is forgotten: {}",
+                         order, why);
+        else if (fate != Fate::Taken)
+            Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
     };
-    if (url.empty()) return done(Fate::Refused, "there is no server");
+    if (url.empty()) return done(Fate::Unreached, "there is no server");
     StartFreeRoutine(PostLater(std::move(notice), url, m_noticeKey, delay, std::move(done)));
 }
 
@@ -543,6 +531,7 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                 case PayNotices::Fate::Taken: return control->Answer(kPaid);
                 case PayNotices::Fate::Kept: return control->Answer(kPaid, "_PaySheet_PaidNoticeWaits");
                 case PayNotices::Fate::NoAnswer: return control->Answer(kPaid, "_PaySheet_NotKnownYet");
+                case PayNotices::Fate::Unreached:
                 case PayNotices::Fate::Refused: return control->Answer(kFailed, "_PaySheet_Failed");
             }
         });

@@ -35,10 +35,12 @@ public:
     // The server that kept notices go to (the embedded one listens at another port at each start), and the
     // channel's key with which each notice is signed as it goes.
     void SetServer(std::string address, std::string noticeKey);
-    // What became of a notice that was sent: the server took it, refused it or never received it (no
-    // connection could be made), or did not answer, and may hold it all the same. A notice that is kept on
-    // the disk and that the server did not take now is Kept: it goes again at the next start.
-    enum class Fate { Taken, Refused, NoAnswer, Kept };
+    // What became of a notice that was sent: the server took it; answered and refused it (Refused); never
+    // received it (no connection could be made) or failed on it, answering an error of its own (Unreached);
+    // or did not answer, and may hold it all the same (NoAnswer). A refused notice is forgotten: sent again,
+    // it would be refused again. A notice that is kept on the disk and that the server did not answer now, or
+    // failed on, is Kept: it goes again at the next start.
+    enum class Fate { Taken, Refused, Unreached, NoAnswer, Kept };
 
     // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns what the server
     // made of it, or that it waits on the disk. Answers why the notice could not be kept on the disk (full,
@@ -65,11 +67,11 @@ private:
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                   std::function<void(int, std::string)> answer);
 
-// The store's names of the products on offer, from the offers ("payactivitys") of the server configuration
-// that the game was given: a jewel pack on offer gives more jewels while its offer runs, and the sheet then
-// names those, as an operator renames a store's product for an offer. As in the game, only the first offer
-// on a product counts. A configuration that cannot be read leaves the store's usual names, and says so.
-void ReadStoreOffers(const std::filesystem::path& config);
+// The store's names of the products on offer: a jewel pack on offer gives more jewels while its offer runs,
+// and the sheet then names those, as an operator renames a store's product for an offer. `jewelsOnOffer`
+// answers what an offer on a product gives now, if one runs, by the very rule that the game grants by, so
+// that the sheet names what the game gives. Without it, the sheet names each product by its usual name.
+void NameOffersBy(std::function<std::optional<int>(const std::string& product)> jewelsOnOffer);
 
 // For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
 // answer.

@@ -77,4 +77,26 @@ JsonValue RunningEvents(const JsonValue& rules, DateTime now) {
     return running;
 }
 
+bool EventRuns(const JsonValue& board, const JsonValue& rules, int type, DateTime now) {
+    const auto isType = [type](const JsonValue& announcement) {
+        const auto found = announcement.find("type");
+        return found != announcement.end() && found->is_number_integer() && found->get<int>() == type;
+    };
+    for (const JsonValue& running : RunningEvents(rules, now)) {
+        if (isType(running)) return true;
+    }
+    const JsonValue announcements =
+        board.is_object() ? board.value("announcements", JsonValue()) : JsonValue();
+    if (!announcements.is_array()) return false;
+    for (const JsonValue& announcement : announcements) {
+        if (!announcement.is_object() || !isType(announcement)) continue;
+        const JsonValue limit = announcement.value("LimitTime", JsonValue());
+        if (!limit.is_object()) continue;
+        const std::optional<DateTime> start = DateTime::Parse(limit.value("StartTime", ""));
+        const std::optional<DateTime> end = DateTime::Parse(limit.value("EndTime", ""));
+        if (start && end && *start <= now && now < *end) return true;
+    }
+    return false;
+}
+
 }  // namespace nv::standin

@@ -10,4 +10,8 @@ namespace nv::standin {
 // at `now`, each with the period that holds it. Throws JsonRecordError for a rule that cannot be read.
 JsonValue RunningEvents(const JsonValue& rules, DateTime now);
 
+// Whether an event of `type` runs at `now` on the board: one of its own announcements whose LimitTime holds
+// `now`, or one of the timed events' rules. Throws JsonRecordError for a rule that cannot be read.
+bool EventRuns(const JsonValue& board, const JsonValue& rules, int type, DateTime now);
+
 }  // namespace nv::standin

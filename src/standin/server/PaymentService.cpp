@@ -283,7 +283,8 @@ private:
     // The first notice of an order records what the channel charged, which must be a price at which the game
     // sells that product. A notice that the channel did not sign, that names a price the game does not ask,
     // or another product or price than the order's, is refused; so is any notice for an order that is paid,
-    // save the same notice again. A failed order can still be paid: the channel may yet take the money, and
+    // save the same notice again; so is a paid notice of what serves an event that has ended. A failed order
+    // can still be paid: the channel may yet take the money, and
     // then the order is delivered as any other.
     JsonValue Notify(std::string_view body) {
         const PayNotice notice = ReadRequest<PayNotice>(body);
@@ -307,6 +308,9 @@ private:
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
         if (status == kPaid) return answer(notice.paid, "the order is paid");
+        // What serves an event that has ended is of no use: from its end on, no money is taken for it.
+        if (notice.paid && !m_prices.OnSaleAt(notice.product, DateTime::Now()))
+            return answer(false, fmt::format("{} is no longer sold: its event has ended", notice.product));
         if (status == kFailed && !notice.paid) return answer(true, "");
         if (notice.paid) {
             m_database.Run(

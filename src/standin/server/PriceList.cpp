@@ -1,5 +1,6 @@
 #include "standin/server/PriceList.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/io/Assets.h"
 #include "engine/io/JsonRecord.h"
+#include "standin/server/EventCalendar.h"
 #include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
@@ -27,6 +29,8 @@ constexpr std::array kMoneyGifts{
 // The fireworks of the New Year, whose prices the game's window holds.
 constexpr std::array<std::pair<const char*, int>, 3> kFireworks{
     {{"gift_newyear_3", 3}, {"gift_newyear_30", 30}, {"gift_newyear_150", 150}}};
+
+constexpr int kFireworksEvent = 99;  // the board's type of the New Year's fireworks
 
 constexpr const char* kServerPacks = "NetConfig";  // in the id of each pack of the gift store
 
@@ -67,6 +71,8 @@ PriceList PriceList::Of(const ServerConfig& config) {
     } catch (const JsonRecordError&) {
     }
     PriceList list;
+    list.m_board = config.board;
+    list.m_timedEvents = config.Section("timedEvents");
     if (!tables.is_object()) {
         Log::Warning(
             "server: without the game's tables ({}) no payment notice can be priced, and each is refused",
@@ -108,6 +114,12 @@ void PriceList::Add(const std::string& product, double yuan) {
 bool PriceList::Charges(const std::string& product, int fen) const {
     const auto prices = m_fen.find(product);
     return prices != m_fen.end() && prices->second.contains(fen);
+}
+
+bool PriceList::OnSaleAt(const std::string& product, DateTime now) const {
+    const bool fireworks =
+        std::ranges::any_of(kFireworks, [&](const auto& entry) { return product == entry.first; });
+    return !fireworks || EventRuns(m_board, m_timedEvents, kFireworksEvent, now);
 }
 
 }  // namespace nv::standin

@@ -1,12 +1,16 @@
 // What the game sells for money, and for how much, as its shop prices it: the products of the game's own
 // tables (the jewel packs and the gift packs), at their prices there or at those that this server's
 // configuration sets for them (an offer on a jewel pack, a gift's price, a pack of the gift store), and the
-// New Year's fireworks. A channel's notice that names any other price is none of the game's.
+// New Year's fireworks, which are sold only while their event runs on the board. A channel's notice that
+// names any other price is none of the game's.
 #pragma once
 
 #include <map>
 #include <set>
 #include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/io/JsonRecord.h"
 
 namespace nv::standin {
 
@@ -21,11 +25,16 @@ public:
     static PriceList Of(const ServerConfig& config);
 
     bool Charges(const std::string& product, int fen) const;
+    // Whether the product is sold for money at `now`: the fireworks only while the New Year's fireworks run
+    // on the board (to its end, not a moment after, since they are of no use then); any other product always.
+    bool OnSaleAt(const std::string& product, DateTime now) const;
 
 private:
     void Add(const std::string& product, double yuan);
 
     std::map<std::string, std::set<int>> m_fen;
+    JsonValue m_board;
+    JsonValue m_timedEvents;
 };
 
 }  // namespace nv::standin

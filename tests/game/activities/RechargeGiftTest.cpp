@@ -62,6 +62,37 @@ TEST_F(RechargeGiftTest, TheBarPassesEachChestThatIsPaidAndTwoAlikeDoNotBreakIt)
     }
 }
 
+// A record that lacks a tier, at its end or between two: each chest stands at least where the one before it
+// stands, so that the bar's pieces never go backwards and an empty purse fills none of it.
+TEST_F(RechargeGiftTest, AMissingTierStandsWhereTheOneBeforeItStands) {
+    const auto tiers = [](std::initializer_list<std::pair<int, int>> indexAndMoney) {
+        std::vector<FullGiftReward> list;
+        for (const auto& [index, money] : indexAndMoney) list.push_back({.money = money, .index = index});
+        return list;
+    };
+    const struct {
+        std::vector<FullGiftReward> tiers;
+        std::array<int, 4> thresholds;
+    } kCases[]{
+        {tiers({{0, 6}, {1, 30}, {2, 98}, {3, 328}}), {6, 30, 98, 328}},
+        {tiers({{0, 6}, {1, 30}}), {6, 30, 30, 30}},
+        {tiers({{0, 6}, {2, 98}, {3, 328}}), {6, 6, 328, 328}},
+        {tiers({{0, 6}, {1, 30}, {2, 10}, {3, 328}}), {6, 30, 30, 328}},
+        {tiers({{3, 328}}), {0, 0, 0, 0}},
+    };
+    for (const auto& c : kCases) {
+        const std::array<int, 4> thresholds = FullGiftActivity::Thresholds(c.tiers);
+        EXPECT_EQ(thresholds, c.thresholds);
+        EXPECT_FLOAT_EQ(FullGiftActivity::Progress(0, thresholds), thresholds.front() > 0 ? 0 : 1);
+        float last = 0;
+        for (int total = 0; total <= 400; ++total) {
+            const float share = FullGiftActivity::Progress(total, thresholds);
+            EXPECT_GE(share, last) << total;
+            last = share;
+        }
+    }
+}
+
 TEST_F(RechargeGiftTest, AReachedTierIsPaidOnceAndClaimedInTheSameSave) {
     user.FullGive(60);
     user.SetGiftBtnState({FullGiftActivity::kReached, FullGiftActivity::kReached, 0, 0});

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
@@ -125,8 +126,10 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlySignedByTheChannelAndForTheOrdersPr
 }
 
 // The key that signs notices is in every game's files, so a notice is also held to what the game asks: the
-// prices of its tables, and those that the configuration sets (here the live one's).
+// prices of its tables, and those that the configuration sets (here the live one's). Fireworks are sold while
+// the New Year's event runs, and not from its end on (2027-02-13 00:00).
 TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduct) {
+    Calendar::Simulate({2027, 2, 12, 23, 59, 0});
     const std::vector<std::string> ids = Issue(kPlayer, 6);
     EXPECT_EQ(Notify(ids[0], kPlayer, true, 1, {}, "jewel_558_ol"), "refused");
     EXPECT_EQ(Notify(ids[0], kPlayer, false, 1, {}, "jewel_558_ol"), "refused") << "a failure too";
@@ -150,6 +153,13 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduc
             << sold[i].product;
         EXPECT_EQ(Status(ids[i]), 7) << sold[i].product;
     }
+    Calendar::Advance(TimeSpan(0, 1, 0));
+    const std::string late = Issue(kPlayer, 1).at(0);
+    EXPECT_EQ(Notify(late, kPlayer, true, 300, {}, "gift_newyear_3"), "refused") << "after the event";
+    EXPECT_EQ(Status(late), 6) << "still open";
+    EXPECT_EQ(Notify(ids[5], kPlayer, true, 3000, {}, "gift_newyear_30"), "success")
+        << "the same notice again, of an order paid before the end";
+    Calendar::UseSystemClock();
 }
 
 // The configuration's prices are read as the game reads them from the activity reply, which takes a number

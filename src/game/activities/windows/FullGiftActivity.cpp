@@ -1,5 +1,7 @@
 #include "game/activities/windows/FullGiftActivity.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
@@ -44,15 +46,25 @@ float FullGiftActivity::Progress(int total, const std::array<int, GIFT_COUNT>& t
     return total >= thresholds.front() ? 1.f : 0.f;
 }
 
+// A tier that the record lacks stands where the one before it stands, so that a chest never comes before the
+// one it follows: a threshold of 0 there would draw the bar's pieces backwards.
+std::array<int, FullGiftActivity::GIFT_COUNT> FullGiftActivity::Thresholds(
+    const std::vector<FullGiftReward>& tiers) {
+    std::array<int, GIFT_COUNT> thresholds{};
+    for (const FullGiftReward& tier : tiers) {
+        if (tier.index >= 0 && tier.index < GIFT_COUNT && tier.index < static_cast<int>(tiers.size()))
+            thresholds[tier.index] = tiers[tier.index].money;
+    }
+    for (int tier = 1; tier < GIFT_COUNT; ++tier)
+        thresholds[tier] = std::max(thresholds[tier], thresholds[tier - 1]);
+    return thresholds;
+}
+
 void FullGiftActivity::InitUI() {
     const auto& gift = UserInfo::Instance().m_FullGift;
     if (!gift || gift->listGiftReward.empty()) return;
     m_listGiftReward = gift->listGiftReward;
-    for (const FullGiftReward& tier : m_listGiftReward) {
-        if (tier.index >= 0 && tier.index < GIFT_COUNT &&
-            tier.index < static_cast<int>(m_listGiftReward.size()))
-            m_iAmountLv[tier.index] = m_listGiftReward[tier.index].money;
-    }
+    m_iAmountLv = Thresholds(m_listGiftReward);
     ChangeGiftBtnState();
     const int total = UserInfo::Instance().RechargeAmount();
     m_lblCurrentAmount->SetText(LocalizationFish::Get(CURRENT_MONEY, total));

@@ -37,6 +37,8 @@ public:
     // The share of the bar that the total fills: the chests stand evenly along it, and it reaches each
     // chest as the total reaches its threshold, in proportion to the money between two chests.
     static float Progress(int total, const std::array<int, GIFT_COUNT>& thresholds);
+    // The thresholds by tier index, from the record's tiers: each at least the one before it.
+    static std::array<int, GIFT_COUNT> Thresholds(const std::vector<FullGiftReward>& tiers);
 
     const std::array<int, GIFT_COUNT>& Money() const { return m_iAmountLv; }
 

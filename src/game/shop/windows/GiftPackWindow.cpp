@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <utility>
 
 #include "engine/core/Format.h"
@@ -195,15 +194,25 @@ void GiftPackWindow::ShowPrices(const std::string& oldText, const std::string& n
 }
 
 void GiftPackWindow::ShowYuanPrices(std::string gift) {
-    m_yuanGift = std::move(gift);
-    m_shownYuan = GiftPriceData::GP(m_yuanGift, false);
-    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(m_yuanGift, true))), PriceText(m_shownYuan),
+    m_pricedGift = std::move(gift);
+    m_pricedInYuan = true;
+    m_shownPrice = GiftPriceData::GP(m_pricedGift, false);
+    ShowPrices(OldPriceInYuan(PriceText(GiftPriceData::GP(m_pricedGift, true))), PriceText(m_shownPrice),
                LocalizationFish::Get("_Gift_YuanUnit"));
 }
 
+void GiftPackWindow::ShowJewelPrices(std::string gift) {
+    m_pricedGift = std::move(gift);
+    m_pricedInYuan = false;
+    m_shownPrice = GiftPriceData::GP(m_pricedGift, false);
+    ShowPrices(OldPriceInJewels(static_cast<int>(GiftPriceData::GP(m_pricedGift, true))),
+               PriceText(m_shownPrice), LocalizationFish::Get("_Gift_JewelUnit"));
+}
+
 void GiftPackWindow::OnUpdate() {
-    if (!m_yuanGift.empty() && GiftPriceData::GP(m_yuanGift, false) != m_shownYuan)
-        ShowYuanPrices(m_yuanGift);
+    if (m_pricedGift.empty() || GiftPriceData::GP(m_pricedGift, false) == m_shownPrice) return;
+    if (m_pricedInYuan) return ShowYuanPrices(m_pricedGift);
+    ShowJewelPrices(m_pricedGift);
 }
 
 // ---- Jewels

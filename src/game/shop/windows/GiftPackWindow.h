@@ -80,6 +80,9 @@ protected:
     // come after the window opened, as when a pack is offered the moment a new player first comes home:
     // the window then shows the new price, so that it always names what the sheet will charge.
     void ShowYuanPrices(std::string gift);
+    // The same in jewels, for a gift bought with jewels at the server's price, as sent (the purchase takes it
+    // rounded to whole jewels), again whenever the price list changes it.
+    void ShowJewelPrices(std::string gift);
     void OnUpdate() override;
 
     // Takes `price` jewels and `gold` of gold, grants the contents and saves them in one step, then shows
@@ -108,8 +111,9 @@ protected:
     GiftStatisPlace PlaceType = GiftStatisPlace::MainPress;
     bool m_isClosing = false;
     bool m_hidFishBubbles = false;  // shown again as the popup goes
-    std::string m_yuanGift;         // the gift whose price in yuan the plate shows, if any
-    float m_shownYuan = 0;
+    std::string m_pricedGift;       // the gift whose price the server sets and the plate shows, if any
+    bool m_pricedInYuan = true;
+    float m_shownPrice = 0;
 };
 
 }  // namespace nv

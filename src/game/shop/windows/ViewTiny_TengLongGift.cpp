@@ -58,11 +58,9 @@ void ViewTiny_TengLongGift::Show(GiftStatisPlace type, bool isFromCallBorad) {
         ShowYuanPrices(GiftPriceData::TengLongGift);
         m_sprTitleBg->SetSprite(TENG_LONG_BG_01);
     } else {
-        // The server's price as sent; the purchase takes it rounded to whole jewels.
-        ShowPrices(
-            OldPriceInJewels(static_cast<int>(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, true))),
-            PriceText(GiftPriceData::GP(GiftPriceData::TengLongGiftTwo, false)),
-            LocalizationFish::Get("_Gift_JewelUnit"));
+        // The server's price as sent, which may come after the window opened; the purchase takes it rounded
+        // to whole jewels.
+        ShowJewelPrices(GiftPriceData::TengLongGiftTwo);
         m_sprTitleBg->SetSprite(TENG_LONG_BG_02);
         m_lblTitle->SetText(LocalizationFish::Get("_Gift_TengLongTwo"));
     }
