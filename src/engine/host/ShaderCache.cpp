@@ -59,10 +59,16 @@ std::optional<fs::path> DriversFolder() {
     return fs::path(found->pw_dir) / ".cache" / own;
 }
 
-// The folder itself, or the nearest that holds it, which the driver would make it in.
+// The folder itself, or the nearest that holds it, which the driver would make it in. It makes no more than
+// the folder named (or the home's cache folder) and its own within it: below a folder that is not there
+// either, it keeps nothing. Empty then.
 fs::path NearestThatIs(fs::path folder) {
+    constexpr int kFoldersTheDriverMakes = 2;
     std::error_code error;
-    while (!fs::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+    for (int made = 0; !fs::exists(folder, error); ++made) {
+        if (made == kFoldersTheDriverMakes || !folder.has_relative_path()) return {};
+        folder = folder.parent_path();
+    }
     return folder;
 }
 
@@ -101,7 +107,7 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
             "the graphics driver keeps no shader cache in {}: {}; every start compiles the ways of drawing "
             "again",
             cache.folder.empty() ? std::string("the user's cache folder") : cache.folder.string(),
-            cache.state == State::Full ? "its disk is full" : "it cannot be written");
+            cache.state == State::Full ? "its disk is full" : "it cannot be made or written");
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     return cache;

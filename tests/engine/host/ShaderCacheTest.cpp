@@ -76,6 +76,19 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
          State::Usable,
          "mesa_shader_cache"},
         {"under a file", {{"MESA_SHADER_CACHE_DIR", "/dev/null/cache"}}, State::Unwritable, ""},
+        // The driver makes the folder named and its own in it, and no folder above them.
+        {"named and made",
+         {{"MESA_SHADER_CACHE_DIR", there + "/new"}},
+         State::Usable,
+         "new/mesa_shader_cache"},
+        {"named below a folder that is not there",
+         {{"MESA_SHADER_CACHE_DIR", there + "/gone/new"}},
+         State::Unwritable,
+         ""},
+        {"in a cache home below a folder that is not there",
+         {{"XDG_CACHE_HOME", there + "/gone/cache"}},
+         State::Unwritable,
+         ""},
         {"on a full disk",
          {{"MESA_SHADER_CACHE_DIR", there}},
          State::Full,
@@ -139,6 +152,7 @@ TEST(WindowReadiersTest, StartOnlyWhereTheCacheCarriesWhatTheyCompileAndACoreIsL
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}, {"MESA_SHADER_CACHE_DISABLE", "true"}}).readiers,
               0);
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", "/dev/null/cache"}}).readiers, 0);
+    EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache + "/gone/new"}}).readiers, 0);
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 1).readiers, 0);
     if (Cores() >= 2) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 2).readiers, 1);
     if (Cores() >= 5) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 5).readiers, 4);
