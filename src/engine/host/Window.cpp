@@ -38,9 +38,10 @@ constexpr int kChannelBits = 8;
 // few enough to leave the frames a share of the cores (docs/speed.md, "Readying programs and cores").
 constexpr int kMostReadiers = 4;
 constexpr const char* kReadyingProgram = "nuvifin-ready";
-// The tasks that one readying program runs (its driver draws on the thread that asks), and those that the
-// game starts after its window (the server's, the disk writer's, the sound's), with room to spare.
-constexpr long kTasksOfAReadier = 4;
+// The most tasks that one readying program runs (its driver draws on the thread that asks, and writes its
+// cache on up to four more), and those that the game starts after its window (the server's, the disk
+// writer's, the sound's), with room to spare.
+constexpr long kTasksOfAReadier = 5;
 constexpr long kTasksOfTheGameToCome = 48;
 
 [[noreturn]] void Fail(std::string_view action) {
