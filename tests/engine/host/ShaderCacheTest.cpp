@@ -80,6 +80,14 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
          State::Usable,
          "mesa_shader_cache"},
         {"under a file", {{"MESA_SHADER_CACHE_DIR", "/dev/null/cache"}}, State::Unwritable, ""},
+        // The first that is set is the driver's, and an empty one names a folder that it cannot make.
+        {"named empty", {{"MESA_SHADER_CACHE_DIR", ""}, {"XDG_CACHE_HOME", there}}, State::Unwritable, ""},
+        {"named empty before the old name",
+         {{"MESA_SHADER_CACHE_DIR", ""}, {"MESA_GLSL_CACHE_DIR", there}},
+         State::Unwritable,
+         ""},
+        {"by the old name", {{"MESA_GLSL_CACHE_DIR", there}}, State::Usable, "mesa_shader_cache"},
+        {"an empty cache home", {{"XDG_CACHE_HOME", ""}}, State::Unwritable, ""},
         // The driver makes the folder named and its own in it, and no folder above them.
         {"named and made",
          {{"MESA_SHADER_CACHE_DIR", there + "/new"}},
