@@ -27,6 +27,7 @@
 #include "engine/io/Files.h"
 #include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
+#include "support/UserOfItsOwn.h"
 
 namespace nv {
 namespace {
@@ -224,10 +225,9 @@ TEST(ReadierProcessTest, ProgramsThatCannotStartAreNoReadier) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            constexpr uid_t kNobody = 65534;
+            const uid_t user = UserOfItsOwn();
             const rlimit limit{1, 1};
-            if (setgid(kNobody) != 0 || setuid(kNobody) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0)
-                _exit(2);
+            if (setgid(user) != 0 || setuid(user) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(2);
             const Warnings inTheChild;
             const bool refused = ReadierProcess::Start({Script(Says(kFish))}, kList) == nullptr;
             _exit(refused && !inTheChild.Lines().empty() &&

@@ -22,6 +22,7 @@
 #include "engine/host/ShaderCache.h"
 #include "engine/host/Window.h"
 #include "support/TemporaryFolder.h"
+#include "support/UserOfItsOwn.h"
 
 namespace nv {
 namespace {
@@ -115,10 +116,10 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
     }
 }
 
-// Whom the window's process runs as, under a limit of tasks for that user: the test's own user, nobody (who
-// runs nothing else), or the root of a user namespace of its own, who is nobody to the system.
+// Whom the window's process runs as, under a limit of tasks for that user: the test's own user, a user of its
+// own, or the root of a user namespace of its own, who is that user to the system.
 struct Runner {
-    enum class As { Tester, Nobody, RootOfItsOwnNamespace };
+    enum class As { Tester, AUserOfItsOwn, RootOfItsOwnNamespace };
     As as = As::Tester;
     rlim_t tasks = RLIM_INFINITY;
 };
@@ -131,16 +132,16 @@ bool Write(const char* file, const std::string& text) {
 }
 
 bool Become(const Runner& runner) {
-    constexpr uid_t kNobody = 65534;
+    const uid_t user = UserOfItsOwn();
     // A process that changes its user is no longer its own in /proc, where it finds its program and maps its
     // namespace's users, until it says so.
     if (runner.as != Runner::As::Tester &&
-        (setgid(kNobody) != 0 || setuid(kNobody) != 0 || prctl(PR_SET_DUMPABLE, 1) != 0))
+        (setgid(user) != 0 || setuid(user) != 0 || prctl(PR_SET_DUMPABLE, 1) != 0))
         return false;
     if (runner.as == Runner::As::RootOfItsOwnNamespace &&
         (unshare(CLONE_NEWUSER) != 0 || !Write("/proc/self/setgroups", "deny") ||
-         !Write("/proc/self/uid_map", fmt::format("0 {} 1", kNobody)) ||
-         !Write("/proc/self/gid_map", fmt::format("0 {} 1", kNobody)) || geteuid() != 0))
+         !Write("/proc/self/uid_map", fmt::format("0 {} 1", user)) ||
+         !Write("/proc/self/gid_map", fmt::format("0 {} 1", user)) || geteuid() != 0))
         return false;
     const rlimit limit{runner.tasks, runner.tasks};
     return runner.tasks == RLIM_INFINITY || setrlimit(RLIMIT_NPROC, &limit) == 0;
@@ -219,8 +220,8 @@ TEST(WindowReadiersTest, StartOnlyWhereTheUsersLimitOfTasksLeavesTheGameItsOwn) 
     };
     const Case cases[] = {
         {"the system's root under a limit", {As::Tester, kTooFew}, all},
-        {"a user whose limit leaves room", {As::Nobody}, all},
-        {"a user under a limit", {As::Nobody, kTooFew}, 0},
+        {"a user whose limit leaves room", {As::AUserOfItsOwn}, all},
+        {"a user under a limit", {As::AUserOfItsOwn, kTooFew}, 0},
         {"a namespace's root whose limit leaves room", {As::RootOfItsOwnNamespace}, all},
         {"a namespace's root under a limit", {As::RootOfItsOwnNamespace, kTooFew}, 0},
     };
