@@ -38,18 +38,24 @@ bool IsSet(const char* name, bool otherwise) {
 
 const char* FirstOf(std::initializer_list<const char*> names) {
     for (const char* name : names) {
-        if (const char* value = std::getenv(name); value && *value) return value;
+        if (const char* value = std::getenv(name)) return value;
     }
     return nullptr;
 }
 
-// The folder the driver makes its cache in: one of the environment's, or the user's cache folder.
+// The folder the driver makes its cache in: one of the environment's, or the user's cache folder. None where
+// it can make none: the first variable that is set is the one it takes, and an empty one names no folder.
 std::optional<fs::path> DriversFolder() {
     const bool oneFile = IsSet("MESA_DISK_CACHE_SINGLE_FILE", false);
     const char* own = oneFile ? "mesa_shader_cache_sf" : "mesa_shader_cache";
-    if (const char* named = FirstOf({"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"}))
-        return fs::path(named) / own;
-    if (const char* named = FirstOf({"XDG_CACHE_HOME"})) return fs::path(named) / own;
+    using Names = std::initializer_list<const char*>;
+    for (const Names names :
+         {Names{"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"}, Names{"XDG_CACHE_HOME"}}) {
+        if (const char* named = FirstOf(names)) {
+            if (!*named) return std::nullopt;
+            return fs::path(named) / own;
+        }
+    }
     // The driver takes the user's home from the user's entry, not from the environment.
     std::vector<char> buffer(16384);
     passwd entry{};
@@ -59,10 +65,16 @@ std::optional<fs::path> DriversFolder() {
     return fs::path(found->pw_dir) / ".cache" / own;
 }
 
-// The folder itself, or the nearest that holds it, which the driver would make it in.
+// The folder itself, or the nearest that holds it, which the driver would make it in. It makes no more than
+// the folder named (or the home's cache folder) and its own within it: below a folder that is not there
+// either, it keeps nothing. Empty then.
 fs::path NearestThatIs(fs::path folder) {
+    constexpr int kFoldersTheDriverMakes = 2;
     std::error_code error;
-    while (!fs::exists(folder, error) && folder.has_relative_path()) folder = folder.parent_path();
+    for (int made = 0; !fs::exists(folder, error); ++made) {
+        if (made == kFoldersTheDriverMakes || !folder.has_relative_path()) return {};
+        folder = folder.parent_path();
+    }
     return folder;
 }
 
@@ -100,8 +112,9 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
         Log::Warning(
             "the graphics driver keeps no shader cache in {}: {}; every start compiles the ways of drawing "
             "again",
-            cache.folder.empty() ? std::string("the user's cache folder") : cache.folder.string(),
-            cache.state == State::Full ? "its disk is full" : "it cannot be written");
+            cache.folder.empty() ? std::string("the folder that the environment or the user's entry names")
+                                 : cache.folder.string(),
+            cache.state == State::Full ? "its disk is full" : "it cannot be made or written");
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     return cache;

@@ -12,7 +12,7 @@ struct ShaderCache {
     enum class State {
         Usable,
         Off,         // switched off in the environment, or for a program run as another user
-        Unwritable,  // no folder, or one that cannot be written: the driver keeps nothing
+        Unwritable,  // no folder, or one that cannot be made or written: the driver keeps nothing
         Full,        // too little room: the driver would fault on the pages it maps there
     };
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
@@ -36,9 +38,10 @@ constexpr int kChannelBits = 8;
 // few enough to leave the frames a share of the cores (docs/speed.md, "Readying programs and cores").
 constexpr int kMostReadiers = 4;
 constexpr const char* kReadyingProgram = "nuvifin-ready";
-// The tasks that one readying program runs (its driver draws on the thread that asks), and those that the
-// game starts after its window (the server's, the disk writer's, the sound's), with room to spare.
-constexpr long kTasksOfAReadier = 4;
+// The most tasks that one readying program runs (its driver draws on the thread that asks, and writes its
+// cache on up to four more), and those that the game starts after its window (the server's, the disk
+// writer's, the sound's), with room to spare.
+constexpr long kTasksOfAReadier = 5;
 constexpr long kTasksOfTheGameToCome = 48;
 
 [[noreturn]] void Fail(std::string_view action) {
@@ -116,11 +119,25 @@ int ReadiersForTheCores() {
     return std::clamp(count - 1, 0, kMostReadiers);
 }
 
+// Whether this program runs as the system's own root, whom the system does not hold to a limit of tasks. The
+// root of a user namespace is another user to the system, and is held to it.
+bool IsTheSystemsRoot() {
+    if (geteuid() != 0) return false;
+    std::ifstream map("/proc/self/uid_map");
+    if (!map) return true;  // a system without user namespaces
+    std::uint64_t inside = 1;
+    std::uint64_t outside = 1;
+    std::uint64_t count = 0;
+    map >> inside >> outside >> count;
+    // The initial namespace maps every id to itself.
+    return inside == 0 && outside == 0 && count == std::numeric_limits<std::uint32_t>::max();
+}
+
 // The tasks that this user may yet start, where the system limits them: none of them may be taken from the
 // game. Empty where there is no limit.
 std::optional<long> TasksLeftToTheUser() {
     rlimit limit{};
-    if (geteuid() == 0 || getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+    if (IsTheSystemsRoot() || getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::nullopt;
     const std::string user = std::to_string(getuid());
     long tasks = 0;

@@ -4,8 +4,10 @@
 // Shell scripts stand in for them.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -15,6 +17,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +27,7 @@
 #include "engine/io/Files.h"
 #include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
+#include "support/UserOfItsOwn.h"
 
 namespace nv {
 namespace {
@@ -214,6 +218,26 @@ TEST(ReadierProcessTest, ProgramsThatCannotStartAreNoReadier) {
             EXPECT_EQ(ReadierProcess::Start({Script(Says(kFish))}, kList), nullptr);
         }
         EXPECT_THAT(warnings.Lines().back(), HasSubstr("no pipe"));
+    }
+    // With no task left to the user, as one of its own (which only root can become) allowed this process
+    // alone.
+    if (geteuid() == 0) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const uid_t user = UserOfItsOwn();
+            const rlimit limit{1, 1};
+            if (setgid(user) != 0 || setuid(user) != 0 || setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(2);
+            const Warnings inTheChild;
+            const bool refused = ReadierProcess::Start({Script(Says(kFish))}, kList) == nullptr;
+            _exit(refused && !inTheChild.Lines().empty() &&
+                          inTheChild.Lines().back().find(std::strerror(EAGAIN)) != std::string::npos
+                      ? 0
+                      : 1);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
     }
     // One that starts is enough.
     const auto readier = ReadierProcess::Start({{"/no/such/program"}, Script(Says(kFish))}, kList);

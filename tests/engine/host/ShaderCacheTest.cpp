@@ -1,23 +1,28 @@
 // Where the driver keeps its shader cache and whether it can, and what a window that is played in does with
-// it: readying programs only where the cache can carry what they compile and a core is left for them, and a
-// driver run without its cache where the folder's disk is full. The windows open in processes of their own,
-// since the driver reads its environment once.
+// it: readying programs only where the cache can carry what they compile, a core is left for them and the
+// user's limit of tasks leaves the game its own, and a driver run without its cache where the folder's disk
+// is full. The windows open in processes of their own, since the driver reads its environment once.
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/host/ShaderCache.h"
 #include "engine/host/Window.h"
 #include "support/TemporaryFolder.h"
+#include "support/UserOfItsOwn.h"
 
 namespace nv {
 namespace {
@@ -76,6 +81,27 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
          State::Usable,
          "mesa_shader_cache"},
         {"under a file", {{"MESA_SHADER_CACHE_DIR", "/dev/null/cache"}}, State::Unwritable, ""},
+        // The first that is set is the driver's, and an empty one names a folder that it cannot make.
+        {"named empty", {{"MESA_SHADER_CACHE_DIR", ""}, {"XDG_CACHE_HOME", there}}, State::Unwritable, ""},
+        {"named empty before the old name",
+         {{"MESA_SHADER_CACHE_DIR", ""}, {"MESA_GLSL_CACHE_DIR", there}},
+         State::Unwritable,
+         ""},
+        {"by the old name", {{"MESA_GLSL_CACHE_DIR", there}}, State::Usable, "mesa_shader_cache"},
+        {"an empty cache home", {{"XDG_CACHE_HOME", ""}}, State::Unwritable, ""},
+        // The driver makes the folder named and its own in it, and no folder above them.
+        {"named and made",
+         {{"MESA_SHADER_CACHE_DIR", there + "/new"}},
+         State::Usable,
+         "new/mesa_shader_cache"},
+        {"named below a folder that is not there",
+         {{"MESA_SHADER_CACHE_DIR", there + "/gone/new"}},
+         State::Unwritable,
+         ""},
+        {"in a cache home below a folder that is not there",
+         {{"XDG_CACHE_HOME", there + "/gone/cache"}},
+         State::Unwritable,
+         ""},
         {"on a full disk",
          {{"MESA_SHADER_CACHE_DIR", there}},
          State::Full,
@@ -90,17 +116,50 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
     }
 }
 
-// The readying programs that a window played in starts, in a process of its own with these variables and on
-// so many cores; how the process ended otherwise.
+// Whom the window's process runs as, under a limit of tasks for that user: the test's own user, a user of its
+// own, or the root of a user namespace of its own, who is that user to the system.
+struct Runner {
+    enum class As { Tester, AUserOfItsOwn, RootOfItsOwnNamespace };
+    As as = As::Tester;
+    rlim_t tasks = RLIM_INFINITY;
+};
+
+constexpr int kCannotBecomeTheRunner = 150;
+
+bool Write(const char* file, const std::string& text) {
+    std::ofstream out(file);
+    return static_cast<bool>(out << text << std::flush);
+}
+
+bool Become(const Runner& runner) {
+    const uid_t user = UserOfItsOwn();
+    // A process that changes its user is no longer its own in /proc, where it finds its program and maps its
+    // namespace's users, until it says so.
+    if (runner.as != Runner::As::Tester &&
+        (setgid(user) != 0 || setuid(user) != 0 || prctl(PR_SET_DUMPABLE, 1) != 0))
+        return false;
+    if (runner.as == Runner::As::RootOfItsOwnNamespace &&
+        (unshare(CLONE_NEWUSER) != 0 || !Write("/proc/self/setgroups", "deny") ||
+         !Write("/proc/self/uid_map", fmt::format("0 {} 1", user)) ||
+         !Write("/proc/self/gid_map", fmt::format("0 {} 1", user)) || geteuid() != 0))
+        return false;
+    const rlimit limit{runner.tasks, runner.tasks};
+    return runner.tasks == RLIM_INFINITY || setrlimit(RLIMIT_NPROC, &limit) == 0;
+}
+
+// The readying programs that a window played in starts, in a process of its own with these variables, on so
+// many cores and as this runner; how the process ended otherwise.
 struct Opened {
     bool drew = false;
     int readiers = -1;
     int signal = 0;
 };
 
-Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& environment, int cores = 0) {
+Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& environment, int cores = 0,
+                   const Runner& runner = {}) {
     const pid_t child = fork();
     if (child == 0) {
+        if (!Become(runner)) _exit(kCannotBecomeTheRunner);
         const Environment set(environment);
         if (cores > 0) {
             cpu_set_t only;
@@ -139,9 +198,49 @@ TEST(WindowReadiersTest, StartOnlyWhereTheCacheCarriesWhatTheyCompileAndACoreIsL
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}, {"MESA_SHADER_CACHE_DISABLE", "true"}}).readiers,
               0);
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", "/dev/null/cache"}}).readiers, 0);
+    EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache + "/gone/new"}}).readiers, 0);
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 1).readiers, 0);
     if (Cores() >= 2) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 2).readiers, 1);
     if (Cores() >= 5) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 5).readiers, 4);
+}
+
+// Under a limit of tasks that leaves the game too few, none; the system's root is held to no limit, but the
+// root of a user namespace is.
+TEST(WindowReadiersTest, StartOnlyWhereTheUsersLimitOfTasksLeavesTheGameItsOwn) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs a user of its own, which only root can become";
+    const TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms::all);
+    using As = Runner::As;
+    constexpr rlim_t kTooFew = 40;  // the window's own driver and the game to come need more
+    const int all = std::clamp(Cores() - 1, 0, 4);
+    struct Case {
+        const char* what;
+        Runner runner;
+        int readiers;
+    };
+    const Case cases[] = {
+        {"the system's root under a limit", {As::Tester, kTooFew}, all},
+        {"a user whose limit leaves room", {As::AUserOfItsOwn}, all},
+        {"a user under a limit", {As::AUserOfItsOwn, kTooFew}, 0},
+        {"a namespace's root whose limit leaves room", {As::RootOfItsOwnNamespace}, all},
+        {"a namespace's root under a limit", {As::RootOfItsOwnNamespace, kTooFew}, 0},
+    };
+    std::string cannotRun;
+    for (const Case& each : cases) {
+        // A cache of its own, which any of them may write.
+        const fs::path cache = folder.Path() / each.what;
+        fs::create_directory(cache);
+        fs::permissions(cache, fs::perms::all);
+        const Opened opened = OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache.string()}}, 0, each.runner);
+        if (opened.readiers == kCannotBecomeTheRunner) {
+            cannotRun += std::string(cannotRun.empty() ? "" : ", ") + each.what;
+            continue;
+        }
+        EXPECT_TRUE(opened.drew) << each.what;
+        EXPECT_EQ(opened.readiers, each.readiers) << each.what;
+    }
+    // Where the system lets no one make a user namespace.
+    if (!cannotRun.empty()) GTEST_SKIP() << "cannot run here as " << cannotRun;
 }
 
 // Where the test may mount a disk of its own (as root), one of 64 KB, filled.

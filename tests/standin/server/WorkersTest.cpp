@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include "standin/server/Workers.h"
+#include "support/UserOfItsOwn.h"
 
 namespace nv {
 namespace {
@@ -17,8 +18,8 @@ namespace {
 int WorkersStartedUnderALimit(rlim_t threads) {
     const pid_t child = fork();
     if (child == 0) {
-        constexpr uid_t kNobody = 65534;
-        if (geteuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) _exit(200);
+        const uid_t user = UserOfItsOwn();
+        if (geteuid() == 0 && (setgid(user) != 0 || setuid(user) != 0)) _exit(200);
         // The limit counts every task of the user: those it runs already, and this one.
         const rlimit limit{threads + 1, threads + 1};
         if (setrlimit(RLIMIT_NPROC, &limit) != 0) _exit(201);
