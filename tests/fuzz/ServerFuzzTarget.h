@@ -1,9 +1,12 @@
 // The stand-in server as a stranger on the machine meets it: one input is one request to one of its routes,
-// or one packet to its socket service. What no input may cause: an answer of 500 (an error that the server
-// did not foresee), any error of the socket's packets but the one that closes a connection, or a crash. Both
-// scripts/fuzz server and a test of the game's (over the seeds and their mutations) run it.
+// one packet to its socket service, or bytes sent as they are over a connection of their own, where the
+// server reads a request's head and its chunks' lines itself. What no input may cause: an answer of 500 (an
+// error that the server did not foresee), any error of the socket's packets but the one that closes a
+// connection, or a crash. Both scripts/fuzz server and a test of the game's (over the seeds and their
+// mutations) run it.
 #pragma once
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +18,10 @@
 #include <vector>
 
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include "engine/io/Ciphers.h"
 #include "engine/io/Compression.h"
@@ -31,7 +38,9 @@ inline constexpr const char* kRoutes[] = {"/game",       "/cloud/info",     "/cl
                                           "/pay",        "/notify/fsk",     "/cdk",          "/social",
                                           "/rank",       "/feedback",       "/competition",  "/socket"};
 inline constexpr size_t kRouteCount = std::size(kRoutes);
-inline constexpr uint8_t kSocket = kRouteCount;  // the first byte of an input for the socket
+inline constexpr uint8_t kSocket = kRouteCount;   // the first byte of an input for the socket
+inline constexpr uint8_t kRaw = kRouteCount + 1;  // ... for bytes sent as they are
+inline constexpr uint8_t kTargetCount = kRouteCount + 2;
 inline constexpr const char* kSessionKey = "FUZZFUZZFUZZFUZZFUZZFUZZ";
 
 // Flags, the second byte of an input.
@@ -40,6 +49,10 @@ inline constexpr uint8_t kSigned = 2;    // a payment notice is signed as the ch
 inline constexpr uint8_t kBound = 1;     // a socket session is bound before the packet
 inline constexpr uint8_t kLoggedIn = 2;  // ... and logged in
 inline constexpr uint8_t kSealed = 4;    // the packet is a message under the session's key
+// Bytes sent as they are: what follows the first zero byte of the body goes again and again after what comes
+// before it, as many times as the flags times 16, so that a short input passes the bounds of a request's
+// head.
+inline constexpr size_t kRepeats = 16;
 
 // An input: what it goes to, its flags, and its body.
 inline std::string Input(uint8_t target, uint8_t flags, std::string_view body) {
@@ -53,6 +66,9 @@ inline std::vector<std::string> Seeds() {
             if (kRoutes[i] == path) return static_cast<uint8_t>(i);
         }
         std::abort();
+    };
+    const auto repeated = [](uint8_t times, std::string_view before, std::string_view again) {
+        return Input(kRaw, times, std::string(before) + '\0' + std::string(again));
     };
     return {
         Input(route("/game"), 0, "regv2={\"IMEI\":\"d\"}"),
@@ -95,6 +111,14 @@ inline std::vector<std::string> Seeds() {
         Input(kSocket, kBound | kLoggedIn | kSealed, R"(PEC0002&&{"exchangeCode":"FUZZ"})"),
         Input(kSocket, kBound | kSealed, R"(PU0001&&{"imei":"d","channelId":"0"})"),
         Input(kSocket, 0, "21garbage"),
+        Input(kRaw, 0, "POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: 12\r\n\r\ngettime=null"),
+        Input(
+            kRaw, 0,
+            "POST /feedback HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n0\r\n\r\n"
+            "POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: 12\r\n\r\ngettime=null"),
+        repeated(8, "POST /game HTTP/1.1\r\nHost: x\r\n", "X-a: 1\r\n"),
+        repeated(255, "POST /game HTTP/1.1\r\nHost: x\r\nX-Long: ", "hhhhhhhhhhhhhhhh"),
+        repeated(64, "POST /game HTTP/1.1\r\nHost: x\r\nTransfer-Encoding: chunked\r\n\r\n", "1\r\na\r\n"),
     };
 }
 
@@ -115,6 +139,8 @@ public:
             std::abort();
         m_server.emplace(standin::ServerOptions{.database = m_folder / "server.sqlite", .config = config});
         m_client = std::make_unique<httplib::Client>(m_server->Address());
+        m_port =
+            static_cast<uint16_t>(std::stoi(m_server->Address().substr(m_server->Address().rfind(':') + 1)));
         m_client->set_read_timeout(10, 0);
         m_client->Post("/game", "regv2={}", "text/plain");  // player 100001
         m_settings = standin::SocketSettings{.giftCodes = {{.code = "FUZZ", .gift = "g", .giftid = 1}}};
@@ -136,10 +162,12 @@ public:
 
     void Run(std::string_view data) {
         if (data.size() < 2) return;
-        const uint8_t target = static_cast<uint8_t>(data[0]) % (kRouteCount + 1);
+        const uint8_t target = static_cast<uint8_t>(data[0]) % kTargetCount;
         const uint8_t flags = static_cast<uint8_t>(data[1]);
         const std::string body(data.substr(2));
-        target == kSocket ? Packet(flags, body) : Request(kRoutes[target], flags, body);
+        if (target == kSocket) return Packet(flags, body);
+        if (target == kRaw) return Raw(flags, body);
+        Request(kRoutes[target], flags, body);
     }
 
 private:
@@ -165,6 +193,46 @@ private:
         if (result->status >= 500) Finding("an answer of 500", path, body);
     }
 
+    // Sent as they are, the connection then closed for sending: every answer that comes before the server
+    // closes it too is read.
+    void Raw(uint8_t flags, const std::string& body) {
+        const size_t zero = body.find('\0');
+        std::string bytes = body.substr(0, zero);
+        if (zero != std::string::npos) {
+            const std::string again = body.substr(zero + 1);
+            for (size_t i = 0; i < flags * kRepeats; ++i) bytes += again;
+        }
+        const int peer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (peer < 0) std::abort();
+        const timeval patience{.tv_sec = 5};
+        setsockopt(peer, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        setsockopt(peer, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(m_port)};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (connect(peer, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+            Finding("no connection", "a connection of its own", bytes);
+        // The server may answer and close before it has read all (a head over its bounds): what it does not
+        // read is no fault of its.
+        for (size_t sent = 0; sent < bytes.size();) {
+            const ssize_t went = send(peer, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+            if (went <= 0) break;
+            sent += static_cast<size_t>(went);
+        }
+        shutdown(peer, SHUT_WR);
+        std::string answer;
+        char chunk[4096];
+        ssize_t got = 0;
+        while ((got = recv(peer, chunk, sizeof chunk, 0)) > 0) answer.append(chunk, static_cast<size_t>(got));
+        const bool isHeld = got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        close(peer);
+        if (isHeld) Finding("a connection held open", "a connection of its own", bytes);
+        for (size_t at = answer.find("HTTP/1.1 "); at != std::string::npos;
+             at = answer.find("HTTP/1.1 ", at + 1)) {
+            if ((at == 0 || answer[at - 1] == '\n') && answer.compare(at + 9, 1, "5") == 0)
+                Finding("an answer of 500", "a connection of its own", bytes);
+        }
+    }
+
     void Packet(uint8_t flags, const std::string& body) {
         standin::SocketProtocol::Session session;
         if (flags & kBound) {
@@ -185,6 +253,7 @@ private:
     std::filesystem::path m_folder;
     std::optional<standin::Server> m_server;
     std::unique_ptr<httplib::Client> m_client;
+    uint16_t m_port = 0;
     standin::SocketSettings m_settings;
     std::optional<standin::SocketProtocol> m_protocol;
     std::set<std::pair<int64_t, std::string>> m_uses;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include <sys/types.h>
+
 namespace nv::standin {
 
 // How many bytes the peer of this TCP socket has sent so far; nothing if it is no TCP socket.
@@ -15,5 +17,13 @@ std::optional<uint64_t> BytesReceivedFrom(int socket);
 // game's own files (its saves, shaders and pictures), and is closed at once. The ports' own bounds keep far
 // below it at the usual limit; this holds when the limit is lower, or the game itself holds many.
 bool IsInTheGamesReserve(int descriptor);
+
+// The user that owns the other end of an accepted loopback TCP connection: the kernel's record of the peer's
+// own socket, found by its address and ours; where the kernel will not be asked so, its tables of TCP
+// sockets. Nothing when it cannot be told (no such record, one that is closing, or a connection not over
+// loopback).
+std::optional<uid_t> OwnerOfLoopbackPeer(int socket);
+// The same, from the kernel's tables alone.
+std::optional<uid_t> OwnerOfLoopbackPeerInTables(int socket);
 
 }  // namespace nv::standin

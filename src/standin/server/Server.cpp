@@ -18,6 +18,7 @@
 #include "engine/io/Compression.h"
 #include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Request.h"
 #include "standin/server/Workers.h"
@@ -63,7 +64,8 @@ void Refuse(httplib::Response& response, int status, const std::string& reason) 
 // is chunked; the chunks' bytes between their lines go through uncounted here.
 class RequestLines : public httplib::Stream {
 public:
-    explicit RequestLines(httplib::Stream& stream) : m_stream(stream) {}
+    // The warning is the server's, said once for a crowd of such peers.
+    RequestLines(httplib::Stream& stream, CrowdWarning& warning) : m_stream(stream), m_warning(warning) {}
 
     // As the library has read the head, before it reads the body.
     void SetUp(const httplib::Request& request) {
@@ -148,8 +150,7 @@ private:
 
     void Refuse() {
         m_isRefused = true;
-        Log::Warning("server: a peer whose request's lines pass {} bytes or {} lines is cut off",
-                     kLongestRequestHead, kMostRequestHeadLines);
+        m_warning.Say();
         const std::string reason = fmt::format(
             "error: a request's line and headers are at most {} bytes and {} lines, and so is a chunk's "
             "line\n",
@@ -161,6 +162,7 @@ private:
     }
 
     httplib::Stream& m_stream;
+    CrowdWarning& m_warning;
     Part m_part = Part::Head;
     std::string m_line;  // the line being read, as far as the bound
     size_t m_lineBytes = 0;
@@ -272,7 +274,7 @@ private:
         }
         if (svr_sock_ != INVALID_SOCKET) {
             const auto answer = [this](httplib::Stream& stream) {
-                RequestLines lines(stream);
+                RequestLines lines(stream, m_tooLong);
                 bool isClosed = false;
                 return process_request(lines, true, isClosed,
                                        [&lines](httplib::Request& request) { lines.SetUp(request); });
@@ -296,9 +298,7 @@ private:
                 now - connection.accepted > kReadTimeLimit && BytesReceivedFrom(socket) == uint64_t{0};
             const bool isSlow = connection.taken && now - *connection.taken > m_limit;
             if (!isSilent && !isSlow) continue;
-            Log::Warning(
-                "server: a peer {} is cut off",
-                isSilent ? "that sends nothing" : "too slow to send its request and take its answer");
+            (isSilent ? m_silent : m_slow).Say();
             shutdown(socket, SHUT_RDWR);
             connection.isCutOff = true;
         }
@@ -316,6 +316,11 @@ private:
     std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
+    CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};
+    CrowdWarning m_slow{"server: a peer too slow to send its request and take its answer is cut off"};
+    CrowdWarning m_tooLong{
+        fmt::format("server: a peer whose request's lines pass {} bytes or {} lines is cut off",
+                    kLongestRequestHead, kMostRequestHeadLines)};
     std::mutex m_mutex;
     std::condition_variable m_changed;
     bool m_stopping = false;
@@ -337,7 +342,8 @@ Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
       m_database(options.database),
       m_timeLimit(options.timeLimit) {
-    ServiceContext context{m_database, m_config,
+    ServiceContext context{m_database,
+                           m_config,
                            [this](const std::function<void()>& work) {
                                const std::scoped_lock lock(m_oneAtATime);
                                m_database.Transaction([&] {
@@ -345,7 +351,9 @@ Server::Server(const ServerOptions& options)
                                    return true;
                                });
                            },
-                           options.socketChannel, !options.unixSocket.empty()};
+                           options.socketChannel,
+                           !options.unixSocket.empty(),
+                           options.ownerOfPeer};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,6 +18,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/FeedService.h"
 #include "standin/server/GameService.h"
+#include "standin/server/PeerBytes.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 
@@ -43,6 +45,9 @@ struct ServerOptions {
     // The longest that one connection may take to send its request and be answered, from when a worker
     // takes it up; a peer that is slower is cut off, so that it cannot hold a worker that others wait for.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
+    // Who owns the other end of a loopback connection to the socket channel; the embedded server takes only
+    // its own user's. The kernel's record, but for a test that plays another user.
+    std::function<std::optional<uid_t>(int socket)> ownerOfPeer = OwnerOfLoopbackPeer;
 };
 
 // Stands in for all of the game's servers; docs/server.md lists the requests. It answers on threads of its

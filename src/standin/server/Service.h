@@ -4,9 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <sys/types.h>
 
 #include "engine/io/JsonRecord.h"
 
@@ -46,6 +49,9 @@ struct ServiceContext {
     // Whether the server serves its own game alone (the embedded one, on the player's socket file): a service
     // that listens on a port of its own then takes only what that game was handed over the socket file.
     bool ownGameOnly = false;
+    // The user that owns the other end of an accepted loopback connection, or nothing if it cannot be told:
+    // where the server serves its own game alone, a connection of any other is closed at once.
+    std::function<std::optional<uid_t>(int socket)> ownerOfPeer;
 };
 
 class Service {

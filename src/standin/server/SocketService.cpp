@@ -29,6 +29,7 @@
 #include <utility>
 
 #include <openssl/crypto.h>
+#include <unistd.h>
 #include <websocketpp/config/asio_no_tls.hpp>
 #include <websocketpp/server.hpp>
 
@@ -38,6 +39,7 @@
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "standin/server/Bounds.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Place.h"
@@ -117,7 +119,8 @@ class SocketService : public Service {
 public:
     explicit SocketService(ServiceContext& context)
         : m_settings(ReadSettings(context.config)),
-          m_protocol(m_settings, PrivateKey(context.config, m_settings), Uses(context)) {
+          m_protocol(m_settings, PrivateKey(context.config, m_settings), Uses(context)),
+          m_ownerOfPeer(context.ownerOfPeer ? context.ownerOfPeer : OwnerOfLoopbackPeer) {
         context.database.Run(
             "CREATE TABLE IF NOT EXISTS socketGiftUses (userId INTEGER, code TEXT, PRIMARY KEY (userId, "
             "code))");
@@ -220,7 +223,8 @@ private:
     }
 
     // Each use is the server's at once, as an order is: a restart does not give a code again.
-    static SocketGiftUses Uses(ServiceContext& context) {
+    // Its warning is the service's own, made by the time that anything is spent.
+    SocketGiftUses Uses(ServiceContext& context) {
         Database& database = context.database;
         const auto atomically = context.atomically;
         return {
@@ -236,8 +240,8 @@ private:
                     return spent;
                 },
             .spend =
-                [&database, atomically](int64_t user, const std::string& code, const std::string& place,
-                                        const std::string& device) {
+                [this, &database, atomically](int64_t user, const std::string& code, const std::string& place,
+                                              const std::string& device) {
                     bool first = false;
                     try {
                         // A device that registration knows is a player's own: its place's bound does
@@ -253,7 +257,7 @@ private:
                                      .empty();
                         });
                     } catch (const BoundError& error) {
-                        Log::Warning("socket: a gift code is not given: {}", error.what());
+                        m_notGiven.Say(error.what());
                         return false;
                     }
                     return first;
@@ -286,7 +290,7 @@ private:
             if (const auto peer = m_peers.find(hdl); peer != m_peers.end()) peer->second.isOwnGame = true;
             return true;
         }
-        Log::Warning("socket: a handshake without the game's key is refused");
+        m_keyless.Say();
         connection->set_status(websocketpp::http::status_code::forbidden);
         return false;
     }
@@ -294,11 +298,15 @@ private:
     // On the endpoint's thread, as a connection has just been accepted and before its handshake.
     void Admit(websocketpp::connection_hdl hdl) {
         const Clock::time_point now = Clock::now();
-        std::erase_if(m_peers, [](const auto& peer) { return peer.first.expired(); });
-        if (m_peers.size() >= kMostSocketConnections) MakeWay(now);
         websocketpp::lib::error_code ignored;
         const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
         if (!connection) return;
+        if (!m_key.empty() && m_ownerOfPeer(connection->get_raw_socket().native_handle()) != geteuid()) {
+            m_otherUser.Say();
+            return CutOff(connection);
+        }
+        std::erase_if(m_peers, [](const auto& peer) { return peer.first.expired(); });
+        if (m_peers.size() >= kMostSocketConnections) MakeWay(now);
         if (m_peers.size() < kMostSocketConnections &&
             !IsInTheGamesReserve(connection->get_raw_socket().native_handle())) {
             m_peers[hdl] = {.accepted = now};
@@ -331,7 +339,7 @@ private:
         const WsServer::connection_ptr connection = Connection(oldest->first);
         m_peers.erase(oldest);
         if (!connection) return;
-        Log::Info("socket: the connection held longest gives way to a new one");
+        m_gaveWay.Say();
         CutOff(connection);
     }
 
@@ -351,7 +359,7 @@ private:
     // Whether one more message of this payload may wait for the peer; a peer that would hold more is cut off.
     bool HasRoomFor(const WsServer::connection_ptr& connection, size_t payload) {
         if (Held(connection) + payload + kMessageCost <= kMostWaitingForASocketPeer) return true;
-        Log::Warning("socket: a peer that does not take what is sent to it is cut off");
+        m_notTaking.Say();
         CutOff(connection);
         return false;
     }
@@ -412,7 +420,7 @@ private:
             try {
                 answers = m_protocol.Take(found->second, bytes);
             } catch (const std::exception& error) {
-                Log::Warning("socket: a packet that cannot be read closes its connection: {}", error.what());
+                m_unreadable.Say(error.what());
                 lock.unlock();
                 return CloseOnThisThread(hdl, websocketpp::close::status::protocol_error);
             }
@@ -444,6 +452,17 @@ private:
     };
     std::map<websocketpp::connection_hdl, Place, std::owner_less<websocketpp::connection_hdl>> m_peers;
     bool m_isCrowded = false;
+    // Who owns the other end of a connection, where the server serves its own game alone.
+    const std::function<std::optional<uid_t>(int socket)> m_ownerOfPeer;
+    // What each stranger's try would say, said once for a crowd of them.
+    CrowdWarning m_otherUser{
+        "socket: a connection that another user of the machine opened, or one whose user is not told, is "
+        "closed"};
+    CrowdWarning m_keyless{"socket: a handshake without the game's key is refused"};
+    CrowdWarning m_gaveWay{"socket: the connection held longest gives way to a new one", Log::Level::Info};
+    CrowdWarning m_notGiven{"socket: a gift code is not given"};
+    CrowdWarning m_notTaking{"socket: a peer that does not take what is sent to it is cut off"};
+    CrowdWarning m_unreadable{"socket: a packet that cannot be read closes its connection"};
     std::mutex m_mutex;
     std::map<websocketpp::connection_hdl, SocketProtocol::Session,
              std::owner_less<websocketpp::connection_hdl>>

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <mutex>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -15,6 +16,7 @@
 #include <unistd.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
@@ -450,6 +452,22 @@ TEST_F(ServerTest, WhatAPeerSendsBeforeItsBodyIsBoundedInBytesAndLines) {
         EXPECT_EQ(Flood(address, chunkedWithinBounds, kMuch).second, 200) << address;
     }
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+}
+
+// A crowd of peers answered 431 leaves one warning in the log, not one for each peer.
+TEST_F(ServerTest, PeersAnswered431AreWarnedOfOnceForACrowd) {
+    std::vector<std::string> warnings;
+    std::mutex mutex;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        if (level == Log::Level::Warning && line.find("request's lines") != std::string::npos)
+            warnings.push_back(line);
+    });
+    const auto smallHeaders = [](int i) { return fmt::format("X-{}: 1\r\n", i); };
+    for (int peer = 0; peer < 40; ++peer)
+        EXPECT_EQ(Flood(m_server->Address(), smallHeaders, 1024 * 1024).second, 431) << peer;
+    Log::RemoveListener(listener);
+    EXPECT_EQ(warnings.size(), 1);
 }
 
 // A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.

@@ -3,18 +3,23 @@
 // never reads (answers or pongs) can make it hold is bounded, peers that keep talking keep no newcomer out,
 // and a gift code's use outlives a restart.
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <thread>
 
 #include <arpa/inet.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Ciphers.h"
 #include "engine/io/Files.h"
@@ -22,6 +27,7 @@
 #include "engine/io/WebSocket.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
+#include "standin/server/PeerBytes.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
@@ -117,11 +123,22 @@ private:
 // sent unless asked.
 class RawPeer {
 public:
-    explicit RawPeer(const std::string& url) : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+    // Told its own port before it connects, when a test asks.
+    explicit RawPeer(const std::string& url, const std::function<void(uint16_t)>& beforeConnect = {})
+        : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
         const int small = 4096;  // so that what the server sends piles up in the server
         setsockopt(m_socket, SOL_SOCKET, SO_RCVBUF, &small, sizeof small);
         const timeval patience{.tv_sec = 5};
         setsockopt(m_socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
+        setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+        if (beforeConnect) {
+            sockaddr_in own{.sin_family = AF_INET};
+            own.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            socklen_t length = sizeof own;
+            EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&own), sizeof own), 0);
+            getsockname(m_socket, reinterpret_cast<sockaddr*>(&own), &length);
+            beforeConnect(ntohs(own.sin_port));
+        }
         sockaddr_in address{
             .sin_family = AF_INET,
             .sin_port = htons(static_cast<uint16_t>(std::stoi(url.substr(url.rfind(':') + 1))))};
@@ -202,13 +219,16 @@ protected:
         Restart();
     }
 
-    // As nuvifin-server, or as the embedded server of a game with its socket channel on.
-    void Restart(bool embedded = false) {
+    // As nuvifin-server, or as the embedded server of a game with its socket channel on; for the embedded
+    // one, with the kernel's word of who owns a peer, or a test's.
+    void Restart(bool embedded = false,
+                 std::function<std::optional<uid_t>(int socket)> ownerOfPeer = OwnerOfLoopbackPeer) {
         m_server.reset();
-        m_server.emplace(ServerOptions{
-            .database = m_folder.Path() / "server.sqlite",
-            .config = m_folder.Path() / "socket.jsonc",
-            .unixSocket = embedded ? m_folder.Path() / "server.sock" : std::filesystem::path()});
+        m_server.emplace(
+            ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                          .config = m_folder.Path() / "socket.jsonc",
+                          .unixSocket = embedded ? m_folder.Path() / "server.sock" : std::filesystem::path(),
+                          .ownerOfPeer = std::move(ownerOfPeer)});
         HttpRequest asked = Http::Post(m_server->Address() + "/socket", "");
         Http::WaitForAll();
         m_url = ParseJson(asked.Text()).at("url");
@@ -407,6 +427,119 @@ TEST_F(SocketServiceTest, TheGamesOwnConnectionNeverGivesWayToHolders) {
     again.LogIn();
     EXPECT_FALSE(again.ClosedNow());
     EXPECT_FALSE(game.ClosedNow());
+}
+
+// The kernel tells who owns the other end of a loopback connection, over IPv4 and IPv6, whether asked or read
+// from its tables: here, this process's own user; and nothing for a socket that is no TCP connection over
+// loopback.
+TEST(OwnerOfLoopbackPeerTest, TheKernelTellsTheUserOfThePeer) {
+    for (const int family : {AF_INET, AF_INET6}) {
+        sockaddr_storage address{};
+        socklen_t length = 0;
+        if (family == AF_INET) {
+            auto& ip = reinterpret_cast<sockaddr_in&>(address);
+            ip = {.sin_family = AF_INET};
+            ip.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            length = sizeof ip;
+        } else {
+            auto& ip = reinterpret_cast<sockaddr_in6&>(address);
+            ip = {.sin6_family = AF_INET6};
+            ip.sin6_addr = in6addr_loopback;
+            length = sizeof ip;
+        }
+        const int listener = socket(family, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0) << family;
+        ASSERT_EQ(listen(listener, 1), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        const int peer = socket(family, SOCK_STREAM, 0);
+        ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), length), 0);
+        const int accepted = accept(listener, nullptr, nullptr);
+        EXPECT_EQ(OwnerOfLoopbackPeer(accepted), geteuid()) << family;
+        EXPECT_EQ(OwnerOfLoopbackPeerInTables(accepted), geteuid()) << family;
+        EXPECT_EQ(OwnerOfLoopbackPeer(listener), std::nullopt) << "no peer";
+        EXPECT_EQ(OwnerOfLoopbackPeerInTables(listener), std::nullopt) << "no peer";
+        for (const int open : {listener, peer, accepted}) close(open);
+    }
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
+    EXPECT_EQ(OwnerOfLoopbackPeer(pair[0]), std::nullopt) << "no TCP";
+    for (const int open : pair) close(open);
+}
+
+// On the embedded server, a connection that another user of the machine opened is closed as it is accepted
+// and takes no place: a stranger that opens connections as fast as it can never pushes out the game's new
+// connection, even one that waits a while before its handshake. The owner is told by a seam here, since a
+// test cannot be another user: the game's peers are those whose ports it was told before they connected.
+TEST_F(SocketServiceTest, AnotherUsersConnectionsTakeNoPlaceOfTheGames) {
+    // The server's, which may still take up a stranger's connection as the test ends.
+    struct Games {
+        std::mutex mutex;
+        std::set<uint16_t> ports;
+    };
+    const auto games = std::make_shared<Games>();
+    Restart(/*embedded=*/true, [games](int socket) -> std::optional<uid_t> {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return std::nullopt;
+        const std::scoped_lock lock(games->mutex);
+        return games->ports.contains(ntohs(peer.sin_port)) ? geteuid() : geteuid() + 1;
+    });
+    const size_t path = m_url.find('/', std::string_view("ws://").size());
+    const std::string key = m_url.substr(path);
+
+    std::atomic<bool> churning = true;
+    std::atomic<int> churned = 0;
+    std::thread churner([&] {
+        std::vector<std::unique_ptr<RawPeer>> held(40);
+        for (size_t i = 0; churning; i = (i + 1) % held.size(), ++churned)
+            held[i] = std::make_unique<RawPeer>(m_url);
+    });
+    constexpr int kTries = 40;
+    int upgraded = 0;
+    for (int i = 0; i < kTries; ++i) {
+        RawPeer game(m_url, [&](uint16_t port) {
+            const std::scoped_lock lock(games->mutex);
+            games->ports.insert(port);
+        });
+        std::this_thread::sleep_for(20ms);
+        upgraded += game.Open(key) ? 1 : 0;
+    }
+    churning = false;
+    churner.join();
+    EXPECT_EQ(upgraded, kTries);
+    EXPECT_GT(churned.load(), 100) << "the stranger hardly tried";
+}
+
+// Strangers of the player's own user that crowd the embedded server's channel, ask to be upgraded without the
+// key, or send what cannot be read, leave one line in the log for each kind, not one for each stranger.
+TEST_F(SocketServiceTest, ACrowdOfStrangersIsLoggedOnce) {
+    Restart(/*embedded=*/true);
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        if (line.starts_with("socket: ")) lines.push_back(line);
+    });
+    std::vector<std::unique_ptr<RawPeer>> crowd;
+    for (int i = 0; i < 64; ++i) crowd.push_back(std::make_unique<RawPeer>(m_url));
+    const std::string key = m_url.substr(m_url.find('/', std::string_view("ws://").size()));
+    for (int i = 0; i < 20; ++i) {
+        RawPeer keyless(m_url);
+        EXPECT_FALSE(keyless.Open("/"));
+        RawPeer unreadable(m_url);
+        ASSERT_TRUE(unreadable.Open(key));
+        unreadable.Send("9");
+        EXPECT_TRUE(unreadable.IsClosedWithin(2s));
+    }
+    Log::RemoveListener(listener);
+    const auto count = [&](const char* words) {
+        return std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(words) != std::string::npos; });
+    };
+    EXPECT_EQ(count("gives way"), 1);
+    EXPECT_EQ(count("without the game's key"), 1);
+    EXPECT_EQ(count("cannot be read"), 1);
+    EXPECT_EQ(lines.size(), 3) << fmt::format("{}", fmt::join(lines, "\n"));
 }
 
 TEST_F(SocketServiceTest, ABindingInTheClearIsNotTaken) {

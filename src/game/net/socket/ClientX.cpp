@@ -49,8 +49,24 @@ void ClientX::SetUrls(std::string main, std::string sub) {
         strUrlMain = std::move(main);
         strUrlSub = std::move(sub);
     }
-    const auto period = bRatioOnMax ? PoolTimer::Duration(kFastPeriod) : PoolTimer::Duration(kNormalPeriod);
-    if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), period);  // tries the new address at once
+    const std::lock_guard lock(m_timerMutex);
+    if (timerConnect)
+        timerConnect->Change(PoolTimer::Duration(0), Period());  // tries the new address at once
+}
+
+PoolTimer::Duration ClientX::Period() const {
+    return bRatioOnMax ? PoolTimer::Duration(kFastPeriod) : PoolTimer::Duration(kNormalPeriod);
+}
+
+// The connection that the server closed before the login, or a crowd of strangers pushed out before its
+// handshake, is made again within seconds, not at the next tick of the normal period; a server that is down
+// is not asked more than a few times more for it.
+void ClientX::RetrySoon() {
+    const std::lock_guard lock(m_timerMutex);
+    if (!timerConnect || !IsPlaying || m_isRetried || m_quickRetries >= kQuickRetries) return;
+    m_isRetried = true;
+    ++m_quickRetries;
+    timerConnect->Change(PoolTimer::Duration(kFastPeriod), Period());
 }
 
 void ClientX::SetIsConnet(bool value) {
@@ -96,7 +112,11 @@ void ClientX::_wsConnect() {
             url = m_strUrl;
         }
         ++iConnectCount;
-        socket->Connect(url, kConnectTimeLimit);
+        {
+            const std::lock_guard lock(m_timerMutex);
+            m_isRetried = false;
+        }
+        if (!socket->Connect(url, kConnectTimeLimit)) RetrySoon();
     } else if (!socket || !socket->Ping(kPingTimeLimit)) {
         if (Log::NetLog) Log::Info("ping fail . reconnecting->");
         SetIsConnet(false);
@@ -119,6 +139,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
             },
         .onClose =
             [this](int code) {
+                if (protocolState != ProtocolState::ProtocolUserLogin) RetrySoon();
                 SetIsConnet(false);
                 protocolState = ProtocolState::ProtocolStateInvalid;
                 ClearQueues();
@@ -126,6 +147,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
             },
         .onError =
             [this](const std::string&) {
+                if (protocolState != ProtocolState::ProtocolUserLogin) RetrySoon();
                 SetIsConnet(false);
                 protocolState = ProtocolState::ProtocolStateInvalid;
                 ClearQueues();
@@ -250,6 +272,10 @@ void ClientX::onLoginOk(const std::string& content, const std::string& token) {
     }
     strToken = token;
     protocolState = ProtocolState::ProtocolUserLogin;
+    {
+        const std::lock_guard lock(m_timerMutex);
+        m_quickRetries = 0;
+    }
     m_iServerId = response->userId;
     m_iPalyerId = response->userId + kPlayerIdOffset;
     EventManager::Notify("loginOk", EventArgs(true));
@@ -280,13 +306,14 @@ void ClientX::_NextState(NetLoopCheckState next) {
 void ClientX::RatioChange(bool isMax) {
     bRatioOnMax = isMax;
     if (!IsLogin()) SetIsConnet(false);
-    const auto period = isMax ? PoolTimer::Duration(kFastPeriod) : PoolTimer::Duration(kNormalPeriod);
-    if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), period);
+    const std::lock_guard lock(m_timerMutex);
+    if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), Period());
 }
 
 void ClientX::EnhanceDisConnect() {
     if (Log::NetLog) Log::Info("捕捉到请求订单返回错误数据,强制断开连接进行重连.");
     SetIsConnet(false);
+    const std::lock_guard lock(m_timerMutex);
     if (timerConnect) timerConnect->Change(PoolTimer::Duration(0), PoolTimer::Duration(kFastPeriod));
 }
 
@@ -294,9 +321,14 @@ void ClientX::DisConnect() {
     IsPlaying = false;
     std::shared_ptr<WebSocket> socket = Socket();
     if (socket) socket->Cancel();  // a connection under way gives up at once
-    if (timerConnect) {
-        timerConnect->Stop();
-        timerConnect.reset();  // waits for a tick that was running
+    std::unique_ptr<PoolTimer> timer;
+    {
+        const std::lock_guard lock(m_timerMutex);
+        timer = std::move(timerConnect);
+    }
+    if (timer) {
+        timer->Stop();
+        timer.reset();  // waits for a tick that was running, which may itself reschedule what is gone
     }
     {
         const std::lock_guard lock(m_socketMutex);

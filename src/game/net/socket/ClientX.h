@@ -35,6 +35,9 @@ public:
     static constexpr auto kFastPeriod = std::chrono::seconds(3);
     static constexpr auto kConnectTimeLimit = std::chrono::seconds(5);
     static constexpr auto kPingTimeLimit = std::chrono::seconds(5);
+    // A connection that fails, or closes before its login, is tried again after the fast period, so many
+    // times in a row at most; then the ticks keep their period.
+    static constexpr int kQuickRetries = 3;
     static constexpr int64_t kPlayerIdOffset = 19920606;  // the player id is the server's user id plus this
     static constexpr int kKeyLength = 24;
 
@@ -89,6 +92,10 @@ private:
     void onLoginOk(const std::string& content, const std::string& token);
     void ClearQueues();
     void _NextState(NetLoopCheckState next);
+    // On any thread: the next tick comes after the fast period, once for an attempt and within the count of
+    // quick retries.
+    void RetrySoon();
+    PoolTimer::Duration Period() const;
     void _Connect();
     void _Nil() {}
     void _WaitLogin();
@@ -121,7 +128,11 @@ private:
     int iConnectCount = -1;
     std::string strToken;
 
+    std::mutex m_timerMutex;  // the socket's thread reschedules the timer as DisConnect ends it
     std::unique_ptr<PoolTimer> timerConnect;
+    int m_quickRetries = 0;  // in a row since the last login; under m_timerMutex
+    // Whether the present attempt has asked for its retry: both the tick and the handlers see its failure.
+    bool m_isRetried = false;
 };
 
 }  // namespace nv

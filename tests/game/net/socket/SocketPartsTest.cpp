@@ -116,11 +116,13 @@ TEST(SocketParts, TheKeepAliveRatioSetsBothPeriods) {
 }  // namespace
 }  // namespace nv
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -159,6 +161,62 @@ TEST(SocketParts, QuittingDoesNotWaitForAConnectionThatHangs) {
     client->DisConnect();
     EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
     EXPECT_FALSE(client->IsConnet());
+}
+
+// A server that takes each connection and closes it at once, before its opening handshake, as a crowd of
+// strangers pushing the connection out would; it counts them.
+class ClosingListener {
+public:
+    ClosingListener() : m_fd(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        listen(m_fd, 4);
+        socklen_t length = sizeof address;
+        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] {
+            while (!m_stopping) {
+                pollfd waiting{.fd = m_fd, .events = POLLIN};
+                if (poll(&waiting, 1, 50) <= 0) continue;
+                const int accepted = accept(m_fd, nullptr, nullptr);
+                if (accepted < 0) continue;
+                close(accepted);
+                ++m_accepted;
+            }
+        });
+    }
+    ~ClosingListener() {
+        m_stopping = true;
+        m_thread.join();
+        close(m_fd);
+    }
+    std::string Url() const { return "ws://127.0.0.1:" + std::to_string(m_port) + "/"; }
+    int Accepted() const { return m_accepted; }
+
+private:
+    int m_fd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping = false;
+    std::atomic<int> m_accepted = 0;
+    std::thread m_thread;
+};
+
+// A connection that closes before its handshake is made again within seconds, not at the next tick 20 minutes
+// on, and so again a few times in a row at most; then the ticks keep their period.
+TEST(SocketParts, AConnectionClosedBeforeItsLoginIsTriedAgainSoonAFewTimes) {
+    Pilot pilot;
+    const ClosingListener closing;
+    ClientX client;
+    client.SetUrls(closing.Url(), closing.Url());
+    const auto until = std::chrono::steady_clock::now() + 4 * ClientX::kQuickRetries * ClientX::kFastPeriod;
+    while (closing.Accepted() < 1 + ClientX::kQuickRetries && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(closing.Accepted(), 1 + ClientX::kQuickRetries);
+    std::this_thread::sleep_for(ClientX::kFastPeriod + std::chrono::seconds(1));
+    EXPECT_EQ(closing.Accepted(), 1 + ClientX::kQuickRetries) << "a server that closes is not asked for ever";
+    client.DisConnect();
 }
 
 }  // namespace
