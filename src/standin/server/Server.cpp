@@ -1,8 +1,10 @@
 #include "standin/server/Server.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -486,9 +488,7 @@ void Server::Listen(const std::string& host, int port) {
     m_host = host;
     m_port = bound;
 
-    m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
-    // A stop that came before this would be lost.
-    while (!m_http->is_running()) std::this_thread::yield();
+    StartListener();
 }
 
 // Only the user who runs the server may open the socket: it takes that mode before it listens, so no one
@@ -519,8 +519,22 @@ void Server::ListenOnUnixSocket() {
     m_unixSocketFile = {found.st_dev, found.st_ino};
     m_http->ListenOn(listener);
     m_address = Http::UnixAddress(m_unixSocketPath);
-    m_listener = std::thread([http = m_http.get()] { http->listen_after_bind(); });
-    while (!m_http->is_running()) std::this_thread::yield();
+    StartListener();
+}
+
+// Returns once the listener takes connections, so that a stop that comes after this is not lost; or throws
+// if it ended without taking any (its socket gone, a stop meanwhile), where waiting for it would never end.
+void Server::StartListener() {
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    m_listener = std::thread([http = m_http.get(), ended] {
+        http->listen_after_bind();
+        ended->store(true);
+    });
+    while (!m_http->is_running() && !ended->load()) std::this_thread::yield();
+    if (!m_http->is_running() && ended->load()) {
+        m_listener.join();
+        throw std::runtime_error(fmt::format("cannot listen at {}: the listener ended at once", m_address));
+    }
 }
 
 }  // namespace nv::standin

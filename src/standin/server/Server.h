@@ -81,6 +81,7 @@ private:
     void Route(const char* path, const char* contentType, Routes::TextAnswer answer);
     void Listen(const std::string& host, int port);
     void ListenOnUnixSocket();
+    void StartListener();
     void HoldUnixFolder(const std::filesystem::path& socket);
 
     const ServerConfig m_config;
