@@ -144,6 +144,8 @@ Application::Application(const Options& options) {
     // grants it.
     standin::NameOffersBy(
         [](const std::string& product) { return ProductCollection::JewelsOnOffer(product); });
+    // Nor does it take money for what the game no longer sells, in a sheet that opened before.
+    standin::EndSalesBy([](const std::string& product) { return ProductCollection::SoldUntil(product); });
     Scene::LoadNow(options.firstScene);
     g_running = this;
 }

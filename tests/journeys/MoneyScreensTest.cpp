@@ -19,6 +19,7 @@
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/phone/PaySheet.h"
 #include "standin/server/ServerConfig.h"
 #include "support/TemporaryFolder.h"
 
@@ -217,7 +218,79 @@ TEST_P(FireworksAfterTheEnd, AnApprovalAfterTheEndTakesNothing) {
     EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held);
 }
 
+// The fireworks window of a player with their own data folder, open before the event's end; then the sheet of
+// one firework.
+PilotOptions BeforeTheEnd(const std::filesystem::path& data, const char* language) {
+    return {.game = {.dataDirectory = data, .language = language, .serverConfig = LiveConfig()},
+            .date = {2027, 2, 12, 23, 58, 0},
+            .save = PreparedSave::Named("late")};
+}
+constexpr const char* kFireworksSheet =
+    "home\nwait 2\ndismiss\nwait 1\ntap newYear\nwait 1.5\ntap Fireworks\nwait 1.5\n"
+    "tap buy\nwait 1.5\ntap ViewTiny_BuyFireWork/**/buy\nawait PaySheet/**/approve 10";
+
+// The next start, the morning after the event's end, in a process of its own as a player's would be: it
+// checks what the player holds of fireworks once the search for paid orders has settled.
+void TheMorningAfterHolds(const std::filesystem::path& data, const char* language, int fireworks) {
+    const PilotRun run = PilotRun::Of({"--data-dir", data.string(), "--language", language, "--server-config",
+                                       LiveConfig(), "--date", "2027-02-13 08:00:00"},
+                                      Format("home\nwait 10\nexpect fireworks == {0}", fireworks));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+// Approved before the end with the server down: the notice is kept, and the money taken. Sent again at the
+// next start, after the end, it still brings what was paid for, once.
+TEST_P(FireworksAfterTheEnd, AnApprovalBeforeTheEndThatTheServerHearsOfAfterItIsDelivered) {
+    const TemporaryFolder data;
+    int held = 0;
+    {
+        Pilot pilot(BeforeTheEnd(data.Path(), GetParam()));
+        pilot.Run(kFireworksSheet);
+        held = UserInfo::UserData().m_CountFireWork;
+        pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                  LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+        pilot.Run("wait 3\nquit");
+        EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held);
+    }
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
+    TheMorningAfterHolds(data.Path(), GetParam(), held + 1);
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    TheMorningAfterHolds(data.Path(), GetParam(), held + 1);
+}
+
+// Approved after the end in a sheet that opened before it, with the server down: nothing is taken, though the
+// disk could keep the notice, and nothing comes at a later start.
+TEST_P(FireworksAfterTheEnd, AnApprovalAfterTheEndWithTheServerDownTakesNothing) {
+    const TemporaryFolder data;
+    int held = 0;
+    {
+        Pilot pilot(BeforeTheEnd(data.Path(), GetParam()));
+        pilot.Run(kFireworksSheet);
+        held = UserInfo::UserData().m_CountFireWork;
+        pilot.Run("server down");
+        pilot.Skip(150);
+        pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+        pilot.Run("wait 3\nquit");
+    }
+    TheMorningAfterHolds(data.Path(), GetParam(), held);
+}
+
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, FireworksAfterTheEnd, testing::Values("en", "zh"));
+
+// Approved late a moment before the end: the notice reaches the server after it, and brings the fireworks.
+TEST(Fireworks, AnApprovalLateBeforeTheEndIsDeliveredAfterIt) {
+    const TemporaryFolder data;
+    Pilot pilot(BeforeTheEnd(data.Path(), "en"));
+    pilot.Run(kFireworksSheet);
+    const int held = UserInfo::UserData().m_CountFireWork;
+    pilot.Skip(90);
+    pilot.Run("pay late");
+    pilot.Skip(60);
+    pilot.Run("wait 20");
+    EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held + 1);
+}
 
 }  // namespace
 }  // namespace nv

@@ -393,6 +393,26 @@ TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLate
     EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
 }
 
+// A kept notice says when its payment was approved, under the channel's signature; one that an older phone
+// kept without it still verifies, and settles at the next start.
+TEST_F(Payment, AKeptNoticeWithoutTheMomentOfItsApprovalStillSettles) {
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+        pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15\nwait 3\nquit");
+    }
+    ASSERT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
+    const std::filesystem::path file = data.Path() / "pay-notices.json";
+    JsonValue kept = ParseJson(Files::Read(file).value());
+    JsonValue& body = kept.at(0).at("body");
+    ASSERT_TRUE(body.contains("approved"));
+    body.erase("approved");
+    ASSERT_TRUE(Files::WriteAtomic(file, PrintJson(kept)));
+    Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+}
+
 // A server that fails on the notice with an error of its own has not judged it: the kept notice is paid, and
 // goes again at the next start, where it is delivered once.
 TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {

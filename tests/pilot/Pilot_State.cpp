@@ -27,6 +27,7 @@ Value State() {
         {"gold", player.Gold()},
         {"jewels", player.Jewel()},
         {"energy", player.Energy()},
+        {"fireworks", player.m_CountFireWork},
         {"catches", UserInfo::PlayData().m_nCatchCnt},
         {"popups", TinyPanelMgr::QueueSize()},
         {"locked", ViewMask::IsLock()},

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/activities/GameEntryTime.h"
+#include "game/activities/TimedEvents.h"
 #include "game/activities/windows/ViewTiny_FireWorkActicity.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/GameData.h"
@@ -184,6 +185,11 @@ int ProductCollection::FireWorksIn(std::string_view productId) {
         if (productId == pack.id) return pack.count;
     }
     return 0;
+}
+
+std::optional<DateTime> ProductCollection::SoldUntil(std::string_view productId) {
+    if (FireWorksIn(productId) == 0) return std::nullopt;
+    return TimedEvents::FireWork.endTime;
 }
 
 float ProductCollection::PriceOf(std::string_view productId) {

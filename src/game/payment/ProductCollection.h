@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "game/rewards/RewardItem.h"
 #include "game/rewards/windows/ViewTiny_CDKShow.h"
 
@@ -53,6 +54,9 @@ public:
 
     // The fireworks that a New Year pack holds, or 0.
     static int FireWorksIn(std::string_view productId);
+    // The moment from which a product is sold no more, for one that serves an event: the fireworks, until the
+    // New Year's fireworks end. Nothing for a product that is sold at any time.
+    static std::optional<DateTime> SoldUntil(std::string_view productId);
 
     static constexpr const char* kJewelItem = "Ie_jewel_01";
     static constexpr const char* kGoldItem = "Ie_gold_01";

@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -337,6 +338,12 @@ std::optional<int> JewelsOnOffer(const std::string& product) {
     return OfferRule() ? OfferRule()(product) : std::nullopt;
 }
 
+// Until when the game sells a product, for one that it sells only for a while.
+std::function<std::optional<DateTime>(const std::string&)>& SaleRule() {
+    static std::function<std::optional<DateTime>(const std::string&)> rule;
+    return rule;
+}
+
 // The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none. A
 // jewel pack on offer is named by what it gives.
 void ShowProduct(Node& page, const std::string& product) {
@@ -384,6 +391,10 @@ void Unanswered(const std::string& order, const std::string& notKept, std::strin
 
 void NameOffersBy(std::function<std::optional<int>(const std::string& product)> jewelsOnOffer) {
     OfferRule() = std::move(jewelsOnOffer);
+}
+
+void EndSalesBy(std::function<std::optional<DateTime>(const std::string& product)> soldUntil) {
+    SaleRule() = std::move(soldUntil);
 }
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
@@ -434,11 +445,13 @@ void PayNotices::Forget(const std::string& order) const {
 
 std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid, float delay,
                                             std::function<void(Fate)> recorded) {
-    const JsonValue body{{"order", request.order},
-                         {"product", request.product},
-                         {"fen", request.fen},
-                         {"player", ParseInt(request.player).value_or(0)},
-                         {"paid", paid}};
+    JsonValue body{{"order", request.order},
+                   {"product", request.product},
+                   {"fen", request.fen},
+                   {"player", ParseInt(request.player).value_or(0)},
+                   {"paid", paid}};
+    // The moment of the approval goes with it, for a notice that reaches the server late.
+    if (paid) body["approved"] = DateTime::Now().ToUnixSeconds();
     const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
     std::optional<std::string> notKept = Keep(notice);
     if (notKept && paid && delay > 0) Unrecorded(request.order, *notKept, "it was to go later");
@@ -516,6 +529,19 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                 if (!control->waiting) action();
             }));
     };
+    // The game sells some products only until a moment (fireworks, until their event ends): from then on an
+    // approval takes nothing, whether or not the server could be told, for nothing could be granted that
+    // lasts.
+    const std::optional<DateTime> soldUntil =
+        SaleRule() ? SaleRule()(request.product) : std::optional<DateTime>();
+    const auto soldNoMore = [control, kept, request, soldUntil] {
+        if (!soldUntil || DateTime::Now() < *soldUntil) return false;
+        Log::Warning("phone: the payment of {} failed, and nothing was taken: {} is sold only until {}",
+                     request.order, request.product, soldUntil->ToString());
+        if (!request.notifyUrl.empty()) (void)kept->Send(request, false);
+        control->Answer(kFailed, "_PaySheet_Failed");
+        return true;
+    };
     // A store takes no money that it cannot tell the game about. Approve answers once the server has taken
     // the notice or failed to: paid when the notice is recorded, on the disk or by the server; failed, with
     // nothing taken, when the server refused it or never received it. When it went out and no answer came,
@@ -523,7 +549,8 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     // the game asks the server, which alone knows; a paid order comes at the latest at the next start. A
     // notice kept on the disk that the server did not take now is paid, and goes again at the next start,
     // which the sheet says.
-    on("approve", [control, kept, request] {
+    on("approve", [control, kept, request, soldNoMore] {
+        if (soldNoMore()) return;
         control->Wait();
         (void)kept->Send(request, true, 0, [control](PayNotices::Fate fate) {
             if (!control) return;
@@ -536,7 +563,8 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
             }
         });
     });
-    on("late", [control, kept, request] {
+    on("late", [control, kept, request, soldNoMore] {
+        if (soldNoMore()) return;
         if (kept->Send(request, true, g_lateNoticeSeconds))
             return control->Answer(kFailed, "_PaySheet_Failed");
         control->Answer(kPaid, "_PaySheet_PaidNoticeLater");

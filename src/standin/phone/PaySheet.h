@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/DateTime.h"
 #include "engine/io/JsonRecord.h"
 
 namespace nv::standin {
@@ -72,6 +73,12 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
 // answers what an offer on a product gives now, if one runs, by the very rule that the game grants by, so
 // that the sheet names what the game gives. Without it, the sheet names each product by its usual name.
 void NameOffersBy(std::function<std::optional<int>(const std::string& product)> jewelsOnOffer);
+
+// The moment until which the game sells a product that it sells only for a while (the fireworks of an event,
+// until it ends): from then on, the sheet approves no payment of it, and ends it as failed with nothing
+// taken, also when it opened before. `soldUntil` answers nothing for a product that is sold at any time.
+// Without it, every product is.
+void EndSalesBy(std::function<std::optional<DateTime>(const std::string& product)> soldUntil);
 
 // For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
 // answer.

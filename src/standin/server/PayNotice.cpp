@@ -9,7 +9,9 @@
 namespace nv::standin {
 
 std::string PayNotice::Signature(std::string_view key) const {
-    const std::string text = PrintJson(JsonValue::array({order, product, fen, player, paid}));
+    JsonValue signed_ = JsonValue::array({order, product, fen, player, paid});
+    if (approved) signed_.push_back(*approved);
+    const std::string text = PrintJson(signed_);
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
     HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,11 +17,15 @@ struct PayNotice {
     int fen = 0;
     int64_t player = 0;
     bool paid = false;
+    // When the channel took the money, in seconds since 1970 in UTC: a paid notice may reach the server long
+    // after, from a phone that kept it while the server could not be told. Absent from a failed notice, and
+    // from the notices that phones kept before they told it, which are judged as of their arrival.
+    std::optional<int64_t> approved;
     std::string sign;  // Signature() under the channel's key
-    JSON_FIELDS(order, product, fen, player, paid, sign)
+    JSON_FIELDS(order, product, fen, player, paid, approved, sign)
 
-    // HMAC-SHA256 under the key of the compact JSON array [order, product, fen, player, paid], in lower-case
-    // hexadecimal.
+    // HMAC-SHA256 under the key of the compact JSON array [order, product, fen, player, paid], with approved
+    // after paid when the notice holds it, in lower-case hexadecimal.
     std::string Signature(std::string_view key) const;
     // Compared in constant time. Never with an empty key.
     bool IsSignedWith(std::string_view key) const;

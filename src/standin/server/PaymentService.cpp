@@ -308,8 +308,9 @@ private:
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
         if (status == kPaid) return answer(notice.paid, "the order is paid");
-        // What serves an event that has ended is of no use: from its end on, no money is taken for it.
-        if (notice.paid && !m_prices.OnSaleAt(notice.product, DateTime::Now()))
+        // What serves an event that has ended is of no use: from its end on, no money is taken for it. Money
+        // taken before the end is owed the goods, whenever its notice comes.
+        if (notice.paid && !m_prices.OnSaleAt(notice.product, ApprovedAt(notice, order)))
             return answer(false, fmt::format("{} is no longer sold: its event has ended", notice.product));
         if (status == kFailed && !notice.paid) return answer(true, "");
         if (notice.paid) {
@@ -322,6 +323,17 @@ private:
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
         }
         return answer(true, "");
+    }
+
+    // When the channel says that it took the money, held to what the server knows: not before the order was
+    // issued, nor after now. A notice that does not say is judged as of now.
+    static DateTime ApprovedAt(const PayNotice& notice, const JsonValue& order) {
+        const DateTime now = DateTime::Now();
+        const JsonValue& issued = order.at("issued");
+        if (!notice.approved || !issued.is_number_integer()) return now;
+        const DateTime earliest =
+            DateTime::FromTicks(issued.get<int64_t>() * TimeSpan::kTicksPerSecond) + Calendar::UtcOffset();
+        return std::clamp(DateTime::FromUnixSeconds(*notice.approved), std::min(earliest, now), now);
     }
 
     Database& m_database;

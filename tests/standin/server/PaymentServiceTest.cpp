@@ -162,6 +162,64 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduc
     Calendar::UseSystemClock();
 }
 
+// A notice of fireworks may come after the event's end from a phone that kept it while the server could not
+// be told: it is judged at the approval that it carries under the channel's signature, held between its
+// order's issue and the server's now. One without it, as phones kept them before, is judged as it comes.
+TEST_F(PaymentServiceTest, AFireworksNoticeIsJudgedAtItsApprovalHeldBetweenItsOrderAndNow) {
+    const TimeSpan china = TimeSpan::FromHours(8);  // the event's end is local time, the moments are UTC
+    const DateTime end{2027, 2, 13, 0, 0, 0};
+    Calendar::Simulate(end.AddMinutes(-10), china);
+    const std::vector<std::string> before = Issue(kPlayer, 6);
+    Calendar::Simulate(end.AddHours(8), china);
+    const std::string after = Issue(kPlayer, 1).at(0);
+    const auto notify = [&](const std::string& order, std::optional<DateTime> approved) {
+        PayNotice notice{
+            .order = order, .product = "gift_newyear_3", .fen = 300, .player = kPlayer, .paid = true};
+        if (approved) notice.approved = approved->ToUnixSeconds();
+        notice.sign = notice.Signature(server.NoticeKey());
+        return Post("/notify/fsk", ToJsonText(notice));
+    };
+    const struct {
+        const char* what;
+        const std::string& order;
+        std::optional<DateTime> approved;
+        const char* answer;
+    } cases[] = {
+        {"approved a minute before the end", before[0], end.AddMinutes(-1), "success"},
+        {"approved at the end", before[1], end, "refused"},
+        {"approved after the end", before[2], end.AddHours(1), "refused"},
+        {"said to be approved before its order was issued", after, end.AddMinutes(-1), "refused"},
+        {"without the moment of its approval", before[3], std::nullopt, "refused"},
+    };
+    for (const auto& [what, order, approved, answer] : cases) {
+        EXPECT_EQ(notify(order, approved), answer) << what;
+        EXPECT_EQ(Status(order), std::string_view(answer) == "success" ? 7 : 6) << what;
+    }
+
+    PayNotice changed{
+        .order = before[4], .product = "gift_newyear_3", .fen = 300, .player = kPlayer, .paid = true};
+    changed.approved = end.AddHours(1).ToUnixSeconds();
+    changed.sign = changed.Signature(server.NoticeKey());
+    changed.approved = end.AddMinutes(-1).ToUnixSeconds();
+    EXPECT_EQ(Post("/notify/fsk", ToJsonText(changed)), "refused") << "the moment is under the signature";
+
+    // Before the end, a phone's clock ahead of the server's says nothing of the future; and a notice without
+    // the moment, in the form that phones kept, still verifies.
+    Calendar::Simulate(end.AddMinutes(-5), china);
+    EXPECT_EQ(notify(before[4], end.AddHours(1)), "success") << "approved ahead of now is judged as now";
+    PayNotice kept{
+        .order = before[5], .product = "gift_newyear_3", .fen = 300, .player = kPlayer, .paid = true};
+    const std::string sign = kept.Signature(server.NoticeKey());
+    EXPECT_EQ(Post("/notify/fsk", PrintJson(JsonValue{{"order", before[5]},
+                                                      {"product", "gift_newyear_3"},
+                                                      {"fen", 300},
+                                                      {"player", kPlayer},
+                                                      {"paid", true},
+                                                      {"sign", sign}})),
+              "success");
+    Calendar::UseSystemClock();
+}
+
 // The configuration's prices are read as the game reads them from the activity reply, which takes a number
 // written as a text too: the game asks that price, and the server must know it.
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
