@@ -136,8 +136,9 @@ protected:
     }
 
     static bool Issued(const Answer& answer) {
+        if (answer.status != 200) return false;
         const JsonValue reply = ParseJson(answer.text);
-        return answer.status == 200 && reply.at("Msg").at("State") == 1 &&
+        return reply.at("Msg").at("State") == 1 &&
                ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()).size() == 6;
     }
 
