@@ -89,7 +89,9 @@ const std::vector<TableBound> kBounds{
     // Payment.
     // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
     // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a few
-    // in flight), however long it waits to buy. A paid one stays.
+    // in flight), however long it waits to buy. A paid one stays, as does a failed one: the channel's signed
+    // notice made it, it holds the product and price that a later payment is settled at, and the channel may
+    // yet take the money.
     {.table = "orders",
      .texts = {{"id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .owner = "player",
@@ -97,7 +99,7 @@ const std::vector<TableBound> kBounds{
      .perOwnerADay = 200,
      .total = 200'000,
      .place = "source",
-     .ageable = "{0}status IS NOT 7",
+     .ageable = "{0}status IS NOT 7 AND {0}status IS NOT 10",
      .stamp = "issued",
      .keepSeconds = 7 * kSecondsADay,
      .keepNewest = 12,

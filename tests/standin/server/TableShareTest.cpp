@@ -404,8 +404,9 @@ TEST_F(TableShareTest, HeldIdsOfAPlaceWithinItsShareStay) {
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 6);
 }
 
-// A paid notice for an order that has aged out, open or failed, is settled all the same when this server
-// issued its id; one for an id that it never issued, or a notice of a failure, finds no order.
+// A paid notice for an order that has aged out is settled all the same when this server issued its id; one
+// for an id that it never issued, or a notice of a failure, finds no order. A failed order does not age: it
+// holds the product and price that its payment is settled at.
 TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
     const int honest = m_stand->Register(kHome);
     const std::vector<std::string> ids = Ids(m_stand->Order(honest, kHome));
@@ -414,9 +415,14 @@ TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
     for (int i = 0; i < 2; ++i) m_stand->Order(honest, kHome);  // twelve newer
     Calendar::Advance(TimeSpan::FromMinutes(11));
     const std::vector<std::string> last = Ids(m_stand->Order(honest, kHome));
-    ASSERT_EQ(Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id IN ('{}', '{}', '{}')", ids[0],
-                                ids[1], ids[2])),
+    ASSERT_EQ(Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id IN ('{}', '{}')", ids[1], ids[2])),
               0);
+    EXPECT_EQ(
+        Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id = '{}' AND status = 10 AND product = "
+                          "'jewel_6_ol' AND fen = 600",
+                          ids[0])),
+        1)
+        << "a failed order stays, at what its notice named";
 
     const std::string beyond = fmt::format("{}{:010}{}", ids[0].substr(0, 2), 10'000, ids[0].substr(12));
     const std::string held = last[0].substr(0, 12) + std::string(16, '0');
@@ -425,7 +431,7 @@ TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
         bool paid;
         const char* answer;
     } notices[] = {
-        {ids[0], true, "success"},   // failed, then aged
+        {ids[0], true, "success"},   // failed, and still there
         {ids[1], true, "success"},   // aged while open
         {ids[2], false, "refused"},  // a failure of what is gone holds nothing
         {beyond, true, "refused"},   // a number that was never issued
