@@ -36,12 +36,14 @@ constexpr int64_t kGivingWayAtOnce = 256;
 const std::vector<TableBound> kBounds{
     // Registration.
     // A player on whom nothing rests (no save, no account, nothing paid or given) gives way when the table is
-    // full: of the place that registered most such, the oldest.
+    // full: of the place that registered most such, the oldest; and so it does when its own place holds its
+    // most, which no rows that a stranger makes for nothing get round.
     {.table = "players",
      .texts = {{"device", kLongestDevice}, {"since", kLongestStamp}, {"source", kLongestSource}},
      .key = {"uid"},
      .owner = "source",
      .ownerName = "place",
+     .perOwner = kMostPlayersOfAPlace,
      .total = kMostPlayers,
      .agesWhenIdle = true,
      .stamp = "at"},
@@ -130,9 +132,13 @@ const std::vector<TableBound> kBounds{
      .ownerName = "place",
      .perOwnerADay = 50,
      .total = 100'000,
-     // A registered player's own device is bounded by registration, each code once: neither the place's
-     // uses nor the table's total count it, so that no stranger there spends what is the player's.
-     .ownRows = "{0}own IS 1"},
+     // A registered player's own device (`own` names the player) is bounded by registration, each code
+     // once: neither the place's uses nor the table's total count it, so that no stranger there spends what
+     // is the player's. Its uses keep the player, who holds at most one of each code. (An older server
+     // marked such a use 1, which names no registered player.)
+     .ownRows = "ifnull({0}own, 0) != 0",
+     .player = "own",
+     .perPlayer = kMostGiftCodes},
     // Friends and rankings.
     {.table = "cards",
      .texts = {{"name", kLongestName}, {"avatar", 64}},
@@ -295,6 +301,16 @@ std::string Idle(Database& database, const TableBound& players) {
         idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
                             Quoted(bound.table), Quoted(bound.owner), uid, mayGo);
     }
+    for (const TableBound& bound : kBounds) {
+        if (!bound.player || database
+                                 .Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?",
+                                      std::string(bound.table), std::string(bound.player))
+                                 .empty())
+            continue;
+        idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {}.{})",
+                            Quoted(bound.table), Quoted(bound.player), Quoted(players.table),
+                            Quoted(players.key.front()));
+    }
     return idle;
 }
 
@@ -357,6 +373,23 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
             "{7}, "
             "s, r LIMIT max(0, min({9}, ifnull((SELECT c FROM ({5})) - ({10}), 0) / 2))); ",
             table, stamp, owner, ageable, place, heaviest, newest, young, share, kGivingWayAtOnce, newcomers);
+    }
+    // A newcomer whose place holds its most: the oldest of that place on whom nothing rests gives way.
+    if (bound.agesWhenIdle && bound.perOwner > 0) {
+        const std::string placeFull =
+            fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{}) >= {}", adds, table, owner,
+                        owner, bound.perOwner);
+        const std::string ownerName = Quoted(fmt::format("bound_{}_owner", bound.table));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", ownerName).c_str());
+        database.Run(
+            fmt::format(
+                "CREATE TEMP TRIGGER {0} BEFORE INSERT ON main.{1} WHEN {2} BEGIN DELETE FROM {1} WHERE "
+                "rowid IN (SELECT rowid FROM main.{1} WHERE {3} IS NEW.{3} AND ({4}) ORDER BY {5}, rowid "
+                "LIMIT 1); SELECT RAISE(ABORT, 'bound: {6} holds at most {7} rows of one {8}') WHERE {2}; "
+                "END",
+                ownerName, table, placeFull, owner, ageable, stamp, bound.table, bound.perOwner,
+                bound.ownerName)
+                .c_str());
     }
     // One trigger before each insert, since the order in which several would run is not known: some give
     // way, and only then is a newcomer refused.
@@ -465,7 +498,8 @@ void Install(Database& database, const TableBound& bound) {
             throw std::logic_error(fmt::format("the bounds of {} name {}, which it has not", table, column));
     };
     for (const char* column : bound.key) check(column);
-    for (const char* column : {bound.owner, bound.place, bound.stamp, bound.sized}) check(column);
+    for (const char* column : {bound.owner, bound.place, bound.stamp, bound.sized, bound.player})
+        check(column);
     if ((bound.ageable || bound.agesWhenIdle || bound.sized) && !bound.owner)
         throw std::logic_error(fmt::format("the bounds of {} share it out among no owners", table));
     if ((bound.ageable || bound.agesWhenIdle) && !bound.stamp)
@@ -502,11 +536,23 @@ void Install(Database& database, const TableBound& bound) {
                 fmt::format("{}{} AND {} >= {}", adds, others, Counted(bound), bound.total),
                 fmt::format("{} holds at most {} rows", table, bound.total));
     }
-    if (bound.owner && bound.perOwner > 0) {
+    if (bound.owner && bound.perOwner > 0 && !bound.agesWhenIdle) {
         Trigger(database, fmt::format("bound_{}_owner", table), "BEFORE INSERT", table,
                 fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE {} IS {}) >= {}", adds, counted,
                             Quoted(table), Quoted(bound.owner), ownerOf, bound.perOwner),
                 fmt::format("{} holds at most {} rows of one {}", table, bound.perOwner, bound.ownerName));
+    }
+    if (bound.player && bound.perPlayer > 0) {
+        const std::string player = Quoted(bound.player);
+        Trigger(
+            database, fmt::format("bound_{}_player", table), "BEFORE INSERT", table,
+            fmt::format("{} AND ifnull(NEW.{}, 0) != 0 AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{}) "
+                        ">= {}",
+                        adds, player, Quoted(table), player, player, bound.perPlayer),
+            fmt::format("{} holds at most {} rows of one player", table, bound.perPlayer));
+        database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
+                                 Quoted(fmt::format("bound_{}_player", table)), Quoted(table), player)
+                         .c_str());
     }
     const std::string atOnePlace = bound.place ? " at one place" : "";
     if (bound.owner && bound.perOwnerADay > 0) {

@@ -47,6 +47,11 @@ struct TableBound {
     // Rows that the bounds of a day and of the whole table do not count: those of a player's own device,
     // which registration bounds (a condition on the row's columns; nullptr for none).
     const char* ownRows = nullptr;
+    // The column that names the registered player whose own such a row is (nullptr for none): the row
+    // keeps its player among the players, and one player holds at most perPlayer of them, so that the
+    // players bound them.
+    const char* player = nullptr;
+    int64_t perPlayer = 0;
 
     // Rows on which no payment or grant rests (a condition on the row's columns; nullptr for a table whose
     // rows stay). They age out once older than keepSeconds by the column `stamp` (seconds of the server's
@@ -75,6 +80,9 @@ inline constexpr size_t kLongestSavePart = 256 * 1024;  // unpacked
 inline constexpr size_t kLongestReport = 256 * 1024;
 inline constexpr int64_t kMostReportBytes = 32 * 1024 * 1024;  // of the latest reports together
 inline constexpr int64_t kMostPlayers = 20'000;
+// Of one place: ten days of its registrations, so that it takes forty places to fill the players with those
+// on whom something rests.
+inline constexpr int64_t kMostPlayersOfAPlace = kMostPlayers / 40;
 inline constexpr int kRegistrationsADay = 50;  // from one place
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together

@@ -445,5 +445,77 @@ TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
     EXPECT_EQ(m_stand->Notify(ids[1], honest + 1), "refused") << "another player's";
 }
 
+// Ten places that register players and give each a row that keeps it, one that a stranger makes for nothing,
+// hold their share of the players and no more (a fortieth), so that no few places fill the table, and an
+// honest player registers. At its most, a place's oldest player on whom nothing rests gives way to its
+// newcomer.
+TEST_F(TableShareTest, EachPlaceHoldsOnlyItsShareOfThePlayers) {
+    Database bounded(m_file);
+    KeepWithinBounds(bounded);
+    const int64_t most = BoundsOf("players").perOwner;
+    for (int place = 0; place < 10; ++place) {
+        const std::string source = fmt::format("198.51.100.{}", place);
+        const int first = 200001 + place * 1000;
+        bounded.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+            "players (uid, device, since, source, at) SELECT ? + i, 'made-up', '', ?, ? + i FROM n",
+            most, first, source, Seconds());
+        bounded.Run("INSERT INTO cards (uid, name, avatar) SELECT uid, 'x', '' FROM players WHERE source = ?",
+                    source);
+        try {
+            bounded.Run(
+                "INSERT INTO players (uid, device, since, source, at) VALUES (?, 'made-up', '', ?, ?)",
+                first + 999, source, Seconds());
+            ADD_FAILURE() << "one more of " << source;
+        } catch (const BoundError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      fmt::format("players holds at most {} rows of one place", most));
+        }
+    }
+    EXPECT_EQ(Count("SELECT max(n) AS n FROM (SELECT count(*) AS n FROM players GROUP BY source)"), most);
+    EXPECT_GT(m_stand->Register(kHome), 0);
+
+    bounded.Run("DELETE FROM cards WHERE uid = 200001");  // the oldest of 198.51.100.0 now holds nothing
+    const int newcomer = m_stand->Register("198.51.100.0");
+    EXPECT_GT(newcomer, 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 200001"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = '198.51.100.0'"), most);
+    bounded.Run("INSERT INTO cards (uid, name, avatar) VALUES (?, 'x', '')", newcomer);
+    EXPECT_EQ(m_stand->Register("198.51.100.0"), 0) << "none of its players gives way";
+}
+
+// A player's own device's gift uses on the socket rest on that player: it keeps its place among the players,
+// and holds each of the codes (at most 32) once, so that registered players bound what no total counts.
+TEST_F(TableShareTest, APlayersOwnSocketGiftUsesKeepItAndAreBounded) {
+    Database bounded(m_file);
+    KeepWithinBounds(bounded);
+    const int64_t most = BoundsOf("socketGiftUses").perPlayer;
+    const int own = m_stand->Register(kHome);
+    for (int64_t i = 0; i < most; ++i)
+        bounded.Run("INSERT INTO socketGiftUses (userId, code, source, own) VALUES (7, ?, 'this machine', ?)",
+                    fmt::format("CODE{}", i), own);
+    try {
+        bounded.Run(
+            "INSERT INTO socketGiftUses (userId, code, source, own) VALUES (7, 'ONE MORE', 'this machine', "
+            "?)",
+            own);
+        ADD_FAILURE() << "one more use of the player's own device was kept";
+    } catch (const BoundError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  fmt::format("socketGiftUses holds at most {} rows of one player", most));
+    }
+
+    // The players fill with those on whom nothing rests, from elsewhere: the player with its uses stays.
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 2) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', ?, ? + i FROM n",
+        kMostPlayers, std::string(kElsewhere), Seconds() - kMostPlayers);
+    Crowd().Run("UPDATE players SET at = 0, source = ? WHERE uid = ?", std::string(kElsewhere), own);
+    Restart();
+    for (int i = 0; i < 3; ++i) EXPECT_GT(m_stand->Register(kHome), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(own)), 1);
+    EXPECT_LE(Count("SELECT count(*) AS n FROM players"), kMostPlayers);
+}
+
 }  // namespace
 }  // namespace nv::standin
