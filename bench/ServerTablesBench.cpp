@@ -205,5 +205,57 @@ void OrdersFilledFromManyPlaces(benchmark::State& state) {
 }
 BENCHMARK(OrdersFilledFromManyPlaces)->Unit(benchmark::kSecond)->Iterations(1);
 
+// A registration while `players` is not yet full, 100 short of its total of players from ten places, and a
+// socket gift use among 99,000 others (half of them players' own devices): the mean of 20 of each, in ms.
+//   build/benchmarks --benchmark_filter=NearlyFullTables
+void NearlyFullTables(benchmark::State& state) {
+    char pattern[] = "/tmp/nuvifin-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    constexpr int kTimes = 20;
+    for (auto _ : state) {
+        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
+        std::filesystem::remove(folder / "server.sqlite");
+        const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
+        {
+            Stand stand(folder / "server.sqlite");
+        }
+        {
+            Database crowd(folder / "server.sqlite");
+            crowd.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+                "players (uid, device, since, source, at) SELECT 200001 + i, 'made-up' || i, '', "
+                "'198.51.100.' || (i % 10), ? + i FROM n",
+                kMostPlayers - 100 - 1, now - kMostPlayers);
+            crowd.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99000 - 1) INSERT "
+                "INTO "
+                "socketGiftUses (userId, code, source, own) SELECT i, 'FISH', '198.51.100.' || (i % 4000), i "
+                "% 2 "
+                "FROM n");
+        }
+        Stand stand(folder / "server.sqlite");
+        double registerMs = 0;
+        for (int i = 0; i < kTimes; ++i) {
+            double milliseconds = 0;
+            stand.Register(fmt::format("192.0.2.{}", i), &milliseconds);
+            registerMs += milliseconds;
+        }
+        state.counters["register_not_full_ms"] = registerMs / kTimes;
+        Database uses(folder / "server.sqlite");
+        KeepWithinBounds(uses);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTimes; ++i)
+            uses.Run(
+                "INSERT OR IGNORE INTO socketGiftUses (userId, code, source, own) VALUES (?, 'FISH', ?, 0)",
+                int64_t{10'000'000} + i, fmt::format("192.0.2.{}", i));
+        state.counters["socket_gift_use_ms"] =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+            kTimes;
+    }
+    Calendar::UseSystemClock();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(NearlyFullTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace nv::standin

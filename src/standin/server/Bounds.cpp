@@ -19,10 +19,12 @@ constexpr size_t kLongestCode = 64;      // a gift code, a report's code, a prod
 constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the like
 
 // The bounds' own tables: what each owner added within a day, the bytes of each table that has a total in
-// bytes, and how many rows that may go each owner holds at each place.
+// bytes, how many rows that may go each place holds, and the rows that a total counts of a table that
+// counts not all.
 constexpr const char* kLedger = "bound_ledger";
 constexpr const char* kBytes = "bound_bytes";
-constexpr const char* kGroups = "bound_groups";
+constexpr const char* kPlaces = "bound_places";
+constexpr const char* kRows = "bound_rows";
 
 // How often the rows that have aged are looked for, and how many of the rows of the owner and place that
 // hold most give way to a newcomer at once when a table is full (so that a crowd of newcomers does not
@@ -34,12 +36,14 @@ constexpr int64_t kGivingWayAtOnce = 256;
 const std::vector<TableBound> kBounds{
     // Registration.
     // A player on whom nothing rests (no save, no account, nothing paid or given) gives way when the table is
-    // full: of the place that registered most such, the oldest.
+    // full: of the place that registered most such, the oldest; and so it does when its own place holds its
+    // most, which no rows that a stranger makes for nothing get round.
     {.table = "players",
      .texts = {{"device", kLongestDevice}, {"since", kLongestStamp}, {"source", kLongestSource}},
      .key = {"uid"},
      .owner = "source",
      .ownerName = "place",
+     .perOwner = kMostPlayersOfAPlace,
      .total = kMostPlayers,
      .agesWhenIdle = true,
      .stamp = "at"},
@@ -87,7 +91,9 @@ const std::vector<TableBound> kBounds{
     // Payment.
     // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
     // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a few
-    // in flight), however long it waits to buy. A paid one stays.
+    // in flight), however long it waits to buy. A paid one stays, as does a failed one: the channel's signed
+    // notice made it, it holds the product and price that a later payment is settled at, and the channel may
+    // yet take the money.
     {.table = "orders",
      .texts = {{"id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .owner = "player",
@@ -95,20 +101,22 @@ const std::vector<TableBound> kBounds{
      .perOwnerADay = 200,
      .total = 200'000,
      .place = "source",
-     .ageable = "{0}status IS NOT 7",
+     .ageable = "{0}status IS NOT 7 AND {0}status IS NOT 10",
      .stamp = "issued",
      .keepSeconds = 7 * kSecondsADay,
-     .keepNewest = 12},
-    // A receipt is a grant, and stays: no one place holds more than a sixteenth of the table.
+     .keepNewest = 12,
+     .shelter = kSecondsADay},
+    // A receipt is a grant, and stays, as does its player: each player holds only so many, so that the
+    // registered players bound the table and no places fill it for others.
     {.table = "receipts",
      .texts = {{"transaction_id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .key = {"transaction_id"},
      .owner = "player",
      .ownerName = "player",
+     .perOwner = kMostReceipts,
      .perOwnerADay = 50,
-     .total = 100'000,
-     .place = "source",
-     .perPlace = 100'000 / 16},
+     .total = kMostPlayers * kMostReceipts,
+     .place = "source"},
     // Gift codes.
     {.table = "giftCodeUses",
      .texts = {{"code", kLongestCode}, {"userId", 16}, {"requestKey", 64}, {"items", 64 * 1024}},
@@ -124,9 +132,13 @@ const std::vector<TableBound> kBounds{
      .ownerName = "place",
      .perOwnerADay = 50,
      .total = 100'000,
-     // A registered player's own device is bounded by registration, each code once: neither the place's
-     // uses nor the table's total count it, so that no stranger there spends what is the player's.
-     .ownRows = "{0}own IS 1"},
+     // A registered player's own device (`own` names the player) is bounded by registration, each code
+     // once: neither the place's uses nor the table's total count it, so that no stranger there spends what
+     // is the player's. Its uses keep the player, who holds at most one of each code. (An older server
+     // marked such a use 1, which names no registered player.)
+     .ownRows = "ifnull({0}own, 0) != 0",
+     .player = "own",
+     .perPlayer = kMostGiftCodes},
     // Friends and rankings.
     {.table = "cards",
      .texts = {{"name", kLongestName}, {"avatar", 64}},
@@ -208,38 +220,58 @@ std::string On(const char* condition, std::string_view row) {
     return condition ? fmt::format(fmt::runtime(condition), row) : std::string("0");
 }
 
-// The rows that the table's total counts: all, or those of no player's own device. Counting all rows is
-// quick, and a total is counted at every insert.
-std::string Others(const TableBound& bound) {
-    return bound.ownRows ? fmt::format(" WHERE NOT ({})", On(bound.ownRows, "")) : std::string();
+// The rows that the table's total counts: all, which counting is quick; or those of no player's own device,
+// which a table of the bounds' own keeps as rows come and go, since a total is counted at every insert.
+std::string Counted(const TableBound& bound) {
+    if (!bound.ownRows) return fmt::format("(SELECT count(*) FROM main.{})", Quoted(bound.table));
+    return fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}'), 0)", kRows, bound.table);
 }
 
-// How many rows that may go each owner holds at each place, kept as rows come, go and change.
-void CountGroups(Database& database, const TableBound& bound, const std::string& owner,
-                 const std::string& place, const std::string& ageable) {
+void CountOthers(Database& database, const TableBound& bound) {
     const std::string table = Quoted(bound.table);
-    database.Run(fmt::format("DELETE FROM {} WHERE tbl = ?", kGroups).c_str(), std::string(bound.table));
-    database.Run(
-        fmt::format("INSERT INTO {} SELECT '{}', {}, {}, count(*) FROM main.{} WHERE {} GROUP BY 2, 3",
-                    kGroups, bound.table, owner, place, table, ageable)
-            .c_str());
-    const auto rowPlace = [&](std::string_view row) {
-        return bound.place ? fmt::format("ifnull({}{}, '')", row, Quoted(bound.place)) : std::string("''");
+    database.Run(fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', (SELECT count(*) FROM main.{} WHERE "
+                             "NOT ({})))",
+                             kRows, bound.table, table, On(bound.ownRows, ""))
+                     .c_str());
+    const auto other = [&](std::string_view row) {
+        return fmt::format("(NOT ({}))", On(bound.ownRows, row));
     };
-    const std::string add = fmt::format(
-        "INSERT INTO {} VALUES ('{}', NEW.{}, {}, 1) ON CONFLICT (tbl, owner, place) DO UPDATE SET n = n + "
-        "1;",
-        kGroups, bound.table, owner, rowPlace("NEW."));
+    const auto keep = [&](const char* kind, const char* event, const std::string& change) {
+        const std::string name = Quoted(fmt::format("bound_{}_rows_{}", bound.table, kind));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
+        database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER {} ON main.{} BEGIN UPDATE {} SET n = n {} "
+                                 "WHERE tbl = '{}'; END",
+                                 name, event, table, kRows, change, bound.table)
+                         .c_str());
+    };
+    keep("added", "INSERT", "+ " + other("NEW."));
+    keep("deleted", "DELETE", "- " + other("OLD."));
+    keep("changed", "UPDATE", fmt::format("- {} + {}", other("OLD."), other("NEW.")));
+}
+
+// How many rows that may go each place holds, kept as rows come, go and change.
+void CountPlaces(Database& database, const TableBound& bound, const std::string& place,
+                 const std::string& ageable) {
+    const std::string table = Quoted(bound.table);
+    database.Run(fmt::format("DELETE FROM {} WHERE tbl = ?", kPlaces).c_str(), std::string(bound.table));
+    database.Run(fmt::format("INSERT INTO {} SELECT '{}', {}, count(*) FROM main.{} WHERE {} GROUP BY 2",
+                             kPlaces, bound.table, place, table, ageable)
+                     .c_str());
+    const auto rowPlace = [&](std::string_view row) {
+        return fmt::format("ifnull({}{}, '')", row, Quoted(bound.place));
+    };
+    const std::string add =
+        fmt::format("INSERT INTO {} VALUES ('{}', {}, 1) ON CONFLICT (tbl, place) DO UPDATE SET n = n + 1;",
+                    kPlaces, bound.table, rowPlace("NEW."));
     const std::string remove = fmt::format(
-        "UPDATE {0} SET n = n - 1 WHERE tbl = '{1}' AND owner IS OLD.{2} AND place = {3}; DELETE FROM {0} "
-        "WHERE "
-        "tbl = '{1}' AND owner IS OLD.{2} AND place = {3} AND n <= 0;",
-        kGroups, bound.table, owner, rowPlace("OLD."));
+        "UPDATE {0} SET n = n - 1 WHERE tbl = '{1}' AND place = {2}; DELETE FROM {0} WHERE tbl = '{1}' AND "
+        "place = {2} AND n <= 0;",
+        kPlaces, bound.table, rowPlace("OLD."));
     const std::string isNew = On(bound.ageable, "NEW.");
     const std::string wasOld = On(bound.ageable, "OLD.");
     const auto keep = [&](const char* kind, const char* event, const std::string& when,
                           const std::string& body) {
-        const std::string name = Quoted(fmt::format("bound_{}_groups_{}", bound.table, kind));
+        const std::string name = Quoted(fmt::format("bound_{}_places_{}", bound.table, kind));
         database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
         database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER {} ON main.{} WHEN {} BEGIN {} END", name,
                                  event, table, when, body)
@@ -252,7 +284,7 @@ void CountGroups(Database& database, const TableBound& bound, const std::string&
 }
 
 // A player on whom no row of another table rests: none that names it as its owner, but for those that may
-// age.
+// age and that no game holds (a table that keeps each owner's newest rows keeps its owner too).
 std::string Idle(Database& database, const TableBound& players) {
     std::string idle = "1";
     for (const TableBound& bound : kBounds) {
@@ -265,15 +297,29 @@ std::string Idle(Database& database, const TableBound& players) {
             type.front().value("type", "") == "TEXT"
                 ? fmt::format("CAST({}.{} AS TEXT)", Quoted(players.table), Quoted(players.key.front()))
                 : fmt::format("{}.{}", Quoted(players.table), Quoted(players.key.front()));
+        const std::string mayGo = bound.keepNewest > 0 ? std::string("0") : On(bound.ageable, "x.");
         idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
-                            Quoted(bound.table), Quoted(bound.owner), uid, On(bound.ageable, "x."));
+                            Quoted(bound.table), Quoted(bound.owner), uid, mayGo);
+    }
+    for (const TableBound& bound : kBounds) {
+        if (!bound.player || database
+                                 .Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?",
+                                      std::string(bound.table), std::string(bound.player))
+                                 .empty())
+            continue;
+        idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {}.{})",
+                            Quoted(bound.table), Quoted(bound.player), Quoted(players.table),
+                            Quoted(players.key.front()));
     }
     return idle;
 }
 
-// The rows that have aged go, and when the table is full, the owner and place that hold most of the rows
-// that may go give some of them way, oldest first: half of what they hold beyond the newcomer's own, so that
-// their newest stay. Only then is a newcomer refused.
+// The rows that have aged go, and when the table is full, some of the rows that may go give way, oldest
+// first: at most half of what the place that holds most of them holds beyond the newcomer's place, so that
+// their newest stay. A place within its share of the table (the total over the places that hold such rows,
+// the newcomer's counted) keeps each owner's newest keepNewest rows and those younger than `shelter`; one
+// beyond its share gives way its others first, then its young, then its newest. Only then is a newcomer
+// refused. Who gives way is worked out only when the table is full.
 void InstallAgeing(Database& database, const TableBound& bound, const std::string& adds) {
     const std::string table = Quoted(bound.table);
     const std::string owner = Quoted(bound.owner);
@@ -292,41 +338,74 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "WHERE n > {6} AND s <= bound_now() - {7}); "
         "INSERT INTO {8} VALUES ({9}, NULL, bound_now()); ",
         table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
-    const std::string full =
-        fmt::format("{} AND (SELECT count(*) FROM main.{}{}) >= {}", adds, table, Others(bound), bound.total);
-    // Who holds most: counted as rows come and go, but for the players, whose rows may age as the rows of
-    // other tables go, and who are counted when a registration finds the table full.
-    std::string heaviest = fmt::format(
-        "SELECT {0} AS o, {1} AS p, count(*) AS c FROM main.{2} WHERE {3} GROUP BY 1, 2 ORDER BY 3 DESC "
-        "LIMIT 1",
-        owner, place, table, ageable);
-    std::string newcomers =
-        fmt::format("SELECT count(*) FROM main.{0} WHERE {1} AND {2} IS NEW.{2} AND {3} = {4}", table,
-                    ageable, owner, place, newPlace);
-    if (!bound.agesWhenIdle) {
-        heaviest = fmt::format(
-            "SELECT owner AS o, place AS p, n AS c FROM {} WHERE tbl = '{}' ORDER BY n DESC LIMIT 1", kGroups,
-            bound.table);
-        newcomers =
-            fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}' AND owner IS NEW.{} AND place = {}), 0)",
-                        kGroups, bound.table, owner, newPlace);
-        CountGroups(database, bound, owner, place, ageable);
+    const std::string full = fmt::format("{} AND {} >= {}", adds, Counted(bound), bound.total);
+    std::string giveWay;
+    if (bound.agesWhenIdle) {
+        // The players' rows may age as the rows of other tables go, so they are counted here: each player is
+        // its own place's.
+        const std::string heaviest = fmt::format(
+            "SELECT {0} AS o, count(*) AS c FROM main.{1} WHERE {2} GROUP BY 1 ORDER BY 2 DESC LIMIT 1",
+            owner, table, ageable);
+        const std::string newcomers =
+            fmt::format("SELECT count(*) FROM main.{0} WHERE {1} AND {2} IS NEW.{2}", table, ageable, owner);
+        giveWay = fmt::format(
+            "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM main.{0} WHERE ({1}) AND {2} = (SELECT o FROM "
+            "({3})) ORDER BY {4}, rowid LIMIT max(0, min({5}, ifnull((SELECT c FROM ({3})) - ({6}), 0) / "
+            "2))); ",
+            table, ageable, owner, heaviest, stamp, kGivingWayAtOnce, newcomers);
+    } else {
+        CountPlaces(database, bound, place, ageable);
+        const std::string heaviest =
+            fmt::format("SELECT place AS p, n AS c FROM {} WHERE tbl = '{}' ORDER BY n DESC LIMIT 1", kPlaces,
+                        bound.table);
+        const std::string newcomers = fmt::format(
+            "ifnull((SELECT n FROM {} WHERE tbl = '{}' AND place = {}), 0)", kPlaces, bound.table, newPlace);
+        const std::string share =
+            fmt::format("{} / ((SELECT count(*) FROM {} WHERE tbl = '{}' AND place IS NOT {}) + 1)",
+                        bound.total, kPlaces, bound.table, newPlace);
+        const std::string newest = fmt::format("k <= {}", bound.keepNewest);
+        const std::string young = fmt::format("s > bound_now() - {}", bound.shelter);
+        giveWay = fmt::format(
+            "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {1} AS s, row_number() OVER "
+            "(PARTITION BY {2} ORDER BY {1} DESC, rowid DESC) AS k FROM main.{0} WHERE ({3}) AND {4} = "
+            "(SELECT "
+            "p FROM ({5}))) WHERE NOT ({6} OR {7}) OR ifnull((SELECT c FROM ({5})), 0) > {8} ORDER BY {6}, "
+            "{7}, "
+            "s, r LIMIT max(0, min({9}, ifnull((SELECT c FROM ({5})) - ({10}), 0) / 2))); ",
+            table, stamp, owner, ageable, place, heaviest, newest, young, share, kGivingWayAtOnce, newcomers);
     }
-    const std::string giveWay = fmt::format(
-        "DELETE FROM {0} WHERE rowid IN (SELECT rowid FROM main.{0} WHERE {1} AND ({2}) AND ({3}, {4}) = "
-        "(SELECT o, p FROM ({5})) ORDER BY {6}, rowid LIMIT max(0, min({7}, ifnull((SELECT c FROM ({5})) - "
-        "({8}), 0) / "
-        "2))); ",
-        table, full, ageable, owner, place, heaviest, stamp, kGivingWayAtOnce, newcomers);
+    // A newcomer whose place holds its most: the oldest of that place on whom nothing rests gives way.
+    if (bound.agesWhenIdle && bound.perOwner > 0) {
+        const std::string placeFull =
+            fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{}) >= {}", adds, table, owner,
+                        owner, bound.perOwner);
+        const std::string ownerName = Quoted(fmt::format("bound_{}_owner", bound.table));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", ownerName).c_str());
+        database.Run(
+            fmt::format(
+                "CREATE TEMP TRIGGER {0} BEFORE INSERT ON main.{1} WHEN {2} BEGIN DELETE FROM {1} WHERE "
+                "rowid IN (SELECT rowid FROM main.{1} WHERE {3} IS NEW.{3} AND ({4}) ORDER BY {5}, rowid "
+                "LIMIT 1); SELECT RAISE(ABORT, 'bound: {6} holds at most {7} rows of one {8}') WHERE {2}; "
+                "END",
+                ownerName, table, placeFull, owner, ageable, stamp, bound.table, bound.perOwner,
+                bound.ownerName)
+                .c_str());
+    }
     // One trigger before each insert, since the order in which several would run is not known: some give
-    // way, and only then is a newcomer refused. Each step's condition stands where it is judged before the
-    // rows are looked at.
+    // way, and only then is a newcomer refused.
     const std::string name = Quoted(fmt::format("bound_{}_total", bound.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
-    database.Run(fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) BEGIN {}SELECT "
-                             "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
-                             name, table, On(bound.ownRows, "NEW."), giveWay, bound.table, bound.total, full)
-                     .c_str());
+    database.Run(
+        fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) AND {} BEGIN {}SELECT "
+                    "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
+                    name, table, On(bound.ownRows, "NEW."), full, giveWay, bound.table, bound.total, full)
+            .c_str());
+    if (bound.place) {
+        database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({}, {}, {})",
+                                 Quoted(fmt::format("bound_{}_place_owner", bound.table)), table,
+                                 Quoted(bound.place), owner, stamp)
+                         .c_str());
+    }
     // The rows that have aged are looked for after an insert, now and then.
     if (bound.keepSeconds > 0) {
         const std::string ageing = Quoted(fmt::format("bound_{}_ageing", bound.table));
@@ -419,13 +498,15 @@ void Install(Database& database, const TableBound& bound) {
             throw std::logic_error(fmt::format("the bounds of {} name {}, which it has not", table, column));
     };
     for (const char* column : bound.key) check(column);
-    for (const char* column : {bound.owner, bound.place, bound.stamp, bound.sized}) check(column);
+    for (const char* column : {bound.owner, bound.place, bound.stamp, bound.sized, bound.player})
+        check(column);
     if ((bound.ageable || bound.agesWhenIdle || bound.sized) && !bound.owner)
         throw std::logic_error(fmt::format("the bounds of {} share it out among no owners", table));
     if ((bound.ageable || bound.agesWhenIdle) && !bound.stamp)
         throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
     if (bound.sized) InstallBytes(database, bound);
+    if (bound.ownRows) CountOthers(database, bound);
     for (const FieldBound& field : bound.texts) {
         check(field.column);
         const std::string refusal =
@@ -452,25 +533,25 @@ void Install(Database& database, const TableBound& bound) {
         InstallAgeing(database, bound, adds);
     } else {
         Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,
-                fmt::format("{}{} AND (SELECT count(*) FROM main.{}{}) >= {}", adds, others, Quoted(table),
-                            Others(bound), bound.total),
+                fmt::format("{}{} AND {} >= {}", adds, others, Counted(bound), bound.total),
                 fmt::format("{} holds at most {} rows", table, bound.total));
     }
-    if (bound.owner && bound.perOwner > 0) {
+    if (bound.owner && bound.perOwner > 0 && !bound.agesWhenIdle) {
         Trigger(database, fmt::format("bound_{}_owner", table), "BEFORE INSERT", table,
                 fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE {} IS {}) >= {}", adds, counted,
                             Quoted(table), Quoted(bound.owner), ownerOf, bound.perOwner),
                 fmt::format("{} holds at most {} rows of one {}", table, bound.perOwner, bound.ownerName));
     }
-    if (bound.place && bound.perPlace > 0) {
-        Trigger(database, fmt::format("bound_{}_place", table), "BEFORE INSERT", table,
-                fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{} AND NOT ({})) >= {}",
-                            adds, others, Quoted(table), Quoted(bound.place), Quoted(bound.place),
-                            On(bound.ownRows, ""), bound.perPlace),
-                fmt::format("{} holds at most {} rows from one place", table, bound.perPlace));
+    if (bound.player && bound.perPlayer > 0) {
+        const std::string player = Quoted(bound.player);
+        Trigger(
+            database, fmt::format("bound_{}_player", table), "BEFORE INSERT", table,
+            fmt::format("{} AND ifnull(NEW.{}, 0) != 0 AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{}) "
+                        ">= {}",
+                        adds, player, Quoted(table), player, player, bound.perPlayer),
+            fmt::format("{} holds at most {} rows of one player", table, bound.perPlayer));
         database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
-                                 Quoted(fmt::format("bound_{}_place", table)), Quoted(table),
-                                 Quoted(bound.place))
+                                 Quoted(fmt::format("bound_{}_player", table)), Quoted(table), player)
                          .c_str());
     }
     const std::string atOnePlace = bound.place ? " at one place" : "";
@@ -530,16 +611,20 @@ void KeepWithinBounds(Database& database) {
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_at ON {0} (at)", kLedger).c_str());
     database.Run(
         fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT PRIMARY KEY, bytes INTEGER)", kBytes).c_str());
+    // An older server's count of each owner's rows at each place.
+    database.Run("DROP TABLE IF EXISTS bound_groups");
     database.Run(
-        fmt::format("CREATE TABLE IF NOT EXISTS {0} (tbl TEXT, owner, place TEXT, n INTEGER, PRIMARY "
-                    "KEY (tbl, owner, place))",
-                    kGroups)
+        fmt::format(
+            "CREATE TABLE IF NOT EXISTS {} (tbl TEXT, place TEXT, n INTEGER, PRIMARY KEY (tbl, place))",
+            kPlaces)
             .c_str());
-    database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_n ON {0} (tbl, n)", kGroups).c_str());
+    database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_n ON {0} (tbl, n)", kPlaces).c_str());
+    database.Run(
+        fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT PRIMARY KEY, n INTEGER)", kRows).c_str());
     for (const JsonValue& row :
          database.Run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
-                      "name NOT LIKE 'sqlite_%' AND name NOT IN (?, ?, ?)",
-                      std::string(kLedger), std::string(kBytes), std::string(kGroups))) {
+                      "name NOT LIKE 'sqlite_%' AND name NOT IN (?, ?, ?, ?)",
+                      std::string(kLedger), std::string(kBytes), std::string(kPlaces), std::string(kRows))) {
         const std::string table = row.at("name").get<std::string>();
         const auto found =
             std::ranges::find_if(kBounds, [&](const TableBound& bound) { return bound.table == table; });

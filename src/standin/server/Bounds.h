@@ -42,19 +42,24 @@ struct TableBound {
     int64_t ownersFrom = 0;
 
     // The column that names the place a row came from. An owner's rows within a day are then counted at
-    // each place apart, so that a stranger elsewhere who names a player spends none of that player's own;
-    // and no one place may hold more than perPlace rows (0 for no such bound).
+    // each place apart, so that a stranger elsewhere who names a player spends none of that player's own.
     const char* place = nullptr;
-    int64_t perPlace = 0;
     // Rows that the bounds of a day and of the whole table do not count: those of a player's own device,
     // which registration bounds (a condition on the row's columns; nullptr for none).
     const char* ownRows = nullptr;
+    // The column that names the registered player whose own such a row is (nullptr for none): the row
+    // keeps its player among the players, and one player holds at most perPlayer of them, so that the
+    // players bound them.
+    const char* player = nullptr;
+    int64_t perPlayer = 0;
 
     // Rows on which no payment or grant rests (a condition on the row's columns; nullptr for a table whose
     // rows stay). They age out once older than keepSeconds by the column `stamp` (seconds of the server's
     // clock), but for the newest keepNewest of each owner at each place; and when the table is full, the
-    // owner and place that hold most of them give way to the newcomer, oldest first, down towards what the
-    // newcomer's own holds. So no few sources fill the table for others.
+    // place that holds most of them gives way to the newcomer, oldest first, down towards what the
+    // newcomer's place holds. A place within its share keeps each owner's newest keepNewest and what came
+    // within `shelter` seconds; one beyond it gives those way last. So no few sources fill the table for
+    // others.
     const char* ageable = nullptr;
     // The table's rows are the registered players, each of whom rests on the rows of the tables that its
     // owner names (but for those that may age): one on whom nothing rests gives way as such a row does.
@@ -62,6 +67,7 @@ struct TableBound {
     const char* stamp = nullptr;
     int64_t keepSeconds = 0;
     int64_t keepNewest = 0;
+    int64_t shelter = 0;
 
     // The column whose bytes are counted: all of one owner's together, and the whole table's.
     const char* sized = nullptr;
@@ -74,10 +80,14 @@ inline constexpr size_t kLongestSavePart = 256 * 1024;  // unpacked
 inline constexpr size_t kLongestReport = 256 * 1024;
 inline constexpr int64_t kMostReportBytes = 32 * 1024 * 1024;  // of the latest reports together
 inline constexpr int64_t kMostPlayers = 20'000;
+// Of one place: ten days of its registrations, so that it takes forty places to fill the players with those
+// on whom something rests.
+inline constexpr int64_t kMostPlayersOfAPlace = kMostPlayers / 40;
 inline constexpr int kRegistrationsADay = 50;  // from one place
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together
 inline constexpr int kMostGiftCodes = 32;              // of each section of gift codes
+inline constexpr int64_t kMostReceipts = 100;          // of one player, over all time
 inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
 
 const std::vector<TableBound>& TableBounds();

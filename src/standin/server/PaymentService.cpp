@@ -204,6 +204,28 @@ private:
         return ids;
     }
 
+    // The sequence number in an id of this server's form: its prefix, ten digits and the secret.
+    int64_t SeqOf(const std::string& id) const {
+        constexpr size_t kSeqDigits = 10;
+        if (id.size() != m_prefix.size() + kSeqDigits + kSecretDigits || !id.starts_with(m_prefix)) return 0;
+        const std::string_view seq = std::string_view(id).substr(m_prefix.size(), kSeqDigits);
+        const std::string_view secret = std::string_view(id).substr(m_prefix.size() + kSeqDigits);
+        if (!std::ranges::all_of(seq, [](char c) { return c >= '0' && c <= '9'; }) ||
+            !std::ranges::all_of(secret,
+                                 [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }))
+            return 0;
+        return ParseLong(seq).value_or(0);
+    }
+
+    // True for an id of this server's form whose number it has issued, and that no order holds now.
+    bool WasIssued(const std::string& id) {
+        const int64_t seq = SeqOf(id);
+        if (seq <= 0) return false;
+        const auto highest = m_database.Run("SELECT seq FROM sqlite_sequence WHERE name = 'orders'");
+        if (highest.empty() || seq > highest.front().at("seq").get<int64_t>()) return false;
+        return m_database.Run("SELECT 1 FROM orders WHERE seq = ?", seq).empty();
+    }
+
     JsonValue Ask(int player, const std::string& id) {
         const JsonValue row = Find(player, id);
         if (row.is_null()) return {{"OrderID", id}, {"ProductID", ""}, {"Status", static_cast<int>(kFailed)}};
@@ -293,12 +315,26 @@ private:
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
         if (!notice.IsSignedWith(m_noticeKey)) return answer(false, "the channel did not sign it");
-        const auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
-        if (rows.empty()) return answer(false, "no such order");
+        Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
+        auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
+        if (rows.empty()) {
+            // An order that was never paid may have aged out while the channel took its money; the channel
+            // signed the notice, so a paid one for an id that this server issued is taken as that order's.
+            if (!notice.paid || !WasIssued(notice.order)) return answer(false, "no such order");
+            if (!m_prices.Charges(notice.product, notice.fen))
+                return answer(
+                    false, fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
+            m_database.Run(
+                "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, 0, "
+                "?, "
+                "?, '')",
+                SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen),
+                DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
+            rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
+        }
         const JsonValue& order = rows.front();
         if (order.at("player") != notice.player)
             return answer(false, "the order was issued to another player");
-        Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
         const int status = order.at("status");
         // An order that is no longer open holds what its first notice was taken at, priced then: it may have
         // been an offer that has ended since.

@@ -244,14 +244,15 @@ private:
                                               const std::string& device) {
                     bool first = false;
                     try {
-                        // A device that registration knows is a player's own: its place's bound does
-                        // not count it, so that no stranger there spends what is the player's.
+                        // A device that registration knows is a player's own, and its use names that
+                        // player: its place's bound does not count it, so that no stranger there spends what
+                        // is the player's.
                         atomically([&] {
                             first =
                                 !database
                                      .Run(
                                          "INSERT OR IGNORE INTO socketGiftUses (userId, code, source, own) "
-                                         "VALUES (?, ?, ?, EXISTS (SELECT 1 FROM players WHERE device = ? "
+                                         "VALUES (?, ?, ?, (SELECT max(uid) FROM players WHERE device = ? "
                                          "AND device != '')) RETURNING userId",
                                          user, code, place, device)
                                      .empty();

@@ -69,7 +69,7 @@ TEST_F(BoundsTest, EveryTableOfTheServerHasItsBounds) {
     for (const JsonValue& row :
          Database(m_database)
              .Run("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%' AND "
-                  "name NOT IN ('bound_ledger', 'bound_bytes', 'bound_groups')"))
+                  "name NOT IN ('bound_ledger', 'bound_bytes', 'bound_places', 'bound_rows')"))
         tables.insert(row.at("name").get<std::string>());
     std::set<std::string> bounded;
     for (const TableBound& bound : TableBounds()) bounded.insert(bound.table);

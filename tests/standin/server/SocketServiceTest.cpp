@@ -596,6 +596,13 @@ TEST_F(SocketServiceTest, OnePlaceTakesCodesForOnlySoManyDevicesADay) {
     client.Send(R"(PEC0002&&{"exchangeCode":"FISH"})");
     EXPECT_EQ(client.Next(), R"(CEP0002&&{"state":0})") << "once";
     EXPECT_FALSE(client.ClosedNow());
+    EXPECT_EQ(Database(m_folder.Path() / "server.sqlite")
+                  .Run("SELECT count(*) AS n FROM socketGiftUses JOIN players ON own = uid WHERE device = ?",
+                       std::string("the-players-own"))
+                  .at(0)
+                  .at("n"),
+              1)
+        << "the use names the player whose device it is";
 }
 
 }  // namespace

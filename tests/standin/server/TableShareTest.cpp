@@ -15,6 +15,7 @@
 #include "standin/server/CloudService.h"
 #include "standin/server/Database.h"
 #include "standin/server/GameService.h"
+#include "standin/server/PayNotice.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -86,6 +87,26 @@ public:
                     peer);
     }
 
+    // The channel's signed notice that an order was paid (or that its payment failed): "success" or
+    // "refused".
+    std::string Notify(const std::string& order, int player, bool paid = true) {
+        PayNotice notice{.order = order, .product = "jewel_6_ol", .fen = 600, .player = player, .paid = paid};
+        notice.sign = notice.Signature(m_config.noticeKey);
+        return ParseJson(Send("/notify/fsk", ToJsonText(notice), "this machine").text).at("result");
+    }
+
+    // What the game has still to deliver.
+    std::vector<std::string> Paid(int player, const std::string& peer) {
+        const JsonValue sub{{"UserID", std::to_string(player)}, {"OrderDeliveryCompleted", nullptr}};
+        const JsonValue reply = ParseJson(
+            Send("/pay", PrintJson({{"Code", "802"}, {"MainArg", nullptr}, {"SubArg", sub}}), peer).text);
+        std::vector<std::string> ids;
+        if (reply.at("Result").empty()) return ids;
+        for (const JsonValue& order : ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()))
+            ids.push_back(order.at("OrderID"));
+        return ids;
+    }
+
 private:
     const ServerConfig m_config;
     Database m_database;
@@ -109,9 +130,15 @@ protected:
 
     int64_t Count(const std::string& sql) { return Crowd().Run(sql.c_str()).at(0).at("n"); }
 
-    static bool Issued(const Answer& answer) {
+    static std::vector<std::string> Ids(const Answer& answer) {
         const JsonValue reply = ParseJson(answer.text);
-        return answer.status == 200 && reply.at("Msg").at("State") == 1 &&
+        return ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>());
+    }
+
+    static bool Issued(const Answer& answer) {
+        if (answer.status != 200) return false;
+        const JsonValue reply = ParseJson(answer.text);
+        return reply.at("Msg").at("State") == 1 &&
                ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()).size() == 6;
     }
 
@@ -201,7 +228,7 @@ TEST_F(TableShareTest, FeedbackMakesRoomFromItsLargestHolderAndAgesInAMonth) {
 }
 
 // Players fill their table only with what rests on them: one that holds nothing gives way to a newcomer,
-// one with a save, an account or a paid order never does.
+// one with a save, an account or an order, paid or held, never does.
 TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     const int64_t total = BoundsOf("players").total;
     Database crowd = Crowd();
@@ -218,24 +245,28 @@ TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     const int honest = m_stand->Register(kHome);
     EXPECT_EQ(honest, 100001 + total);
     EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total);
-    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100003"), 3);
-    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 100004"), 0)
-        << "an open order holds nothing";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100004"), 4)
+        << "an open order that the game holds for its purchase keeps its player, whom a paid notice finds";
     EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
     EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
 }
 
-// A receipt is a grant, and stays; so no one place may hold more than its share of them.
-TEST_F(TableShareTest, OnePlaceHoldsOnlyItsShareOfTheReceipts) {
+// A receipt is a grant, and stays: each player holds only so many, so that sixteen places that have made
+// a hundred thousand of them leave an honest player room for its own a month on.
+TEST_F(TableShareTest, ReceiptsAreBoundedByPlayerNotFilledByPlaces) {
     const int honest = m_stand->Register(kHome);
-    const int64_t share = BoundsOf("receipts").perPlace;
+    const int64_t most = BoundsOf("receipts").perOwner;
     Crowd().Run(
-        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
-        "receipts "
-        "(transaction_id, player, product, source) SELECT 'T' || i, 100002, 'jewel6', ? FROM n",
-        share, std::string(kElsewhere));
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 100000 - 1) INSERT INTO "
+        "receipts (transaction_id, player, product, source) SELECT 'T' || i, 100002 + i / 50, 'jewel6', "
+        "'198.51.100.' || (i % 16) FROM n");
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 2) INSERT INTO "
+        "receipts (transaction_id, player, product, source) SELECT 'H' || i, ?, 'jewel6', ? FROM n",
+        most, honest, std::string(kHome));
     Restart();
-    const auto receipt = [&](const std::string& transaction, const std::string& peer) {
+    Calendar::Advance(TimeSpan::FromDays(30));
+    const auto receipt = [&](const std::string& transaction) {
         const JsonValue receipt{{"environment", "Sandbox"},
                                 {"bundle_id", "com.nuvi.fishing"},
                                 {"product_id", "jewel6"},
@@ -246,12 +277,14 @@ TEST_F(TableShareTest, OnePlaceHoldsOnlyItsShareOfTheReceipts) {
                                {"Encode", Base64Encode(PrintJson(receipt))}};
         const JsonValue sub{{"IosVerifyReq", PrintJson(verify)}};
         return m_stand->Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}),
-                             peer);
+                             kHome);
     };
-    const Answer refused = receipt("1000000001", kElsewhere);
+    const Answer own = receipt("1000000001");
+    EXPECT_EQ(own.status, 200) << own.text;
+    const Answer refused = receipt("1000000002");
     EXPECT_EQ(refused.status, 400);
-    EXPECT_EQ(refused.text, fmt::format("receipts holds at most {} rows from one place", share));
-    EXPECT_EQ(receipt("1000000002", kHome).status, 200);
+    EXPECT_EQ(refused.text, fmt::format("receipts holds at most {} rows of one player", most));
+    EXPECT_GE(BoundsOf("receipts").total, kMostPlayers * most) << "the players bound the table";
 }
 
 // A player's parts are bounded in bytes together, and the table's bytes are counted as parts are replaced.
@@ -320,6 +353,168 @@ TEST(TableShareUpgrade, AnOlderServersRowsStayAndAgeFromTheStart) {
     }
     EXPECT_EQ(database.Run("SELECT text FROM feedback").size(), 1) << "the month-old went";
     Calendar::UseSystemClock();
+}
+
+// Ten places that order once for each of twenty thousand players fill the table with groups of one. Each
+// holds more than its share, so a newcomer gets ids the same day; and a week on, the honest player's held
+// ids stay while others order, and its payment is settled.
+TEST_F(TableShareTest, OrdersFilledByGroupsOfOneStillLetANewcomerIn) {
+    const int honest = m_stand->Register(kHome);
+    const int other = m_stand->Register(kElsewhere);
+    const int64_t total = BoundsOf("orders").total;
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO orders "
+        "(id, player, channel, status, issued, source) SELECT 'FLOOD' || i, 200001 + i / 10, 1, 6, ?, "
+        "'198.51.100.' || (i % 10) FROM n",
+        total, Seconds());
+    Restart();
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome))) << "the same day";
+    Calendar::Advance(TimeSpan::FromDays(8));
+    EXPECT_TRUE(Issued(m_stand->Order(other, kElsewhere)));
+    Calendar::Advance(TimeSpan::FromMinutes(11));
+    const Answer mine = m_stand->Order(honest, kHome);
+    ASSERT_TRUE(Issued(mine)) << "a week on";
+    Calendar::Advance(TimeSpan::FromMinutes(1));
+    EXPECT_TRUE(Issued(m_stand->Order(other, kElsewhere)));
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 12);
+    const std::string first = Ids(mine).front();
+    EXPECT_EQ(m_stand->Notify(first, honest), "success");
+    EXPECT_EQ(m_stand->Paid(honest, kHome), std::vector<std::string>{first});
+    EXPECT_EQ(
+        Crowd().Run("SELECT place, n FROM bound_places WHERE tbl = 'orders' ORDER BY 1"),
+        Crowd().Run("SELECT ifnull(source, '') AS place, count(*) AS n FROM orders WHERE status IS NOT 7 "
+                    "GROUP BY 1 ORDER BY 1"))
+        << "what each place holds is counted as rows come, go and are paid";
+}
+
+// The honest player's six held ids are the largest group of all, but its place holds least: a newcomer's
+// order takes none of them.
+TEST_F(TableShareTest, HeldIdsOfAPlaceWithinItsShareStay) {
+    const int honest = m_stand->Register(kHome);
+    const int other = m_stand->Register(kElsewhere);
+    const std::vector<std::string> ids = Ids(m_stand->Order(honest, kHome));
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO orders "
+        "(id, player, channel, status, issued, source) SELECT 'FLOOD' || i, 300001 + i / 30, 1, 6, ?, "
+        "'198.51.100.' || (i % 10) FROM n",
+        BoundsOf("orders").total - 6, Seconds() + 60);
+    Restart();
+    Calendar::Advance(TimeSpan::FromMinutes(2));
+    EXPECT_TRUE(Issued(m_stand->Order(other, kElsewhere)));
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 6);
+}
+
+// A paid notice for an order that has aged out is settled all the same when this server issued its id; one
+// for an id that it never issued, or a notice of a failure, finds no order. A failed order does not age: it
+// holds the product and price that its payment is settled at.
+TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
+    const int honest = m_stand->Register(kHome);
+    const std::vector<std::string> ids = Ids(m_stand->Order(honest, kHome));
+    EXPECT_EQ(m_stand->Notify(ids[0], honest, false), "success");
+    Calendar::Advance(TimeSpan::FromDays(8));
+    for (int i = 0; i < 2; ++i) m_stand->Order(honest, kHome);  // twelve newer
+    Calendar::Advance(TimeSpan::FromMinutes(11));
+    const std::vector<std::string> last = Ids(m_stand->Order(honest, kHome));
+    ASSERT_EQ(Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id IN ('{}', '{}')", ids[1], ids[2])),
+              0);
+    EXPECT_EQ(
+        Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id = '{}' AND status = 10 AND product = "
+                          "'jewel_6_ol' AND fen = 600",
+                          ids[0])),
+        1)
+        << "a failed order stays, at what its notice named";
+
+    const std::string beyond = fmt::format("{}{:010}{}", ids[0].substr(0, 2), 10'000, ids[0].substr(12));
+    const std::string held = last[0].substr(0, 12) + std::string(16, '0');
+    const struct {
+        std::string order;
+        bool paid;
+        const char* answer;
+    } notices[] = {
+        {ids[0], true, "success"},   // failed, and still there
+        {ids[1], true, "success"},   // aged while open
+        {ids[2], false, "refused"},  // a failure of what is gone holds nothing
+        {beyond, true, "refused"},   // a number that was never issued
+        {held, true, "refused"},     // the number of an order that is there, with another secret
+        {"FLOOD1", true, "refused"}, {ids[0].substr(0, 27), true, "refused"},
+    };
+    for (const auto& notice : notices)
+        EXPECT_EQ(m_stand->Notify(notice.order, honest, notice.paid), notice.answer) << notice.order;
+    EXPECT_EQ(m_stand->Paid(honest, kHome), (std::vector<std::string>{ids[0], ids[1]}));
+    EXPECT_EQ(m_stand->Notify(ids[1], honest), "success") << "the same notice again";
+    EXPECT_EQ(m_stand->Notify(ids[1], honest + 1), "refused") << "another player's";
+}
+
+// Ten places that register players and give each a row that keeps it, one that a stranger makes for nothing,
+// hold their share of the players and no more (a fortieth), so that no few places fill the table, and an
+// honest player registers. At its most, a place's oldest player on whom nothing rests gives way to its
+// newcomer.
+TEST_F(TableShareTest, EachPlaceHoldsOnlyItsShareOfThePlayers) {
+    Database bounded(m_file);
+    KeepWithinBounds(bounded);
+    const int64_t most = BoundsOf("players").perOwner;
+    for (int place = 0; place < 10; ++place) {
+        const std::string source = fmt::format("198.51.100.{}", place);
+        const int first = 200001 + place * 1000;
+        bounded.Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+            "players (uid, device, since, source, at) SELECT ? + i, 'made-up', '', ?, ? + i FROM n",
+            most, first, source, Seconds());
+        bounded.Run("INSERT INTO cards (uid, name, avatar) SELECT uid, 'x', '' FROM players WHERE source = ?",
+                    source);
+        try {
+            bounded.Run(
+                "INSERT INTO players (uid, device, since, source, at) VALUES (?, 'made-up', '', ?, ?)",
+                first + 999, source, Seconds());
+            ADD_FAILURE() << "one more of " << source;
+        } catch (const BoundError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      fmt::format("players holds at most {} rows of one place", most));
+        }
+    }
+    EXPECT_EQ(Count("SELECT max(n) AS n FROM (SELECT count(*) AS n FROM players GROUP BY source)"), most);
+    EXPECT_GT(m_stand->Register(kHome), 0);
+
+    bounded.Run("DELETE FROM cards WHERE uid = 200001");  // the oldest of 198.51.100.0 now holds nothing
+    const int newcomer = m_stand->Register("198.51.100.0");
+    EXPECT_GT(newcomer, 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 200001"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = '198.51.100.0'"), most);
+    bounded.Run("INSERT INTO cards (uid, name, avatar) VALUES (?, 'x', '')", newcomer);
+    EXPECT_EQ(m_stand->Register("198.51.100.0"), 0) << "none of its players gives way";
+}
+
+// A player's own device's gift uses on the socket rest on that player: it keeps its place among the players,
+// and holds each of the codes (at most 32) once, so that registered players bound what no total counts.
+TEST_F(TableShareTest, APlayersOwnSocketGiftUsesKeepItAndAreBounded) {
+    Database bounded(m_file);
+    KeepWithinBounds(bounded);
+    const int64_t most = BoundsOf("socketGiftUses").perPlayer;
+    const int own = m_stand->Register(kHome);
+    for (int64_t i = 0; i < most; ++i)
+        bounded.Run("INSERT INTO socketGiftUses (userId, code, source, own) VALUES (7, ?, 'this machine', ?)",
+                    fmt::format("CODE{}", i), own);
+    try {
+        bounded.Run(
+            "INSERT INTO socketGiftUses (userId, code, source, own) VALUES (7, 'ONE MORE', 'this machine', "
+            "?)",
+            own);
+        ADD_FAILURE() << "one more use of the player's own device was kept";
+    } catch (const BoundError& error) {
+        EXPECT_EQ(std::string(error.what()),
+                  fmt::format("socketGiftUses holds at most {} rows of one player", most));
+    }
+
+    // The players fill with those on whom nothing rests, from elsewhere: the player with its uses stays.
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 2) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', ?, ? + i FROM n",
+        kMostPlayers, std::string(kElsewhere), Seconds() - kMostPlayers);
+    Crowd().Run("UPDATE players SET at = 0, source = ? WHERE uid = ?", std::string(kElsewhere), own);
+    Restart();
+    for (int i = 0; i < 3; ++i) EXPECT_GT(m_stand->Register(kHome), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(own)), 1);
+    EXPECT_LE(Count("SELECT count(*) AS n FROM players"), kMostPlayers);
 }
 
 }  // namespace
