@@ -452,7 +452,7 @@ TEST_F(Payment, ANoticeThatTheServerRefusesEndsThePaymentAsFailed) {
         pilot.Await("PaySheet/**/approve");
         const std::string order = Sight::TextOf("PaySheet/**/order");
         standin::Database(serverFolder.Path() / standin::Server::kDatabaseName)
-            .Run("DELETE FROM orders WHERE id = ?", order);
+            .Run("UPDATE orders SET player = player + 1 WHERE id = ?", order);  // another player's now
         std::vector<std::string> told;
         const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
             if (line.starts_with("phone:") && line.find(order) != std::string::npos) told.push_back(line);

@@ -319,7 +319,8 @@ private:
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {
             // An order that was never paid may have aged out while the channel took its money; the channel
-            // signed the notice, so a paid one for an id that this server issued is taken as that order's.
+            // signed the notice, so a paid one for an id that this server issued is taken as that order's,
+            // issued no later than the channel says it took the money, which is judged as then.
             if (!notice.paid || !WasIssued(notice.order)) return answer(false, "no such order");
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(
@@ -328,8 +329,7 @@ private:
                 "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, 0, "
                 "?, "
                 "?, '')",
-                SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen),
-                DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
+                SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), IssuedBy(notice));
             rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         }
         const JsonValue& order = rows.front();
@@ -359,6 +359,15 @@ private:
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
         }
         return answer(true, "");
+    }
+
+    // The moment that an order made again from its notice was issued by, as orders hold it (UTC seconds
+    // from the calendar's start): its approval's where the notice tells it, and no later than now.
+    static int64_t IssuedBy(const PayNotice& notice) {
+        const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
+        const int64_t epoch = DateTime::UnixEpoch().Ticks() / TimeSpan::kTicksPerSecond;
+        if (!notice.approved || *notice.approved < 0 || *notice.approved > now - epoch) return now;
+        return epoch + *notice.approved;
     }
 
     // When the channel says that it took the money, held to what the server knows: not before the order was

@@ -220,6 +220,28 @@ TEST_F(PaymentServiceTest, AFireworksNoticeIsJudgedAtItsApprovalHeldBetweenItsOr
     Calendar::UseSystemClock();
 }
 
+// An order that aged out while the channel held its money is made again from the signed notice: as of the
+// moment of its approval, where that is told, so that fireworks paid before their end are still delivered.
+TEST_F(PaymentServiceTest, AFireworksOrderThatAgedOutIsJudgedAtItsApprovalToo) {
+    const TimeSpan china = TimeSpan::FromHours(8);
+    const DateTime end{2027, 2, 13, 0, 0, 0};
+    Calendar::Simulate(end.AddMinutes(-10), china);
+    const std::vector<std::string> orders = Issue(kPlayer, 2);
+    Calendar::Simulate(end.AddDays(9), china);
+    Database(folder.Path() / "server.sqlite").Run("DELETE FROM orders");
+    const auto notify = [&](const std::string& order, DateTime approved) {
+        PayNotice notice{
+            .order = order, .product = "gift_newyear_3", .fen = 300, .player = kPlayer, .paid = true};
+        notice.approved = approved.ToUnixSeconds();
+        notice.sign = notice.Signature(server.NoticeKey());
+        return Post("/notify/fsk", ToJsonText(notice));
+    };
+    EXPECT_EQ(notify(orders[0], end.AddMinutes(-1)), "success") << "paid before the end";
+    EXPECT_EQ(Status(orders[0]), 7);
+    EXPECT_EQ(notify(orders[1], end.AddMinutes(1)), "refused") << "paid after the end";
+    Calendar::UseSystemClock();
+}
+
 // The configuration's prices are read as the game reads them from the activity reply, which takes a number
 // written as a text too: the game asks that price, and the server must know it.
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
