@@ -8,7 +8,10 @@
 #include <filesystem>
 #include <mutex>
 #include <set>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <httplib.h>
@@ -56,17 +59,25 @@ constexpr const char* kSettle = "wait 8\n";
 // Stands between the game and its server, as a slow network does: everything goes through at once, but a
 // payment notice reaches the server only once it is let go, long after the phone stopped waiting for the
 // answer; the server then takes it, and answers no one. Or, as a gateway in front of a failing server does,
-// each notice is answered at once with an error of the server's own until it is let go.
+// each notice is answered at once with an error of the server's own (or what `failure` says) until it is let
+// go.
+struct GatewayAnswer {
+    int status = 503;
+    std::string body;
+};
+
 class LateNotices {
 public:
     enum class Until { Held, Failing };
 
-    explicit LateNotices(const std::string& server, Until until = Until::Held) : m_upstream(server) {
+    explicit LateNotices(const std::string& server, Until until = Until::Held, GatewayAnswer failure = {})
+        : m_upstream(server), m_failure(std::move(failure)) {
         m_http.Post(".*", [this, until](const httplib::Request& request, httplib::Response& response) {
             if (request.path.starts_with("/notify/")) {
                 std::unique_lock lock(m_mutex);
                 if (until == Until::Failing && !m_letGo) {
-                    response.status = 503;
+                    response.status = m_failure.status;
+                    if (!m_failure.body.empty()) response.set_content(m_failure.body, "text/html");
                     return;
                 }
                 m_held.wait(lock, [this] { return m_letGo; });
@@ -105,6 +116,7 @@ public:
 
 private:
     httplib::Client m_upstream;
+    const GatewayAnswer m_failure;
     httplib::Server m_http;
     std::mutex m_mutex;
     std::condition_variable m_held;
@@ -436,6 +448,52 @@ TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {
                                        Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
     EXPECT_EQ(next.exitCode, 0) << next.output;
     EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+}
+
+// What a gateway answers of its own, without judging the notice (too many requests, a body or head too large,
+// a request that took too long, a route it does not know, a page that is no answer of the game's server), is
+// no refusal: the money was taken all the same. The kept notice is paid, goes again at each start until the
+// server itself answers it, and is delivered once.
+TEST_F(Payment, AnAnswerThatJudgesNoNoticeIsNoRefusal) {
+    const TemporaryFolder serverFolder;
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()});
+    const std::vector<GatewayAnswer> answers{{429, "error: too many requests"},
+                                             {413, "error: the body is too large"},
+                                             {431, "error: the head is too large"},
+                                             {408, ""},
+                                             {404, "error: no such route"},
+                                             {200, "<html>Sign in to the network</html>"},
+                                             {200, "[\"refused\"]"}};
+    for (const GatewayAnswer& answer : answers) {
+        SCOPED_TRACE(Format("{0} {1}", answer.status, answer.body));
+        const TemporaryFolder folder;
+        LateNotices network(server.Address(), LateNotices::Until::Failing, answer);
+        {
+            Pilot pilot({.game = {.dataDirectory = folder.Path(), .server = network.Address()},
+                         .save = PreparedSave::Named("returning")});
+            pilot.Run(kOpenOffer);
+            pilot.Await("PaySheet/**/approve");
+            pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+            EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                      LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+            pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
+        }
+        EXPECT_EQ(standin::PayNotices(folder.Path()).Kept(), 1) << "kept for the next start";
+        const std::vector<std::string> start{"--data-dir", folder.Path().string(), "--server",
+                                             network.Address()};
+        const PilotRun again = PilotRun::Of(start, Format("{0}expect jewels == {1}", kSettle, kLeft));
+        EXPECT_EQ(again.exitCode, 0) << again.output;
+        EXPECT_EQ(standin::PayNotices(folder.Path()).Kept(), 1)
+            << "kept after a start that the gateway answered";
+        network.LetGo();
+        const PilotRun next =
+            PilotRun::Of(start, Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_EQ(standin::PayNotices(folder.Path()).Kept(), 0);
+        const PilotRun last = PilotRun::Of(start, Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+        EXPECT_EQ(last.exitCode, 0) << last.output;
+    }
 }
 
 // A notice that the server answers and refuses (here it no longer knows the order) is no kept one: it would

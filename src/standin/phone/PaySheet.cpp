@@ -241,7 +241,20 @@ std::variant<std::filesystem::path, std::string> WritePending(const std::filesys
 
 using Fate = PayNotices::Fate;
 
-constexpr int kServerError = 500;  // the first status of an error of the server's own
+constexpr int kBadRequest = 400;  // the server read the notice, and found it no notice of its route
+
+// What the server said of the notice, if its answer says: "success" or "refused".
+std::string ResultOf(const HttpRequest& request) {
+    if (request.Failed()) return {};
+    try {
+        const JsonValue answer = ParseJson(request.Text());
+        const auto result = answer.is_object() ? answer.find("result") : answer.end();
+        if (answer.is_object() && result != answer.end() && result->is_string())
+            return result->get<std::string>();
+    } catch (const JsonRecordError&) {
+    }
+    return {};
+}
 
 Routine PostLater(JsonValue notice, std::string url, std::string key, float delay,
                   std::function<void(Fate, const std::string&)> done) {
@@ -251,21 +264,17 @@ Routine PostLater(JsonValue notice, std::string url, std::string key, float dela
     const HttpRequest request =
         Http::Post(url, PrintJson(ToJson(body)), {{"Content-Type", "application/json"}}, g_noticeTimeLimit);
     co_await request;
-    bool taken = false;
-    if (!request.Failed()) {
-        try {
-            taken = ParseJson(request.Text()).value("result", "") == "success";
-        } catch (const JsonRecordError&) {
-        }
-    }
+    const std::string result = ResultOf(request);
     const std::string why = request.Failed() ? request.Error() : request.Text();
-    // An answer that did not come is no refusal: once the notice went out, the server may hold it. Nor is an
-    // error of the server's own: it did not get as far as judging the notice.
+    // Only the server's word on the notice is a refusal: its answer "refused", or a notice that it could not
+    // read as one, which it would refuse again. An answer that did not come is none: once the notice went
+    // out, the server may hold it. Nor is any other answer (an error of the server's own, too many requests,
+    // a body or head too large, a page that is no answer of the server's): it did not judge the notice.
     const int status = request.Status();
-    const Fate fate = taken                                 ? Fate::Taken
-                      : status > 0 && status < kServerError ? Fate::Refused
-                      : status > 0 || !request.Sent()       ? Fate::Unreached
-                                                            : Fate::NoAnswer;
+    const Fate fate = result == "success"                            ? Fate::Taken
+                      : result == "refused" || status == kBadRequest ? Fate::Refused
+                      : status > 0 || !request.Sent()                ? Fate::Unreached
+                                                                     : Fate::NoAnswer;
     done(fate, why);
 }
 

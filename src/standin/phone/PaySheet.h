@@ -36,11 +36,12 @@ public:
     // The server that kept notices go to (the embedded one listens at another port at each start), and the
     // channel's key with which each notice is signed as it goes.
     void SetServer(std::string address, std::string noticeKey);
-    // What became of a notice that was sent: the server took it; answered and refused it (Refused); never
-    // received it (no connection could be made) or failed on it, answering an error of its own (Unreached);
-    // or did not answer, and may hold it all the same (NoAnswer). A refused notice is forgotten: sent again,
-    // it would be refused again. A notice that is kept on the disk and that the server did not answer now, or
-    // failed on, is Kept: it goes again at the next start.
+    // What became of a notice that was sent: the server took it; answered and refused it, or could not read
+    // it as a notice (Refused); never received it (no connection could be made) or answered without judging
+    // it: an error of its own, too many requests, a body or head too large, a page that is no answer of the
+    // server's (Unreached); or did not answer, and may hold it all the same (NoAnswer). A refused notice is
+    // forgotten: sent again, it would be refused again. A notice that is kept on the disk and that the server
+    // did not take or refuse now is Kept: it goes again at the next start.
     enum class Fate { Taken, Refused, Unreached, NoAnswer, Kept };
 
     // Keeps the notice and sends it now, or after `delay` seconds of real time; `sent` learns what the server
