@@ -8,6 +8,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
@@ -325,11 +326,19 @@ private:
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(
                     false, fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
-            m_database.Run(
-                "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, 0, "
-                "?, "
-                "?, '')",
-                SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), IssuedBy(notice));
+            try {
+                m_database.Run(
+                    "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, "
+                    "0, "
+                    "?, ?, '')",
+                    SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen),
+                    IssuedBy(notice));
+            } catch (const BoundError& full) {
+                // The money is taken: a table with no room now does not judge the notice, and its refusal
+                // would make the channel forget it. As a fault of the server's own, it is sent again.
+                throw std::runtime_error(
+                    fmt::format("no room to settle {} now: {}", notice.order, full.what()));
+            }
             rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         }
         const JsonValue& order = rows.front();
@@ -371,14 +380,17 @@ private:
     }
 
     // When the channel says that it took the money, held to what the server knows: not before the order was
-    // issued, nor after now. A notice that does not say is judged as of now.
+    // issued, nor after now. A notice that does not say was kept by a phone that did not tell it, and took
+    // the money after the order was issued: it is given the order's moment, as the money is taken.
     static DateTime ApprovedAt(const PayNotice& notice, const JsonValue& order) {
         const DateTime now = DateTime::Now();
         const JsonValue& issued = order.at("issued");
-        if (!notice.approved || !issued.is_number_integer()) return now;
-        const DateTime earliest =
-            DateTime::FromTicks(issued.get<int64_t>() * TimeSpan::kTicksPerSecond) + Calendar::UtcOffset();
-        return std::clamp(DateTime::FromUnixSeconds(*notice.approved), std::min(earliest, now), now);
+        if (!issued.is_number_integer()) return now;
+        const DateTime earliest = std::min(
+            DateTime::FromTicks(issued.get<int64_t>() * TimeSpan::kTicksPerSecond) + Calendar::UtcOffset(),
+            now);
+        if (!notice.approved) return earliest;
+        return std::clamp(DateTime::FromUnixSeconds(*notice.approved), earliest, now);
     }
 
     Database& m_database;

@@ -189,7 +189,8 @@ TEST_F(PaymentServiceTest, AFireworksNoticeIsJudgedAtItsApprovalHeldBetweenItsOr
         {"approved at the end", before[1], end, "refused"},
         {"approved after the end", before[2], end.AddHours(1), "refused"},
         {"said to be approved before its order was issued", after, end.AddMinutes(-1), "refused"},
-        {"without the moment of its approval", before[3], std::nullopt, "refused"},
+        // As a phone that did not tell the moment kept it: the money was taken after the order was issued.
+        {"without the moment of its approval", before[3], std::nullopt, "success"},
     };
     for (const auto& [what, order, approved, answer] : cases) {
         EXPECT_EQ(notify(order, approved), answer) << what;
@@ -240,6 +241,24 @@ TEST_F(PaymentServiceTest, AFireworksOrderThatAgedOutIsJudgedAtItsApprovalToo) {
     EXPECT_EQ(Status(orders[0]), 7);
     EXPECT_EQ(notify(orders[1], end.AddMinutes(1)), "refused") << "paid after the end";
     Calendar::UseSystemClock();
+}
+
+// A table with no room for an order made again from its paid notice does not refuse the notice, which the
+// channel would then forget with the money taken: it fails as the server's own fault, to be sent again.
+TEST_F(PaymentServiceTest, APaidNoticeThatFindsNoRoomIsNotRefused) {
+    const std::string order = Issue(kPlayer, 1).at(0);
+    Database database(folder.Path() / "server.sqlite");
+    database.Run("DELETE FROM orders");
+    database.Run(
+        "CREATE TRIGGER no_room BEFORE INSERT ON orders BEGIN SELECT RAISE(ABORT, 'bound: orders holds at "
+        "most 0 rows'); END");
+    PayNotice notice{.order = order, .product = "jewel_6_ol", .fen = 600, .player = kPlayer, .paid = true};
+    notice.sign = notice.Signature(server.NoticeKey());
+    EXPECT_EQ(Post("/notify/fsk", ToJsonText(notice)), "failed");
+    EXPECT_EQ(lastStatus, 500) << "no refusal of the notice";
+    database.Run("DROP TRIGGER no_room");
+    EXPECT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success") << "sent again";
+    EXPECT_EQ(Status(order), 7);
 }
 
 // The configuration's prices are read as the game reads them from the activity reply, which takes a number
