@@ -51,7 +51,8 @@ struct ServiceContext {
     // that listens on a port of its own then takes only what that game was handed over the socket file.
     bool ownGameOnly = false;
     // The user that owns the other end of an accepted loopback connection, as the kernel tells it: where the
-    // server serves its own game alone, a connection of any other, or of one not told, is closed at once.
+    // server serves its own game alone, a connection of any other user, or whose user the kernel's records
+    // do not name, is closed at once.
     std::function<PeerOwner(int socket)> ownerOfPeer;
 };
 
