@@ -9,6 +9,10 @@
 #include <string_view>
 #include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
@@ -48,6 +52,23 @@ std::optional<std::string> IdAtStart(std::string_view text) {
     return std::string(id);
 }
 
+// The first bytes of a file too large to be read whole, where an id may still begin; nothing when it is no
+// regular file now (opened so that no FIFO put in its place can hold the start).
+std::optional<std::string> StartOf(const std::filesystem::path& file) {
+    constexpr size_t kStart = 4096;  // room for the id after blanks before it
+    const int descriptor = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return std::nullopt;
+    struct stat status{};
+    std::string start(kStart, '\0');
+    ssize_t got = -1;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        got = ::read(descriptor, start.data(), kStart);
+    close(descriptor);
+    if (got < 0) return std::nullopt;
+    start.resize(static_cast<size_t>(got));
+    return start;
+}
+
 // Drawn apart from the game's generator, whose seed two devices may share.
 std::string NewDeviceId() {
     std::random_device entropy;
@@ -57,24 +78,31 @@ std::string NewDeviceId() {
 // The id that a bound account knows this device by. A new one makes the account say that it is in use on
 // another device, so whatever takes the old one's place is named in a line: a damaged file (a folder, a FIFO,
 // links in a loop, a file too large, bytes that are no id) is set aside, where the old id may still be found.
-// A file that begins with an id and holds more after it keeps that id, and is set aside all the same, its
-// id written in its place. One that cannot be read now keeps its id: the start stops before this for it, and
-// should it fail only now, this run goes on with an id of its own that is not written.
+// A file that begins with an id and holds more after it (a file too large to read whole too) keeps that id,
+// and is set aside all the same, its id written in its place. One that cannot be read now keeps its id: the
+// start stops before this for it, and should it fail only now, this run goes on with an id of its own that is
+// not written.
 std::string LoadOrMakeDeviceId(const std::filesystem::path& file) {
     std::error_code failed;
     const std::optional<std::string> text = Files::Read(file, failed);
     std::string damage;
+    const auto keep = [&file](const std::string& kept) {
+        SetAside(file, "damaged (it holds more than its id)", "; the device keeps its id");
+        if (!Files::WriteAtomic(file, kept))
+            Log::Warning("phone: the device id is kept for this run, and will change at the next start");
+        return kept;
+    };
     if (text) {
         std::string id = Trim(*text);
         if (IsDeviceId(id)) return id;
-        if (const std::optional<std::string> kept = IdAtStart(*text)) {
-            SetAside(file, "damaged (it holds more than its id)", "; the device keeps its id");
-            if (!Files::WriteAtomic(file, *kept))
-                Log::Warning("phone: the device id is kept for this run, and will change at the next start");
-            return *kept;
-        }
+        if (const std::optional<std::string> kept = IdAtStart(*text)) return keep(*kept);
         damage = "it holds no device id";
     } else if (Files::IsDamaged(failed)) {
+        if (failed == Files::Damage::TooLarge) {
+            const std::optional<std::string> start = StartOf(file);
+            if (const std::optional<std::string> kept = start ? IdAtStart(*start) : std::nullopt)
+                return keep(*kept);
+        }
         damage = failed.message();
     } else if (failed != std::errc::no_such_file_or_directory) {
         Log::Warning("phone: {} cannot be read now ({}); it keeps its id, and this run has one of its own",

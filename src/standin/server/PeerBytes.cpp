@@ -146,14 +146,14 @@ std::string InTable(const Address& address) {
 
 }  // namespace
 
-std::optional<uid_t> OwnerOfLoopbackPeerInTables(int socket) {
+PeerOwner OwnerOfLoopbackPeerInTables(int socket) {
     const auto ends = Ends(socket);
-    if (!ends) return std::nullopt;
+    if (!ends) return {};
     const std::string peer = InTable(ends->first);
     const std::string ours = InTable(ends->second);
     std::ifstream table(ends->first.isV6 ? "/proc/net/tcp6" : "/proc/net/tcp");
     std::string line;
-    std::getline(table, line);  // the names of the columns
+    if (!std::getline(table, line)) return {.isAsked = false};  // the names of the columns
     // sl local_address rem_address st tx_queue:rx_queue tr:tm->when retrnsmt uid ...
     while (std::getline(table, line)) {
         std::istringstream columns(line);
@@ -163,17 +163,17 @@ std::optional<uid_t> OwnerOfLoopbackPeerInTables(int socket) {
             continue;
         if (local != peer || remote != ours) continue;
         const unsigned long kernelState = std::strtoul(state.c_str(), nullptr, 16);
-        if (kernelState == kTimeWait || kernelState == kNewSynReceived) return std::nullopt;
-        return owner;
+        if (kernelState == kTimeWait || kernelState == kNewSynReceived) return {};
+        return {.user = owner};
     }
-    return std::nullopt;
+    return {};
 }
 
-std::optional<uid_t> OwnerOfLoopbackPeer(int socket) {
+PeerOwner OwnerOfLoopbackPeer(int socket) {
     const auto ends = Ends(socket);
-    if (!ends) return std::nullopt;
+    if (!ends) return {};
     std::optional<uid_t> owner;
-    if (Ask(ends->first, ends->second, owner)) return owner;
+    if (Ask(ends->first, ends->second, owner)) return {.user = owner};
     // A kernel that will not be asked so still writes its tables, which are read whole.
     return OwnerOfLoopbackPeerInTables(socket);
 }

@@ -18,12 +18,20 @@ std::optional<uint64_t> BytesReceivedFrom(int socket);
 // below it at the usual limit; this holds when the limit is lower, or the game itself holds many.
 bool IsInTheGamesReserve(int descriptor);
 
-// The user that owns the other end of an accepted loopback TCP connection: the kernel's record of the peer's
-// own socket, found by its address and ours; where the kernel will not be asked so, its tables of TCP
-// sockets. Nothing when it cannot be told (no such record, one that is closing, or a connection not over
-// loopback).
-std::optional<uid_t> OwnerOfLoopbackPeer(int socket);
+// Who owns the other end of an accepted loopback TCP connection, as the kernel tells it.
+struct PeerOwner {
+    // Whether the kernel could be asked at all, by its records or by its tables of TCP sockets: a machine
+    // that lets a program do neither cannot tell any peer's user, the game's own included.
+    bool isAsked = true;
+    // The user of the peer's own socket, found by its address and ours; nothing where it cannot be told (no
+    // such record, one that is closing, or a connection not over loopback).
+    std::optional<uid_t> user;
+};
+
+// The kernel's records of sockets, asked by the connection's two addresses; where it will not be asked so,
+// its tables of TCP sockets.
+PeerOwner OwnerOfLoopbackPeer(int socket);
 // The same, from the kernel's tables alone.
-std::optional<uid_t> OwnerOfLoopbackPeerInTables(int socket);
+PeerOwner OwnerOfLoopbackPeerInTables(int socket);
 
 }  // namespace nv::standin

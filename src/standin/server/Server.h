@@ -47,7 +47,7 @@ struct ServerOptions {
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
     // Who owns the other end of a loopback connection to the socket channel; the embedded server takes only
     // its own user's. The kernel's record, but for a test that plays another user.
-    std::function<std::optional<uid_t>(int socket)> ownerOfPeer = OwnerOfLoopbackPeer;
+    std::function<PeerOwner(int socket)> ownerOfPeer = OwnerOfLoopbackPeer;
 };
 
 // Stands in for all of the game's servers; docs/server.md lists the requests. It answers on threads of its

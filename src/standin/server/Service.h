@@ -12,6 +12,7 @@
 #include <sys/types.h>
 
 #include "engine/io/JsonRecord.h"
+#include "standin/server/PeerBytes.h"
 
 namespace nv::standin {
 
@@ -49,9 +50,10 @@ struct ServiceContext {
     // Whether the server serves its own game alone (the embedded one, on the player's socket file): a service
     // that listens on a port of its own then takes only what that game was handed over the socket file.
     bool ownGameOnly = false;
-    // The user that owns the other end of an accepted loopback connection, or nothing if it cannot be told:
-    // where the server serves its own game alone, a connection of any other is closed at once.
-    std::function<std::optional<uid_t>(int socket)> ownerOfPeer;
+    // The user that owns the other end of an accepted loopback connection, as the kernel tells it: where the
+    // server serves its own game alone, a connection of any other user, or whose user the kernel's records
+    // do not name, is closed at once.
+    std::function<PeerOwner(int socket)> ownerOfPeer;
 };
 
 class Service {

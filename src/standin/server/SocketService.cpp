@@ -302,9 +302,16 @@ private:
         websocketpp::lib::error_code ignored;
         const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
         if (!connection) return;
-        if (!m_key.empty() && m_ownerOfPeer(connection->get_raw_socket().native_handle()) != geteuid()) {
-            m_otherUser.Say();
-            return CutOff(connection);
+        if (!m_key.empty()) {
+            // A machine that tells no program who opened a connection leaves the key alone to tell the game's
+            // own, rather than close every connection, the game's too.
+            const PeerOwner owner = m_ownerOfPeer(connection->get_raw_socket().native_handle());
+            if (!owner.isAsked) {
+                m_untold.Say();
+            } else if (owner.user != geteuid()) {
+                m_otherUser.Say();
+                return CutOff(connection);
+            }
         }
         std::erase_if(m_peers, [](const auto& peer) { return peer.first.expired(); });
         if (m_peers.size() >= kMostSocketConnections) MakeWay(now);
@@ -454,11 +461,14 @@ private:
     std::map<websocketpp::connection_hdl, Place, std::owner_less<websocketpp::connection_hdl>> m_peers;
     bool m_isCrowded = false;
     // Who owns the other end of a connection, where the server serves its own game alone.
-    const std::function<std::optional<uid_t>(int socket)> m_ownerOfPeer;
+    const std::function<PeerOwner(int socket)> m_ownerOfPeer;
     // What each stranger's try would say, said once for a crowd of them.
     CrowdWarning m_otherUser{
         "socket: a connection that another user of the machine opened, or one whose user is not told, is "
         "closed"};
+    CrowdWarning m_untold{
+        "socket: the kernel tells no user of a connection; it takes a place as any stranger's, and only the "
+        "game's key upgrades it"};
     CrowdWarning m_keyless{"socket: a handshake without the game's key is refused"};
     CrowdWarning m_gaveWay{"socket: the connection held longest gives way to a new one", Log::Level::Info};
     CrowdWarning m_notGiven{"socket: a gift code is not given"};

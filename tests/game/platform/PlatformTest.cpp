@@ -107,6 +107,25 @@ TEST(PhoneId, WhatIsNoIdIsSetAsideAndReplaced) {
     }
 }
 
+// A file too large to be read whole that begins with an id keeps it, as its start is read alone; one that
+// holds no id there is replaced. Either is kept beside, whole.
+TEST(PhoneId, AFileTooLargeToReadKeepsTheIdItBeginsWith) {
+    const std::string kept = "0123abcd0123abcd0123abcd0123abcd";
+    for (const auto& [start, keepsId] :
+         {std::pair{kept + "\n", true}, std::pair{std::string(5000, 'f'), false}}) {
+        SCOPED_TRACE(start.substr(0, 40));
+        const TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "device-id";
+        ASSERT_TRUE(Files::WriteAtomic(file, start));
+        std::filesystem::resize_file(file, Files::kMostRead + 1);  // sparse: written at once
+        const std::string id = standin::DesktopPhone(folder.Path()).DeviceId();
+        EXPECT_EQ(Trim(Files::Read(file).value_or("")), id);
+        EXPECT_EQ(id == kept, keepsId) << id;
+        EXPECT_EQ(id.size(), 32u);
+        EXPECT_EQ(std::filesystem::file_size(folder.Path() / "device-id.damaged1"), Files::kMostRead + 1);
+    }
+}
+
 TEST_F(Platform, AResultComesLaterToTheLastCallbackAndParametersStayOutOfTheLog) {
     std::string log;
     const int listener = Log::AddListener([&](Log::Level, const std::string& line) { log += line; });

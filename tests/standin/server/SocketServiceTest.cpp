@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -30,6 +31,7 @@
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
+#include "support/UserOfItsOwn.h"
 
 namespace nv::standin {
 namespace {
@@ -222,7 +224,7 @@ protected:
     // As nuvifin-server, or as the embedded server of a game with its socket channel on; for the embedded
     // one, with the kernel's word of who owns a peer, or a test's.
     void Restart(bool embedded = false,
-                 std::function<std::optional<uid_t>(int socket)> ownerOfPeer = OwnerOfLoopbackPeer) {
+                 std::function<PeerOwner(int socket)> ownerOfPeer = OwnerOfLoopbackPeer) {
         m_server.reset();
         m_server.emplace(
             ServerOptions{.database = m_folder.Path() / "server.sqlite",
@@ -454,16 +456,72 @@ TEST(OwnerOfLoopbackPeerTest, TheKernelTellsTheUserOfThePeer) {
         const int peer = socket(family, SOCK_STREAM, 0);
         ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), length), 0);
         const int accepted = accept(listener, nullptr, nullptr);
-        EXPECT_EQ(OwnerOfLoopbackPeer(accepted), geteuid()) << family;
-        EXPECT_EQ(OwnerOfLoopbackPeerInTables(accepted), geteuid()) << family;
-        EXPECT_EQ(OwnerOfLoopbackPeer(listener), std::nullopt) << "no peer";
-        EXPECT_EQ(OwnerOfLoopbackPeerInTables(listener), std::nullopt) << "no peer";
+        EXPECT_EQ(OwnerOfLoopbackPeer(accepted).user, geteuid()) << family;
+        EXPECT_TRUE(OwnerOfLoopbackPeer(accepted).isAsked) << family;
+        EXPECT_EQ(OwnerOfLoopbackPeerInTables(accepted).user, geteuid()) << family;
+        EXPECT_EQ(OwnerOfLoopbackPeer(listener).user, std::nullopt) << "no peer";
+        EXPECT_EQ(OwnerOfLoopbackPeerInTables(listener).user, std::nullopt) << "no peer";
         for (const int open : {listener, peer, accepted}) close(open);
     }
     int pair[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM, 0, pair), 0);
-    EXPECT_EQ(OwnerOfLoopbackPeer(pair[0]), std::nullopt) << "no TCP";
+    EXPECT_EQ(OwnerOfLoopbackPeer(pair[0]).user, std::nullopt) << "no TCP";
     for (const int open : pair) close(open);
+}
+
+// The same of a peer that another user opened (a test run as root becomes one in a process of its own): the
+// kernel names that user, and not ours, whose socket is the connection's other end; and the embedded server
+// closes that user's connection, key or none.
+TEST_F(SocketServiceTest, AnotherUsersPeerIsToldAndClosed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can be another user";
+    const uid_t user = UserOfItsOwn();
+    const auto asTheUser = [user](const std::function<int()>& work) {
+        const pid_t child = fork();
+        if (child == 0) _exit(setgid(user) == 0 && setuid(user) == 0 ? work() : 100);
+        return child;
+    };
+    const auto ended = [](pid_t child) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+    for (const int family : {AF_INET, AF_INET6}) {
+        sockaddr_storage address{};
+        socklen_t length = 0;
+        if (family == AF_INET) {
+            auto& ip = reinterpret_cast<sockaddr_in&>(address);
+            ip = {.sin_family = AF_INET};
+            ip.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+            length = sizeof ip;
+        } else {
+            auto& ip = reinterpret_cast<sockaddr_in6&>(address);
+            ip = {.sin6_family = AF_INET6};
+            ip.sin6_addr = in6addr_loopback;
+            length = sizeof ip;
+        }
+        const int listener = socket(family, SOCK_STREAM, 0);
+        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0) << family;
+        ASSERT_EQ(listen(listener, 1), 0);
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        // It holds its connection open until ours closes.
+        const pid_t child = asTheUser([&] {
+            const int peer = socket(family, SOCK_STREAM, 0);
+            if (connect(peer, reinterpret_cast<sockaddr*>(&address), length) != 0) return 101;
+            char byte = 0;
+            return read(peer, &byte, 1) == 0 ? 0 : 102;
+        });
+        const int accepted = accept(listener, nullptr, nullptr);
+        EXPECT_EQ(OwnerOfLoopbackPeer(accepted).user, user) << family;
+        EXPECT_EQ(OwnerOfLoopbackPeerInTables(accepted).user, user) << family;
+        for (const int open : {listener, accepted}) close(open);
+        EXPECT_EQ(ended(child), 0) << family;
+    }
+
+    Restart(/*embedded=*/true);
+    const std::string key = m_url.substr(m_url.find('/', std::string_view("ws://").size()));
+    EXPECT_EQ(ended(asTheUser([&] { return RawPeer(m_url).Open(key) ? 1 : 0; })), 0) << "upgraded";
+    RawPeer game(m_url);
+    EXPECT_TRUE(game.Open(key));
 }
 
 // On the embedded server, a connection that another user of the machine opened is closed as it is accepted
@@ -477,12 +535,12 @@ TEST_F(SocketServiceTest, AnotherUsersConnectionsTakeNoPlaceOfTheGames) {
         std::set<uint16_t> ports;
     };
     const auto games = std::make_shared<Games>();
-    Restart(/*embedded=*/true, [games](int socket) -> std::optional<uid_t> {
+    Restart(/*embedded=*/true, [games](int socket) -> PeerOwner {
         sockaddr_in peer{};
         socklen_t length = sizeof peer;
-        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return std::nullopt;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return {};
         const std::scoped_lock lock(games->mutex);
-        return games->ports.contains(ntohs(peer.sin_port)) ? geteuid() : geteuid() + 1;
+        return {.user = games->ports.contains(ntohs(peer.sin_port)) ? geteuid() : geteuid() + 1};
     });
     const size_t path = m_url.find('/', std::string_view("ws://").size());
     const std::string key = m_url.substr(path);
@@ -508,6 +566,22 @@ TEST_F(SocketServiceTest, AnotherUsersConnectionsTakeNoPlaceOfTheGames) {
     churner.join();
     EXPECT_EQ(upgraded, kTries);
     EXPECT_GT(churned.load(), 100) << "the stranger hardly tried";
+}
+
+// A machine whose kernel tells no program who opened a connection (neither its records nor its tables can be
+// read) does not lock the game out of its own channel: the key alone tells the game's connection, which is
+// upgraded, from a stranger's, which is refused as before.
+TEST_F(SocketServiceTest, AMachineThatTellsNoUserLeavesTheKeyToTellTheGame) {
+    Restart(/*embedded=*/true, [](int) { return PeerOwner{.isAsked = false}; });
+    const std::string key = m_url.substr(m_url.find('/', std::string_view("ws://").size()));
+    RawPeer game(m_url);
+    EXPECT_TRUE(game.Open(key));
+    RawPeer keyless(m_url);
+    EXPECT_FALSE(keyless.Open("/"));
+    // A peer that the kernel does tell of, and whose user it cannot name, is still closed.
+    Restart(/*embedded=*/true, [](int) { return PeerOwner{}; });
+    RawPeer untold(m_url);
+    EXPECT_FALSE(untold.Open(m_url.substr(m_url.find('/', std::string_view("ws://").size()))));
 }
 
 // Strangers of the player's own user that crowd the embedded server's channel, ask to be upgraded without the
