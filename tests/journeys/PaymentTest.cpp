@@ -125,6 +125,13 @@ private:
     std::thread m_listener;
 };
 
+// A server of the quiet configuration, in a folder of its own.
+struct QuietServer {
+    TemporaryFolder folder;
+    standin::Server server{{.database = folder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::QuietFile()}};
+};
+
 class Payment : public testing::Test {
 protected:
     PilotRun Play(const std::string& script, std::vector<std::string> more = {}) {
@@ -148,14 +155,26 @@ protected:
 
     std::filesystem::path Pool() const { return data.Path() / "77777" / "od.wtf"; }
 
+    // The returning player, against the server at ADDRESS (the embedded one where none is named).
+    PilotOptions Returning(const std::string& address = {}) const { return Returning(data.Path(), address); }
+    static PilotOptions Returning(const std::filesystem::path& folder, const std::string& address) {
+        PilotOptions options{.game = {.dataDirectory = folder}, .save = PreparedSave::Named("returning")};
+        if (!address.empty()) options.game.server = address;
+        return options;
+    }
+    // Up to the six-yuan pack's sheet, ready to be answered.
+    static void OpenTheSheet(Pilot& pilot) {
+        pilot.Run(kOpenOffer);
+        pilot.Await("PaySheet/**/approve");
+    }
+
     TemporaryFolder data;
 };
 
 TEST_F(Payment, TheSixYuanPackIsGrantedOnceAndStaysAfterARestart) {
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning());
+        OpenTheSheet(pilot);
         EXPECT_EQ(Sight::TextOf("PaySheet/**/amount"), "¥6.00");
         EXPECT_EQ(Sight::TextOf("PaySheet/**/product"),
                   LocalizationFish::Get("jewel_6_ol"));  // the store's name
@@ -276,9 +295,8 @@ TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
         SCOPED_TRACE(how);
         if (kSanitizersNeedDescriptors && std::string(how) == "no descriptor left") continue;
         {
-            Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
-            pilot.Run(kOpenOffer);
-            pilot.Await("PaySheet/**/approve");
+            Pilot pilot(Returning());
+            OpenTheSheet(pilot);
             const std::string order = Sight::TextOf("PaySheet/**/order");
             std::vector<std::string> told;
             const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
@@ -315,16 +333,13 @@ TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
 // the notice could not be kept: the payment may well be paid. The sheet does not say that nothing was taken;
 // it says that the outcome is not known yet, and the game asks the server, which delivers it once.
 TEST_F(Payment, ANoticeWhoseAnswerDidNotComeIsNoRefusal) {
-    const TemporaryFolder serverFolder;
-    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
-                            .config = standin::ServerConfig::QuietFile()});
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
     LateNotices network(server.Address());
     const auto limit = std::exchange(standin::g_noticeTimeLimit, std::chrono::milliseconds(1500));
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
-                     .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning(network.Address()));
+        OpenTheSheet(pilot);
         const std::string order = Sight::TextOf("PaySheet/**/order");
         std::vector<std::string> told;
         const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
@@ -365,16 +380,13 @@ TEST_F(Payment, ANoticeWhoseAnswerDidNotComeIsNoRefusal) {
 // change nothing then. A notice kept on the disk that the server could not take now (it is slow, or down) is
 // paid: the sheet says that the goods come later, and they do, once.
 TEST_F(Payment, TheSheetSaysWhatItDoesAndWhatItKnows) {
-    const TemporaryFolder serverFolder;
-    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
-                            .config = standin::ServerConfig::QuietFile()});
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
     LateNotices network(server.Address());
     const auto limit = std::exchange(standin::g_noticeTimeLimit, std::chrono::milliseconds(1500));
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
-                     .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning(network.Address()));
+        OpenTheSheet(pilot);
         pilot.Run("pay approve");
         pilot.Step();
         EXPECT_EQ(Sight::TextOf("PaySheet/**/telling/text"), LocalizationFish::Get("_PaySheet_Telling"));
@@ -392,9 +404,8 @@ TEST_F(Payment, TheSheetSaysWhatItDoesAndWhatItKnows) {
 
 TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLater) {
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning());
+        OpenTheSheet(pilot);
         pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15");
         EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
@@ -409,9 +420,8 @@ TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLate
 // kept without it still verifies, and settles at the next start.
 TEST_F(Payment, AKeptNoticeWithoutTheMomentOfItsApprovalStillSettles) {
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning());
+        OpenTheSheet(pilot);
         pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15\nwait 3\nquit");
     }
     ASSERT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
@@ -428,15 +438,12 @@ TEST_F(Payment, AKeptNoticeWithoutTheMomentOfItsApprovalStillSettles) {
 // A server that fails on the notice with an error of its own has not judged it: the kept notice is paid, and
 // goes again at the next start, where it is delivered once.
 TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {
-    const TemporaryFolder serverFolder;
-    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
-                            .config = standin::ServerConfig::QuietFile()});
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
     LateNotices network(server.Address(), LateNotices::Until::Failing);
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = network.Address()},
-                     .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning(network.Address()));
+        OpenTheSheet(pilot);
         pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
         EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
@@ -455,9 +462,8 @@ TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {
 // no refusal: the money was taken all the same. The kept notice is paid, goes again at each start until the
 // server itself answers it, and is delivered once.
 TEST_F(Payment, AnAnswerThatJudgesNoNoticeIsNoRefusal) {
-    const TemporaryFolder serverFolder;
-    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
-                            .config = standin::ServerConfig::QuietFile()});
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
     const std::vector<GatewayAnswer> answers{{429, "error: too many requests"},
                                              {413, "error: the body is too large"},
                                              {431, "error: the head is too large"},
@@ -470,10 +476,8 @@ TEST_F(Payment, AnAnswerThatJudgesNoNoticeIsNoRefusal) {
         const TemporaryFolder folder;
         LateNotices network(server.Address(), LateNotices::Until::Failing, answer);
         {
-            Pilot pilot({.game = {.dataDirectory = folder.Path(), .server = network.Address()},
-                         .save = PreparedSave::Named("returning")});
-            pilot.Run(kOpenOffer);
-            pilot.Await("PaySheet/**/approve");
+            Pilot pilot(Returning(folder.Path(), network.Address()));
+            OpenTheSheet(pilot);
             pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
             EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                       LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
@@ -500,14 +504,11 @@ TEST_F(Payment, AnAnswerThatJudgesNoNoticeIsNoRefusal) {
 // be refused at every start. The sheet ends the payment as failed, with nothing taken, in one line; the
 // notice is forgotten, and nothing is granted, now or at a later start.
 TEST_F(Payment, ANoticeThatTheServerRefusesEndsThePaymentAsFailed) {
-    const TemporaryFolder serverFolder;
-    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
-                            .config = standin::ServerConfig::QuietFile()});
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
     {
-        Pilot pilot({.game = {.dataDirectory = data.Path(), .server = server.Address()},
-                     .save = PreparedSave::Named("returning")});
-        pilot.Run(kOpenOffer);
-        pilot.Await("PaySheet/**/approve");
+        Pilot pilot(Returning(server.Address()));
+        OpenTheSheet(pilot);
         const std::string order = Sight::TextOf("PaySheet/**/order");
         standin::Database(serverFolder.Path() / standin::Server::kDatabaseName)
             .Run("UPDATE orders SET player = player + 1 WHERE id = ?", order);  // another player's now

@@ -431,13 +431,9 @@ TEST_F(SocketServiceTest, TheGamesOwnConnectionNeverGivesWayToHolders) {
     EXPECT_FALSE(game.ClosedNow());
 }
 
-// The kernel tells who owns the other end of a loopback connection, over IPv4 and IPv6, whether asked or read
-// from its tables: here, this process's own user; and nothing for a socket that is no TCP connection over
-// loopback.
-TEST(OwnerOfLoopbackPeerTest, TheKernelTellsTheUserOfThePeer) {
-    for (const int family : {AF_INET, AF_INET6}) {
-        sockaddr_storage address{};
-        socklen_t length = 0;
+// A listener on the loopback address of a family, at a port of the kernel's choosing.
+struct LoopbackListener {
+    explicit LoopbackListener(int family) {
         if (family == AF_INET) {
             auto& ip = reinterpret_cast<sockaddr_in&>(address);
             ip = {.sin_family = AF_INET};
@@ -449,12 +445,32 @@ TEST(OwnerOfLoopbackPeerTest, TheKernelTellsTheUserOfThePeer) {
             ip.sin6_addr = in6addr_loopback;
             length = sizeof ip;
         }
-        const int listener = socket(family, SOCK_STREAM, 0);
-        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0) << family;
-        ASSERT_EQ(listen(listener, 1), 0);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        listener = socket(family, SOCK_STREAM, 0);
+        if (bind(listener, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+            ::listen(listener, 1) != 0 ||
+            getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            close(listener);
+            listener = -1;
+        }
+    }
+
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    int listener = -1;
+};
+
+// The kernel tells who owns the other end of a loopback connection, over IPv4 and IPv6, whether asked or read
+// from its tables: here, this process's own user; and nothing for a socket that is no TCP connection over
+// loopback.
+TEST(OwnerOfLoopbackPeerTest, TheKernelTellsTheUserOfThePeer) {
+    for (const int family : {AF_INET, AF_INET6}) {
+        const LoopbackListener loopback(family);
+        ASSERT_GE(loopback.listener, 0) << family;
+        const int listener = loopback.listener;
+        const sockaddr_storage& address = loopback.address;
+        const socklen_t length = loopback.length;
         const int peer = socket(family, SOCK_STREAM, 0);
-        ASSERT_EQ(connect(peer, reinterpret_cast<sockaddr*>(&address), length), 0);
+        ASSERT_EQ(connect(peer, reinterpret_cast<const sockaddr*>(&address), length), 0);
         const int accepted = accept(listener, nullptr, nullptr);
         EXPECT_EQ(OwnerOfLoopbackPeer(accepted).user, geteuid()) << family;
         EXPECT_TRUE(OwnerOfLoopbackPeer(accepted).isAsked) << family;
@@ -486,27 +502,15 @@ TEST_F(SocketServiceTest, AnotherUsersPeerIsToldAndClosed) {
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     };
     for (const int family : {AF_INET, AF_INET6}) {
-        sockaddr_storage address{};
-        socklen_t length = 0;
-        if (family == AF_INET) {
-            auto& ip = reinterpret_cast<sockaddr_in&>(address);
-            ip = {.sin_family = AF_INET};
-            ip.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            length = sizeof ip;
-        } else {
-            auto& ip = reinterpret_cast<sockaddr_in6&>(address);
-            ip = {.sin6_family = AF_INET6};
-            ip.sin6_addr = in6addr_loopback;
-            length = sizeof ip;
-        }
-        const int listener = socket(family, SOCK_STREAM, 0);
-        ASSERT_EQ(bind(listener, reinterpret_cast<sockaddr*>(&address), length), 0) << family;
-        ASSERT_EQ(listen(listener, 1), 0);
-        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        const LoopbackListener loopback(family);
+        ASSERT_GE(loopback.listener, 0) << family;
+        const int listener = loopback.listener;
+        const sockaddr_storage& address = loopback.address;
+        const socklen_t length = loopback.length;
         // It holds its connection open until ours closes.
         const pid_t child = asTheUser([&] {
             const int peer = socket(family, SOCK_STREAM, 0);
-            if (connect(peer, reinterpret_cast<sockaddr*>(&address), length) != 0) return 101;
+            if (connect(peer, reinterpret_cast<const sockaddr*>(&address), length) != 0) return 101;
             char byte = 0;
             return read(peer, &byte, 1) == 0 ? 0 : 102;
         });
