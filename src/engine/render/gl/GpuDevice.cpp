@@ -101,9 +101,9 @@ GpuDevice::~GpuDevice() {
 // blending, the depth, the formats and shapes of the pictures it samples and how, the target), the first
 // time it meets it: with an empty shader cache, 50 to 280 ms in the middle of the frame. The ways the game
 // draws are compiled by the readier, away from the frames, while the start's loading screen moves, and the
-// start waits for them before home (docs/rendering.md). This context then draws each once too, finding what
-// the readier compiled, and readies what it keeps alone (its ways of making a picture's smaller levels and of
-// copying the screen), a slice after each of the first frames.
+// start waits for them before home or a new player's first place (docs/rendering.md). This context then
+// draws each once too, finding what the readier compiled, and readies what it keeps alone (its ways of
+// making a picture's smaller levels and of copying the screen), a slice after each of the first frames.
 void GpuDevice::PrepareForPlay() {
     std::vector<GpuState> list = GpuState::ListOfTheGame();
     m_notReadiedElsewhere = {list.begin(), list.end()};
