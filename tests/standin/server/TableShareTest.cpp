@@ -568,5 +568,24 @@ TEST_F(TableShareTest, TheCountsOfTheBoundsFollowTheRows) {
     }
 }
 
+// Paid orders fill three quarters of the table, which no place can give. The place that holds most of the
+// rest ordered within the day, and another holds orders of two days ago: what may go is shared out among the
+// places, so the first is beyond its share and a newcomer still gets its ids.
+TEST_F(TableShareTest, PaidOrdersDoNotShelterTheLargestHolderOfTheRest) {
+    const int honest = m_stand->Register(kHome);
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO orders "
+        "(id, player, channel, status, issued, source) SELECT 'FLOOD' || i, CASE WHEN i < 180000 THEN 200001 "
+        "+ "
+        "i / 100 ELSE 999 END, 1, CASE WHEN i < 150000 THEN 7 ELSE 6 END, CASE WHEN i < 180000 THEN ? ELSE ? "
+        "END, CASE WHEN i < 150000 THEN '198.51.100.1' WHEN i < 180000 THEN '198.51.100.2' ELSE "
+        "'198.51.100.3' END FROM n",
+        BoundsOf("orders").total, Seconds(), Seconds() - 2 * kSecondsADay);
+    Restart();
+    const Answer ids = m_stand->Order(honest, kHome);
+    EXPECT_TRUE(Issued(ids)) << ids.text;
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE status = 7"), 150000) << "nothing paid goes";
+}
+
 }  // namespace
 }  // namespace nv::standin
