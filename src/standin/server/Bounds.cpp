@@ -316,7 +316,7 @@ std::string Idle(Database& database, const TableBound& players) {
 
 // The rows that have aged go, and when the table is full, some of the rows that may go give way, oldest
 // first: at most half of what the place that holds most of them holds beyond the newcomer's place, so that
-// their newest stay. A place within its share of the table (the total over the places that hold such rows,
+// their newest stay. A place within its share (the rows that may go, over the places that hold such rows,
 // the newcomer's counted) keeps each owner's newest keepNewest rows and those younger than `shelter`; one
 // beyond its share gives way its others first, then its young, then its newest. Only then is a newcomer
 // refused. Who gives way is worked out only when the table is full.
@@ -360,9 +360,11 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
                         bound.table);
         const std::string newcomers = fmt::format(
             "ifnull((SELECT n FROM {} WHERE tbl = '{}' AND place = {}), 0)", kPlaces, bound.table, newPlace);
-        const std::string share =
-            fmt::format("{} / ((SELECT count(*) FROM {} WHERE tbl = '{}' AND place IS NOT {}) + 1)",
-                        bound.total, kPlaces, bound.table, newPlace);
+        // What may go is shared out, not the table: paid rows hold room that no place can give.
+        const std::string share = fmt::format(
+            "(SELECT ifnull(sum(n), 0) FROM {0} WHERE tbl = '{1}') / ((SELECT count(*) FROM {0} WHERE tbl = "
+            "'{1}' AND place IS NOT {2}) + 1)",
+            kPlaces, bound.table, newPlace);
         const std::string newest = fmt::format("k <= {}", bound.keepNewest);
         const std::string young = fmt::format("s > bound_now() - {}", bound.shelter);
         giveWay = fmt::format(

@@ -517,5 +517,75 @@ TEST_F(TableShareTest, APlayersOwnSocketGiftUsesKeepItAndAreBounded) {
     EXPECT_LE(Count("SELECT count(*) AS n FROM players"), kMostPlayers);
 }
 
+// The counts that the bounds keep of their tables (the socket gift uses that the total counts, the orders
+// that may go at each place) follow the rows through what a transaction undoes, a use ignored or replaced, a
+// change of what a row is, and a deletion; else a total would lock the table, or share it out wrongly.
+TEST_F(TableShareTest, TheCountsOfTheBoundsFollowTheRows) {
+    Database bounded(m_file);
+    KeepWithinBounds(bounded);
+    const int own = m_stand->Register(kHome);
+    const char* const steps[] = {
+        "INSERT INTO socketGiftUses (userId, code, source, own) VALUES (7, 'A', 'x', NULL), (7, 'B', 'x', 0)",
+        "INSERT OR IGNORE INTO socketGiftUses (userId, code, source, own) VALUES (7, 'A', 'x', NULL)",
+        "INSERT OR REPLACE INTO socketGiftUses (userId, code, source, own) VALUES (7, 'A', 'y', NULL)",
+        "UPDATE socketGiftUses SET own = {own} WHERE code = 'B'",
+        "INSERT INTO socketGiftUses (userId, code, source, own) VALUES (8, 'C', 'x', {own})",
+        "UPDATE socketGiftUses SET own = NULL WHERE code = 'C'",
+        "DELETE FROM socketGiftUses WHERE code = 'A'",
+        ("INSERT INTO orders (id, player, channel, status, issued, source) VALUES ('O1', 7, 1, 6, 0, 'x'), "
+         "('O2', 7, 1, 6, 0, 'x'), ('O3', 7, 1, 6, 0, NULL), ('O4', 7, 1, 6, 0, 'y')"),
+        "UPDATE orders SET status = 7 WHERE id = 'O1'",
+        "UPDATE orders SET status = 10 WHERE id = 'O4'",
+        "UPDATE orders SET source = 'y', delivered = 1 WHERE id = 'O2'",
+        "DELETE FROM orders WHERE id = 'O3'",
+    };
+    const auto counted = [&] {
+        return std::pair{
+            bounded.Run("SELECT n FROM bound_rows WHERE tbl = 'socketGiftUses'").at(0).at("n").get<int64_t>(),
+            PrintJson(bounded.Run("SELECT place, n FROM bound_places WHERE tbl = 'orders' ORDER BY place"))};
+    };
+    const auto recounted = [&] {
+        return std::pair{bounded.Run("SELECT count(*) AS n FROM socketGiftUses WHERE ifnull(own, 0) = 0")
+                             .at(0)
+                             .at("n")
+                             .get<int64_t>(),
+                         PrintJson(bounded.Run(
+                             "SELECT ifnull(source, '') AS place, count(*) AS n FROM orders WHERE status "
+                             "NOT IN (7, 10) GROUP BY 1 ORDER BY 1"))};
+    };
+    for (const char* step : steps) {
+        const std::string sql = fmt::format(fmt::runtime(step), fmt::arg("own", own));
+        EXPECT_THROW(bounded.Transaction([&] {
+            bounded.Run(sql.c_str());
+            throw std::runtime_error("undone");
+            return true;
+        }),
+                     std::runtime_error)
+            << sql;
+        EXPECT_EQ(counted(), recounted()) << "undone: " << sql;
+        bounded.Run(sql.c_str());
+        EXPECT_EQ(counted(), recounted()) << sql;
+    }
+}
+
+// Paid orders fill three quarters of the table, which no place can give. The place that holds most of the
+// rest ordered within the day, and another holds orders of two days ago: what may go is shared out among the
+// places, so the first is beyond its share and a newcomer still gets its ids.
+TEST_F(TableShareTest, PaidOrdersDoNotShelterTheLargestHolderOfTheRest) {
+    const int honest = m_stand->Register(kHome);
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO orders "
+        "(id, player, channel, status, issued, source) SELECT 'FLOOD' || i, CASE WHEN i < 180000 THEN 200001 "
+        "+ "
+        "i / 100 ELSE 999 END, 1, CASE WHEN i < 150000 THEN 7 ELSE 6 END, CASE WHEN i < 180000 THEN ? ELSE ? "
+        "END, CASE WHEN i < 150000 THEN '198.51.100.1' WHEN i < 180000 THEN '198.51.100.2' ELSE "
+        "'198.51.100.3' END FROM n",
+        BoundsOf("orders").total, Seconds(), Seconds() - 2 * kSecondsADay);
+    Restart();
+    const Answer ids = m_stand->Order(honest, kHome);
+    EXPECT_TRUE(Issued(ids)) << ids.text;
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE status = 7"), 150000) << "nothing paid goes";
+}
+
 }  // namespace
 }  // namespace nv::standin
