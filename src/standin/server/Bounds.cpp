@@ -20,7 +20,7 @@ constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the li
 
 // The bounds' own tables: what each owner added within a day, the bytes of each table that has a total in
 // bytes, how many rows that may go each place holds, and the rows that a total counts of a table that
-// counts not all.
+// counts not all, or that is slow to count.
 constexpr const char* kLedger = "bound_ledger";
 constexpr const char* kBytes = "bound_bytes";
 constexpr const char* kPlaces = "bound_places";
@@ -118,6 +118,7 @@ const std::vector<TableBound> kBounds{
      .perOwner = kMostReceiptsFromHome,
      .perOwnerADay = 50,
      .total = kMostPlayers * (kMostReceiptsFromHome + kMostReceiptsElsewhere),
+     .keepsCount = true,
      .place = "source",
      .home = "(SELECT source FROM main.players WHERE uid = {0})",
      .perOwnerElsewhere = kMostReceiptsElsewhere},
@@ -225,12 +226,16 @@ std::string On(const char* condition, std::string_view row) {
 }
 
 // The rows that the table's total counts: all, which counting is quick; or those of no player's own device,
-// which a table of the bounds' own keeps as rows come and go, since a total is counted at every insert.
+// or all of a table of millions, which a table of the bounds' own keeps as rows come and go, since a total
+// is counted at every insert.
 std::string Counted(const TableBound& bound) {
-    if (!bound.ownRows) return fmt::format("(SELECT count(*) FROM main.{})", Quoted(bound.table));
+    if (!bound.ownRows && !bound.keepsCount)
+        return fmt::format("(SELECT count(*) FROM main.{})", Quoted(bound.table));
     return fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}'), 0)", kRows, bound.table);
 }
 
+// The rows that the total counts, kept as rows come, go and change: those of no player's own device, or all
+// of a table that has no such.
 void CountOthers(Database& database, const TableBound& bound) {
     const std::string table = Quoted(bound.table);
     database.Run(fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', (SELECT count(*) FROM main.{} WHERE "
@@ -514,7 +519,7 @@ void Install(Database& database, const TableBound& bound) {
         throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
     if (bound.sized) InstallBytes(database, bound);
-    if (bound.ownRows) CountOthers(database, bound);
+    if (bound.ownRows || bound.keepsCount) CountOthers(database, bound);
     for (const FieldBound& field : bound.texts) {
         check(field.column);
         const std::string refusal =

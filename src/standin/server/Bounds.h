@@ -38,6 +38,9 @@ struct TableBound {
     int64_t perOwnerADay = 0;     // rows that one owner may add within a day; 0 for no such bound
     int64_t total = 0;            // rows of the whole table
     int64_t totalADay = 0;        // rows that all may add within a day; 0 for no such bound
+    // The rows that the total counts are kept in a table of the bounds' own as they come and go, not counted
+    // at each insert: a table of millions is slow to count.
+    bool keepsCount = false;
     // Owners at or below this are the server's own (its seeded players), whose rows no request chooses.
     int64_t ownersFrom = 0;
 

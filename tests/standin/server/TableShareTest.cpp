@@ -602,20 +602,26 @@ TEST_F(TableShareTest, TheCountsOfTheBoundsFollowTheRows) {
         "UPDATE orders SET status = 10 WHERE id = 'O4'",
         "UPDATE orders SET source = 'y', delivered = 1 WHERE id = 'O2'",
         "DELETE FROM orders WHERE id = 'O3'",
+        ("INSERT INTO receipts (transaction_id, player, product, source) VALUES ('R1', 7, 'p', 'x'), "
+         "('R2', 7, 'p', 'x')"),
+        "INSERT OR IGNORE INTO receipts (transaction_id, player, product, source) VALUES ('R1', 7, 'p', 'x')",
+        "INSERT OR REPLACE INTO receipts (transaction_id, player, product, source) VALUES ('R1', 8, 'p', "
+        "'y')",
+        "DELETE FROM receipts WHERE transaction_id = 'R2'",
     };
+    const auto rows = [&](const char* sql) { return bounded.Run(sql).at(0).at("n").get<int64_t>(); };
     const auto counted = [&] {
-        return std::pair{
-            bounded.Run("SELECT n FROM bound_rows WHERE tbl = 'socketGiftUses'").at(0).at("n").get<int64_t>(),
-            PrintJson(bounded.Run("SELECT place, n FROM bound_places WHERE tbl = 'orders' ORDER BY place"))};
+        return std::tuple{
+            rows("SELECT n FROM bound_rows WHERE tbl = 'socketGiftUses'"),
+            PrintJson(bounded.Run("SELECT place, n FROM bound_places WHERE tbl = 'orders' ORDER BY place")),
+            rows("SELECT n FROM bound_rows WHERE tbl = 'receipts'")};
     };
     const auto recounted = [&] {
-        return std::pair{bounded.Run("SELECT count(*) AS n FROM socketGiftUses WHERE ifnull(own, 0) = 0")
-                             .at(0)
-                             .at("n")
-                             .get<int64_t>(),
-                         PrintJson(bounded.Run(
-                             "SELECT ifnull(source, '') AS place, count(*) AS n FROM orders WHERE status "
-                             "NOT IN (7, 10) GROUP BY 1 ORDER BY 1"))};
+        return std::tuple{rows("SELECT count(*) AS n FROM socketGiftUses WHERE ifnull(own, 0) = 0"),
+                          PrintJson(bounded.Run(
+                              "SELECT ifnull(source, '') AS place, count(*) AS n FROM orders WHERE status "
+                              "NOT IN (7, 10) GROUP BY 1 ORDER BY 1")),
+                          rows("SELECT count(*) AS n FROM receipts")};
     };
     for (const char* step : steps) {
         const std::string sql = fmt::format(fmt::runtime(step), fmt::arg("own", own));
