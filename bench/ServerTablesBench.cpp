@@ -20,6 +20,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
+#include "engine/io/Digest.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/CloudService.h"
 #include "standin/server/Database.h"
@@ -100,6 +101,23 @@ public:
             Send("/feedback", PrintJson({{"UID", player}, {"FeedBack", "the reel sticks"}, {"Email", ""}}),
                  peer, milliseconds);
         return answer && ParseJson(*answer).at("State") == 1;
+    }
+
+    // A sandbox receipt of the game's, as the game shows one.
+    bool Receipt(int player, const std::string& transaction, const std::string& peer,
+                 double* milliseconds = nullptr) {
+        const JsonValue receipt{{"environment", "Sandbox"},
+                                {"bundle_id", "com.nuvi.fishing"},
+                                {"product_id", "jewel6"},
+                                {"transaction_id", transaction}};
+        const JsonValue verify{{"UserID", std::to_string(player)},
+                               {"Index", 2},
+                               {"ProductID", "jewel6"},
+                               {"Encode", Base64Encode(PrintJson(receipt))}};
+        const JsonValue sub{{"IosVerifyReq", PrintJson(verify)}};
+        const auto answer = Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}),
+                                 peer, milliseconds);
+        return answer && ParseJson(*answer).at("Result").size() == 1;
     }
 
     int64_t Rows(const char* table) {
@@ -256,6 +274,48 @@ void NearlyFullTables(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(NearlyFullTables)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// An honest player's receipts from where it registered, the last 20 of as many as the argument (the whole
+// table's at 2,000,000 and at 22,000,000 rows): their mean, in ms, and the database's size.
+//   build/benchmarks --benchmark_filter=ManyReceipts
+void ManyReceipts(benchmark::State& state) {
+    char pattern[] = "/tmp/nuvifin-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    constexpr int kTimes = 20;
+    for (auto _ : state) {
+        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
+        std::filesystem::remove(folder / "server.sqlite");
+        int honest = 0;
+        {
+            Stand stand(folder / "server.sqlite");
+            honest = *stand.Register(kHome);
+        }
+        {
+            Database crowd(folder / "server.sqlite");
+            crowd.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+                "receipts (transaction_id, player, product, source) SELECT 1000000000000000 + i, 200001 + i "
+                "/ "
+                "1100, 'com.nuvi.fishing.jewel6', '198.51.100.' || (i / 1100 % 40) FROM n",
+                static_cast<int64_t>(state.range(0)) - kTimes);
+        }
+        Stand stand(folder / "server.sqlite");
+        double total = 0;
+        int taken = 0;
+        for (int i = 0; i < kTimes; ++i) {
+            double milliseconds = 0;
+            taken += stand.Receipt(honest, fmt::format("9{:015}", i), kHome, &milliseconds);
+            total += milliseconds;
+        }
+        state.counters["receipt_ms"] = total / kTimes;
+        state.counters["receipts_ok"] = taken;
+        state.counters["database_mb"] =
+            static_cast<double>(std::filesystem::file_size(folder / "server.sqlite")) / 1e6;
+    }
+    Calendar::UseSystemClock();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(ManyReceipts)->Arg(2'000'000)->Arg(22'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace nv::standin

@@ -20,7 +20,7 @@ constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the li
 
 // The bounds' own tables: what each owner added within a day, the bytes of each table that has a total in
 // bytes, how many rows that may go each place holds, and the rows that a total counts of a table that
-// counts not all.
+// counts not all, or that is slow to count.
 constexpr const char* kLedger = "bound_ledger";
 constexpr const char* kBytes = "bound_bytes";
 constexpr const char* kPlaces = "bound_places";
@@ -107,16 +107,21 @@ const std::vector<TableBound> kBounds{
      .keepNewest = 12,
      .shelter = kSecondsADay},
     // A receipt is a grant, and stays, as does its player: each player holds only so many, so that the
-    // registered players bound the table and no places fill it for others.
+    // registered players bound the table and no places fill it for others. They are counted apart by where
+    // they came from: a stranger elsewhere who names a player, which the request does not prove, spends
+    // none of what the player may show from where it registered.
     {.table = "receipts",
      .texts = {{"transaction_id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .key = {"transaction_id"},
      .owner = "player",
      .ownerName = "player",
-     .perOwner = kMostReceipts,
+     .perOwner = kMostReceiptsFromHome,
      .perOwnerADay = 50,
-     .total = kMostPlayers * kMostReceipts,
-     .place = "source"},
+     .total = kMostPlayers * (kMostReceiptsFromHome + kMostReceiptsElsewhere),
+     .keepsCount = true,
+     .place = "source",
+     .home = "(SELECT source FROM main.players WHERE uid = {0})",
+     .perOwnerElsewhere = kMostReceiptsElsewhere},
     // Gift codes.
     {.table = "giftCodeUses",
      .texts = {{"code", kLongestCode}, {"userId", 16}, {"requestKey", 64}, {"items", 64 * 1024}},
@@ -221,12 +226,16 @@ std::string On(const char* condition, std::string_view row) {
 }
 
 // The rows that the table's total counts: all, which counting is quick; or those of no player's own device,
-// which a table of the bounds' own keeps as rows come and go, since a total is counted at every insert.
+// or all of a table of millions, which a table of the bounds' own keeps as rows come and go, since a total
+// is counted at every insert.
 std::string Counted(const TableBound& bound) {
-    if (!bound.ownRows) return fmt::format("(SELECT count(*) FROM main.{})", Quoted(bound.table));
+    if (!bound.ownRows && !bound.keepsCount)
+        return fmt::format("(SELECT count(*) FROM main.{})", Quoted(bound.table));
     return fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}'), 0)", kRows, bound.table);
 }
 
+// The rows that the total counts, kept as rows come, go and change: those of no player's own device, or all
+// of a table that has no such.
 void CountOthers(Database& database, const TableBound& bound) {
     const std::string table = Quoted(bound.table);
     database.Run(fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', (SELECT count(*) FROM main.{} WHERE "
@@ -504,11 +513,13 @@ void Install(Database& database, const TableBound& bound) {
         check(column);
     if ((bound.ageable || bound.agesWhenIdle || bound.sized) && !bound.owner)
         throw std::logic_error(fmt::format("the bounds of {} share it out among no owners", table));
+    if (bound.home && (!bound.place || !bound.owner || bound.perOwner <= 0 || bound.perOwnerElsewhere <= 0))
+        throw std::logic_error(fmt::format("the bounds of {} count rows of no place apart", table));
     if ((bound.ageable || bound.agesWhenIdle) && !bound.stamp)
         throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
     if (bound.sized) InstallBytes(database, bound);
-    if (bound.ownRows) CountOthers(database, bound);
+    if (bound.ownRows || bound.keepsCount) CountOthers(database, bound);
     for (const FieldBound& field : bound.texts) {
         check(field.column);
         const std::string refusal =
@@ -538,11 +549,29 @@ void Install(Database& database, const TableBound& bound) {
                 fmt::format("{}{} AND {} >= {}", adds, others, Counted(bound), bound.total),
                 fmt::format("{} holds at most {} rows", table, bound.total));
     }
-    if (bound.owner && bound.perOwner > 0 && !bound.agesWhenIdle) {
+    if (bound.owner && bound.perOwner > 0 && !bound.agesWhenIdle && !bound.home) {
         Trigger(database, fmt::format("bound_{}_owner", table), "BEFORE INSERT", table,
                 fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE {} IS {}) >= {}", adds, counted,
                             Quoted(table), Quoted(bound.owner), ownerOf, bound.perOwner),
                 fmt::format("{} holds at most {} rows of one {}", table, bound.perOwner, bound.ownerName));
+    }
+    if (bound.home) {
+        // The owner's rows of its own place, and those of all others; the index of the owner and its places
+        // finds either.
+        const std::string home = fmt::format(fmt::runtime(bound.home), ownerOf);
+        const std::string place = Quoted(bound.place);
+        const auto within = [&](const char* kind, const char* is, int64_t most, const char* where) {
+            Trigger(
+                database, fmt::format("bound_{}_owner{}", table, kind), "BEFORE INSERT", table,
+                fmt::format("{}{} AND NEW.{} {} {} AND (SELECT count(*) FROM main.{} WHERE {} IS {} AND {} "
+                            "{} {}) >= {}",
+                            adds, counted, place, is, home, Quoted(table), Quoted(bound.owner), ownerOf,
+                            place, is, home, most),
+                fmt::format("{} holds at most {} rows of one {} from {}", table, most, bound.ownerName,
+                            where));
+        };
+        within("", "IS", bound.perOwner, "its own place");
+        within("_elsewhere", "IS NOT", bound.perOwnerElsewhere, "other places");
     }
     if (bound.player && bound.perPlayer > 0) {
         const std::string player = Quoted(bound.player);

@@ -38,12 +38,21 @@ struct TableBound {
     int64_t perOwnerADay = 0;     // rows that one owner may add within a day; 0 for no such bound
     int64_t total = 0;            // rows of the whole table
     int64_t totalADay = 0;        // rows that all may add within a day; 0 for no such bound
+    // The rows that the total counts are kept in a table of the bounds' own as they come and go, not counted
+    // at each insert: a table of millions is slow to count.
+    bool keepsCount = false;
     // Owners at or below this are the server's own (its seeded players), whose rows no request chooses.
     int64_t ownersFrom = 0;
 
     // The column that names the place a row came from. An owner's rows within a day are then counted at
     // each place apart, so that a stranger elsewhere who names a player spends none of that player's own.
     const char* place = nullptr;
+    // The place an owner registered from: a query of it, for the owner `{0}` (nullptr for none). One owner's
+    // rows over all time are then counted apart: perOwner of those that came from there, and
+    // perOwnerElsewhere of those of every other place together, so that strangers elsewhere who name a
+    // player spend none of what its own place may add.
+    const char* home = nullptr;
+    int64_t perOwnerElsewhere = 0;
     // Rows that the bounds of a day and of the whole table do not count: those of a player's own device,
     // which registration bounds (a condition on the row's columns; nullptr for none).
     const char* ownRows = nullptr;
@@ -87,7 +96,10 @@ inline constexpr int kRegistrationsADay = 50;  // from one place
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together
 inline constexpr int kMostGiftCodes = 32;              // of each section of gift codes
-inline constexpr int64_t kMostReceipts = 100;          // of one player, over all time
+// Of one player, over all time: from the place it registered from, more than a player buys in the game's
+// life; from every other place together, fewer, which strangers there who name the player may spend.
+inline constexpr int64_t kMostReceiptsFromHome = 1'000;
+inline constexpr int64_t kMostReceiptsElsewhere = 100;
 inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
 
 const std::vector<TableBound>& TableBounds();

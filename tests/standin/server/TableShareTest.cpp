@@ -87,6 +87,20 @@ public:
                     peer);
     }
 
+    // A sandbox receipt of the game's, as anyone can make one, shown for the player.
+    Answer Receipt(int player, const std::string& transaction, const std::string& peer) {
+        const JsonValue receipt{{"environment", "Sandbox"},
+                                {"bundle_id", "com.nuvi.fishing"},
+                                {"product_id", "jewel6"},
+                                {"transaction_id", transaction}};
+        const JsonValue verify{{"UserID", std::to_string(player)},
+                               {"Index", 2},
+                               {"ProductID", "jewel6"},
+                               {"Encode", Base64Encode(PrintJson(receipt))}};
+        const JsonValue sub{{"IosVerifyReq", PrintJson(verify)}};
+        return Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}), peer);
+    }
+
     // The channel's signed notice that an order was paid (or that its payment failed): "success" or
     // "refused".
     std::string Notify(const std::string& order, int player, bool paid = true) {
@@ -133,6 +147,13 @@ protected:
     static std::vector<std::string> Ids(const Answer& answer) {
         const JsonValue reply = ParseJson(answer.text);
         return ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>());
+    }
+
+    // What the check of a receipt answered: its status, or the line of a refusal.
+    static JsonValue Status(const Answer& answer) {
+        if (answer.status != 200) return answer.text;
+        const JsonValue reply = ParseJson(answer.text);
+        return ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()).at("Status");
     }
 
     static bool Issued(const Answer& answer) {
@@ -266,25 +287,68 @@ TEST_F(TableShareTest, ReceiptsAreBoundedByPlayerNotFilledByPlaces) {
         most, honest, std::string(kHome));
     Restart();
     Calendar::Advance(TimeSpan::FromDays(30));
-    const auto receipt = [&](const std::string& transaction) {
-        const JsonValue receipt{{"environment", "Sandbox"},
-                                {"bundle_id", "com.nuvi.fishing"},
-                                {"product_id", "jewel6"},
-                                {"transaction_id", transaction}};
-        const JsonValue verify{{"UserID", std::to_string(honest)},
-                               {"Index", 2},
-                               {"ProductID", "jewel6"},
-                               {"Encode", Base64Encode(PrintJson(receipt))}};
-        const JsonValue sub{{"IosVerifyReq", PrintJson(verify)}};
-        return m_stand->Send("/pay", PrintJson({{"Code", "805"}, {"MainArg", nullptr}, {"SubArg", sub}}),
-                             kHome);
-    };
-    const Answer own = receipt("1000000001");
+    const Answer own = m_stand->Receipt(honest, "1000000001", kHome);
     EXPECT_EQ(own.status, 200) << own.text;
-    const Answer refused = receipt("1000000002");
+    const Answer refused = m_stand->Receipt(honest, "1000000002", kHome);
     EXPECT_EQ(refused.status, 400);
-    EXPECT_EQ(refused.text, fmt::format("receipts holds at most {} rows of one player", most));
-    EXPECT_GE(BoundsOf("receipts").total, kMostPlayers * most) << "the players bound the table";
+    EXPECT_EQ(refused.text,
+              fmt::format("receipts holds at most {} rows of one player from its own place", most));
+    EXPECT_GE(BoundsOf("receipts").total, kMostPlayers * (most + BoundsOf("receipts").perOwnerElsewhere))
+        << "the players bound the table";
+}
+
+// A player's receipts over all time are counted apart: those from the place where it registered, more than
+// an honest player shows in the game's life, and those of every other place together. Strangers of other
+// places who name the player spend only the latter; each refuses past its bound, and names it.
+TEST_F(TableShareTest, StrangersElsewhereSpendNoneOfAPlayersOwnReceipts) {
+    const int honest = m_stand->Register(kHome);
+    const TableBound& bound = BoundsOf("receipts");
+    Answer refused;
+    int shown = 0;
+    for (int place = 0; place < 4 && refused.status == 200; ++place) {
+        for (int i = 0; i < 50 && refused.status == 200; ++i, ++shown)
+            refused =
+                m_stand->Receipt(honest, fmt::format("S{}", shown), fmt::format("198.51.100.{}", place));
+    }
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.text, fmt::format("receipts holds at most {} rows of one player from other places",
+                                        bound.perOwnerElsewhere));
+    EXPECT_EQ(shown - 1, bound.perOwnerElsewhere);
+
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "H1", kHome)), 0) << "its 101st, its first from home";
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 3) INSERT INTO "
+        "receipts (transaction_id, player, product, source) SELECT 'H' || (i + 2), ?, 'jewel6', ? FROM n",
+        bound.perOwner, honest, std::string(kHome));
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "HLAST", kHome)), 0) << "strangers spent none of its own";
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "HPAST", kHome)),
+              fmt::format("receipts holds at most {} rows of one player from its own place", bound.perOwner));
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "S7", kElsewhere)), 0) << "shown again, it adds nothing";
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "S7", kHome)), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM receipts"), bound.perOwner + bound.perOwnerElsewhere);
+}
+
+// A database of the last server, whose bound was a hundred receipts of a player from anywhere: a player who
+// holds its hundred, from where it registered, shows its 101st; what was shown before is answered as before,
+// to its player alone, one of a server that kept no places too.
+TEST_F(TableShareTest, AnExistingDatabasesReceiptsKeepWorking) {
+    const int honest = m_stand->Register(kHome);
+    const int other = m_stand->Register(kElsewhere);
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 100 - 1) INSERT INTO "
+        "receipts (transaction_id, player, product, source) SELECT 'OLD' || i, ?, 'jewel6', ? FROM n",
+        honest, std::string(kHome));
+    Crowd().Run(
+        "INSERT INTO receipts (transaction_id, player, product, source) VALUES ('OLDEST', ?, 'jewel6', '')",
+        other);
+    Restart();
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "OLD7", kHome)), 0) << "shown again";
+    EXPECT_EQ(Status(m_stand->Receipt(other, "OLD7", kElsewhere)), -1) << "another player's";
+    EXPECT_EQ(Status(m_stand->Receipt(honest, "NEW1", kHome)), 0) << "its 101st";
+    EXPECT_EQ(Status(m_stand->Receipt(other, "OLDEST", kElsewhere)), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM receipts"), 102);
+    EXPECT_EQ(
+        Count(fmt::format("SELECT count(*) AS n FROM receipts WHERE player = {} AND source = ''", other)), 1);
 }
 
 // A player's parts are bounded in bytes together, and the table's bytes are counted as parts are replaced.
@@ -538,20 +602,26 @@ TEST_F(TableShareTest, TheCountsOfTheBoundsFollowTheRows) {
         "UPDATE orders SET status = 10 WHERE id = 'O4'",
         "UPDATE orders SET source = 'y', delivered = 1 WHERE id = 'O2'",
         "DELETE FROM orders WHERE id = 'O3'",
+        ("INSERT INTO receipts (transaction_id, player, product, source) VALUES ('R1', 7, 'p', 'x'), "
+         "('R2', 7, 'p', 'x')"),
+        "INSERT OR IGNORE INTO receipts (transaction_id, player, product, source) VALUES ('R1', 7, 'p', 'x')",
+        "INSERT OR REPLACE INTO receipts (transaction_id, player, product, source) VALUES ('R1', 8, 'p', "
+        "'y')",
+        "DELETE FROM receipts WHERE transaction_id = 'R2'",
     };
+    const auto rows = [&](const char* sql) { return bounded.Run(sql).at(0).at("n").get<int64_t>(); };
     const auto counted = [&] {
-        return std::pair{
-            bounded.Run("SELECT n FROM bound_rows WHERE tbl = 'socketGiftUses'").at(0).at("n").get<int64_t>(),
-            PrintJson(bounded.Run("SELECT place, n FROM bound_places WHERE tbl = 'orders' ORDER BY place"))};
+        return std::tuple{
+            rows("SELECT n FROM bound_rows WHERE tbl = 'socketGiftUses'"),
+            PrintJson(bounded.Run("SELECT place, n FROM bound_places WHERE tbl = 'orders' ORDER BY place")),
+            rows("SELECT n FROM bound_rows WHERE tbl = 'receipts'")};
     };
     const auto recounted = [&] {
-        return std::pair{bounded.Run("SELECT count(*) AS n FROM socketGiftUses WHERE ifnull(own, 0) = 0")
-                             .at(0)
-                             .at("n")
-                             .get<int64_t>(),
-                         PrintJson(bounded.Run(
-                             "SELECT ifnull(source, '') AS place, count(*) AS n FROM orders WHERE status "
-                             "NOT IN (7, 10) GROUP BY 1 ORDER BY 1"))};
+        return std::tuple{rows("SELECT count(*) AS n FROM socketGiftUses WHERE ifnull(own, 0) = 0"),
+                          PrintJson(bounded.Run(
+                              "SELECT ifnull(source, '') AS place, count(*) AS n FROM orders WHERE status "
+                              "NOT IN (7, 10) GROUP BY 1 ORDER BY 1")),
+                          rows("SELECT count(*) AS n FROM receipts")};
     };
     for (const char* step : steps) {
         const std::string sql = fmt::format(fmt::runtime(step), fmt::arg("own", own));
