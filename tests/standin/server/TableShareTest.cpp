@@ -228,7 +228,7 @@ TEST_F(TableShareTest, FeedbackMakesRoomFromItsLargestHolderAndAgesInAMonth) {
 }
 
 // Players fill their table only with what rests on them: one that holds nothing gives way to a newcomer,
-// one with a save, an account or an order, paid or held, never does.
+// one with a save, an account or a paid order never does, nor one with an order of the last day.
 TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     const int64_t total = BoundsOf("players").total;
     Database crowd = Crowd();
@@ -239,14 +239,18 @@ TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     crowd.Run("INSERT INTO saves (UID, Ver) VALUES (100001, 1)");
     crowd.Run("INSERT INTO accounts (uid, phone, IMEI) VALUES (100002, '13800000000', 'd')");
     crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('PAID', 100003, 7, 0)");
-    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OPEN', 100004, 6, 0)");
+    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OPEN', 100004, 6, ?)", Seconds());
+    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OLD', 100005, 6, 0)");
     Restart();
 
     const int honest = m_stand->Register(kHome);
     EXPECT_EQ(honest, 100001 + total);
     EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100004"), 4)
-        << "an open order that the game holds for its purchase keeps its player, whom a paid notice finds";
+        << "an order issued within the day, which the game holds for its purchase, keeps its player";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 100005"), 0)
+        << "an order never paid keeps its player for a day, no longer";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE id = 'OLD'"), 0) << "it went with its player";
     EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
     EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
 }
@@ -482,6 +486,44 @@ TEST_F(TableShareTest, EachPlaceHoldsOnlyItsShareOfThePlayers) {
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = '198.51.100.0'"), most);
     bounded.Run("INSERT INTO cards (uid, name, avatar) VALUES (?, 'x', '')", newcomer);
     EXPECT_EQ(m_stand->Register("198.51.100.0"), 0) << "none of its players gives way";
+}
+
+// A stranger fills the machine's place with its 500 players and places one order for each, never paid. While
+// the orders are young, as the ids that a game holds for its first purchase, they keep their players; a day
+// on, the place's oldest such player gives way to a newcomer, its open order and its feedback with it, and
+// the newcomer buys and sends feedback. A paid or a failed order keeps its player however old it is.
+TEST_F(TableShareTest, APlaceFullOfPlayersWhoOrderedOnceTakesANewcomerADayOn) {
+    const int64_t most = BoundsOf("players").perOwner;
+    const std::string place = "this machine";
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 200001 + i, 'made-up', '', ?, ? + i FROM n",
+        most, place, Seconds() - most);
+    Crowd().Run(
+        "INSERT INTO orders (id, player, channel, status, issued, source) SELECT 'FLOOD' || uid, uid, 1, "
+        "CASE "
+        "uid WHEN 200001 THEN 7 WHEN 200002 THEN 10 ELSE 6 END, ?, source FROM players",
+        Seconds());
+    Crowd().Run(
+        "INSERT INTO feedback (uid, text, contact, since, at, source) VALUES (200003, 'x', '', '', ?, ?)",
+        Seconds(), place);
+    Restart();
+    EXPECT_EQ(m_stand->Register(place), 0) << "each player holds the ids of its first purchase";
+
+    Calendar::Advance(TimeSpan::FromHours(25));
+    const int newcomer = m_stand->Register(place);
+    EXPECT_GT(newcomer, 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid IN (200001, 200002)"), 2)
+        << "a paid and a failed order keep their players";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 200003"), 0) << "the oldest of the rest";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = 200003"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback WHERE uid = 200003"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = 'this machine'"), most);
+    EXPECT_TRUE(Issued(m_stand->Order(newcomer, place)));
+    EXPECT_EQ(ParseJson(m_stand->Feedback(newcomer, place).text).at("State"), 1);
+    EXPECT_GT(m_stand->Register(place), 0) << "and the next newcomer";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(newcomer)), 1)
+        << "the newcomer's own orders are young";
 }
 
 // A player's own device's gift uses on the socket rest on that player: it keeps its place among the players,
