@@ -54,6 +54,7 @@ const std::vector<TableBound> kBounds{
      .perOwnerADay = kRegistrationsADay,
      .total = 1000,  // a day's, kept a day
      .totalADay = 500},
+    {.table = "player_ids", .total = 1},  // the next player id
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
      .total = kReportsKept + 1},  // the newest is in before the oldest goes
