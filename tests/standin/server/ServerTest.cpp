@@ -120,6 +120,10 @@ TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHold
     EXPECT_EQ(Send("/game", "regv2={}").Text(), "100003");
     const std::string upload = R"({"UID":100003,"IMEI":"x","Dic":{"main":"{\"v\":1}"}})";
     EXPECT_EQ(Cloud("upload", upload)["State"], 1);
+    // The same database as its server left it, which kept no next id: the last was given.
+    Database(m_options.database).Run("DROP TABLE player_ids");
+    Restart();
+    EXPECT_EQ(Send("/game", "regv2={}").Text(), "100004");
 }
 
 TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
