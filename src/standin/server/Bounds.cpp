@@ -93,10 +93,9 @@ const std::vector<TableBound> kBounds{
     // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
     // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a few
     // in flight), however long it waits to buy; and it keeps its player only for a day (`shelter`), so that
-    // players who ordered once and went quiet leave a full place to newcomers, their open orders with them. A
-    // paid one stays, as does a failed one: the channel's signed
-    // notice made it, it holds the product and price that a later payment is settled at, and the channel may
-    // yet take the money.
+    // players who ordered once and went quiet leave a full place to newcomers, their open orders with them.
+    // A paid one stays, as does a failed one: the channel's signed notice made it, it holds the product and
+    // price that a later payment is settled at, and the channel may yet take the money.
     {.table = "orders",
      .texts = {{"id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .owner = "player",
