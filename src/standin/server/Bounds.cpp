@@ -301,7 +301,8 @@ std::string Idle(Database& database, const TableBound& players) {
             type.front().value("type", "") == "TEXT"
                 ? fmt::format("CAST({}.{} AS TEXT)", Quoted(players.table), Quoted(players.key.front()))
                 : fmt::format("{}.{}", Quoted(players.table), Quoted(players.key.front()));
-        // A young row first, which most often ends the look at a player who holds such rows.
+        // A young row first, which most often ends the look at a player who holds such rows; and the rows
+        // that keep their owner for good are indexed apart, so that a player's many that may go are not read.
         if (bound.keepNewest > 0) {
             idle += fmt::format(
                 " AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND x.{} > "
@@ -311,16 +312,13 @@ std::string Idle(Database& database, const TableBound& players) {
                                      Quoted(fmt::format("bound_{}_owner_stamp", bound.table)),
                                      Quoted(bound.table), Quoted(bound.owner), Quoted(bound.stamp))
                              .c_str());
-        }
-        idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
-                            Quoted(bound.table), Quoted(bound.owner), uid, On(bound.ageable, "x."));
-        // The rows that keep their owner for good, apart, so that a player's may-go rows are not read.
-        if (bound.ageable) {
             database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({}) WHERE NOT ({})",
                                      Quoted(fmt::format("bound_{}_owner_kept", bound.table)),
                                      Quoted(bound.table), Quoted(bound.owner), On(bound.ageable, ""))
                              .c_str());
         }
+        idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
+                            Quoted(bound.table), Quoted(bound.owner), uid, On(bound.ageable, "x."));
     }
     for (const TableBound& bound : kBounds) {
         if (!bound.player || database
