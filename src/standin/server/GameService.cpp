@@ -2,19 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 #include <utility>
 
 #include "engine/core/DateTime.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
+#include "standin/server/Players.h"
 #include "standin/server/Request.h"
 
 namespace nv::standin {
 namespace {
-
-constexpr int kLastUnusedUid = 100000;
-constexpr int64_t kLastUid = std::numeric_limits<int32_t>::max();
 
 constexpr std::array kReportCodes{"ex",
                                   "giftUp",
@@ -131,10 +128,6 @@ std::string GameService::Register(std::string_view payload, const std::string& s
     const std::string device = ReadRequest<Registration>(payload).IMEI;
     // A game registers once, and again only when it has lost its data; each player may keep a cloud copy.
     const std::string place = PlaceOf(source);
-    const int64_t now = DateTime::UtcNow().Ticks();
-    // A day's registrations are kept, each with its place; their bounds count them.
-    m_database.Run("DELETE FROM registrations WHERE at <= ? OR at > ?", now - TimeSpan::kTicksPerDay, now);
-    m_database.Run("INSERT INTO registrations VALUES (?, ?)", place, now);
     // The lowest id from `from` on that no player holds; past the last when there is none.
     const auto freeFrom = [&](int64_t from) -> int64_t {
         if (from > kLastUid || m_database.Run("SELECT uid FROM players WHERE uid = ?", from).empty())
@@ -151,8 +144,7 @@ std::string GameService::Register(std::string_view payload, const std::string& s
     if (next > kLastUid) next = freeFrom(kLastUnusedUid + 1);
     Require(next <= kLastUid, "no player id is left");
     m_database.Run("UPDATE player_ids SET next = ?", next + 1);
-    m_database.Run("INSERT INTO players (uid, device, since, source, at) VALUES (?, ?, ?, ?, ?)", next,
-                   device, DateTime::Now().ToString(), place, now / TimeSpan::kTicksPerSecond);
+    EnterPlayer(m_database, next, device, place);
     return std::to_string(next);
 }
 

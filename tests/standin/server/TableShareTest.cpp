@@ -16,6 +16,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/GameService.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -53,7 +54,9 @@ public:
             m_services.push_back(entry.factory(context));
         for (const std::unique_ptr<Service>& service : m_services) service->AddRoutes(*this);
         m_routes["/game"] = [this](const Call& call) { return m_game.Answer(call.body, call.peer); };
-        m_routes["/cloud/upload"] = [this](const Call& call) { return PrintJson(m_cloud.Upload(call.body)); };
+        m_routes["/cloud/upload"] = [this](const Call& call) {
+            return PrintJson(m_cloud.Upload(call.body, PlaceOf(call.peer)));
+        };
         KeepWithinBounds(m_database);
     }
 
@@ -524,6 +527,78 @@ TEST_F(TableShareTest, APlaceFullOfPlayersWhoOrderedOnceTakesANewcomerADayOn) {
     EXPECT_GT(m_stand->Register(place), 0) << "and the next newcomer";
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(newcomer)), 1)
         << "the newcomer's own orders are young";
+}
+
+// A player whose game holds order ids gives way a day on, when its place is full, and its ids with it. Its id
+// is still its own: a week later its game pays with one of them, and the channel's paid notice brings it back
+// and settles the order, whose goods the game then gets. Its game asks for new ids and keeps a cloud copy
+// under the same id, at a full place too, where the oldest of the rest gives way, not the player that came
+// back. An id that registration never gave stays no player's.
+TEST_F(TableShareTest, APlayerThatGaveWayComesBackUnderItsOwnId) {
+    const int64_t most = BoundsOf("players").perOwner;
+    const int honest = m_stand->Register(kHome);
+    const std::vector<std::string> held = Ids(m_stand->Order(honest, kHome));
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', ?, ? + i FROM n",
+        most - 1, std::string(kHome), Seconds() + 1);
+    Crowd().Run("UPDATE player_ids SET next = ?", 300001 + most);
+    Restart();
+    Calendar::Advance(TimeSpan::FromHours(25));
+    const int newcomer = m_stand->Register(kHome);
+    ASSERT_GT(newcomer, 0);
+    ASSERT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(honest)), 0);
+    ASSERT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 0);
+
+    Calendar::Advance(TimeSpan::FromDays(7));
+    EXPECT_EQ(m_stand->Notify(held[2], honest), "success");
+    EXPECT_EQ(m_stand->Paid(honest, kHome), std::vector<std::string>{held[2]});
+
+    // Two more of the place give way, the oldest first; each comes back at its full place, where the oldest
+    // of the rest gives way, not the player that came back.
+    EXPECT_GT(m_stand->Register(kHome), 0);
+    EXPECT_GT(m_stand->Register(kHome), 0);
+    ASSERT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid IN (300001, 300002)"), 0);
+    EXPECT_TRUE(Issued(m_stand->Order(300001, kHome)));
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300001"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300003"), 0);
+    const auto upload = [&](int player) {
+        const JsonValue dic{{"main", R"({"v":1})"}};
+        const std::string body = PrintJson({{"UID", player}, {"IMEI", "d"}, {"Dic", dic}});
+        return ParseJson(m_stand->Send("/cloud/upload", Gzip(body), kHome).text).at("State");
+    };
+    EXPECT_EQ(upload(300002), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM saves WHERE UID = 300002"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid IN (300001, 300002)"), 2);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300004"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = '203.0.113.9'"), most);
+
+    const int64_t next = Count("SELECT next AS n FROM player_ids");
+    for (const int never : {static_cast<int>(next), static_cast<int>(next) + 1, 100000}) {
+        EXPECT_FALSE(Issued(m_stand->Order(never, kHome))) << never;
+        EXPECT_EQ(upload(never), -6) << never;
+        EXPECT_EQ(ParseJson(m_stand->Feedback(never, kHome).text).at("State"), 0) << never;
+    }
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid >= " + std::to_string(next)), 0);
+    EXPECT_EQ(Count("SELECT next AS n FROM player_ids"), next);
+}
+
+// Bringing back ids that were given is counted and bounded as registering is: a place brings back 50 a day,
+// as it registers 50, and its 51st is refused, as is a registration there that day.
+TEST_F(TableShareTest, BringingBackIdsIsBoundedAsRegistering) {
+    Crowd().Run("UPDATE player_ids SET next = 300000");
+    const int64_t most = GameService::kRegistrationsADay;
+    for (int i = 0; i < most; ++i)
+        EXPECT_EQ(ParseJson(m_stand->Feedback(200001 + i, kElsewhere).text).at("State"), 1) << i;
+    const Answer refused = m_stand->Order(static_cast<int>(200001 + most), kElsewhere);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.text,
+              fmt::format("registrations takes at most {} rows from one place within a day", most));
+    EXPECT_EQ(m_stand->Register(kElsewhere), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players"), most);
+    EXPECT_TRUE(Issued(m_stand->Order(200001, kElsewhere))) << "a player that came back is one";
+    Calendar::Advance(TimeSpan::FromHours(25));
+    EXPECT_TRUE(Issued(m_stand->Order(static_cast<int>(200001 + most), kElsewhere)));
 }
 
 // A player's own device's gift uses on the socket rest on that player: it keeps its place among the players,
