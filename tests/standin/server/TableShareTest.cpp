@@ -583,6 +583,29 @@ TEST_F(TableShareTest, APlayerThatGaveWayComesBackUnderItsOwnId) {
     EXPECT_EQ(Count("SELECT next AS n FROM player_ids"), next);
 }
 
+// The player of a paid notice comes back where the players have no room only once one gives way: until then
+// the notice is the server's own fault, nothing of it is kept, and the channel sends it again.
+TEST_F(TableShareTest, APaidNoticeWhosePlayerFindsNoRoomComesAgain) {
+    const int honest = m_stand->Register(kHome);
+    const std::vector<std::string> held = Ids(m_stand->Order(honest, kHome));
+    Crowd().Run("DELETE FROM players WHERE uid = ?", honest);  // it gave way, its orders with it
+    Crowd().Run("DELETE FROM orders WHERE player = ?", honest);
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', '198.51.100.' || (i % 50), ? "
+        "FROM "
+        "n",
+        BoundsOf("players").total, Seconds());
+    Crowd().Run("INSERT INTO cards (uid, name, avatar) SELECT uid, 'x', '' FROM players");
+    Restart();
+    EXPECT_THROW(m_stand->Notify(held[0], honest), std::runtime_error);
+    EXPECT_EQ(Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id = '{}'", held[0])), 0);
+    Crowd().Run("DELETE FROM cards WHERE uid IN (300001, 300051)");  // two of a place, of whom one goes
+    EXPECT_EQ(m_stand->Notify(held[0], honest), "success");
+    EXPECT_EQ(m_stand->Paid(honest, kHome), std::vector<std::string>{held[0]});
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300001"), 0);
+}
+
 // Bringing back ids that were given is counted and bounded as registering is: a place brings back 50 a day,
 // as it registers 50, and its 51st is refused, as is a registration there that day.
 TEST_F(TableShareTest, BringingBackIdsIsBoundedAsRegistering) {
