@@ -317,5 +317,66 @@ void ManyReceipts(benchmark::State& state) {
 }
 BENCHMARK(ManyReceipts)->Arg(2'000'000)->Arg(22'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// `players` full with forty places of 500, each player holding six orders never paid: a registration at a
+// full place and one from a new place, while the orders are young (each keeps its player, so both are
+// refused, after looking at every player) and a day on (the oldest give way, their orders with them). Each
+// `_ms` is one registration's, and each `_ok` 1 when it was taken; `order_ms` is the mean of 20 requests
+// for six ids by the crowd's newest player, before them.
+//   build/benchmarks --benchmark_filter=FullPlacesOfPlayersWhoOrdered
+void FullPlacesOfPlayersWhoOrdered(benchmark::State& state) {
+    char pattern[] = "/tmp/nuvifin-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    for (auto _ : state) {
+        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
+        std::filesystem::remove(folder / "server.sqlite");
+        const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
+        {
+            Stand stand(folder / "server.sqlite");
+        }
+        {
+            Database crowd(folder / "server.sqlite");
+            crowd.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+                "players (uid, device, since, source, at) SELECT 200001 + i, 'made-up' || i, '', "
+                "'198.51.100.' || (i / ?), ? + i FROM n",
+                kMostPlayers, kMostPlayersOfAPlace, now - kMostPlayers);
+            crowd.Run(
+                "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 6 - 1) INSERT INTO "
+                "orders (id, player, channel, status, issued, source) SELECT 'FLOOD' || uid || '-' || i, "
+                "uid, "
+                "1, 6, ?, source FROM players, n",
+                now);
+        }
+        Stand stand(folder / "server.sqlite");
+        const auto registration = [&](const char* name, const std::string& place) {
+            double milliseconds = 0;
+            const std::optional<int> id = stand.Register(place, &milliseconds);
+            state.counters[fmt::format("{}_ms", name)] = milliseconds;
+            state.counters[fmt::format("{}_ok", name)] = id.has_value();
+            return id;
+        };
+        double orderMs = 0;
+        const int newest = static_cast<int>(200000 + kMostPlayers);
+        const std::string newestPlace =
+            fmt::format("198.51.100.{}", (kMostPlayers - 1) / kMostPlayersOfAPlace);
+        for (int i = 0; i < 20; ++i) {
+            double milliseconds = 0;
+            stand.Order(newest, newestPlace, &milliseconds);
+            orderMs += milliseconds;
+        }
+        state.counters["order_ms"] = orderMs / 20;
+        registration("young_full_place", "198.51.100.0");
+        registration("young_new_place", "192.0.2.1");
+        Calendar::Advance(TimeSpan::FromHours(25));
+        registration("day_on_full_place", "198.51.100.0");
+        registration("day_on_new_place", "192.0.2.2");
+        state.counters["players"] = static_cast<double>(stand.Rows("players"));
+        state.counters["orders"] = static_cast<double>(stand.Rows("orders"));
+    }
+    Calendar::UseSystemClock();
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(FullPlacesOfPlayersWhoOrdered)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace nv::standin

@@ -54,6 +54,7 @@ const std::vector<TableBound> kBounds{
      .perOwnerADay = kRegistrationsADay,
      .total = 1000,  // a day's, kept a day
      .totalADay = 500},
+    {.table = "player_ids", .total = 1},  // the next player id
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
      .total = kReportsKept + 1},  // the newest is in before the oldest goes
@@ -91,9 +92,10 @@ const std::vector<TableBound> kBounds{
     // Payment.
     // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
     // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a few
-    // in flight), however long it waits to buy. A paid one stays, as does a failed one: the channel's signed
-    // notice made it, it holds the product and price that a later payment is settled at, and the channel may
-    // yet take the money.
+    // in flight), however long it waits to buy; and it keeps its player only for a day (`shelter`), so that
+    // players who ordered once and went quiet leave a full place to newcomers, their open orders with them.
+    // A paid one stays, as does a failed one: the channel's signed notice made it, it holds the product and
+    // price that a later payment is settled at, and the channel may yet take the money.
     {.table = "orders",
      .texts = {{"id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
      .owner = "player",
@@ -293,7 +295,9 @@ void CountPlaces(Database& database, const TableBound& bound, const std::string&
 }
 
 // A player on whom no row of another table rests: none that names it as its owner, but for those that may
-// age and that no game holds (a table that keeps each owner's newest rows keeps its owner too).
+// age. Of a table that keeps each owner's newest rows (the ids that a game holds for its next purchases),
+// such a row keeps its owner while it is younger than `shelter`, and no longer, so that a place full of
+// players who ordered once and went quiet takes newcomers again a day on. Each test is a seek of an index.
 std::string Idle(Database& database, const TableBound& players) {
     std::string idle = "1";
     for (const TableBound& bound : kBounds) {
@@ -306,9 +310,24 @@ std::string Idle(Database& database, const TableBound& players) {
             type.front().value("type", "") == "TEXT"
                 ? fmt::format("CAST({}.{} AS TEXT)", Quoted(players.table), Quoted(players.key.front()))
                 : fmt::format("{}.{}", Quoted(players.table), Quoted(players.key.front()));
-        const std::string mayGo = bound.keepNewest > 0 ? std::string("0") : On(bound.ageable, "x.");
+        // A young row first, which most often ends the look at a player who holds such rows; and the rows
+        // that keep their owner for good are indexed apart, so that a player's many that may go are not read.
+        if (bound.keepNewest > 0) {
+            idle += fmt::format(
+                " AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND x.{} > "
+                "bound_now() - {})",
+                Quoted(bound.table), Quoted(bound.owner), uid, Quoted(bound.stamp), bound.shelter);
+            database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({}, {})",
+                                     Quoted(fmt::format("bound_{}_owner_stamp", bound.table)),
+                                     Quoted(bound.table), Quoted(bound.owner), Quoted(bound.stamp))
+                             .c_str());
+            database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({}) WHERE NOT ({})",
+                                     Quoted(fmt::format("bound_{}_owner_kept", bound.table)),
+                                     Quoted(bound.table), Quoted(bound.owner), On(bound.ageable, ""))
+                             .c_str());
+        }
         idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
-                            Quoted(bound.table), Quoted(bound.owner), uid, mayGo);
+                            Quoted(bound.table), Quoted(bound.owner), uid, On(bound.ageable, "x."));
     }
     for (const TableBound& bound : kBounds) {
         if (!bound.player || database
@@ -321,6 +340,29 @@ std::string Idle(Database& database, const TableBound& players) {
                             Quoted(players.key.front()));
     }
     return idle;
+}
+
+// A player that gives way takes with it the rows that name it and may go (its orders never paid, its
+// feedback), so that none is left of it.
+void GoWithThePlayer(Database& database, const TableBound& players) {
+    std::string body;
+    for (const TableBound& bound : kBounds) {
+        if (&bound == &players || !bound.ageable || std::string_view(bound.ownerName) != "player") continue;
+        const auto type = database.Run("SELECT type FROM pragma_table_info(?) WHERE name = ?",
+                                       std::string(bound.table), std::string(bound.owner));
+        if (type.empty()) continue;
+        const std::string uid = type.front().value("type", "") == "TEXT"
+                                    ? fmt::format("CAST(OLD.{} AS TEXT)", Quoted(players.key.front()))
+                                    : fmt::format("OLD.{}", Quoted(players.key.front()));
+        body += fmt::format("DELETE FROM {} WHERE {} = {} AND ({}); ", Quoted(bound.table),
+                            Quoted(bound.owner), uid, On(bound.ageable, ""));
+    }
+    const std::string name = Quoted(fmt::format("bound_{}_gone", players.table));
+    database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
+    if (body.empty()) return;
+    database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER DELETE ON main.{} BEGIN {}END", name,
+                             Quoted(players.table), body)
+                     .c_str());
 }
 
 // The rows that have aged go, and when the table is full, some of the rows that may go give way, oldest
@@ -350,6 +392,7 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
     const std::string full = fmt::format("{} AND {} >= {}", adds, Counted(bound), bound.total);
     std::string giveWay;
     if (bound.agesWhenIdle) {
+        GoWithThePlayer(database, bound);
         // The players' rows may age as the rows of other tables go, so they are counted here: each player is
         // its own place's.
         const std::string heaviest = fmt::format(

@@ -71,7 +71,9 @@ struct TableBound {
     // others.
     const char* ageable = nullptr;
     // The table's rows are the registered players, each of whom rests on the rows of the tables that its
-    // owner names (but for those that may age): one on whom nothing rests gives way as such a row does.
+    // owner names (but for those that may age, of which those of a table that keeps each owner's newest keep
+    // their player while younger than that table's `shelter`): one on whom nothing rests gives way as such a
+    // row does, and the rows that may go and name it go with it.
     bool agesWhenIdle = false;
     const char* stamp = nullptr;
     int64_t keepSeconds = 0;

@@ -7,6 +7,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/io/Compression.h"
 #include "standin/server/Database.h"
+#include "standin/server/Players.h"
 #include "standin/server/Request.h"
 
 namespace nv::standin {
@@ -113,7 +114,7 @@ JsonValue CloudService::Info(std::string_view body) {
     return copy.With(copy.Dic.empty() ? State::NoCopy : State::Ok);
 }
 
-JsonValue CloudService::Upload(std::string_view gzippedBody) {
+JsonValue CloudService::Upload(std::string_view gzippedBody, const std::string& place) {
     const Request upload = Read(Gunzip(gzippedBody, kMaxUnpackedBytes));
     Require(upload.Dic.contains("main"), "an upload has the main part");
     for (const auto& [name, text] : upload.Dic) {
@@ -124,7 +125,7 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
         Require(std::ranges::count(kPartNames, name) > 0 && part.is_object() && !part.empty(),
                 "Dic holds what is no save part");
     }
-    if (!IsRegistered(upload.UID)) return Answer(State::UnknownAccount);
+    if (!IsPlayer(m_database, upload.UID, place)) return Answer(State::UnknownAccount);
 
     if (const Copy copy = CopyOf(upload.UID); copy.IsBound()) {
         if (upload.IMEI != copy.IMEI) return Answer(State::AnotherDevice);
@@ -133,10 +134,6 @@ JsonValue CloudService::Upload(std::string_view gzippedBody) {
     }
     Store(upload);
     return Answer(State::Ok);
-}
-
-bool CloudService::IsRegistered(int uid) {
-    return !m_database.Run("SELECT uid FROM players WHERE uid = ?", uid).empty();
 }
 
 // Parts that the upload leaves out stay as they are.
@@ -148,11 +145,11 @@ void CloudService::Store(const Request& upload) {
     }
 }
 
-JsonValue CloudService::Bind(std::string_view body) {
+JsonValue CloudService::Bind(std::string_view body, const std::string& place) {
     const Request request = Read(body);
     Require(!request.Acct.empty() && !request.IMEI.empty(), "Acct or IMEI is missing");
     if (request.Apk < m_oldestApk) return Answer(State::OldVersion);
-    if (!IsRegistered(request.UID)) return Answer(State::UnknownAccount);
+    if (!IsPlayer(m_database, request.UID, place)) return Answer(State::UnknownAccount);
     // The same player binding the same number again is told yes again: a binding whose answer was lost
     // after the server stored it can still complete.
     if (const std::optional<int> owner = OwnerOf(request.Acct); owner && *owner != request.UID) {

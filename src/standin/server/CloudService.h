@@ -22,8 +22,9 @@ public:
     CloudService(Database& database, int oldestApk);
 
     JsonValue Info(std::string_view body);
-    JsonValue Upload(std::string_view gzippedBody);
-    JsonValue Bind(std::string_view body);
+    // `place` is where the request came from (PlaceOf), where a player that gave way comes back.
+    JsonValue Upload(std::string_view gzippedBody, const std::string& place);
+    JsonValue Bind(std::string_view body, const std::string& place);
     JsonValue Sync(std::string_view body);
     JsonValue ChangeDevice(std::string_view body);
 
@@ -35,7 +36,6 @@ private:
     Copy CopyOf(int uid);
     std::optional<int> OwnerOf(const std::string& phone);
     void Store(const Request& upload);
-    bool IsRegistered(int uid);
 
     Database& m_database;
     int m_oldestApk;

@@ -16,6 +16,8 @@
 #include "engine/core/Text.h"
 #include "standin/server/Database.h"
 #include "standin/server/GameService.h"
+#include "standin/server/Place.h"
+#include "standin/server/Players.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -227,11 +229,12 @@ public:
 
     void AddRoutes(Routes& routes) override {
         routes.Text("/competition", "text/plain; charset=utf-8",
-                    [this](const Call& call) { return Answer(call.body); });
+                    [this](const Call& call) { return Answer(call.body, standin::PlaceOf(call.peer)); });
     }
 
 private:
-    std::string Answer(std::string_view body) {
+    // `place` is where the request came from, where a player that gave way comes back.
+    std::string Answer(std::string_view body, const std::string& place) {
         const size_t equals = body.find('=');
         Require(equals != std::string_view::npos, "a request is its code, '=' and JSON");
         const std::string code(body.substr(0, equals));
@@ -241,7 +244,7 @@ private:
                        now.Date().AddDays(1 - kDaysKept).ToString("yyyy-MM-dd"));
         if (code == "getUserInfo") return EntryInfo(ReadRequest<EntryAsk>(payload), now);
         if (code == "getTitle") return Ranking(ReadRequest<RankAsk>(payload), now);
-        if (code == "UserZhuce") return Register(ReadRequest<RankAsk>(payload), now);
+        if (code == "UserZhuce") return Register(ReadRequest<RankAsk>(payload), now, place);
         if (code == "upInfoAll" || code == "upInfoMy" || code == "getMyRank")
             return Upload(ReadRequest<UploadAsk>(payload), now, code);
         if (code == "getBaseInfo") return BaseInfo(now);
@@ -364,11 +367,10 @@ private:
     }
 
     // The first registration in a running session opens the player's window; a repeated one keeps it.
-    std::string Register(const RankAsk& ask, DateTime now) {
+    std::string Register(const RankAsk& ask, DateTime now, const std::string& place) {
         const std::optional<Game> game = ReadGame(ask.GameName);
         const int64_t uid = UidOf(ask.UserID);
-        if (!game || uid < 0 || m_database.Run("SELECT uid FROM players WHERE uid = ?", uid).empty())
-            return "fail";
+        if (!game || uid < 0 || !IsPlayer(m_database, uid, place)) return "fail";
         const std::optional<std::string> day = RunningDay(*game, now);
         if (!day) return "fail";
         const auto [start, end] = Hours(*SessionOf(game->session), *DateTime::Parse(*day + " 00:00:00"));

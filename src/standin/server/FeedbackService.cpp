@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
+#include "standin/server/Players.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -61,8 +62,8 @@ private:
             return 0;
         }
         const int length = CharCount(feedback->FeedBack);
-        const bool isPlayer = !m_database.Run("SELECT uid FROM players WHERE uid = ?", feedback->UID).empty();
-        if (!isPlayer || length == 0 || length > m_longest || CharCount(feedback->Email) > m_longestContact) {
+        const bool fits = length > 0 && length <= m_longest && CharCount(feedback->Email) <= m_longestContact;
+        if (!fits || !IsPlayer(m_database, feedback->UID, place)) {
             Log::Info("server: feedback refused from {} ({} characters)", feedback->UID, length);
             return 0;
         }

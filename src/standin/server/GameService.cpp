@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
+#include <utility>
 
 #include "engine/core/DateTime.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
+#include "standin/server/Players.h"
 #include "standin/server/Request.h"
 
 namespace nv::standin {
 namespace {
-
-constexpr int kLastUnusedUid = 100000;
-constexpr int64_t kLastUid = std::numeric_limits<int32_t>::max();
 
 constexpr std::array kReportCodes{"ex",
                                   "giftUp",
@@ -33,6 +31,28 @@ constexpr std::array kReportCodes{"ex",
                                   "logout",
                                   "coupondrop",
                                   "couponuse"};
+
+// Every column that names a registered player (each is checked against the players as its row is made).
+constexpr std::array<std::pair<const char*, const char*>, 19> kPlayerColumns{
+    {{"players", "uid"},
+     {"saves", "UID"},
+     {"parts", "uid"},
+     {"accounts", "uid"},
+     {"feedback", "uid"},
+     {"orders", "player"},
+     {"receipts", "player"},
+     {"giftCodeUses", "userId"},
+     {"socketGiftUses", "own"},
+     {"cards", "uid"},
+     {"friends", "a"},
+     {"friends", "b"},
+     {"asks", "asker"},
+     {"asks", "asked"},
+     {"gifts", "giver"},
+     {"gifts", "taker"},
+     {"welcomed", "uid"},
+     {"bests", "uid"},
+     {"competition_entries", "uid"}}};
 
 struct Registration {
     std::string IMEI;
@@ -58,6 +78,24 @@ GameService::GameService(Database& database) : m_database(database) {
             m_database.Run("UPDATE players SET at = ?",
                            DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
     }
+    // The next player id, which never goes back, so that an id whose player gave way goes to nobody else.
+    // A server that did not keep it starts past every id that a table of its names.
+    m_database.Run("CREATE TABLE IF NOT EXISTS player_ids (next INTEGER)");
+    if (m_database.Run("SELECT 1 FROM player_ids").empty()) {
+        int64_t highest = kLastUnusedUid;
+        for (const auto& [table, column] : kPlayerColumns) {
+            if (m_database.Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).empty())
+                continue;
+            const auto found = m_database.Run(
+                fmt::format("SELECT ifnull(max(id), 0) AS id FROM (SELECT CAST(\"{}\" AS INTEGER) AS id "
+                            "FROM main.\"{}\") WHERE id > ? AND id <= ?",
+                            column, table)
+                    .c_str(),
+                kLastUnusedUid, kLastUid);
+            highest = std::max<int64_t>(highest, found.at(0).at("id"));
+        }
+        m_database.Run("INSERT INTO player_ids VALUES (?)", highest + 1);
+    }
     m_database.Run(
         "CREATE TABLE IF NOT EXISTS reports (id INTEGER PRIMARY KEY, code TEXT, payload TEXT,"
         " bytes INTEGER)");
@@ -82,31 +120,31 @@ std::string GameService::Answer(std::string_view body, const std::string& source
     return "ok";
 }
 
-// A device that registers again has lost its data, and is a new player. Ids are the game's whole numbers:
-// one above the highest given, or, once that would pass the last, the lowest free one. A database of an
-// older server may hold ids beyond the last, which nobody can use; they move nothing.
+// A device that registers again has lost its data, and is a new player. Ids are the game's whole numbers,
+// each given once: the next that no player holds, and only once that would pass the last, the lowest free
+// one (of a database whose older server gave the last). A database of an older server may hold ids beyond
+// the last, which nobody can use; they move nothing.
 std::string GameService::Register(std::string_view payload, const std::string& source) {
     const std::string device = ReadRequest<Registration>(payload).IMEI;
     // A game registers once, and again only when it has lost its data; each player may keep a cloud copy.
     const std::string place = PlaceOf(source);
-    const int64_t now = DateTime::UtcNow().Ticks();
-    // A day's registrations are kept, each with its place; their bounds count them.
-    m_database.Run("DELETE FROM registrations WHERE at <= ? OR at > ?", now - TimeSpan::kTicksPerDay, now);
-    m_database.Run("INSERT INTO registrations VALUES (?, ?)", place, now);
-    const auto highest =
-        m_database.Run("SELECT ifnull(max(uid), ?) + 1 AS next FROM players WHERE uid > ? AND uid < ?",
-                       kLastUnusedUid, kLastUnusedUid, kLastUid);
-    int64_t next = highest.at(0).at("next");
-    if (!m_database.Run("SELECT uid FROM players WHERE uid = ?", next).empty()) {
-        const auto free = m_database.Run(
-            "SELECT ifnull(min(uid), ?) + 1 AS next FROM players p WHERE uid >= ? AND uid < ? AND NOT EXISTS "
-            "(SELECT 1 FROM players q WHERE q.uid = p.uid + 1)",
-            kLastUnusedUid, kLastUnusedUid, kLastUid);
-        next = free.at(0).at("next");
-        Require(next <= kLastUid, "no player id is left");
-    }
-    m_database.Run("INSERT INTO players (uid, device, since, source, at) VALUES (?, ?, ?, ?, ?)", next,
-                   device, DateTime::Now().ToString(), place, now / TimeSpan::kTicksPerSecond);
+    // The lowest id from `from` on that no player holds; past the last when there is none.
+    const auto freeFrom = [&](int64_t from) -> int64_t {
+        if (from > kLastUid || m_database.Run("SELECT uid FROM players WHERE uid = ?", from).empty())
+            return from;
+        return m_database
+            .Run(
+                "SELECT ifnull(min(uid), ?) + 1 AS next FROM players p WHERE uid >= ? AND uid < ? AND NOT "
+                "EXISTS (SELECT 1 FROM players q WHERE q.uid = p.uid + 1)",
+                kLastUid, from, kLastUid)
+            .at(0)
+            .at("next");
+    };
+    int64_t next = freeFrom(m_database.Run("SELECT next FROM player_ids").at(0).at("next"));
+    if (next > kLastUid) next = freeFrom(kLastUnusedUid + 1);
+    Require(next <= kLastUid, "no player id is left");
+    m_database.Run("UPDATE player_ids SET next = ?", next + 1);
+    EnterPlayer(m_database, next, device, place);
     return std::to_string(next);
 }
 

@@ -16,6 +16,8 @@
 #include "engine/core/Text.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
+#include "standin/server/Place.h"
+#include "standin/server/Players.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -114,16 +116,16 @@ public:
     }
 
     void AddRoutes(Routes& routes) override {
-        routes.Json("/cdk", [this](const Call& call) { return ToJson(Use(call.body)); });
+        routes.Json("/cdk", [this](const Call& call) { return ToJson(Use(call.body, PlaceOf(call.peer))); });
     }
 
 private:
-    Reply Use(std::string_view body) {
+    Reply Use(std::string_view body, const std::string& place) {
         const UseRequest request = ReadRequest<UseRequest>(body);
         Require(request.code == "PEC0001", "code is not PEC0001");
         Require(!request.cdkCode.empty(), "cdkCode is empty");
         Reply reply{.cdkCode = request.cdkCode};
-        const std::optional<std::string> player = Player(request.userId);
+        const std::optional<std::string> player = Player(request.userId, place);
         if (!player) {
             Log::Warning("server: /cdk: {} is no registered player's id", request.userId);
             reply.state = Fault;
@@ -134,12 +136,11 @@ private:
     }
 
     // The id as the number of a registered player, in its one spelling; nothing for any other.
-    std::optional<std::string> Player(const std::string& userId) {
+    std::optional<std::string> Player(const std::string& userId, const std::string& place) {
         const bool digits = !userId.empty() && userId.size() <= kLongestId &&
                             userId.find_first_not_of("0123456789") == std::string::npos;
         const std::optional<int> uid = digits ? ParseInt(userId) : std::nullopt;
-        if (!uid || *uid <= 0 || m_database.Run("SELECT uid FROM players WHERE uid = ?", *uid).empty())
-            return std::nullopt;
+        if (!uid || *uid <= 0 || !IsPlayer(m_database, *uid, place)) return std::nullopt;
         return std::to_string(*uid);
     }
 

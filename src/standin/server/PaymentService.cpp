@@ -12,6 +12,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
+#include "standin/server/Players.h"
 #include "standin/server/PriceList.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
@@ -158,7 +159,7 @@ private:
             if (code == kAppleCheck)
                 return Reply(code, CheckReceipt(Text(request.SubArg, "IosVerifyReq"), place));
             const int player = Number(request.SubArg, "UserID");
-            Refuse(IsRegistered(player), "no such player");
+            Refuse(IsPlayer(m_database, player, place), "no such player");
             switch (code) {
                 case kGetOrderList: return Reply(code, Issue(player, request.SubArg, place));
                 case kPayResult: return Reply(code, Ask(player, Text(request.SubArg, "OrderID")));
@@ -170,10 +171,6 @@ private:
             Log::Warning("server: /pay {}: {}", request.Code, refusal.what());
             return Refused();
         }
-    }
-
-    bool IsRegistered(int player) {
-        return player > 0 && !m_database.Run("SELECT uid FROM players WHERE uid = ?", player).empty();
     }
 
     // The row of an order issued to this player; null for an order that nobody was issued.
@@ -271,7 +268,7 @@ private:
                 "Encode is not a text");
         const IosVerify req = ReadRequest<IosVerify>(text);
         const int player = ParseInt(req.UserID).value_or(0);
-        Refuse(IsRegistered(player), "no such player");
+        Refuse(IsPlayer(m_database, player, place), "no such player");
         const int type = req.Index;
         const std::string& product = req.ProductID;
         const auto answer = [&](int status, const std::string& transaction) {
@@ -359,6 +356,15 @@ private:
             return answer(false, fmt::format("{} is no longer sold: its event has ended", notice.product));
         if (status == kFailed && !notice.paid) return answer(true, "");
         if (notice.paid) {
+            // The goods are owed to the player that the order was issued to: one that gave way meanwhile
+            // comes back under its id, or the game could never ask for them. With no room for it now, the
+            // notice comes again, as for an order with no room.
+            try {
+                BringBackPayer(m_database, notice.player);
+            } catch (const BoundError& full) {
+                throw std::runtime_error(
+                    fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
+            }
             m_database.Run(
                 "UPDATE orders SET status = ?, product = ?, fen = ?, paid = (SELECT ifnull(max(paid), 0) + 1 "
                 "FROM orders) WHERE id = ?",

@@ -6,6 +6,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "standin/server/Database.h"
+#include "standin/server/Players.h"
 #include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
@@ -79,9 +80,9 @@ void PlayerBook::LoadSeeds(const ServerConfig& config) {
     }
 }
 
-bool PlayerBook::Refresh(int uid, const PlayerCard& card) {
+bool PlayerBook::Refresh(int uid, const PlayerCard& card, const std::string& place) {
     if (uid <= kLastSeededUid || card.UID != uid) return false;
-    if (m_database.Run("SELECT uid FROM players WHERE uid = ?", uid).empty()) return false;
+    if (!IsPlayer(m_database, uid, place)) return false;
     m_database.Run(
         "INSERT INTO cards VALUES (?, ?, ?, ?, ?, 0) ON CONFLICT (uid) DO UPDATE SET name = excluded.name, "
         "avatar = excluded.avatar, level = excluded.level, bookc = excluded.bookc",

@@ -43,8 +43,9 @@ public:
 
     PlayerBook(Database& database, const ServerConfig& config);
 
-    // Takes the caller's card, cut to size, if it is the card of a registered player. False otherwise.
-    bool Refresh(int uid, const PlayerCard& card);
+    // Takes the caller's card, cut to size, if it is the card of a registered player (one that gave way
+    // comes back at `place`, where the request came from). False otherwise.
+    bool Refresh(int uid, const PlayerCard& card, const std::string& place);
     std::optional<PlayerCard> Card(int uid) const;
     const SeededPlayer* Seeded(int uid) const;
     const std::vector<SeededPlayer>& Seeds() const { return m_seeds; }

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "standin/server/Database.h"
+#include "standin/server/Place.h"
 #include "standin/server/PlayerBook.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -66,20 +67,22 @@ public:
     }
 
     void AddRoutes(Routes& routes) override {
-        routes.Text("/rank", "application/json", [this](const Call& call) { return Answer(call.body); });
+        routes.Text("/rank", "application/json",
+                    [this](const Call& call) { return Answer(call.body, PlaceOf(call.peer)); });
     }
 
 private:
     static int64_t Units(double kg) { return std::llround(kg * kUnitsPerKg); }
 
-    std::string Answer(std::string_view body) {
+    // `from` is the place that the request came from.
+    std::string Answer(std::string_view body, const std::string& from) {
         const size_t equals = body.find('=');
         const std::string_view code = body.substr(0, equals);
         try {
             if (equals == std::string_view::npos) throw JsonRecordError("no code");
             const JsonValue payload = ParseJson(body.substr(equals + 1));
             std::optional<JsonValue> reply;
-            if (code == "world") reply = World(ReadRequest<CatchRequest>(payload));
+            if (code == "world") reply = World(ReadRequest<CatchRequest>(payload), from);
             if (code == "book") reply = Book(ReadRequest<BookRequest>(payload));
             if (reply) return PrintJson(*reply);
         } catch (const JsonRecordError& error) {
@@ -97,10 +100,10 @@ private:
         return record;
     }
 
-    std::optional<JsonValue> World(const CatchRequest& request) {
+    std::optional<JsonValue> World(const CatchRequest& request, const std::string& from) {
         const double kg = request.RankInfo.Weight;
-        if (!m_players.Refresh(request.UID, request.RankInfo.PlayerInfo) || !std::isfinite(kg) || kg <= 0 ||
-            kg > kHeaviest)
+        if (!m_players.Refresh(request.UID, request.RankInfo.PlayerInfo, from) || !std::isfinite(kg) ||
+            kg <= 0 || kg > kHeaviest)
             return std::nullopt;
         const std::string& fish = request.FishID;
         const int before = Place(Ranking(fish), request.UID);

@@ -22,6 +22,7 @@
 #include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/PeerBytes.h"
+#include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/Workers.h"
 
@@ -439,8 +440,14 @@ void Server::AddRoutes() {
     };
     Route("/game", kText, [this](const Call& call) { return m_game.Answer(call.body, call.peer); });
     json("/cloud/info", m_cloud, &CloudService::Info);
-    json("/cloud/upload", m_cloud, &CloudService::Upload);
-    json("/cloud/bind", m_cloud, &CloudService::Bind);
+    // What names a player is taken at the request's place, where a player that gave way comes back.
+    const auto atPlace = [this](const char* path, auto answer) {
+        Route(path, kJson, [this, answer](const Call& call) {
+            return PrintJson((m_cloud.*answer)(call.body, PlaceOf(call.peer)));
+        });
+    };
+    atPlace("/cloud/upload", &CloudService::Upload);
+    atPlace("/cloud/bind", &CloudService::Bind);
     json("/cloud/sync", m_cloud, &CloudService::Sync);
     json("/cloud/chdevice", m_cloud, &CloudService::ChangeDevice);
     json("/cloud/chimei", m_cloud, &CloudService::ChangeDevice);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "standin/server/Database.h"
+#include "standin/server/Place.h"
 #include "standin/server/PlayerBook.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -72,11 +73,11 @@ public:
     }
 
     void AddRoutes(Routes& routes) override {
-        routes.Json("/social", [this](const Call& call) { return Answer(call.body); });
+        routes.Json("/social", [this](const Call& call) { return Answer(call.body, PlaceOf(call.peer)); });
     }
 
 private:
-    JsonValue Answer(std::string_view body) {
+    JsonValue Answer(std::string_view body, const std::string& place) {
         const size_t equals = body.find('=');
         if (equals == std::string_view::npos) return Reply(0, kUnreadable);
         const std::string code(body.substr(0, equals));
@@ -87,7 +88,7 @@ private:
             return Reply(0, kUnreadable);
         }
         const int me = request.UID;
-        if (!m_players.Refresh(me, request.PlayerInfo)) return Reply(me, kBadCard);
+        if (!m_players.Refresh(me, request.PlayerInfo, place)) return Reply(me, kBadCard);
         Welcome(me);
 
         if (code == "login") return Reply(me, kSuccess);

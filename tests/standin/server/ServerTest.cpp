@@ -80,6 +80,33 @@ TEST_F(ServerTest, TellsTheHostsTimeAndNeverGivesAnIdTwiceNorTakesOneItDidNotGiv
     EXPECT_EQ(Send("/game", R"(evt={"Key":"a=b"})").Text(), "ok");
 }
 
+// An id whose player gave way goes to nobody else, who would take what still names it, across a restart too;
+// and a database of a server that did not keep the next id gives none that any of its tables names.
+TEST_F(ServerTest, AnIdWhosePlayerGaveWayIsNeverGivenAgain) {
+    const int first = ToInt(Send("/game", "regv2={}").Text());
+    const int newest = ToInt(Send("/game", "regv2={}").Text());
+    const auto giveWay = [&](int uid) {
+        Database(m_options.database).Run("DELETE FROM players WHERE uid = ?", uid);
+    };
+    giveWay(newest);
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), newest + 1);
+    giveWay(newest + 1);
+    Restart();
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), newest + 2);
+
+    {
+        Database database(m_options.database);
+        database.Run("DROP TABLE player_ids");
+        database.Run("DELETE FROM players WHERE uid > ?", first);
+        database.Run("INSERT INTO gifts VALUES (?, ?, 1, 0)", first, newest + 40);
+        database.Run("INSERT INTO giftCodeUses (code, userId, used) VALUES ('A', ?, 1)",
+                     std::to_string(newest + 50));
+        database.Run("INSERT INTO friends VALUES (?, 2147483648)", first);  // beyond the game's ids
+    }
+    Restart();
+    EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), newest + 51);
+}
+
 // A database of an older server holds the last id of the game, and ids beyond it: registration gives the
 // lowest free ids in the game's range, each once.
 TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHolds) {
@@ -93,6 +120,10 @@ TEST_F(ServerTest, RegistrationStaysWithinTheGamesIdsWhateverAnOlderDatabaseHold
     EXPECT_EQ(Send("/game", "regv2={}").Text(), "100003");
     const std::string upload = R"({"UID":100003,"IMEI":"x","Dic":{"main":"{\"v\":1}"}})";
     EXPECT_EQ(Cloud("upload", upload)["State"], 1);
+    // The same database as its server left it, which kept no next id: the last was given.
+    Database(m_options.database).Run("DROP TABLE player_ids");
+    Restart();
+    EXPECT_EQ(Send("/game", "regv2={}").Text(), "100004");
 }
 
 TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {

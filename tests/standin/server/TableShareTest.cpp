@@ -16,6 +16,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/GameService.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -53,7 +54,9 @@ public:
             m_services.push_back(entry.factory(context));
         for (const std::unique_ptr<Service>& service : m_services) service->AddRoutes(*this);
         m_routes["/game"] = [this](const Call& call) { return m_game.Answer(call.body, call.peer); };
-        m_routes["/cloud/upload"] = [this](const Call& call) { return PrintJson(m_cloud.Upload(call.body)); };
+        m_routes["/cloud/upload"] = [this](const Call& call) {
+            return PrintJson(m_cloud.Upload(call.body, PlaceOf(call.peer)));
+        };
         KeepWithinBounds(m_database);
     }
 
@@ -249,7 +252,7 @@ TEST_F(TableShareTest, FeedbackMakesRoomFromItsLargestHolderAndAgesInAMonth) {
 }
 
 // Players fill their table only with what rests on them: one that holds nothing gives way to a newcomer,
-// one with a save, an account or an order, paid or held, never does.
+// one with a save, an account or a paid order never does, nor one with an order of the last day.
 TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     const int64_t total = BoundsOf("players").total;
     Database crowd = Crowd();
@@ -260,14 +263,18 @@ TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     crowd.Run("INSERT INTO saves (UID, Ver) VALUES (100001, 1)");
     crowd.Run("INSERT INTO accounts (uid, phone, IMEI) VALUES (100002, '13800000000', 'd')");
     crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('PAID', 100003, 7, 0)");
-    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OPEN', 100004, 6, 0)");
+    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OPEN', 100004, 6, ?)", Seconds());
+    crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('OLD', 100005, 6, 0)");
     Restart();
 
     const int honest = m_stand->Register(kHome);
     EXPECT_EQ(honest, 100001 + total);
     EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100004"), 4)
-        << "an open order that the game holds for its purchase keeps its player, whom a paid notice finds";
+        << "an order issued within the day, which the game holds for its purchase, keeps its player";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 100005"), 0)
+        << "an order never paid keeps its player for a day, no longer";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE id = 'OLD'"), 0) << "it went with its player";
     EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
     EXPECT_EQ(ParseJson(m_stand->Feedback(honest, kHome).text).at("State"), 1);
 }
@@ -546,6 +553,139 @@ TEST_F(TableShareTest, EachPlaceHoldsOnlyItsShareOfThePlayers) {
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = '198.51.100.0'"), most);
     bounded.Run("INSERT INTO cards (uid, name, avatar) VALUES (?, 'x', '')", newcomer);
     EXPECT_EQ(m_stand->Register("198.51.100.0"), 0) << "none of its players gives way";
+}
+
+// A stranger fills the machine's place with its 500 players and places one order for each, never paid. While
+// the orders are young, as the ids that a game holds for its first purchase, they keep their players; a day
+// on, the place's oldest such player gives way to a newcomer, its open order and its feedback with it, and
+// the newcomer buys and sends feedback. A paid or a failed order keeps its player however old it is.
+TEST_F(TableShareTest, APlaceFullOfPlayersWhoOrderedOnceTakesANewcomerADayOn) {
+    const int64_t most = BoundsOf("players").perOwner;
+    const std::string place = "this machine";
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 200001 + i, 'made-up', '', ?, ? + i FROM n",
+        most, place, Seconds() - most);
+    Crowd().Run(
+        "INSERT INTO orders (id, player, channel, status, issued, source) SELECT 'FLOOD' || uid, uid, 1, "
+        "CASE "
+        "uid WHEN 200001 THEN 7 WHEN 200002 THEN 10 ELSE 6 END, ?, source FROM players",
+        Seconds());
+    Crowd().Run(
+        "INSERT INTO feedback (uid, text, contact, since, at, source) VALUES (200003, 'x', '', '', ?, ?)",
+        Seconds(), place);
+    Restart();
+    EXPECT_EQ(m_stand->Register(place), 0) << "each player holds the ids of its first purchase";
+
+    Calendar::Advance(TimeSpan::FromHours(25));
+    const int newcomer = m_stand->Register(place);
+    EXPECT_GT(newcomer, 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid IN (200001, 200002)"), 2)
+        << "a paid and a failed order keep their players";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 200003"), 0) << "the oldest of the rest";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = 200003"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback WHERE uid = 200003"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = 'this machine'"), most);
+    EXPECT_TRUE(Issued(m_stand->Order(newcomer, place)));
+    EXPECT_EQ(ParseJson(m_stand->Feedback(newcomer, place).text).at("State"), 1);
+    EXPECT_GT(m_stand->Register(place), 0) << "and the next newcomer";
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(newcomer)), 1)
+        << "the newcomer's own orders are young";
+}
+
+// A player whose game holds order ids gives way a day on, when its place is full, and its ids with it. Its id
+// is still its own: a week later its game pays with one of them, and the channel's paid notice brings it back
+// and settles the order, whose goods the game then gets. Its game asks for new ids and keeps a cloud copy
+// under the same id, at a full place too, where the oldest of the rest gives way, not the player that came
+// back. An id that registration never gave stays no player's.
+TEST_F(TableShareTest, APlayerThatGaveWayComesBackUnderItsOwnId) {
+    const int64_t most = BoundsOf("players").perOwner;
+    const int honest = m_stand->Register(kHome);
+    const std::vector<std::string> held = Ids(m_stand->Order(honest, kHome));
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', ?, ? + i FROM n",
+        most - 1, std::string(kHome), Seconds() + 1);
+    Crowd().Run("UPDATE player_ids SET next = ?", 300001 + most);
+    Restart();
+    Calendar::Advance(TimeSpan::FromHours(25));
+    const int newcomer = m_stand->Register(kHome);
+    ASSERT_GT(newcomer, 0);
+    ASSERT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = " + std::to_string(honest)), 0);
+    ASSERT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 0);
+
+    Calendar::Advance(TimeSpan::FromDays(7));
+    EXPECT_EQ(m_stand->Notify(held[2], honest), "success");
+    EXPECT_EQ(m_stand->Paid(honest, kHome), std::vector<std::string>{held[2]});
+
+    // Two more of the place give way, the oldest first; each comes back at its full place, where the oldest
+    // of the rest gives way, not the player that came back.
+    EXPECT_GT(m_stand->Register(kHome), 0);
+    EXPECT_GT(m_stand->Register(kHome), 0);
+    ASSERT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid IN (300001, 300002)"), 0);
+    EXPECT_TRUE(Issued(m_stand->Order(300001, kHome)));
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300001"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300003"), 0);
+    const auto upload = [&](int player) {
+        const JsonValue dic{{"main", R"({"v":1})"}};
+        const std::string body = PrintJson({{"UID", player}, {"IMEI", "d"}, {"Dic", dic}});
+        return ParseJson(m_stand->Send("/cloud/upload", Gzip(body), kHome).text).at("State");
+    };
+    EXPECT_EQ(upload(300002), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM saves WHERE UID = 300002"), 1);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid IN (300001, 300002)"), 2);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300004"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = '203.0.113.9'"), most);
+
+    const int64_t next = Count("SELECT next AS n FROM player_ids");
+    for (const int never : {static_cast<int>(next), static_cast<int>(next) + 1, 100000}) {
+        EXPECT_FALSE(Issued(m_stand->Order(never, kHome))) << never;
+        EXPECT_EQ(upload(never), -6) << never;
+        EXPECT_EQ(ParseJson(m_stand->Feedback(never, kHome).text).at("State"), 0) << never;
+    }
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid >= " + std::to_string(next)), 0);
+    EXPECT_EQ(Count("SELECT next AS n FROM player_ids"), next);
+}
+
+// The player of a paid notice comes back where the players have no room only once one gives way: until then
+// the notice is the server's own fault, nothing of it is kept, and the channel sends it again.
+TEST_F(TableShareTest, APaidNoticeWhosePlayerFindsNoRoomComesAgain) {
+    const int honest = m_stand->Register(kHome);
+    const std::vector<std::string> held = Ids(m_stand->Order(honest, kHome));
+    Crowd().Run("DELETE FROM players WHERE uid = ?", honest);  // it gave way, its orders with it
+    Crowd().Run("DELETE FROM orders WHERE player = ?", honest);
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', '198.51.100.' || (i % 50), ? "
+        "FROM "
+        "n",
+        BoundsOf("players").total, Seconds());
+    Crowd().Run("INSERT INTO cards (uid, name, avatar) SELECT uid, 'x', '' FROM players");
+    Restart();
+    EXPECT_THROW(m_stand->Notify(held[0], honest), std::runtime_error);
+    EXPECT_EQ(Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id = '{}'", held[0])), 0);
+    Crowd().Run("DELETE FROM cards WHERE uid IN (300001, 300051)");  // two of a place, of whom one goes
+    EXPECT_EQ(m_stand->Notify(held[0], honest), "success");
+    EXPECT_EQ(m_stand->Paid(honest, kHome), std::vector<std::string>{held[0]});
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300001"), 0);
+}
+
+// Bringing back ids that were given is counted and bounded as registering is: a place brings back 50 a day,
+// as it registers 50, and its 51st is refused, as is a registration there that day.
+TEST_F(TableShareTest, BringingBackIdsIsBoundedAsRegistering) {
+    Crowd().Run("UPDATE player_ids SET next = 300000");
+    const int64_t most = GameService::kRegistrationsADay;
+    for (int i = 0; i < most; ++i)
+        EXPECT_EQ(ParseJson(m_stand->Feedback(200001 + i, kElsewhere).text).at("State"), 1) << i;
+    const Answer refused = m_stand->Order(static_cast<int>(200001 + most), kElsewhere);
+    EXPECT_EQ(refused.status, 400);
+    EXPECT_EQ(refused.text,
+              fmt::format("registrations takes at most {} rows from one place within a day", most));
+    EXPECT_EQ(m_stand->Register(kElsewhere), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players"), most);
+    EXPECT_TRUE(Issued(m_stand->Order(200001, kElsewhere))) << "a player that came back is one";
+    Calendar::Advance(TimeSpan::FromHours(25));
+    EXPECT_TRUE(Issued(m_stand->Order(static_cast<int>(200001 + most), kElsewhere)));
 }
 
 // A player's own device's gift uses on the socket rest on that player: it keeps its place among the players,
