@@ -19,6 +19,7 @@ constexpr float kHardEdge = 0.001f;
 // Long enough for any frame; a driver that takes longer is let go on rather than waited for.
 constexpr GLuint64 kFrameTimeoutNs = 1'000'000'000;
 constexpr int kLargeBlock = 1 << 20;
+constexpr const char* kBlurShader = "Hidden/BoxBlur";
 
 Vec4 ToVec4(const Color& color) {
     return {color.r, color.g, color.b, color.a};
@@ -112,16 +113,33 @@ void GpuDevice::PrepareForPlay() {
         std::ranges::move(list, std::back_inserter(m_readiedElsewhere));
         m_notReadiedElsewhere.clear();
     }
+    m_readiesAlone = !m_readier;
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     m_preparing = true;
     Shader::SetPreparing(true);
 }
 
+// The blur's pictures are a half and a quarter of this screen, so of the blur's ways that the list holds, for
+// screens of every shape, only these are drawn here.
+std::set<GpuState> GpuDevice::WaysOfTheBlur() const {
+    const Shader& blur = Shader::Get(kBlurShader);
+    return {WayOf({.texture = &m_halfSize, .shader = &blur}, GpuState::Target::PictureWithoutDepth),
+            WayOf({.texture = &m_quarterSize, .shader = &blur}, GpuState::Target::PictureWithoutDepth),
+            WayOf({.texture = &m_halfSize, .shader = &blur}, GpuState::Target::Screen)};
+}
+
+bool GpuDevice::NeverDrawsWith(const GpuState& state) const {
+    return state.shader == kBlurShader && !WaysOfTheBlur().contains(state);
+}
+
 // After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
 // lasts. What the readier has readied is drawn here once too, and only then counts as ready; what it never
-// gave, this context readies itself.
+// gave, this context readies itself. Where it readies every way itself, each takes 20 to 220 ms to compile
+// with an empty cache, and the loading screen is drawn between slices of 50 ms rather than after each way:
+// drawing it (15 ms on one core) once a way would add a sixth to the start.
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
+    constexpr auto kSliceAlone = std::chrono::milliseconds(50);
     if (!m_preparing) return;
     const bool readierDone = !m_readier || m_readier->IsDone();
     if (m_readier) {
@@ -143,6 +161,7 @@ void GpuDevice::PrepareSomeOfThisContext() {
             if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
             const GpuState state = std::move(m_readiedElsewhere.front());
             m_readiedElsewhere.pop_front();
+            if (NeverDrawsWith(state)) continue;
             try {
                 const Shader& shader = Shader::Get(state.shader);
                 m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
@@ -153,7 +172,7 @@ void GpuDevice::PrepareSomeOfThisContext() {
         } else {
             break;
         }
-    } while (std::chrono::steady_clock::now() - start < kSlice);
+    } while (std::chrono::steady_clock::now() - start < (m_readiesAlone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
         m_stage.reset();
@@ -248,7 +267,7 @@ void GpuDevice::BindTarget(const View& view) {
 }
 
 void GpuDevice::Blur(const View& view) {
-    const Shader& blur = Shader::Get("Hidden/BoxBlur");
+    const Shader& blur = Shader::Get(kBlurShader);
     m_screen.CopyTo(m_halfSize);
     Blit(&m_halfSize, m_quarterSize, blur);
     Blit(&m_quarterSize, m_halfSize, blur);
@@ -312,13 +331,17 @@ void GpuDevice::Execute(const BlitDraw& draw, const View& view) {
 void GpuDevice::DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
     if (!SetUpQuads(batch, toWorld, toClip)) return;
     m_textures.Bind(0, batch.texture);
-    Note({.geometry = GpuState::Geometry::Quads,
-          .shader = (batch.shader ? *batch.shader : Shader::Sprite()).name,
-          .variant = {.clipped = batch.clip.has_value()},
-          .depthTest = batch.depthTest,
-          .target = m_target,
-          .textures = {m_textures.SamplingOf(batch.texture, {false, false})}});
+    Note(WayOf(batch, m_target));
     m_meshes.DrawQuads(batch.vertices);
+}
+
+GpuState GpuDevice::WayOf(const QuadBatch& batch, GpuState::Target target) const {
+    return {.geometry = GpuState::Geometry::Quads,
+            .shader = (batch.shader ? *batch.shader : Shader::Sprite()).name,
+            .variant = {.clipped = batch.clip.has_value()},
+            .depthTest = batch.depthTest,
+            .target = target,
+            .textures = {m_textures.SamplingOf(batch.texture, {false, false})}};
 }
 
 bool GpuDevice::SetUpQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
