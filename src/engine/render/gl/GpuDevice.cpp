@@ -106,17 +106,24 @@ GpuDevice::~GpuDevice() {
 // draws each once too, finding what the readier compiled, and readies what it keeps alone (its ways of
 // making a picture's smaller levels and of copying the screen), a slice after each of the first frames.
 void GpuDevice::PrepareForPlay() {
-    std::vector<GpuState> list = GpuState::ListOfTheGame();
+    std::size_t ofTheFirstPlace = 0;
+    std::vector<GpuState> list = GpuState::ListOfTheGame(&ofTheFirstPlace);
     m_notReadiedElsewhere = {list.begin(), list.end()};
     if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
-    if (!m_readier) {
+    m_readiesAlone = !m_readier;
+    if (m_readiesAlone) {
+        // With every way to compile in the frames' own process, a new player's first place does not wait for
+        // the ways of the places and windows that come after it: they are held back until wanted.
+        std::ranges::move(list.begin() + std::ptrdiff_t(ofTheFirstPlace), list.end(),
+                          std::back_inserter(m_heldBack));
+        list.resize(ofTheFirstPlace);
         std::ranges::move(list, std::back_inserter(m_readiedElsewhere));
         m_notReadiedElsewhere.clear();
     }
-    m_readiesAlone = !m_readier;
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     m_preparing = true;
-    Shader::SetPreparing(true);
+    Shader::SetPreparing(false);  // what a window before wanted is not this one's
+    Shader::SetPreparing(true, !m_heldBack.empty());
 }
 
 // The blur's pictures are a half and a quarter of this screen, so of the blur's ways that the list holds, for
@@ -151,6 +158,10 @@ void GpuDevice::PrepareSomeOfThisContext() {
         std::ranges::move(m_notReadiedElsewhere, std::back_inserter(m_readiedElsewhere));
         m_notReadiedElsewhere.clear();
     }
+    if (!m_heldBack.empty() && Shader::IsEveryWayWanted()) {
+        std::ranges::move(m_heldBack, std::back_inserter(m_readiedElsewhere));
+        m_heldBack.clear();
+    }
     const auto start = std::chrono::steady_clock::now();
     do {
         if (m_contextWorkLeft > 0) {
@@ -174,7 +185,12 @@ void GpuDevice::PrepareSomeOfThisContext() {
         }
     } while (std::chrono::steady_clock::now() - start < (m_readiesAlone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
+    const bool wantedDone = readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty();
+    if (wantedDone && !m_heldBack.empty()) {
+        Shader::SetPreparing(false, true);
+        return;
+    }
+    if (wantedDone) {
         m_stage.reset();
         m_readier.reset();
         // Pages of the heap that this context's compiling left empty go back to the system.

@@ -89,6 +89,7 @@ private:
     int m_contextWorkLeft = 0;    // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
     std::deque<GpuState> m_readiedElsewhere;  // by the readier, to be drawn here once too
+    std::vector<GpuState> m_heldBack;         // readied here once wanted: not a new player's first place's
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;
     GpuState::Target m_target = GpuState::Target::Screen;

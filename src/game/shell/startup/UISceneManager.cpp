@@ -4,6 +4,7 @@
 
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +105,12 @@ void UISceneManager::ChangeScene(SCENEType target) {
 Routine UISceneManager::GoGoGo(SCENEType target) {
     RoleValueCtrl::ClearOnLevelChange();
     ViewLock(true);
+    // After the start's own change, the driver has every way before the scene changes: where the window
+    // readies them itself, a new player's first place had only its own ways, and the rest are readied here.
+    if (!View_GameStartLoading::Instance) {
+        Shader::WantEveryWay();
+        while (Shader::IsPreparing()) co_await NextFrame();
+    }
     // Held until the change is over.
     const TexturePtr backdrop = target == SCENEType::View_AquariumTop ? UploadTheAquariumAhead() : nullptr;
     co_await NextFrame();
