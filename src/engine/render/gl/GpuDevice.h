@@ -48,6 +48,8 @@ public:
     void DrawFrame(std::span<const DrawList> lists);
     Image ReadWindow() const { return m_screen.ReadWindow(); }
     bool IsLoadingPictures() const { return m_textures.IsLoading(); }
+    // Until every way of drawing is ready, once PrepareForPlay has begun it.
+    bool IsPreparing() const { return m_preparing; }
 
 private:
     void UploadNewPictures(std::span<const DrawList> lists);
