@@ -3,6 +3,7 @@
 // content/shaders/draws.txt lists and that were readied before the frame that drew them.
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 
 #include "engine/host/Window.h"
 #include "engine/render/Shader.h"
+#include "engine/render/gl/GpuState.h"
 #include "engine/scene/Frame.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "pilot/Pilot.h"
@@ -21,6 +23,13 @@
 
 namespace nv {
 namespace {
+
+// The driver's shader cache switched off, so that no readying program starts and the window readies every way
+// itself, as on one core.
+struct WindowReadiesAlone {
+    WindowReadiesAlone() { setenv("MESA_SHADER_CACHE_DISABLE", "true", 1); }
+    ~WindowReadiesAlone() { unsetenv("MESA_SHADER_CACHE_DISABLE"); }
+};
 
 // Plays the script in a window that is played in, once the start has readied its ways, and gives the ways
 // that a frame drew before they were ready, in the order they were first drawn, which is the list's.
@@ -104,6 +113,45 @@ TEST(DrawingReadyTest, ANewPlayersFirstStepsDrawOnlyWithWaysReadiedBeforeTheirFr
         {},
         "await ViewTiny_Quest\nwait 1\nback\nawait ViewTiny_TutComplete\nwait 2\n"
         "tap ViewTiny_TutComplete/**/sure\nwait 1\ntap ViewTiny_TutComplete/**/sure\nwait 2");
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
+}
+
+// Where the window readies every way itself, a new player's first place comes once its own ways are ready,
+// the rest held back: its first trip draws only with those, and the change of scene after it (home, then the
+// aquarium) waits for the rest.
+TEST(DrawingReadyTest, AloneTheWindowReadiesANewPlayersFirstPlaceFirstAndTheRestAtTheNextChangeOfScene) {
+    const WindowReadiesAlone alone;
+    std::size_t ofTheFirstPlace = 0;
+    const std::size_t ways = GpuState::ListOfTheGame(&ofTheFirstPlace).size();
+    ASSERT_LT(ofTheFirstPlace, ways);
+    bool heldInTheFirstPlace = false;
+    const std::vector<std::string> notReady = DrawnBeforeReady({}, [&](Pilot& pilot) {
+        pilot.Run(
+            "await ViewTiny_Quest\nwait 1\nback\nawait ViewTiny_TutComplete\nwait 1\n"
+            "tap ViewTiny_TutComplete/**/sure\nwait 1\ntap ViewTiny_TutComplete/**/sure\n"
+            "await overReel/text\nwait 0.5\ntap 320 450\nwait 1\nfish 1\nwait 1\nfish 4\nwait 1");
+        heldInTheFirstPlace = Shader::HoldsWaysBack();
+        pilot.Run("tap back\nawait goFishing\nwait 2\ntap bottomRight/aquarium\nwait 3");
+    });
+    EXPECT_TRUE(heldInTheFirstPlace);
+    EXPECT_FALSE(Shader::HoldsWaysBack());
+    EXPECT_TRUE(notReady.empty()) << Missing(notReady);
+}
+
+// A returning player's home, where the window readies every way itself, waits for them all: the tank's fish
+// and the aquarium's, which a new player's first place holds back.
+TEST(DrawingReadyTest, AloneTheWindowReadiesEveryWayBeforeHome) {
+    const WindowReadiesAlone alone;
+    bool heldAtHome = true;
+    const std::vector<std::string> notReady =
+        DrawnBeforeReady({.save = PreparedSave::Named("rich")}, [&](Pilot& pilot) {
+            pilot.Run("home");
+            heldAtHome = Shader::HoldsWaysBack();
+            pilot.Run(
+                "stock 3\nwait 2\ntap bottomRight/aquarium\nawait ViewInner_InAqua/**/sellAll\n"
+                "wait 1\ntap slot0/fish\nwait 2");
+        });
+    EXPECT_FALSE(heldAtHome);
     EXPECT_TRUE(notReady.empty()) << Missing(notReady);
 }
 

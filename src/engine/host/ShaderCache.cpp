@@ -1,5 +1,6 @@
 #include "engine/host/ShaderCache.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <optional>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <pwd.h>
 #include <strings.h>
 #include <sys/stat.h>
@@ -14,11 +16,47 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Files.h"
 
 namespace nv {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr const char* kStampName = "nuvifin-ways";
+// Far more than a stamp holds: a longer file is not one.
+constexpr std::uintmax_t kLongestStamp = 4096;
+
+// 64-bit FNV-1a, the same on every run.
+std::uint64_t Hash(std::uint64_t hash, std::string_view bytes) {
+    for (const char byte : bytes) hash = (hash ^ std::uint8_t(byte)) * 0x100000001b3;
+    return hash;
+}
+
+// The game's shaders and its list of ways, file by file in the order of their names.
+std::uint64_t HashOfTheShaders() {
+    std::vector<fs::path> files;
+    std::error_code error;
+    for (const auto& entry : fs::recursive_directory_iterator(Assets::Root() / "shaders", error)) {
+        if (entry.is_regular_file(error)) files.push_back(entry.path());
+    }
+    std::ranges::sort(files);
+    std::uint64_t hash = 0xcbf29ce484222325;
+    for (const fs::path& file : files) {
+        hash = Hash(hash, file.filename().string());
+        hash = Hash(hash, Files::Read(file).value_or(""));
+    }
+    return hash;
+}
+
+// The game's program as it stands on the disk: another build of it may compile its ways otherwise.
+std::string TheGamesProgram() {
+    struct stat program{};
+    if (stat("/proc/self/exe", &program) != 0) return "unknown";
+    return fmt::format("{} bytes, changed {}.{:09}", program.st_size, program.st_mtim.tv_sec,
+                       program.st_mtim.tv_nsec);
+}
 
 // The environment's word for yes or no, as the driver reads it; `otherwise` for none or any other word.
 bool IsSet(const char* name, bool otherwise) {
@@ -118,6 +156,28 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     return cache;
+}
+
+std::string ShaderCache::Stamp(std::string_view driver, bool multisampledScreen) {
+    return fmt::format("driver {}\nscreen {}\ngame {}\nshaders {:016x}\n", driver,
+                       multisampledScreen ? "multisampled" : "single-sampled", TheGamesProgram(),
+                       HashOfTheShaders());
+}
+
+bool ShaderCache::HoldsEveryWay(std::string_view stamp) const {
+    if (state != State::Usable) return false;
+    std::error_code error;
+    const fs::path path = folder / kStampName;
+    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > kLongestStamp || error)
+        return false;
+    return Files::Read(path).value_or("") == stamp;
+}
+
+void ShaderCache::NoteEveryWay(std::string_view stamp) const {
+    std::error_code error;
+    if (state != State::Usable || !fs::is_directory(folder, error)) return;
+    if (!Files::WriteAtomic(folder / kStampName, stamp)) return;
+    Log::Info("the driver's shader cache in {} holds every way of drawing", folder.string());
 }
 
 }  // namespace nv

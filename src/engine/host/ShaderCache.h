@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace nv {
 
@@ -25,6 +27,16 @@ struct ShaderCache {
     // Before the driver starts: where the folder cannot hold the cache, the driver is run without it, and the
     // log says so in one line.
     static ShaderCache CheckBeforeTheDriver();
+
+    // What the driver's keys for the game's ways of drawing rest on: the driver itself, as it names itself,
+    // the screen's multisampling, the game's program and its shaders and list of ways.
+    static std::string Stamp(std::string_view driver, bool multisampledScreen);
+    // Whether the stamp that the game left in the folder once every way had been readied there is this one:
+    // the cache then holds every way, and no readying program is started. A stamp that lies (the driver
+    // emptied its cache since) costs the window's compiling of each way, and nothing else.
+    bool HoldsEveryWay(std::string_view stamp) const;
+    // Once every way has been readied with the cache on. Where the folder cannot take it, nothing.
+    void NoteEveryWay(std::string_view stamp) const;
 
     State state = State::Off;
     std::filesystem::path folder;  // the driver's own, within the folder named; empty when off

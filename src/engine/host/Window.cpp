@@ -173,15 +173,32 @@ int ReadiersToStart(const ShaderCache& cache) {
     return readiers;
 }
 
+// The driver as it names itself, for the stamp of its cache.
+std::string DriverName() {
+    std::string name;
+    for (const GLenum part : {GL_VENDOR, GL_RENDERER, GL_VERSION}) {
+        const auto* text = reinterpret_cast<const char*>(glGetString(part));
+        name += fmt::format("{}{}", name.empty() ? "" : " | ", text ? text : "?");
+    }
+    return name;
+}
+
 // The readying programs beside this one, each with its share, on the same display and with the same
 // pictures. The driver's shader cache is found as this program finds it, through the environment. None
-// where they cannot help.
-GpuDevice::StartReadier ReadiersBeside(const ShaderCache& cache) {
+// where they cannot help, nor where the cache's stamp says that it holds every way already: `stamp` is then
+// left empty, and otherwise is the stamp to note once every way is ready.
+GpuDevice::StartReadier ReadiersBeside(const ShaderCache& cache, std::string* stamp) {
     const int readiers = ReadiersToStart(cache);
     if (readiers == 0) return {};
     const char* video = SDL_GetCurrentVideoDriver();
-    return [video = std::string(video ? video : ""), readiers](std::vector<GpuState> list,
-                                                               bool multisampledScreen) {
+    return [video = std::string(video ? video : ""), readiers, cache, stamp](
+               std::vector<GpuState> list, bool multisampledScreen) -> std::unique_ptr<GpuReadier> {
+        *stamp = ShaderCache::Stamp(DriverName(), multisampledScreen);
+        if (cache.HoldsEveryWay(*stamp)) {
+            Log::Info("the driver's shader cache holds every way of drawing: no readying program starts");
+            stamp->clear();
+            return nullptr;
+        }
         std::vector<std::vector<std::string>> commands;
         for (int part = 0; part < readiers; ++part) {
             std::vector<std::string>& command = commands.emplace_back(std::vector<std::string>{
@@ -215,13 +232,20 @@ struct Window::State {
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
                  loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(),
-                 IsPlayedIn(options) ? ReadiersBeside(cache) : GpuDevice::StartReadier()) {}
+                 IsPlayedIn(options) ? ReadiersBeside(cache, &stamp) : GpuDevice::StartReadier()) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
 
-    void Draw() { device.DrawFrame(collector.Collect()); }
+    void Draw() {
+        device.DrawFrame(collector.Collect());
+        if (!stamp.empty() && !device.IsPreparing()) {
+            cache.NoteEveryWay(stamp);
+            stamp.clear();
+        }
+    }
 
     ShaderCache cache;
+    std::string stamp;  // to note in the cache once every way is ready
     Video video;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
     std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;

@@ -15,6 +15,8 @@ namespace {
 constexpr const char* kListPath = "shaders/shaders.xml";
 
 std::atomic<bool> s_preparing = false;
+std::atomic<bool> s_holdsBack = false;
+std::atomic<bool> s_everyWayWanted = false;
 
 using ShaderTable = std::map<std::string, Shader, std::less<>>;
 
@@ -84,11 +86,26 @@ const Shader& Shader::GreySprite() {
 }
 
 bool Shader::IsPreparing() {
-    return s_preparing;
+    return s_preparing || (s_holdsBack && s_everyWayWanted);
 }
 
-void Shader::SetPreparing(bool preparing) {
+void Shader::WantEveryWay() {
+    s_everyWayWanted = true;
+}
+
+bool Shader::IsEveryWayWanted() {
+    return s_everyWayWanted;
+}
+
+bool Shader::HoldsWaysBack() {
+    return s_holdsBack;
+}
+
+void Shader::SetPreparing(bool preparing, bool holdsBack) {
     s_preparing = preparing;
+    s_holdsBack = holdsBack;
+    // A new window readies its ways anew, the first place's first.
+    if (!preparing && !holdsBack) s_everyWayWanted = false;
 }
 
 }  // namespace nv

@@ -28,10 +28,19 @@ struct Shader {
     static const Shader& Sprite();
     static const Shader& GreySprite();
 
-    // Whether the window's driver is still being readied for the ways the game draws (GpuReadier): the
-    // start's loading screen waits for it. Never without a window that is played in.
+    // Whether the window's driver is still being readied for the ways the game draws now (GpuReadier): the
+    // start's loading screen waits for it, and so does each change of scene after it. Never without a window
+    // that is played in.
     static bool IsPreparing();
-    static void SetPreparing(bool preparing);
+    // Where the window readies every way itself, it readies a new player's first place's ways first and
+    // holds the rest back until they are wanted: by the start before home, and by each change of scene after
+    // the first place. From then on IsPreparing() counts the rest too.
+    static void WantEveryWay();
+    static bool IsEveryWayWanted();
+    // Whether some ways are not readied yet, and held back or being readied since they were wanted.
+    static bool HoldsWaysBack();
+    // For the window's device: whether ways wanted now are left, and whether ways are held back.
+    static void SetPreparing(bool preparing, bool holdsBack = false);
 
     std::string name;
     std::string program;

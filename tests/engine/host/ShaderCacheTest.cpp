@@ -4,6 +4,7 @@
 // is full. The windows open in processes of their own, since the driver reads its environment once.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -21,6 +22,7 @@
 
 #include "engine/host/ShaderCache.h"
 #include "engine/host/Window.h"
+#include "engine/render/Shader.h"
 #include "support/TemporaryFolder.h"
 #include "support/UserOfItsOwn.h"
 
@@ -156,7 +158,7 @@ struct Opened {
 };
 
 Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& environment, int cores = 0,
-                   const Runner& runner = {}) {
+                   const Runner& runner = {}, bool untilEveryWayIsReady = false) {
     const pid_t child = fork();
     if (child == 0) {
         if (!Become(runner)) _exit(kCannotBecomeTheRunner);
@@ -174,7 +176,11 @@ Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& envi
             for (int id = 0; children >> id;) ++readiers;
             // Its first frames ready its own ways and then the first of the list, the first programs that
             // the driver compiles, where a full disk under the cache faulted.
-            for (int frame = 0; frame < 10; ++frame) window.DrawFrame();
+            const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+            for (int frame = 0; frame < 10 || (untilEveryWayIsReady && Shader::IsPreparing()); ++frame) {
+                if (std::chrono::steady_clock::now() > giveUp) _exit(101);
+                window.DrawFrame();
+            }
         } catch (const std::exception&) {
             _exit(100);
         }
@@ -202,6 +208,43 @@ TEST(WindowReadiersTest, StartOnlyWhereTheCacheCarriesWhatTheyCompileAndACoreIsL
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 1).readiers, 0);
     if (Cores() >= 2) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 2).readiers, 1);
     if (Cores() >= 5) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 5).readiers, 4);
+}
+
+// Once every way has been readied with the cache on, the game leaves a stamp in the driver's folder, and a
+// window that finds the same stamp starts no program. A stamp of another driver, screen or build, a damaged
+// one, or one gone with the emptied cache starts them again; one that lies (a cache emptied around it) only
+// leaves the window to compile every way itself.
+TEST(WindowReadiersTest, StartNoneWhereTheCachesStampSaysThatItHoldsEveryWay) {
+    if (Cores() < 2) GTEST_SKIP() << "no readying program starts on one core";
+    const TemporaryFolder folder;
+    const std::map<std::string, std::optional<std::string>> cache{
+        {"MESA_SHADER_CACHE_DIR", folder.Path().string()}};
+    const fs::path stamp = folder.Path() / "mesa_shader_cache" / "nuvifin-ways";
+    const auto open = [&] { return OpenAWindow(cache, 2, {}, true); };
+    EXPECT_EQ(open().readiers, 1);
+    ASSERT_TRUE(fs::exists(stamp));
+    EXPECT_EQ(open().readiers, 0);
+
+    std::string written;
+    std::getline(std::ifstream(stamp), written, '\0');
+    std::ofstream(stamp) << written.substr(0, written.size() / 2);
+    EXPECT_EQ(open().readiers, 1);
+    EXPECT_EQ(open().readiers, 0);
+
+    // A cache emptied with its folder takes its stamp with it; one emptied around it lies.
+    fs::remove_all(folder.Path() / "mesa_shader_cache");
+    EXPECT_EQ(open().readiers, 1);
+    for (const auto& entry : fs::directory_iterator(folder.Path() / "mesa_shader_cache")) {
+        if (entry.path().filename() != "nuvifin-ways") fs::remove_all(entry.path());
+    }
+    const Opened lied = open();
+    EXPECT_TRUE(lied.drew);
+    EXPECT_EQ(lied.readiers, 0);
+
+    const std::string driver = "vendor | renderer | version";
+    EXPECT_EQ(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver, false));
+    EXPECT_NE(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver, true));
+    EXPECT_NE(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver + " 2", false));
 }
 
 // Under a limit of tasks that leaves the game too few, none; the system's root is held to no limit, but the

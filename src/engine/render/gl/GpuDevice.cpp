@@ -19,6 +19,7 @@ constexpr float kHardEdge = 0.001f;
 // Long enough for any frame; a driver that takes longer is let go on rather than waited for.
 constexpr GLuint64 kFrameTimeoutNs = 1'000'000'000;
 constexpr int kLargeBlock = 1 << 20;
+constexpr const char* kBlurShader = "Hidden/BoxBlur";
 
 Vec4 ToVec4(const Color& color) {
     return {color.r, color.g, color.b, color.a};
@@ -105,23 +106,47 @@ GpuDevice::~GpuDevice() {
 // draws each once too, finding what the readier compiled, and readies what it keeps alone (its ways of
 // making a picture's smaller levels and of copying the screen), a slice after each of the first frames.
 void GpuDevice::PrepareForPlay() {
-    std::vector<GpuState> list = GpuState::ListOfTheGame();
+    std::size_t ofTheFirstPlace = 0;
+    std::vector<GpuState> list = GpuState::ListOfTheGame(&ofTheFirstPlace);
     m_notReadiedElsewhere = {list.begin(), list.end()};
     if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
-    if (!m_readier) {
+    m_readiesAlone = !m_readier;
+    if (m_readiesAlone) {
+        // With every way to compile in the frames' own process, a new player's first place does not wait for
+        // the ways of the places and windows that come after it: they are held back until wanted.
+        std::ranges::move(list.begin() + std::ptrdiff_t(ofTheFirstPlace), list.end(),
+                          std::back_inserter(m_heldBack));
+        list.resize(ofTheFirstPlace);
         std::ranges::move(list, std::back_inserter(m_readiedElsewhere));
         m_notReadiedElsewhere.clear();
     }
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     m_preparing = true;
-    Shader::SetPreparing(true);
+    Shader::SetPreparing(false);  // what a window before wanted is not this one's
+    Shader::SetPreparing(true, !m_heldBack.empty());
+}
+
+// The blur's pictures are a half and a quarter of this screen, so of the blur's ways that the list holds, for
+// screens of every shape, only these are drawn here.
+std::set<GpuState> GpuDevice::WaysOfTheBlur() const {
+    const Shader& blur = Shader::Get(kBlurShader);
+    return {WayOf({.texture = &m_halfSize, .shader = &blur}, GpuState::Target::PictureWithoutDepth),
+            WayOf({.texture = &m_quarterSize, .shader = &blur}, GpuState::Target::PictureWithoutDepth),
+            WayOf({.texture = &m_halfSize, .shader = &blur}, GpuState::Target::Screen)};
+}
+
+bool GpuDevice::NeverDrawsWith(const GpuState& state) const {
+    return state.shader == kBlurShader && !WaysOfTheBlur().contains(state);
 }
 
 // After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
 // lasts. What the readier has readied is drawn here once too, and only then counts as ready; what it never
-// gave, this context readies itself.
+// gave, this context readies itself. Where it readies every way itself, each takes 20 to 220 ms to compile
+// with an empty cache, and the loading screen is drawn between slices of 50 ms rather than after each way:
+// drawing it (15 ms on one core) once a way would add a sixth to the start.
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
+    constexpr auto kSliceAlone = std::chrono::milliseconds(50);
     if (!m_preparing) return;
     const bool readierDone = !m_readier || m_readier->IsDone();
     if (m_readier) {
@@ -133,6 +158,10 @@ void GpuDevice::PrepareSomeOfThisContext() {
         std::ranges::move(m_notReadiedElsewhere, std::back_inserter(m_readiedElsewhere));
         m_notReadiedElsewhere.clear();
     }
+    if (!m_heldBack.empty() && Shader::IsEveryWayWanted()) {
+        std::ranges::move(m_heldBack, std::back_inserter(m_readiedElsewhere));
+        m_heldBack.clear();
+    }
     const auto start = std::chrono::steady_clock::now();
     do {
         if (m_contextWorkLeft > 0) {
@@ -143,6 +172,7 @@ void GpuDevice::PrepareSomeOfThisContext() {
             if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
             const GpuState state = std::move(m_readiedElsewhere.front());
             m_readiedElsewhere.pop_front();
+            if (NeverDrawsWith(state)) continue;
             try {
                 const Shader& shader = Shader::Get(state.shader);
                 m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
@@ -153,9 +183,14 @@ void GpuDevice::PrepareSomeOfThisContext() {
         } else {
             break;
         }
-    } while (std::chrono::steady_clock::now() - start < kSlice);
+    } while (std::chrono::steady_clock::now() - start < (m_readiesAlone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    if (readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty()) {
+    const bool wantedDone = readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty();
+    if (wantedDone && !m_heldBack.empty()) {
+        Shader::SetPreparing(false, true);
+        return;
+    }
+    if (wantedDone) {
         m_stage.reset();
         m_readier.reset();
         // Pages of the heap that this context's compiling left empty go back to the system.
@@ -248,7 +283,7 @@ void GpuDevice::BindTarget(const View& view) {
 }
 
 void GpuDevice::Blur(const View& view) {
-    const Shader& blur = Shader::Get("Hidden/BoxBlur");
+    const Shader& blur = Shader::Get(kBlurShader);
     m_screen.CopyTo(m_halfSize);
     Blit(&m_halfSize, m_quarterSize, blur);
     Blit(&m_quarterSize, m_halfSize, blur);
@@ -312,13 +347,17 @@ void GpuDevice::Execute(const BlitDraw& draw, const View& view) {
 void GpuDevice::DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {
     if (!SetUpQuads(batch, toWorld, toClip)) return;
     m_textures.Bind(0, batch.texture);
-    Note({.geometry = GpuState::Geometry::Quads,
-          .shader = (batch.shader ? *batch.shader : Shader::Sprite()).name,
-          .variant = {.clipped = batch.clip.has_value()},
-          .depthTest = batch.depthTest,
-          .target = m_target,
-          .textures = {m_textures.SamplingOf(batch.texture, {false, false})}});
+    Note(WayOf(batch, m_target));
     m_meshes.DrawQuads(batch.vertices);
+}
+
+GpuState GpuDevice::WayOf(const QuadBatch& batch, GpuState::Target target) const {
+    return {.geometry = GpuState::Geometry::Quads,
+            .shader = (batch.shader ? *batch.shader : Shader::Sprite()).name,
+            .variant = {.clipped = batch.clip.has_value()},
+            .depthTest = batch.depthTest,
+            .target = target,
+            .textures = {m_textures.SamplingOf(batch.texture, {false, false})}};
 }
 
 bool GpuDevice::SetUpQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip) {

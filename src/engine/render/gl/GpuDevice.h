@@ -48,6 +48,8 @@ public:
     void DrawFrame(std::span<const DrawList> lists);
     Image ReadWindow() const { return m_screen.ReadWindow(); }
     bool IsLoadingPictures() const { return m_textures.IsLoading(); }
+    // Until every way of drawing is ready, once PrepareForPlay has begun it.
+    bool IsPreparing() const { return m_preparing; }
 
 private:
     void UploadNewPictures(std::span<const DrawList> lists);
@@ -61,6 +63,10 @@ private:
     void Execute(const BlitDraw& draw, const View& view);
 
     void DrawQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip);
+    GpuState WayOf(const QuadBatch& batch, GpuState::Target target) const;
+    std::set<GpuState> WaysOfTheBlur() const;
+    // Of the list's ways, one that this device's frames cannot draw with.
+    bool NeverDrawsWith(const GpuState& state) const;
     // All but the texture; false when nothing of the batch would show.
     bool SetUpQuads(const QuadBatch& batch, const Mat4& toWorld, const Mat4& toClip);
     void Blit(const Texture* source, const RenderTexture& destination, const Shader& shader);
@@ -80,10 +86,12 @@ private:
     StartReadier m_startReadier;
     std::unique_ptr<GpuReadier> m_readier;
     std::set<GpuState> m_notReadiedElsewhere;  // of the list, what the readier has not given
-    bool m_preparing = false;   // this device readies the ways of drawing, and the start waits for it
-    int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
+    bool m_preparing = false;     // this device readies the ways of drawing, and the start waits for it
+    bool m_readiesAlone = false;  // no readier was started: this context readies every way
+    int m_contextWorkLeft = 0;    // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
     std::deque<GpuState> m_readiedElsewhere;  // by the readier, to be drawn here once too
+    std::vector<GpuState> m_heldBack;         // readied here once wanted: not a new player's first place's
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;
     GpuState::Target m_target = GpuState::Target::Screen;

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* kListPath = "shaders/draws.txt";
 constexpr std::string_view kNone = "-";
 constexpr std::string_view kSeparator = " | ";
+constexpr std::string_view kLater = "[later]";
 constexpr int kFields = 6;
 
 constexpr std::pair<GpuState::Geometry, std::string_view> kGeometries[] = {
@@ -148,15 +149,20 @@ GpuState GpuState::FromText(std::string_view line) {
     return state;
 }
 
-std::vector<GpuState> GpuState::ListOfTheGame() {
+std::vector<GpuState> GpuState::ListOfTheGame(std::size_t* ofTheFirstPlace) {
     const std::string text = Assets::Read(kListPath).value_or("");
     std::vector<GpuState> list;
     std::set<GpuState> seen;
     std::istringstream lines(text);
     int number = 0;
+    std::optional<std::size_t> firstPlace;
     for (std::string line; std::getline(lines, line);) {
         ++number;
         if (Trimmed(line).empty() || Trimmed(line).starts_with('#')) continue;
+        if (Trimmed(line) == kLater) {
+            if (!firstPlace) firstPlace = list.size();
+            continue;
+        }
         try {
             GpuState state = FromText(line);
             if (seen.insert(state).second) list.push_back(std::move(state));
@@ -164,6 +170,7 @@ std::vector<GpuState> GpuState::ListOfTheGame() {
             throw std::runtime_error(fmt::format("{}:{}: {}", kListPath, number, error.what()));
         }
     }
+    if (ofTheFirstPlace) *ofTheFirstPlace = firstPlace.value_or(list.size());
     return list;
 }
 

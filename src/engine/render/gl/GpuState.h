@@ -47,8 +47,10 @@ struct GpuState {
     std::string ToText() const;
     // Throws with the cause.
     static GpuState FromText(std::string_view line);
-    // The list of content/shaders/draws.txt, without the ways it names twice. Throws with the line.
-    static std::vector<GpuState> ListOfTheGame();
+    // The list of content/shaders/draws.txt, without the ways it names twice. Throws with the line. The
+    // ways before its line "[later]", those that a new player's first place draws, are its first
+    // `*ofTheFirstPlace`.
+    static std::vector<GpuState> ListOfTheGame(std::size_t* ofTheFirstPlace = nullptr);
 };
 
 // What every context that draws keeps for all its drawing. The driver compiles it into each way of drawing,

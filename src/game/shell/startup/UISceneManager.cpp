@@ -4,6 +4,7 @@
 
 #include "engine/host/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +105,7 @@ void UISceneManager::ChangeScene(SCENEType target) {
 Routine UISceneManager::GoGoGo(SCENEType target) {
     RoleValueCtrl::ClearOnLevelChange();
     ViewLock(true);
+    const bool afterTheStart = !View_GameStartLoading::Instance;
     // Held until the change is over.
     const TexturePtr backdrop = target == SCENEType::View_AquariumTop ? UploadTheAquariumAhead() : nullptr;
     co_await NextFrame();
@@ -111,6 +113,13 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
     m_CurrSceneType = target;
     if (m_PreSceneType == SCENEType::View_AquariumTop) m_bRestoreAquaUI = false;
     if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
+    // After the start's own change, the driver has every way before the scene changes: where the window
+    // readies them itself, a new player's first place had only its own ways, and the rest are readied here,
+    // behind the loading screen where the change has one.
+    if (afterTheStart) {
+        Shader::WantEveryWay();
+        while (Shader::IsPreparing()) co_await NextFrame();
+    }
 
     const Ref<IView_UI> view = ViewOf(target);
     // Behind a loading screen, the window it brings up asks for its pictures, as one newly built asks for
