@@ -323,13 +323,18 @@ private:
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(
                     false, fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
+            // Judged before the order is made again, so that a refused notice keeps nothing: an open order
+            // would stay, naming a player that may have given way.
+            const int64_t issued = IssuedBy(notice);
+            if (!m_prices.OnSaleAt(notice.product, ApprovedAt(notice, JsonValue{{"issued", issued}})))
+                return answer(false,
+                              fmt::format("{} is no longer sold: its event has ended", notice.product));
             try {
                 m_database.Run(
                     "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, "
                     "0, "
                     "?, ?, '')",
-                    SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen),
-                    IssuedBy(notice));
+                    SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
             } catch (const BoundError& full) {
                 // The money is taken: a table with no room now does not judge the notice, and its refusal
                 // would make the channel forget it. As a fault of the server's own, it is sent again.

@@ -222,7 +222,8 @@ TEST_F(PaymentServiceTest, AFireworksNoticeIsJudgedAtItsApprovalHeldBetweenItsOr
 }
 
 // An order that aged out while the channel held its money is made again from the signed notice: as of the
-// moment of its approval, where that is told, so that fireworks paid before their end are still delivered.
+// moment of its approval, where that is told, so that fireworks paid before their end are still delivered;
+// one refused is not made.
 TEST_F(PaymentServiceTest, AFireworksOrderThatAgedOutIsJudgedAtItsApprovalToo) {
     const TimeSpan china = TimeSpan::FromHours(8);
     const DateTime end{2027, 2, 13, 0, 0, 0};
@@ -240,6 +241,9 @@ TEST_F(PaymentServiceTest, AFireworksOrderThatAgedOutIsJudgedAtItsApprovalToo) {
     EXPECT_EQ(notify(orders[0], end.AddMinutes(-1)), "success") << "paid before the end";
     EXPECT_EQ(Status(orders[0]), 7);
     EXPECT_EQ(notify(orders[1], end.AddMinutes(1)), "refused") << "paid after the end";
+    EXPECT_TRUE(
+        Database(folder.Path() / "server.sqlite").Run("SELECT 1 FROM orders WHERE id = ?", orders[1]).empty())
+        << "a refused notice keeps no order, which would name a player that may have given way";
     Calendar::UseSystemClock();
 }
 
