@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,8 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <unistd.h>
 
 #include "engine/host/Window.h"
 #include "engine/render/Shader.h"
@@ -20,6 +25,7 @@
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "pilot/Pilot.h"
 #include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -31,11 +37,43 @@ struct WindowReadiesAlone {
     ~WindowReadiesAlone() { unsetenv("MESA_SHADER_CACHE_DISABLE"); }
 };
 
+// The driver's shader cache in an empty folder of the test's own, as on a new player's machine. In the user's
+// own, the stamp that an earlier run left there once every way was ready would start no readying program, and
+// every later run would draw its trips as the window that readies alone does.
+struct CacheOfItsOwn {
+    static constexpr const char* kName = "MESA_SHADER_CACHE_DIR";
+    CacheOfItsOwn() {
+        if (const char* value = std::getenv(kName)) before = value;
+        setenv(kName, folder.Path().c_str(), 1);
+    }
+    ~CacheOfItsOwn() { before ? setenv(kName, before->c_str(), 1) : unsetenv(kName); }
+    CacheOfItsOwn(const CacheOfItsOwn&) = delete;
+
+    TemporaryFolder folder;
+    std::optional<std::string> before;
+};
+
+int ProgramsStarted() {
+    std::ifstream children(std::filesystem::path("/proc/self/task") / std::to_string(gettid()) / "children");
+    int started = 0;
+    for (int id = 0; children >> id;) ++started;
+    return started;
+}
+
+bool ACoreIsLeftForReadying() {
+    cpu_set_t cores;
+    return sched_getaffinity(0, sizeof cores, &cores) == 0 && CPU_COUNT(&cores) > 1;
+}
+
 // Plays the script in a window that is played in, once the start has readied its ways, and gives the ways
 // that a frame drew before they were ready, in the order they were first drawn, which is the list's.
 std::vector<std::string> DrawnBeforeReady(PilotOptions options, const std::function<void(Pilot&)>& play) {
+    const bool alone = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    const CacheOfItsOwn cache;
     // Small, for speed: what the driver compiles does not depend on the size of the screen.
     Window window({.width = 160, .height = 284, .offscreen = true, .asInPlay = true});
+    if (!alone && ACoreIsLeftForReadying())
+        EXPECT_GT(ProgramsStarted(), 0) << "the trip is not drawn with the readying programs";
     Pilot pilot(std::move(options));
     // The start's own screens may draw before the ways they use are ready: the start waits behind them.
     std::vector<std::string> notReady;
