@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -223,6 +224,18 @@ void OrdersFilledFromManyPlaces(benchmark::State& state) {
 }
 BENCHMARK(OrdersFilledFromManyPlaces)->Unit(benchmark::kSecond)->Iterations(1);
 
+// The server's database made anew on the bench's morning: its tables as the server makes them, then filled by
+// `fill` on a connection of its own, as a crowd would have written them, without the server's bounds.
+void MakeDatabase(const std::filesystem::path& file, const std::function<void(Database&)>& fill) {
+    Calendar::Simulate({2027, 3, 1, 9, 0, 0});
+    std::filesystem::remove(file);
+    {
+        Stand stand(file);
+    }
+    Database crowd(file);
+    fill(crowd);
+}
+
 // A registration while `players` is not yet full, 100 short of its total of players from ten places, and a
 // socket gift use among 99,000 others (half of them players' own devices): the mean of 20 of each, in ms.
 //   build/benchmarks --benchmark_filter=NearlyFullTables
@@ -231,14 +244,8 @@ void NearlyFullTables(benchmark::State& state) {
     const std::filesystem::path folder = mkdtemp(pattern);
     constexpr int kTimes = 20;
     for (auto _ : state) {
-        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
-        std::filesystem::remove(folder / "server.sqlite");
-        const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
-        {
-            Stand stand(folder / "server.sqlite");
-        }
-        {
-            Database crowd(folder / "server.sqlite");
+        MakeDatabase(folder / "server.sqlite", [](Database& crowd) {
+            const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
             crowd.Run(
                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
                 "players (uid, device, since, source, at) SELECT 200001 + i, 'made-up' || i, '', "
@@ -250,7 +257,7 @@ void NearlyFullTables(benchmark::State& state) {
                 "socketGiftUses (userId, code, source, own) SELECT i, 'FISH', '198.51.100.' || (i % 4000), i "
                 "% 2 "
                 "FROM n");
-        }
+        });
         Stand stand(folder / "server.sqlite");
         double registerMs = 0;
         for (int i = 0; i < kTimes; ++i) {
@@ -283,23 +290,16 @@ void ManyReceipts(benchmark::State& state) {
     const std::filesystem::path folder = mkdtemp(pattern);
     constexpr int kTimes = 20;
     for (auto _ : state) {
-        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
-        std::filesystem::remove(folder / "server.sqlite");
-        int honest = 0;
-        {
-            Stand stand(folder / "server.sqlite");
-            honest = *stand.Register(kHome);
-        }
-        {
-            Database crowd(folder / "server.sqlite");
+        MakeDatabase(folder / "server.sqlite", [&](Database& crowd) {
             crowd.Run(
                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
                 "receipts (transaction_id, player, product, source) SELECT 1000000000000000 + i, 200001 + i "
                 "/ "
                 "1100, 'com.nuvi.fishing.jewel6', '198.51.100.' || (i / 1100 % 40) FROM n",
                 static_cast<int64_t>(state.range(0)) - kTimes);
-        }
+        });
         Stand stand(folder / "server.sqlite");
+        const int honest = *stand.Register(kHome);
         double total = 0;
         int taken = 0;
         for (int i = 0; i < kTimes; ++i) {
@@ -327,14 +327,8 @@ void FullPlacesOfPlayersWhoOrdered(benchmark::State& state) {
     char pattern[] = "/tmp/nuvifin-bench-XXXXXX";
     const std::filesystem::path folder = mkdtemp(pattern);
     for (auto _ : state) {
-        Calendar::Simulate({2027, 3, 1, 9, 0, 0});
-        std::filesystem::remove(folder / "server.sqlite");
-        const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
-        {
-            Stand stand(folder / "server.sqlite");
-        }
-        {
-            Database crowd(folder / "server.sqlite");
+        MakeDatabase(folder / "server.sqlite", [](Database& crowd) {
+            const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
             crowd.Run(
                 "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
                 "players (uid, device, since, source, at) SELECT 200001 + i, 'made-up' || i, '', "
@@ -346,7 +340,7 @@ void FullPlacesOfPlayersWhoOrdered(benchmark::State& state) {
                 "uid, "
                 "1, 6, ?, source FROM players, n",
                 now);
-        }
+        });
         Stand stand(folder / "server.sqlite");
         const auto registration = [&](const char* name, const std::string& place) {
             double milliseconds = 0;
