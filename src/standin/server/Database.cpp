@@ -1,8 +1,13 @@
 #include "standin/server/Database.h"
 
+#include <array>
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "standin/server/Bounds.h"
 
 namespace nv::standin {
@@ -36,6 +41,27 @@ void Now(sqlite3_context* context, int, sqlite3_value**) {
 
 constexpr std::string_view kBoundRefusal = "bound: ";
 
+// How every database of the library begins; an empty file it takes for a new one.
+constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+// What the library keeps beside a database while it is open, or after a run that was cut short.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+// The players, their devices and places, orders and saves are the owner's alone, whatever mode an earlier
+// version left the file with: it is narrowed before the library opens it, and with it what the library
+// left beside it, for the library gives what it makes there the database's own mode. A file that is no
+// database is left to the library to refuse.
+void KeepToTheOwner(const std::filesystem::path& file) {
+    std::error_code missing;
+    const bool isThere = std::filesystem::exists(std::filesystem::symlink_status(file, missing));
+    const std::optional<std::filesystem::perms> was = Files::NarrowToTheOwner(file, kHeader);
+    if (isThere && !was) return;
+    for (const char* companion : kCompanions) Files::NarrowToTheOwner(file.string() + companion);
+    constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    if (was && (*was & kOthers) != std::filesystem::perms::none)
+        Log::Warning("{} was open to other users of this machine: its mode {:o} is now {:o}", file.string(),
+                     static_cast<unsigned>(*was), static_cast<unsigned>(*was & ~kOthers));
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
@@ -44,6 +70,7 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     std::error_code unreadable;
     if (!std::filesystem::is_directory(folder, unreadable))
         throw DatabaseError(file.string() + ": there is no folder " + folder.string());
+    KeepToTheOwner(file);
 
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.c_str(), &connection);
