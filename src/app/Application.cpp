@@ -91,14 +91,14 @@ void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::f
 constexpr std::array kKeptFiles = {"preferences.json", "pay-notices.json", "device-id", "datatable.zip"};
 constexpr const char* kBoardPictures = "boardimage";
 
-// Whether the name is one of the kept files, or one of them set aside as damaged (name.damaged,
-// name.damaged2).
+// Whether the name is one of the kept files, its temporary (name.tmp, which a write that was cut short leaves
+// and the next write reuses), or one of them set aside as damaged (name.damaged, name.damaged2).
 bool IsKeptFile(std::string_view name) {
     return std::ranges::any_of(kKeptFiles, [name](std::string_view kept) {
         if (!name.starts_with(kept)) return false;
         std::string_view rest = name.substr(kept.size());
         constexpr std::string_view kAside = ".damaged";
-        if (rest.empty()) return true;
+        if (rest.empty() || rest == ".tmp") return true;
         if (!rest.starts_with(kAside)) return false;
         rest.remove_prefix(kAside.size());
         return std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
@@ -117,8 +117,9 @@ void KeepThePlayersFiles(const std::filesystem::path& folder, const std::filesys
     for (const fs::path& kept : {player, folder / kBoardPictures}) {
         if (!Files::NarrowToTheOwner(kept)) continue;
         failed.clear();
-        for (auto entry = fs::recursive_directory_iterator(kept, failed); !failed && entry != fs::end(entry);
-             entry.increment(failed)) {
+        for (auto entry = fs::recursive_directory_iterator(
+                 kept, fs::directory_options::skip_permission_denied, failed);
+             !failed && entry != fs::end(entry); entry.increment(failed)) {
             // A folder that cannot be narrowed (another user's) is not gone into.
             std::error_code ignored;
             if (!Files::NarrowToTheOwner(entry->path()) && entry->is_directory(ignored) &&

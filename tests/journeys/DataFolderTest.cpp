@@ -333,6 +333,10 @@ TEST(DataFolder, WhatAnEarlierVersionLeftOpenIsThePlayersAloneAndNothingElse) {
     const fs::path data = folder.Path() / "home";
     ASSERT_EQ(PilotRun::Of({"--data-dir", data.string()}, "home\ngofishing 1\nfish 1\nquit\n").exitCode, 0);
     ASSERT_TRUE(Files::WriteAtomic(data / "notes.txt", "the player's own"));
+    ASSERT_TRUE(
+        Files::WriteAtomic(data / "preferences.json.tmp", "{}"));  // a write cut short; the next reuses it
+    ASSERT_TRUE(Files::WriteAtomic(data / "device-id.damaged1", "kept aside"));
+    ASSERT_TRUE(Files::WriteAtomic(data / "device-id.old", "the player's own"));
     ASSERT_TRUE(Files::WriteAtomic(data / "Temp" / "list.txt", "the player's own"));
     ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "elsewhere.txt", "the player's own"));
     fs::create_symlink(folder.Path() / "elsewhere.txt", data / "pay-notices.json.damaged1");
@@ -350,7 +354,11 @@ TEST(DataFolder, WhatAnEarlierVersionLeftOpenIsThePlayersAloneAndNothingElse) {
     EXPECT_THAT(run.output,
                 testing::HasSubstr((data / "server.sqlite").string() +
                                    " was open to other users of this machine: its mode 644 is now 600"));
-    const std::set<fs::path> theirs{data, data / "notes.txt", data / "Temp", data / "Temp" / "list.txt",
+    const std::set<fs::path> theirs{data,
+                                    data / "notes.txt",
+                                    data / "Temp",
+                                    data / "Temp" / "list.txt",
+                                    data / "device-id.old",
                                     folder.Path() / "elsewhere.txt"};
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
         if (entry.is_symlink()) continue;
