@@ -221,12 +221,13 @@ TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
     const auto run = [&](const std::string& arguments, const std::string& listening = "listening on") {
         // Stopped as an operator stops it; looked at while it runs, with the library's files beside its own.
         const std::string command = fmt::format(
-            "umask 022; XDG_DATA_HOME={}/share timeout 60 {} --port 0 {} > {} 2>&1 < /dev/null & server=$!; "
+            "umask 022; rm -f {}; XDG_DATA_HOME={}/share timeout 60 {} --port 0 {} > {} 2>&1 < /dev/null & "
+            "server=$!; "
             "while kill -0 $server 2>/dev/null && ! grep -q listening {}; do sleep 0.1; done; "
             "find {} -name '*.sqlite-*' -printf '%m %f\\n' | sort > {}/companions.txt; "
             "kill -TERM $server 2>/dev/null; wait",
-            folder.Path().string(), (Files::ProgramDirectory() / "nuvifin-server").string(), arguments,
-            said.string(), said.string(), folder.Path().string(), folder.Path().string());
+            said.string(), folder.Path().string(), (Files::ProgramDirectory() / "nuvifin-server").string(),
+            arguments, said.string(), said.string(), folder.Path().string(), folder.Path().string());
         EXPECT_NE(std::system(command.c_str()), -1);
         EXPECT_THAT(Files::Read(said).value_or(""), testing::HasSubstr(listening));
         return Files::Read(folder.Path() / "companions.txt").value_or("");
