@@ -12,7 +12,9 @@ namespace {
 
 constexpr int kDefaultPort = 8642;
 constexpr int kLastPort = 65535;
-constexpr int kUnusableConfig = 2;  // as for a command line that cannot be used
+constexpr int kUnusableCommandLine = 2;
+constexpr int kUnusableConfig = 2;                     // as for a command line that cannot be used
+constexpr const char* kFolderName = "nuvifin-server";  // of the default database, in the user's data folder
 
 // Before any thread starts, so that they all leave these signals to the main one.
 sigset_t HoldBackStopSignals() {
@@ -29,8 +31,11 @@ sigset_t HoldBackStopSignals() {
 int main(int argc, char** argv) {
     using nv::standin::Server;
 
-    nv::standin::ServerOptions options{.database = nv::Files::DataDirectory() / Server::kDatabaseName,
-                                       .port = kDefaultPort};
+    // A database of its own: the game's embedded server keeps its player's in the game's folder, and a
+    // server tried where one plays would share that player's ids and records.
+    nv::standin::ServerOptions options{
+        .database = nv::Files::UserDataDirectory() / kFolderName / Server::kDatabaseName,
+        .port = kDefaultPort};
     CLI::App commandLine("Stands in for Nuvifin's servers until it is interrupted.", "nuvifin-server");
     commandLine.option_defaults()->always_capture_default();
     commandLine.add_option("--database", options.database, "Where players and saves are kept")
@@ -38,13 +43,32 @@ int main(int argc, char** argv) {
     commandLine.add_option("--server-config,--config", options.config, "What it serves")->type_name("FILE");
     commandLine.add_option("--host", options.host, "The address to listen on");
     commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
-    CLI11_PARSE(commandLine, argc, argv);
+    try {
+        commandLine.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return commandLine.exit(help);
+    } catch (const CLI::ParseError& error) {
+        std::cerr << "error: " << error.what() << " (see --help)\n";
+        return kUnusableCommandLine;
+    }
     // What the server keeps (the players, their orders and saves) is its owner's alone, as the game keeps
     // the player's: the files it makes, and the folder of the default, which is made, or narrowed, as the
     // game makes it. One that is named must be there, and is the owner's to keep.
     const nv::Files::OwnersOnlyMask ownersOnly;
-    if (commandLine.count("--database") == 0) nv::Files::KeepToTheOwner(options.database.parent_path());
-
+    const std::filesystem::path folder = options.database.parent_path();
+    bool isFolderMade = false;
+    if (commandLine.count("--database") == 0) {
+        isFolderMade = nv::Files::MakeOwnersFolder(folder);
+        nv::Files::KeepToTheOwner(folder);
+    }
+    // A start that fails, such as on a port that is taken, leaves nothing behind that it made.
+    std::error_code ignored;
+    const bool isNew = std::filesystem::symlink_status(options.database, ignored).type() ==
+                       std::filesystem::file_type::not_found;
+    const auto takeBack = [&] {
+        if (isNew) std::filesystem::remove(options.database, ignored);
+        if (isFolderMade) std::filesystem::remove(folder, ignored);  // only if it is empty
+    };
     try {
         const sigset_t stopSignals = HoldBackStopSignals();
         const Server server(options);
@@ -52,9 +76,11 @@ int main(int argc, char** argv) {
         int signal = 0;
         sigwait(&stopSignals, &signal);
     } catch (const nv::standin::ConfigError& error) {
+        takeBack();
         std::cerr << "error: " << error.what() << '\n';
         return kUnusableConfig;
     } catch (const std::exception& error) {
+        takeBack();
         std::cerr << "error: " << error.what() << '\n';
         return EXIT_FAILURE;
     }

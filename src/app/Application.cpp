@@ -1,5 +1,7 @@
 #include "app/Application.h"
 
+#include <algorithm>
+#include <array>
 #include <set>
 #include <vector>
 
@@ -83,6 +85,64 @@ void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::f
     }
 }
 
+// What the game keeps beside the player's folder in the data folder, which may be one that the player named
+// and holds other files too: only these names are the game's. The embedded server's database is kept by the
+// server as it opens it.
+constexpr std::array kKeptFiles = {"preferences.json", "pay-notices.json", "device-id", "datatable.zip"};
+constexpr const char* kBoardPictures = "boardimage";
+
+// Whether the name is one of the kept files, its temporary (name.tmp, which a write that was cut short leaves
+// and the next write reuses), or one of them set aside as damaged (name.damaged, name.damaged2).
+bool IsKeptFile(std::string_view name) {
+    return std::ranges::any_of(kKeptFiles, [name](std::string_view kept) {
+        if (!name.starts_with(kept)) return false;
+        std::string_view rest = name.substr(kept.size());
+        constexpr std::string_view kAside = ".damaged";
+        if (rest.empty() || rest == ".tmp") return true;
+        if (!rest.starts_with(kAside)) return false;
+        rest.remove_prefix(kAside.size());
+        return std::ranges::all_of(rest, [](char c) { return c >= '0' && c <= '9'; });
+    });
+}
+
+// Every file that the game keeps is the player's alone, as this version makes it, also where an earlier one
+// made it under a wider mask: before any of them is opened, each that others may read is narrowed, and so
+// are the game's own folders. Nothing else in the data folder is touched.
+void KeepThePlayersFiles(const std::filesystem::path& folder, const std::filesystem::path& player) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, failed)) {
+        if (IsKeptFile(entry.path().filename().string())) Files::NarrowToTheOwner(entry.path());
+    }
+    for (const fs::path& kept : {player, folder / kBoardPictures}) {
+        if (!Files::NarrowToTheOwner(kept)) continue;
+        failed.clear();
+        for (auto entry = fs::recursive_directory_iterator(
+                 kept, fs::directory_options::skip_permission_denied, failed);
+             !failed && entry != fs::end(entry); entry.increment(failed)) {
+            // A folder that cannot be narrowed (another user's) is not gone into.
+            std::error_code ignored;
+            if (!Files::NarrowToTheOwner(entry->path()) && entry->is_directory(ignored) &&
+                !entry->is_symlink(ignored))
+                entry.disable_recursion_pending();
+        }
+    }
+}
+
+// A folder that the player named keeps its mode: it may be the home, or hold what others share.
+void SayWhoMayList(const std::filesystem::path& folder) {
+    constexpr auto kOthers = std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                             std::filesystem::perms::others_read | std::filesystem::perms::others_exec;
+    std::error_code failed;
+    const std::filesystem::perms mode = std::filesystem::status(folder, failed).permissions();
+    static std::set<std::filesystem::path> said;  // the start checks the folder twice
+    if (!failed && (mode & kOthers) != std::filesystem::perms::none && said.insert(folder).second)
+        Log::Warning(
+            "{} is of mode {:o}: other users of this machine may list it, though the player's files "
+            "in it are the player's alone",
+            folder.string(), static_cast<unsigned>(mode));
+}
+
 }  // namespace
 
 // Two copies of the game on one folder would each save over what the other granted, and could take the same
@@ -90,16 +150,25 @@ void RefuseWhatCannotBeReadNow(const std::filesystem::path& folder, const std::f
 void Application::CheckDataFolder(const Options& options) {
     namespace fs = std::filesystem;
     Files::SettleHome();
-    const fs::path folder = options.dataDirectory.empty() ? Files::DataDirectory() : options.dataDirectory;
-    // No other user of the machine may open it, as the game makes it or as an earlier version left it.
-    Files::KeepToTheOwner(folder);
+    const bool isNamed = !options.dataDirectory.empty();
+    const fs::path folder = isNamed ? options.dataDirectory : Files::DataDirectory();
+    // The game's own folder is one that no other user of the machine may open: the default, as the game
+    // makes it or as an earlier version left it, and one that the game makes for the player. A folder that
+    // the player names keeps its mode; what the game keeps in it is the player's alone all the same.
+    const bool isMade = Files::MakeOwnersFolder(folder);
     if (const std::optional<std::string> why = Files::WhyNotWritable(folder)) Refuse(folder, *why);
+    if (!isNamed) {
+        Files::KeepToTheOwner(folder);
+    } else if (!isMade) {
+        SayWhoMayList(folder);
+    }
     // The player's own folder is made by the first save; one that is there must take files too.
     const fs::path player = folder / std::to_string(UserInfo::PlayerUID);
     if (std::error_code error; fs::exists(fs::symlink_status(player, error))) {
         if (const std::optional<std::string> why = Files::WhyNotWritable(player)) Refuse(player, *why);
     }
     RefuseWhatCannotBeReadNow(folder, player);
+    KeepThePlayersFiles(folder, player);
     std::error_code error;
     const fs::path same = fs::canonical(folder, error);
     std::optional<HeldDataFolder>& held = HeldFolder();

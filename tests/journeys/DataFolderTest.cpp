@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "app/Application.h"
+#include "engine/core/Log.h"
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "game/player/UserInfo.h"
@@ -224,15 +225,17 @@ TEST(DataFolder, ThatFillsUpDuringPlayIsToldOnceAndAStartIsRefused) {
     EXPECT_EQ(Files::Read(UserInfo::RootPath() + "d_main.wtf"), before);
 }
 
+std::string ModeOf(const std::filesystem::path& path) {
+    return fmt::format("{:o}", static_cast<int>(std::filesystem::symlink_status(path).permissions()));
+}
+
 // Under the usual mask, 022, what a program makes is for anyone on the machine to read. The player's save,
-// orders and device id are the player's alone: the data folder is one that no other user may open, whether
-// the game makes it or finds it as an earlier version left it, and what the game makes in it is the player's
-// alone. Of a folder that is there, only what lets others in is taken away, and a line says so.
+// orders and device id are the player's alone: the folder that the game makes is one that no other user may
+// open, and what the game makes in it is the player's alone. A folder that the player names and that is there
+// keeps its mode (it may be the home, or a kernel's folder that is then refused), and a line says that others
+// may list it.
 TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
     namespace fs = std::filesystem;
-    const auto modeOf = [](const fs::path& path) {
-        return fmt::format("{:o}", static_cast<int>(fs::symlink_status(path).permissions()));
-    };
     const TemporaryFolder parent;
     fs::permissions(parent.Path(), static_cast<fs::perms>(0755));
     const fs::path fresh = parent.Path() / "nuvifin";
@@ -250,30 +253,121 @@ TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
         std::string said;
     } kCases[] = {
         {fresh, "700", ""},
-        {earlier, "700",
-         earlier.string() + " was open to other users of this machine: its mode 755 is now 700"},
-        {shared, "2700",
-         shared.string() + " was open to other users of this machine: its mode 2775 is now 2700"},
+        {earlier, "755", earlier.string() + " is of mode 755: other users of this machine may list it"},
+        {shared, "2775", shared.string() + " is of mode 2775: other users of this machine may list it"},
     };
     for (const auto& [folder, mode, said] : kCases) {
         const PilotRun run = PilotRun::Of({"--data-dir", folder.string()}, "wait 8\nquit\n");
         EXPECT_EQ(run.exitCode, 0) << run.output;
-        EXPECT_EQ(modeOf(folder), mode) << folder;
+        EXPECT_EQ(ModeOf(folder), mode) << folder;
+        EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("was open to other users"))) << folder;
         if (said.empty()) {
-            EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("was open to other users"))) << folder;
+            EXPECT_THAT(run.output, testing::Not(testing::HasSubstr("may list it"))) << folder;
         } else {
             EXPECT_THAT(run.output, testing::HasSubstr(said));
         }
     }
     ::umask(usual);
 
-    std::set<std::string> made;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fresh)) {
-        made.insert(entry.path().lexically_relative(fresh).string());
-        EXPECT_THAT(modeOf(entry.path()), testing::MatchesRegex("[67]00")) << entry.path();
+    for (const fs::path& folder : {fresh, earlier, shared}) {
+        std::set<std::string> made;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+            made.insert(entry.path().lexically_relative(folder).string());
+            EXPECT_THAT(ModeOf(entry.path()), testing::MatchesRegex("2?[67]00")) << entry.path();
+        }
+        for (const char* name :
+             {"server.sqlite", "preferences.json", "device-id", "77777", "77777/d_main.wtf"})
+            EXPECT_TRUE(made.contains(name)) << folder << ": " << name;
     }
-    for (const char* name : {"server.sqlite", "preferences.json", "device-id", "77777", "77777/d_main.wtf"})
-        EXPECT_TRUE(made.contains(name)) << name;
+}
+
+// The default folder is the game's own, and an earlier version's is narrowed; but only once it is known to
+// hold the player's files. Neither it nor a folder that the player names is changed where the start stops
+// there, as on a kernel's folder. The game goes no further than its window here, which it cannot open.
+TEST(DataFolder, IsNarrowedOnlyOnceItCanHoldThePlayersFiles) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder parent;
+    const fs::path named = parent.Path() / "named";
+    const fs::path ownDefault = parent.Path() / "nuvifin";
+    for (const fs::path& folder : {named, ownDefault}) {
+        fs::create_directories(folder);
+        fs::permissions(folder, static_cast<fs::perms>(0755));
+    }
+    const fs::path output = parent.Path() / "output";
+    const struct {
+        std::string arguments;
+        bool canHoldAFile;
+        int status;
+        fs::path folder;
+        const char* mode;
+    } kCases[] = {
+        {"--data-dir " + named.string(), false, 2, named, "755"},
+        {"", false, 2, ownDefault, "755"},
+        {"", true, 1, ownDefault, "700"},
+    };
+    for (const auto& [arguments, canHoldAFile, status, folder, mode] : kCases) {
+        // Its output goes through a pipe, which the limit on a file's size does not hold back.
+        const std::string command = fmt::format(
+            "bash -c \"(trap '' XFSZ; {} XDG_DATA_HOME={} SDL_VIDEODRIVER=none-such exec {} --size 540x960 "
+            "{}) "
+            "2>&1 | cat >{}; exit \\${{PIPESTATUS[0]}}\"",
+            canHoldAFile ? "" : "ulimit -f 0;", parent.Path().string(),
+            (Files::ProgramDirectory() / "nuvifin").string(), arguments, output.string());
+        const int exit = std::system(command.c_str());
+        ASSERT_TRUE(WIFEXITED(exit));
+        EXPECT_EQ(WEXITSTATUS(exit), status) << arguments << Files::Read(output).value_or("");
+        EXPECT_EQ(ModeOf(folder), mode) << arguments;
+    }
+    EXPECT_THAT(Files::Read(output).value_or(""),
+                testing::HasSubstr(ownDefault.string() +
+                                   " was open to other users of this machine: its mode 755 is now 700"));
+}
+
+// A folder as an earlier version left it, whose files were made under the mask 022, in the player's own
+// folder, where the player keeps other files too: every file that the game keeps is narrowed as the game
+// starts, and the database before the library makes its log and index beside it, which it would give the
+// database's mode. Nothing else is touched, nor anything through a link.
+TEST(DataFolder, WhatAnEarlierVersionLeftOpenIsThePlayersAloneAndNothingElse) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path data = folder.Path() / "home";
+    ASSERT_EQ(PilotRun::Of({"--data-dir", data.string()}, "home\ngofishing 1\nfish 1\nquit\n").exitCode, 0);
+    ASSERT_TRUE(Files::WriteAtomic(data / "notes.txt", "the player's own"));
+    ASSERT_TRUE(
+        Files::WriteAtomic(data / "preferences.json.tmp", "{}"));  // a write cut short; the next reuses it
+    ASSERT_TRUE(Files::WriteAtomic(data / "device-id.damaged1", "kept aside"));
+    ASSERT_TRUE(Files::WriteAtomic(data / "device-id.old", "the player's own"));
+    ASSERT_TRUE(Files::WriteAtomic(data / "Temp" / "list.txt", "the player's own"));
+    ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "elsewhere.txt", "the player's own"));
+    fs::create_symlink(folder.Path() / "elsewhere.txt", data / "pay-notices.json.damaged1");
+    std::set<fs::path> before;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_symlink()) continue;
+        fs::permissions(entry.path(), static_cast<fs::perms>(entry.is_directory() ? 0755 : 0644));
+        before.insert(entry.path());
+    }
+    for (const char* name : {"server.sqlite", "preferences.json", "device-id", "77777/d_main.wtf",
+                             "77777/od.wtf", "77777/previous/d_main.wtf"})
+        EXPECT_TRUE(before.contains(data / name)) << name;
+
+    const PilotRun run = PilotRun::Of({"--data-dir", data.string()}, "wait 3\nkill\n");  // its log stays
+    EXPECT_THAT(run.output,
+                testing::HasSubstr((data / "server.sqlite").string() +
+                                   " was open to other users of this machine: its mode 644 is now 600"));
+    const std::set<fs::path> theirs{data,
+                                    data / "notes.txt",
+                                    data / "Temp",
+                                    data / "Temp" / "list.txt",
+                                    data / "device-id.old",
+                                    folder.Path() / "elsewhere.txt"};
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder.Path())) {
+        if (entry.is_symlink()) continue;
+        const char* mode = theirs.contains(entry.path()) ? (entry.is_directory() ? "755" : "644")
+                                                         : (entry.is_directory() ? "700" : "600");
+        EXPECT_EQ(ModeOf(entry.path()), mode) << entry.path();
+    }
+    for (const char* name : {"server.sqlite-wal", "server.sqlite-shm"})
+        EXPECT_EQ(ModeOf(data / name), "600") << name;
 }
 
 // The phone and the embedded server close before the folder is let go: another copy that takes the folder

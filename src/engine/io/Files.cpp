@@ -309,15 +309,18 @@ std::optional<std::string> WhyNotReadable(const fs::path& file) {
     return std::nullopt;
 }
 
+bool MakeOwnersFolder(const fs::path& folder) {
+    std::error_code failed;
+    if (fs::symlink_status(folder, failed).type() != fs::file_type::not_found) return false;
+    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), failed);
+    return ::mkdir(folder.c_str(), S_IRWXU) == 0;
+}
+
 void KeepToTheOwner(const fs::path& folder) {
     constexpr fs::perms kOthers = fs::perms::group_all | fs::perms::others_all;
+    MakeOwnersFolder(folder);
     std::error_code failed;
-    fs::file_status status = fs::status(folder, failed);
-    if (status.type() == fs::file_type::not_found) {
-        if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), failed);
-        if (::mkdir(folder.c_str(), S_IRWXU) != 0 && errno != EEXIST) return;
-        status = fs::status(folder, failed);
-    }
+    const fs::file_status status = fs::status(folder, failed);
     if (failed || !fs::is_directory(status) || (status.permissions() & kOthers) == fs::perms::none) return;
     fs::permissions(folder, kOthers, fs::perm_options::remove, failed);
     static bool said = false;
@@ -329,6 +332,30 @@ void KeepToTheOwner(const fs::path& folder) {
     Log::Warning("{} was open to other users of this machine: its mode {:o} is now {:o}", folder.string(),
                  static_cast<unsigned>(status.permissions()),
                  static_cast<unsigned>(status.permissions() & ~kOthers));
+}
+
+std::optional<fs::perms> NarrowToTheOwner(const fs::path& path, std::string_view header) {
+    struct stat seen{};
+    if (::lstat(path.c_str(), &seen) != 0 || seen.st_uid != ::geteuid()) return std::nullopt;
+    const bool isFolder = S_ISDIR(seen.st_mode);
+    if (!isFolder && !S_ISREG(seen.st_mode)) return std::nullopt;
+    // Opened without following a link, and checked again once open: what is changed is what was looked at.
+    const Descriptor opened(path,
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | (isFolder ? O_DIRECTORY : 0));
+    struct stat found{};
+    if (!opened.IsOpen() || ::fstat(opened.Number(), &found) != 0 || found.st_dev != seen.st_dev ||
+        found.st_ino != seen.st_ino || found.st_uid != ::geteuid())
+        return std::nullopt;
+    if (!isFolder && found.st_size > 0 && !header.empty()) {
+        std::string start(header.size(), '\0');
+        if (::pread(opened.Number(), start.data(), start.size(), 0) != static_cast<ssize_t>(start.size()) ||
+            start != header)
+            return std::nullopt;
+    }
+    const mode_t others = S_IRWXG | S_IRWXO;
+    if ((found.st_mode & others) != 0 && ::fchmod(opened.Number(), found.st_mode & ~others & 07777) != 0)
+        return std::nullopt;
+    return static_cast<fs::perms>(found.st_mode & 07777);
 }
 
 OwnersOnlyMask::OwnersOnlyMask() : m_usual(::umask(S_IRWXG | S_IRWXO)) {}

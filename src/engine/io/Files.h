@@ -85,12 +85,24 @@ std::optional<std::string> WhyNotWritable(const std::filesystem::path& folder);
 // as nothing here, and is not opened.
 std::optional<std::string> WhyNotReadable(const std::filesystem::path& file);
 
+// Makes the folder, where it is not there, such that no other user of the machine may open it: 0700, its
+// parents as the mask has them. True when it made it. A failure is left to whatever writes there next, which
+// names it.
+bool MakeOwnersFolder(const std::filesystem::path& folder);
+
 // Makes the folder, or leaves it, such that no other user of the machine may open it: then what is in it is
-// the user's alone, whatever its own mode. A new one is made 0700 (its parents as the mask has it); of one
-// that is there, only the group's and others' bits are taken away, the rest of its mode kept, and a line
-// says so. One that is not the user's to change is left as it is, said once. Any other failure to make it is
-// left to whatever writes there next, which names it.
+// the user's alone, whatever its own mode. A new one is made as MakeOwnersFolder makes it; of one that is
+// there, only the group's and others' bits are taken away, the rest of its mode kept, and a line says so.
+// One that is not the user's to change is left as it is, said once. For a folder of the program's own: one
+// that a user names keeps its mode.
 void KeepToTheOwner(const std::filesystem::path& folder);
+
+// Takes the group's and others' bits away from the mode of a file or folder that the program keeps, such as
+// one that an earlier version made under a wider mask, the rest of its mode kept. Only a regular file or a
+// folder of the user's own is changed, never through a symbolic link; a file that holds bytes and does not
+// begin with `header` is left as it is too. Answers the mode that it had, or nothing where it was left.
+std::optional<std::filesystem::perms> NarrowToTheOwner(const std::filesystem::path& path,
+                                                       std::string_view header = {});
 
 // While one lives, what the process makes is its user's alone (0700 or 0600), whatever mask it was started
 // with: the usual 022 lets anyone on the machine read a new file. The mask is the process's own, so one is

@@ -1,8 +1,13 @@
 #include "standin/server/Database.h"
 
+#include <array>
+#include <optional>
+
 #include <sqlite3.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
+#include "engine/io/Files.h"
 #include "standin/server/Bounds.h"
 
 namespace nv::standin {
@@ -36,14 +41,57 @@ void Now(sqlite3_context* context, int, sqlite3_value**) {
 
 constexpr std::string_view kBoundRefusal = "bound: ";
 
+// How every database of the library begins; an empty file it takes for a new one.
+constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+// What the library keeps beside a database while it is open, or after a run that was cut short.
+constexpr std::array<const char*, 3> kCompanions = {"-wal", "-shm", "-journal"};
+
+// Why the database cannot be in that folder (it is missing, it is a file), or nothing when it can. A folder
+// that is missing is a path mistyped, more likely than one to make.
+std::optional<std::string> WhyNoFolder(const std::filesystem::path& folder) {
+    namespace fs = std::filesystem;
+    std::error_code failed;
+    const fs::file_status status = fs::status(folder, failed);
+    if (fs::is_directory(status)) return std::nullopt;
+    const auto whatItIs = [](const fs::path& path, const fs::file_status& seen) {
+        return path.string() + (fs::is_regular_file(seen) ? " is a file, not a folder" : " is no folder");
+    };
+    if (!failed) return whatItIs(folder, status);
+    // Something on the way to it may be no folder.
+    for (fs::path above = folder.parent_path(); !above.empty(); above = above.parent_path()) {
+        std::error_code ignored;
+        if (const fs::file_status seen = fs::status(above, ignored);
+            fs::exists(seen) && !fs::is_directory(seen))
+            return whatItIs(above, seen);
+        if (above == above.parent_path()) break;
+    }
+    if (status.type() == fs::file_type::not_found) return "there is no folder " + folder.string();
+    return folder.string() + ": " + failed.message();
+}
+
+// The players, their devices and places, orders and saves are the owner's alone, whatever mode an earlier
+// version left the file with: it is narrowed before the library opens it, and with it what the library
+// left beside it, for the library gives what it makes there the database's own mode. A file that is no
+// database is left to the library to refuse.
+void KeepToTheOwner(const std::filesystem::path& file) {
+    std::error_code missing;
+    const bool isThere = std::filesystem::exists(std::filesystem::symlink_status(file, missing));
+    const std::optional<std::filesystem::perms> was = Files::NarrowToTheOwner(file, kHeader);
+    if (isThere && !was) return;
+    for (const char* companion : kCompanions) Files::NarrowToTheOwner(file.string() + companion);
+    constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    if (was && (*was & kOthers) != std::filesystem::perms::none)
+        Log::Warning("{} was open to other users of this machine: its mode {:o} is now {:o}", file.string(),
+                     static_cast<unsigned>(*was), static_cast<unsigned>(*was & ~kOthers));
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
-    // A folder that is missing is a path mistyped, more likely than one to make.
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
-    std::error_code unreadable;
-    if (!std::filesystem::is_directory(folder, unreadable))
-        throw DatabaseError(file.string() + ": there is no folder " + folder.string());
+    if (const std::optional<std::string> why = WhyNoFolder(folder))
+        throw DatabaseError(file.string() + ": " + *why);
+    KeepToTheOwner(file);
 
     sqlite3* connection = nullptr;
     const int opened = sqlite3_open(file.c_str(), &connection);

@@ -10,6 +10,8 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -181,6 +183,49 @@ void ReuseAddressOnly(socket_t socket) {
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
 }
 
+// A socket bound to the address and listening, as the library would bind it, or an error that says why not
+// (the port is taken, the address is none of this machine's). The library listens with a queue of 5, and the
+// kernel lets a connection beyond it wait a whole second to try again: a few peers that come at once, and a
+// listener that the machine is slow to wake, would keep the next client waiting that long.
+socket_t ListenOnTcp(const std::string& host, int port) {
+    const auto refuse = [&](std::string_view why) {
+        return std::runtime_error(fmt::format("cannot listen on {}:{}: {}", host, port, why));
+    };
+    addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (const int failed = getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found);
+        failed != 0)
+        throw refuse(failed == EAI_SYSTEM ? std::generic_category().message(errno) : gai_strerror(failed));
+    const std::unique_ptr<addrinfo, void (*)(addrinfo*)> addresses(found, freeaddrinfo);
+    int error = EADDRNOTAVAIL;
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        const socket_t listener = ::socket(address->ai_family, address->ai_socktype | SOCK_CLOEXEC, 0);
+        if (listener == INVALID_SOCKET) {
+            error = errno;
+            continue;
+        }
+        if (address->ai_family == AF_INET6) {
+            const int no = 0;
+            setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
+        }
+        ReuseAddressOnly(listener);
+        if (::bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
+            ::listen(listener, SOMAXCONN) == 0)
+            return listener;
+        error = errno;
+        close(listener);
+    }
+    throw refuse(std::generic_category().message(error));
+}
+
+int PortOf(socket_t listener) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) return -1;
+    return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                               : reinterpret_cast<const sockaddr_in&>(address).sin_port);
+}
+
 }  // namespace
 
 // Cuts off a connection that has not been answered within the time limit from when a worker took it up: the
@@ -215,10 +260,6 @@ public:
         m_watch.join();
     }
 
-    // The library listens with a queue of 5, and the kernel lets a connection beyond it wait a whole second
-    // to try again: a few peers that come at once, and a listener that the machine is slow to wake, would
-    // keep the next client waiting that long.
-    void QueueEveryComer() { ::listen(svr_sock_, SOMAXCONN); }
     // A socket that is bound and listens already, in place of the library's own of bind_to_port.
     void ListenOn(socket_t listener) { svr_sock_ = listener; }
 
@@ -486,11 +527,9 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
 }
 
 void Server::Listen(const std::string& host, int port) {
-    const int bound = port == 0                          ? m_http->bind_to_any_port(host)
-                      : m_http->bind_to_port(host, port) ? port
-                                                         : -1;
-    if (bound < 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
-    m_http->QueueEveryComer();
+    const socket_t listener = ListenOnTcp(host, port);
+    const int bound = PortOf(listener);
+    m_http->ListenOn(listener);
     m_address = fmt::format("http://{}:{}", host, bound);
     m_host = host;
     m_port = bound;

@@ -138,7 +138,8 @@ TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
 int RunServer(const std::string& arguments, const std::filesystem::path& output) {
     // A server that took its configuration would run until it is stopped.
     const std::string command = "timeout 20 " + (Files::ProgramDirectory() / "nuvifin-server").string() +
-                                " --port 0 " + arguments + " > " + output.string() + " 2>&1 < /dev/null";
+                                (arguments.find("--port") == std::string::npos ? " --port 0 " : " ") +
+                                arguments + " > " + output.string() + " 2>&1 < /dev/null";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
@@ -158,13 +159,20 @@ TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed
     EXPECT_NE(Files::Read(said).value_or("").find(folder.Path().string() + ":"), std::string::npos)
         << Files::Read(said).value_or("");
 
-    // A folder that is not there is named, and not made.
+    // A folder that is not there is named, and not made; one that is a file is said to be one.
     const std::filesystem::path nowhere = folder.Path() / "nowhere" / "s.sqlite";
     EXPECT_EQ(RunServer("--database " + nowhere.string(), said), 1);
     EXPECT_NE(Files::Read(said).value_or("").find(nowhere.string() + ": there is no folder"),
               std::string::npos)
         << Files::Read(said).value_or("");
     EXPECT_FALSE(std::filesystem::exists(nowhere.parent_path()));
+    const std::filesystem::path file = folder.Path() / "a file";
+    ASSERT_TRUE(Files::WriteAtomic(file, "no folder"));
+    for (const std::filesystem::path& below : {file / "s.sqlite", file / "below" / "s.sqlite"}) {
+        EXPECT_EQ(RunServer("--database '" + below.string() + "'", said), 1);
+        EXPECT_EQ(Files::Read(said),
+                  "error: " + below.string() + ": " + file.string() + " is a file, not a folder\n");
+    }
 
     // A document too deep for the stack stops the start as any bad setting does.
     const std::filesystem::path deep = Config(kDeeplyNested);
@@ -177,6 +185,27 @@ TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed
         << Files::Read(said).value_or("").substr(0, 300);
 }
 
+// Every mistake on its command line ends with one line and status 2, as the game's do; a port that is taken
+// ends it with status 1 and the cause, and leaves no database behind that it made.
+TEST_F(ServerConfigTest, TheServerSaysWhyItCannotStartAndLeavesNothingItMade) {
+    const std::filesystem::path said = folder.Path() / "said.txt";
+    const std::filesystem::path database = folder.Path() / "s.sqlite";
+    for (const char* arguments : {"--port 70000", "--port -1", "--port many", "--colour blue"}) {
+        EXPECT_EQ(RunServer(fmt::format("--database {} {}", database.string(), arguments), said), 2)
+            << arguments;
+        const std::string text = Files::Read(said).value_or("");
+        EXPECT_THAT(text, testing::MatchesRegex("error: [^\n]* \\(see --help\\)\n")) << arguments;
+    }
+    EXPECT_THAT(Files::Read(said).value_or(""), testing::HasSubstr("--colour"));
+
+    const Server taken({.database = folder.Path() / "taken.sqlite"});
+    const std::string port = taken.Address().substr(taken.Address().rfind(':') + 1);
+    EXPECT_EQ(RunServer(fmt::format("--database {} --port {}", database.string(), port), said), 1);
+    EXPECT_EQ(Files::Read(said), "error: cannot listen on 127.0.0.1:" + port + ": Address already in use\n");
+    EXPECT_FALSE(Files::Exists(database));
+    EXPECT_FALSE(Files::Exists(folder.Path() / "s.sqlite-wal"));
+}
+
 // As the game keeps the player's files, the server keeps what it holds to its owner, whatever the mask it
 // is started with: its default folder is made 0700, or narrowed, and its database is 0600.
 TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
@@ -185,28 +214,60 @@ TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
         return fmt::format("{:o}", static_cast<int>(fs::symlink_status(path).permissions()));
     };
     const fs::path said = folder.Path() / "said.txt";
-    const fs::path data = folder.Path() / "share" / "nuvifin";
-    const auto run = [&] {
-        // Stopped as an operator stops it.
-        const std::string command = "umask 022; XDG_DATA_HOME=" + (folder.Path() / "share").string() +
-                                    " timeout 3 " + (Files::ProgramDirectory() / "nuvifin-server").string() +
-                                    " --port 0 > " + said.string() + " 2>&1 < /dev/null";
+    // Its default is a database of its own, not the one of the game played there.
+    const fs::path game = folder.Path() / "share" / "nuvifin";
+    const fs::path data = folder.Path() / "share" / "nuvifin-server";
+    fs::create_directories(game);
+    const auto run = [&](const std::string& arguments, const std::string& listening = "listening on") {
+        // Stopped as an operator stops it; looked at while it runs, with the library's files beside its own.
+        const std::string command = fmt::format(
+            "umask 022; rm -f {}; XDG_DATA_HOME={}/share timeout 60 {} --port 0 {} > {} 2>&1 < /dev/null & "
+            "server=$!; "
+            "while kill -0 $server 2>/dev/null && ! grep -q listening {}; do sleep 0.1; done; "
+            "find {} -name '*.sqlite-*' -printf '%m %f\\n' | sort > {}/companions.txt; "
+            "kill -TERM $server 2>/dev/null; wait",
+            said.string(), folder.Path().string(), (Files::ProgramDirectory() / "nuvifin-server").string(),
+            arguments, said.string(), said.string(), folder.Path().string(), folder.Path().string());
         EXPECT_NE(std::system(command.c_str()), -1);
-        EXPECT_THAT(Files::Read(said).value_or(""), testing::HasSubstr("listening on"));
+        EXPECT_THAT(Files::Read(said).value_or(""), testing::HasSubstr(listening));
+        return Files::Read(folder.Path() / "companions.txt").value_or("");
     };
-    run();
+    EXPECT_THAT(run(""), testing::AllOf(testing::HasSubstr("600 server.sqlite-wal"),
+                                        testing::Not(testing::HasSubstr("644"))));
     EXPECT_EQ(modeOf(data), "700");
     EXPECT_EQ(modeOf(data / Server::kDatabaseName), "600");
     for (const fs::directory_entry& entry : fs::directory_iterator(data))
         EXPECT_EQ(modeOf(entry.path()), "600") << entry.path();
+    EXPECT_TRUE(fs::is_empty(game));
 
     fs::permissions(data, static_cast<fs::perms>(02775));
     fs::permissions(data / Server::kDatabaseName, static_cast<fs::perms>(0644));
-    run();
+    run("");
     EXPECT_EQ(modeOf(data), "2700");
     EXPECT_THAT(Files::Read(said).value_or(""),
                 testing::HasSubstr(data.string() +
                                    " was open to other users of this machine: its mode 2775 is now 2700"));
+
+    // One that is named, as an earlier version left it in a folder that others may open: the folder keeps its
+    // mode, the database does not, nor what the library makes beside it. A file that is no database is
+    // refused, and keeps its mode.
+    const fs::path named = folder.Path() / "named";
+    fs::create_directories(named);
+    fs::rename(data / Server::kDatabaseName, named / "players.sqlite");
+    fs::permissions(named, static_cast<fs::perms>(0755));
+    fs::permissions(named / "players.sqlite", static_cast<fs::perms>(0644));
+    EXPECT_EQ(run("--database " + (named / "players.sqlite").string()),
+              "600 players.sqlite-shm\n600 players.sqlite-wal\n");
+    EXPECT_EQ(modeOf(named), "755");
+    EXPECT_EQ(modeOf(named / "players.sqlite"), "600");
+    EXPECT_THAT(Files::Read(said).value_or(""),
+                testing::HasSubstr((named / "players.sqlite").string() +
+                                   " was open to other users of this machine: its mode 644 is now 600"));
+    ASSERT_TRUE(Files::WriteAtomic(named / "notes.txt", "the operator's own"));
+    fs::permissions(named / "notes.txt", static_cast<fs::perms>(0644));
+    run("--database " + (named / "notes.txt").string(), "notes.txt: file is not a database");
+    EXPECT_EQ(modeOf(named / "notes.txt"), "644");
+    EXPECT_EQ(Files::Read(named / "notes.txt"), "the operator's own");
 }
 
 TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {
