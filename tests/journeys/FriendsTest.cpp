@@ -165,6 +165,7 @@ TEST_F(Friends, ASearchByIdAsksAndADeletionEndsAFriendship) {
     TapRow(0, "choose");
     pilot->Tap("ViewTiny_Friend/**/confirm");
     pilot->Wait(1.5f);
+    EXPECT_FALSE(Sight::Find("ViewMask/lockCircle")) << "the busy circle outlasts the answer";
     EXPECT_EQ(Server(Format("SELECT * FROM friends WHERE a = {0}", Me()).c_str()).size(), 3u);
     EXPECT_EQ(SingleView<ViewTiny_Friend>::Existing()->State(), ViewTiny_Friend::ViewState::MainOfDelete);
 }
@@ -290,6 +291,8 @@ TEST_F(Friends, ACollectionWithoutAnAnswerLeavesTheRowToCollect) {
     pilot->AwaitThat(
         "the word that nothing was collected", [&] { return Sight::Tree().find(told) != std::string::npos; },
         30);
+    pilot->Step();  // a timed lock ends in the frame after its time
+    EXPECT_FALSE(Sight::Find("ViewMask/lockCircle")) << "the busy circle stands over the word";
     EXPECT_EQ(UserInfo::UserData().Energy(), energy);
     EXPECT_EQ(FriendCtrl::Instance()->m_listFriendData[0]->energyGetState, FriendEnergyState::GetOk);
 }

@@ -21,6 +21,8 @@
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -138,6 +140,31 @@ TEST(QuestWindows, AWindowWithNoQuestToShowFreesTheQueue) {
     next->specialIn();
     pilot.Await("ViewTiny_FishBookCompleted");
     EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
+}
+
+// A player's data folder in which the call board's turn in the popup queue ended after the board had gone,
+// while the quest window that followed it was shown: the queue then took itself for idle and asked for the
+// quest again every frame, and each ask renewed a short input lock, so that Claim, close and the back key
+// were out of reach for good.
+TEST(QuestWindows, AQuestWindowAfterTheCallBoardCanBeClaimed) {
+    TemporaryFolder data;
+    std::filesystem::copy(NUVIFIN_JOURNEY_DATA "/quest-lock", data.Path(),
+                          std::filesystem::copy_options::recursive);
+    PilotOptions options;
+    options.game.dataDirectory = data.Path();
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    Pilot pilot(options);
+    pilot.Run("home");
+    const QuestList place = RenwuSystemManager::Instance().TryGetQuestList_ByMapID(MapInfo::Place1_2);
+    const auto quest = std::ranges::find(place, "Q02002", &RenwuItem::Id);
+    ASSERT_NE(quest, place.end());
+    ASSERT_TRUE((*quest)->IsComplete() && !(*quest)->IsComplete_AtFlag());
+    const int before = Gold();
+
+    // The angler takes the window's Claim when it can.
+    pilot.Run("gofishing 2 \n skip 3600 \n cast");
+    EXPECT_TRUE((*quest)->IsComplete_AtFlag());
+    EXPECT_GT(Gold(), before);
 }
 
 // Only the challenge keeps the popup queue's step from announcing a finished quest by itself.

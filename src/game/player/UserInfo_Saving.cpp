@@ -170,6 +170,12 @@ bool LoadPart(const SavePart& part) {
         return part.kind == FileCType::Main ? std::optional(UserInfo::UserData().m_lSaveVersion)
                                             : std::nullopt;
     };
+    if (!damaged) {
+        Log::Warning("a missing save file {} {}", SaveFile::PathOf(part.file),
+                     previous.state == LFileState::Ok
+                         ? "is loaded from its previous generation"
+                         : "starts from its defaults: its previous generation is damaged");
+    }
     if (previous.state == LFileState::Ok) {
         UserInfo::ExEvt(Format("Load:previous>{0}", part.file));
         part.read(previous.json);
@@ -188,6 +194,7 @@ void HoldForMissingParts(const std::vector<const char*>& missing) {
     const bool noSave = missing.size() == kParts.size();
     if (noSave && !LocalFile::PlayerKnownAtStart) return;
     for (const char* file : missing) {
+        if (!noSave) Log::Warning("a missing save file {} starts from its defaults", SaveFile::PathOf(file));
         UserInfo::ExEvt(Format("Load:{0}>{1}", noSave ? "no save" : "missing", file));
         SaveFile::HoldUploads(
             file, std::string_view(file) == SaveFile::kMain ? std::optional<int64_t>(0) : std::nullopt);

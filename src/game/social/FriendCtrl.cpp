@@ -245,6 +245,7 @@ Routine FriendCtrl::Flush(Batch* batch) {
     const bool collecting = batch == &_cacheGetEnergyDic;
     SocialCtrl::GoGoGo(code, batch->pending, [code, collecting, friends = batch->pending](int result) {
         if (Log::GO) Log::Info("{} judge: {}", code, result);
+        ViewMask::LockCircleTime(0);  // answered: what is said of it must not stand under the busy circle
         if (!collecting) return;
         // Two copies of one player may collect the same gift at once: only the server knows which of them
         // it gave to. A refused batch gave nothing (the server takes a batch whole or not at all), and the

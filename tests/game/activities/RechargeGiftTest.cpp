@@ -9,8 +9,12 @@
 
 #include "../support/TestPlayer.h"
 #include "engine/io/DiskWriter.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
 #include "game/activities/windows/FullGiftActivity.h"
 #include "game/net/ActivityFeed.h"
+#include "game/shell/resources/LocalizationFish.h"
+#include "support/UiStage.h"
 
 namespace nv {
 namespace {
@@ -117,6 +121,24 @@ TEST_F(RechargeGiftTest, AReachedTierIsPaidOnceAndClaimedInTheSameSave) {
     SetUp();
     EXPECT_TRUE(FullGiftActivity::GiveGiftReward(1).empty()) << "claimed once";
     EXPECT_EQ(player.data.Jewel(), jewels + 50);
+}
+
+// The panel stands in the jewel shop, where the money is paid: a purchase shows on it while it is up.
+TEST_F(RechargeGiftTest, TheShownPanelFollowsWhatIsPaidWhileItIsUp) {
+    const UiStage stage("");
+    const Ref<Node> panel = Instantiate("UI/Activities/FullGiftPanel", stage.Root());
+    RunFrames(1);
+    const auto total = [&] { return panel->FindDescendant("total")->GetComponent<Label>()->Text(); };
+    const auto lit = [&](const char* tier) { return panel->Find(tier)->Find("claim")->IsActive(); };
+    EXPECT_EQ(total(), LocalizationFish::Get(FullGiftActivity::CURRENT_MONEY, 0));
+    EXPECT_FALSE(lit("tier1"));
+
+    user.FullGive(60);
+    RunFrames(1);
+    EXPECT_EQ(total(), LocalizationFish::Get(FullGiftActivity::CURRENT_MONEY, 60));
+    EXPECT_TRUE(lit("tier1"));
+    EXPECT_FALSE(lit("tier2"));
+    EXPECT_EQ(user.GiftBtnState()[1], FullGiftActivity::kReached);
 }
 
 TEST_F(RechargeGiftTest, OnlyTheRunningEventCountsWhatIsPaid) {

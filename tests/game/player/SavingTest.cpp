@@ -306,6 +306,42 @@ TEST(Saving, AMissingPartOrTheMissingSaveOfAKnownPlayerHoldsUploadsBack) {
     LocalFile::PlayerKnownAtStart = false;
 }
 
+// Whatever a start does in place of a part's own file, one line of the log says so, and names the file.
+TEST(Saving, APartMissingOrDamagedAtTheStartGetsOneLine) {
+    TestPlayer player(PreparedSave::Named("level7"));
+    Settle();
+    const auto sound = FilesOnDisk();
+    struct Case {
+        const char* fault;
+        const char* said;
+    };
+    for (const std::string part : kParts) {
+        for (const auto& [fault, said] : {Case{"missing", "is loaded from its previous generation"},
+                                          Case{"gone twice", "starts from its defaults"},
+                                          Case{"damaged", "a damaged save file is kept as"}}) {
+            SCOPED_TRACE(fmt::format("{} {}", part, fault));
+            for (const auto& [name, bytes] : sound) ASSERT_TRUE(SaveFile::WriteAndWait(name, bytes));
+            ASSERT_TRUE(SaveFile::WriteAndWait(part, sound.at(part)));  // a previous generation to load
+            if (std::string_view(fault) == "damaged") {
+                ASSERT_TRUE(SaveFile::WriteAndWait(part, "garbled"));
+            } else {
+                fs::remove(PathOf(part));
+            }
+            if (std::string_view(fault) == "gone twice")
+                fs::remove(fs::path(UserInfo::RootPath()) / SaveFile::kPreviousFolder / part);
+            std::vector<std::string> lines;
+            const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+                if (line.find(PathOf(part)) != std::string::npos) lines.push_back(line);
+            });
+            player.Restart();
+            Log::RemoveListener(listener);
+            ASSERT_EQ(lines.size(), 1u) << testing::PrintToString(lines);
+            EXPECT_THAT(lines[0], testing::HasSubstr(said));
+            SaveFile::ReleaseUploads();
+        }
+    }
+}
+
 // The preferences file lost, emptied, cut short, garbled or of another shape: the player stays who the save
 // says, at the save's version, so that the order ids issued to them and their cloud copy are still theirs.
 TEST(Saving, ALostPreferencesFileLeavesThePlayerWhoTheSaveSays) {

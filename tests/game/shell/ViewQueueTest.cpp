@@ -44,5 +44,23 @@ TEST(ViewQueue, ShowsOneWindowAtATimeByPriorityAndSkipsTheDead) {
     EXPECT_EQ(shown, (std::vector<std::string>{"level", "quest"}));
 }
 
+// A window that dies while it waits gives up its turn; the continuation it may still run must then end
+// nobody's turn but its own.
+TEST(ViewQueue, ADeadWindowsLateContinuationLeavesTheNextWindowShown) {
+    shown.clear();
+    const auto board = Enqueue<fake::ViewTiny_LevelUp>("board");
+    EXPECT_TRUE(ViewQueue::BiliBili());
+    const Action late = board->Act_QueueOut;
+    board->GetNode().DestroyNow();
+
+    const auto quest = Enqueue<fake::ViewTiny_Quest>("quest");
+    EXPECT_TRUE(ViewQueue::BiliBili());
+    late();
+    EXPECT_TRUE(ViewQueue::BiliBili()) << "the quest window's turn ended while it was shown";
+    quest->Act_QueueOut();
+    EXPECT_FALSE(ViewQueue::BiliBili());
+    EXPECT_EQ(shown, (std::vector<std::string>{"board", "quest"}));
+}
+
 }  // namespace
 }  // namespace nv

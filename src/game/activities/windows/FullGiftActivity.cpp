@@ -65,20 +65,28 @@ void FullGiftActivity::InitUI() {
     if (!gift || gift->listGiftReward.empty()) return;
     m_listGiftReward = gift->listGiftReward;
     m_iAmountLv = Thresholds(m_listGiftReward);
-    ChangeGiftBtnState();
-    const int total = UserInfo::Instance().RechargeAmount();
-    m_lblCurrentAmount->SetText(LocalizationFish::Get(CURRENT_MONEY, total));
     m_lblContent->SetText(LocalizationFish::Get(gift->content));
     m_lblStartTime->SetText(gift->startTime);
     m_lblEndTime->SetText(gift->endTime);
     for (int tier = 0; tier < m_lblAmount.Count() && tier < GIFT_COUNT; ++tier)
         m_lblAmount[tier]->SetText(std::to_string(m_iAmountLv[tier]) + LocalizationFish::Get("_ChinaYuan"));
-    m_Slider->SetValue(Progress(total, m_iAmountLv));
     for (int tier = 0; tier < GIFT_COUNT && tier < m_btnGift.Count(); ++tier) {
         m_btnGift[tier]->onClick.Set(this, &FullGiftActivity::ShowGift, tier);
         m_btnGiftLight[tier]->onClick.Set(this, &FullGiftActivity::Claim, tier);
     }
+    ShowTotal();
+}
+
+void FullGiftActivity::ShowTotal() {
+    ChangeGiftBtnState();
+    m_iShownTotal = UserInfo::Instance().RechargeAmount();
+    m_lblCurrentAmount->SetText(LocalizationFish::Get(CURRENT_MONEY, m_iShownTotal));
+    m_Slider->SetValue(Progress(m_iShownTotal, m_iAmountLv));
     ShowButtons();
+}
+
+void FullGiftActivity::OnUpdate() {
+    if (!m_listGiftReward.empty() && UserInfo::Instance().RechargeAmount() != m_iShownTotal) ShowTotal();
 }
 
 void FullGiftActivity::ShowButtons() {

@@ -45,7 +45,10 @@ public:
 private:
     void OnCreate() override;
     void OnStart() override { InitUI(); }
+    // What is paid while the panel is up (in the shop that holds it) shows at once.
+    void OnUpdate() override;
     void InitUI();
+    void ShowTotal();
     void ShowButtons();
     void Claim(int index);
 
@@ -62,6 +65,7 @@ private:
 
     std::array<int, GIFT_COUNT> m_iAmountLv{};
     std::vector<FullGiftReward> m_listGiftReward;
+    int m_iShownTotal = 0;
 };
 
 }  // namespace nv

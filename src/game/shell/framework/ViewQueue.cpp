@@ -20,6 +20,9 @@ constexpr std::array _strArrTypeAt{"Viewtiny_CallBoard", "ViewTiny_ShopBuy", "Vi
 
 std::map<std::string, std::deque<Ref<IView>>> _dic;
 Ref<IView> _currUI;
+// Each window's turn has its number. A window that died while it waited has lost its turn, and the
+// continuation it may still run then must not end the turn of the window shown after it.
+unsigned _turn = 0;
 
 Ref<IView> TakeNext() {
     for (const char* className : _strArrTypeAt) {
@@ -52,7 +55,9 @@ bool ViewQueue::UpdateIt() {
         return false;
     }
     auto& queued = dynamic_cast<QueueTiny&>(*_currUI);
-    queued.Act_QueueOut = _ToNext;
+    queued.Act_QueueOut = [turn = ++_turn] {
+        if (turn == _turn) _ToNext();
+    };
     PreStart::GoCoroutine(queued.Act_QueueIn());
     return true;
 }

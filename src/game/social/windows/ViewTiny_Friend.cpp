@@ -183,6 +183,7 @@ void ViewTiny_Friend::OnDeleteEnsure() {
     if (chosen.empty()) return FloatingTexts::Red("请选择需要删除的好友!");
     ViewMask::LockCircleTime(kDeleteWait);
     SocialCtrl::GoGoGo("remove", std::move(chosen), [](int result) {
+        ViewMask::LockCircleTime(0);  // answered
         if (result == static_cast<int>(JudgeState::Success)) FloatingTexts::Green("已处理");
     });
 }
