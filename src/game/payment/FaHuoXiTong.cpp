@@ -259,9 +259,14 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
     dialog->Hide();
     for (const RewardItem& reward : rewards) {
         const bool other = PropCommon::IsExistProp(PropType::PT_Other, reward.m_strItemId);
-        if (other && !PropCommon::IsExistProp(PropType::PT_Drug, reward.m_strItemId)) continue;
-        if (const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId); uid != kNoItem)
-            UserInfo::Instance().EquipItem(uid);
+        const bool drink = PropCommon::IsExistProp(PropType::PT_Drug, reward.m_strItemId);
+        if (other && !drink) continue;
+        const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId);
+        if (uid == kNoItem) continue;
+        // Equipping a drink that is on takes it off: a second pack's drink joins the stack that is on
+        // already, and stays on.
+        if (drink && UserInfo::Instance().IsEquipOn(BagViewItemType::Etc, uid)) continue;
+        UserInfo::Instance().EquipItem(uid);
     }
     // The totals follow the new set at once, and tell the panels that show them: home's stat bar stands
     // open beneath, where nothing else would ask for them before the bag opens.
