@@ -43,8 +43,7 @@ void ViewTiny_SyncConflict::Keep(PlayerWantData choice) {
     if (choice == PlayerWantData::Cloud) {
         CloudFile::ReStart_Conflict();
     } else {
-        SaveFile::ReleaseUploads();
-        DoFile::UseLocalStrongly();
+        CloudFile::KeepLocalCopy();
     }
     using View = SingleView<ViewTiny_SyncConflict>;
     if (View::IsLifeOn(true)) View::Instance()->Out();
