@@ -294,6 +294,64 @@ TEST_P(FireworksAfterTheEnd, AnApprovalAfterTheEndWithTheServerDownTakesNothing)
     TheMorningAfterHolds(data.Path(), GetParam(), held);
 }
 
+// Bought at 23:59 with a notice that reaches the server 30 s late, after the game's 20 s of asking: the
+// fireworks come at the next start, after the event's end. The player is told where they went, and lights
+// them from the home menu's New Year button, which stays for the fireworks held.
+TEST_P(FireworksAfterTheEnd, ALateNoticeBringsFireworksThatAreStillLitAfterTheEnd) {
+    const TemporaryFolder data;
+    int held = 0;
+    std::string told;
+    std::string over;
+    {
+        Pilot pilot(BeforeTheEnd(data.Path(), GetParam()));
+        pilot.Run(kFireworksSheet);
+        held = UserInfo::UserData().m_CountFireWork;
+        pilot.Skip(50);
+        pilot.Run("pay late 30\nwait 40\nquit");
+        EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held) << "not heard of within the run";
+        told = LocalizationFish::Get("_XinChun_FireworksArrived", 1);
+        over = LocalizationFish::Get("_XinChun_FireworksOver");
+    }
+    // The next morning, in a process of its own.
+    const PilotRun run = PilotRun::Of(
+        {"--data-dir", data.Path().string(), "--language", GetParam(), "--server-config", LiveConfig(),
+         "--date", "2027-02-13 08:00:00"},
+        Format(
+            "await ViewTiny_Common/**/ok 30\ntree ViewTiny_Common/**/content\nexpect fireworks == {0}\n"
+            "tap ViewTiny_Common/**/ok\nwait 1\ndismiss\nwait 1\ntap newYear\nwait 1.5\n"
+            "tree ViewTiny_FireWorkActicity/**/period\ntap ViewTiny_FireWorkActicity/**/lightOne\nwait 1.5\n"
+            "tap ViewTiny_IgniteFireWork/**/ignite\nwait 4\nexpect fireworks == {1}",
+            held + 1, held));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(told), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(over), std::string::npos) << run.output;
+}
+
+// Killed as the late fireworks are granted at the start after the end, at each change that their save makes
+// to the folder: the next start holds them once.
+TEST(Fireworks, ALateDeliveryKilledOnItsWayIsHeldOnceAtTheNextStart) {
+    const TemporaryFolder data;
+    int held = 0;
+    {
+        Pilot pilot(BeforeTheEnd(data.Path(), "en"));
+        pilot.Run(kFireworksSheet);
+        held = UserInfo::UserData().m_CountFireWork;
+        pilot.Skip(50);
+        pilot.Run("pay late 30\nwait 40\nquit");
+    }
+    for (const char* kill : {"killsave 1", "killsave 2", "killsave 3", "killon granted, and now confirmed"}) {
+        const TemporaryFolder copy;
+        std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+        const std::vector<std::string> arguments{"--data-dir",      copy.Path().string(),
+                                                 "--server-config", LiveConfig(),
+                                                 "--date",          "2027-02-13 08:00:00"};
+        PilotRun::Of(arguments, Format("{0}\nawait goFishing 30\nwait 10\nquit", kill));
+        const PilotRun next =
+            PilotRun::Of(arguments, Format("await goFishing 30\nwait 10\nexpect fireworks == {0}", held + 1));
+        EXPECT_EQ(next.exitCode, 0) << kill << "\n" << next.output;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, FireworksAfterTheEnd, testing::Values("en", "zh"));
 
 // Approved late a moment before the end: the notice reaches the server after it, and brings the fireworks.
