@@ -339,7 +339,7 @@ bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& or
     S_Reward::Judge(rewards);
     UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     RecordDelivery(orderId, id);
-    Log::Info("order {} of {}, delivered on this device, is restored in the account's save", orderId, id);
+    Log::Info("order {} of {}, delivered in the copy not kept, is restored in the one kept", orderId, id);
     return true;
 }
 
