@@ -1,10 +1,8 @@
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 
 #include "game/net/CloudFile.h"
-#include "game/net/DoFile.h"
 #include "game/net/windows/SaveCard.h"
 #include "game/net/windows/ViewTiny_SyncConfirm.h"
-#include "game/player/SaveFile.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 
