@@ -127,6 +127,23 @@ TEST_P(JewelsOnOffer, TheSheetNamesTheJewelsThatThePackGives) {
 
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, JewelsOnOffer, testing::Values("en", "zh"));
 
+// The live offer on the 60-yuan pack runs to the end of 2099: its count-down names the days that are left,
+// in the form the coupons use, and ticks on in that form.
+TEST_P(JewelsOnOffer, TheCountdownOfALongOfferNamesItsDays) {
+    Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()},
+                 .date = {2027, 5, 11, 10, 0, 0},
+                 .save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 3\nopen jewels\nwait 1.5");
+    const auto timer = [] { return Sight::TextOf("ViewTiny_BuyJewel/**/Item4/**/countDown/timer"); };
+    const DateTime end(2099, 12, 31, 23, 59, 59);
+    const TimeSpan left = end - DateTime::Now();
+    const std::string days =
+        LocalizationFish::Get("_Day_Hour_Minutes", left.Days(), left.Hours(), left.Minutes());
+    EXPECT_EQ(timer(), days);
+    pilot.Wait(2);
+    EXPECT_EQ(timer(), days) << "the tick writes the same form";
+}
+
 // An operator's offer written otherwise than the live one: its jewels as text, and a second offer on the same
 // pack after it. The game grants by the first, reading the text as a number; the sheet names just that.
 TEST(JewelsOnOffer, TheSheetReadsTheOffersAsTheGameGrantsThem) {
@@ -275,6 +292,64 @@ TEST_P(FireworksAfterTheEnd, AnApprovalAfterTheEndWithTheServerDownTakesNothing)
         pilot.Run("wait 3\nquit");
     }
     TheMorningAfterHolds(data.Path(), GetParam(), held);
+}
+
+// Bought at 23:59 with a notice that reaches the server 30 s late, after the game's 20 s of asking: the
+// fireworks come at the next start, after the event's end. The player is told where they went, and lights
+// them from the home menu's New Year button, which stays for the fireworks held.
+TEST_P(FireworksAfterTheEnd, ALateNoticeBringsFireworksThatAreStillLitAfterTheEnd) {
+    const TemporaryFolder data;
+    int held = 0;
+    std::string told;
+    std::string over;
+    {
+        Pilot pilot(BeforeTheEnd(data.Path(), GetParam()));
+        pilot.Run(kFireworksSheet);
+        held = UserInfo::UserData().m_CountFireWork;
+        pilot.Skip(50);
+        pilot.Run("pay late 30\nwait 40\nquit");
+        EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held) << "not heard of within the run";
+        told = LocalizationFish::Get("_XinChun_FireworksArrived", 1);
+        over = LocalizationFish::Get("_XinChun_FireworksOver");
+    }
+    // The next morning, in a process of its own.
+    const PilotRun run = PilotRun::Of(
+        {"--data-dir", data.Path().string(), "--language", GetParam(), "--server-config", LiveConfig(),
+         "--date", "2027-02-13 08:00:00"},
+        Format(
+            "await ViewTiny_Common/**/ok 30\ntree ViewTiny_Common/**/content\nexpect fireworks == {0}\n"
+            "tap ViewTiny_Common/**/ok\nwait 1\ndismiss\nwait 1\ntap newYear\nwait 1.5\n"
+            "tree ViewTiny_FireWorkActicity/**/period\ntap ViewTiny_FireWorkActicity/**/lightOne\nwait 1.5\n"
+            "tap ViewTiny_IgniteFireWork/**/ignite\nwait 4\nexpect fireworks == {1}",
+            held + 1, held));
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(told), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(over), std::string::npos) << run.output;
+}
+
+// Killed as the late fireworks are granted at the start after the end, at each change that their save makes
+// to the folder: the next start holds them once.
+TEST(Fireworks, ALateDeliveryKilledOnItsWayIsHeldOnceAtTheNextStart) {
+    const TemporaryFolder data;
+    int held = 0;
+    {
+        Pilot pilot(BeforeTheEnd(data.Path(), "en"));
+        pilot.Run(kFireworksSheet);
+        held = UserInfo::UserData().m_CountFireWork;
+        pilot.Skip(50);
+        pilot.Run("pay late 30\nwait 40\nquit");
+    }
+    for (const char* kill : {"killsave 1", "killsave 2", "killsave 3", "killon granted, and now confirmed"}) {
+        const TemporaryFolder copy;
+        std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+        const std::vector<std::string> arguments{"--data-dir",      copy.Path().string(),
+                                                 "--server-config", LiveConfig(),
+                                                 "--date",          "2027-02-13 08:00:00"};
+        PilotRun::Of(arguments, Format("{0}\nawait goFishing 30\nwait 10\nquit", kill));
+        const PilotRun next =
+            PilotRun::Of(arguments, Format("await goFishing 30\nwait 10\nexpect fireworks == {0}", held + 1));
+        EXPECT_EQ(next.exitCode, 0) << kill << "\n" << next.output;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, FireworksAfterTheEnd, testing::Values("en", "zh"));

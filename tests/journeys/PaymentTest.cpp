@@ -633,7 +633,10 @@ TEST_F(Payment, AnOrderThatGrantsNothingStaysOpenAndFireworksAreSavedWithTheirOr
     pilot.Wait(2);
     EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, false}, {7, false}, {7, true}}));
     EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders, std::vector{fireworks});
-    EXPECT_FALSE(Sight::Find("ViewTiny_Common")) << "no purchase-complete dialog for nothing";
+    // No purchase-complete dialog for nothing: the one message is the fireworks', which are no longer sold
+    // and say where they went.
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"),
+              LocalizationFish::Get("_XinChun_FireworksArrived", 1));
 
     UserInfo::Instance().LoadX();
     EXPECT_EQ(UserInfo::UserData().m_CountFireWork, before + 1) << "saved";

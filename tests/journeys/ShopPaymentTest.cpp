@@ -83,6 +83,33 @@ TEST_F(ShopPayment, TheFailGiftBelowLevelSixteenIsBoughtOnceForGood) {
     EXPECT_FALSE(Sight::Find("ViewTiny_FailedChest"));
 }
 
+// "Equip all" of a pack bought a second time (the window sells it whoever opens it) equips what it gave and
+// takes off nothing: the pack's drinks, on since the first, join their stacks and stay on.
+TEST_F(ShopPayment, EquippingAllOfASecondFailGiftKeepsItsDrinksOn) {
+    Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("level7")});
+    constexpr const char* kBuy =
+        "await goFishing\nwait 2\nopen fail\nwait 1.5\ntap ViewTiny_FailedChest/**/buy\n"
+        "await PaySheet/**/approve\npay approve\nawait ViewTiny_Common/**/right\nwait 1\n"
+        "tap ViewTiny_Common/**/left\nwait 2";
+    const auto drinksOn = [] {
+        std::vector<std::string> on;
+        for (int place = 1; place <= 3; ++place) on.push_back(UserInfo::Instance().GetEquipSodaID(place));
+        std::ranges::sort(on);
+        return on;
+    };
+    pilot.Run(kBuy);
+    const GiftData& row = *GameData::GetGiftData(1);
+    const std::vector<std::string> first = drinksOn();
+    EXPECT_EQ(std::ranges::count(first, row.SweetOneId), 1) << fmt::format("{}", fmt::join(first, " "));
+    EXPECT_EQ(std::ranges::count(first, row.SweetTwoId), 1) << fmt::format("{}", fmt::join(first, " "));
+    pilot.Run("home\nwait 2");
+    pilot.Run(kBuy);
+    EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listProp, row.ItemRodId, &GeneralProp::m_strPropID),
+              2)
+        << "bought twice";
+    EXPECT_EQ(drinksOn(), first);
+}
+
 // The super gift, the newcomer product, for money.
 TEST_F(ShopPayment, TheSuperGiftIsPaidAtTheSheetAndGrantsItsItems) {
     First(

@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "game/activities/TimedEvents.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/foundation/tables/ScenePlaceData.h"
 #include "game/foundation/tables/XinChunData.h"
@@ -66,6 +68,10 @@ bool XinChunCommon::KnotGetActivityShow() {
 
 bool XinChunCommon::RedPackGetActivityShow() {
     return UserInfo::UserData().m_CountKnot >= kKnotsPerPacket;
+}
+
+bool XinChunCommon::FireWorksOnSale() {
+    return DateTime::Now() < TimedEvents::FireWork.endTime;
 }
 
 bool XinChunCommon::FireWorkGetActivityShow() {

@@ -18,6 +18,10 @@ public:
     static void UpdateDailyQuest();
     static void UpdateAllFishingInfo(int Rare);
 
+    // Fireworks sell for money until their event ends. Those that the player holds outside it (bought or
+    // delivered too late for it, or kept past its end) are lit as ever, from the home menu's New Year button.
+    static bool FireWorksOnSale();
+
     // Whether there is something to collect, to open, or to let off.
     static bool KnotGetActivityShow();
     static bool RedPackGetActivityShow();

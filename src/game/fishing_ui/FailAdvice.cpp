@@ -153,8 +153,10 @@ std::optional<Link> NewcomerPackLink() {
                 BetaMode::SDKMode == eSDKMode::C_One ? "_Gift_NewHand" : "_Gift_SuperBig", "iconNewBie"};
 }
 
+// The band's pack is sold once: bought, at home or here, it is offered no more. Whether it would still suit
+// the player cannot bring it back, as every pack suits every player.
 std::optional<Link> FailurePackLink() {
-    if (IsFailurePackBought() && !IsWorthOffering(GetUserLevel())) return std::nullopt;
+    if (IsFailurePackBought()) return std::nullopt;
     return Link{LinkKind::FailurePack, FailurePackTitle(), "FailedICON"};
 }
 

@@ -56,6 +56,13 @@ std::string TimeLockPayATY(DateTime target, DateTime clock) {
     return IsPast(left) ? "" : ClockText(left);
 }
 
+std::string OfferTimeLeft(DateTime target, DateTime clock) {
+    const TimeSpan left = target - clock;
+    if (IsPast(left)) return {};
+    if (left.Days() < 1) return ClockText(left);
+    return LocalizationFish::Get("_Day_Hour_Minutes", left.Days(), left.Hours(), left.Minutes());
+}
+
 std::array<std::string, 4> TimeLockInChose(DateTime target, DateTime clock) {
     const TimeSpan left = std::max(target - clock, TimeSpan());
     const int minutes = left.Minutes() + (left.Hours() > 0 ? 60 : 0);

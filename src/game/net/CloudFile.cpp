@@ -7,10 +7,13 @@
 #include "engine/scene/Scene.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/Compress.h"
+#include "game/foundation/JSONObject.h"
+#include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
 #include "game/net/JsonPost.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/player/LocalFile.h"
+#include "game/player/SaveData_UserInfo.h"
 #include "game/player/SaveFile.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
@@ -145,14 +148,68 @@ void CloudFile::UploadMainFile(int transtate, Callback<CFileState> callback) {
     _UploadFile(BuildUpload(transtate, std::span(kSaveParts).first(1)), std::move(callback));
 }
 
+namespace {
+
+// The orders that a save delivered, with their products.
+struct Delivered {
+    std::vector<std::string> orders;
+    std::vector<GeneralKV> products;
+
+    static Delivered Of(const SaveData_UserInfo& record) {
+        return {record.m_listDeliveredOrders, record.m_listDeliveredProducts};
+    }
+};
+
+// Grants again into the live record each order that `other` delivered and the record lacks (Restore saves
+// nothing: the caller's save keeps it). True when any was granted.
+bool RestoreOrdersOf(const Delivered& other) {
+    bool restored = false;
+    const std::vector<std::string>& kept = UserInfo::UserData().m_listDeliveredOrders;
+    for (const std::string& order : other.orders) {
+        if (std::ranges::find(kept, order) != kept.end()) continue;
+        const auto product = std::ranges::find_if(
+            other.products, [&](const GeneralKV& entry) { return entry.Key() == order; });
+        if (product == other.products.end()) {
+            Log::Warning("order {} was delivered in the other copy, and its product is not known", order);
+        } else if (FaHuoXiTong::Restore(product->m_strValue, order)) {
+            restored = true;
+        }
+    }
+    return restored;
+}
+
+// The orders of a cloud copy's main part; none when it has none, or cannot be read.
+Delivered DeliveredIn(const SaveParts& dic) {
+    const std::string* main = dic.Find("main");
+    if (!main) return {};
+    try {
+        const JSONObject json(*main);
+        if (json.type() != JSONObject::Type::OBJECT) return {};
+        SaveData_UserInfo copy;
+        copy.DataSetFromJson(json);
+        return Delivered::Of(copy);
+    } catch (const std::exception& error) {
+        Log::Warning("the cloud copy's orders cannot be read: {}", error.what());
+        return {};
+    }
+}
+
+}  // namespace
+
 // The files are written before the version is taken over, or after a crash the old save would pass for the
-// cloud's. The event is none that uploads.
-bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
+// cloud's. The event is none that uploads. With `keepsOrdersPaidHere`, an order delivered here that the copy
+// lacks is granted into the copy in that save, which then stands one version past the copy so that it goes
+// up.
+bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version, bool keepsOrdersPaidHere) {
+    const Delivered here = Delivered::Of(UserInfo::UserData());
+    bool restored = false;
     bool handed = false;
-    LocalFile::Lock(version, [&dic, &handed] {
+    LocalFile::Lock(version, [&] {
         UserInfo::Instance().ReadSaveData(dic);
+        if (keepsOrdersPaidHere) restored = RestoreOrdersOf(here);
         handed = UserInfo::SaveNow("CloudCopy");
     });
+    if (restored && handed) LocalFile::SetVer(version + 1);
     return handed;
 }
 
@@ -161,28 +218,24 @@ bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version) {
 // into the copy, in the save that adopts it. That save is then one version past the copy, so that it goes up
 // at the next start. Whatever else this device did that never went up is the copy's now.
 void CloudFile::AdoptOnThisDevice(const SaveParts& dic) {
-    const SaveData_UserInfo& before = UserInfo::UserData();
-    const std::vector<std::string> delivered = before.m_listDeliveredOrders;
-    const std::vector<GeneralKV> products = before.m_listDeliveredProducts;
-    const int64_t version = s_info.value().Ver;
-    bool restored = false;
-    bool handed = false;
-    LocalFile::Lock(version, [&] {
-        UserInfo::Instance().ReadSaveData(dic);
-        const std::vector<std::string>& kept = UserInfo::UserData().m_listDeliveredOrders;
-        for (const std::string& order : delivered) {
-            if (std::ranges::find(kept, order) != kept.end()) continue;
-            const auto product =
-                std::ranges::find_if(products, [&](const GeneralKV& entry) { return entry.Key() == order; });
-            if (product == products.end()) {
-                Log::Warning("order {} was delivered here, and its product is not known", order);
-            } else if (FaHuoXiTong::Restore(product->m_strValue, order)) {
-                restored = true;
-            }
+    AdoptCloudCopy(dic, s_info.value().Ver, true);
+}
+
+// This device's save goes over the cloud copy; an order that the copy delivered and this save lacks (a save
+// set aside as damaged, and an older generation loaded in its place) is money taken for the account, and is
+// granted here first, in a save of its own, which the upload then carries.
+void CloudFile::KeepLocalCopy() {
+    if (s_info) {
+        const Delivered cloud = DeliveredIn(s_info->Dic);
+        bool restored = false;
+        {
+            const UserInfo::SavesHeld oneSave;
+            restored = RestoreOrdersOf(cloud);
         }
-        handed = UserInfo::SaveNow("CloudCopy");
-    });
-    if (restored && handed) LocalFile::SetVer(version + 1);
+        if (restored) UserInfo::SaveNow("CloudCopy");
+    }
+    SaveFile::ReleaseUploads();
+    DoFile::UseLocalStrongly();
 }
 
 void CloudFile::ReStart_Conflict() {
@@ -191,16 +244,16 @@ void CloudFile::ReStart_Conflict() {
         ViewTiny_Common::InstantiateSimple("同步失败，请检查您的网络环境");
         return;
     }
-    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic, s_info->Ver, true));
+    PreStart::GoCoroutine(KeepCloudCopy(s_info->Dic, s_info->Ver, true, true));
 }
 
 // The conflict can be settled while start-up is still loading, and the load must not come second. A copy
 // chosen over a damaged save ends the hold on uploads only once its own save is on the disk: a kill before
 // that leaves the hold beside the old save, and the next start compares again.
-Routine CloudFile::KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold) {
+Routine CloudFile::KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold, bool keepsOrdersPaidHere) {
     co_await Until([] { return UserInfo::LoadEnd; });
     CloseSettings();
-    if (AdoptCloudCopy(dic, version) && endsTheHold) {
+    if (AdoptCloudCopy(dic, version, keepsOrdersPaidHere) && endsTheHold) {
         UserInfo::WhenSaved([](bool onTheDisk) {
             if (onTheDisk) SaveFile::ReleaseUploads();
         });

@@ -61,6 +61,8 @@ public:
     // ---- Keeping the cloud copy
 
     static void ReStart_Conflict();
+    // Keeps this device's save over the cloud copy: the conflict window's other choice.
+    static void KeepLocalCopy();
     // Closes the settings and shows the reload screen.
     static void _ReStart();
 
@@ -104,8 +106,10 @@ private:
     // The copy of a device change, which keeps the orders delivered here that the copy lacks.
     static void AdoptOnThisDevice(const SaveParts& dic);
     // False when its save was not handed to the disk.
-    static bool AdoptCloudCopy(const SaveParts& dic, int64_t version);
-    static Routine KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold = false);
+    static bool AdoptCloudCopy(const SaveParts& dic, int64_t version, bool keepsOrdersPaidHere);
+    // `keepsOrdersPaidHere`: the copy is the same account's, chosen in the conflict window.
+    static Routine KeepCloudCopy(SaveParts dic, int64_t version, bool endsTheHold = false,
+                                 bool keepsOrdersPaidHere = false);
     static void OnBindAnswer(CFileState state);
     static void OnSyncAnswer(const ResSync& answer);
     static void TakeOver(const ResSync& answer);

@@ -259,9 +259,14 @@ void Equip(const std::vector<RewardItem>& rewards, Ref<ViewTiny_Common> dialog, 
     dialog->Hide();
     for (const RewardItem& reward : rewards) {
         const bool other = PropCommon::IsExistProp(PropType::PT_Other, reward.m_strItemId);
-        if (other && !PropCommon::IsExistProp(PropType::PT_Drug, reward.m_strItemId)) continue;
-        if (const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId); uid != kNoItem)
-            UserInfo::Instance().EquipItem(uid);
+        const bool drink = PropCommon::IsExistProp(PropType::PT_Drug, reward.m_strItemId);
+        if (other && !drink) continue;
+        const int64_t uid = FaHuoXiTong::GetBuyItemUidSp(reward.m_strItemId);
+        if (uid == kNoItem) continue;
+        // Equipping a drink that is on takes it off: a second pack's drink joins the stack that is on
+        // already, and stays on.
+        if (drink && UserInfo::Instance().IsEquipOn(BagViewItemType::Etc, uid)) continue;
+        UserInfo::Instance().EquipItem(uid);
     }
     // The totals follow the new set at once, and tell the panels that show them: home's stat bar stands
     // open beneath, where nothing else would ask for them before the bag opens.
@@ -334,7 +339,7 @@ bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& or
     S_Reward::Judge(rewards);
     UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
     RecordDelivery(orderId, id);
-    Log::Info("order {} of {}, delivered on this device, is restored in the account's save", orderId, id);
+    Log::Info("order {} of {}, delivered in the copy not kept, is restored in the one kept", orderId, id);
     return true;
 }
 

@@ -44,10 +44,11 @@ public:
 
     // Delivers one product at once. `orderId` is empty for a gift that was paid with jewels.
     static Outcome GivePayResultNow(std::string strProductId, const std::string& orderid);
-    // Grants again, in the record as it stands now, an order that this device delivered and that a cloud copy
-    // taken in place of its save lacks: the goods, the marks of a gift sold once, the recharge count and the
-    // order's record. Shows, reports and saves nothing: the caller's save keeps it. False when the order is
-    // in the record already, or its product grants nothing now.
+    // Grants again, in the record as it stands now, an order that one copy of the save delivered and the copy
+    // kept in its place lacks (a cloud copy taken over this device's save, or this save kept over the cloud
+    // copy): the goods, the marks of a gift sold once, the recharge count and the order's record. Shows,
+    // reports and saves nothing: the caller's save keeps it. False when the order is in the record already,
+    // or its product grants nothing now.
     static bool Restore(const std::string& strProductId, const std::string& orderId);
     // The same as a routine, for callers that run it on a long-lived component.
     static Routine GivePayResult(std::string strProductId, std::string orderid);

@@ -64,6 +64,26 @@ TEST(FailAdvice, TheBestLineOwnedIsProposedWhereverItLiesInTheBag) {
     EXPECT_EQ(link.itemUid, 100);
 }
 
+// The fail screen offers its band's pack only while the band's flag is unset: a pack bought, at home or from
+// this screen, is sold once and not offered again.
+TEST(FailAdvice, ABandsPackIsOfferedOnlyUntilItIsBought) {
+    using Save = SaveData_UserInfo;
+    const auto offered = [] {
+        return std::ranges::count(FailAdvice::ChooseLinks(), FailAdvice::LinkKind::FailurePack,
+                                  &FailAdvice::Link::kind) > 0;
+    };
+    for (const auto& [level, flag] : {std::pair{7, &Save::m_bGiftBuy_GameFail_1},
+                                      {20, &Save::m_bGiftBuy_GameFail_16},
+                                      {40, &Save::m_bGiftBuy_GameFail_31}}) {
+        TestPlayer player;
+        player.data.SetLevel(level);
+        player.data.m_GiftBuy_FristGift = true;
+        EXPECT_TRUE(offered()) << "level " << level;
+        player.data.*flag = true;
+        EXPECT_FALSE(offered()) << "level " << level;
+    }
+}
+
 TEST(LitterPrize, TheDrawEndsWhenEveryPrizeIsCertainAndRepeatedItemsLeaveFewer) {
     TestPlayer player;
     PropAwardData row = *GameData::ListPropAward.front();

@@ -48,6 +48,19 @@ TEST(WexoUtil, CountDownTexts) {
     }
 }
 
+// An offer's count-down keeps its days: a day and more in words, less than a day on the clock.
+TEST(WexoUtil, AnOffersCountDownNamesItsDays) {
+    LoadShippedTexts(Language::Lan_English);
+    for (const auto& [left, text] : {std::pair{TimeSpan(5, 7, 9), "05:07:09"},
+                                     {TimeSpan(23, 59, 59), "23:59:59"},
+                                     {TimeSpan(24, 0, 0), "1d 0h 0m"},
+                                     {TimeSpan(2 * 24 + 3, 4, 5), "2d 3h 4m"},
+                                     {TimeSpan(0, 0, 0), "00:00:00"},
+                                     {TimeSpan(0, 0, -1), ""}}) {
+        EXPECT_EQ(OfferTimeLeft(kNow + left, kNow), text);
+    }
+}
+
 TEST(WexoUtil, CouponsCountAgainstTheGameClock) {
     // Until the server has answered, the game clock reads as the default date.
     LoadShippedTexts(Language::Lan_English);

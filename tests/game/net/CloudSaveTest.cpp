@@ -5,12 +5,14 @@
 #include "OnlineGame.h"
 #include "engine/io/Compression.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/foundation/JSONObject.h"
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/player/DataProtect.h"
 #include "game/player/LocalFile.h"
+#include "game/player/SaveData_UserInfo.h"
 #include "game/player/SaveFile.h"
 #include "game/shell/framework/ViewMask.h"
 
@@ -351,6 +353,114 @@ TEST_F(CloudSave, TheDeviceChangeKeepsTheOrdersPaidForHereThatTheCopyLacks) {
     pilot->Run("await ViewTiny_SyncForce/**/ok 2\ntap ViewTiny_SyncForce/**/ok\nwait 1");
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
     EXPECT_EQ(LocalFile::Ver(), copy.Ver);
+}
+
+// What the main part on the disk holds of one order: its jewels and whether it records the order.
+struct OrderOnDisk {
+    int jewels = -1;
+    bool recorded = false;
+    bool held = false;  // the uploads' hold, beside it
+
+    static OrderOnDisk Now(const std::string& order) {
+        OrderOnDisk seen;
+        seen.held = Files::Exists(SaveFile::PathOf(SaveFile::kCompareFirst));
+        const std::optional<std::string> main = Files::Read(SaveFile::PathOf(SaveFile::kMain));
+        const std::optional<std::string> plain = main ? DataProtect::DecryptTextStr(*main) : std::nullopt;
+        if (!plain) return seen;
+        SaveData_UserInfo record;
+        record.DataSetFromJson(JSONObject(*plain));
+        seen.jewels = record.Jewel();
+        seen.recorded = std::ranges::count(record.m_listDeliveredOrders, order) > 0;
+        return seen;
+    }
+};
+
+// A paid order went up with the cloud copy, and then the main part was damaged and an older generation, which
+// lacks it, loaded: whichever copy the player keeps holds the order, once. Keeping this device's copy grants
+// it in a save of its own, which the upload then carries; and a kill at any moment leaves on the disk either
+// the old save beside the hold (the next start asks again) or the order with its jewels, never one without
+// the other.
+TEST_F(CloudSave, KeepingThisDevicesCopyKeepsTheOrderThatTheCloudCopyDelivered) {
+    Start();
+    const int jewels = UserInfo::UserData().Jewel();
+    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-in-the-cloud"), FaHuoXiTong::Outcome::Granted);
+    const int pack = UserInfo::UserData().Jewel() - jewels;
+    ASSERT_GT(pack, 0);
+    Wait(1);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp();
+    copy.Ver = 3;
+
+    // The generation before the purchase, as the start loads it for a damaged main part.
+    SaveData_UserInfo& data = UserInfo::UserData();
+    data.SetJewel(jewels);
+    data.m_listDeliveredOrders.clear();
+    data.m_listDeliveredProducts.clear();
+    UserInfo::SaveNow();
+    Wait(1);
+    SaveFile::HoldUploads(SaveFile::kMain);
+    Learn(copy);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+
+    std::mutex mutex;
+    std::vector<OrderOnDisk> left;
+    const auto look = [&] {
+        const OrderOnDisk seen = OrderOnDisk::Now("NV-in-the-cloud");
+        const std::lock_guard lock(mutex);
+        left.push_back(seen);
+    };
+    SaveFile::SetBeforeEachChange(look);
+    pilot->Tap("keepLocal");
+    for (int frame = 0; frame < 120; ++frame) {
+        look();
+        Step();
+    }
+    SaveFile::SetBeforeEachChange({});
+    look();
+
+    for (std::size_t moment = 0; moment < left.size(); ++moment) {
+        const OrderOnDisk& seen = left[moment];
+        EXPECT_EQ(seen.recorded, seen.jewels == jewels + pack) << "killed at moment " << moment;
+        EXPECT_TRUE(seen.recorded || seen.held) << "killed at moment " << moment;
+    }
+    EXPECT_TRUE(left.back().recorded);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-in-the-cloud"));
+    const std::vector<ReqUploadFile> uploads = Uploads();
+    ASSERT_FALSE(uploads.empty());
+    EXPECT_EQ(uploads.back().Style, 4);
+    EXPECT_THAT(*uploads.back().Dic.Find("main"), HasSubstr("NV-in-the-cloud"));
+
+    // Asked again, the copy that holds the order gives nothing more.
+    SaveFile::HoldUploads(SaveFile::kMain);
+    copy.Exp += 1000;
+    Learn(copy);
+    pilot->Run("tap keepLocal\nwait 2");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
+    EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
+}
+
+// The mirror: an order delivered here after the cloud copy went up, and the player keeps the cloud copy. Its
+// goods go into the copy in the save that adopts it, which stands one version past the copy so that it goes
+// up.
+TEST_F(CloudSave, KeepingTheCloudCopyKeepsTheOrderDeliveredHere) {
+    Start();
+    LocalFile::SetBindState(1);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    const int jewels = UserInfo::UserData().Jewel();
+    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here"), FaHuoXiTong::Outcome::Granted);
+    const int pack = UserInfo::UserData().Jewel() - jewels;
+    Wait(1);
+    Learn(copy);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    pilot->Run("tap keepCloud\nwait 3");
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+    EXPECT_TRUE(OrderOnDisk::Now("NV-paid-here").recorded);
+    EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up";
 }
 
 }  // namespace

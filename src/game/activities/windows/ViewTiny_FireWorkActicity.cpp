@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
 #include "game/activities/TimedEvents.h"
+#include "game/activities/XinChunCommon.h"
 #include "game/activities/windows/ViewTiny_GoldDouble.h"
 #include "game/activities/windows/ViewTiny_XinChunActivity.h"
 #include "game/foundation/WexoUtil.h"
@@ -24,11 +25,13 @@
 #include "game/player/trades/StandardTrade.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/dialogs/CommonUIReminder.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/IconItem.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/social/GoNoticeHttp.h"
@@ -71,7 +74,7 @@ Ref<ViewTiny_FireWorkActicity> FireworksWindow() {
 // Fireworks serve the New Year's event alone, and are of no use once it has ended: from then on none is sold
 // for money, also in a window that opened before the end. Says so when they are not.
 bool StillOnSale() {
-    if (DateTime::Now() < TimedEvents::FireWork.endTime) return true;
+    if (XinChunCommon::FireWorksOnSale()) return true;
     CommonUIReminder::ShowCommonMark("_XinChun_FireworksNoLongerSold");
     return false;
 }
@@ -105,9 +108,13 @@ void ViewTiny_FireWorkActicity::OnCreate() {
         m_prizes[prize]->onClick.Set(this, &ViewTiny_FireWorkActicity::ShowPrize,
                                      static_cast<YanHuaItem>(prize));
     // To the minute, as the hub says it: the sale ends at the moment the event does, which may be the first
-    // of the last day named.
-    m_lblPeriod->SetText(ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
-                                                                TimedEvents::FireWork.endTime));
+    // of the last day named. Past it, the fireworks held are still lit here, and the window says so.
+    if (XinChunCommon::FireWorksOnSale()) {
+        m_lblPeriod->SetText(ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
+                                                                    TimedEvents::FireWork.endTime));
+    } else {
+        m_lblPeriod->SetText(LocalizationFish::Get("_XinChun_FireworksOver"));
+    }
     OnUpdate();
 }
 
@@ -197,9 +204,17 @@ void ViewTiny_BuyFireWork::Goumai(int index) {
     HttpPaymentCtrl::Pay(std::move(request), "");
 }
 
+// Fireworks that come when they are no longer sold (a notice that reached the server late, and was delivered
+// after the event's end or at a later start) are the player's all the same: the player is told where to
+// light them, until told so.
 void ViewTiny_BuyFireWork::Deliver(int count) {
     UserInfo::UserData().m_CountFireWork += count;
-    CommonUIReminder::ShowCommonMark("_SuccessPaidXinChunYanHua");
+    if (XinChunCommon::FireWorksOnSale()) {
+        CommonUIReminder::ShowCommonMark("_SuccessPaidXinChunYanHua");
+    } else {
+        ViewTiny_Common::InstantiateSimple(LocalizationFish::Get("_XinChun_FireworksArrived", count));
+        if (UI_HouseMenu::Instance) UI_HouseMenu::Instance->ShowNewYearButton();
+    }
     if (SingleView<ViewTiny_BuyFireWork>::IsLifeOn(true))
         SingleView<ViewTiny_BuyFireWork>::Instance()->CloseUI();
     GoUtil::Evt("YanHua", "Pay+" + std::to_string(count));

@@ -1,10 +1,8 @@
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 
 #include "game/net/CloudFile.h"
-#include "game/net/DoFile.h"
 #include "game/net/windows/SaveCard.h"
 #include "game/net/windows/ViewTiny_SyncConfirm.h"
-#include "game/player/SaveFile.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 
@@ -43,8 +41,7 @@ void ViewTiny_SyncConflict::Keep(PlayerWantData choice) {
     if (choice == PlayerWantData::Cloud) {
         CloudFile::ReStart_Conflict();
     } else {
-        SaveFile::ReleaseUploads();
-        DoFile::UseLocalStrongly();
+        CloudFile::KeepLocalCopy();
     }
     using View = SingleView<ViewTiny_SyncConflict>;
     if (View::IsLifeOn(true)) View::Instance()->Out();

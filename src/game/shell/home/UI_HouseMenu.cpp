@@ -138,7 +138,7 @@ void UI_HouseMenu::WireButtons() {
         {m_btnGiftChaojidalibao, Bind(this, &UI_HouseMenu::_OpenGiftChaojidalibao)},
         {m_btnActivity, [] { SingleView<ViewTiny_Activity>::Instance()->Show(false); }},
         {m_btnCoupon, Opens(&ViewTiny_Coupon::Show)},
-        {m_BtnXinChun, Opens(&ViewTiny_XinChunActivity::Show)},
+        {m_BtnXinChun, Bind(this, &UI_HouseMenu::OpenNewYear)},
         {m_signjewel, Opens(&ViewTiny_signJewel::In)},
         {m_signjewel7, Opens(&ViewTiny_SignJewel7::In)},
         {btn_goldDouble, [] { SingleView<ViewTiny_GoldDouble>::Instance()->In(); }},

@@ -70,6 +70,9 @@ public:
     void DailyVitRewardBtnAppearOrNot();
     void InitXinChunIcon();
     void InitActivityNew();
+    // The New Year hub while its event runs; else, for fireworks still held, the fireworks window alone.
+    void OpenNewYear();
+    void ShowNewYearButton();
 
     Slot<OnclickOriginal> m_btnGoFishing{this, "m_btnGoFishing"};
     Slot<OnclickOriginal> m_btnBag{this, "m_btnBag"};

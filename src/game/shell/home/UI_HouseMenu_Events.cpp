@@ -8,12 +8,15 @@
 #include "game/activities/TimedEvents.h"
 #include "game/activities/XinChunCommon.h"
 #include "game/activities/windows/ViewTiny_Energy.h"
+#include "game/activities/windows/ViewTiny_FireWorkActicity.h"
+#include "game/activities/windows/ViewTiny_XinChunActivity.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/net/NetReceiver.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/rewards/DailyVitReward.h"
 #include "game/shell/framework/ClickDad.h"
+#include "game/shell/framework/SingleView.h"
 #include "game/shell/home/MarkMgr.h"
 #include "game/shell/home/UI_HouseMenu.h"
 
@@ -51,7 +54,7 @@ void UI_HouseMenu::BtnLuckyWheelRegist() {
     btnC->GetNode().SetActive(IsRunning(TimedEvents::BuyBag));
     btn_goldDouble->GetNode().SetActive(IsRunning(TimedEvents::GoldDouble));
     btn_Energy->GetNode().SetActive(IsRunning(TimedEvents::Energy));
-    m_BtnXinChun->GetNode().SetActive(IsRunning(TimedEvents::ChineseKnot));
+    ShowNewYearButton();
 
     if (IsRunning(TimedEvents::GoldDouble)) TimedEvents::IsGoldDouble = true;
     if (IsRunning(TimedEvents::Energy)) {
@@ -95,6 +98,24 @@ void UI_HouseMenu::DailyVitRewardBtnAppearOrNot() {
 void UI_HouseMenu::DailyVitRewardOnClick() {
     DailyVitReward::GiveVitToPlayer(DailyVitReward::kEnergy, m_btnDailyVitReward->GetNode());
     m_entries->RepositionLater();
+}
+
+// Fireworks that the player holds keep the button after the event, so that they are never without a use.
+void UI_HouseMenu::ShowNewYearButton() {
+    m_BtnXinChun->GetNode().SetActive(IsRunning(TimedEvents::ChineseKnot) ||
+                                      UserInfo::UserData().m_CountFireWork > 0);
+    InitXinChunIcon();
+    m_entries->RepositionLater();
+}
+
+void UI_HouseMenu::OpenNewYear() {
+    if (IsRunning(TimedEvents::ChineseKnot)) return SingleView<ViewTiny_XinChunActivity>::Instance()->Show();
+    const Ref<ViewTiny_FireWorkActicity> fireworks = SingleView<ViewTiny_FireWorkActicity>::Instance();
+    fireworks->Show();
+    fireworks->m_ActClose = Bind(this, [this] {
+        ShowNewYearButton();
+        InitActivityNew();
+    });
 }
 
 void UI_HouseMenu::InitXinChunIcon() {

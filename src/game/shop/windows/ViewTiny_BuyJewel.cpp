@@ -222,7 +222,7 @@ void ViewTiny_BuyJewel::DecideSign(int tier) {
     const DateTime start = WexoUtil::StringToDate(winner->start_time);
     const DateTime end = WexoUtil::StringToDate(winner->end_time);
     parts.timer->GetNode().SetActive(true);
-    parts.timer->SetText(WexoUtil::TimeLockPayATY(end, now));
+    parts.timer->SetText(WexoUtil::OfferTimeLeft(end, now));
     m_listTimer.push_back({start, end, row->m_iIdx});
     m_listReInit.push_back(false);
 
@@ -254,7 +254,7 @@ void ViewTiny_BuyJewel::OnUpdate() {
     timer = 1;
     const DateTime now = Now();
     for (std::size_t i = 0; i < m_listTimer.size(); ++i) {
-        const std::string left = WexoUtil::TimeLockPayATY(m_listTimer[i].endTime, now);
+        const std::string left = WexoUtil::OfferTimeLeft(m_listTimer[i].endTime, now);
         if (!left.empty()) {
             m_tiers[m_listTimer[i].idx].timer->SetText(left);
         } else if (!m_listReInit[i]) {

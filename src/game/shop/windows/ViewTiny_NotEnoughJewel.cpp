@@ -149,7 +149,7 @@ void ViewTiny_NotEnoughJewel::OnUpdate() {
 
 void ViewTiny_NotEnoughJewel::ShowTimeLeft() {
     const DateTime now = WexoUtil::StringToDate(GameEntryTime::GetTimeNow());
-    m_lblTimer->SetText(WexoUtil::TimeLockPayATY(WexoUtil::StringToDate(m_endTime), now));
+    m_lblTimer->SetText(WexoUtil::OfferTimeLeft(WexoUtil::StringToDate(m_endTime), now));
     if (m_lblTimer->Text().empty()) Close();
 }
 
