@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     CLI::App commandLine("Nuvifin, a fishing game. The mouse is the finger and Escape is the back key.",
                          "nuvifin");
     options.AddTo(commandLine);
+    // The desktop decides the language where the player does not, so --help names no one language as its own.
+    commandLine.get_option("--language")
+        ->description("The game's language; without it, the desktop's, or else English")
+        ->default_str("");
     commandLine
         .add_option("--scene", options.firstScene, "The first scene, such as a test scene (docs/devtools.md)")
         ->capture_default_str();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "engine/core/Text.h"
 #include "game/devtools/DevSwitch.h"
@@ -18,7 +19,10 @@ glm::ivec2 ParseSize(const std::string& text) {
     const std::vector<std::string> sides = Split(text, 'x');
     const glm::ivec2 size(ToInt(sides.front()), ToInt(sides.back()));
     if (sides.size() != 2 || size.x < kSmallestSide || size.x > size.y || size.y > kLargestSide) {
-        throw CLI::ValidationError("--size", text + " is no upright size like 540x960");
+        throw CLI::ValidationError("--size",
+                                   fmt::format("{} is no size like 540x960: each side from {} to {} pixels, "
+                                               "the width at most the height",
+                                               text, kSmallestSide, kLargestSide));
     }
     return size;
 }

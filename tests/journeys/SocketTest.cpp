@@ -91,6 +91,16 @@ TEST_F(SocketChannel, AServiceThatGoesAwayCostsNothingAndQuittingDoesNotWait) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, 2s);
 }
 
+// A logged-in connection that drops is made again within seconds, not at the next tick of the normal period
+// twenty minutes on.
+TEST_F(SocketChannel, ALoggedInConnectionThatDropsIsMadeAgainSoon) {
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    pilot->Run("server down");
+    ASSERT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
+    pilot->Run("server up");
+    EXPECT_TRUE(Within(ClientX::kFastPeriod + 5s, NetManager::IsUserLoginend));
+}
+
 // A connection that closes takes what it left in the send queue with it, and the next one begins with its
 // binding: a request left over from before never reaches the service ahead of it.
 TEST_F(SocketChannel, AClosedConnectionLeavesNothingQueuedAndTheNextOneBeginsWithItsBinding) {

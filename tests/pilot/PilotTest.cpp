@@ -125,12 +125,19 @@ TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
 }
 
 TEST(Pilot, AMistakeOnTheCommandLineOrInTheScriptGivesOneLine) {
+    const std::string kSizes =
+        "each side from 160 to 4096 pixels, the width at most the height (see --help)\n";
     const struct {
         std::vector<std::string> arguments;
         const char* script;
-        const char* output;
+        std::string output;
     } cases[] = {
-        {{"--size", "big"}, "", "error: --size: big is no upright size like 540x960 (see --help)\n"},
+        {{"--size", "big"}, "", "error: --size: big is no size like 540x960: " + kSizes},
+        {{"--size", "4000x8000"}, "", "error: --size: 4000x8000 is no size like 540x960: " + kSizes},
+        {{"--size", "960x540"}, "", "error: --size: 960x540 is no size like 540x960: " + kSizes},
+        {{"--server-config", "/nowhere.jsonc"},
+         "",
+         "error: --server-config: File does not exist: /nowhere.jsonc (see --help)\n"},
         {{"--colour"}, "", "error: The following argument was not expected: --colour (see --help)\n"},
         {{"--scene", "Nowhere"}, "", "pilot: scenes/Nowhere.xml: missing asset\n"},
         {{"--scene", "Gallery"}, "wait 1\nswim", "pilot: line 2 (swim): there is no such line\n"},

@@ -1,4 +1,6 @@
 #include <atomic>
+#include <functional>
+#include <map>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -85,6 +87,61 @@ TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
 
     checkout.Note("b.txt", "here");
     EXPECT_TRUE(checkout.Run().faults.empty());
+}
+
+// Every file of the assets, by its path.
+std::map<Path, std::string> Contents(const Path& folder) {
+    std::map<Path, std::string> contents;
+    for (const Path& file : FindFiles(folder)) contents[file] = ReadFile(file);
+    return contents;
+}
+
+// A bake that fails, however it fails, leaves every file that the last good one made; what its jobs that did
+// succeed made is taken again, not made again, once the fault is mended.
+TEST(Baker, AFailedBakeLeavesEveryFileOfTheLastGoodOne) {
+    const Checkout checkout;
+    const Path notes = checkout.options.out / "notes";
+    const auto good = [&] {
+        checkout.Note("a.txt", "one");
+        checkout.Note("b.txt", "two");
+        checkout.Note("c.txt", "three");
+    };
+    good();
+    ASSERT_THAT(checkout.Run().faults, testing::IsEmpty());
+    const std::map<Path, std::string> last = Contents(notes);
+
+    const std::pair<const char*, std::function<void()>> mistakes[] = {
+        {"a job that fails beside one that succeeds",
+         [&] {
+             checkout.Note("a.txt", "uno");
+             checkout.Note("b.txt", "bad");
+         }},
+        {"a name that nothing makes", [&] { checkout.Note("a.txt", "needs notes/z.txt"); }},
+        {"a file that no job makes any more",
+         [&] {
+             fs::remove(checkout.options.content / "c.txt");
+             checkout.Note("b.txt", "bad");
+         }},
+    };
+    for (const auto& [mistake, make] : mistakes) {
+        make();
+        EXPECT_THAT(checkout.Run().faults, testing::SizeIs(1)) << mistake;
+        EXPECT_EQ(Contents(notes), last) << mistake;
+        good();
+        ASSERT_THAT(checkout.Run().faults, testing::IsEmpty()) << mistake;
+    }
+
+    checkout.Note("a.txt", "uno");
+    checkout.Note("b.txt", "bad");
+    EXPECT_EQ(checkout.Run().baked, 1);
+    checkout.Note("b.txt", "dos");
+    const BakeReport mended = checkout.Run();
+    EXPECT_TRUE(mended.faults.empty());
+    EXPECT_EQ(mended.baked, 1);
+    EXPECT_EQ(mended.fromCache, 1);
+    EXPECT_EQ(ReadFile(notes / "a.txt"), "uno");
+    EXPECT_EQ(ReadFile(notes / "b.txt"), "dos");
+    EXPECT_THAT(FindFiles(checkout.options.out), testing::SizeIs(3)) << "nothing is left staged";
 }
 
 TEST(Baker, CheckoutsBakingAtOnceShareTheWorkAndSurviveADamagedCache) {

@@ -24,6 +24,9 @@ TEST(Csv, NamesTheLineAndColumnOfEachFault) {
          "t.csv:2:3: a quote opened here is still open on line 4, where text follows "
          "the quote that closes it"},
         {"n\n\n0,26", "t.csv:3: the row has 2 cells for 1 columns"},
+        {"l,m,n\n1,  2\t   3",
+         "t.csv:2:5: the row has 2 cells for 3 columns: this cell holds a tab, where "
+         "cells are parted by commas"},
         {"n\n\n 1.5x", "t.csv:3:2: n must be a number, not \"1.5x\""},
         {"m\n1", "t.csv:2: there is no column \"n\""},
         {"m,n\n\"é\", nan", "t.csv:2:6: n must be a number, not \"nan\""},

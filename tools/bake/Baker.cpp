@@ -19,6 +19,8 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kRecordsFile = ".bake-records";
 constexpr std::string_view kLockFile = ".bake-lock";
+constexpr std::string_view kStagingFolder = ".bake-staging";
+constexpr std::string_view kStagedRecordFile = ".record";
 
 // A job with its name among all steps, and the digest of all that it depends on.
 struct Task {
@@ -40,9 +42,6 @@ public:
         }
         if (m_report.faults.empty()) {
             Update();
-        }
-        if (m_report.faults.empty()) {
-            CheckNames();
         }
         std::ranges::sort(m_report.faults);
         const auto repeats = std::ranges::unique(m_report.faults);
@@ -94,23 +93,78 @@ private:
         return description;
     }
 
+    // Nothing reaches the assets folder until every job has succeeded and their names agree: a job's files
+    // are made in a folder of their own under the staging folder, and only then moved into place, so a bake
+    // that fails leaves every file of the last good one. What the jobs that did succeed made is kept there
+    // for the next bake, which takes it instead of doing the job again.
     void Update() {
-        const std::set<std::string> assetsBefore = RecordedAssets();
+        const std::set<std::string> assetsBefore = RecordedAssets(m_records);
         std::vector<const Task*> due;
         for (const Task& task : m_tasks) {
             if (!IsFresh(task)) {
-                m_records[task.id].key.clear();
                 due.push_back(&task);
             }
         }
         if (due.empty() && m_records.size() == m_tasks.size()) {
+            fs::remove_all(StagingFolder());
+            CheckNames(m_records);
             return;
         }
-        SaveRecords();  // if the bake is interrupted now, the next one distrusts what was being replaced
+        ClearStagingBut(due);
         DoInParallel(due);
-        std::erase_if(m_records, [this](const auto& entry) { return !m_planned.contains(entry.first); });
+        if (!m_report.faults.empty()) {
+            return;
+        }
+        JobRecords next = m_records;
+        for (auto& [id, record] : m_staged) {
+            next[id] = record;
+        }
+        std::erase_if(next, [this](const auto& entry) { return !m_planned.contains(entry.first); });
+        CheckNames(next);
+        if (!m_report.faults.empty()) {
+            return;
+        }
+        Guarded("the assets", [&] { Publish(due, std::move(next), assetsBefore); });
+    }
+
+    Path StagingFolder() const { return m_options.out / kStagingFolder; }
+    Path StagedFolder(const std::string& key) const { return StagingFolder() / key; }
+
+    // What earlier failed bakes staged for jobs that are not due now, or are due with other inputs, is of no
+    // more use.
+    void ClearStagingBut(const std::vector<const Task*>& due) const {
+        std::set<std::string> keys;
+        for (const Task* task : due) {
+            keys.insert(task->key);
+        }
+        std::error_code none;
+        for (const fs::directory_entry& entry : fs::directory_iterator(StagingFolder(), none)) {
+            if (!keys.contains(entry.path().filename().string())) {
+                fs::remove_all(entry.path());
+            }
+        }
+    }
+
+    // Moves the staged files into place, each in one step, and clears away what no job makes any more.
+    void Publish(const std::vector<const Task*>& due, JobRecords next,
+                 const std::set<std::string>& assetsBefore) {
+        for (const Task* task : due) {
+            if (const auto found = m_records.find(task->id); found != m_records.end()) {
+                found->second.key.clear();
+            }
+        }
+        SaveRecords();  // if the bake is interrupted now, the next one distrusts what was being replaced
+        for (const Task* task : due) {
+            for (const std::string& asset : m_staged.at(task->id).assets) {
+                const Path target = m_options.out / asset;
+                fs::create_directories(target.parent_path());
+                fs::rename(StagedFolder(task->key) / asset, target);
+            }
+        }
+        m_records = std::move(next);
         RemoveStale(assetsBefore);
         SaveRecords();
+        fs::remove_all(StagingFolder());
     }
 
     bool IsFresh(const Task& task) const {
@@ -129,7 +183,7 @@ private:
             workers.emplace_back([&] {
                 for (size_t index = next++; index < tasks.size(); index = next++) {
                     const Task& task = *tasks[index];
-                    Guarded(task.id, [&] { Install(task, Obtain(task)); });
+                    Guarded(task.id, [&] { Stage(task); });
                 }
             });
         }
@@ -174,33 +228,51 @@ private:
         }
     }
 
-    void Install(const Task& task, const Outputs& outputs) {
+    // Takes what an earlier bake staged for the same inputs, or does the job and stages what it made.
+    void Stage(const Task& task) {
+        const Path folder = StagedFolder(task.key);
+        if (fs::exists(folder / kStagedRecordFile)) {
+            JobRecords staged = UnpackRecords(ReadFile(folder / kStagedRecordFile), m_content);
+            const auto found = staged.find(task.id);
+            if (found != staged.end() && found->second.key == task.key &&
+                std::ranges::all_of(found->second.assets, [&](const std::string& asset) {
+                    return fs::exists(fs::symlink_status(folder / asset));
+                })) {
+                const std::lock_guard guard(m_mutex);
+                ++m_report.fromCache;
+                m_staged[task.id] = std::move(found->second);
+                return;
+            }
+        }
+        fs::remove_all(folder);
+        const Outputs outputs = Obtain(task);
         JobRecord record{task.key, {}, outputs.declared, outputs.required};
         for (const auto& [asset, bytes] : outputs.files) {
-            WriteFile(m_options.out / asset, bytes);
+            WriteFile(folder / asset, bytes);
             record.assets.push_back(asset);
         }
         for (const auto& [asset, target] : outputs.links) {
-            const Path link = m_options.out / asset;
+            const Path link = folder / asset;
             fs::create_directories(link.parent_path());
-            fs::remove(link);
             fs::create_symlink(target, link);
             record.assets.push_back(asset);
         }
+        WriteFile(folder / kStagedRecordFile,
+                  PackRecords({{task.id, record}}, m_content));  // last: it is whole
         const std::lock_guard guard(m_mutex);
-        m_records[task.id] = std::move(record);
+        m_staged[task.id] = std::move(record);
     }
 
-    std::set<std::string> RecordedAssets() const {
+    static std::set<std::string> RecordedAssets(const JobRecords& records) {
         std::set<std::string> assets;
-        for (const auto& [id, record] : m_records) {
+        for (const auto& [id, record] : records) {
             assets.insert(record.assets.begin(), record.assets.end());
         }
         return assets;
     }
 
     void RemoveStale(const std::set<std::string>& assetsBefore) const {
-        const std::set<std::string> assets = RecordedAssets();
+        const std::set<std::string> assets = RecordedAssets(m_records);
         for (const std::string& asset : assetsBefore) {
             if (assets.contains(asset)) {
                 continue;
@@ -213,10 +285,10 @@ private:
         }
     }
 
-    void CheckNames() {
+    void CheckNames(const JobRecords& records) {
         std::unordered_map<std::string_view, const Place*> declared;
         std::unordered_map<std::string_view, std::string> writers;
-        for (const auto& [id, record] : m_records) {
+        for (const auto& [id, record] : records) {
             for (const std::string& asset : record.assets) {
                 if (const auto [first, isNew] = writers.emplace(asset, id); !isNew) {
                     m_report.faults.push_back(
@@ -230,7 +302,7 @@ private:
                 }
             }
         }
-        for (const auto& [id, record] : m_records) {
+        for (const auto& [id, record] : records) {
             for (const Mention& mention : record.required) {
                 if (!declared.contains(mention.name) && !writers.contains(mention.name)) {
                     m_report.faults.push_back(fmt::format("{}: {} is needed here, but nothing makes it",
@@ -243,7 +315,11 @@ private:
     // Of two jobs that wrote one file, either may have come last: whichever remains must write it again.
     void Distrust(const std::vector<std::string>& ids) {
         for (const std::string& id : ids) {
-            m_records.at(id).key.clear();
+            if (const auto staged = m_staged.find(id); staged != m_staged.end()) {
+                fs::remove_all(StagedFolder(staged->second.key));
+            } else {
+                m_records.at(id).key.clear();
+            }
         }
         SaveRecords();
     }
@@ -278,8 +354,10 @@ private:
     std::set<std::string> m_planned;
     std::unordered_map<std::string, std::string> m_descriptions;
 
-    std::mutex m_mutex;  // guards the two below while jobs run
-    JobRecords m_records;
+    JobRecords m_records;  // of what the assets folder holds
+
+    std::mutex m_mutex;   // guards the two below while jobs run
+    JobRecords m_staged;  // of what this bake's jobs made, waiting in the staging folder
     BakeReport m_report;
 };
 

@@ -319,7 +319,16 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
             row.m_cellPlaces.push_back(std::move(cell.place));
         }
         if (row.m_cells.size() != columns->size()) {
-            row.Fail(fmt::format("the row has {} cells for {} columns", row.m_cells.size(), columns->size()));
+            const std::string cause =
+                fmt::format("the row has {} cells for {} columns", row.m_cells.size(), columns->size());
+            // A tab looks like the spaces that line cells up, but parts no cells.
+            const auto tab = std::ranges::find_if(
+                row.m_cells, [](const std::string& cell) { return cell.find('\t') != std::string::npos; });
+            if (tab != row.m_cells.end()) {
+                throw Fault(row.m_cellPlaces[static_cast<size_t>(tab - row.m_cells.begin())],
+                            cause + ": this cell holds a tab, where cells are parted by commas");
+            }
+            row.Fail(cause);
         }
     }
     RefuseByteOrderMarkInNotes(text, file);

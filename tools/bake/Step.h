@@ -16,7 +16,7 @@ struct Mention {
     Place place;
 };
 
-// What a job has made. Nothing reaches the assets folder unless the whole job succeeds.
+// What a job has made. Nothing reaches the assets folder unless every job of the bake succeeds.
 struct Outputs {
     // Makes the file at this path below the assets folder.
     void Write(const std::string& assetPath, std::string bytes);

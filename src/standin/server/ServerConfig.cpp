@@ -30,6 +30,16 @@ std::string ReadWhole(const std::filesystem::path& file) {
     return std::move(*bytes);
 }
 
+// A relative path is looked for beside the configuration, and then among the game's baked assets, where the
+// shipped board's pictures are: the live configuration is read from the checkout's content/ as well as from
+// the copy that the bake puts beside them.
+std::filesystem::path PicturesPath(const std::filesystem::path& folder, const std::string& setting) {
+    const std::filesystem::path beside = folder / setting;
+    if (std::filesystem::path(setting).is_absolute() || std::filesystem::exists(beside)) return beside;
+    const std::filesystem::path baked = Assets::PathOf(setting);
+    return !baked.empty() && std::filesystem::exists(baked) ? baked : beside;
+}
+
 // A folder's files, in the order of their names, or the archive that the path names.
 std::string PictureArchive(const std::filesystem::path& path) {
     if (!std::filesystem::is_directory(path)) return ReadWhole(path);
@@ -140,8 +150,9 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     config.noticeCount = top.Int("noticeCount", 0, 0, kMostNotices);
     config.noticeKey = config.SettingsOf("payment").Text("noticeKey", "");
     try {
-        config.pictureArchive =
-            config.boardPictures.empty() ? EmptyZip() : PictureArchive(config.folder / config.boardPictures);
+        config.pictureArchive = config.boardPictures.empty()
+                                    ? EmptyZip()
+                                    : PictureArchive(PicturesPath(config.folder, config.boardPictures));
     } catch (const std::exception& error) {
         throw ConfigError(file.string() + ": boardPictures: " + error.what());
     }

@@ -312,7 +312,8 @@ TEST_F(PaymentServiceTest, AnOrderPricedByAnOfferThatHasEndedSinceIsStillPaidAtI
     const std::string offer = R"("price": 60, "baseCount")";
     ASSERT_NE(text.find(offer), std::string::npos);
     text.replace(text.find(offer), offer.size(), R"("price": 45, "baseCount")");
-    for (const std::string file : {"../Board", "socket-test-key.pem", "players.jsonc"}) {
+    // The board's pictures are found among the assets from anywhere.
+    for (const std::string file : {"socket-test-key.pem", "players.jsonc"}) {
         const std::string named = '"' + file + '"';
         ASSERT_NE(text.find(named), std::string::npos) << file;
         text.replace(text.find(named), named.size(),

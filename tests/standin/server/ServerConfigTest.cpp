@@ -135,6 +135,25 @@ TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
         EXPECT_NO_THROW(ServerConfig::Load(shipped)) << shipped;
 }
 
+// The live configuration is read from the checkout's content/ as from the copy beside the baked assets, and
+// both serve the board's pictures; the game given the checkout's plays with its server.
+TEST_F(ServerConfigTest, TheLiveConfigurationOfTheCheckoutServesTheBoardsPictures) {
+    const std::filesystem::path checkout = std::filesystem::path(NUVIFIN_CONTENT) / "config/server.jsonc";
+    for (const std::filesystem::path& file : {ServerConfig::ShippedFile(), checkout}) {
+        try {
+            const std::string pictures = ServerConfig::Load(file).pictureArchive;
+            EXPECT_NE(pictures.find("GoldDouble.png"), std::string::npos) << file;
+        } catch (const ConfigError& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path() / "data";
+    options.game.serverConfig = checkout;
+    Pilot pilot(options);
+    EXPECT_NE(pilot.Game().EmbeddedServer(), nullptr);
+}
+
 int RunServer(const std::string& arguments, const std::filesystem::path& output) {
     // A server that took its configuration would run until it is stopped.
     const std::string command = "timeout 20 " + (Files::ProgramDirectory() / "nuvifin-server").string() +

@@ -110,6 +110,21 @@ TEST_F(ModelBake, AChangeRebakesOnlyTheFilesThatItTouches) {
     EXPECT_EQ(Run().baked, 2);
 }
 
+// A model renamed away from the row that names it makes its new files, but the bake fails, and the model and
+// icon that the game reads stay as the last good bake made them.
+TEST_F(ModelBake, AModelRenamedAwayFromItsRowLeavesTheLastGoodModelAndIcon) {
+    Write("tables/Fish.csv", "id,model\nFish_A,Fish_A\n");
+    ASSERT_THAT(Run().faults, IsEmpty());
+    const std::string model = Asset("fish/fish_a.glb");
+    const std::string atlas = Asset("atlases/FishLake.json");
+
+    Write("models/Lake.model", "fish Fish_B like small\n");
+    EXPECT_THAT(Run().faults, UnorderedElementsAre(HasSubstr("fish/fish_a.glb"), HasSubstr("sprite Fish_A")));
+    EXPECT_EQ(Asset("fish/fish_a.glb"), model);
+    EXPECT_EQ(Asset("atlases/FishLake.json"), atlas);
+    EXPECT_FALSE(std::filesystem::exists(Root() / "out/fish/fish_b.glb"));
+}
+
 TEST_F(ModelBake, AnArtistsFileTakesTheModelsPlaceIfItHasTheClips) {
     Model own = Build(ReadDescriptions(Root()).at(0));
     own.texture = Image(2, 2, {0, 0, 255, 255});

@@ -90,7 +90,7 @@ TEST(TableStep, RefusesAWorldThatTheFishRollCannotDrawFrom) {
     ExpectRefused({
         {"Places", "Map_0001_02", "number", "13", "drops a place"},
         {"Places", "Map_0001_02", "after", "", "starts locked"},
-        {"Places", "Map_0001_02", "boss", "Fish_01_01_13", "does not live here"},
+        {"Places", "Map_0001_02", "boss", "Fish_01_01_13", "its boss \"Fish_01_01_13\" does not live here"},
         {"Fish", "Key_0101_11", "rarity", "3", "no key of rarity 4", false},
         {"Fish", "painEgg_boot", "kind", "fish", "Fish_MM_PP_NN"},
         {"PlaceFish", "Fish_01_01_02", "fish", "Fish_01_01_01", "repeated fish"},

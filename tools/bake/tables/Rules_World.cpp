@@ -69,7 +69,8 @@ public:
                    Quote(home->Text("fish")));
             m_fish.push_back(tables.Find("Fish", home->Text("fish")));
         }
-        Expect(Holds(m_place.Text("boss")), m_place, "its boss does not live here in PlaceFish");
+        Expect(Holds(m_place.Text("boss")), m_place, "its boss {} does not live here in PlaceFish",
+               Quote(m_place.Text("boss")));
     }
 
     bool Holds(std::string_view id) const {

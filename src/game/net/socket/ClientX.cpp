@@ -58,9 +58,9 @@ PoolTimer::Duration ClientX::Period() const {
     return bRatioOnMax ? PoolTimer::Duration(kFastPeriod) : PoolTimer::Duration(kNormalPeriod);
 }
 
-// The connection that the server closed before the login, or a crowd of strangers pushed out before its
-// handshake, is made again within seconds, not at the next tick of the normal period; a server that is down
-// is not asked more than a few times more for it.
+// The connection that the server closed, before the login or after it, or a crowd of strangers pushed out, is
+// made again within seconds, not at the next tick of the normal period; a server that is down is not asked
+// more than a few times more for it.
 void ClientX::RetrySoon() {
     const std::lock_guard lock(m_timerMutex);
     if (!timerConnect || !IsPlaying || m_isRetried || m_quickRetries >= kQuickRetries) return;
@@ -139,7 +139,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
             },
         .onClose =
             [this](int code) {
-                if (protocolState != ProtocolState::ProtocolUserLogin) RetrySoon();
+                RetrySoon();
                 SetIsConnet(false);
                 protocolState = ProtocolState::ProtocolStateInvalid;
                 ClearQueues();
@@ -147,7 +147,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
             },
         .onError =
             [this](const std::string&) {
-                if (protocolState != ProtocolState::ProtocolUserLogin) RetrySoon();
+                RetrySoon();
                 SetIsConnet(false);
                 protocolState = ProtocolState::ProtocolStateInvalid;
                 ClearQueues();

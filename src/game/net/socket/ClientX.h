@@ -35,8 +35,8 @@ public:
     static constexpr auto kFastPeriod = std::chrono::seconds(3);
     static constexpr auto kConnectTimeLimit = std::chrono::seconds(5);
     static constexpr auto kPingTimeLimit = std::chrono::seconds(5);
-    // A connection that fails, or closes before its login, is tried again after the fast period, so many
-    // times in a row at most; then the ticks keep their period.
+    // A connection that fails or closes, before its login or after it, is tried again after the fast period,
+    // so many times in a row without a login at most; then the ticks keep their period.
     static constexpr int kQuickRetries = 3;
     static constexpr int64_t kPlayerIdOffset = 19920606;  // the player id is the server's user id plus this
     static constexpr int kKeyLength = 24;
