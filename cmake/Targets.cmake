@@ -65,10 +65,8 @@ function(nuvifin_tests target)
     add_dependencies(${target} assets)
     set(environment "")
     if(NUVIFIN_SANITIZE_THREAD)
-        # Reaches the pilots that a journey starts too. The kill tests fork a process that saves, whose disk
-        # writer is a thread started after the fork.
-        set(environment ENVIRONMENT
-            "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan-suppressions.txt:die_after_fork=0")
+        # Reaches the pilots that a journey starts too.
+        set(environment ENVIRONMENT "${NUVIFIN_TSAN_OPTIONS}")
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
                          PROPERTIES TIMEOUT 600 ${environment})

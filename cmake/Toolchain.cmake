@@ -25,6 +25,9 @@ endif()
 if(NUVIFIN_SANITIZE_THREAD)
     add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
     add_link_options(-fsanitize=thread)
+    # For every program that the build and the tests run: the tests, and the bake. The kill tests fork a process
+    # that saves, whose disk writer is a thread started after the fork.
+    set(NUVIFIN_TSAN_OPTIONS "TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/tsan-suppressions.txt:die_after_fork=0")
 endif()
 
 # The fuzz targets, whose code the fuzzer follows: scripts/fuzz server.

@@ -8,6 +8,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Threads.h"
 #include "engine/host/Desktop.h"
 
 int main(int argc, char** argv) {
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
         Application application(options);
         desktop.Run();
         application.Quit();
+        return Threads::ExitStatus();
+    } catch (const Threads::NotStarted&) {
+        return EXIT_FAILURE;  // the log has said which
     } catch (const DataFolderError& error) {
         Log::Error("{}", error.what());
         return 2;

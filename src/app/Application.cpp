@@ -28,6 +28,10 @@ namespace {
 
 constexpr int kHeaps = 2;                                 // the allocator's, for every thread of the process
 constexpr const char* kServerSocketName = "server.sock";  // the embedded server's, in the data folder
+// What the game starts after its embedded server, whose workers come first (the disk writer, the socket
+// channel's timer and socket, the threads that decode a model's pictures as it loads), with room to spare:
+// a new player's start peaked at 3 more than it ran as the workers started (39 beside them, 36 then).
+constexpr long kTasksOfTheGameAfterItsServer = 12;
 
 // The game of this process, while there is one.
 Application* g_running = nullptr;
@@ -243,7 +247,8 @@ void Application::ChooseServer(const std::string& choice, const std::filesystem:
             standin::ServerOptions{.database = Files::DataDirectory() / standin::Server::kDatabaseName,
                                    .config = config.empty() ? standin::ServerConfig::ShippedFile() : config,
                                    .unixSocket = Files::DataDirectory() / kServerSocketName,
-                                   .socketChannel = kSocketSwitch.IsOn()});
+                                   .socketChannel = kSocketSwitch.IsOn(),
+                                   .tasksToLeave = kTasksOfTheGameAfterItsServer});
         URL::SetServer(m_server->Address());
     } catch (const std::exception& error) {
         Log::Warning("playing without a server: {}", error.what());

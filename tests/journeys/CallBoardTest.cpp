@@ -1,5 +1,8 @@
 // The call board's walk in the live configuration, and the feedback form against the stand-in server.
 
+#include <sstream>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/ui/TextInput.h"
@@ -111,12 +114,17 @@ TEST_F(CallBoardWalk, WithoutTheServerThereIsNoBoardAndNothingWaits) {
     pilot.Run("gofishing\nfish 1");
 }
 
-// Played without a server by choice, the requests that go nowhere say nothing of it.
+// Played without a server by choice, the requests that go nowhere say nothing of it. The texts' load time is
+// the machine's, and a busy one is slow to load them (0.6 s at a load of 100): that warning is no one's here.
 TEST(CallBoardWithoutServer, AGameWithoutAServerWarnsOfNothing) {
     const PilotRun run =
         PilotRun::Of({"--server", "off", "--save", "returning"}, "wait 5\ngofishing\nfish 1\nquit");
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    std::istringstream lines(run.output);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("LoadFontFromJson: elapse=") != std::string::npos) continue;
+        EXPECT_EQ(line.find("warning"), std::string::npos) << line;
+    }
 }
 
 // ---- Feedback

@@ -1,10 +1,12 @@
 #include "engine/core/PoolTimer.h"
 
+#include "engine/core/Threads.h"
+
 namespace nv {
 
-PoolTimer::PoolTimer(std::function<void()> tick, Duration due, Duration period)
+PoolTimer::PoolTimer(std::function<void()> tick, Duration due, Duration period, std::string_view name)
     : m_tick(std::move(tick)), m_next(std::chrono::steady_clock::now() + due), m_period(period) {
-    m_thread = std::thread([this] { Run(); });
+    m_thread = Threads::Start(name, [this] { Run(); });
 }
 
 PoolTimer::~PoolTimer() {
@@ -32,7 +34,11 @@ void PoolTimer::Run() {
         if (m_changed.wait_until(lock, next, [&] { return m_stopped || m_next != next; })) continue;
         m_next = std::chrono::steady_clock::now() + m_period;
         lock.unlock();
-        m_tick();
+        // A thread that a tick needed did not start: the game is ending, and has said why.
+        try {
+            m_tick();
+        } catch (const Threads::NotStarted&) {
+        }
         lock.lock();
     }
 }

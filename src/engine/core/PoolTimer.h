@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <string_view>
 #include <thread>
 
 namespace nv {
@@ -14,7 +15,9 @@ class PoolTimer {
 public:
     using Duration = std::chrono::milliseconds;
 
-    PoolTimer(std::function<void()> tick, Duration due, Duration period);
+    // `name` is what the log calls its thread, where the user's limit of tasks leaves no room for it: the
+    // game cannot do without its timers, and ends (Threads::Start).
+    PoolTimer(std::function<void()> tick, Duration due, Duration period, std::string_view name = "a timer");
     ~PoolTimer();  // stops it, and waits for a tick that is running
     PoolTimer(const PoolTimer&) = delete;
     PoolTimer& operator=(const PoolTimer&) = delete;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/Threads.h"
 #include "engine/io/DiskWriter.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Frame.h"
@@ -19,7 +20,7 @@ void RequestQuit() {
     quitRequested = true;
 }
 bool TakeQuitRequest() {
-    return std::exchange(quitRequested, false);
+    return std::exchange(quitRequested, false) || Threads::TakeEndRequest();
 }
 
 void Kill() {

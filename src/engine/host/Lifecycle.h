@@ -5,7 +5,9 @@ namespace nv::Lifecycle {
 
 // The game asks to end after this frame, with the quit hooks.
 void RequestQuit();
-bool TakeQuitRequest();  // for the host: true once for each request
+// For the host: true once for each request, and once where a thread that the game cannot do without did not
+// start (Threads::ExitStatus is then 1).
+bool TakeQuitRequest();
 
 // Ends the process at once, without hooks.
 [[noreturn]] void Kill();

@@ -1,7 +1,9 @@
 #include "engine/host/ShaderCache.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <system_error>
@@ -81,11 +83,21 @@ const char* FirstOf(std::initializer_list<const char*> names) {
     return nullptr;
 }
 
+// Which of its kinds of cache the driver keeps: of one file, a database, or a file a way (the default). The
+// first of these variables that says yes wins.
+bool IsOfOneFile() {
+    return IsSet("MESA_DISK_CACHE_SINGLE_FILE", false);
+}
+bool IsADatabase() {
+    return !IsOfOneFile() && IsSet("MESA_DISK_CACHE_DATABASE", false);
+}
+
 // The folder the driver makes its cache in: one of the environment's, or the user's cache folder. None where
 // it can make none: the first variable that is set is the one it takes, and an empty one names no folder.
 std::optional<fs::path> DriversFolder() {
-    const bool oneFile = IsSet("MESA_DISK_CACHE_SINGLE_FILE", false);
-    const char* own = oneFile ? "mesa_shader_cache_sf" : "mesa_shader_cache";
+    const char* own = IsOfOneFile()   ? "mesa_shader_cache_sf"
+                      : IsADatabase() ? "mesa_shader_cache_db"
+                                      : "mesa_shader_cache";
     using Names = std::initializer_list<const char*>;
     for (const Names names :
          {Names{"MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR"}, Names{"XDG_CACHE_HOME"}}) {
@@ -114,6 +126,67 @@ fs::path NearestThatIs(fs::path folder) {
         folder = folder.parent_path();
     }
     return folder;
+}
+
+// Makes the folder as the driver would (the folder named, then its own in it), each made noted in `made`.
+bool MakeTheFolder(const fs::path& folder, std::vector<fs::path>& made) {
+    for (const fs::path& each : {folder.parent_path(), folder}) {
+        if (mkdir(each.c_str(), 0755) == 0) {
+            made.push_back(each);
+        } else if (errno != EEXIST) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The driver maps its index whole and reads and writes it through the mapping, but makes it only as long as
+// it must be, with no room taken for it on its disk: each page is taken as it is first touched, and once the
+// disk is full, a page that it cannot take faults (SIGBUS), whatever the moment. So the index is given all of
+// its room before the driver starts, by this process, which makes it where the driver would, as the driver
+// would: then no page of the map needs room later. A disk that cannot give it the room has the driver run
+// without its cache. Answers why not.
+std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder) {
+    std::vector<fs::path> made;
+    if (!MakeTheFolder(folder, made)) return std::string(std::strerror(errno));
+    const fs::path index = folder / "index";
+    // Not to hang on what is no file: the driver takes none.
+    const int file = open(index.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
+    const bool madeNow = file >= 0;
+    const int opened = madeNow ? file : open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    std::optional<std::string> why;
+    struct stat status{};
+    if (opened < 0) {
+        why = std::strerror(errno);
+    } else if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
+        why = "its index is no file";
+    } else if (const int failed = posix_fallocate(opened, 0, off_t(ShaderCache::kIndexBytes))) {
+        why = std::strerror(failed);
+    }
+    if (opened >= 0) close(opened);
+    if (why) {
+        // What was made for nothing goes; what was there stays.
+        if (madeNow) unlink(index.c_str());
+        for (auto folder = made.rbegin(); folder != made.rend(); ++folder) rmdir(folder->c_str());
+    }
+    return why;
+}
+
+// Moved out of the way to the first free name.damagedN, not thrown away, and said in one line. Where another
+// game moved it first, nothing.
+void SetAside(const fs::path& path, const std::string& why) {
+    fs::path aside;
+    for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
+        aside = path.native() + ".damaged" + std::to_string(number);
+    std::error_code failed;
+    fs::rename(path, aside, failed);
+    if (failed == std::errc::no_such_file_or_directory) return;
+    if (failed) {
+        Log::Warning("{} cannot be read ({}), nor set aside: {}", path.string(), why, failed.message());
+    } else {
+        Log::Warning("{} cannot be read ({}), and is kept as {}", path.string(), why,
+                     aside.filename().string());
+    }
 }
 
 }  // namespace
@@ -146,13 +219,21 @@ ShaderCache ShaderCache::Find(std::uint64_t roomNeeded) {
 
 ShaderCache ShaderCache::CheckBeforeTheDriver() {
     ShaderCache cache = Find();
+    std::string why = cache.state == State::Full ? "its disk is full" : "it cannot be made or written";
+    // The cache of one file maps nothing.
+    if (cache.state == State::Usable && !IsOfOneFile()) {
+        if (const std::optional<std::string> failed = GiveTheIndexItsRoom(cache.folder)) {
+            cache.state = State::Full;
+            why = fmt::format("its index cannot be given its room ({})", *failed);
+        }
+    }
     if (cache.state == State::Full || cache.state == State::Unwritable) {
         Log::Warning(
             "the graphics driver keeps no shader cache in {}: {}; every start compiles the ways of drawing "
             "again",
             cache.folder.empty() ? std::string("the folder that the environment or the user's entry names")
                                  : cache.folder.string(),
-            cache.state == State::Full ? "its disk is full" : "it cannot be made or written");
+            why);
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     return cache;
@@ -168,9 +249,11 @@ bool ShaderCache::HoldsEveryWay(std::string_view stamp) const {
     if (state != State::Usable) return false;
     std::error_code error;
     const fs::path path = folder / kStampName;
-    if (!fs::is_regular_file(path, error) || fs::file_size(path, error) > kLongestStamp || error)
-        return false;
-    return Files::Read(path).value_or("") == stamp;
+    if (fs::is_regular_file(path, error) && fs::file_size(path, error) <= kLongestStamp && !error)
+        return Files::Read(path).value_or("") == stamp;
+    // What no stamp would be (a folder, a FIFO, links in a loop) could stand in the next one's way for good.
+    if (Files::Read(path, error); Files::IsDamaged(error)) SetAside(path, error.message());
+    return false;
 }
 
 void ShaderCache::NoteEveryWay(std::string_view stamp) const {

@@ -33,7 +33,9 @@ struct ShaderCache {
     static std::string Stamp(std::string_view driver, bool multisampledScreen);
     // Whether the stamp that the game left in the folder once every way had been readied there is this one:
     // the cache then holds every way, and no readying program is started. A stamp that lies (the driver
-    // emptied its cache since) costs the window's compiling of each way, and nothing else.
+    // emptied its cache since) costs the window's compiling of each way, and nothing else. What is there in
+    // its place and can be no stamp (a folder, a FIFO, links in a loop) is set aside as a damaged file is,
+    // with one line, so that the next stamp can be noted.
     bool HoldsEveryWay(std::string_view stamp) const;
     // Once every way has been readied with the cache on. Where the folder cannot take it, nothing.
     void NoteEveryWay(std::string_view stamp) const;

@@ -21,6 +21,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/host/ReadierProcess.h"
 #include "engine/host/ShaderCache.h"
 #include "engine/io/Assets.h"
@@ -119,51 +120,11 @@ int ReadiersForTheCores() {
     return std::clamp(count - 1, 0, kMostReadiers);
 }
 
-// Whether this program runs as the system's own root, whom the system does not hold to a limit of tasks. The
-// root of a user namespace is another user to the system, and is held to it.
-bool IsTheSystemsRoot() {
-    if (geteuid() != 0) return false;
-    std::ifstream map("/proc/self/uid_map");
-    if (!map) return true;  // a system without user namespaces
-    std::uint64_t inside = 1;
-    std::uint64_t outside = 1;
-    std::uint64_t count = 0;
-    map >> inside >> outside >> count;
-    // The initial namespace maps every id to itself.
-    return inside == 0 && outside == 0 && count == std::numeric_limits<std::uint32_t>::max();
-}
-
-// The tasks that this user may yet start, where the system limits them: none of them may be taken from the
-// game. Empty where there is no limit.
-std::optional<long> TasksLeftToTheUser() {
-    rlimit limit{};
-    if (IsTheSystemsRoot() || getrlimit(RLIMIT_NPROC, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
-        return std::nullopt;
-    const std::string user = std::to_string(getuid());
-    long tasks = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc", error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || !std::isdigit(static_cast<unsigned char>(name[0]))) continue;
-        std::ifstream status(entry.path() / "status");
-        bool mine = false;
-        for (std::string line; std::getline(status, line);) {
-            std::istringstream fields(line);
-            std::string key;
-            std::string value;
-            fields >> key >> value;
-            if (key == "Uid:") mine = value == user;
-            if (key == "Threads:" && mine) tasks += std::atol(value.c_str());
-        }
-    }
-    return long(limit.rlim_cur) - tasks;
-}
-
 int ReadiersToStart(const ShaderCache& cache) {
     if (cache.state != ShaderCache::State::Usable) return 0;
     int readiers = ReadiersForTheCores();
     if (readiers == 0) return 0;
-    if (const std::optional<long> left = TasksLeftToTheUser()) {
+    if (const std::optional<long> left = Threads::TasksLeftToTheUser()) {
         const long room = (*left - kTasksOfTheGameToCome) / kTasksOfAReadier;
         if (room < readiers) {
             readiers = int(std::max(room, 0L));

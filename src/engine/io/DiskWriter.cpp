@@ -6,11 +6,14 @@
 #include <map>
 #include <mutex>
 #include <new>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
 
 #include <pthread.h>
+
+#include "engine/core/Threads.h"
 
 namespace nv::DiskWriter {
 namespace {
@@ -40,8 +43,21 @@ public:
     Ticket Hand(std::function<void()> write) {
         Ticket ticket = 0;
         {
-            const std::lock_guard lock(m_mutex);
-            if (!m_thread.joinable()) m_thread = std::thread([this] { Run(); });
+            std::unique_lock lock(m_mutex);
+            if (!m_thread.joinable()) {
+                try {
+                    m_thread = std::thread([this] { Run(); });
+                } catch (const std::system_error& error) {
+                    // Nothing is on its way (the thread was not there to take it), so this one is written in
+                    // order; the next handing tries the thread again.
+                    Threads::DoWithout("the disk writer", error, "what is saved is written as it is saved");
+                    ticket = ++m_handed;
+                    lock.unlock();
+                    const std::lock_guard oneAtATime(m_writingHere);
+                    WriteNow(write);
+                    return ticket;
+                }
+            }
             ticket = ++m_handed;
             m_writes.push_back(std::move(write));
         }
@@ -88,17 +104,24 @@ private:
             const std::function<void()> write = std::move(m_writes.front());
             m_writes.pop_front();
             lock.unlock();
-            const auto start = std::chrono::steady_clock::now();
-            write();
-            const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+            WriteNow(write);
             lock.lock();
-            m_busyMilliseconds += took.count();
-            ++m_written;
-            m_changed.notify_all();
         }
     }
 
+    // Outside the lock; counts it written once it is.
+    void WriteNow(const std::function<void()>& write) {
+        const auto start = std::chrono::steady_clock::now();
+        write();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        const std::lock_guard lock(m_mutex);
+        m_busyMilliseconds += took.count();
+        ++m_written;
+        m_changed.notify_all();
+    }
+
     std::mutex m_mutex;
+    std::mutex m_writingHere;  // where there is no thread, writes handed at once are written one at a time
     std::condition_variable m_changed;
     std::deque<std::function<void()>> m_writes;
     Ticket m_handed = 0;

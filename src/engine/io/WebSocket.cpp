@@ -12,6 +12,8 @@
 #include <websocketpp/client.hpp>
 #include <websocketpp/config/asio_no_tls_client.hpp>
 
+#include "engine/core/Threads.h"
+
 namespace nv {
 
 using Client = websocketpp::client<websocketpp::config::asio_client>;
@@ -60,7 +62,7 @@ struct WebSocket::Impl {
             changed.notify_all();
             return;
         });
-        thread = std::thread([this] { client.run(); });
+        thread = Threads::Start("the socket channel", [this] { client.run(); });
     }
 
     ~Impl() {

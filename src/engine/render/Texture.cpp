@@ -6,8 +6,10 @@
 #include <map>
 #include <optional>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Image.h"
 #include "engine/render/PixelFile.h"
@@ -133,11 +135,18 @@ TexturePtr Texture::FromEncoded(std::string bytes, std::string name) {
     }
     s_decodedAheadBytes += baked;
     s_decodedAhead.push_back(texture);
+    try {
+        texture->m_baked = std::async(std::launch::async, [encoded = std::string_view(texture->m_encoded)] {
+            const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(encoded);
+            return decoded ? PixelFile::Encode(decoded->Width(), decoded->Height(), decoded->Pixels()) : "";
+        });
+    } catch (const std::system_error& error) {
+        Threads::DoWithout("a model's pictures", error, "each is decoded as it is first drawn");
+        s_decodedAheadBytes -= baked;
+        s_decodedAhead.pop_back();
+        return texture;
+    }
     texture->m_bakedBytes = baked;
-    texture->m_baked = std::async(std::launch::async, [encoded = std::string_view(texture->m_encoded)] {
-        const std::optional<DecodedPixels> decoded = DecodedPixels::Decode(encoded);
-        return decoded ? PixelFile::Encode(decoded->Width(), decoded->Height(), decoded->Pixels()) : "";
-    });
     return texture;
 }
 

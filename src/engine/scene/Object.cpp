@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
 
@@ -94,6 +95,8 @@ Object::Pin::~Pin() {
 }
 
 void LogEscaped(const Object* culprit, const std::exception& error) {
+    // Said already, in the line that ends the game.
+    if (dynamic_cast<const Threads::NotStarted*>(&error)) return;
     Log::Error("exception in {}: {}", culprit ? culprit->Path() : "a callback", error.what());
 }
 

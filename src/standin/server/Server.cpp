@@ -1,5 +1,6 @@
 #include "standin/server/Server.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <limits>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
@@ -41,6 +43,16 @@ constexpr int kServerFault = 500;
 constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
+
+// All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
+// the workers start first, and would take them all.
+std::size_t WorkersToStart(long tasksToLeave) {
+    const std::optional<long> left = tasksToLeave > 0 ? Threads::TasksLeftToTheUser() : std::nullopt;
+    if (!left || *left - tasksToLeave >= kThreads) return kThreads;
+    const long room = std::max(*left - tasksToLeave, 0L);
+    Log::Info("server: the user's limit of tasks leaves room for {} of its {} workers", room, kThreads);
+    return std::size_t(room);
+}
 
 // Counted as it comes, since a chunked or encoded body does not say how long it will be.
 std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
@@ -245,9 +257,10 @@ int PortOf(socket_t listener) {
 // number that another file has taken since.
 class Server::TimedHttp : public httplib::Server {
 public:
-    explicit TimedHttp(std::chrono::milliseconds limit) : m_limit(limit), m_watch([this] { Watch(); }) {
-        new_task_queue = [this] {
-            m_workers = std::make_unique<Workers>(kThreads);
+    TimedHttp(std::chrono::milliseconds limit, long tasksToLeave)
+        : m_limit(limit), m_watch([this] { Watch(); }) {
+        new_task_queue = [this, tasksToLeave] {
+            m_workers = std::make_unique<Workers>(WorkersToStart(tasksToLeave));
             return new AtAccept(*m_workers);
         };
     }
@@ -385,7 +398,8 @@ private:
 Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
       m_database(options.database),
-      m_timeLimit(options.timeLimit) {
+      m_timeLimit(options.timeLimit),
+      m_tasksToLeave(options.tasksToLeave) {
     ServiceContext context{m_database,
                            m_config,
                            [this](const std::function<void()>& work) {
@@ -440,7 +454,7 @@ void Server::SetReachable(bool reachable) {
 }
 
 void Server::Open(const std::string& host, int port) {
-    m_http = std::make_unique<TimedHttp>(m_timeLimit);
+    m_http = std::make_unique<TimedHttp>(m_timeLimit, m_tasksToLeave);
     m_http->set_read_timeout(kReadTimeLimit);
     m_http->set_write_timeout(kReadTimeLimit);
     m_http->set_socket_options(ReuseAddressOnly);

@@ -45,6 +45,10 @@ struct ServerOptions {
     // The longest that one connection may take to send its request and be answered, from when a worker
     // takes it up; a peer that is slower is cut off, so that it cannot hold a worker that others wait for.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);
+    // Of the user's limit of tasks, how many its workers leave to the rest of the process: the embedded
+    // server leaves the game what it starts after its server. The workers otherwise start as many as the
+    // limit lets them.
+    long tasksToLeave = 0;
     // Who owns the other end of a loopback connection to the socket channel; the embedded server takes only
     // its own user's. The kernel's record, but for a test that plays another user.
     std::function<PeerOwner(int socket)> ownerOfPeer = OwnerOfLoopbackPeer;
@@ -93,6 +97,7 @@ private:
     std::vector<std::unique_ptr<Service>> m_services;  // those that register themselves
 
     std::chrono::milliseconds m_timeLimit;
+    long m_tasksToLeave;
     std::unique_ptr<TimedHttp> m_http;
     std::thread m_listener;
     std::string m_address;

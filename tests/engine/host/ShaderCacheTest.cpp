@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,9 +37,9 @@ namespace fs = std::filesystem;
 class Environment {
 public:
     explicit Environment(const std::map<std::string, std::optional<std::string>>& values) {
-        for (const char* name :
-             {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE", "MESA_SHADER_CACHE_DIR",
-              "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME", "MESA_DISK_CACHE_SINGLE_FILE"}) {
+        for (const char* name : {"MESA_SHADER_CACHE_DISABLE", "MESA_GLSL_CACHE_DISABLE",
+                                 "MESA_SHADER_CACHE_DIR", "MESA_GLSL_CACHE_DIR", "XDG_CACHE_HOME",
+                                 "MESA_DISK_CACHE_SINGLE_FILE", "MESA_DISK_CACHE_DATABASE"}) {
             const char* before = std::getenv(name);
             m_before[name] = before ? std::optional<std::string>(before) : std::nullopt;
             unsetenv(name);
@@ -73,6 +75,10 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
          {{"MESA_SHADER_CACHE_DIR", there}, {"MESA_DISK_CACHE_SINGLE_FILE", "1"}},
          State::Usable,
          "mesa_shader_cache_sf"},
+        {"a database",
+         {{"MESA_SHADER_CACHE_DIR", there}, {"MESA_DISK_CACHE_DATABASE", "1"}},
+         State::Usable,
+         "mesa_shader_cache_db"},
         {"switched off",
          {{"MESA_SHADER_CACHE_DIR", there}, {"MESA_SHADER_CACHE_DISABLE", "true"}},
          State::Off,
@@ -158,7 +164,8 @@ struct Opened {
 };
 
 Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& environment, int cores = 0,
-                   const Runner& runner = {}, bool untilEveryWayIsReady = false) {
+                   const Runner& runner = {}, bool untilEveryWayIsReady = false,
+                   const std::function<void()>& onceOpen = {}) {
     const pid_t child = fork();
     if (child == 0) {
         if (!Become(runner)) _exit(kCannotBecomeTheRunner);
@@ -174,6 +181,7 @@ Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& envi
             Window window({.width = 64, .height = 64, .offscreen = true, .asInPlay = true});
             std::ifstream children(fs::path("/proc/self/task") / std::to_string(gettid()) / "children");
             for (int id = 0; children >> id;) ++readiers;
+            if (onceOpen) onceOpen();
             // Its first frames ready its own ways and then the first of the list, the first programs that
             // the driver compiles, where a full disk under the cache faulted.
             const auto giveUp = std::chrono::steady_clock::now() + std::chrono::minutes(2);
@@ -213,7 +221,7 @@ TEST(WindowReadiersTest, StartOnlyWhereTheCacheCarriesWhatTheyCompileAndACoreIsL
 // Once every way has been readied with the cache on, the game leaves a stamp in the driver's folder, and a
 // window that finds the same stamp starts no program. A stamp of another driver, screen or build, a damaged
 // one, or one gone with the emptied cache starts them again; one that lies (a cache emptied around it) only
-// leaves the window to compile every way itself.
+// leaves the window to compile every way itself; what can be no stamp is set aside.
 TEST(WindowReadiersTest, StartNoneWhereTheCachesStampSaysThatItHoldsEveryWay) {
     if (Cores() < 2) GTEST_SKIP() << "no readying program starts on one core";
     const TemporaryFolder folder;
@@ -240,6 +248,13 @@ TEST(WindowReadiersTest, StartNoneWhereTheCachesStampSaysThatItHoldsEveryWay) {
     const Opened lied = open();
     EXPECT_TRUE(lied.drew);
     EXPECT_EQ(lied.readiers, 0);
+
+    // What can be no stamp is set aside, and the next stamp takes its place.
+    fs::remove(stamp);
+    fs::create_directory(stamp);
+    EXPECT_EQ(open().readiers, 1);
+    EXPECT_TRUE(fs::is_directory(stamp.native() + ".damaged1"));
+    EXPECT_EQ(open().readiers, 0);
 
     const std::string driver = "vendor | renderer | version";
     EXPECT_EQ(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver, false));
@@ -286,21 +301,46 @@ TEST(WindowReadiersTest, StartOnlyWhereTheUsersLimitOfTasksLeavesTheGameItsOwn) 
     if (!cannotRun.empty()) GTEST_SKIP() << "cannot run here as " << cannotRun;
 }
 
+void Fill(const fs::path& disk) {
+    std::ofstream fill(disk / "fill");
+    const std::string block(4096, 'x');
+    while (fill.write(block.data(), block.size())) continue;
+}
+
 // Where the test may mount a disk of its own (as root), one of 64 KB, filled.
 TEST(WindowReadiersTest, AFullDiskUnderTheCacheStartsTheDriverWithoutIt) {
     const TemporaryFolder folder;
     if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=64k") != 0)
         GTEST_SKIP() << "cannot mount a small disk here";
-    {
-        std::ofstream fill(folder.Path() / "fill");
-        const std::string block(4096, 'x');
-        while (fill.write(block.data(), block.size())) continue;
-    }
+    Fill(folder.Path());
     const Opened opened = OpenAWindow({{"MESA_SHADER_CACHE_DIR", folder.Path().string()}});
     umount(folder.Path().c_str());
     EXPECT_EQ(opened.signal, 0);
     EXPECT_TRUE(opened.drew);
     EXPECT_EQ(opened.readiers, 0);
+}
+
+// A disk of 6 MB that fills once the window is open, as its ways compile: the driver's index has all its room
+// by then, and nothing that the driver maps faults; what it writes later finds no room, and is not kept.
+TEST(WindowReadiersTest, ADiskThatFillsOnceTheWindowIsOpenKillsNothing) {
+    const TemporaryFolder folder;
+    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=6m") != 0)
+        GTEST_SKIP() << "cannot mount a small disk here";
+    const fs::path index = folder.Path() / "mesa_shader_cache" / "index";
+    // What the window's process found of the index, as it filled the disk.
+    const TemporaryFolder elsewhere;
+    const fs::path found = elsewhere.Path() / "index's room";
+    const Opened opened = OpenAWindow({{"MESA_SHADER_CACHE_DIR", folder.Path().string()}}, 0, {}, true, [&] {
+        struct stat held{};
+        std::ofstream(found) << (stat(index.c_str(), &held) == 0 ? std::uint64_t(held.st_blocks) * 512 : 0);
+        Fill(folder.Path());
+    });
+    umount(folder.Path().c_str());
+    std::uint64_t room = 0;
+    std::ifstream(found) >> room;
+    EXPECT_GE(room, ShaderCache::kIndexBytes);
+    EXPECT_EQ(opened.signal, 0);
+    EXPECT_TRUE(opened.drew);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <unistd.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/render/Image.h"
@@ -220,7 +221,9 @@ public:
         GLsync uploaded;
     };
 
-    explicit Loader(LoaderContext context) : m_context(std::move(context)), m_thread([this] { Run(); }) {}
+    explicit Loader(LoaderContext context)
+        : m_context(std::move(context)),
+          m_thread(Threads::Start("the pictures' loader", [this] { Run(); })) {}
     ~Loader() {
         {
             const std::lock_guard lock(m_mutex);

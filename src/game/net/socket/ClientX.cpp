@@ -29,9 +29,9 @@ std::string WithoutPath(const std::string& url) {
 }  // namespace
 
 ClientX::ClientX() : strDeviceId(Device::UniqueId()), strDesKey(_RandomCryptKey(kKeyLength)) {
-    timerConnect =
-        std::make_unique<PoolTimer>([this] { _wsConnect(); }, PoolTimer::Duration(0),
-                                    std::chrono::duration_cast<PoolTimer::Duration>(kNormalPeriod));
+    timerConnect = std::make_unique<PoolTimer>([this] { _wsConnect(); }, PoolTimer::Duration(0),
+                                               std::chrono::duration_cast<PoolTimer::Duration>(kNormalPeriod),
+                                               "the socket channel's connecting");
 }
 
 ClientX::~ClientX() {
