@@ -13,6 +13,7 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -221,6 +222,10 @@ socket_t ListenOnTcp(const std::string& host, int port) {
             setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
         }
         ReuseAddressOnly(listener);
+        // What it accepts takes this from it, as with the library's own: an answer's body goes at once,
+        // without waiting for the peer to acknowledge the head that went before it.
+        const int yes = 1;
+        setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         if (::bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
             ::listen(listener, SOMAXCONN) == 0)
             return listener;
