@@ -402,6 +402,7 @@ private:
 
 Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
+      m_bound(options.unixSocket.empty() ? ListenOnTcp(options.host, options.port) : INVALID_SOCKET),
       m_database(options.database),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave) {
@@ -545,8 +546,13 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
     });
 }
 
+Server::BoundSocket::~BoundSocket() {
+    if (m_socket != INVALID_SOCKET) close(m_socket);
+}
+
 void Server::Listen(const std::string& host, int port) {
-    const socket_t listener = ListenOnTcp(host, port);
+    const socket_t early = m_bound.Take();
+    const socket_t listener = early != INVALID_SOCKET ? early : ListenOnTcp(host, port);
     const int bound = PortOf(listener);
     m_http->ListenOn(listener);
     m_address = fmt::format("http://{}:{}", host, bound);
