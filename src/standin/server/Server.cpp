@@ -555,7 +555,9 @@ void Server::Listen(const std::string& host, int port) {
     const socket_t listener = early != INVALID_SOCKET ? early : ListenOnTcp(host, port);
     const int bound = PortOf(listener);
     m_http->ListenOn(listener);
-    m_address = fmt::format("http://{}:{}", host, bound);
+    // An address of IPv6 is written in brackets in a URL, where its colons would read as the port's.
+    m_address = host.find(':') == std::string::npos ? fmt::format("http://{}:{}", host, bound)
+                                                    : fmt::format("http://[{}]:{}", host, bound);
     m_host = host;
     m_port = bound;
 

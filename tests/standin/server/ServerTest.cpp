@@ -143,6 +143,22 @@ TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
     EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 1);
 }
 
+// The address that it gives is one that a client can reach it at, on an IPv6 address too.
+TEST_F(ServerTest, ItsAddressReachesItOnEitherKindOfAddress) {
+    for (const char* host : {"127.0.0.1", "::1"}) {
+        std::optional<Server> server;
+        try {
+            server.emplace(ServerOptions{.database = m_options.database, .host = host});
+        } catch (const std::runtime_error& error) {
+            if (std::string_view(host) == "::1") GTEST_SKIP() << "no IPv6 here: " << error.what();
+            throw;
+        }
+        HttpRequest request = Http::Post(server->Address() + "/game", "gettime=null");
+        Http::WaitForAll();
+        EXPECT_EQ(request.Status(), 200) << server->Address();
+    }
+}
+
 TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
     Cloud("upload", R"({"UID":7,"Ver":1,"Gold":5,"Dic":{"main":"{\"v\":1}","aqua":"{\"鱼\":1}"}})");
