@@ -61,7 +61,8 @@ int main(int argc, char** argv) {
         isFolderMade = nv::Files::MakeOwnersFolder(folder);
         nv::Files::KeepToTheOwner(folder);
     }
-    // A start that fails, such as on a port that is taken, leaves nothing behind that it made.
+    // A start that fails leaves nothing behind that it made. A port that is taken stops it before it opens
+    // the database; one that fails after that, as on a full disk, takes a new database back.
     std::error_code ignored;
     const bool isNew = std::filesystem::symlink_status(options.database, ignored).type() ==
                        std::filesystem::file_type::not_found;

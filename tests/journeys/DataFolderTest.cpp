@@ -233,7 +233,7 @@ std::string ModeOf(const std::filesystem::path& path) {
 // orders and device id are the player's alone: the folder that the game makes is one that no other user may
 // open, and what the game makes in it is the player's alone. A folder that the player names and that is there
 // keeps its mode (it may be the home, or a kernel's folder that is then refused), and a line says that others
-// may list it.
+// may list it. The folder that the game makes for a name that ends in a slash is the one so named.
 TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
     namespace fs = std::filesystem;
     const TemporaryFolder parent;
@@ -253,6 +253,7 @@ TEST(DataFolder, IsThePlayersAloneWhateverTheMask) {
         std::string said;
     } kCases[] = {
         {fresh, "700", ""},
+        {parent.Path() / "typed" / "", "700", ""},  // named with a slash at its end, as a shell completes it
         {earlier, "755", earlier.string() + " is of mode 755: other users of this machine may list it"},
         {shared, "2775", shared.string() + " is of mode 2775: other users of this machine may list it"},
     };

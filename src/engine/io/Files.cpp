@@ -312,8 +312,14 @@ std::optional<std::string> WhyNotReadable(const fs::path& file) {
 bool MakeOwnersFolder(const fs::path& folder) {
     std::error_code failed;
     if (fs::symlink_status(folder, failed).type() != fs::file_type::not_found) return false;
-    if (folder.has_parent_path()) fs::create_directories(folder.parent_path(), failed);
-    return ::mkdir(folder.c_str(), S_IRWXU) == 0;
+    // Of a name that ends in a slash (or in "/."), the parent is the folder itself, which would be made
+    // with the parents' mode.
+    fs::path named = folder;
+    while (named.has_parent_path() && named.parent_path() != named &&
+           (named.filename().empty() || named.filename() == "."))
+        named = named.parent_path();
+    if (named.has_parent_path()) fs::create_directories(named.parent_path(), failed);
+    return ::mkdir(named.c_str(), S_IRWXU) == 0;
 }
 
 void KeepToTheOwner(const fs::path& folder) {

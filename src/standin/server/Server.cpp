@@ -13,6 +13,7 @@
 #include <httplib.h>
 #include <netdb.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <strings.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -221,6 +222,10 @@ socket_t ListenOnTcp(const std::string& host, int port) {
             setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
         }
         ReuseAddressOnly(listener);
+        // What it accepts takes this from it, as with the library's own: an answer's body goes at once,
+        // without waiting for the peer to acknowledge the head that went before it.
+        const int yes = 1;
+        setsockopt(listener, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof yes);
         if (::bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
             ::listen(listener, SOMAXCONN) == 0)
             return listener;
@@ -397,6 +402,7 @@ private:
 
 Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
+      m_bound(options.unixSocket.empty() ? ListenOnTcp(options.host, options.port) : INVALID_SOCKET),
       m_database(options.database),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave) {
@@ -540,11 +546,18 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
     });
 }
 
+Server::BoundSocket::~BoundSocket() {
+    if (m_socket != INVALID_SOCKET) close(m_socket);
+}
+
 void Server::Listen(const std::string& host, int port) {
-    const socket_t listener = ListenOnTcp(host, port);
+    const socket_t early = m_bound.Take();
+    const socket_t listener = early != INVALID_SOCKET ? early : ListenOnTcp(host, port);
     const int bound = PortOf(listener);
     m_http->ListenOn(listener);
-    m_address = fmt::format("http://{}:{}", host, bound);
+    // An address of IPv6 is written in brackets in a URL, where its colons would read as the port's.
+    m_address = host.find(':') == std::string::npos ? fmt::format("http://{}:{}", host, bound)
+                                                    : fmt::format("http://[{}]:{}", host, bound);
     m_host = host;
     m_port = bound;
 

@@ -88,7 +88,23 @@ private:
     void StartListener();
     void HoldUnixFolder(const std::filesystem::path& socket);
 
+    // A socket that listens already, until the server's first Listen takes it; closed if none does.
+    class BoundSocket {
+    public:
+        explicit BoundSocket(int socket) : m_socket(socket) {}
+        BoundSocket(const BoundSocket&) = delete;
+        BoundSocket& operator=(const BoundSocket&) = delete;
+        ~BoundSocket();
+        int Take() { return std::exchange(m_socket, -1); }
+
+    private:
+        int m_socket;
+    };
+
     const ServerConfig m_config;
+    // The port is taken before the database is opened: a start on a port that another has stops before it
+    // makes a database, and so takes back none that another server made meanwhile.
+    BoundSocket m_bound;
     std::mutex m_oneAtATime;
     Database m_database;
     GameService m_game{m_database};

@@ -4,7 +4,9 @@
 #include <fstream>
 
 #include <gmock/gmock.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/Application.h"
 #include "engine/core/Log.h"
@@ -217,12 +219,28 @@ TEST_F(ServerConfigTest, TheServerSaysWhyItCannotStartAndLeavesNothingItMade) {
     }
     EXPECT_THAT(Files::Read(said).value_or(""), testing::HasSubstr("--colour"));
 
+    // Nor does it make the database before it knows the port its own: another server started at the same
+    // moment on the same new file may have made it meanwhile, and would lose it to the one that failed.
     const Server taken({.database = folder.Path() / "taken.sqlite"});
     const std::string port = taken.Address().substr(taken.Address().rfind(':') + 1);
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify_add_watch(watch, folder.Path().c_str(), IN_CREATE), 0);
     EXPECT_EQ(RunServer(fmt::format("--database {} --port {}", database.string(), port), said), 1);
     EXPECT_EQ(Files::Read(said), "error: cannot listen on 127.0.0.1:" + port + ": Address already in use\n");
     EXPECT_FALSE(Files::Exists(database));
     EXPECT_FALSE(Files::Exists(folder.Path() / "s.sqlite-wal"));
+    std::vector<std::string> made;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t got; (got = read(watch, events, sizeof events)) > 0;) {
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+            if (event->len > 0 && std::string_view(event->name).starts_with("s.sqlite"))
+                made.emplace_back(event->name);
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    close(watch);
+    EXPECT_THAT(made, testing::IsEmpty());
 }
 
 // As the game keeps the player's files, the server keeps what it holds to its owner, whatever the mask it

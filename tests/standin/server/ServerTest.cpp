@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -139,6 +141,22 @@ TEST_F(ServerTest, DropsOutAndComesBackAtTheSameAddressWithWhatItHeld) {
     EXPECT_TRUE(m_server->IsReachable());
     EXPECT_EQ(m_server->Address(), address);
     EXPECT_EQ(ToInt(Send("/game", "regv2={}").Text()), first + 1);
+}
+
+// The address that it gives is one that a client can reach it at, on an IPv6 address too.
+TEST_F(ServerTest, ItsAddressReachesItOnEitherKindOfAddress) {
+    for (const char* host : {"127.0.0.1", "::1"}) {
+        std::optional<Server> server;
+        try {
+            server.emplace(ServerOptions{.database = m_options.database, .host = host});
+        } catch (const std::runtime_error& error) {
+            if (std::string_view(host) == "::1") GTEST_SKIP() << "no IPv6 here: " << error.what();
+            throw;
+        }
+        HttpRequest request = Http::Post(server->Address() + "/game", "gettime=null");
+        Http::WaitForAll();
+        EXPECT_EQ(request.Status(), 200) << server->Address();
+    }
 }
 
 TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
@@ -580,6 +598,38 @@ TEST_F(ServerTest, HoldsOnlySoManyConnectionsAndClosesTheRestAtOnce) {
         status = Send("/game", "gettime=null").Status();
     }
     EXPECT_EQ(status, 200) << "room again once they have gone";
+}
+
+// An answer goes out as the server writes it, head and body, without waiting for the peer to acknowledge
+// the head: a connection that the server accepts does not hold back small writes.
+TEST_F(ServerTest, AnAcceptedConnectionSendsWhatIsWrittenAtOnce) {
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    const int connection = ConnectTo(m_server->Address());
+    const auto delays = [port]() -> std::optional<bool> {
+        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+            const int socket = ToInt(entry.path().filename().string());
+            sockaddr_in local{};
+            socklen_t length = sizeof local;
+            int listens = 1;
+            socklen_t size = sizeof listens;
+            if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+                local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
+                getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens)
+                continue;
+            int noDelay = 0;
+            size = sizeof noDelay;
+            if (getsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0) return noDelay == 0;
+        }
+        return std::nullopt;
+    };
+    std::optional<bool> holdsBack;
+    for (int i = 0; i < 100 && !holdsBack; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        holdsBack = delays();
+    }
+    close(connection);
+    ASSERT_TRUE(holdsBack) << "the server's end of the connection was not found";
+    EXPECT_FALSE(*holdsBack);
 }
 
 // However many connections a stranger opens to either port, a quarter of what the process may open is left
