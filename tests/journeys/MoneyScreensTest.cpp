@@ -11,6 +11,7 @@
 #include "engine/core/Format.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/ui/HitTest.h"
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
@@ -142,6 +143,24 @@ TEST_P(JewelsOnOffer, TheCountdownOfALongOfferNamesItsDays) {
     EXPECT_EQ(timer(), days);
     pilot.Wait(2);
     EXPECT_EQ(timer(), days) << "the tick writes the same form";
+}
+
+// The long offer's plate, days and all, stands inside its pack's card at both shapes, clear of the next card.
+TEST_P(JewelsOnOffer, TheCountdownOfALongOfferStaysOnItsCard) {
+    for (const glm::ivec2 size : {glm::ivec2{640, 1136}, glm::ivec2{768, 1024}}) {
+        SCOPED_TRACE(size.x);
+        Pilot pilot({.game = {.language = GetParam(), .size = size, .serverConfig = LiveConfig()},
+                     .date = {2027, 5, 11, 10, 0, 0},
+                     .save = PreparedSave::Named("returning")});
+        pilot.Run("home\nwait 3\nopen jewels\nwait 1.5");
+        const Ref<Node> plate = Sight::Find("ViewTiny_BuyJewel/**/Item4/**/countDown/plate");
+        const Ref<Node> card = Sight::Find("ViewTiny_BuyJewel/**/Item4/bgBtn");
+        ASSERT_TRUE(plate && card);
+        const Rect on = *ScreenRect(*plate);
+        const Rect within = *ScreenRect(*card);
+        EXPECT_GE(on.x, within.x);
+        EXPECT_LE(on.x + on.width, within.x + within.width);
+    }
 }
 
 // An operator's offer written otherwise than the live one: its jewels as text, and a second offer on the same

@@ -19,7 +19,9 @@
 #include "game/activities/TimedEvents.h"
 #include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/devtools/DevSwitch.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/player/UserInfo.h"
+#include "game/quests/AchievementInfo.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
 
@@ -67,6 +69,11 @@ Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     TimedEvents::ResetAll();
     ViewTiny_Energy::IsEnergy = ViewTiny_Energy::IsEnergySS = false;
     UserInfo::Instance().m_strDailyQuestTime.clear();
+    // Its tables, and the achievement kinds sorted from their rows: a game reads its tables once a process,
+    // and sorts the kinds only after its first daily refresh, which would find the rows that the new game's
+    // tables had freed.
+    GameData::LoadData({});
+    AchievementInfo::ClssifyAchvData();
     // A folder that another copy of the game holds gets no prepared save written over its files.
     Application::CheckDataFolder(game);
     if (m_options.save) {

@@ -149,5 +149,24 @@ TEST(Pilot, AMistakeOnTheCommandLineOrInTheScriptGivesOneLine) {
     }
 }
 
+// A second game in one process, on the next day, as a journey plays one: the achievement kinds of the first
+// game's tables are not what the second reads.
+TEST(Pilot, ASecondGameOnTheNextDayReadsItsOwnTables) {
+    const TemporaryFolder folder;
+    PilotOptions first{.save = PreparedSave::Named("level7")};
+    first.game.dataDirectory = folder.Path();
+    {
+        Pilot pilot(first);
+        pilot.Run("home\nwait 1\nquit");
+    }
+    ASSERT_FALSE(UserInfo::PlayData().m_bSecondDayLoginSuc);
+    PilotOptions next = first;
+    next.save.reset();
+    next.date = first.date.AddDays(1);
+    Pilot pilot(next);
+    pilot.Run("home\nwait 1");
+    EXPECT_TRUE(UserInfo::PlayData().m_bSecondDayLoginSuc);
+}
+
 }  // namespace
 }  // namespace nv

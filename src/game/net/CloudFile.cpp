@@ -223,19 +223,32 @@ void CloudFile::AdoptOnThisDevice(const SaveParts& dic) {
 
 // This device's save goes over the cloud copy; an order that the copy delivered and this save lacks (a save
 // set aside as damaged, and an older generation loaded in its place) is money taken for the account, and is
-// granted here first, in a save of its own, which the upload then carries.
+// granted here first, in a save of its own, which the upload then carries. The hold on uploads ends, and the
+// save goes up over the copy, only once that save is on the disk: until then the copy is the one place that
+// has the order, and a save that the disk refused leaves the hold beside the old save, so that the next start
+// asks again.
 void CloudFile::KeepLocalCopy() {
+    const auto goUp = [] {
+        SaveFile::ReleaseUploads();
+        DoFile::UseLocalStrongly();
+    };
+    bool restored = false;
     if (s_info) {
         const Delivered cloud = DeliveredIn(s_info->Dic);
-        bool restored = false;
         {
             const UserInfo::SavesHeld oneSave;
             restored = RestoreOrdersOf(cloud);
         }
-        if (restored) UserInfo::SaveNow("CloudCopy");
     }
-    SaveFile::ReleaseUploads();
-    DoFile::UseLocalStrongly();
+    if (!restored) return goUp();
+    if (!UserInfo::SaveNow("CloudCopy")) {
+        Log::Warning("the orders of the cloud copy granted here could not be saved; uploads wait");
+        return;
+    }
+    UserInfo::WhenSaved([goUp](bool onTheDisk) {
+        if (onTheDisk) return goUp();
+        Log::Warning("the orders of the cloud copy granted here are not on the disk; uploads wait");
+    });
 }
 
 void CloudFile::ReStart_Conflict() {

@@ -1,6 +1,8 @@
+#include <csignal>
 #include <mutex>
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
 #include "OnlineGame.h"
 #include "engine/io/Compression.h"
@@ -438,6 +440,62 @@ TEST_F(CloudSave, KeepingThisDevicesCopyKeepsTheOrderThatTheCloudCopyDelivered) 
     pilot->Run("tap keepLocal\nwait 2");
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
     EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
+}
+
+// The same order, kept with this device's copy, when the upload reads the files (as at a start, before any
+// save went up from memory) and when the disk refuses the save that grants it: what goes up over the cloud
+// copy, which holds the order, is read only once that save is on the disk, and a save that did not reach it
+// leaves the hold beside the old save, so that nothing without the order replaces the copy.
+TEST_F(CloudSave, KeepingThisDevicesCopySendsNothingUpBeforeTheRestoredOrderIsOnTheDisk) {
+    for (const bool fullDisk : {false, true}) {
+        SCOPED_TRACE(fullDisk ? "a full disk" : "the upload reads the files");
+        Start();
+        const int jewels = UserInfo::UserData().Jewel();
+        ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-in-the-cloud"),
+                  FaHuoXiTong::Outcome::Granted);
+        Wait(1);
+        ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+        copy.Exp = UserInfo::UserData().Exp();
+        copy.Ver = 3;
+        SaveData_UserInfo& data = UserInfo::UserData();
+        data.SetJewel(jewels);
+        data.m_listDeliveredOrders.clear();
+        data.m_listDeliveredProducts.clear();
+        UserInfo::SaveNow();
+        Wait(1);
+        SaveFile::HoldUploads(SaveFile::kMain);
+        Learn(copy);
+        ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+        const std::size_t before = Uploads().size();
+        CloudFile::UpFrom = UploadFrom::Storage;
+
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        if (fullDisk) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit full{2, usual.rlim_max};
+            setrlimit(RLIMIT_FSIZE, &full);
+        }
+        pilot->Tap("keepLocal");
+        Wait(2);
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        const std::vector<ReqUploadFile> uploads = Uploads();
+        for (std::size_t upload = before; upload < uploads.size(); ++upload) {
+            EXPECT_THAT(*uploads[upload].Dic.Find("main"), HasSubstr("NV-in-the-cloud"))
+                << "upload " << upload;
+        }
+        const OrderOnDisk left = OrderOnDisk::Now("NV-in-the-cloud");
+        if (fullDisk) {
+            EXPECT_FALSE(left.recorded);
+            EXPECT_TRUE(left.held) << "the next start asks again";
+            EXPECT_TRUE(SaveFile::AreUploadsHeld());
+        } else {
+            EXPECT_TRUE(left.recorded);
+            EXPECT_GT(uploads.size(), before) << "the copy kept goes up";
+        }
+        pilot.reset();
+    }
 }
 
 // The mirror: an order delivered here after the cloud copy went up, and the player keeps the cloud copy. Its
