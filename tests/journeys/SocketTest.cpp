@@ -7,6 +7,7 @@
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
@@ -98,6 +99,48 @@ TEST_F(SocketChannel, ALoggedInConnectionThatDropsIsMadeAgainSoon) {
     pilot->Run("server down");
     ASSERT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
     pilot->Run("server up");
+    EXPECT_TRUE(Within(ClientX::kFastPeriod + 5s, NetManager::IsUserLoginend));
+}
+
+// Cuts the game's socket connection, as a network that drops it does: the channel's are this process's only
+// TCP connections (the game's requests go through the socket file of the player's folder).
+void CutTheConnection() {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        int domain = 0;
+        int type = 0;
+        sockaddr_storage peer{};
+        socklen_t length = sizeof domain;
+        if (getsockopt(fd, SOL_SOCKET, SO_DOMAIN, &domain, &length) != 0 || domain != AF_INET) continue;
+        length = sizeof type;
+        getsockopt(fd, SOL_SOCKET, SO_TYPE, &type, &length);
+        length = sizeof peer;
+        if (type == SOCK_STREAM && getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &length) == 0)
+            shutdown(fd, SHUT_RDWR);
+    }
+}
+
+// A server that takes the login and drops the connection at once, again and again, gets it back soon a few
+// times, and then at the ticks of the normal period; once a connection holds until its ping, a drop is made
+// good soon again.
+TEST_F(SocketChannel, AServerThatDropsEachLoginIsNotAskedForEver) {
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    int comebacks = 0;
+    for (int drop = 0; drop <= ClientX::kQuickRetries; ++drop) {
+        CutTheConnection();
+        ASSERT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
+        if (!Within(ClientX::kFastPeriod + 5s, NetManager::IsUserLoginend)) break;
+        ++comebacks;
+    }
+    EXPECT_EQ(comebacks, ClientX::kQuickRetries);
+
+    // Fast mode's ticks connect again; the tick at once of the normal period that follows pings.
+    NetManager::Instance()->NetConnectRatio(true);
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    NetManager::Instance()->NetConnectRatio(false);
+    EXPECT_FALSE(Within(2s, [] { return !NetManager::IsUserLoginend(); }));
+    CutTheConnection();
+    ASSERT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
     EXPECT_TRUE(Within(ClientX::kFastPeriod + 5s, NetManager::IsUserLoginend));
 }
 

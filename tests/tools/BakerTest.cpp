@@ -144,6 +144,32 @@ TEST(Baker, AFailedBakeLeavesEveryFileOfTheLastGoodOne) {
     EXPECT_THAT(FindFiles(checkout.options.out), testing::SizeIs(3)) << "nothing is left staged";
 }
 
+// A bake cut off while its files move into place, as by a kill or by a file that cannot be replaced, leaves
+// some of them moved: the next good bake leaves the assets as if it had never run, even where the jobs that
+// moved them are gone by then.
+TEST(Baker, ABakeCutOffWhileItsFilesMoveIsMendedByTheNext) {
+    const Checkout checkout;
+    const Path notes = checkout.options.out / "notes";
+    checkout.Note("a.txt", "one");
+    checkout.Note("b.txt", "two");
+    ASSERT_THAT(checkout.Run().faults, testing::IsEmpty());
+    const std::map<Path, std::string> last = Contents(notes);
+
+    checkout.Note("a.txt", "uno");
+    checkout.Note("c.txt", "three");
+    checkout.Note("d.txt", "four");
+    WriteFile(notes / "d.txt/in the way", "");  // the jobs move their files in the order of their names
+    ASSERT_THAT(checkout.Run().faults, testing::SizeIs(1));
+    ASSERT_EQ(ReadFile(notes / "c.txt"), "three") << "the files of a and c moved before the cut";
+
+    fs::remove_all(notes / "d.txt");
+    checkout.Note("a.txt", "one");
+    fs::remove(checkout.options.content / "c.txt");
+    fs::remove(checkout.options.content / "d.txt");
+    ASSERT_THAT(checkout.Run().faults, testing::IsEmpty());
+    EXPECT_EQ(Contents(notes), last);
+}
+
 TEST(Baker, CheckoutsBakingAtOnceShareTheWorkAndSurviveADamagedCache) {
     const TemporaryFolder cache;
     std::array<Checkout, 4> checkouts;

@@ -148,12 +148,18 @@ private:
     // Moves the staged files into place, each in one step, and clears away what no job makes any more.
     void Publish(const std::vector<const Task*>& due, JobRecords next,
                  const std::set<std::string>& assetsBefore) {
+        // If the bake is interrupted while the files move, the next one distrusts what was being replaced,
+        // and knows every file that may have arrived, to clear away those that no job makes by then.
         for (const Task* task : due) {
-            if (const auto found = m_records.find(task->id); found != m_records.end()) {
-                found->second.key.clear();
+            JobRecord& record = m_records[task->id];
+            record.key.clear();
+            for (const std::string& asset : m_staged.at(task->id).assets) {
+                if (std::ranges::find(record.assets, asset) == record.assets.end()) {
+                    record.assets.push_back(asset);
+                }
             }
         }
-        SaveRecords();  // if the bake is interrupted now, the next one distrusts what was being replaced
+        SaveRecords();
         for (const Task* task : due) {
             for (const std::string& asset : m_staged.at(task->id).assets) {
                 const Path target = m_options.out / asset;

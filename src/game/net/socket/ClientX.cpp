@@ -60,12 +60,14 @@ PoolTimer::Duration ClientX::Period() const {
 
 // The connection that the server closed, before the login or after it, or a crowd of strangers pushed out, is
 // made again within seconds, not at the next tick of the normal period; a server that is down is not asked
-// more than a few times more for it.
-void ClientX::RetrySoon() {
+// more than a few times more for it, nor one that takes each login and drops it at once.
+void ClientX::RetrySoon(bool afterLogin) {
     const std::lock_guard lock(m_timerMutex);
     if (!timerConnect || !IsPlaying || m_isRetried || m_quickRetries >= kQuickRetries) return;
+    if (afterLogin && m_droppedLogins >= kQuickRetries) return;
     m_isRetried = true;
     ++m_quickRetries;
+    if (afterLogin) ++m_droppedLogins;
     timerConnect->Change(PoolTimer::Duration(kFastPeriod), Period());
 }
 
@@ -116,10 +118,13 @@ void ClientX::_wsConnect() {
             const std::lock_guard lock(m_timerMutex);
             m_isRetried = false;
         }
-        if (!socket->Connect(url, kConnectTimeLimit)) RetrySoon();
+        if (!socket->Connect(url, kConnectTimeLimit)) RetrySoon(false);
     } else if (!socket || !socket->Ping(kPingTimeLimit)) {
         if (Log::NetLog) Log::Info("ping fail . reconnecting->");
         SetIsConnet(false);
+    } else if (IsLogin()) {
+        const std::lock_guard lock(m_timerMutex);
+        m_droppedLogins = 0;  // this one has held
     }
 }
 
@@ -139,7 +144,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
             },
         .onClose =
             [this](int code) {
-                RetrySoon();
+                RetrySoon(IsLogin());
                 SetIsConnet(false);
                 protocolState = ProtocolState::ProtocolStateInvalid;
                 ClearQueues();
@@ -147,7 +152,7 @@ std::shared_ptr<WebSocket> ClientX::MakeSocket() {
             },
         .onError =
             [this](const std::string&) {
-                RetrySoon();
+                RetrySoon(IsLogin());
                 SetIsConnet(false);
                 protocolState = ProtocolState::ProtocolStateInvalid;
                 ClearQueues();

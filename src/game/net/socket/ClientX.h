@@ -36,7 +36,8 @@ public:
     static constexpr auto kConnectTimeLimit = std::chrono::seconds(5);
     static constexpr auto kPingTimeLimit = std::chrono::seconds(5);
     // A connection that fails or closes, before its login or after it, is tried again after the fast period,
-    // so many times in a row without a login at most; then the ticks keep their period.
+    // so many times in a row without a login at most, and so many times after logins whose connection did
+    // not hold until a ping; then the ticks keep their period.
     static constexpr int kQuickRetries = 3;
     static constexpr int64_t kPlayerIdOffset = 19920606;  // the player id is the server's user id plus this
     static constexpr int kKeyLength = 24;
@@ -92,9 +93,9 @@ private:
     void onLoginOk(const std::string& content, const std::string& token);
     void ClearQueues();
     void _NextState(NetLoopCheckState next);
-    // On any thread: the next tick comes after the fast period, once for an attempt and within the count of
+    // On any thread: the next tick comes after the fast period, once for an attempt and within the counts of
     // quick retries.
-    void RetrySoon();
+    void RetrySoon(bool afterLogin);
     PoolTimer::Duration Period() const;
     void _Connect();
     void _Nil() {}
@@ -130,7 +131,8 @@ private:
 
     std::mutex m_timerMutex;  // the socket's thread reschedules the timer as DisConnect ends it
     std::unique_ptr<PoolTimer> timerConnect;
-    int m_quickRetries = 0;  // in a row since the last login; under m_timerMutex
+    int m_quickRetries = 0;   // in a row since the last login; under m_timerMutex
+    int m_droppedLogins = 0;  // retried since a logged-in connection last passed its ping; under m_timerMutex
     // Whether the present attempt has asked for its retry: both the tick and the handlers see its failure.
     bool m_isRetried = false;
 };
