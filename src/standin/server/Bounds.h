@@ -126,6 +126,13 @@ inline constexpr int kMostRequestHeadLines = 64;
 // a time; without a bound, anyone on the machine could open connections until the process, the game's when
 // the server runs inside it, had no file left to open.
 inline constexpr size_t kMostHttpConnections = 256;
+// The workers that read and answer the HTTP port's connections: a few slow peers leave the rest enough. The
+// connections of one place hold at most three quarters of them at once, and the places take turns at those
+// that come free (and at the server's one lock, which each request holds while it is answered), so that a
+// crowd of one place, however many connections it opens, keeps a request of another place waiting for a turn
+// or two, not for the whole crowd.
+inline constexpr size_t kHttpWorkers = 32;
+inline constexpr size_t kMostHttpWorkersOfAPlace = kHttpWorkers * 3 / 4;
 // Connections that the socket channel holds at once, from their accept (so those still in their handshake
 // count). The game holds one. With the HTTP port's, the ports hold a little over a quarter of the usual
 // 1,024.

@@ -41,7 +41,8 @@ constexpr const char* kZip = "application/zip";
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kServerFault = 500;
-constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
+// The services' own threads (the socket channel's requests among them) take turns as one place.
+constexpr const char* kOwnThreads = "the server's own threads";
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 
@@ -49,9 +50,9 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 // the workers start first, and would take them all.
 std::size_t WorkersToStart(long tasksToLeave) {
     const std::optional<long> left = tasksToLeave > 0 ? Threads::TasksLeftToTheUser() : std::nullopt;
-    if (!left || *left - tasksToLeave >= kThreads) return kThreads;
+    if (!left || *left - tasksToLeave >= static_cast<long>(kHttpWorkers)) return kHttpWorkers;
     const long room = std::max(*left - tasksToLeave, 0L);
-    Log::Info("server: the user's limit of tasks leaves room for {} of its {} workers", room, kThreads);
+    Log::Info("server: the user's limit of tasks leaves room for {} of its {} workers", room, kHttpWorkers);
     return std::size_t(room);
 }
 
@@ -249,8 +250,9 @@ int PortOf(socket_t listener) {
 // library's own limits are for each read and write, and a peer that sends a byte now and then would hold its
 // worker for ever. The time that a connection waited for a worker is not its own slowness, so a request that
 // came whole while every worker was busy is answered. A peer that has sent nothing within the time of one
-// read is cut off, whether or not a worker has taken it up: the workers take connections in the order they
-// came, and many silent ones would keep every later client waiting, each silent one for a whole read.
+// read is cut off, whether or not a worker has taken it up: the workers take each place's connections in the
+// order they came, and many silent ones would keep every later client of their place waiting, each silent
+// one for a whole read. The places take turns at the workers, and at the server's one lock.
 //
 // Beyond a bound of connections held at once (those that wait for a worker included), or when too few files
 // are left to the process, a connection is closed as it is accepted.
@@ -265,7 +267,10 @@ public:
     TimedHttp(std::chrono::milliseconds limit, long tasksToLeave)
         : m_limit(limit), m_watch([this] { Watch(); }) {
         new_task_queue = [this, tasksToLeave] {
-            m_workers = std::make_unique<Workers>(WorkersToStart(tasksToLeave));
+            // Of fewer, a place holds the same share.
+            const std::size_t count = WorkersToStart(tasksToLeave);
+            m_workers = std::make_unique<Workers>(
+                count, std::max<std::size_t>(1, count * kMostHttpWorkersOfAPlace / kHttpWorkers));
             return new AtAccept(*m_workers);
         };
     }
@@ -309,7 +314,7 @@ private:
             close(socket);
             return true;
         }
-        m_workers->enqueue([this, socket] { Answer(socket); });
+        m_workers->Enqueue(PlaceOfPeer(socket), [this, socket] { Answer(socket); });
         return true;
     }
 
@@ -409,7 +414,7 @@ Server::Server(const ServerOptions& options)
     ServiceContext context{m_database,
                            m_config,
                            [this](const std::function<void()>& work) {
-                               const std::scoped_lock lock(m_oneAtATime);
+                               const Turns::Turn turn = m_turns.Take(kOwnThreads);
                                m_database.Transaction([&] {
                                    work();
                                    return true;
@@ -528,7 +533,7 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         const std::optional<std::string> body = ReadBody(reader);
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
         try {
-            const std::scoped_lock lock(m_oneAtATime);
+            const Turns::Turn turn = m_turns.Take(PlaceOf(request.remote_addr));
             const Call call{*body,
                             [&request](const std::string& name) { return request.get_header_value(name); },
                             request.remote_addr};
