@@ -46,7 +46,14 @@ const std::vector<TableBound> kBounds{
      .perOwner = kMostPlayersOfAPlace,
      .total = kMostPlayers,
      .agesWhenIdle = true,
+     .leavesPlaceIn = "player_homes",
      .stamp = "at"},
+    // Where each player that gave way registered from (`uid`, `source`), until it comes back.
+    {.table = "player_homes",
+     .texts = {{"source", kLongestSource}},
+     .key = {"uid"},
+     .total = kMostPlacesOfPlayersGone,
+     .keepsCount = true},
     {.table = "registrations",
      .texts = {{"source", kLongestSource}},
      .owner = "source",
@@ -122,7 +129,11 @@ const std::vector<TableBound> kBounds{
      .total = kMostPlayers * (kMostReceiptsFromHome + kMostReceiptsElsewhere),
      .keepsCount = true,
      .place = "source",
-     .home = "(SELECT source FROM main.players WHERE uid = {0})",
+     // A player that a paid notice brought back is held at a place of its own: its home is where it
+     // registered from, which is kept for it.
+     .home =
+         "ifnull((SELECT source FROM main.player_homes WHERE uid = {0}), (SELECT source FROM main.players "
+         "WHERE uid = {0}))",
      .perOwnerElsewhere = kMostReceiptsElsewhere},
     // Gift codes.
     {.table = "giftCodeUses",
@@ -356,6 +367,18 @@ void GoWithThePlayer(Database& database, const TableBound& players) {
                                     : fmt::format("OLD.{}", Quoted(players.key.front()));
         body += fmt::format("DELETE FROM {} WHERE {} = {} AND ({}); ", Quoted(bound.table),
                             Quoted(bound.owner), uid, On(bound.ageable, ""));
+    }
+    if (players.leavesPlaceIn) {
+        // The newest ids' places are kept, so an id that gives way again is the newest.
+        const TableBound& places = BoundsOf(players.leavesPlaceIn);
+        const std::string kept = Quoted(places.table);
+        const std::string id = Quoted(players.key.front());
+        const std::string place = Quoted(players.owner);
+        body += fmt::format(
+            "DELETE FROM {0} WHERE {1} IN (SELECT {1} FROM main.{0} WHERE {1} IS NOT OLD.{1} ORDER BY {1} "
+            "LIMIT max(0, {2} - {3} + 1)); INSERT OR REPLACE INTO {0} ({1}, {4}) SELECT OLD.{1}, OLD.{4} "
+            "WHERE ifnull(OLD.{4}, '') != ''; ",
+            kept, id, Counted(places), places.total, place);
     }
     const std::string name = Quoted(fmt::format("bound_{}_gone", players.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
