@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -45,6 +46,17 @@ constexpr int kServerFault = 500;
 constexpr const char* kOwnThreads = "the server's own threads";
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
+// A connection that sent this much may have made its worker hold as much (a body is read whole, up to
+// kMaxBodyBytes): once it is closed, the watch gives the heap's empty pages back to the system. Each worker
+// allocates from a heap of its own, which keeps what it once held; 32 peers that each sent a body of 2 MB
+// (in chunks of one byte, say) would leave the server some 200 MB larger for good. The game's own requests
+// are far smaller.
+constexpr uint64_t kLargeConnection = 64 * 1024;  // bytes
+// What a heap keeps of the empty room at its end before it gives it back, as each block is freed. Left to
+// itself, the C library raises this (and the size from which it maps a block of its own) to the largest block
+// once freed, up to 64 MB: each worker's heap would then keep what its largest body took. The same as the
+// library's first, and as the game's, which sets its size of a block of its own.
+constexpr int kHeapsKeep = 128 * 1024;  // bytes
 
 // All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
 // the workers start first, and would take them all.
@@ -97,9 +109,13 @@ public:
     bool is_readable() const override { return !m_isRefused && m_stream.is_readable(); }
     bool is_writable() const override { return !m_isRefused && m_stream.is_writable(); }
 
+    // What the peer has sent so far, as far as it was read.
+    uint64_t BytesRead() const { return m_bytesRead; }
+
     ssize_t read(char* bytes, size_t size) override {
         if (m_isRefused) return -1;
         const ssize_t got = m_stream.read(bytes, size);
+        m_bytesRead += got > 0 ? static_cast<uint64_t>(got) : 0;
         for (ssize_t i = 0; i < got && m_part != Part::Body && m_part != Part::Settling;) {
             if (m_part == Part::ChunkData) {
                 const auto skipped = std::min<uint64_t>(m_chunkLeft, static_cast<uint64_t>(got - i));
@@ -188,6 +204,7 @@ private:
     size_t m_headBytes = 0;
     int m_headLines = 0;
     uint64_t m_chunkLeft = 0;
+    uint64_t m_bytesRead = 0;
     bool m_isRefused = false;
 };
 
@@ -266,6 +283,9 @@ class Server::TimedHttp : public httplib::Server {
 public:
     TimedHttp(std::chrono::milliseconds limit, long tasksToLeave)
         : m_limit(limit), m_watch([this] { Watch(); }) {
+#ifdef M_TRIM_THRESHOLD
+        mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
+#endif
         new_task_queue = [this, tasksToLeave] {
             // Of fewer, a place holds the same share.
             const std::size_t count = WorkersToStart(tasksToLeave);
@@ -339,12 +359,15 @@ private:
             const std::scoped_lock lock(m_mutex);
             m_connections[socket].taken = Clock::now();
         }
+        uint64_t sent = 0;
         if (svr_sock_ != INVALID_SOCKET) {
-            const auto answer = [this](httplib::Stream& stream) {
+            const auto answer = [this, &sent](httplib::Stream& stream) {
                 RequestLines lines(stream, m_tooLong);
                 bool isClosed = false;
-                return process_request(lines, true, isClosed,
-                                       [&lines](httplib::Request& request) { lines.SetUp(request); });
+                const bool isKept = process_request(
+                    lines, true, isClosed, [&lines](httplib::Request& request) { lines.SetUp(request); });
+                sent += lines.BytesRead();
+                return isKept;
             };
             httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
                                                    write_timeout_sec_, write_timeout_usec_, answer);
@@ -352,6 +375,7 @@ private:
         {
             const std::scoped_lock lock(m_mutex);
             m_connections.erase(socket);
+            m_heldMuch = m_heldMuch || sent >= kLargeConnection;
         }
         shutdown(socket, SHUT_RDWR);
         close(socket);
@@ -371,11 +395,19 @@ private:
         }
     }
 
+    // And gives back what large connections that have closed left empty, at most once a look, outside the
+    // lock: the heap of each thread is walked.
     void Watch() {
         std::unique_lock lock(m_mutex);
         while (!m_stopping) {
             m_changed.wait_for(lock, kWatchInterval);
             Look();
+            if (!std::exchange(m_heldMuch, false)) continue;
+            lock.unlock();
+#ifdef M_TRIM_THRESHOLD
+            malloc_trim(0);
+#endif
+            lock.lock();
         }
     }
 
@@ -383,6 +415,7 @@ private:
     std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
+    bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back
     CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};
     CrowdWarning m_slow{"server: a peer too slow to send its request and take its answer is cut off"};
     CrowdWarning m_tooLong{
