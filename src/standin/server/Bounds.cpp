@@ -109,6 +109,7 @@ const std::vector<TableBound> kBounds{
      .ownerName = "player",
      .perOwnerADay = 200,
      .total = 200'000,
+     .keepsCount = true,  // counted at each insert, which a crowd against a full table sends without end
      .place = "source",
      .ageable = "{0}status IS NOT 7 AND {0}status IS NOT 10",
      .stamp = "issued",
@@ -406,12 +407,19 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "NOT EXISTS (SELECT 1 FROM {} WHERE tbl = {} AND at > bound_now() - {} AND at <= "
         "bound_now())",
         kLedger, marker, kAgeingEvery);
+    // A sweep looks only at the rows older than keepSeconds (by the index of their time), each against the
+    // newer rows of its owner at its place, as far as the newest kept: one that finds nothing to go costs
+    // next to nothing, however many young rows the table holds, and holds up no request.
+    const auto placeOf = [&](std::string_view row) {
+        return bound.place ? fmt::format("ifnull({}{}, '')", row, Quoted(bound.place)) : std::string("''");
+    };
     const std::string sweep = fmt::format(
-        "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {2} AS s, row_number() "
-        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {5}) "
-        "WHERE n > {6} AND s <= bound_now() - {7}); "
-        "INSERT INTO {8} VALUES ({9}, NULL, bound_now()); ",
-        table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
+        "DELETE FROM {0} WHERE rowid IN (SELECT o.rowid FROM main.{0} AS o WHERE o.{1} <= bound_now() - {2} "
+        "AND ({3}) AND (SELECT count(*) FROM (SELECT 1 FROM main.{0} AS x WHERE x.{4} IS o.{4} AND {5} = {6} "
+        "AND ({7}) AND (x.{1} > o.{1} OR (x.{1} = o.{1} AND x.rowid > o.rowid)) LIMIT {8})) >= {8}); "
+        "INSERT INTO {9} VALUES ({10}, NULL, bound_now()); ",
+        table, stamp, bound.keepSeconds, On(bound.ageable, "o."), owner, placeOf("x."), placeOf("o."),
+        On(bound.ageable, "x."), bound.keepNewest, kLedger, marker);
     const std::string full = fmt::format("{} AND {} >= {}", adds, Counted(bound), bound.total);
     std::string giveWay;
     if (bound.agesWhenIdle) {
