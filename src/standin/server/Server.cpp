@@ -54,8 +54,9 @@ constexpr auto kWatchInterval = std::chrono::milliseconds(200);
 constexpr uint64_t kLargeConnection = 64 * 1024;  // bytes
 // What a heap keeps of the empty room at its end before it gives it back, as each block is freed. Left to
 // itself, the C library raises this (and the size from which it maps a block of its own) to the largest block
-// once freed, up to 64 MB: each worker's heap would then keep what its largest body took. The same as the
-// library's first, and as the game's, which sets its size of a block of its own.
+// once freed, up to 64 MB: each worker's heap would then keep what its largest body took. The library's
+// first. A server of many players sets it; the game sets its own ways of its heaps (two heaps, and the size
+// of a block of its own), which its embedded server leaves as they are.
 constexpr int kHeapsKeep = 128 * 1024;  // bytes
 
 // All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
@@ -283,9 +284,6 @@ class Server::TimedHttp : public httplib::Server {
 public:
     TimedHttp(std::chrono::milliseconds limit, long tasksToLeave)
         : m_limit(limit), m_watch([this] { Watch(); }) {
-#ifdef M_TRIM_THRESHOLD
-        mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
-#endif
         new_task_queue = [this, tasksToLeave] {
             // Of fewer, a place holds the same share.
             const std::size_t count = WorkersToStart(tasksToLeave);
@@ -444,6 +442,9 @@ Server::Server(const ServerOptions& options)
       m_database(options.database),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave) {
+#ifdef M_TRIM_THRESHOLD
+    if (options.unixSocket.empty()) mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
+#endif
     ServiceContext context{m_database,
                            m_config,
                            [this](const std::function<void()>& work) {
