@@ -46,7 +46,14 @@ const std::vector<TableBound> kBounds{
      .perOwner = kMostPlayersOfAPlace,
      .total = kMostPlayers,
      .agesWhenIdle = true,
+     .leavesPlaceIn = "player_homes",
      .stamp = "at"},
+    // Where each player that gave way registered from (`uid`, `source`), until it comes back.
+    {.table = "player_homes",
+     .texts = {{"source", kLongestSource}},
+     .key = {"uid"},
+     .total = kMostPlacesOfPlayersGone,
+     .keepsCount = true},
     {.table = "registrations",
      .texts = {{"source", kLongestSource}},
      .owner = "source",
@@ -102,6 +109,7 @@ const std::vector<TableBound> kBounds{
      .ownerName = "player",
      .perOwnerADay = 200,
      .total = 200'000,
+     .keepsCount = true,  // counted at each insert, which a crowd against a full table sends without end
      .place = "source",
      .ageable = "{0}status IS NOT 7 AND {0}status IS NOT 10",
      .stamp = "issued",
@@ -122,7 +130,11 @@ const std::vector<TableBound> kBounds{
      .total = kMostPlayers * (kMostReceiptsFromHome + kMostReceiptsElsewhere),
      .keepsCount = true,
      .place = "source",
-     .home = "(SELECT source FROM main.players WHERE uid = {0})",
+     // A player that a paid notice brought back is held at a place of its own: its home is where it
+     // registered from, which is kept for it.
+     .home =
+         "ifnull((SELECT source FROM main.player_homes WHERE uid = {0}), (SELECT source FROM main.players "
+         "WHERE uid = {0}))",
      .perOwnerElsewhere = kMostReceiptsElsewhere},
     // Gift codes.
     {.table = "giftCodeUses",
@@ -357,6 +369,18 @@ void GoWithThePlayer(Database& database, const TableBound& players) {
         body += fmt::format("DELETE FROM {} WHERE {} = {} AND ({}); ", Quoted(bound.table),
                             Quoted(bound.owner), uid, On(bound.ageable, ""));
     }
+    if (players.leavesPlaceIn) {
+        // The newest ids' places are kept, so an id that gives way again is the newest.
+        const TableBound& places = BoundsOf(players.leavesPlaceIn);
+        const std::string kept = Quoted(places.table);
+        const std::string id = Quoted(players.key.front());
+        const std::string place = Quoted(players.owner);
+        body += fmt::format(
+            "DELETE FROM {0} WHERE {1} IN (SELECT {1} FROM main.{0} WHERE {1} IS NOT OLD.{1} ORDER BY {1} "
+            "LIMIT max(0, {2} - {3} + 1)); INSERT OR REPLACE INTO {0} ({1}, {4}) SELECT OLD.{1}, OLD.{4} "
+            "WHERE ifnull(OLD.{4}, '') != ''; ",
+            kept, id, Counted(places), places.total, place);
+    }
     const std::string name = Quoted(fmt::format("bound_{}_gone", players.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
     if (body.empty()) return;
@@ -383,12 +407,19 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "NOT EXISTS (SELECT 1 FROM {} WHERE tbl = {} AND at > bound_now() - {} AND at <= "
         "bound_now())",
         kLedger, marker, kAgeingEvery);
+    // A sweep looks only at the rows older than keepSeconds (by the index of their time), each against the
+    // newer rows of its owner at its place, as far as the newest kept: one that finds nothing to go costs
+    // next to nothing, however many young rows the table holds, and holds up no request.
+    const auto placeOf = [&](std::string_view row) {
+        return bound.place ? fmt::format("ifnull({}{}, '')", row, Quoted(bound.place)) : std::string("''");
+    };
     const std::string sweep = fmt::format(
-        "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {2} AS s, row_number() "
-        "OVER (PARTITION BY {3}, {4} ORDER BY {2} DESC, rowid DESC) AS n FROM main.{0} WHERE {5}) "
-        "WHERE n > {6} AND s <= bound_now() - {7}); "
-        "INSERT INTO {8} VALUES ({9}, NULL, bound_now()); ",
-        table, aged, stamp, owner, place, ageable, bound.keepNewest, bound.keepSeconds, kLedger, marker);
+        "DELETE FROM {0} WHERE rowid IN (SELECT o.rowid FROM main.{0} AS o WHERE o.{1} <= bound_now() - {2} "
+        "AND ({3}) AND (SELECT count(*) FROM (SELECT 1 FROM main.{0} AS x WHERE x.{4} IS o.{4} AND {5} = {6} "
+        "AND ({7}) AND (x.{1} > o.{1} OR (x.{1} = o.{1} AND x.rowid > o.rowid)) LIMIT {8})) >= {8}); "
+        "INSERT INTO {9} VALUES ({10}, NULL, bound_now()); ",
+        table, stamp, bound.keepSeconds, On(bound.ageable, "o."), owner, placeOf("x."), placeOf("o."),
+        On(bound.ageable, "x."), bound.keepNewest, kLedger, marker);
     const std::string full = fmt::format("{} AND {} >= {}", adds, Counted(bound), bound.total);
     std::string giveWay;
     if (bound.agesWhenIdle) {

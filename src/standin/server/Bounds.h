@@ -75,6 +75,10 @@ struct TableBound {
     // their player while younger than that table's `shelter`): one on whom nothing rests gives way as such a
     // row does, and the rows that may go and name it go with it.
     bool agesWhenIdle = false;
+    // The table where such a row that gives way leaves its place (the owner), by its key, unless it has
+    // none: where a player that gave way registered from, so that it comes back there, whoever names it. It
+    // holds the newest `total` of them, by key: the oldest ids go to make room.
+    const char* leavesPlaceIn = nullptr;
     const char* stamp = nullptr;
     int64_t keepSeconds = 0;
     int64_t keepNewest = 0;
@@ -103,6 +107,9 @@ inline constexpr int kMostGiftCodes = 32;              // of each section of gif
 inline constexpr int64_t kMostReceiptsFromHome = 1'000;
 inline constexpr int64_t kMostReceiptsElsewhere = 100;
 inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
+// The places that players who gave way registered from: those of 1,000 days of the 500 registrations a day
+// in all, each some 50 bytes.
+inline constexpr int64_t kMostPlacesOfPlayersGone = 500'000;
 
 const std::vector<TableBound>& TableBounds();
 // Throws std::out_of_range for a table that has none.
@@ -126,6 +133,13 @@ inline constexpr int kMostRequestHeadLines = 64;
 // a time; without a bound, anyone on the machine could open connections until the process, the game's when
 // the server runs inside it, had no file left to open.
 inline constexpr size_t kMostHttpConnections = 256;
+// The workers that read and answer the HTTP port's connections: a few slow peers leave the rest enough. The
+// connections of one place hold at most three quarters of them at once, and the places take turns at those
+// that come free (and at the server's one lock, which each request holds while it is answered), so that a
+// crowd of one place, however many connections it opens, keeps a request of another place waiting for a turn
+// or two, not for the whole crowd.
+inline constexpr size_t kHttpWorkers = 32;
+inline constexpr size_t kMostHttpWorkersOfAPlace = kHttpWorkers * 3 / 4;
 // Connections that the socket channel holds at once, from their accept (so those still in their handshake
 // count). The game holds one. With the HTTP port's, the ports hold a little over a quarter of the usual
 // 1,024.

@@ -105,6 +105,8 @@ GameService::GameService(Database& database) : m_database(database) {
         m_database.Run("UPDATE reports SET bytes = length(CAST(payload AS BLOB))");
     }
     m_database.Run("CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER)");
+    // Where each player that gave way registered from, where it comes back (Players.h).
+    m_database.Run("CREATE TABLE IF NOT EXISTS player_homes (uid INTEGER PRIMARY KEY, source TEXT)");
 }
 
 std::string GameService::Answer(std::string_view body, const std::string& source) {

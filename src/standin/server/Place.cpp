@@ -6,6 +6,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace nv::standin {
 namespace {
@@ -50,6 +51,21 @@ std::string PlaceOf(const std::string& peer, const std::vector<std::string>& own
 
 std::string PlaceOf(const std::string& peer) {
     return PlaceOf(peer, OwnAddresses());
+}
+
+std::string PlaceOfPeer(int socket) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    char text[INET6_ADDRSTRLEN] = {};
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+        if (address.ss_family == AF_INET) {
+            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof text);
+        } else if (address.ss_family == AF_INET6) {
+            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text,
+                      sizeof text);
+        }
+    }
+    return PlaceOf(text);
 }
 
 }  // namespace nv::standin

@@ -12,6 +12,9 @@ std::string PlaceOf(const std::string& peer);
 // The same, against a list of the machine's own addresses.
 std::string PlaceOf(const std::string& peer, const std::vector<std::string>& ownAddresses);
 
+// The place of the peer of a connected socket, as of the address that the system gives for it.
+std::string PlaceOfPeer(int socket);
+
 // The addresses of the machine's interfaces now, as texts ("192.0.2.2", "fe80::1").
 std::vector<std::string> OwnAddresses();
 

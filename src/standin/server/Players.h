@@ -21,8 +21,9 @@ inline constexpr int64_t kLastUid = std::numeric_limits<int32_t>::max();
 // total (where one on whom nothing rests gives way). Throws BoundError past a bound, and nothing is kept.
 void EnterPlayer(Database& database, int64_t uid, const std::string& device, const std::string& place);
 
-// Whether `uid` names a registered player. A player that gave way comes back under its id, entered at
-// `place` as a registration of that place is, so that a stranger who names old ids gets no more than one who
+// Whether `uid` names a registered player. A player that gave way comes back under its id, at the place it
+// registered from (kept for it as it gave way; `place` where none was kept), counted and bounded as a
+// registration of `place`, the request's, so that a stranger who names old ids gets no more than one who
 // registers: BoundError past a bound. An id that registration never gave is no player's.
 bool IsPlayer(Database& database, int64_t uid, const std::string& place);
 

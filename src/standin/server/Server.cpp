@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <httplib.h>
+#include <malloc.h>
 #include <netdb.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -41,17 +42,30 @@ constexpr const char* kZip = "application/zip";
 constexpr int kBadRequest = 400;
 constexpr int kTooLarge = 413;
 constexpr int kServerFault = 500;
-constexpr int kThreads = 32;                              // a few slow peers leave the rest enough
+// The services' own threads (the socket channel's requests among them) take turns as one place.
+constexpr const char* kOwnThreads = "the server's own threads";
 constexpr auto kReadTimeLimit = std::chrono::seconds(2);  // for each read and each write
 constexpr auto kWatchInterval = std::chrono::milliseconds(200);
+// A connection that sent this much may have made its worker hold as much (a body is read whole, up to
+// kMaxBodyBytes): once it is closed, the watch gives the heap's empty pages back to the system. Each worker
+// allocates from a heap of its own, which keeps what it once held; 32 peers that each sent a body of 2 MB
+// (in chunks of one byte, say) would leave the server some 200 MB larger for good. The game's own requests
+// are far smaller.
+constexpr uint64_t kLargeConnection = 64 * 1024;  // bytes
+// What a heap keeps of the empty room at its end before it gives it back, as each block is freed. Left to
+// itself, the C library raises this (and the size from which it maps a block of its own) to the largest block
+// once freed, up to 64 MB: each worker's heap would then keep what its largest body took. The library's
+// first. A server of many players sets it; the game sets its own ways of its heaps (two heaps, and the size
+// of a block of its own), which its embedded server leaves as they are.
+constexpr int kHeapsKeep = 128 * 1024;  // bytes
 
 // All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
 // the workers start first, and would take them all.
 std::size_t WorkersToStart(long tasksToLeave) {
     const std::optional<long> left = tasksToLeave > 0 ? Threads::TasksLeftToTheUser() : std::nullopt;
-    if (!left || *left - tasksToLeave >= kThreads) return kThreads;
+    if (!left || *left - tasksToLeave >= static_cast<long>(kHttpWorkers)) return kHttpWorkers;
     const long room = std::max(*left - tasksToLeave, 0L);
-    Log::Info("server: the user's limit of tasks leaves room for {} of its {} workers", room, kThreads);
+    Log::Info("server: the user's limit of tasks leaves room for {} of its {} workers", room, kHttpWorkers);
     return std::size_t(room);
 }
 
@@ -96,9 +110,13 @@ public:
     bool is_readable() const override { return !m_isRefused && m_stream.is_readable(); }
     bool is_writable() const override { return !m_isRefused && m_stream.is_writable(); }
 
+    // What the peer has sent so far, as far as it was read.
+    uint64_t BytesRead() const { return m_bytesRead; }
+
     ssize_t read(char* bytes, size_t size) override {
         if (m_isRefused) return -1;
         const ssize_t got = m_stream.read(bytes, size);
+        m_bytesRead += got > 0 ? static_cast<uint64_t>(got) : 0;
         for (ssize_t i = 0; i < got && m_part != Part::Body && m_part != Part::Settling;) {
             if (m_part == Part::ChunkData) {
                 const auto skipped = std::min<uint64_t>(m_chunkLeft, static_cast<uint64_t>(got - i));
@@ -187,6 +205,7 @@ private:
     size_t m_headBytes = 0;
     int m_headLines = 0;
     uint64_t m_chunkLeft = 0;
+    uint64_t m_bytesRead = 0;
     bool m_isRefused = false;
 };
 
@@ -249,8 +268,9 @@ int PortOf(socket_t listener) {
 // library's own limits are for each read and write, and a peer that sends a byte now and then would hold its
 // worker for ever. The time that a connection waited for a worker is not its own slowness, so a request that
 // came whole while every worker was busy is answered. A peer that has sent nothing within the time of one
-// read is cut off, whether or not a worker has taken it up: the workers take connections in the order they
-// came, and many silent ones would keep every later client waiting, each silent one for a whole read.
+// read is cut off, whether or not a worker has taken it up: the workers take each place's connections in the
+// order they came, and many silent ones would keep every later client of their place waiting, each silent
+// one for a whole read. The places take turns at the workers, and at the server's one lock.
 //
 // Beyond a bound of connections held at once (those that wait for a worker included), or when too few files
 // are left to the process, a connection is closed as it is accepted.
@@ -265,7 +285,10 @@ public:
     TimedHttp(std::chrono::milliseconds limit, long tasksToLeave)
         : m_limit(limit), m_watch([this] { Watch(); }) {
         new_task_queue = [this, tasksToLeave] {
-            m_workers = std::make_unique<Workers>(WorkersToStart(tasksToLeave));
+            // Of fewer, a place holds the same share.
+            const std::size_t count = WorkersToStart(tasksToLeave);
+            m_workers = std::make_unique<Workers>(
+                count, std::max<std::size_t>(1, count * kMostHttpWorkersOfAPlace / kHttpWorkers));
             return new AtAccept(*m_workers);
         };
     }
@@ -309,7 +332,7 @@ private:
             close(socket);
             return true;
         }
-        m_workers->enqueue([this, socket] { Answer(socket); });
+        m_workers->Enqueue(PlaceOfPeer(socket), [this, socket] { Answer(socket); });
         return true;
     }
 
@@ -334,12 +357,15 @@ private:
             const std::scoped_lock lock(m_mutex);
             m_connections[socket].taken = Clock::now();
         }
+        uint64_t sent = 0;
         if (svr_sock_ != INVALID_SOCKET) {
-            const auto answer = [this](httplib::Stream& stream) {
+            const auto answer = [this, &sent](httplib::Stream& stream) {
                 RequestLines lines(stream, m_tooLong);
                 bool isClosed = false;
-                return process_request(lines, true, isClosed,
-                                       [&lines](httplib::Request& request) { lines.SetUp(request); });
+                const bool isKept = process_request(
+                    lines, true, isClosed, [&lines](httplib::Request& request) { lines.SetUp(request); });
+                sent += lines.BytesRead();
+                return isKept;
             };
             httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
                                                    write_timeout_sec_, write_timeout_usec_, answer);
@@ -347,6 +373,7 @@ private:
         {
             const std::scoped_lock lock(m_mutex);
             m_connections.erase(socket);
+            m_heldMuch = m_heldMuch || sent >= kLargeConnection;
         }
         shutdown(socket, SHUT_RDWR);
         close(socket);
@@ -366,11 +393,19 @@ private:
         }
     }
 
+    // And gives back what large connections that have closed left empty, at most once a look, outside the
+    // lock: the heap of each thread is walked.
     void Watch() {
         std::unique_lock lock(m_mutex);
         while (!m_stopping) {
             m_changed.wait_for(lock, kWatchInterval);
             Look();
+            if (!std::exchange(m_heldMuch, false)) continue;
+            lock.unlock();
+#ifdef M_TRIM_THRESHOLD
+            malloc_trim(0);
+#endif
+            lock.lock();
         }
     }
 
@@ -378,6 +413,7 @@ private:
     std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
+    bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back
     CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};
     CrowdWarning m_slow{"server: a peer too slow to send its request and take its answer is cut off"};
     CrowdWarning m_tooLong{
@@ -406,10 +442,13 @@ Server::Server(const ServerOptions& options)
       m_database(options.database),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave) {
+#ifdef M_TRIM_THRESHOLD
+    if (options.unixSocket.empty()) mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
+#endif
     ServiceContext context{m_database,
                            m_config,
                            [this](const std::function<void()>& work) {
-                               const std::scoped_lock lock(m_oneAtATime);
+                               const Turns::Turn turn = m_turns.Take(kOwnThreads);
                                m_database.Transaction([&] {
                                    work();
                                    return true;
@@ -528,7 +567,7 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         const std::optional<std::string> body = ReadBody(reader);
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
         try {
-            const std::scoped_lock lock(m_oneAtATime);
+            const Turns::Turn turn = m_turns.Take(PlaceOf(request.remote_addr));
             const Call call{*body,
                             [&request](const std::string& name) { return request.get_header_value(name); },
                             request.remote_addr};

@@ -21,6 +21,7 @@
 #include "standin/server/PeerBytes.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
+#include "standin/server/Turns.h"
 
 namespace httplib {
 class Server;
@@ -105,7 +106,7 @@ private:
     // The port is taken before the database is opened: a start on a port that another has stops before it
     // makes a database, and so takes back none that another server made meanwhile.
     BoundSocket m_bound;
-    std::mutex m_oneAtATime;
+    Turns m_turns;  // the one lock that every request holds
     Database m_database;
     GameService m_game{m_database};
     CloudService m_cloud{m_database, m_config.oldestApk};

@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -16,24 +18,43 @@ namespace nv {
 // number: under a user's limit of tasks, fewer, and with none at all each connection is answered on the
 // thread that hands it over. A server that cannot start its threads still serves, and the game it runs in
 // goes on.
+//
+// Each job comes with a key, the place that its connection came from. The keys take turns: a worker that
+// comes free takes the first job of the key whose turn is next, so that a crowd of one place, however many
+// connections it queues, keeps another place's waiting only for its turn; and no key holds more than
+// `mostOfOneKey` workers at once, so that a crowd whose connections are slow leaves the others workers.
 class Workers final : public httplib::TaskQueue {
 public:
-    explicit Workers(std::size_t most);
+    // `mostOfOneKey` 0 for all of them.
+    explicit Workers(std::size_t most, std::size_t mostOfOneKey = 0);
     ~Workers() override;
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
     std::size_t Count() const { return m_threads.size(); }
+    // A job of no key, all such together.
     void enqueue(std::function<void()> job) override;
+    void Enqueue(const std::string& key, std::function<void()> job);
     // Once the jobs given are done; the threads end.
     void shutdown() override;
 
 private:
-    void Work();
+    struct Key {
+        std::deque<std::function<void()>> jobs;
+        std::size_t running = 0;
+        bool isInTurn = false;  // among m_turns
+    };
 
+    void Work();
+    // A key that has jobs waiting and may run one more takes its place at the end of the turns.
+    void QueueTurn(const std::string& key, Key& state);
+
+    std::size_t m_mostOfOneKey;
     std::mutex m_mutex;
     std::condition_variable m_changed;
-    std::deque<std::function<void()>> m_jobs;
+    std::map<std::string, Key> m_keys;  // those with jobs waiting or running
+    std::deque<std::string> m_turns;    // the keys whose jobs may be taken, the next first
+    std::size_t m_waiting = 0;          // jobs of every key
     bool m_stopping = false;
     std::vector<std::thread> m_threads;  // last, so that they start once all above are made
 };

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -459,6 +460,42 @@ std::pair<size_t, int> Flood(const std::string& address, const std::function<std
     close(connection);
     const bool answered = got == 12 && answer.starts_with("HTTP/1.1 ");
     return {sent, answered ? ToInt(answer.substr(9, 3)) : 0};
+}
+
+double ResidentMegabytes() {
+    const std::optional<std::string> status = Files::Read("/proc/self/status");
+    const size_t at = status ? status->find("VmRSS:") : std::string::npos;
+    return at == std::string::npos ? 0 : std::stod(status->substr(at + 6)) / 1024;
+}
+
+// Peers that each send a chunked body until the server cuts them off, as many at once as there are workers
+// for one place: what each worker held for its peer goes back to the system once the peer is cut.
+TEST_F(ServerTest, WhatPeersThatWereCutOffHeldGoesBack) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while";
+#endif
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    const double before = ResidentMegabytes();
+    const std::string chunk = "400\r\n" + std::string(1024, 'x') + "\r\n";
+    std::atomic<int> cutOff = 0;
+    std::vector<std::thread> peers;
+    for (int i = 0; i < 24; ++i) {
+        peers.emplace_back([&] {
+            constexpr size_t kMost = 8 * 1024 * 1024;
+            const auto [sent, status] = Flood(
+                m_server->Address(),
+                [&](int part) {
+                    return part == 1 ? std::string("Transfer-Encoding: chunked\r\n\r\n") : chunk;
+                },
+                kMost);
+            cutOff += sent < kMost && (status == 413 || status == 0) ? 1 : 0;
+        });
+    }
+    for (std::thread& peer : peers) peer.join();
+    EXPECT_EQ(cutOff, 24);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_LT(ResidentMegabytes() - before, 16) << before << " MB before";
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
 }
 
 // What a peer sends before its body is bounded, in bytes and in lines: many small headers are answered 431,

@@ -647,6 +647,60 @@ TEST_F(TableShareTest, APlayerThatGaveWayComesBackUnderItsOwnId) {
     EXPECT_EQ(Count("SELECT next AS n FROM player_ids"), next);
 }
 
+// Players that gave way and come back when a stranger elsewhere names one, or a paid notice the other: each
+// keeps the place it registered from. The stranger's place spends a registration but holds neither, and each
+// player's receipts from home are its own, however many strangers showed from elsewhere.
+TEST_F(TableShareTest, APlayerThatComesBackKeepsThePlaceItRegisteredFrom) {
+    const int64_t most = BoundsOf("players").perOwner;
+    Crowd().Run("UPDATE player_ids SET next = 700000");  // above the places kept below
+    const int named = m_stand->Register(kHome);
+    const int paying = m_stand->Register(kHome);
+    const std::vector<std::string> held = Ids(m_stand->Order(paying, kHome));
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
+        "(uid, device, since, source, at) SELECT 800001 + i, 'made-up', '', ?, ? + i FROM n",
+        most - 2, std::string(kHome), Seconds() + 1);
+    Crowd().Run("UPDATE player_ids SET next = ?", 800001 + most);
+    // The places of many that went before, one short of the most kept.
+    Crowd().Run(
+        "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 2) INSERT INTO "
+        "player_homes (uid, source) SELECT 100001 + i, '192.0.2.' || (i % 200) FROM n",
+        kMostPlacesOfPlayersGone);
+    Restart();
+    Calendar::Advance(TimeSpan::FromHours(25));
+    ASSERT_GT(m_stand->Register(kHome), 0);
+    ASSERT_GT(m_stand->Register(kHome), 0);
+    ASSERT_EQ(Count(fmt::format("SELECT count(*) AS n FROM players WHERE uid IN ({}, {})", named, paying)),
+              0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM player_homes"), kMostPlacesOfPlayersGone);
+    EXPECT_EQ(Count("SELECT min(uid) AS n FROM player_homes"), 100002) << "the oldest id's went";
+
+    EXPECT_TRUE(Issued(m_stand->Order(named, kElsewhere)));
+    EXPECT_EQ(m_stand->Notify(held[0], paying), "success");
+    const auto placeOf = [&](int player) {
+        return Crowd().Run("SELECT source FROM players WHERE uid = ?", player).at(0).at("source");
+    };
+    EXPECT_EQ(placeOf(named), kHome);
+    EXPECT_EQ(Count(fmt::format("SELECT count(*) AS n FROM players WHERE source = '{}'", kElsewhere)), 0);
+    EXPECT_EQ(Count(fmt::format("SELECT count(*) AS n FROM registrations WHERE source = '{}'", kElsewhere)),
+              1);
+    EXPECT_EQ(Count(fmt::format("SELECT count(*) AS n FROM players WHERE source = '{}'", kHome)), most);
+
+    const TableBound& receipts = BoundsOf("receipts");
+    for (const int player : {named, paying}) {
+        Crowd().Run(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO "
+            "receipts (transaction_id, player, product, source) SELECT ? || '-' || i, ?, 'jewel6', "
+            "'198.51.100.' || (i % 4) FROM n",
+            receipts.perOwnerElsewhere, std::to_string(player), player);
+        EXPECT_EQ(Status(m_stand->Receipt(player, fmt::format("H{}", player), kHome)), 0) << player;
+        EXPECT_EQ(Status(m_stand->Receipt(player, fmt::format("S{}", player), kElsewhere)),
+                  fmt::format("receipts holds at most {} rows of one player from other places",
+                              receipts.perOwnerElsewhere))
+            << player;
+    }
+}
+
 // The player of a paid notice comes back where the players have no room only once one gives way: until then
 // the notice is the server's own fault, nothing of it is kept, and the channel sends it again.
 TEST_F(TableShareTest, APaidNoticeWhosePlayerFindsNoRoomComesAgain) {

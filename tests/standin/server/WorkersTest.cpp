@@ -1,9 +1,14 @@
-// The server's workers under a user's limit of tasks: it starts what it can, and answers all the same.
+// The server's workers under a user's limit of tasks: it starts what it can, and answers all the same; and
+// under a crowd of one place, which takes its turn with every other place and holds only its share.
 
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -61,6 +66,71 @@ TEST(WorkersTest, StartWhatTheLimitAllowsAndDoEveryJob) {
     EXPECT_EQ(WorkersStartedUnderALimit(3), 3);
     EXPECT_EQ(WorkersStartedUnderALimit(0), 0);
     EXPECT_EQ(WorkersStartedUnderALimit(100), 8);
+}
+
+// A gate that the crowd's jobs wait at until the test opens it.
+class Gate {
+public:
+    void Wait() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_isOpen; });
+    }
+    void Open() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_isOpen = true;
+        }
+        m_changed.notify_all();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_isOpen = false;
+};
+
+// A crowd of one place that queues many jobs, each of which holds its worker: a job of another place still
+// finds a worker, and the places take turns at each worker that comes free.
+TEST(WorkersTest, ACrowdOfOnePlaceHoldsItsShareAndTakesItsTurn) {
+    Gate gate;
+    std::atomic<bool> isHonestDone = false;
+    {
+        Workers workers(4, 3);
+        for (int i = 0; i < 40; ++i) workers.Enqueue("crowd", [&] { gate.Wait(); });
+        workers.Enqueue("honest", [&] { isHonestDone = true; });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!isHonestDone && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(isHonestDone) << "the crowd held every worker";
+        gate.Open();
+    }
+
+    std::mutex mutex;
+    std::vector<std::string> order;
+    Gate held;
+    {
+        Workers one(1);
+        one.Enqueue("crowd", [&] { held.Wait(); });
+        for (int i = 0; i < 5; ++i) {
+            one.Enqueue("crowd", [&] {
+                const std::scoped_lock lock(mutex);
+                order.push_back("crowd");
+            });
+        }
+        one.Enqueue("honest", [&] {
+            const std::scoped_lock lock(mutex);
+            order.push_back("honest");
+        });
+        one.enqueue([&] {
+            const std::scoped_lock lock(mutex);
+            order.push_back("no place");
+        });
+        held.Open();
+        one.shutdown();
+    }
+    // The crowd's first held the one worker, which is all of its share: the others' go next.
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"honest", "no place", "crowd", "crowd", "crowd", "crowd", "crowd"}));
 }
 
 }  // namespace
