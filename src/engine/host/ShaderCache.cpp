@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -140,6 +143,15 @@ bool MakeTheFolder(const fs::path& folder, std::vector<fs::path>& made) {
     return true;
 }
 
+// Of an index that is open: its room on the disk, its contents as they are. Answers why not.
+std::optional<std::string> GiveItsRoom(int index) {
+    struct stat status{};
+    if (fstat(index, &status) != 0 || !S_ISREG(status.st_mode)) return "its index is no file";
+    if (const int failed = posix_fallocate(index, 0, off_t(ShaderCache::kIndexBytes)))
+        return std::strerror(failed);
+    return std::nullopt;
+}
+
 // The driver maps its index whole and reads and writes it through the mapping, but makes it only as long as
 // it must be, with no room taken for it on its disk: each page is taken as it is first touched, and once the
 // disk is full, a page that it cannot take faults (SIGBUS), whatever the moment. So the index is given all of
@@ -154,15 +166,7 @@ std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder) {
     const int file = open(index.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
     const bool madeNow = file >= 0;
     const int opened = madeNow ? file : open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    std::optional<std::string> why;
-    struct stat status{};
-    if (opened < 0) {
-        why = std::strerror(errno);
-    } else if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-        why = "its index is no file";
-    } else if (const int failed = posix_fallocate(opened, 0, off_t(ShaderCache::kIndexBytes))) {
-        why = std::strerror(failed);
-    }
+    const std::optional<std::string> why = opened < 0 ? std::strerror(errno) : GiveItsRoom(opened);
     if (opened >= 0) close(opened);
     if (why) {
         // What was made for nothing goes; what was there stays.
@@ -220,7 +224,8 @@ ShaderCache ShaderCache::Find(std::uint64_t roomNeeded) {
 ShaderCache ShaderCache::CheckBeforeTheDriver() {
     ShaderCache cache = Find();
     std::string why = cache.state == State::Full ? "its disk is full" : "it cannot be made or written";
-    // The cache of one file maps nothing.
+    // The cache of one file keeps its index in folders named for the driver's build and the device, which
+    // only the driver knows: it is given its room once the driver has made it (GiveTheMappedIndexItsRoom).
     if (cache.state == State::Usable && !IsOfOneFile()) {
         if (const std::optional<std::string> failed = GiveTheIndexItsRoom(cache.folder)) {
             cache.state = State::Full;
@@ -237,6 +242,29 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     return cache;
+}
+
+void ShaderCache::GiveTheMappedIndexItsRoom() const {
+    if (state != State::Usable || !IsOfOneFile()) return;
+    // The map names each file by its real path.
+    std::error_code error;
+    const std::string within = fs::weakly_canonical(folder, error).native() + "/";
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> indexes;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find(within);
+        if (path != std::string::npos && line.ends_with("/index")) indexes.insert(line.substr(path));
+    }
+    for (const std::string& index : indexes) {
+        const int opened = open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        const std::optional<std::string> why = opened < 0 ? std::strerror(errno) : GiveItsRoom(opened);
+        if (opened >= 0) close(opened);
+        if (why)
+            Log::Warning(
+                "the graphics driver's shader cache index {} cannot be given its room ({}): a disk "
+                "that fills may stop the game",
+                index, *why);
+    }
 }
 
 std::string ShaderCache::Stamp(std::string_view driver, bool multisampledScreen) {

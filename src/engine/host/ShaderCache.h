@@ -28,6 +28,12 @@ struct ShaderCache {
     // log says so in one line.
     static ShaderCache CheckBeforeTheDriver();
 
+    // Once the driver has made its cache, before it compiles: the cache of one file keeps its index where
+    // only the driver knows (a folder named for its build), so the index that the driver has mapped is given
+    // its room now. Where the disk has none left for it, one line says so. Nothing for the other kinds, whose
+    // index had its room before the driver started.
+    void GiveTheMappedIndexItsRoom() const;
+
     // What the driver's keys for the game's ways of drawing rest on: the driver itself, as it names itself,
     // the screen's multisampling, the game's program and its shaders and list of ways.
     static std::string Stamp(std::string_view driver, bool multisampledScreen);

@@ -320,27 +320,39 @@ TEST(WindowReadiersTest, AFullDiskUnderTheCacheStartsTheDriverWithoutIt) {
     EXPECT_EQ(opened.readiers, 0);
 }
 
-// A disk of 6 MB that fills once the window is open, as its ways compile: the driver's index has all its room
-// by then, and nothing that the driver maps faults; what it writes later finds no room, and is not kept.
+// A disk of 6 MB that fills once the window is open, as its ways compile, for each kind of cache that the
+// driver keeps: the index that it maps has all its room by then (the cache of one file keeps it in folders
+// named for the driver's build), and nothing that the driver maps faults; what it writes later finds no room,
+// and is not kept.
 TEST(WindowReadiersTest, ADiskThatFillsOnceTheWindowIsOpenKillsNothing) {
-    const TemporaryFolder folder;
-    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=6m") != 0)
-        GTEST_SKIP() << "cannot mount a small disk here";
-    const fs::path index = folder.Path() / "mesa_shader_cache" / "index";
-    // What the window's process found of the index, as it filled the disk.
-    const TemporaryFolder elsewhere;
-    const fs::path found = elsewhere.Path() / "index's room";
-    const Opened opened = OpenAWindow({{"MESA_SHADER_CACHE_DIR", folder.Path().string()}}, 0, {}, true, [&] {
-        struct stat held{};
-        std::ofstream(found) << (stat(index.c_str(), &held) == 0 ? std::uint64_t(held.st_blocks) * 512 : 0);
-        Fill(folder.Path());
-    });
-    umount(folder.Path().c_str());
-    std::uint64_t room = 0;
-    std::ifstream(found) >> room;
-    EXPECT_GE(room, ShaderCache::kIndexBytes);
-    EXPECT_EQ(opened.signal, 0);
-    EXPECT_TRUE(opened.drew);
+    for (const std::string kind :
+         {"a file a way", "MESA_DISK_CACHE_DATABASE", "MESA_DISK_CACHE_SINGLE_FILE"}) {
+        const TemporaryFolder folder;
+        if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=6m") != 0)
+            GTEST_SKIP() << "cannot mount a small disk here";
+        std::map<std::string, std::optional<std::string>> environment{
+            {"MESA_SHADER_CACHE_DIR", folder.Path().string()}};
+        if (kind.starts_with("MESA_")) environment[kind] = "true";
+        // What the window's process found of the index, as it filled the disk.
+        const TemporaryFolder elsewhere;
+        const fs::path found = elsewhere.Path() / "index's room";
+        const Opened opened = OpenAWindow(environment, 0, {}, true, [&] {
+            std::uint64_t room = 0;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+                struct stat held{};
+                if (entry.path().filename() == "index" && stat(entry.path().c_str(), &held) == 0)
+                    room = std::uint64_t(held.st_blocks) * 512;
+            }
+            std::ofstream(found) << room;
+            Fill(folder.Path());
+        });
+        umount(folder.Path().c_str());
+        std::uint64_t room = 0;
+        std::ifstream(found) >> room;
+        EXPECT_GE(room, ShaderCache::kIndexBytes) << kind;
+        EXPECT_EQ(opened.signal, 0) << kind;
+        EXPECT_TRUE(opened.drew) << kind;
+    }
 }
 
 }  // namespace
