@@ -176,20 +176,29 @@ std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder) {
     return why;
 }
 
-// Moved out of the way to the first free name.damagedN, not thrown away, and said in one line. Where another
-// game moved it first, nothing.
+// Moved out of the way to the first free name.damagedN, not thrown away, and said in one line. A name that
+// holds anything, a link that leads nowhere too, is not free; nor is one that another game takes meanwhile,
+// and where another game moved it first, nothing.
 void SetAside(const fs::path& path, const std::string& why) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
-        aside = path.native() + ".damaged" + std::to_string(number);
-    std::error_code failed;
-    fs::rename(path, aside, failed);
-    if (failed == std::errc::no_such_file_or_directory) return;
-    if (failed) {
-        Log::Warning("{} cannot be read ({}), nor set aside: {}", path.string(), why, failed.message());
-    } else {
-        Log::Warning("{} cannot be read ({}), and is kept as {}", path.string(), why,
-                     aside.filename().string());
+    for (int number = 1;; ++number) {
+        const fs::path aside = path.native() + ".damaged" + std::to_string(number);
+        int moved = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        // A file system that cannot refuse to replace: the name is looked at first, the link itself.
+        if (moved != 0 && errno == EINVAL) {
+            struct stat there{};
+            moved = lstat(aside.c_str(), &there) == 0 ? (errno = EEXIST, -1)
+                                                      : rename(path.c_str(), aside.c_str());
+        }
+        if (moved == 0) {
+            Log::Warning("{} cannot be read ({}), and is kept as {}", path.string(), why,
+                         aside.filename().string());
+            return;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != ENOENT)
+            Log::Warning("{} cannot be read ({}), nor set aside: {}", path.string(), why,
+                         std::strerror(errno));
+        return;
     }
 }
 

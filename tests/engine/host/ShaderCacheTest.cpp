@@ -124,6 +124,29 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
     }
 }
 
+// What can be no stamp is set aside under the first free name, and never over what was set aside before: a
+// link there that leads nowhere (a loop of links set aside once) is no free name.
+TEST(ShaderCacheTest, WhatCanBeNoStampIsSetAsideOverNothing) {
+    const TemporaryFolder folder;
+    const ShaderCache cache{.state = ShaderCache::State::Usable, .folder = folder.Path()};
+    const fs::path stamp = folder.Path() / "nuvifin-ways";
+    const auto aside = [&](int number) {
+        return fs::path(stamp.native() + ".damaged" + std::to_string(number));
+    };
+    fs::create_symlink(stamp.native() + ".loop", aside(1));
+    fs::create_symlink(aside(1), stamp.native() + ".loop");
+    fs::create_directory(stamp);
+    EXPECT_FALSE(cache.HoldsEveryWay("a stamp"));
+    EXPECT_TRUE(fs::is_symlink(aside(1)));
+    EXPECT_TRUE(fs::is_directory(aside(2)));
+    ASSERT_EQ(mkfifo(stamp.c_str(), 0600), 0);
+    EXPECT_FALSE(cache.HoldsEveryWay("a stamp"));
+    EXPECT_TRUE(fs::is_symlink(aside(1)));
+    EXPECT_TRUE(fs::is_directory(aside(2)));
+    EXPECT_TRUE(fs::is_fifo(aside(3)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(stamp)));
+}
+
 // Whom the window's process runs as, under a limit of tasks for that user: the test's own user, a user of its
 // own, or the root of a user namespace of its own, who is that user to the system.
 struct Runner {
