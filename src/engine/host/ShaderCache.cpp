@@ -131,6 +131,18 @@ fs::path NearestThatIs(fs::path folder) {
     return folder;
 }
 
+// What was made for nothing goes, the last first; a folder only while it is empty. What was there stays.
+void RemoveWhatWasMade(std::vector<fs::path>& made) {
+    for (auto each = made.rbegin(); each != made.rend(); ++each) {
+        if (each->filename() == "index") {
+            unlink(each->c_str());
+        } else {
+            rmdir(each->c_str());
+        }
+    }
+    made.clear();
+}
+
 // Makes the folder as the driver would (the folder named, then its own in it), each made noted in `made`.
 bool MakeTheFolder(const fs::path& folder, std::vector<fs::path>& made) {
     for (const fs::path& each : {folder.parent_path(), folder}) {
@@ -157,9 +169,8 @@ std::optional<std::string> GiveItsRoom(int index) {
 // disk is full, a page that it cannot take faults (SIGBUS), whatever the moment. So the index is given all of
 // its room before the driver starts, by this process, which makes it where the driver would, as the driver
 // would: then no page of the map needs room later. A disk that cannot give it the room has the driver run
-// without its cache. Answers why not.
-std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder) {
-    std::vector<fs::path> made;
+// without its cache. Answers why not; notes in `made` what it made, the index last.
+std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder, std::vector<fs::path>& made) {
     if (!MakeTheFolder(folder, made)) return std::string(std::strerror(errno));
     const fs::path index = folder / "index";
     // Not to hang on what is no file: the driver takes none.
@@ -168,11 +179,8 @@ std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder) {
     const int opened = madeNow ? file : open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     const std::optional<std::string> why = opened < 0 ? std::strerror(errno) : GiveItsRoom(opened);
     if (opened >= 0) close(opened);
-    if (why) {
-        // What was made for nothing goes; what was there stays.
-        if (madeNow) unlink(index.c_str());
-        for (auto folder = made.rbegin(); folder != made.rend(); ++folder) rmdir(folder->c_str());
-    }
+    if (madeNow) made.push_back(index);
+    if (why) RemoveWhatWasMade(made);
     return why;
 }
 
@@ -234,9 +242,9 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
     ShaderCache cache = Find();
     std::string why = cache.state == State::Full ? "its disk is full" : "it cannot be made or written";
     // The cache of one file keeps its index in folders named for the driver's build and the device, which
-    // only the driver knows: it is given its room once the driver has made it (GiveTheMappedIndexItsRoom).
+    // only the driver knows: it is given its room once the driver has made it (OnceTheDriverHasStarted).
     if (cache.state == State::Usable && !IsOfOneFile()) {
-        if (const std::optional<std::string> failed = GiveTheIndexItsRoom(cache.folder)) {
+        if (const std::optional<std::string> failed = GiveTheIndexItsRoom(cache.folder, cache.made)) {
             cache.state = State::Full;
             why = fmt::format("its index cannot be given its room ({})", *failed);
         }
@@ -253,17 +261,27 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
     return cache;
 }
 
-void ShaderCache::GiveTheMappedIndexItsRoom() const {
-    if (state != State::Usable || !IsOfOneFile()) return;
+void ShaderCache::OnceTheDriverHasStarted() {
+    if (state != State::Usable) return;
+    std::ifstream maps("/proc/self/maps");
+    if (!maps) return;  // nothing to tell by
     // The map names each file by its real path.
     std::error_code error;
     const std::string within = fs::weakly_canonical(folder, error).native() + "/";
-    std::ifstream maps("/proc/self/maps");
     std::set<std::string> indexes;
     for (std::string line; std::getline(maps, line);) {
         const std::size_t path = line.find(within);
         if (path != std::string::npos && line.ends_with("/index")) indexes.insert(line.substr(path));
     }
+    if (indexes.empty()) {
+        Log::Info("the graphics driver keeps no shader cache in {}: no readying program starts",
+                  folder.string());
+        RemoveWhatWasMade(made);
+        state = State::Off;
+        return;
+    }
+    made.clear();
+    if (!IsOfOneFile()) return;
     for (const std::string& index : indexes) {
         const int opened = open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
         const std::optional<std::string> why = opened < 0 ? std::strerror(errno) : GiveItsRoom(opened);

@@ -74,10 +74,10 @@ SDL_Window* OpenWindow(const Window::Options& options, Uint32 flags = 0) {
 }
 
 // The driver makes its shader cache as its first context starts, and writes to it as it compiles.
-SDL_GLContext CreateContext(SDL_Window* window, const ShaderCache& cache) {
+SDL_GLContext CreateContext(SDL_Window* window, ShaderCache& cache) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("start OpenGL ES 3");
-    cache.GiveTheMappedIndexItsRoom();
+    cache.OnceTheDriverHasStarted();
     return context;
 }
 
@@ -255,8 +255,9 @@ int ReadyWaysOfDrawing(const ReadyingOptions& options) {
         OpenWindow({.title = kReadyingProgram, .width = 1, .height = 1}, SDL_WINDOW_HIDDEN),
         SDL_DestroyWindow);
     // The same index as the game's window, which gave it its room as it started its own driver.
-    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(
-        CreateContext(window.get(), ShaderCache()), SDL_GL_DeleteContext);
+    ShaderCache windows;
+    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(CreateContext(window.get(), windows),
+                                                                         SDL_GL_DeleteContext);
     UseContextState();
     GpuStage stage(options.multisampledScreen);
     for (const GpuState& state :

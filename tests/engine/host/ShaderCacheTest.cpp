@@ -239,6 +239,14 @@ TEST(WindowReadiersTest, StartOnlyWhereTheCacheCarriesWhatTheyCompileAndACoreIsL
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 1).readiers, 0);
     if (Cores() >= 2) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 2).readiers, 1);
     if (Cores() >= 5) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 5).readiers, 4);
+    // A driver that keeps no cache (the slower of the software ones): what was made for it goes, and no
+    // program starts.
+    const fs::path none = folder.Path() / "none";
+    const Opened withoutACache =
+        OpenAWindow({{"MESA_SHADER_CACHE_DIR", none.string()}, {"GALLIUM_DRIVER", "softpipe"}}, 2);
+    EXPECT_TRUE(withoutACache.drew);
+    EXPECT_EQ(withoutACache.readiers, 0);
+    EXPECT_FALSE(fs::exists(none));
 }
 
 // Once every way has been readied with the cache on, the game leaves a stamp in the driver's folder, and a
