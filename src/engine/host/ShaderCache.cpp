@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -128,6 +131,18 @@ fs::path NearestThatIs(fs::path folder) {
     return folder;
 }
 
+// What was made for nothing goes, the last first; a folder only while it is empty. What was there stays.
+void RemoveWhatWasMade(std::vector<fs::path>& made) {
+    for (auto each = made.rbegin(); each != made.rend(); ++each) {
+        if (each->filename() == "index") {
+            unlink(each->c_str());
+        } else {
+            rmdir(each->c_str());
+        }
+    }
+    made.clear();
+}
+
 // Makes the folder as the driver would (the folder named, then its own in it), each made noted in `made`.
 bool MakeTheFolder(const fs::path& folder, std::vector<fs::path>& made) {
     for (const fs::path& each : {folder.parent_path(), folder}) {
@@ -140,52 +155,58 @@ bool MakeTheFolder(const fs::path& folder, std::vector<fs::path>& made) {
     return true;
 }
 
+// Of an index that is open: its room on the disk, its contents as they are. Answers why not.
+std::optional<std::string> GiveItsRoom(int index) {
+    struct stat status{};
+    if (fstat(index, &status) != 0 || !S_ISREG(status.st_mode)) return "its index is no file";
+    if (const int failed = posix_fallocate(index, 0, off_t(ShaderCache::kIndexBytes)))
+        return std::strerror(failed);
+    return std::nullopt;
+}
+
 // The driver maps its index whole and reads and writes it through the mapping, but makes it only as long as
 // it must be, with no room taken for it on its disk: each page is taken as it is first touched, and once the
 // disk is full, a page that it cannot take faults (SIGBUS), whatever the moment. So the index is given all of
 // its room before the driver starts, by this process, which makes it where the driver would, as the driver
 // would: then no page of the map needs room later. A disk that cannot give it the room has the driver run
-// without its cache. Answers why not.
-std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder) {
-    std::vector<fs::path> made;
+// without its cache. Answers why not; notes in `made` what it made, the index last.
+std::optional<std::string> GiveTheIndexItsRoom(const fs::path& folder, std::vector<fs::path>& made) {
     if (!MakeTheFolder(folder, made)) return std::string(std::strerror(errno));
     const fs::path index = folder / "index";
     // Not to hang on what is no file: the driver takes none.
     const int file = open(index.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NONBLOCK, 0644);
     const bool madeNow = file >= 0;
     const int opened = madeNow ? file : open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    std::optional<std::string> why;
-    struct stat status{};
-    if (opened < 0) {
-        why = std::strerror(errno);
-    } else if (fstat(opened, &status) != 0 || !S_ISREG(status.st_mode)) {
-        why = "its index is no file";
-    } else if (const int failed = posix_fallocate(opened, 0, off_t(ShaderCache::kIndexBytes))) {
-        why = std::strerror(failed);
-    }
+    const std::optional<std::string> why = opened < 0 ? std::strerror(errno) : GiveItsRoom(opened);
     if (opened >= 0) close(opened);
-    if (why) {
-        // What was made for nothing goes; what was there stays.
-        if (madeNow) unlink(index.c_str());
-        for (auto folder = made.rbegin(); folder != made.rend(); ++folder) rmdir(folder->c_str());
-    }
+    if (madeNow) made.push_back(index);
+    if (why) RemoveWhatWasMade(made);
     return why;
 }
 
-// Moved out of the way to the first free name.damagedN, not thrown away, and said in one line. Where another
-// game moved it first, nothing.
+// Moved out of the way to the first free name.damagedN, not thrown away, and said in one line. A name that
+// holds anything, a link that leads nowhere too, is not free; nor is one that another game takes meanwhile,
+// and where another game moved it first, nothing.
 void SetAside(const fs::path& path, const std::string& why) {
-    fs::path aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
-        aside = path.native() + ".damaged" + std::to_string(number);
-    std::error_code failed;
-    fs::rename(path, aside, failed);
-    if (failed == std::errc::no_such_file_or_directory) return;
-    if (failed) {
-        Log::Warning("{} cannot be read ({}), nor set aside: {}", path.string(), why, failed.message());
-    } else {
-        Log::Warning("{} cannot be read ({}), and is kept as {}", path.string(), why,
-                     aside.filename().string());
+    for (int number = 1;; ++number) {
+        const fs::path aside = path.native() + ".damaged" + std::to_string(number);
+        int moved = renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE);
+        // A file system that cannot refuse to replace: the name is looked at first, the link itself.
+        if (moved != 0 && errno == EINVAL) {
+            struct stat there{};
+            moved = lstat(aside.c_str(), &there) == 0 ? (errno = EEXIST, -1)
+                                                      : rename(path.c_str(), aside.c_str());
+        }
+        if (moved == 0) {
+            Log::Warning("{} cannot be read ({}), and is kept as {}", path.string(), why,
+                         aside.filename().string());
+            return;
+        }
+        if (errno == EEXIST) continue;
+        if (errno != ENOENT)
+            Log::Warning("{} cannot be read ({}), nor set aside: {}", path.string(), why,
+                         std::strerror(errno));
+        return;
     }
 }
 
@@ -220,9 +241,10 @@ ShaderCache ShaderCache::Find(std::uint64_t roomNeeded) {
 ShaderCache ShaderCache::CheckBeforeTheDriver() {
     ShaderCache cache = Find();
     std::string why = cache.state == State::Full ? "its disk is full" : "it cannot be made or written";
-    // The cache of one file maps nothing.
+    // The cache of one file keeps its index in folders named for the driver's build and the device, which
+    // only the driver knows: it is given its room once the driver has made it (OnceTheDriverHasStarted).
     if (cache.state == State::Usable && !IsOfOneFile()) {
-        if (const std::optional<std::string> failed = GiveTheIndexItsRoom(cache.folder)) {
+        if (const std::optional<std::string> failed = GiveTheIndexItsRoom(cache.folder, cache.made)) {
             cache.state = State::Full;
             why = fmt::format("its index cannot be given its room ({})", *failed);
         }
@@ -237,6 +259,39 @@ ShaderCache ShaderCache::CheckBeforeTheDriver() {
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
     return cache;
+}
+
+void ShaderCache::OnceTheDriverHasStarted() {
+    if (state != State::Usable) return;
+    std::ifstream maps("/proc/self/maps");
+    if (!maps) return;  // nothing to tell by
+    // The map names each file by its real path.
+    std::error_code error;
+    const std::string within = fs::weakly_canonical(folder, error).native() + "/";
+    std::set<std::string> indexes;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find(within);
+        if (path != std::string::npos && line.ends_with("/index")) indexes.insert(line.substr(path));
+    }
+    if (indexes.empty()) {
+        Log::Info("the graphics driver keeps no shader cache in {}: no readying program starts",
+                  folder.string());
+        RemoveWhatWasMade(made);
+        state = State::Off;
+        return;
+    }
+    made.clear();
+    if (!IsOfOneFile()) return;
+    for (const std::string& index : indexes) {
+        const int opened = open(index.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+        const std::optional<std::string> why = opened < 0 ? std::strerror(errno) : GiveItsRoom(opened);
+        if (opened >= 0) close(opened);
+        if (why)
+            Log::Warning(
+                "the graphics driver's shader cache index {} cannot be given its room ({}): a disk "
+                "that fills may stop the game",
+                index, *why);
+    }
 }
 
 std::string ShaderCache::Stamp(std::string_view driver, bool multisampledScreen) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nv {
 
@@ -13,7 +14,7 @@ namespace nv {
 struct ShaderCache {
     enum class State {
         Usable,
-        Off,         // switched off in the environment, or for a program run as another user
+        Off,         // switched off in the environment, for a program run as another user, or by the driver
         Unwritable,  // no folder, or one that cannot be made or written: the driver keeps nothing
         Full,        // too little room: the driver would fault on the pages it maps there
     };
@@ -28,6 +29,13 @@ struct ShaderCache {
     // log says so in one line.
     static ShaderCache CheckBeforeTheDriver();
 
+    // Once the driver has started, before it compiles. A driver that maps no index in the folder keeps no
+    // cache there (one of another maker, or one without a cache): what was made for it goes, and the cache
+    // counts as off. The cache of one file keeps its index where only the driver knows (a folder named for
+    // its build), so the index that the driver has mapped is given its room now; where the disk has none
+    // left for it, one line says so. The other kinds' index had its room before the driver started.
+    void OnceTheDriverHasStarted();
+
     // What the driver's keys for the game's ways of drawing rest on: the driver itself, as it names itself,
     // the screen's multisampling, the game's program and its shaders and list of ways.
     static std::string Stamp(std::string_view driver, bool multisampledScreen);
@@ -41,7 +49,8 @@ struct ShaderCache {
     void NoteEveryWay(std::string_view stamp) const;
 
     State state = State::Off;
-    std::filesystem::path folder;  // the driver's own, within the folder named; empty when off
+    std::filesystem::path folder;             // the driver's own, within the folder named; empty when off
+    std::vector<std::filesystem::path> made;  // by the game for the driver as it started, the index last
 };
 
 }  // namespace nv

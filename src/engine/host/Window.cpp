@@ -73,9 +73,11 @@ SDL_Window* OpenWindow(const Window::Options& options, Uint32 flags = 0) {
     return window;
 }
 
-SDL_GLContext CreateContext(SDL_Window* window) {
+// The driver makes its shader cache as its first context starts, and writes to it as it compiles.
+SDL_GLContext CreateContext(SDL_Window* window, ShaderCache& cache) {
     SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) Fail("start OpenGL ES 3");
+    cache.OnceTheDriverHasStarted();
     return context;
 }
 
@@ -185,7 +187,7 @@ struct Window::State {
         : cache(ShaderCache::CheckBeforeTheDriver()),
           video(options.offscreen),
           window(OpenWindow(options), SDL_DestroyWindow),
-          context(CreateContext(window.get()), SDL_GL_DeleteContext),
+          context(CreateContext(window.get(), cache), SDL_GL_DeleteContext),
           // Only where it is played in: a screenshot draws each picture as the frame that first shows it
           // reads it.
           loader(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
@@ -252,7 +254,9 @@ int ReadyWaysOfDrawing(const ReadyingOptions& options) {
     const std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window(
         OpenWindow({.title = kReadyingProgram, .width = 1, .height = 1}, SDL_WINDOW_HIDDEN),
         SDL_DestroyWindow);
-    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(CreateContext(window.get()),
+    // The same index as the game's window, which gave it its room as it started its own driver.
+    ShaderCache windows;
+    const std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context(CreateContext(window.get(), windows),
                                                                          SDL_GL_DeleteContext);
     UseContextState();
     GpuStage stage(options.multisampledScreen);

@@ -124,6 +124,29 @@ TEST(ShaderCacheTest, IsFoundAsTheDriverFindsItAndJudgedByItsFolder) {
     }
 }
 
+// What can be no stamp is set aside under the first free name, and never over what was set aside before: a
+// link there that leads nowhere (a loop of links set aside once) is no free name.
+TEST(ShaderCacheTest, WhatCanBeNoStampIsSetAsideOverNothing) {
+    const TemporaryFolder folder;
+    const ShaderCache cache{.state = ShaderCache::State::Usable, .folder = folder.Path()};
+    const fs::path stamp = folder.Path() / "nuvifin-ways";
+    const auto aside = [&](int number) {
+        return fs::path(stamp.native() + ".damaged" + std::to_string(number));
+    };
+    fs::create_symlink(stamp.native() + ".loop", aside(1));
+    fs::create_symlink(aside(1), stamp.native() + ".loop");
+    fs::create_directory(stamp);
+    EXPECT_FALSE(cache.HoldsEveryWay("a stamp"));
+    EXPECT_TRUE(fs::is_symlink(aside(1)));
+    EXPECT_TRUE(fs::is_directory(aside(2)));
+    ASSERT_EQ(mkfifo(stamp.c_str(), 0600), 0);
+    EXPECT_FALSE(cache.HoldsEveryWay("a stamp"));
+    EXPECT_TRUE(fs::is_symlink(aside(1)));
+    EXPECT_TRUE(fs::is_directory(aside(2)));
+    EXPECT_TRUE(fs::is_fifo(aside(3)));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(stamp)));
+}
+
 // Whom the window's process runs as, under a limit of tasks for that user: the test's own user, a user of its
 // own, or the root of a user namespace of its own, who is that user to the system.
 struct Runner {
@@ -216,6 +239,14 @@ TEST(WindowReadiersTest, StartOnlyWhereTheCacheCarriesWhatTheyCompileAndACoreIsL
     EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 1).readiers, 0);
     if (Cores() >= 2) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 2).readiers, 1);
     if (Cores() >= 5) EXPECT_EQ(OpenAWindow({{"MESA_SHADER_CACHE_DIR", cache}}, 5).readiers, 4);
+    // A driver that keeps no cache (the slower of the software ones): what was made for it goes, and no
+    // program starts.
+    const fs::path none = folder.Path() / "none";
+    const Opened withoutACache =
+        OpenAWindow({{"MESA_SHADER_CACHE_DIR", none.string()}, {"GALLIUM_DRIVER", "softpipe"}}, 2);
+    EXPECT_TRUE(withoutACache.drew);
+    EXPECT_EQ(withoutACache.readiers, 0);
+    EXPECT_FALSE(fs::exists(none));
 }
 
 // Once every way has been readied with the cache on, the game leaves a stamp in the driver's folder, and a
@@ -320,27 +351,39 @@ TEST(WindowReadiersTest, AFullDiskUnderTheCacheStartsTheDriverWithoutIt) {
     EXPECT_EQ(opened.readiers, 0);
 }
 
-// A disk of 6 MB that fills once the window is open, as its ways compile: the driver's index has all its room
-// by then, and nothing that the driver maps faults; what it writes later finds no room, and is not kept.
+// A disk of 6 MB that fills once the window is open, as its ways compile, for each kind of cache that the
+// driver keeps: the index that it maps has all its room by then (the cache of one file keeps it in folders
+// named for the driver's build), and nothing that the driver maps faults; what it writes later finds no room,
+// and is not kept.
 TEST(WindowReadiersTest, ADiskThatFillsOnceTheWindowIsOpenKillsNothing) {
-    const TemporaryFolder folder;
-    if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=6m") != 0)
-        GTEST_SKIP() << "cannot mount a small disk here";
-    const fs::path index = folder.Path() / "mesa_shader_cache" / "index";
-    // What the window's process found of the index, as it filled the disk.
-    const TemporaryFolder elsewhere;
-    const fs::path found = elsewhere.Path() / "index's room";
-    const Opened opened = OpenAWindow({{"MESA_SHADER_CACHE_DIR", folder.Path().string()}}, 0, {}, true, [&] {
-        struct stat held{};
-        std::ofstream(found) << (stat(index.c_str(), &held) == 0 ? std::uint64_t(held.st_blocks) * 512 : 0);
-        Fill(folder.Path());
-    });
-    umount(folder.Path().c_str());
-    std::uint64_t room = 0;
-    std::ifstream(found) >> room;
-    EXPECT_GE(room, ShaderCache::kIndexBytes);
-    EXPECT_EQ(opened.signal, 0);
-    EXPECT_TRUE(opened.drew);
+    for (const std::string kind :
+         {"a file a way", "MESA_DISK_CACHE_DATABASE", "MESA_DISK_CACHE_SINGLE_FILE"}) {
+        const TemporaryFolder folder;
+        if (mount("tmpfs", folder.Path().c_str(), "tmpfs", 0, "size=6m") != 0)
+            GTEST_SKIP() << "cannot mount a small disk here";
+        std::map<std::string, std::optional<std::string>> environment{
+            {"MESA_SHADER_CACHE_DIR", folder.Path().string()}};
+        if (kind.starts_with("MESA_")) environment[kind] = "true";
+        // What the window's process found of the index, as it filled the disk.
+        const TemporaryFolder elsewhere;
+        const fs::path found = elsewhere.Path() / "index's room";
+        const Opened opened = OpenAWindow(environment, 0, {}, true, [&] {
+            std::uint64_t room = 0;
+            for (const auto& entry : fs::recursive_directory_iterator(folder.Path())) {
+                struct stat held{};
+                if (entry.path().filename() == "index" && stat(entry.path().c_str(), &held) == 0)
+                    room = std::uint64_t(held.st_blocks) * 512;
+            }
+            std::ofstream(found) << room;
+            Fill(folder.Path());
+        });
+        umount(folder.Path().c_str());
+        std::uint64_t room = 0;
+        std::ifstream(found) >> room;
+        EXPECT_GE(room, ShaderCache::kIndexBytes) << kind;
+        EXPECT_EQ(opened.signal, 0) << kind;
+        EXPECT_TRUE(opened.drew) << kind;
+    }
 }
 
 }  // namespace
