@@ -105,13 +105,16 @@ GpuDevice::~GpuDevice() {
 // start waits for them before home or a new player's first place (docs/rendering.md). This context then
 // draws each once too, finding what the readier compiled, and readies what it keeps alone (its ways of
 // making a picture's smaller levels and of copying the screen), a slice after each of the first frames.
+// A new player's first place waits only for its own ways: the readier goes on with the rest behind it, and
+// what no readier gives this context holds back until it is wanted.
 void GpuDevice::PrepareForPlay() {
     std::size_t ofTheFirstPlace = 0;
     std::vector<GpuState> list = GpuState::ListOfTheGame(&ofTheFirstPlace);
+    const bool hasMore = ofTheFirstPlace < list.size();
+    m_ofTheFirstPlace = {list.begin(), list.begin() + std::ptrdiff_t(ofTheFirstPlace)};
     m_notReadiedElsewhere = {list.begin(), list.end()};
     if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
-    m_readiesAlone = !m_readier;
-    if (m_readiesAlone) {
+    if (!m_readier) {
         // With every way to compile in the frames' own process, a new player's first place does not wait for
         // the ways of the places and windows that come after it: they are held back until wanted.
         std::ranges::move(list.begin() + std::ptrdiff_t(ofTheFirstPlace), list.end(),
@@ -123,7 +126,7 @@ void GpuDevice::PrepareForPlay() {
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     m_preparing = true;
     Shader::SetPreparing(false);  // what a window before wanted is not this one's
-    Shader::SetPreparing(true, !m_heldBack.empty());
+    Shader::SetPreparing(true, hasMore);
 }
 
 // The blur's pictures are a half and a quarter of this screen, so of the blur's ways that the list holds, for
@@ -139,11 +142,20 @@ bool GpuDevice::NeverDrawsWith(const GpuState& state) const {
     return state.shader == kBlurShader && !WaysOfTheBlur().contains(state);
 }
 
+bool GpuDevice::HasLeft(bool ofTheFirstPlace) const {
+    const auto whose = [&](const GpuState& state) {
+        return m_ofTheFirstPlace.contains(state) == ofTheFirstPlace;
+    };
+    return std::ranges::any_of(m_notReadiedElsewhere, whose) ||
+           std::ranges::any_of(m_readiedElsewhere, whose) || std::ranges::any_of(m_heldBack, whose);
+}
+
 // After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
 // lasts. What the readier has readied is drawn here once too, and only then counts as ready; what it never
-// gave, this context readies itself. Where it readies every way itself, each takes 20 to 220 ms to compile
-// with an empty cache, and the loading screen is drawn between slices of 50 ms rather than after each way:
-// drawing it (15 ms on one core) once a way would add a sixth to the start.
+// gave, this context readies itself: the first place's ways at once, the rest once they are wanted. A
+// readier that has ended, however it ended, leaves this context to ready alone: each way takes 20 to 220 ms
+// to compile with an empty cache, and the loading screen is drawn between slices of 50 ms rather than after
+// each way: drawing it (15 ms on one core) once a way would add a sixth to the start.
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
     constexpr auto kSliceAlone = std::chrono::milliseconds(50);
@@ -155,7 +167,11 @@ void GpuDevice::PrepareSomeOfThisContext() {
         }
     }
     if (readierDone && !m_notReadiedElsewhere.empty()) {
-        std::ranges::move(m_notReadiedElsewhere, std::back_inserter(m_readiedElsewhere));
+        // The first place's before what it had readied of the rest.
+        std::vector<GpuState> first;
+        for (const GpuState& state : m_notReadiedElsewhere)
+            (m_ofTheFirstPlace.contains(state) ? first : m_heldBack).push_back(state);
+        m_readiedElsewhere.insert(m_readiedElsewhere.begin(), first.begin(), first.end());
         m_notReadiedElsewhere.clear();
     }
     if (!m_heldBack.empty() && Shader::IsEveryWayWanted()) {
@@ -183,23 +199,22 @@ void GpuDevice::PrepareSomeOfThisContext() {
         } else {
             break;
         }
-    } while (std::chrono::steady_clock::now() - start < (m_readiesAlone ? kSliceAlone : kSlice));
+    } while (std::chrono::steady_clock::now() - start < (readierDone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const bool wantedDone = readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty();
-    if (wantedDone && !m_heldBack.empty()) {
-        Shader::SetPreparing(false, true);
+    const bool firstLeft = m_contextWorkLeft > 0 || HasLeft(true);
+    const bool restLeft = HasLeft(false);
+    if (firstLeft || restLeft || !readierDone) {
+        Shader::SetPreparing(firstLeft, restLeft);
         return;
     }
-    if (wantedDone) {
-        m_stage.reset();
-        m_readier.reset();
-        // Pages of the heap that this context's compiling left empty go back to the system.
+    m_stage.reset();
+    m_readier.reset();
+    // Pages of the heap that this context's compiling left empty go back to the system.
 #ifdef M_MMAP_THRESHOLD
-        malloc_trim(0);
+    malloc_trim(0);
 #endif
-        m_preparing = false;
-        Shader::SetPreparing(false);
-    }
+    m_preparing = false;
+    Shader::SetPreparing(false);
 }
 
 std::vector<std::string> GpuDevice::TakeDrawsNotReady() {

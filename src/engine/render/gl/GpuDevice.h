@@ -78,6 +78,8 @@ private:
     void SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh);
     void Note(GpuState state);
     void PrepareSomeOfThisContext();
+    // Whether ways of the first place, or of the rest, are still to be readied or drawn here once.
+    bool HasLeft(bool ofTheFirstPlace) const;
 
     GpuTextures m_textures;
     GpuMeshes m_meshes;
@@ -86,11 +88,11 @@ private:
     StartReadier m_startReadier;
     std::unique_ptr<GpuReadier> m_readier;
     std::set<GpuState> m_notReadiedElsewhere;  // of the list, what the readier has not given
-    bool m_preparing = false;     // this device readies the ways of drawing, and the start waits for it
-    bool m_readiesAlone = false;  // no readier was started: this context readies every way
-    int m_contextWorkLeft = 0;    // what PrepareSomeOfThisContext has yet to do
+    std::set<GpuState> m_ofTheFirstPlace;      // of the list, what a new player's first place waits for
+    bool m_preparing = false;   // this device readies the ways of drawing, and the start waits for it
+    int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
-    std::deque<GpuState> m_readiedElsewhere;  // by the readier, to be drawn here once too
+    std::deque<GpuState> m_readiedElsewhere;  // by the readier, or wanted of this context: to draw here once
     std::vector<GpuState> m_heldBack;         // readied here once wanted: not a new player's first place's
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;
