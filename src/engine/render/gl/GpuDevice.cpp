@@ -110,10 +110,17 @@ GpuDevice::~GpuDevice() {
 void GpuDevice::PrepareForPlay() {
     std::size_t ofTheFirstPlace = 0;
     std::vector<GpuState> list = GpuState::ListOfTheGame(&ofTheFirstPlace);
+    if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
+    // What this device never draws with, nothing waits for.
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (!NeverDrawsWith(list[i])) continue;
+        list.erase(list.begin() + std::ptrdiff_t(i));
+        if (i < ofTheFirstPlace) --ofTheFirstPlace;
+    }
     const bool hasMore = ofTheFirstPlace < list.size();
+    m_list = list;
     m_ofTheFirstPlace = {list.begin(), list.begin() + std::ptrdiff_t(ofTheFirstPlace)};
     m_notReadiedElsewhere = {list.begin(), list.end()};
-    if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
     if (!m_readier) {
         // With every way to compile in the frames' own process, a new player's first place does not wait for
         // the ways of the places and windows that come after it: they are held back until wanted.
@@ -150,6 +157,17 @@ bool GpuDevice::HasLeft(bool ofTheFirstPlace) const {
            std::ranges::any_of(m_readiedElsewhere, whose) || std::ranges::any_of(m_heldBack, whose);
 }
 
+// The readier goes through each of its shares from the start, and this context, where the readier has given
+// it nothing to draw, through the first place's ways from their end: they are ready where the two meet, and a
+// second core makes a new player's start faster where one program alone would take longer than the window
+// alone.
+std::optional<GpuState> GpuDevice::TakeLastOfTheFirstPlace() {
+    for (auto way = m_list.rbegin(); way != m_list.rend(); ++way) {
+        if (m_ofTheFirstPlace.contains(*way) && m_notReadiedElsewhere.erase(*way) > 0) return *way;
+    }
+    return std::nullopt;
+}
+
 // After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
 // lasts. What the readier has readied is drawn here once too, and only then counts as ready; what it never
 // gave, this context readies itself: the first place's ways at once, the rest once they are wanted. A
@@ -184,11 +202,17 @@ void GpuDevice::PrepareSomeOfThisContext() {
             const int work = --m_contextWorkLeft;
             BindTarget({.viewport = {0, 0, m_screen.Size()}});
             work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
-        } else if (!m_readiedElsewhere.empty()) {
+        } else {
+            std::optional<GpuState> next;
+            if (!m_readiedElsewhere.empty()) {
+                next = std::move(m_readiedElsewhere.front());
+                m_readiedElsewhere.pop_front();
+            } else if (!readierDone) {
+                next = TakeLastOfTheFirstPlace();
+            }
+            if (!next) break;
+            const GpuState& state = *next;
             if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
-            const GpuState state = std::move(m_readiedElsewhere.front());
-            m_readiedElsewhere.pop_front();
-            if (NeverDrawsWith(state)) continue;
             try {
                 const Shader& shader = Shader::Get(state.shader);
                 m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
@@ -196,8 +220,6 @@ void GpuDevice::PrepareSomeOfThisContext() {
             } catch (const std::exception&) {
                 // A program that does not compile: the frame that draws with it says why.
             }
-        } else {
-            break;
         }
     } while (std::chrono::steady_clock::now() - start < (readierDone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -80,6 +81,8 @@ private:
     void PrepareSomeOfThisContext();
     // Whether ways of the first place, or of the rest, are still to be readied or drawn here once.
     bool HasLeft(bool ofTheFirstPlace) const;
+    // Of the first place's ways that the readier has not given, the last in the list's order, no longer its.
+    std::optional<GpuState> TakeLastOfTheFirstPlace();
 
     GpuTextures m_textures;
     GpuMeshes m_meshes;
@@ -88,7 +91,8 @@ private:
     StartReadier m_startReadier;
     std::unique_ptr<GpuReadier> m_readier;
     std::set<GpuState> m_notReadiedElsewhere;  // of the list, what the readier has not given
-    std::set<GpuState> m_ofTheFirstPlace;      // of the list, what a new player's first place waits for
+    std::vector<GpuState> m_list;              // the ways that this device draws, in the list's order
+    std::set<GpuState> m_ofTheFirstPlace;      // of those, what a new player's first place waits for
     bool m_preparing = false;   // this device readies the ways of drawing, and the start waits for it
     int m_contextWorkLeft = 0;  // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
