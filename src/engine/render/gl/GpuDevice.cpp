@@ -226,7 +226,8 @@ void GpuDevice::PrepareSomeOfThisContext() {
     const bool firstLeft = m_contextWorkLeft > 0 || HasLeft(true);
     const bool restLeft = HasLeft(false);
     if (firstLeft || restLeft || !readierDone) {
-        Shader::SetPreparing(firstLeft, restLeft);
+        // The rest are ready once the readier has ended too: what it compiled is then in the cache.
+        Shader::SetPreparing(firstLeft, restLeft || !readierDone);
         return;
     }
     m_stage.reset();
