@@ -160,7 +160,8 @@ bool GpuDevice::HasLeft(bool ofTheFirstPlace) const {
 // The readier goes through each of its shares from the start, and this context, where the readier has given
 // it nothing to draw, through the first place's ways from their end: they are ready where the two meet, and a
 // second core makes a new player's start faster where one program alone would take longer than the window
-// alone.
+// alone. Only while each takes it a moment: on a busy machine, where one way takes seconds, the frames of the
+// loading screen go on and the programs ready the rest.
 std::optional<GpuState> GpuDevice::TakeLastOfTheFirstPlace() {
     for (auto way = m_list.rbegin(); way != m_list.rend(); ++way) {
         if (m_ofTheFirstPlace.contains(*way) && m_notReadiedElsewhere.erase(*way) > 0) return *way;
@@ -177,6 +178,8 @@ std::optional<GpuState> GpuDevice::TakeLastOfTheFirstPlace() {
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
     constexpr auto kSliceAlone = std::chrono::milliseconds(50);
+    // Longer than any way takes to compile on a machine that is not busy (20 to 220 ms with the cache empty).
+    constexpr auto kLongestTaken = std::chrono::milliseconds(250);
     if (!m_preparing) return;
     const bool readierDone = !m_readier || m_readier->IsDone();
     if (m_readier) {
@@ -204,15 +207,18 @@ void GpuDevice::PrepareSomeOfThisContext() {
             work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
         } else {
             std::optional<GpuState> next;
+            bool taken = false;
             if (!m_readiedElsewhere.empty()) {
                 next = std::move(m_readiedElsewhere.front());
                 m_readiedElsewhere.pop_front();
-            } else if (!readierDone) {
+            } else if (!readierDone && m_takesFromTheReadier) {
                 next = TakeLastOfTheFirstPlace();
+                taken = true;
             }
             if (!next) break;
             const GpuState& state = *next;
             if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
+            const auto began = std::chrono::steady_clock::now();
             try {
                 const Shader& shader = Shader::Get(state.shader);
                 m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
@@ -220,6 +226,9 @@ void GpuDevice::PrepareSomeOfThisContext() {
             } catch (const std::exception&) {
                 // A program that does not compile: the frame that draws with it says why.
             }
+            // A busy machine: the programs, and not the frames, wait for what each way takes there.
+            if (taken && std::chrono::steady_clock::now() - began > kLongestTaken)
+                m_takesFromTheReadier = false;
         }
     } while (std::chrono::steady_clock::now() - start < (readierDone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
