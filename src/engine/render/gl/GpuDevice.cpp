@@ -160,8 +160,8 @@ bool GpuDevice::HasLeft(bool ofTheFirstPlace) const {
 // The readier goes through each of its shares from the start, and this context, where the readier has given
 // it nothing to draw, through the first place's ways from their end: they are ready where the two meet, and a
 // second core makes a new player's start faster where one program alone would take longer than the window
-// alone. Only while each takes it a moment: on a busy machine, where one way takes seconds, the frames of the
-// loading screen go on and the programs ready the rest.
+// alone. Only while what it compiles takes it a moment: on a busy machine, where one way takes seconds, the
+// frames of the loading screen go on and the programs ready the rest.
 std::optional<GpuState> GpuDevice::TakeLastOfTheFirstPlace() {
     for (auto way = m_list.rbegin(); way != m_list.rend(); ++way) {
         if (m_ofTheFirstPlace.contains(*way) && m_notReadiedElsewhere.erase(*way) > 0) return *way;
@@ -178,8 +178,9 @@ std::optional<GpuState> GpuDevice::TakeLastOfTheFirstPlace() {
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
     constexpr auto kSliceAlone = std::chrono::milliseconds(50);
-    // Longer than any way takes to compile on a machine that is not busy (20 to 220 ms with the cache empty).
-    constexpr auto kLongestTaken = std::chrono::milliseconds(250);
+    // Longer than any way of the first place takes to compile on a machine that is not busy (20 to 220 ms
+    // with the cache empty, the context's own work about as long).
+    constexpr auto kLongestTaken = std::chrono::milliseconds(400);
     if (!m_preparing) return;
     const bool readierDone = !m_readier || m_readier->IsDone();
     if (m_readier) {
@@ -203,8 +204,11 @@ void GpuDevice::PrepareSomeOfThisContext() {
     do {
         if (m_contextWorkLeft > 0) {
             const int work = --m_contextWorkLeft;
+            const auto began = std::chrono::steady_clock::now();
             BindTarget({.viewport = {0, 0, m_screen.Size()}});
             work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
+            // Compiled here too, before any way is taken: how busy the machine is.
+            if (std::chrono::steady_clock::now() - began > kLongestTaken) m_takesFromTheReadier = false;
         } else {
             std::optional<GpuState> next;
             bool taken = false;

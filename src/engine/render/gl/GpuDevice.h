@@ -94,7 +94,7 @@ private:
     std::vector<GpuState> m_list;              // the ways that this device draws, in the list's order
     std::set<GpuState> m_ofTheFirstPlace;      // of those, what a new player's first place waits for
     bool m_preparing = false;           // this device readies the ways of drawing, and the start waits for it
-    bool m_takesFromTheReadier = true;  // until one way that it took from the readier took it too long
+    bool m_takesFromTheReadier = true;  // until something that it compiled took it too long
     int m_contextWorkLeft = 0;          // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
     std::deque<GpuState> m_readiedElsewhere;  // by the readier, or wanted of this context: to draw here once
