@@ -149,7 +149,8 @@ TEST(ReadierProcessTest, AProgramThatFailsStopsOrGivesNothingNewEndsWithWhatItGa
     for (const Case& each : cases) {
         const Warnings warnings;
         const auto start = std::chrono::steady_clock::now();
-        const auto readier = ReadierProcess::Start({Script(each.script)}, kList);
+        // A silence of a second of its processor time, which a busy machine may take many seconds to give it.
+        const auto readier = ReadierProcess::Start({Script(each.script)}, kList, {.silence = 1s});
         ASSERT_NE(readier, nullptr) << each.what;
         EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite)) << each.what;
         EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr(each.warning))) << each.what;

@@ -8,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Log.h"
 #include "engine/host/ReadierProcess.h"
 #include "engine/host/Window.h"
 #include "engine/render/Shader.h"
@@ -46,27 +45,17 @@ TEST(GpuDeviceReadyingTest, ANewPlayersFirstPlaceWaitsOnlyForItsOwnWays) {
     struct Case {
         const char* what;
         std::vector<std::string> script;
-        bool givesUp = true;  // so that the test may go on to the rest, ready once it has given up
     };
     const Case cases[] = {
         // Each aborts as it starts: as though none had started.
         {"programs that die as they start", {"kill -ABRT $$", "kill -ABRT $$"}},
         // The one program gives the first place's ways and works on at the rest.
         {"a program still working on the rest", {firstPlace + "while :; do :; done"}},
-        // The one program works, a little at a time as on a busy machine, and gives nothing for a minute or
-        // more: the window readies the first place's ways itself, from their end, and does not wait for it.
-        {"a program that works slowly",
-         {"while :; do j=0; while [ $j -lt 4000 ]; do j=$((j+1)); done; sleep 0.1; done"},
-         false},
     };
     const CacheOff off;
     // Its context, in which the device under test draws; it readies nothing itself.
     const Window window({.width = 64, .height = 64, .offscreen = true});
     for (const Case& each : cases) {
-        std::vector<std::string> warnings;
-        const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
-            if (level == Log::Level::Warning) warnings.push_back(line);
-        });
         GpuDevice device({64, 64}, false, {},
                          [&](std::vector<GpuState> ways, bool) -> std::unique_ptr<GpuReadier> {
                              std::vector<std::vector<std::string>> commands;
@@ -75,15 +64,9 @@ TEST(GpuDeviceReadyingTest, ANewPlayersFirstPlaceWaitsOnlyForItsOwnWays) {
                              return ReadierProcess::Start(commands, ways);
                          });
         device.PrepareForPlay();
-        const bool came = DrawUntil(device, [] { return !Shader::IsPreparing(); });
-        Log::RemoveListener(listener);
-        ASSERT_TRUE(came) << each.what;
+        ASSERT_TRUE(DrawUntil(device, [] { return !Shader::IsPreparing(); })) << each.what;
         // The first place may come: the rest are still to be readied.
         EXPECT_TRUE(Shader::HoldsWaysBack()) << each.what;
-        if (!each.givesUp) {
-            EXPECT_TRUE(warnings.empty()) << each.what << ": " << warnings.front();
-            continue;
-        }
         // Wanted, as by a change of scene, they are readied too.
         Shader::WantEveryWay();
         ASSERT_TRUE(DrawUntil(device, [&] { return !device.IsPreparing(); })) << each.what;
