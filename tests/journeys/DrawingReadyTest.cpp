@@ -155,23 +155,27 @@ TEST(DrawingReadyTest, ANewPlayersFirstStepsDrawOnlyWithWaysReadiedBeforeTheirFr
 }
 
 // Where the window readies every way itself, a new player's first place comes once its own ways are ready,
-// the rest held back: its first trip draws only with those, and the change of scene after it (home, then the
-// aquarium) waits for the rest.
-TEST(DrawingReadyTest, AloneTheWindowReadiesANewPlayersFirstPlaceFirstAndTheRestAtTheNextChangeOfScene) {
+// the rest held back: its first trip draws only with those, and the rest are readied while the player reads
+// the first place's quest, so that the change of scene after it (home, then the aquarium) waits for none.
+TEST(DrawingReadyTest, AloneTheWindowReadiesANewPlayersFirstPlaceFirstAndTheRestWhileThePlayerReads) {
     const WindowReadiesAlone alone;
     std::size_t ofTheFirstPlace = 0;
     const std::size_t ways = GpuState::ListOfTheGame(&ofTheFirstPlace).size();
     ASSERT_LT(ofTheFirstPlace, ways);
-    bool heldInTheFirstPlace = false;
+    bool heldAsTheFirstPlaceCame = false;
+    bool heldAfterTheQuest = true;
     const std::vector<std::string> notReady = DrawnBeforeReady({}, [&](Pilot& pilot) {
+        heldAsTheFirstPlaceCame = Shader::HoldsWaysBack();
+        pilot.Run("await ViewTiny_Quest\nwait 2");
+        heldAfterTheQuest = Shader::HoldsWaysBack();
         pilot.Run(
-            "await ViewTiny_Quest\nwait 1\nback\nawait ViewTiny_TutComplete\nwait 1\n"
+            "back\nawait ViewTiny_TutComplete\nwait 1\n"
             "tap ViewTiny_TutComplete/**/sure\nwait 1\ntap ViewTiny_TutComplete/**/sure\n"
             "await overReel/text\nwait 0.5\ntap 320 450\nwait 1\nfish 1\nwait 1\nfish 4\nwait 1");
-        heldInTheFirstPlace = Shader::HoldsWaysBack();
         pilot.Run("tap back\nawait goFishing\nwait 2\ntap bottomRight/aquarium\nwait 3");
     });
-    EXPECT_TRUE(heldInTheFirstPlace);
+    EXPECT_TRUE(heldAsTheFirstPlaceCame);
+    EXPECT_FALSE(heldAfterTheQuest);
     EXPECT_FALSE(Shader::HoldsWaysBack());
     EXPECT_TRUE(notReady.empty()) << Missing(notReady);
 }

@@ -173,7 +173,6 @@ std::unique_ptr<ReadierProcess> ReadierProcess::Start(const std::vector<std::vec
             programs.push_back({.id = started->first,
                                 .output = started->second,
                                 .share = {share.begin(), share.end()},
-                                .lastGave = now,
                                 .lastMoved = now,
                                 .lastLooked = now});
         }
@@ -249,7 +248,8 @@ void ReadierProcess::Read(std::chrono::milliseconds wait) {
 }
 
 // A program that writes nothing is looked at now and then: processor time is progress too, since one way can
-// take a busy machine a second or more to compile.
+// take a busy machine seconds to compile (7.5 s at a load of 150 on 15 cores), in a fraction of a second of
+// the program's own processor time.
 void ReadierProcess::Watch(Program& program, Clock::time_point now) {
     if (!program.running || program.stopped) return;
     if (now - program.lastLooked >= kLookEvery) {
@@ -261,19 +261,25 @@ void ReadierProcess::Watch(Program& program, Clock::time_point now) {
     const auto Milliseconds = [](Clock::duration duration) {
         return std::chrono::duration_cast<std::chrono::milliseconds>(duration).count();
     };
+    static const long kTicksASecond = sysconf(_SC_CLK_TCK);
+    const long long worked =
+        std::max(program.processorTicks - program.ticksAtLastGave, 0LL) * 1000 / std::max(kTicksASecond, 1L);
     const char* const saidAll = program.output < 0 ? " once it had said all" : "";
     if (now - program.lastMoved > m_bounds.standingStill) {
         Log::Warning("a readying of the ways of drawing has stood still for {} ms{} and is stopped",
                      Milliseconds(now - program.lastMoved), saidAll);
         Stop(program);
-    } else if (now - program.lastGave > m_bounds.silence) {
+    } else if (worked > m_bounds.silence.count()) {
         if (program.output < 0) {
             Log::Warning(
-                "a readying of the ways of drawing has not ended {} ms after its last way and is stopped",
-                Milliseconds(now - program.lastGave));
+                "a readying of the ways of drawing has not ended {} ms of its processor time after its "
+                "last way and is stopped",
+                worked);
         } else {
-            Log::Warning("a readying of the ways of drawing has given no way for {} ms and is stopped",
-                         Milliseconds(now - program.lastGave));
+            Log::Warning(
+                "a readying of the ways of drawing has given no way for {} ms of its processor time "
+                "and is stopped",
+                worked);
         }
         Stop(program);
     }
@@ -302,8 +308,10 @@ void ReadierProcess::ReadFrom(Program& program) {
             program.skippingLine = true;
         }
         if (end == std::string_view::npos) break;
-        if (!program.skippingLine && TakeLine(program.partLine))
-            program.lastGave = program.lastMoved = Clock::now();
+        if (!program.skippingLine && TakeLine(program.partLine)) {
+            program.lastMoved = Clock::now();
+            program.ticksAtLastGave = std::max(program.processorTicks, 0LL);
+        }
         program.partLine.clear();
         program.skippingLine = false;
     }

@@ -17,7 +17,9 @@ namespace nv {
 struct ReadierBounds {
     // Neither a new way nor processor time for so long: stopped, or hung in its driver.
     std::chrono::milliseconds standingStill{1000};
-    // No new way for so long, however busy: longer than any way takes to compile on a busy machine.
+    // No new way for so much of its own processor time, however busy: longer than any way takes the driver
+    // to compile. Counted in its processor time, not the clock's, so that a busy machine, which gives it
+    // less of it, does not make a program that works look hung.
     std::chrono::milliseconds silence{3000};
     // The most that the window's frames wait for ways, all told.
     std::chrono::milliseconds waitingInAll{1000};
@@ -27,9 +29,9 @@ struct ReadierBounds {
 // in a context of its own, and writes each as a line once it is drawn. Their driver keeps what it compiles in
 // the shader cache, where the window's context finds it; what the compiling leaves in memory goes with them
 // (docs/rendering.md). A line that names no way of the list is passed over. A program that stands still
-// (neither a new way nor any processor time), or gives no new way however busy it is, is stopped, and the
-// ways that none gave are the window's to ready. The programs die with the thread that starts them, however
-// it ends.
+// (neither a new way nor any processor time), or gives no new way however much processor time it takes, is
+// stopped, and the ways that none gave are the window's to ready. One that works, however slowly, is not. The
+// programs die with the thread that starts them, however it ends.
 class ReadierProcess final : public GpuReadier {
 public:
     using Bounds = ReadierBounds;
@@ -59,11 +61,11 @@ private:
         bool stopped = false;  // killed here, and done with whether or not it has ended yet
         std::set<GpuState> share;
         std::string partLine;
-        bool skippingLine = false;  // the rest of a line too long to name a way
-        std::chrono::steady_clock::time_point lastGave;
+        bool skippingLine = false;                        // the rest of a line too long to name a way
         std::chrono::steady_clock::time_point lastMoved;  // a new way, or more processor time
         std::chrono::steady_clock::time_point lastLooked;
         long long processorTicks = -1;
+        long long ticksAtLastGave = 0;  // its processor time at its last new way, or its start
     };
 
     ReadierProcess(std::vector<Program> programs, const std::vector<GpuState>& list, Bounds bounds);

@@ -32,12 +32,13 @@ struct Shader {
     // start's loading screen waits for it, and so does each change of scene after it. Never without a window
     // that is played in.
     static bool IsPreparing();
-    // Where the window readies every way itself, it readies a new player's first place's ways first and
-    // holds the rest back until they are wanted: by the start before home, and by each change of scene after
-    // the first place. From then on IsPreparing() counts the rest too.
+    // A new player's first place waits only for its own ways. The rest are readied behind it: by the
+    // readying programs as they go on, and by the window once they are wanted, where no program gives them:
+    // by the start before home, by the first place's quest while the player reads it, and by each change of
+    // scene after the first place. From then on IsPreparing() counts the rest too.
     static void WantEveryWay();
     static bool IsEveryWayWanted();
-    // Whether some ways are not readied yet, and held back or being readied since they were wanted.
+    // Whether some ways of the rest are not readied yet, or readying programs still run.
     static bool HoldsWaysBack();
     // For the window's device: whether ways wanted now are left, and whether ways are held back.
     static void SetPreparing(bool preparing, bool holdsBack = false);

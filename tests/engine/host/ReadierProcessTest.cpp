@@ -149,13 +149,30 @@ TEST(ReadierProcessTest, AProgramThatFailsStopsOrGivesNothingNewEndsWithWhatItGa
     for (const Case& each : cases) {
         const Warnings warnings;
         const auto start = std::chrono::steady_clock::now();
-        const auto readier = ReadierProcess::Start({Script(each.script)}, kList);
+        // A silence of a second of its processor time, which a busy machine may take many seconds to give it.
+        const auto readier = ReadierProcess::Start({Script(each.script)}, kList, {.silence = 1s});
         ASSERT_NE(readier, nullptr) << each.what;
         EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite)) << each.what;
         EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr(each.warning))) << each.what;
         // Given up within a few seconds, not at the end of a long silence; what it ran ends with it.
         EXPECT_LT(std::chrono::steady_clock::now() - start, 10s) << each.what;
     }
+}
+
+// On a busy machine one way can take seconds to compile, while the program takes what processor time it is
+// given: its silence is counted in that time, not the clock's. This one works a little every tenth of a
+// second, as a program does that the machine gives little of its time, and gives its next way after about
+// 1.5 s on the clock.
+TEST(ReadierProcessTest, AProgramThatWorksIsNotGivenUpForBeingSlow) {
+    const Warnings warnings;
+    const std::string slowly =
+        "i=0; while [ $i -lt 15 ]; do j=0; while [ $j -lt 4000 ]; do j=$((j+1)); done; sleep 0.1; "
+        "i=$((i+1)); done; ";
+    const auto readier = ReadierProcess::Start(
+        {Script(Says(kSprite) + slowly + Says(kClipped) + slowly + Says(kFish))}, kList, {.silence = 500ms});
+    ASSERT_NE(readier, nullptr);
+    EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite, kClipped, kFish));
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
 TEST(ReadierProcessTest, FramesWaitForAProgramThatGivesNothingOnlyABoundInAll) {

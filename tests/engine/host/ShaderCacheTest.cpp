@@ -202,6 +202,8 @@ Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& envi
         int readiers = 0;
         try {
             Window window({.width = 64, .height = 64, .offscreen = true, .asInPlay = true});
+            // As a returning player's start wants them, and not only a new player's first place's.
+            if (untilEveryWayIsReady) Shader::WantEveryWay();
             std::ifstream children(fs::path("/proc/self/task") / std::to_string(gettid()) / "children");
             for (int id = 0; children >> id;) ++readiers;
             if (onceOpen) onceOpen();

@@ -105,13 +105,23 @@ GpuDevice::~GpuDevice() {
 // start waits for them before home or a new player's first place (docs/rendering.md). This context then
 // draws each once too, finding what the readier compiled, and readies what it keeps alone (its ways of
 // making a picture's smaller levels and of copying the screen), a slice after each of the first frames.
+// A new player's first place waits only for its own ways: the readier goes on with the rest behind it, and
+// what no readier gives this context holds back until it is wanted.
 void GpuDevice::PrepareForPlay() {
     std::size_t ofTheFirstPlace = 0;
     std::vector<GpuState> list = GpuState::ListOfTheGame(&ofTheFirstPlace);
-    m_notReadiedElsewhere = {list.begin(), list.end()};
     if (m_startReadier) m_readier = m_startReadier(list, m_screen.Framebuffer() != 0);
-    m_readiesAlone = !m_readier;
-    if (m_readiesAlone) {
+    // What this device never draws with, nothing waits for.
+    for (std::size_t i = list.size(); i-- > 0;) {
+        if (!NeverDrawsWith(list[i])) continue;
+        list.erase(list.begin() + std::ptrdiff_t(i));
+        if (i < ofTheFirstPlace) --ofTheFirstPlace;
+    }
+    const bool hasMore = ofTheFirstPlace < list.size();
+    m_list = list;
+    m_ofTheFirstPlace = {list.begin(), list.begin() + std::ptrdiff_t(ofTheFirstPlace)};
+    m_notReadiedElsewhere = {list.begin(), list.end()};
+    if (!m_readier) {
         // With every way to compile in the frames' own process, a new player's first place does not wait for
         // the ways of the places and windows that come after it: they are held back until wanted.
         std::ranges::move(list.begin() + std::ptrdiff_t(ofTheFirstPlace), list.end(),
@@ -123,7 +133,7 @@ void GpuDevice::PrepareForPlay() {
     m_contextWorkLeft = GpuTextures::kShapes + 1;
     m_preparing = true;
     Shader::SetPreparing(false);  // what a window before wanted is not this one's
-    Shader::SetPreparing(true, !m_heldBack.empty());
+    Shader::SetPreparing(true, hasMore);
 }
 
 // The blur's pictures are a half and a quarter of this screen, so of the blur's ways that the list holds, for
@@ -139,14 +149,38 @@ bool GpuDevice::NeverDrawsWith(const GpuState& state) const {
     return state.shader == kBlurShader && !WaysOfTheBlur().contains(state);
 }
 
+bool GpuDevice::HasLeft(bool ofTheFirstPlace) const {
+    const auto whose = [&](const GpuState& state) {
+        return m_ofTheFirstPlace.contains(state) == ofTheFirstPlace;
+    };
+    return std::ranges::any_of(m_notReadiedElsewhere, whose) ||
+           std::ranges::any_of(m_readiedElsewhere, whose) || std::ranges::any_of(m_heldBack, whose);
+}
+
+// The readier goes through each of its shares from the start, and this context, where the readier has given
+// it nothing to draw, through the first place's ways from their end: they are ready where the two meet, and a
+// second core makes a new player's start faster where one program alone would take longer than the window
+// alone. Only while what it compiles takes it a moment: on a busy machine, where one way takes seconds, the
+// frames of the loading screen go on and the programs ready the rest.
+std::optional<GpuState> GpuDevice::TakeLastOfTheFirstPlace() {
+    for (auto way = m_list.rbegin(); way != m_list.rend(); ++way) {
+        if (m_ofTheFirstPlace.contains(*way) && m_notReadiedElsewhere.erase(*way) > 0) return *way;
+    }
+    return std::nullopt;
+}
+
 // After a frame is drawn, before the next is begun: at least one piece of work, and more while the slice
 // lasts. What the readier has readied is drawn here once too, and only then counts as ready; what it never
-// gave, this context readies itself. Where it readies every way itself, each takes 20 to 220 ms to compile
-// with an empty cache, and the loading screen is drawn between slices of 50 ms rather than after each way:
-// drawing it (15 ms on one core) once a way would add a sixth to the start.
+// gave, this context readies itself: the first place's ways at once, the rest once they are wanted. A
+// readier that has ended, however it ended, leaves this context to ready alone: each way takes 20 to 220 ms
+// to compile with an empty cache, and the loading screen is drawn between slices of 50 ms rather than after
+// each way: drawing it (15 ms on one core) once a way would add a sixth to the start.
 void GpuDevice::PrepareSomeOfThisContext() {
     constexpr auto kSlice = std::chrono::milliseconds(4);
     constexpr auto kSliceAlone = std::chrono::milliseconds(50);
+    // Longer than any way of the first place takes to compile on a machine that is not busy (20 to 220 ms
+    // with the cache empty, the context's own work about as long).
+    constexpr auto kLongestTaken = std::chrono::milliseconds(400);
     if (!m_preparing) return;
     const bool readierDone = !m_readier || m_readier->IsDone();
     if (m_readier) {
@@ -155,7 +189,11 @@ void GpuDevice::PrepareSomeOfThisContext() {
         }
     }
     if (readierDone && !m_notReadiedElsewhere.empty()) {
-        std::ranges::move(m_notReadiedElsewhere, std::back_inserter(m_readiedElsewhere));
+        // The first place's before what it had readied of the rest.
+        std::vector<GpuState> first;
+        for (const GpuState& state : m_notReadiedElsewhere)
+            (m_ofTheFirstPlace.contains(state) ? first : m_heldBack).push_back(state);
+        m_readiedElsewhere.insert(m_readiedElsewhere.begin(), first.begin(), first.end());
         m_notReadiedElsewhere.clear();
     }
     if (!m_heldBack.empty() && Shader::IsEveryWayWanted()) {
@@ -166,13 +204,25 @@ void GpuDevice::PrepareSomeOfThisContext() {
     do {
         if (m_contextWorkLeft > 0) {
             const int work = --m_contextWorkLeft;
+            const auto began = std::chrono::steady_clock::now();
             BindTarget({.viewport = {0, 0, m_screen.Size()}});
             work < GpuTextures::kShapes ? m_textures.PrepareShape(work) : m_screen.CopyTo(m_halfSize);
-        } else if (!m_readiedElsewhere.empty()) {
+            // Compiled here too, before any way is taken: how busy the machine is.
+            if (std::chrono::steady_clock::now() - began > kLongestTaken) m_takesFromTheReadier = false;
+        } else {
+            std::optional<GpuState> next;
+            bool taken = false;
+            if (!m_readiedElsewhere.empty()) {
+                next = std::move(m_readiedElsewhere.front());
+                m_readiedElsewhere.pop_front();
+            } else if (!readierDone && m_takesFromTheReadier) {
+                next = TakeLastOfTheFirstPlace();
+                taken = true;
+            }
+            if (!next) break;
+            const GpuState& state = *next;
             if (!m_stage) m_stage = std::make_unique<GpuStage>(m_screen.Framebuffer() != 0);
-            const GpuState state = std::move(m_readiedElsewhere.front());
-            m_readiedElsewhere.pop_front();
-            if (NeverDrawsWith(state)) continue;
+            const auto began = std::chrono::steady_clock::now();
             try {
                 const Shader& shader = Shader::Get(state.shader);
                 m_stage->Draw(state, m_programs.Get(shader, state.variant), shader, false);
@@ -180,26 +230,27 @@ void GpuDevice::PrepareSomeOfThisContext() {
             } catch (const std::exception&) {
                 // A program that does not compile: the frame that draws with it says why.
             }
-        } else {
-            break;
+            // A busy machine: the programs, and not the frames, wait for what each way takes there.
+            if (taken && std::chrono::steady_clock::now() - began > kLongestTaken)
+                m_takesFromTheReadier = false;
         }
-    } while (std::chrono::steady_clock::now() - start < (m_readiesAlone ? kSliceAlone : kSlice));
+    } while (std::chrono::steady_clock::now() - start < (readierDone ? kSliceAlone : kSlice));
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    const bool wantedDone = readierDone && m_contextWorkLeft == 0 && m_readiedElsewhere.empty();
-    if (wantedDone && !m_heldBack.empty()) {
-        Shader::SetPreparing(false, true);
+    const bool firstLeft = m_contextWorkLeft > 0 || HasLeft(true);
+    const bool restLeft = HasLeft(false);
+    if (firstLeft || restLeft || !readierDone) {
+        // The rest are ready once the readier has ended too: what it compiled is then in the cache.
+        Shader::SetPreparing(firstLeft, restLeft || !readierDone);
         return;
     }
-    if (wantedDone) {
-        m_stage.reset();
-        m_readier.reset();
-        // Pages of the heap that this context's compiling left empty go back to the system.
+    m_stage.reset();
+    m_readier.reset();
+    // Pages of the heap that this context's compiling left empty go back to the system.
 #ifdef M_MMAP_THRESHOLD
-        malloc_trim(0);
+    malloc_trim(0);
 #endif
-        m_preparing = false;
-        Shader::SetPreparing(false);
-    }
+    m_preparing = false;
+    Shader::SetPreparing(false);
 }
 
 std::vector<std::string> GpuDevice::TakeDrawsNotReady() {

@@ -3,6 +3,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -78,6 +79,10 @@ private:
     void SetMaterial(const GpuProgram& program, const Material& material, const Mesh& mesh);
     void Note(GpuState state);
     void PrepareSomeOfThisContext();
+    // Whether ways of the first place, or of the rest, are still to be readied or drawn here once.
+    bool HasLeft(bool ofTheFirstPlace) const;
+    // Of the first place's ways that the readier has not given, the last in the list's order, no longer its.
+    std::optional<GpuState> TakeLastOfTheFirstPlace();
 
     GpuTextures m_textures;
     GpuMeshes m_meshes;
@@ -86,11 +91,13 @@ private:
     StartReadier m_startReadier;
     std::unique_ptr<GpuReadier> m_readier;
     std::set<GpuState> m_notReadiedElsewhere;  // of the list, what the readier has not given
-    bool m_preparing = false;     // this device readies the ways of drawing, and the start waits for it
-    bool m_readiesAlone = false;  // no readier was started: this context readies every way
-    int m_contextWorkLeft = 0;    // what PrepareSomeOfThisContext has yet to do
+    std::vector<GpuState> m_list;              // the ways that this device draws, in the list's order
+    std::set<GpuState> m_ofTheFirstPlace;      // of those, what a new player's first place waits for
+    bool m_preparing = false;           // this device readies the ways of drawing, and the start waits for it
+    bool m_takesFromTheReadier = true;  // until something that it compiled took it too long
+    int m_contextWorkLeft = 0;          // what PrepareSomeOfThisContext has yet to do
     std::unique_ptr<GpuStage> m_stage;
-    std::deque<GpuState> m_readiedElsewhere;  // by the readier, to be drawn here once too
+    std::deque<GpuState> m_readiedElsewhere;  // by the readier, or wanted of this context: to draw here once
     std::vector<GpuState> m_heldBack;         // readied here once wanted: not a new player's first place's
     std::set<GpuState> m_ready;
     std::set<GpuState> m_drawnNotReady;

@@ -3,6 +3,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Shader.h"
 #include "engine/ui/Arrangement.h"
 #include "game/fishing_ui/ViewInner_InGameAction.h"
 #include "game/fishing_ui/windows/ViewTiny_TiggerStartFishShow.h"
@@ -44,6 +45,8 @@ constexpr int kGoldStars = 2;
 constexpr int kJewelStars = 3;
 constexpr float kOpenDelay = 0.2f;
 constexpr float kStampDelay = 0.6f;
+// Once it has come in, when the player has begun to read it.
+constexpr float kReadingFrom = 0.6f;
 constexpr float kSkipStampDelay = 0.3f;
 constexpr float kCloseAfterClaim = 0.5f;
 constexpr float kDismissUnseenAfter = 0.03f;
@@ -241,6 +244,15 @@ void ViewTiny_Quest::In() {
     // Above the bag, but never under a popup that was open before it.
     mPanel->SetDepth(std::max(kDepth, mPanel->Depth()));
     if (UISceneManager::IsTreasureChest()) SingleView<ViewTiny_Chest>::Instance()->Hide3DCamera();
+    if (Shader::HoldsWaysBack()) StartRoutine(ReadyHeldBackWaysWhileRead());
+}
+
+// A new player's first place opens with its quest. Where the window readies the ways of drawing itself, the
+// first place waited only for its own, and the rest are readied while the player reads, rather than at the
+// next change of scene, which would hold input for them.
+Routine ViewTiny_Quest::ReadyHeldBackWaysWhileRead() {
+    co_await RealSeconds(kReadingFrom);
+    Shader::WantEveryWay();
 }
 
 void ViewTiny_Quest::CloseIt() {

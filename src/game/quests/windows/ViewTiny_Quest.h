@@ -60,6 +60,7 @@ private:
     void _BtnsInfo();
     void _MainInfo();
     Routine OpenAfterFilling();
+    Routine ReadyHeldBackWaysWhileRead();
     void Stamp();
     void _OnReward();
     void _OnQuestSkip();

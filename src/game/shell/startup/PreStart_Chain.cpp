@@ -227,9 +227,8 @@ Routine PreStart::StartUp() {
     }
     co_await NextFrame();
     // The driver readies every way the game draws behind this screen, so that no frame of play waits for it:
-    // the first scene, home or a new player's first place, comes only after it. Where the window readies them
-    // itself, a new player's first place waits only for its own, and the first change of scene after it for
-    // the rest.
+    // the first scene, home or a new player's first place, comes only after it. A new player's first place
+    // waits only for its own; the rest are readied behind it (Shader::WantEveryWay).
     if (!FirstGuide || InTestScene()) Shader::WantEveryWay();
     while (Shader::IsPreparing()) co_await NextFrame();
 

@@ -113,9 +113,10 @@ Routine UISceneManager::GoGoGo(SCENEType target) {
     m_CurrSceneType = target;
     if (m_PreSceneType == SCENEType::View_AquariumTop) m_bRestoreAquaUI = false;
     if (target != SCENEType::UI_Chest) co_await LeaveFor(target);
-    // After the start's own change, the driver has every way before the scene changes: where the window
-    // readies them itself, a new player's first place had only its own ways, and the rest are readied here,
-    // behind the loading screen where the change has one.
+    // After the start's own change, the driver has every way before the scene changes: a new player's first
+    // place had only its own ways, and what of the rest is not readied yet (by the readying programs, or by
+    // the window while the player read the first quest) is readied here, behind the loading screen where
+    // the change has one.
     if (afterTheStart) {
         Shader::WantEveryWay();
         while (Shader::IsPreparing()) co_await NextFrame();
