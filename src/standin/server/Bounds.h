@@ -133,6 +133,10 @@ inline constexpr int kMostRequestHeadLines = 64;
 // a time; without a bound, anyone on the machine could open connections until the process, the game's when
 // the server runs inside it, had no file left to open.
 inline constexpr size_t kMostHttpConnections = 256;
+// Of them, those of one place (an address, or the machine) at once: three quarters, as of the workers below,
+// so that a crowd of one place, however many connections it opens and holds, leaves the other places room to
+// connect.
+inline constexpr size_t kMostHttpConnectionsOfAPlace = kMostHttpConnections * 3 / 4;
 // The workers that read and answer the HTTP port's connections: a few slow peers leave the rest enough. The
 // connections of one place hold at most three quarters of them at once, and the places take turns at those
 // that come free (and at the server's one lock, which each request holds while it is answered), so that a

@@ -272,8 +272,8 @@ int PortOf(socket_t listener) {
 // order they came, and many silent ones would keep every later client of their place waiting, each silent
 // one for a whole read. The places take turns at the workers, and at the server's one lock.
 //
-// Beyond a bound of connections held at once (those that wait for a worker included), or when too few files
-// are left to the process, a connection is closed as it is accepted.
+// Beyond a bound of connections held at once (those that wait for a worker included), or its place's share of
+// it, or when too few files are left to the process, a connection is closed as it is accepted.
 //
 // The watch knows each connection from its accept to its close. The library hands every socket that it
 // accepts to its task queue at once, on the listener's thread; this server's queue takes it there, notes it,
@@ -324,30 +324,46 @@ private:
         Clock::time_point accepted;
         std::optional<Clock::time_point> taken;  // by a worker
         bool isCutOff = false;
+        std::string place;
     };
 
     // On the listener's thread, as the library has just accepted the socket.
     bool process_and_close_socket(socket_t socket) override {
-        if (!Note(socket)) {
+        const std::string place = PlaceOfPeer(socket);
+        if (!Note(socket, place)) {
             close(socket);
             return true;
         }
-        m_workers->Enqueue(PlaceOfPeer(socket), [this, socket] { Answer(socket); });
+        m_workers->Enqueue(place, [this, socket] { Answer(socket); });
         return true;
     }
 
-    // False for one over the bound, which is closed at once.
-    bool Note(socket_t socket) {
+    // False for one over the bound, or over its place's, which is closed at once.
+    bool Note(socket_t socket, const std::string& place) {
         const std::scoped_lock lock(m_mutex);
-        if (m_connections.size() < kMostHttpConnections && !IsInTheGamesReserve(socket)) {
-            m_connections[socket] = {.accepted = Clock::now()};
+        const auto held = m_ofPlace.find(place);
+        const bool isPlaceFull = held != m_ofPlace.end() && held->second >= kMostHttpConnectionsOfAPlace;
+        if (m_connections.size() < kMostHttpConnections && !isPlaceFull && !IsInTheGamesReserve(socket)) {
+            m_connections[socket] = {.accepted = Clock::now(), .place = place};
+            ++m_ofPlace[place];
             if (m_connections.size() < kMostHttpConnections / 2) m_isCrowded = false;
             return true;
         }
         if (!std::exchange(m_isCrowded, true))
-            Log::Warning("server: {} connections are open, or few files are left; more are closed at once",
-                         m_connections.size());
+            Log::Warning(
+                "server: {} connections are open, or {} of one place, or few files are left; more are "
+                "closed at once",
+                m_connections.size(), kMostHttpConnectionsOfAPlace);
         return false;
+    }
+
+    // On the lock.
+    void Forget(socket_t socket) {
+        const auto found = m_connections.find(socket);
+        if (found == m_connections.end()) return;
+        const auto held = m_ofPlace.find(found->second.place);
+        if (held != m_ofPlace.end() && --held->second == 0) m_ofPlace.erase(held);
+        m_connections.erase(found);
     }
 
     // One request and its answer, with the library's own stream and its limits for each read and write. Once
@@ -372,7 +388,7 @@ private:
         }
         {
             const std::scoped_lock lock(m_mutex);
-            m_connections.erase(socket);
+            Forget(socket);
             m_heldMuch = m_heldMuch || sent >= kLargeConnection;
         }
         shutdown(socket, SHUT_RDWR);
@@ -412,6 +428,7 @@ private:
     const std::chrono::milliseconds m_limit;
     std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
+    std::map<std::string, size_t> m_ofPlace;       // of those, how many each place holds
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back
     CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};

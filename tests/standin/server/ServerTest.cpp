@@ -24,6 +24,7 @@
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/Request.h"
@@ -611,23 +612,26 @@ TEST_F(ServerTest, ARequestThatWaitedForAWorkerIsAnswered) {
 }
 
 // Connections beyond a bound are closed as they are accepted, those that wait for a worker counted too,
-// rather than held until they time out.
+// rather than held until they time out. The peers here are of one place (the machine), which holds only its
+// share of the bound: the rest is left to other places.
 TEST_F(ServerTest, HoldsOnlySoManyConnectionsAndClosesTheRestAtOnce) {
     m_options.timeLimit = std::chrono::seconds(30);
     Restart();
     const int port = ToInt(Split(m_server->Address(), ':').back());
     std::vector<std::unique_ptr<SlowPeer>> peers;
     for (int i = 0; i < 300; ++i) peers.push_back(std::make_unique<SlowPeer>(port));
+    const int held = static_cast<int>(kMostHttpConnectionsOfAPlace);
+    ASSERT_LT(kMostHttpConnectionsOfAPlace, kMostHttpConnections);
     // Well within the time of one read, which would close those that the workers hold.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
     int closed = 0;
     while (std::chrono::steady_clock::now() < deadline) {
         closed = 0;
         for (auto& peer : peers) closed += peer->IsCutOff() ? 1 : 0;
-        if (closed >= 300 - 256) break;
+        if (closed >= 300 - held) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    EXPECT_EQ(closed, 300 - 256);
+    EXPECT_EQ(closed, 300 - held);
     peers.clear();
     int status = 0;
     for (int i = 0; i < 30 && status != 200; ++i) {
