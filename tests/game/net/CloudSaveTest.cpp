@@ -69,6 +69,36 @@ protected:
         return LocalFile::GetSaveData("d_main.wtf").value().find(std::to_string(gold)) != std::string::npos;
     }
 
+    // A paid order went up with the cloud copy, and this device then loaded the generation before it (as the
+    // start does for a damaged main part): the conflict window asks which copy to keep. Gives the jewels
+    // before the purchase; `cloudPack` holds what it granted, and `cloudCopy` the copy.
+    int ConflictOverAnOrderInTheCloudOnly() {
+        Start();
+        const int jewels = UserInfo::UserData().Jewel();
+        EXPECT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-in-the-cloud"),
+                  FaHuoXiTong::Outcome::Granted);
+        cloudPack = UserInfo::UserData().Jewel() - jewels;
+        EXPECT_GT(cloudPack, 0);
+        Wait(1);
+        ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+        copy.Exp = UserInfo::UserData().Exp();
+        copy.Ver = 3;
+        SaveData_UserInfo& data = UserInfo::UserData();
+        data.SetJewel(jewels);
+        data.m_listDeliveredOrders.clear();
+        data.m_listDeliveredProducts.clear();
+        UserInfo::SaveNow();
+        Wait(1);
+        SaveFile::HoldUploads(SaveFile::kMain);
+        Learn(copy);
+        EXPECT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+        cloudCopy = copy;
+        return jewels;
+    }
+
+    int cloudPack = 0;
+    ResCFileInfo cloudCopy;
+
     std::vector<UpState> outcomes;
 };
 
@@ -383,26 +413,10 @@ struct OrderOnDisk {
 // the old save beside the hold (the next start asks again) or the order with its jewels, never one without
 // the other.
 TEST_F(CloudSave, KeepingThisDevicesCopyKeepsTheOrderThatTheCloudCopyDelivered) {
-    Start();
-    const int jewels = UserInfo::UserData().Jewel();
-    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-in-the-cloud"), FaHuoXiTong::Outcome::Granted);
-    const int pack = UserInfo::UserData().Jewel() - jewels;
-    ASSERT_GT(pack, 0);
-    Wait(1);
-    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
-    copy.Exp = UserInfo::UserData().Exp();
-    copy.Ver = 3;
-
-    // The generation before the purchase, as the start loads it for a damaged main part.
-    SaveData_UserInfo& data = UserInfo::UserData();
-    data.SetJewel(jewels);
-    data.m_listDeliveredOrders.clear();
-    data.m_listDeliveredProducts.clear();
-    UserInfo::SaveNow();
-    Wait(1);
-    SaveFile::HoldUploads(SaveFile::kMain);
-    Learn(copy);
-    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    const int jewels = ConflictOverAnOrderInTheCloudOnly();
+    ASSERT_FALSE(HasFailure());
+    const int pack = cloudPack;
+    ResCFileInfo copy = cloudCopy;
 
     std::mutex mutex;
     std::vector<OrderOnDisk> left;
@@ -449,23 +463,8 @@ TEST_F(CloudSave, KeepingThisDevicesCopyKeepsTheOrderThatTheCloudCopyDelivered) 
 TEST_F(CloudSave, KeepingThisDevicesCopySendsNothingUpBeforeTheRestoredOrderIsOnTheDisk) {
     for (const bool fullDisk : {false, true}) {
         SCOPED_TRACE(fullDisk ? "a full disk" : "the upload reads the files");
-        Start();
-        const int jewels = UserInfo::UserData().Jewel();
-        ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-in-the-cloud"),
-                  FaHuoXiTong::Outcome::Granted);
-        Wait(1);
-        ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
-        copy.Exp = UserInfo::UserData().Exp();
-        copy.Ver = 3;
-        SaveData_UserInfo& data = UserInfo::UserData();
-        data.SetJewel(jewels);
-        data.m_listDeliveredOrders.clear();
-        data.m_listDeliveredProducts.clear();
-        UserInfo::SaveNow();
-        Wait(1);
-        SaveFile::HoldUploads(SaveFile::kMain);
-        Learn(copy);
-        ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+        ConflictOverAnOrderInTheCloudOnly();
+        ASSERT_FALSE(HasFailure());
         const std::size_t before = Uploads().size();
         CloudFile::UpFrom = UploadFrom::Storage;
 
