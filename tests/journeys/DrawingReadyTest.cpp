@@ -3,6 +3,7 @@
 // content/shaders/draws.txt lists and that were readied before the frame that drew them.
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <fmt/format.h>
@@ -77,8 +79,15 @@ std::vector<std::string> DrawnBeforeReady(PilotOptions options, const std::funct
     Pilot pilot(std::move(options));
     // The start's own screens may draw before the ways they use are ready: the start waits behind them.
     std::vector<std::string> notReady;
+    // While the start or a change of scene waits for the readying programs, which work on the clock, frames
+    // go no faster than the pilot's own clock (60 a second), in which it judges a lock held past 30 s: a
+    // small window drew 1,800 frames in 7 s on a busy machine while the programs were still at work.
+    constexpr auto kPilotsFrame = std::chrono::microseconds(1'000'000 / 60);
+    auto lastFrame = std::chrono::steady_clock::now();
     pilot.runFrame = [&] {
         const bool preparing = Shader::IsPreparing();
+        if (preparing) std::this_thread::sleep_until(lastFrame + kPilotsFrame);
+        lastFrame = std::chrono::steady_clock::now();
         Frame::Run();
         window.DrawFrame();
         for (std::string& line : window.TakeDrawsNotReady()) {

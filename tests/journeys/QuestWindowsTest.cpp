@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "engine/render/Shader.h"
 #include "engine/ui/HitTest.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/tables/MapInfo.h"
@@ -165,6 +166,20 @@ TEST(QuestWindows, AQuestWindowAfterTheCallBoardCanBeClaimed) {
     pilot.Run("gofishing 2 \n skip 3600 \n cast");
     EXPECT_TRUE((*quest)->IsComplete_AtFlag());
     EXPECT_GT(Gold(), before);
+}
+
+// Where the window readies the ways of drawing itself, a new player's first place comes with some held back,
+// and its quest has them readied while the player reads it. One tapped away at once has them readied as it
+// goes, and not at the next change of scene, which would hold input for them.
+TEST(QuestWindows, TheFirstQuestTappedAwayAtOnceHasTheWaysHeldBackReadiedAllTheSame) {
+    struct HeldBack {
+        HeldBack() { Shader::SetPreparing(false, true); }
+        ~HeldBack() { Shader::SetPreparing(false); }
+    } const heldBack;
+    Pilot pilot;
+    pilot.Run("tap ViewTiny_Quest/**/confirm \n wait 2");
+    EXPECT_FALSE(Sight::Find("ViewTiny_Quest"));
+    EXPECT_TRUE(Shader::IsEveryWayWanted());
 }
 
 // Only the challenge keeps the popup queue's step from announcing a finished quest by itself.

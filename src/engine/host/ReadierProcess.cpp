@@ -173,6 +173,7 @@ std::unique_ptr<ReadierProcess> ReadierProcess::Start(const std::vector<std::vec
             programs.push_back({.id = started->first,
                                 .output = started->second,
                                 .share = {share.begin(), share.end()},
+                                .lastGave = now,
                                 .lastMoved = now,
                                 .lastLooked = now});
         }
@@ -269,17 +270,17 @@ void ReadierProcess::Watch(Program& program, Clock::time_point now) {
         Log::Warning("a readying of the ways of drawing has stood still for {} ms{} and is stopped",
                      Milliseconds(now - program.lastMoved), saidAll);
         Stop(program);
-    } else if (worked > m_bounds.silence.count()) {
+    } else if (worked > m_bounds.silence.count() || now - program.lastGave > m_bounds.silenceOnTheClock) {
+        const std::string silent =
+            worked > m_bounds.silence.count()
+                ? fmt::format("{} ms of its processor time", worked)
+                : fmt::format("{} ms on the clock", Milliseconds(now - program.lastGave));
         if (program.output < 0) {
             Log::Warning(
-                "a readying of the ways of drawing has not ended {} ms of its processor time after its "
-                "last way and is stopped",
-                worked);
+                "a readying of the ways of drawing has not ended {} after its last way and is stopped",
+                silent);
         } else {
-            Log::Warning(
-                "a readying of the ways of drawing has given no way for {} ms of its processor time "
-                "and is stopped",
-                worked);
+            Log::Warning("a readying of the ways of drawing has given no way for {} and is stopped", silent);
         }
         Stop(program);
     }
@@ -309,7 +310,7 @@ void ReadierProcess::ReadFrom(Program& program) {
         }
         if (end == std::string_view::npos) break;
         if (!program.skippingLine && TakeLine(program.partLine)) {
-            program.lastMoved = Clock::now();
+            program.lastGave = program.lastMoved = Clock::now();
             program.ticksAtLastGave = std::max(program.processorTicks, 0LL);
         }
         program.partLine.clear();

@@ -21,6 +21,10 @@ struct ReadierBounds {
     // to compile. Counted in its processor time, not the clock's, so that a busy machine, which gives it
     // less of it, does not make a program that works look hung.
     std::chrono::milliseconds silence{3000};
+    // No new way for so long on the clock, whatever processor time it took: nothing waits longer for one hung
+    // busy in its driver, however busy the machine, which may give it a twentieth of a core. Twice the
+    // longest that one way took on a busy machine (7.5 s at a load of 150 on 15 cores).
+    std::chrono::milliseconds silenceOnTheClock{15000};
     // The most that the window's frames wait for ways, all told.
     std::chrono::milliseconds waitingInAll{1000};
 };
@@ -29,9 +33,9 @@ struct ReadierBounds {
 // in a context of its own, and writes each as a line once it is drawn. Their driver keeps what it compiles in
 // the shader cache, where the window's context finds it; what the compiling leaves in memory goes with them
 // (docs/rendering.md). A line that names no way of the list is passed over. A program that stands still
-// (neither a new way nor any processor time), or gives no new way however much processor time it takes, is
-// stopped, and the ways that none gave are the window's to ready. One that works, however slowly, is not. The
-// programs die with the thread that starts them, however it ends.
+// (neither a new way nor any processor time), or gives no new way however much processor time it takes (or
+// for a long while on the clock), is stopped, and the ways that none gave are the window's to ready. One that
+// works, however slowly, is not. The programs die with the thread that starts them, however it ends.
 class ReadierProcess final : public GpuReadier {
 public:
     using Bounds = ReadierBounds;
@@ -62,6 +66,7 @@ private:
         std::set<GpuState> share;
         std::string partLine;
         bool skippingLine = false;                        // the rest of a line too long to name a way
+        std::chrono::steady_clock::time_point lastGave;   // its last new way, or its start
         std::chrono::steady_clock::time_point lastMoved;  // a new way, or more processor time
         std::chrono::steady_clock::time_point lastLooked;
         long long processorTicks = -1;

@@ -149,8 +149,10 @@ TEST(ReadierProcessTest, AProgramThatFailsStopsOrGivesNothingNewEndsWithWhatItGa
     for (const Case& each : cases) {
         const Warnings warnings;
         const auto start = std::chrono::steady_clock::now();
-        // A silence of a second of its processor time, which a busy machine may take many seconds to give it.
-        const auto readier = ReadierProcess::Start({Script(each.script)}, kList, {.silence = 1s});
+        // A silence of a second of its processor time, which a busy machine may take many seconds to give it,
+        // and of five on the clock, which it takes at most.
+        const auto readier =
+            ReadierProcess::Start({Script(each.script)}, kList, {.silence = 1s, .silenceOnTheClock = 5s});
         ASSERT_NE(readier, nullptr) << each.what;
         EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite)) << each.what;
         EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr(each.warning))) << each.what;
@@ -173,6 +175,20 @@ TEST(ReadierProcessTest, AProgramThatWorksIsNotGivenUpForBeingSlow) {
     ASSERT_NE(readier, nullptr);
     EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite, kClipped, kFish));
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+}
+
+// One hung busy in its driver takes all the processor time that it is given, which a busy machine gives it
+// little of: its silence is bounded on the clock too, so that nothing waits for it longer, however busy.
+TEST(ReadierProcessTest, AProgramHungBusyIsGivenUpOnTheClockToo) {
+    const Warnings warnings;
+    const auto start = std::chrono::steady_clock::now();
+    const auto readier = ReadierProcess::Start({Script(Says(kSprite) + "while :; do :; done")}, kList,
+                                               {.silence = 60s, .silenceOnTheClock = 1s});
+    ASSERT_NE(readier, nullptr);
+    EXPECT_THAT(AllGiven(*readier), ElementsAre(kSprite));
+    EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr("has given no way for")));
+    EXPECT_THAT(warnings.Lines(), ElementsAre(HasSubstr("on the clock")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 10s);
 }
 
 TEST(ReadierProcessTest, FramesWaitForAProgramThatGivesNothingOnlyABoundInAll) {

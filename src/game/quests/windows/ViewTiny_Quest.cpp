@@ -249,7 +249,8 @@ void ViewTiny_Quest::In() {
 
 // A new player's first place opens with its quest. Where the window readies the ways of drawing itself, the
 // first place waited only for its own, and the rest are readied while the player reads, rather than at the
-// next change of scene, which would hold input for them.
+// next change of scene, which would hold input for them: from a moment after it has come in, or as it goes if
+// the player taps it away before then.
 Routine ViewTiny_Quest::ReadyHeldBackWaysWhileRead() {
     co_await RealSeconds(kReadingFrom);
     Shader::WantEveryWay();
@@ -309,6 +310,7 @@ void ViewTiny_Quest::Out() {
     }
     ViewTiny_TiggerStartFishShow::FishBubbleEnable(true);
     TutorialHooks::OnQuestWindowClosed();
+    if (Shader::HoldsWaysBack()) Shader::WantEveryWay();
     IView_Tiny::Out();
 }
 
