@@ -450,14 +450,22 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
             kPlaces, bound.table, newPlace);
         const std::string newest = fmt::format("k <= {}", bound.keepNewest);
         const std::string young = fmt::format("s > bound_now() - {}", bound.shelter);
+        // The rows of the place that holds most are found by the index of the place's column as it is, so
+        // that no more than that place's rows are read, under the server's lock: compared as the place is
+        // counted (no place for none), the whole table would be read at each insert while it is full.
+        const std::string ofHeaviest =
+            bound.place
+                ? fmt::format("({0} = (SELECT p FROM ({1})) OR ({0} IS NULL AND (SELECT p FROM ({1})) = ''))",
+                              Quoted(bound.place), heaviest)
+                : std::string("1");
         giveWay = fmt::format(
             "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {1} AS s, row_number() OVER "
-            "(PARTITION BY {2} ORDER BY {1} DESC, rowid DESC) AS k FROM main.{0} WHERE ({3}) AND {4} = "
-            "(SELECT "
-            "p FROM ({5}))) WHERE NOT ({6} OR {7}) OR ifnull((SELECT c FROM ({5})), 0) > {8} ORDER BY {6}, "
+            "(PARTITION BY +{2} ORDER BY {1} DESC, rowid DESC) AS k FROM main.{0} WHERE ({3}) AND {4}) "
+            "WHERE NOT ({6} OR {7}) OR ifnull((SELECT c FROM ({5})), 0) > {8} ORDER BY {6}, "
             "{7}, "
             "s, r LIMIT max(0, min({9}, ifnull((SELECT c FROM ({5})) - ({10}), 0) / 2))); ",
-            table, stamp, owner, ageable, place, heaviest, newest, young, share, kGivingWayAtOnce, newcomers);
+            table, stamp, owner, ageable, ofHeaviest, heaviest, newest, young, share, kGivingWayAtOnce,
+            newcomers);
     }
     // A newcomer whose place holds its most: the oldest of that place on whom nothing rests gives way.
     if (bound.agesWhenIdle && bound.perOwner > 0) {
