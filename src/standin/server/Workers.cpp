@@ -35,19 +35,42 @@ void Workers::enqueue(std::function<void()> job) {
     Enqueue("", std::move(job));
 }
 
-void Workers::Enqueue(const std::string& key, std::function<void()> job) {
+uint64_t Workers::Enqueue(const std::string& key, std::function<void()> job) {
     if (m_threads.empty()) {
         job();
-        return;
+        return 0;
     }
+    uint64_t number = 0;
     {
         const std::scoped_lock lock(m_mutex);
         Key& state = m_keys[key];
-        state.jobs.push_back(std::move(job));
+        number = ++m_lastJob;
+        state.jobs.emplace_back(number, std::move(job));
         ++m_waiting;
         QueueTurn(key, state);
     }
     m_changed.notify_one();
+    return number;
+}
+
+bool Workers::Withdraw(const std::string& key, uint64_t job) {
+    std::function<void()> withdrawn;  // what it holds goes outside the lock
+    const std::scoped_lock lock(m_mutex);
+    const auto found = m_keys.find(key);
+    if (found == m_keys.end()) return false;
+    Key& state = found->second;
+    const auto waiting =
+        std::ranges::find(state.jobs, job, &std::pair<uint64_t, std::function<void()>>::first);
+    if (waiting == state.jobs.end()) return false;
+    withdrawn = std::move(waiting->second);
+    state.jobs.erase(waiting);
+    --m_waiting;
+    if (state.jobs.empty() && state.isInTurn) {
+        std::erase(m_turns, key);
+        state.isInTurn = false;
+    }
+    if (state.jobs.empty() && state.running == 0) m_keys.erase(found);
+    return true;
 }
 
 void Workers::QueueTurn(const std::string& key, Key& state) {
@@ -71,19 +94,32 @@ void Workers::Work() {
     for (;;) {
         std::function<void()> job;
         std::string key;
+        std::chrono::steady_clock::time_point began;
         {
             std::unique_lock lock(m_mutex);
             // A job that waits while its key holds its most is taken once one of that key's ends.
             m_changed.wait(lock, [this] { return !m_turns.empty() || (m_stopping && m_waiting == 0); });
             if (m_turns.empty()) return;
-            key = std::move(m_turns.front());
-            m_turns.pop_front();
+            // The key that has used least of late; of those alike, the first that came.
+            began = std::chrono::steady_clock::now();
+            auto next = m_turns.begin();
+            double least = m_used.Of(*next, began);
+            for (auto turn = std::next(next); turn != m_turns.end() && least > 0; ++turn) {
+                const double used = m_used.Of(*turn, began);
+                if (used < least) {
+                    least = used;
+                    next = turn;
+                }
+            }
+            key = std::move(*next);
+            m_turns.erase(next);
             Key& state = m_keys.at(key);
             state.isInTurn = false;
-            job = std::move(state.jobs.front());
+            job = std::move(state.jobs.front().second);
             state.jobs.pop_front();
             --m_waiting;
             ++state.running;
+            m_used.Began(key, began);
             QueueTurn(key, state);
         }
         job();
@@ -91,6 +127,7 @@ void Workers::Work() {
         bool isStopping = false;
         {
             const std::scoped_lock lock(m_mutex);
+            m_used.Ended(key, began, std::chrono::steady_clock::now());
             Key& state = m_keys.at(key);
             --state.running;
             if (state.jobs.empty() && state.running == 0) {

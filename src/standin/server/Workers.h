@@ -2,15 +2,19 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <httplib.h>
+
+#include "standin/server/RecentUse.h"
 
 namespace nv {
 
@@ -20,9 +24,10 @@ namespace nv {
 // goes on.
 //
 // Each job comes with a key, the place that its connection came from. The keys take turns: a worker that
-// comes free takes the first job of the key whose turn is next, so that a crowd of one place, however many
-// connections it queues, keeps another place's waiting only for its turn; and no key holds more than
-// `mostOfOneKey` workers at once, so that a crowd whose connections are slow leaves the others workers.
+// comes free takes the first job of the key that has used the workers least of late (standin::RecentUse), so
+// that a crowd, of one place or of many, however many connections it queues, keeps a place that asks for
+// little waiting only for the next worker that comes free; and no key holds more than `mostOfOneKey` workers
+// at once, so that a crowd whose connections are slow leaves the others workers.
 class Workers final : public httplib::TaskQueue {
 public:
     // `mostOfOneKey` 0 for all of them.
@@ -34,13 +39,16 @@ public:
     std::size_t Count() const { return m_threads.size(); }
     // A job of no key, all such together.
     void enqueue(std::function<void()> job) override;
-    void Enqueue(const std::string& key, std::function<void()> job);
+    // Its number, by which it may be withdrawn while it waits.
+    uint64_t Enqueue(const std::string& key, std::function<void()> job);
+    // True for a job that was still waiting, which now never runs; false for one taken up, or done.
+    bool Withdraw(const std::string& key, uint64_t job);
     // Once the jobs given are done; the threads end.
     void shutdown() override;
 
 private:
     struct Key {
-        std::deque<std::function<void()>> jobs;
+        std::deque<std::pair<uint64_t, std::function<void()>>> jobs;
         std::size_t running = 0;
         bool isInTurn = false;  // among m_turns
     };
@@ -53,8 +61,10 @@ private:
     std::mutex m_mutex;
     std::condition_variable m_changed;
     std::map<std::string, Key> m_keys;  // those with jobs waiting or running
-    std::deque<std::string> m_turns;    // the keys whose jobs may be taken, the next first
+    std::deque<std::string> m_turns;    // the keys whose jobs may be taken, in the order they came
+    standin::RecentUse m_used;          // of the workers, by key
     std::size_t m_waiting = 0;          // jobs of every key
+    uint64_t m_lastJob = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;  // last, so that they start once all above are made
 };

@@ -133,5 +133,31 @@ TEST(WorkersTest, ACrowdOfOnePlaceHoldsItsShareAndTakesItsTurn) {
               (std::vector<std::string>{"honest", "no place", "crowd", "crowd", "crowd", "crowd", "crowd"}));
 }
 
+// Eight places whose jobs each hold a worker for a while, more of them than there are workers: a job of a
+// place that has used the workers less than any of them of late takes the next worker that comes free, not
+// one after a job of each of the eight.
+TEST(WorkersTest, APlaceThatAsksForLittleTakesTheNextWorkerBeforeACrowdOfManyPlaces) {
+    std::atomic<int> crowdStarted = 0;
+    std::atomic<int> startedBeforeHonest = -1;
+    {
+        Workers workers(2);
+        for (int job = 0; job < 6; ++job) {
+            for (int place = 0; place < 8; ++place) {
+                workers.Enqueue("crowd " + std::to_string(place), [&] {
+                    ++crowdStarted;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                });
+            }
+        }
+        // Once every place of the crowd has had a worker.
+        while (crowdStarted < 10) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int before = crowdStarted;
+        workers.Enqueue("honest", [&] { startedBeforeHonest = crowdStarted - before; });
+        workers.shutdown();
+    }
+    EXPECT_GE(startedBeforeHonest, 0);
+    EXPECT_LE(startedBeforeHonest, 2) << "the crowd's jobs that took a worker while the honest one waited";
+}
+
 }  // namespace
 }  // namespace nv

@@ -1,0 +1,45 @@
+// How much of something that the places share (the workers, the one lock) each place has used of late: the
+// time that it held it, fading by half every kHalfLife, and what it holds now counted as it goes. Of the
+// places that wait, the one that has used least goes first: a place that asks for little is then kept waiting
+// for one turn at most, not for one of each place of a crowd, however many places the crowd has; and a place
+// of the crowd that has waited long has used less of late than those that went, and goes in its turn. Not
+// thread-safe: its owner's lock guards it.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace nv::standin {
+
+class RecentUse {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds kHalfLife{10};
+    // Places that hold nothing now are forgotten once their use has faded to this: as good as none.
+    static constexpr double kForgotten = 0.001;  // seconds
+    // Places kept at most: beyond it, those that hold nothing and have used least are forgotten first.
+    static constexpr std::size_t kMostPlaces = 4096;
+
+    void Began(const std::string& place, Clock::time_point now);
+    void Ended(const std::string& place, Clock::time_point began, Clock::time_point now);
+    // In seconds: what `place` held of late, faded, and what it holds now so far.
+    double Of(const std::string& place, Clock::time_point now) const;
+    std::size_t Places() const { return m_places.size(); }
+
+private:
+    struct Use {
+        double faded = 0;  // seconds, as of `at`
+        Clock::time_point at;
+        int holding = 0;
+        double starts = 0;  // of those held now, the sum of the moments they began, in the clock's seconds
+    };
+
+    static double Faded(const Use& use, Clock::time_point now);
+    void Forget(Clock::time_point now);
+
+    std::map<std::string, Use> m_places;
+};
+
+}  // namespace nv::standin
