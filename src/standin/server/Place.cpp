@@ -53,7 +53,7 @@ std::string PlaceOf(const std::string& peer) {
     return PlaceOf(peer, OwnAddresses());
 }
 
-std::string PlaceOfPeer(int socket) {
+std::string AddressOfPeer(int socket) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     char text[INET6_ADDRSTRLEN] = {};
@@ -65,7 +65,11 @@ std::string PlaceOfPeer(int socket) {
                       sizeof text);
         }
     }
-    return PlaceOf(text);
+    return text;
+}
+
+std::string PlaceOfPeer(int socket) {
+    return PlaceOf(AddressOfPeer(socket));
 }
 
 }  // namespace nv::standin

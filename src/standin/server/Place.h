@@ -12,6 +12,8 @@ std::string PlaceOf(const std::string& peer);
 // The same, against a list of the machine's own addresses.
 std::string PlaceOf(const std::string& peer, const std::vector<std::string>& ownAddresses);
 
+// The address of the peer of a connected socket as the system gives it ("" for none, as of a local socket).
+std::string AddressOfPeer(int socket);
 // The place of the peer of a connected socket, as of the address that the system gives for it.
 std::string PlaceOfPeer(int socket);
 
