@@ -1,9 +1,9 @@
 // How much of something that the places share (the workers, the one lock) each place has used of late: the
 // time that it held it, fading by half every kHalfLife, and what it holds now counted as it goes. Of the
-// places that wait, the one that has used least goes first: a place that asks for little is then kept waiting
-// for one turn at most, not for one of each place of a crowd, however many places the crowd has; and a place
-// of the crowd that has waited long has used less of late than those that went, and goes in its turn. Not
-// thread-safe: its owner's lock guards it.
+// places that wait, the one that asks for least goes first, and of those that ask alike the one that has used
+// least (GoesBefore): a place that asks for little is then kept waiting for one turn at most, not for one of
+// each place of a crowd, however many places the crowd has; and a place of the crowd that has waited long has
+// used less of late than those that went, and goes in its turn. Not thread-safe: its owner's lock guards it.
 #pragma once
 
 #include <chrono>
@@ -21,6 +21,14 @@ public:
     static constexpr double kForgotten = 0.001;  // seconds
     // Places kept at most: beyond it, those that hold nothing and have used least are forgotten first.
     static constexpr std::size_t kMostPlaces = 4096;
+
+    // Whether a place that asks for `asks` (holds so many connections, or has so many requests waiting) and
+    // has used `use` goes before one of `otherAsks` and `otherUse`: the one that asks for fewer, and of those
+    // alike the one that has used less. A place of a crowd that waits for its first turn has used nothing,
+    // as a place that asks for little has used little; but it asks for as much as the crowd's others.
+    static bool GoesBefore(std::size_t asks, double use, std::size_t otherAsks, double otherUse) {
+        return asks != otherAsks ? asks < otherAsks : use < otherUse;
+    }
 
     void Began(const std::string& place, Clock::time_point now);
     void Ended(const std::string& place, Clock::time_point began, Clock::time_point now);

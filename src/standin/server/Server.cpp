@@ -360,6 +360,41 @@ private:
         return true;
     }
 
+    // On the lock, as a newcomer of `place` is let in, before it waits for a worker: when every worker is
+    // taken, none of them by its place, and its place holds fewer connections than the place that holds most
+    // workers, by two, that place gives way its connection held longest by a worker that is not being
+    // answered, whose worker the newcomer then takes, as the workers go first to a place that asks for
+    // little. So slow peers of a few places that hold every worker keep it from no one for their time limit;
+    // those of a place that asks as much are left alone.
+    void FreeAWorkerFor(const std::string& place) {
+        if (!m_workers->IsEveryOneBusy()) return;
+        std::map<std::string, size_t> working;
+        for (const auto& [socket, connection] : m_connections) {
+            // One that gave way frees its worker at once.
+            if (connection.taken && connection.gaveWay) return;
+            if (connection.taken) ++working[connection.place];
+        }
+        if (working.contains(place)) return;
+        const auto most =
+            std::ranges::max_element(working, {}, [](const auto& entry) { return entry.second; });
+        if (most == working.end() || most->first == place) return;
+        const auto held = [this](const std::string& of) {
+            const auto found = m_ofPlace.find(of);
+            return found == m_ofPlace.end() ? size_t{0} : found->second;
+        };
+        const size_t newcomers = held(place) - 1;  // without the newcomer
+        if (newcomers + 1 >= held(most->first)) return;
+        auto longest = m_connections.end();
+        for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
+            const Connection& other = connection->second;
+            if (other.place != most->first || !other.taken || other.gaveWay || other.isAnswering) continue;
+            if (longest == m_connections.end() || *other.taken < *longest->second.taken) longest = connection;
+        }
+        if (longest == m_connections.end()) return;
+        m_gaveWorker.Say(most->first);
+        GiveWay(longest);
+    }
+
     // False for one over its place's share, or over the bound where no place that holds more gives way; it
     // is closed at once.
     bool Note(socket_t socket, const std::string& place) {
@@ -373,6 +408,7 @@ private:
             ++m_ofPlace[place];
             ++m_held;
             if (m_held < kMostHttpConnections / 2) m_isCrowded = false;
+            FreeAWorkerFor(place);
             return true;
         }
         if (!std::exchange(m_isCrowded, true))
@@ -510,6 +546,11 @@ private:
     CrowdWarning m_gaveWay{
         "server: every connection is taken; the place that holds most gives way to one of a place that holds "
         "fewer",
+        Log::Level::Info};
+    CrowdWarning m_gaveWorker{
+        "server: every worker is taken; the place that holds most gives way one to a newcomer of a place "
+        "that "
+        "holds fewer connections",
         Log::Level::Info};
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back

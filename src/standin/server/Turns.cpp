@@ -20,8 +20,9 @@ Turns::Turn Turns::Take(const std::string& place) {
     return Turn(*this, place, waiter.began);
 }
 
-// The lock goes to the first waiter of the place that has held it least of late, which then waits again, in
-// the order the places came, if more of its own wait; it is free only when no one waits.
+// The lock goes to the first waiter of the place that has fewest waiting (of those alike, the one that has
+// held it least of late), which then waits again, in the order the places came, if more of its own wait; it
+// is free only when no one waits.
 void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     const std::scoped_lock lock(m_mutex);
     const RecentUse::Clock::time_point now = RecentUse::Clock::now();
@@ -32,10 +33,13 @@ void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     }
     auto next = m_places.begin();
     double least = m_used.Of(*next, now);
-    for (auto place = std::next(next); place != m_places.end() && least > 0; ++place) {
+    size_t asks = m_waiting.at(*next).size();
+    for (auto place = std::next(next); place != m_places.end(); ++place) {
         const double used = m_used.Of(*place, now);
-        if (used < least) {
+        const size_t itsAsks = m_waiting.at(*place).size();
+        if (RecentUse::GoesBefore(itsAsks, used, asks, least)) {
             least = used;
+            asks = itsAsks;
             next = place;
         }
     }

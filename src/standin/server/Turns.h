@@ -12,10 +12,11 @@
 namespace nv::standin {
 
 // The server's one lock, which every request holds while it is answered, taken in turns by place: of the
-// places whose requests wait, the one that has held the lock least of late (RecentUse) gives it to the first
-// of its own that came. So a crowd, of one place or of many, however many requests it has waiting, keeps a
-// place that asks for little waiting for the request that holds the lock as it comes, not for one of each of
-// the crowd's places; and the places of a crowd take their turns among themselves.
+// places whose requests wait, the one with fewest waiting, and of those alike the one that has held the lock
+// least of late (RecentUse), gives it to the first of its own that came. So a crowd, of one place or of many,
+// however many requests it has waiting, keeps a place that asks for little waiting for the request that holds
+// the lock as it comes, not for one of each of the crowd's places; and the places of a crowd take their turns
+// among themselves.
 class Turns {
 public:
     // Held until it goes; then the next in turn takes it.

@@ -53,6 +53,11 @@ uint64_t Workers::Enqueue(const std::string& key, std::function<void()> job) {
     return number;
 }
 
+bool Workers::IsEveryOneBusy() {
+    const std::scoped_lock lock(m_mutex);
+    return m_running >= m_threads.size();
+}
+
 bool Workers::Withdraw(const std::string& key, uint64_t job) {
     std::function<void()> withdrawn;  // what it holds goes outside the lock
     const std::scoped_lock lock(m_mutex);
@@ -100,14 +105,22 @@ void Workers::Work() {
             // A job that waits while its key holds its most is taken once one of that key's ends.
             m_changed.wait(lock, [this] { return !m_turns.empty() || (m_stopping && m_waiting == 0); });
             if (m_turns.empty()) return;
-            // The key that has used least of late; of those alike, the first that came.
+            // The key that holds fewest jobs; of those alike, the one that has used least of late, and then
+            // the first that came.
             began = std::chrono::steady_clock::now();
+            const auto asks = [this](const std::string& key) {
+                const Key& state = m_keys.at(key);
+                return state.jobs.size() + state.running;
+            };
             auto next = m_turns.begin();
             double least = m_used.Of(*next, began);
-            for (auto turn = std::next(next); turn != m_turns.end() && least > 0; ++turn) {
+            size_t asked = asks(*next);
+            for (auto turn = std::next(next); turn != m_turns.end(); ++turn) {
                 const double used = m_used.Of(*turn, began);
-                if (used < least) {
+                const size_t itsAsks = asks(*turn);
+                if (standin::RecentUse::GoesBefore(itsAsks, used, asked, least)) {
                     least = used;
+                    asked = itsAsks;
                     next = turn;
                 }
             }
@@ -119,6 +132,7 @@ void Workers::Work() {
             state.jobs.pop_front();
             --m_waiting;
             ++state.running;
+            ++m_running;
             m_used.Began(key, began);
             QueueTurn(key, state);
         }
@@ -130,6 +144,7 @@ void Workers::Work() {
             m_used.Ended(key, began, std::chrono::steady_clock::now());
             Key& state = m_keys.at(key);
             --state.running;
+            --m_running;
             if (state.jobs.empty() && state.running == 0) {
                 m_keys.erase(key);
             } else {

@@ -24,10 +24,11 @@ namespace nv {
 // goes on.
 //
 // Each job comes with a key, the place that its connection came from. The keys take turns: a worker that
-// comes free takes the first job of the key that has used the workers least of late (standin::RecentUse), so
-// that a crowd, of one place or of many, however many connections it queues, keeps a place that asks for
-// little waiting only for the next worker that comes free; and no key holds more than `mostOfOneKey` workers
-// at once, so that a crowd whose connections are slow leaves the others workers.
+// comes free takes the first job of the key that holds fewest jobs, waiting and running, and of those alike
+// the one that has used the workers least of late (standin::RecentUse); so a crowd, of one place or of many,
+// however many connections it queues, keeps a place that asks for little waiting only for the next worker
+// that comes free. No key holds more than `mostOfOneKey` workers at once, so that a crowd whose connections
+// are slow leaves the others workers.
 class Workers final : public httplib::TaskQueue {
 public:
     // `mostOfOneKey` 0 for all of them.
@@ -37,6 +38,8 @@ public:
     Workers& operator=(const Workers&) = delete;
 
     std::size_t Count() const { return m_threads.size(); }
+    // Whether every worker has a job now, so that a job that comes waits.
+    bool IsEveryOneBusy();
     // A job of no key, all such together.
     void enqueue(std::function<void()> job) override;
     // Its number, by which it may be withdrawn while it waits.
@@ -64,6 +67,7 @@ private:
     std::deque<std::string> m_turns;    // the keys whose jobs may be taken, in the order they came
     standin::RecentUse m_used;          // of the workers, by key
     std::size_t m_waiting = 0;          // jobs of every key
+    std::size_t m_running = 0;          // of every key
     uint64_t m_lastJob = 0;
     bool m_stopping = false;
     std::vector<std::thread> m_threads;  // last, so that they start once all above are made

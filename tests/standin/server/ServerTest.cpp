@@ -717,6 +717,29 @@ TEST_F(ServerTest, WhenEveryConnectionIsTakenThePlaceThatHoldsMostGivesWayToOneT
     }
 }
 
+// Slow peers of two places that hold every worker, though not every connection: a request of a place that
+// asks for little takes a worker from the place that holds most, whose connection held longest gives way,
+// rather than wait for one of the peers to be cut off by its time.
+TEST_F(ServerTest, WhenEveryWorkerIsTakenThePlaceThatHoldsMostGivesOneWayToAPlaceThatAsksForLittle) {
+    m_options.timeLimit = std::chrono::seconds(30);
+    m_options.placeOf = [](const std::string& address) {
+        return address == "127.0.0.2" || address == "127.0.0.3" ? address : PlaceOf(address);
+    };
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 100; ++i) {
+        peers.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.2"));
+        peers.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    int cut = 0;
+    for (auto& peer : peers) cut += peer->IsCutOff() ? 1 : 0;
+    // Those that the workers hold would be cut off once they have said nothing for the time of one read.
+    EXPECT_EQ(cut, 1);
+}
+
 // An answer goes out as the server writes it, head and body, without waiting for the peer to acknowledge
 // the head: a connection that the server accepts does not hold back small writes.
 TEST_F(ServerTest, AnAcceptedConnectionSendsWhatIsWrittenAtOnce) {
