@@ -9,6 +9,7 @@
 #include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
 #include "standin/server/Bounds.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
@@ -165,10 +166,10 @@ private:
                 case kPayResult: return Reply(code, Ask(player, Text(request.SubArg, "OrderID")));
                 case kFindOrder: return Reply(code, Find(player, request.SubArg));
                 case kNoticeDelivered: return Reply(code, Confirm(player, Text(request.SubArg, "OrderID")));
-                default: throw Refusal("no such operation " + request.Code);
+                default: throw Refusal("no such operation");
             }
         } catch (const Refusal& refusal) {
-            Log::Warning("server: /pay {}: {}", request.Code, refusal.what());
+            m_refused.Say(refusal.what(), Shown(request.Code));
             return Refused();
         }
     }
@@ -288,7 +289,7 @@ private:
         const std::string transaction = field("transaction_id");
         if (field("environment") != "Sandbox" || field("bundle_id") != m_bundle ||
             field("product_id") != product || transaction.empty()) {
-            Log::Warning("server: a receipt that is not this game's sandbox's, or not of {}", product);
+            m_foreignReceipt.Say(Shown(product));
             return answer(kRejected, "");
         }
         const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
@@ -312,7 +313,11 @@ private:
             if (!ok) Log::Warning("server: /notify/fsk {}: {}", notice.order, reason);
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
-        if (!notice.IsSignedWith(m_noticeKey)) return answer(false, "the channel did not sign it");
+        // Anyone can send one that is not signed, as often as they like; the channel's are each said.
+        if (!notice.IsSignedWith(m_noticeKey)) {
+            m_unsigned.Say(Shown(notice.order));
+            return JsonValue{{"result", "refused"}};
+        }
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {
@@ -409,6 +414,11 @@ private:
     const std::string m_bundle;
     const std::string m_noticeKey;
     const PriceList m_prices;
+    // Said once in a while, with how many more, of each kind.
+    CrowdWarnings m_refused{"server: /pay: "};
+    CrowdWarning m_foreignReceipt{
+        "server: a receipt that is not this game's sandbox's, or not of its product"};
+    CrowdWarning m_unsigned{"server: /notify/fsk: a notice that the channel did not sign is refused"};
 };
 
 const ServiceRegistration kRegistration{

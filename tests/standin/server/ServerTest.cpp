@@ -26,6 +26,7 @@
 #include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
+#include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
@@ -562,6 +563,54 @@ TEST_F(ServerTest, PeersAnswered431AreWarnedOfOnceForACrowd) {
         EXPECT_EQ(Flood(m_server->Address(), smallHeaders, 1024 * 1024).second, 431) << peer;
     Log::RemoveListener(listener);
     EXPECT_EQ(warnings.size(), 1);
+}
+
+// What anyone can ask as often as they like, and be refused, writes one line of each kind for a crowd of such
+// requests, not one a request: each kind is counted apart, and its first is said at once.
+TEST_F(ServerTest, RepeatedRefusalsOfOneKindAreOneLine) {
+    const int player = ToInt(Send("/game", "regv2={}").Text());
+    const std::string card = fmt::format(
+        R"("UID":{0},"PlayerInfo":{{"UID":{0},"Name":"P","Avatar":"002","Level":4,"BookC":1}})", player);
+    const auto pay = [](const std::string& sub) {
+        return std::pair<std::string, std::string>("/pay",
+                                                   R"({"Code":"800","MainArg":null,"SubArg":)" + sub + "}");
+    };
+    const struct {
+        std::pair<std::string, std::string> request;
+        const char* line;
+    } cases[] = {
+        {pay(R"({"UserID":"999999","ChannelID":"1","Count":"6"})"), "/pay: no such player"},
+        {pay(fmt::format(R"({{"UserID":"{}","ChannelID":"1","Count":"60"}})", player)),
+         "/pay: a count outside"},
+        {{"/rank", R"(world={"UID":1})"}, "a ranking request refused"},
+        {{"/social", "apply={" + card + R"(,"Target":null})"}, "a friends' request refused"},
+        {{"/feedback", R"({"UID":1,"FeedBack":"x","Email":""})"}, "feedback refused"},
+        {{"/cdk", R"({"code":"PEC0001","channelId":"1","cdkCode":"X","userId":"nobody","requestKey":"k"})"},
+         "/cdk: a userId"},
+        {{"/notify/fsk", ToJsonText(PayNotice{.order = "NV1",
+                                              .product = "jewel_6_ol",
+                                              .fen = 600,
+                                              .player = 1,
+                                              .paid = true,
+                                              .sign = "forged"})},
+         "did not sign"},
+    };
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        lines.push_back(line);
+    });
+    for (const auto& [request, line] : cases) {
+        for (int i = 0; i < 30; ++i) Send(request.first, request.second, {{"code", "m"}});
+    }
+    Log::RemoveListener(listener);
+    for (const auto& [request, line] : cases) {
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const std::string& said) { return said.find(line) != std::string::npos; }),
+                  1)
+            << line;
+    }
 }
 
 // A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.
