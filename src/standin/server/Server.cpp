@@ -348,81 +348,91 @@ private:
     // On the listener's thread, as the library has just accepted the socket.
     bool process_and_close_socket(socket_t socket) override {
         const std::string place = m_placeOf(AddressOfPeer(socket));
-        if (!Note(socket, place)) {
+        const std::optional<socket_t> freeing = Note(socket, place);
+        if (!freeing) {
             close(socket);
             return true;
         }
-        const uint64_t job = m_workers->Enqueue(place, [this, socket] { Answer(socket); });
+        // Queued before the worker is freed, which then takes it first.
+        const bool isFreeing = *freeing != INVALID_SOCKET;
+        const uint64_t job = m_workers->Enqueue(place, [this, socket] { Answer(socket); }, isFreeing);
         // Connections give way only on this thread, so none is chosen before its job is known.
         const std::scoped_lock lock(m_mutex);
-        if (const auto found = m_connections.find(socket); found != m_connections.end())
-            found->second.job = job;
+        const auto found = m_connections.find(socket);
+        if (found == m_connections.end()) return true;
+        found->second.job = job;
+        // Found still, it is still the connection it was: none closes but what the lock knows of.
+        const auto going = isFreeing ? m_connections.find(*freeing) : m_connections.end();
+        if (going == m_connections.end()) return true;
+        if (going->second.gaveWay) {
+            shutdown(going->first, SHUT_RDWR);  // it gave way to let the newcomer in
+        } else if (!found->second.taken && going->second.taken && !going->second.isAnswering) {
+            m_gaveWorker.Say(going->second.place);
+            GiveWay(going);
+        }
         return true;
     }
 
     // On the lock, as a newcomer of `place` is let in, before it waits for a worker: when every worker is
     // taken, none of them by its place, and its place holds fewer connections than the place that holds most
-    // workers, by two, that place gives way its connection held longest by a worker that is not being
-    // answered, whose worker the newcomer then takes, as the workers go first to a place that asks for
-    // little. So slow peers of a few places that hold every worker keep it from no one for their time limit;
-    // those of a place that asks as much are left alone.
-    void FreeAWorkerFor(const std::string& place) {
-        if (!m_workers->IsEveryOneBusy()) return;
+    // workers, by two, the connection of that place held longest by a worker that is not being answered,
+    // which is to give way; the newcomer then takes its worker before any other. So slow peers of a few
+    // places that hold every worker keep it from no one for their time limit; those of a place that asks as
+    // much are left alone. INVALID_SOCKET for none.
+    socket_t WorkerToFreeFor(const std::string& place) {
+        if (!m_workers->IsEveryOneBusy()) return INVALID_SOCKET;
         std::map<std::string, size_t> working;
         for (const auto& [socket, connection] : m_connections) {
             // One that gave way frees its worker at once.
-            if (connection.taken && connection.gaveWay) return;
+            if (connection.taken && connection.gaveWay) return INVALID_SOCKET;
             if (connection.taken) ++working[connection.place];
         }
-        if (working.contains(place)) return;
+        if (working.contains(place)) return INVALID_SOCKET;
         const auto most =
             std::ranges::max_element(working, {}, [](const auto& entry) { return entry.second; });
-        if (most == working.end() || most->first == place) return;
+        if (most == working.end()) return INVALID_SOCKET;
         const auto held = [this](const std::string& of) {
             const auto found = m_ofPlace.find(of);
             return found == m_ofPlace.end() ? size_t{0} : found->second;
         };
-        const size_t newcomers = held(place) - 1;  // without the newcomer
-        if (newcomers + 1 >= held(most->first)) return;
+        if (held(place) + 1 >= held(most->first)) return INVALID_SOCKET;
         auto longest = m_connections.end();
         for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
             const Connection& other = connection->second;
             if (other.place != most->first || !other.taken || other.gaveWay || other.isAnswering) continue;
             if (longest == m_connections.end() || *other.taken < *longest->second.taken) longest = connection;
         }
-        if (longest == m_connections.end()) return;
-        m_gaveWorker.Say(most->first);
-        GiveWay(longest);
+        return longest == m_connections.end() ? INVALID_SOCKET : longest->first;
     }
 
-    // False for one over its place's share, or over the bound where no place that holds more gives way; it
-    // is closed at once.
-    bool Note(socket_t socket, const std::string& place) {
+    // Nothing for one over its place's share, or over the bound where no place that holds more gives way; it
+    // is closed at once. Else the connection whose worker it is to take (WorkerToFreeFor), or INVALID_SOCKET.
+    std::optional<socket_t> Note(socket_t socket, const std::string& place) {
         const std::scoped_lock lock(m_mutex);
         const auto found = m_ofPlace.find(place);
         const size_t held = found == m_ofPlace.end() ? 0 : found->second;
+        socket_t freeing = INVALID_SOCKET;
         const bool isTaken = held < kMostHttpConnectionsOfAPlace && !IsInTheGamesReserve(socket) &&
-                             (m_held < kMostHttpConnections || MakeRoom(place, held));
+                             (m_held < kMostHttpConnections || MakeRoom(place, held, freeing));
         if (isTaken) {
             m_connections[socket] = {.accepted = Clock::now(), .place = place};
             ++m_ofPlace[place];
             ++m_held;
             if (m_held < kMostHttpConnections / 2) m_isCrowded = false;
-            FreeAWorkerFor(place);
-            return true;
+            return freeing != INVALID_SOCKET ? freeing : WorkerToFreeFor(place);
         }
         if (!std::exchange(m_isCrowded, true))
             Log::Warning(
                 "server: {} connections are open, or {} of one place, or few files are left; more are "
                 "closed at once",
                 m_held, kMostHttpConnectionsOfAPlace);
-        return false;
+        return std::nullopt;
     }
 
     // On the lock, with every connection taken: the place that holds most gives way to a newcomer of a place
     // that holds `held`, when that is fewer by two (so that the two do not then trade places without end) or
     // none; its connection held longest that is not being answered goes. False where none may.
-    bool MakeRoom(const std::string& place, size_t held) {
+    bool MakeRoom(const std::string& place, size_t held, socket_t& freeing) {
         const auto most =
             std::ranges::max_element(m_ofPlace, {}, [](const auto& entry) { return entry.second; });
         if (most == m_ofPlace.end() || most->first == place || (held != 0 && held + 1 >= most->second))
@@ -437,13 +447,15 @@ private:
         }
         if (longest == m_connections.end()) return false;
         m_gaveWay.Say(giving);
-        GiveWay(longest);
+        // One that a worker holds is shut once the newcomer waits first for that worker.
+        if (GiveWay(longest, false)) freeing = longest->first;
         return true;
     }
 
     // On the lock. One that waits for a worker is closed now; one that a worker has taken up is shut, and the
     // worker, whose reads and writes then fail at once, closes it.
-    void GiveWay(std::map<socket_t, Connection>::iterator connection) {
+    // True for one that a worker holds, which is shut now or, unless `shutNow`, by the caller.
+    bool GiveWay(std::map<socket_t, Connection>::iterator connection, bool shutNow = true) {
         const socket_t socket = connection->first;
         Connection& going = connection->second;
         const bool isWithdrawn = !going.taken && m_workers->Withdraw(going.place, going.job);
@@ -452,11 +464,12 @@ private:
             m_connections.erase(connection);
             shutdown(socket, SHUT_RDWR);
             close(socket);
-            return;
+            return false;
         }
         going.gaveWay = true;
         going.isCutOff = true;
-        shutdown(socket, SHUT_RDWR);
+        if (shutNow) shutdown(socket, SHUT_RDWR);
+        return true;
     }
 
     void Uncount(const Connection& connection) {

@@ -35,7 +35,7 @@ void Workers::enqueue(std::function<void()> job) {
     Enqueue("", std::move(job));
 }
 
-uint64_t Workers::Enqueue(const std::string& key, std::function<void()> job) {
+uint64_t Workers::Enqueue(const std::string& key, std::function<void()> job, bool isFirst) {
     if (m_threads.empty()) {
         job();
         return 0;
@@ -45,9 +45,11 @@ uint64_t Workers::Enqueue(const std::string& key, std::function<void()> job) {
         const std::scoped_lock lock(m_mutex);
         Key& state = m_keys[key];
         number = ++m_lastJob;
-        state.jobs.emplace_back(number, std::move(job));
+        isFirst ? state.jobs.emplace_front(number, std::move(job))
+                : state.jobs.emplace_back(number, std::move(job));
         ++m_waiting;
         QueueTurn(key, state);
+        if (isFirst) m_first.push_back(key);
     }
     m_changed.notify_one();
     return number;
@@ -95,6 +97,28 @@ void Workers::shutdown() {
     }
 }
 
+// The key that holds fewest jobs; of those alike, the one that has used least of late, and then the first
+// that came. Of m_turns, which is not empty, on the lock.
+std::deque<std::string>::iterator Workers::Next(std::chrono::steady_clock::time_point now) {
+    const auto asks = [this](const std::string& key) {
+        const Key& state = m_keys.at(key);
+        return state.jobs.size() + state.running;
+    };
+    auto next = m_turns.begin();
+    double least = m_used.Of(*next, now);
+    size_t asked = asks(*next);
+    for (auto turn = std::next(next); turn != m_turns.end(); ++turn) {
+        const double used = m_used.Of(*turn, now);
+        const size_t itsAsks = asks(*turn);
+        if (standin::RecentUse::GoesBefore(itsAsks, used, asked, least)) {
+            least = used;
+            asked = itsAsks;
+            next = turn;
+        }
+    }
+    return next;
+}
+
 void Workers::Work() {
     for (;;) {
         std::function<void()> job;
@@ -105,25 +129,14 @@ void Workers::Work() {
             // A job that waits while its key holds its most is taken once one of that key's ends.
             m_changed.wait(lock, [this] { return !m_turns.empty() || (m_stopping && m_waiting == 0); });
             if (m_turns.empty()) return;
-            // The key that holds fewest jobs; of those alike, the one that has used least of late, and then
-            // the first that came.
+            // A job for which a worker was freed; else the next in turn.
             began = std::chrono::steady_clock::now();
-            const auto asks = [this](const std::string& key) {
-                const Key& state = m_keys.at(key);
-                return state.jobs.size() + state.running;
-            };
-            auto next = m_turns.begin();
-            double least = m_used.Of(*next, began);
-            size_t asked = asks(*next);
-            for (auto turn = std::next(next); turn != m_turns.end(); ++turn) {
-                const double used = m_used.Of(*turn, began);
-                const size_t itsAsks = asks(*turn);
-                if (standin::RecentUse::GoesBefore(itsAsks, used, asked, least)) {
-                    least = used;
-                    asked = itsAsks;
-                    next = turn;
-                }
+            auto next = m_turns.end();
+            while (next == m_turns.end() && !m_first.empty()) {
+                next = std::ranges::find(m_turns, m_first.front());
+                m_first.pop_front();
             }
+            if (next == m_turns.end()) next = Next(began);
             key = std::move(*next);
             m_turns.erase(next);
             Key& state = m_keys.at(key);

@@ -42,8 +42,9 @@ public:
     bool IsEveryOneBusy();
     // A job of no key, all such together.
     void enqueue(std::function<void()> job) override;
-    // Its number, by which it may be withdrawn while it waits.
-    uint64_t Enqueue(const std::string& key, std::function<void()> job);
+    // Its number, by which it may be withdrawn while it waits. `isFirst` for a job that the next worker to
+    // come free takes before any other: one for which a worker is being freed.
+    uint64_t Enqueue(const std::string& key, std::function<void()> job, bool isFirst = false);
     // True for a job that was still waiting, which now never runs; false for one taken up, or done.
     bool Withdraw(const std::string& key, uint64_t job);
     // Once the jobs given are done; the threads end.
@@ -57,6 +58,7 @@ private:
     };
 
     void Work();
+    std::deque<std::string>::iterator Next(std::chrono::steady_clock::time_point now);
     // A key that has jobs waiting and may run one more takes its place at the end of the turns.
     void QueueTurn(const std::string& key, Key& state);
 
@@ -65,6 +67,7 @@ private:
     std::condition_variable m_changed;
     std::map<std::string, Key> m_keys;  // those with jobs waiting or running
     std::deque<std::string> m_turns;    // the keys whose jobs may be taken, in the order they came
+    std::deque<std::string> m_first;    // of those, the keys whose first job goes before the others
     standin::RecentUse m_used;          // of the workers, by key
     std::size_t m_waiting = 0;          // jobs of every key
     std::size_t m_running = 0;          // of every key
