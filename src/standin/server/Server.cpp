@@ -359,14 +359,14 @@ private:
         // Connections give way only on this thread, so none is chosen before its job is known.
         const std::scoped_lock lock(m_mutex);
         const auto found = m_connections.find(socket);
-        if (found == m_connections.end()) return true;
-        found->second.job = job;
-        // Found still, it is still the connection it was: none closes but what the lock knows of.
+        if (found != m_connections.end()) found->second.job = job;
+        // Found still, it is still the connection it was: none is shut but what the lock knows of.
         const auto going = isFreeing ? m_connections.find(*freeing) : m_connections.end();
         if (going == m_connections.end()) return true;
         if (going->second.gaveWay) {
             shutdown(going->first, SHUT_RDWR);  // it gave way to let the newcomer in
-        } else if (!found->second.taken && going->second.taken && !going->second.isAnswering) {
+        } else if (found != m_connections.end() && !found->second.taken && going->second.taken &&
+                   !going->second.isAnswering) {
             m_gaveWorker.Say(going->second.place);
             GiveWay(going);
         }
@@ -452,9 +452,9 @@ private:
         return true;
     }
 
-    // On the lock. One that waits for a worker is closed now; one that a worker has taken up is shut, and the
-    // worker, whose reads and writes then fail at once, closes it.
-    // True for one that a worker holds, which is shut now or, unless `shutNow`, by the caller.
+    // On the lock. One that waits for a worker is closed now; one that a worker has taken up is shut (now, or
+    // by the caller where not `shutNow`), and the worker, whose reads and writes then fail at once, closes
+    // it: true for such a one.
     bool GiveWay(std::map<socket_t, Connection>::iterator connection, bool shutNow = true) {
         const socket_t socket = connection->first;
         Connection& going = connection->second;
@@ -561,9 +561,8 @@ private:
         "fewer",
         Log::Level::Info};
     CrowdWarning m_gaveWorker{
-        "server: every worker is taken; the place that holds most gives way one to a newcomer of a place "
-        "that "
-        "holds fewer connections",
+        "server: every worker is taken; the place that holds most gives one way to a newcomer of a place "
+        "that holds fewer connections",
         Log::Level::Info};
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back
