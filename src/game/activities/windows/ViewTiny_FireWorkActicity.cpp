@@ -75,8 +75,18 @@ Ref<ViewTiny_FireWorkActicity> FireworksWindow() {
 // for money, also in a window that opened before the end. Says so when they are not.
 bool StillOnSale() {
     if (XinChunCommon::FireWorksOnSale()) return true;
-    CommonUIReminder::ShowCommonMark("_XinChun_FireworksNoLongerSold");
+    ViewTiny_Common::InstantiateSimple(LocalizationFish::Get("_XinChun_FireworksNoLongerSold"));
     return false;
+}
+
+// Lighting takes the player to its scene only with the fireworks to light: too few are refused here, where
+// the player chose how many.
+void OpenLighting(bool isOne) {
+    if (UserInfo::UserData().m_CountFireWork < (isOne ? 1 : kTen)) {
+        CommonUIReminder::ShowCommonMark("_NullXinchunlihua");
+        return;
+    }
+    ViewTiny_IgniteFireWork::Show(isOne);
 }
 
 }  // namespace
@@ -89,8 +99,8 @@ void ViewTiny_FireWorkActicity::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
     m_btnClose->onClick.Set(this, &ViewTiny_FireWorkActicity::CloseUI);
-    m_btnBuyOne->onClick.Set([] { ViewTiny_IgniteFireWork::Show(true); });
-    m_btnBuyTen->onClick.Set([] { ViewTiny_IgniteFireWork::Show(false); });
+    m_btnBuyOne->onClick.Set([] { OpenLighting(true); });
+    m_btnBuyTen->onClick.Set([] { OpenLighting(false); });
     m_btnGoumai->onClick.Set(this, [this] {
         if (!StillOnSale()) return;
         SetEffects(false);
@@ -107,19 +117,24 @@ void ViewTiny_FireWorkActicity::OnCreate() {
     for (int prize = 0; prize < m_prizes.Count() && prize < static_cast<int>(kPrizes.size()); ++prize)
         m_prizes[prize]->onClick.Set(this, &ViewTiny_FireWorkActicity::ShowPrize,
                                      static_cast<YanHuaItem>(prize));
-    // To the minute, as the hub says it: the sale ends at the moment the event does, which may be the first
-    // of the last day named. Past it, the fireworks held are still lit here, and the window says so.
-    if (XinChunCommon::FireWorksOnSale()) {
-        m_lblPeriod->SetText(ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
-                                                                    TimedEvents::FireWork.endTime));
-    } else {
-        m_lblPeriod->SetText(LocalizationFish::Get("_XinChun_FireworksOver"));
-    }
     OnUpdate();
 }
 
 void ViewTiny_FireWorkActicity::OnUpdate() {
     m_lblFirworkCount->SetText(Format("x{0}", UserInfo::UserData().m_CountFireWork));
+    ShowSale(XinChunCommon::FireWorksOnSale());
+}
+
+// To the minute, as the hub says it: the sale ends at the moment the event does, which may be the first of
+// the last day named. From then on, also in a window that was open, Buy is greyed and takes no tap, and the
+// period gives way to the word that the fireworks held are still lit here.
+void ViewTiny_FireWorkActicity::ShowSale(bool onSale) {
+    if (m_shownOnSale == onSale) return;
+    m_shownOnSale = onSale;
+    m_btnGoumai->SetEnabled(onSale);
+    m_lblPeriod->SetText(onSale ? ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
+                                                                         TimedEvents::FireWork.endTime)
+                                : LocalizationFish::Get("_XinChun_FireworksOver"));
 }
 
 void ViewTiny_FireWorkActicity::Show() {
