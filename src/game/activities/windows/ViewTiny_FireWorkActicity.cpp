@@ -79,16 +79,6 @@ bool StillOnSale() {
     return false;
 }
 
-// Lighting takes the player to its scene only with the fireworks to light: too few are refused here, where
-// the player chose how many.
-void OpenLighting(bool isOne) {
-    if (UserInfo::UserData().m_CountFireWork < (isOne ? 1 : kTen)) {
-        CommonUIReminder::ShowCommonMark("_NullXinchunlihua");
-        return;
-    }
-    ViewTiny_IgniteFireWork::Show(isOne);
-}
-
 }  // namespace
 
 // ---- The window of fireworks
@@ -99,8 +89,8 @@ void ViewTiny_FireWorkActicity::OnCreate() {
     IView_Tiny::OnCreate();
     bDestroyOnClose = true;
     m_btnClose->onClick.Set(this, &ViewTiny_FireWorkActicity::CloseUI);
-    m_btnBuyOne->onClick.Set([] { OpenLighting(true); });
-    m_btnBuyTen->onClick.Set([] { OpenLighting(false); });
+    m_btnBuyOne->onClick.Set([] { ViewTiny_IgniteFireWork::Show(true); });
+    m_btnBuyTen->onClick.Set([] { ViewTiny_IgniteFireWork::Show(false); });
     m_btnGoumai->onClick.Set(this, [this] {
         if (!StillOnSale()) return;
         SetEffects(false);
