@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/Screen.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
@@ -549,6 +550,68 @@ TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, CouponsInALanguage, testing::Values("zh", "en", "id"));
+
+class NewYearOnAScreen : public testing::TestWithParam<std::tuple<const char*, std::pair<int, int>>> {
+protected:
+    // The live festival's fourth day, with knots and fireworks to spend.
+    PilotOptions Options() const {
+        CallBorad_QueueAndData::isignore = true;
+        PilotOptions options{.date = {2027, 2, 8, 10, 30, 0}, .save = PreparedSave::Named("late")};
+        options.game.language = std::get<0>(GetParam());
+        options.game.size = {std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+        options.game.serverConfig = standin::ServerConfig::ShippedFile();
+        return options;
+    }
+    static void OpenTheHub(Pilot& pilot) {
+        pilot.Run(
+            "home\nwait 2\ndismiss\nwait 1\nnewyear knots 25\nnewyear fireworks 12\ntap newYear\nwait 1.5");
+    }
+};
+
+// A packet of a day gone by says that it was missed where today's has its button, clear of the price that
+// every card names.
+TEST_P(NewYearOnAScreen, AMissedRedPacketSaysSoClearOfItsPrice) {
+    Pilot pilot(Options());
+    OpenTheHub(pilot);
+    pilot.Run("tap RedPackets\nwait 1.5");
+    int missed = 0;
+    for (int card = 0; card < 9; ++card) {
+        const std::string path = fmt::format("ViewTiny_RedpacketActivity/**/packet{:02}/", card);
+        const Ref<Node> mark = Sight::Find(path + "missed");
+        const Ref<Node> price = Sight::Find(path + "price/text");
+        if (!mark || !price || !ScreenRect(*mark) || !ScreenRect(*price)) continue;
+        ++missed;
+        EXPECT_FALSE(Overlap(*ScreenRect(*mark), *ScreenRect(*price))) << path;
+        EXPECT_EQ(Sight::TextOf(path + "missed"), LocalizationFish::Get("_RedPack_Missed"));
+    }
+    EXPECT_GT(missed, 0) << "the 5th to the 7th are gone by";
+}
+
+// The launch scene's night fills the screen of every shape: nothing of home shows beside or above it.
+TEST_P(NewYearOnAScreen, TheLaunchSceneCoversTheScreen) {
+    Pilot pilot(Options());
+    OpenTheHub(pilot);
+    pilot.Run("tap Fireworks\nwait 1.5\ntap lightTen\nwait 1");
+    const Ref<Node> sky = Sight::Find("ViewTiny_IgniteFireWork/**/sky");
+    ASSERT_TRUE(sky);
+    const std::optional<Rect> night = ScreenRect(*sky);
+    ASSERT_TRUE(night);
+    constexpr float kRounding = 0.5f;  // of a pixel
+    EXPECT_LE(night->x, kRounding);
+    EXPECT_LE(night->y, kRounding);
+    EXPECT_GE(night->Max().x, static_cast<float>(Screen::Width()) - kRounding);
+    EXPECT_GE(night->Max().y, static_cast<float>(Screen::Height()) - kRounding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, NewYearOnAScreen,
+                         testing::Combine(testing::Values("en", "zh"),
+                                          testing::Values(std::pair{640, 1136}, std::pair{640, 1386},
+                                                          std::pair{640, 960}, std::pair{768, 1024})),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param),
+                                                std::get<1>(info.param).first,
+                                                std::get<1>(info.param).second);
+                         });
 
 }  // namespace
 }  // namespace nv
