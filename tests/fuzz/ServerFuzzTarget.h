@@ -42,13 +42,13 @@ inline constexpr uint8_t kSocket = kRouteCount;   // the first byte of an input 
 inline constexpr uint8_t kRaw = kRouteCount + 1;  // ... for bytes sent as they are
 inline constexpr uint8_t kTargetCount = kRouteCount + 2;
 inline constexpr const char* kSessionKey = "FUZZFUZZFUZZFUZZFUZZFUZZ";
-// A signed payment notice that names this order is sent for an order that the server has just issued, whose
-// id no input could guess: so that the code that prices and grants is reached, and not only its refusals.
-inline constexpr const char* kIssuedOrder = "ISSUED";
 
 // Flags, the second byte of an input.
-inline constexpr uint8_t kGzip = 1;      // a route's body goes compressed
-inline constexpr uint8_t kSigned = 2;    // a payment notice is signed as the channel signs it
+inline constexpr uint8_t kGzip = 1;    // a route's body goes compressed
+inline constexpr uint8_t kSigned = 2;  // a payment notice is signed as the channel signs it
+// ... and names an order that the server has just issued, whose id no input could guess: so that the code
+// that prices and grants is reached, and not only its refusals.
+inline constexpr uint8_t kIssued = 4;
 inline constexpr uint8_t kBound = 1;     // a socket session is bound before the packet
 inline constexpr uint8_t kLoggedIn = 2;  // ... and logged in
 inline constexpr uint8_t kSealed = 4;    // the packet is a message under the session's key
@@ -102,8 +102,8 @@ inline std::vector<std::string> Seeds() {
         Input(
             route("/notify/fsk"), kSigned,
             R"({"order":"NV00000000010000000000000000","product":"jewel_6_ol","fen":600,"player":100001,"paid":true})"),
-        Input(route("/notify/fsk"), kSigned,
-              R"({"order":"ISSUED","product":"jewel_6_ol","fen":600,"player":100001,"paid":true})"),
+        Input(route("/notify/fsk"), kSigned | kIssued,
+              R"({"order":"","product":"jewel_6_ol","fen":600,"player":100001,"paid":true})"),
         Input(route("/cdk"), 0,
               R"({"code":"PEC0001","channelId":"0","cdkCode":"FUZZ","userId":"100001","requestKey":"k"})"),
         Input(route("/social"), 0,
@@ -165,8 +165,9 @@ public:
         std::filesystem::remove_all(m_folder, ignored);
     }
 
-    // Of the payment notices sent, how many the server took: each was priced from the game's tables first.
+    // Of the payment notices sent, how many the server priced from the game's tables, and how many it took.
     size_t Notices() const { return m_notices; }
+    size_t NoticesPriced() const { return m_noticesPriced; }
     size_t NoticesTaken() const { return m_noticesTaken; }
 
     void Run(std::string_view data) {
@@ -190,7 +191,11 @@ private:
             try {
                 standin::PayNotice notice =
                     FromJsonText<standin::PayNotice>(body).value_or(standin::PayNotice{});
-                if (notice.order == kIssuedOrder) notice.order = IssueOrder();
+                if (flags & kIssued) {
+                    notice.order = IssueOrder();
+                    // Signed, for an order that is there, naming a product and a price: the server prices it.
+                    if (!notice.product.empty() && notice.fen > 0) ++m_noticesPriced;
+                }
                 notice.sign = notice.Signature("fuzz");
                 body = ToJsonText(notice);
             } catch (const std::exception&) {
@@ -286,6 +291,7 @@ private:
     std::optional<standin::SocketProtocol> m_protocol;
     std::set<std::pair<int64_t, std::string>> m_uses;
     size_t m_notices = 0;
+    size_t m_noticesPriced = 0;
     size_t m_noticesTaken = 0;
 };
 

@@ -15,8 +15,8 @@ nv::fuzz::ServerFuzz& Fuzz() {
 }
 
 void SayNotices() {
-    std::fprintf(stderr, "server-fuzz: %zu payment notices sent, %zu of them priced and taken\n",
-                 Fuzz().Notices(), Fuzz().NoticesTaken());
+    std::fprintf(stderr, "server-fuzz: %zu payment notices sent, %zu of them priced, %zu taken\n",
+                 Fuzz().Notices(), Fuzz().NoticesPriced(), Fuzz().NoticesTaken());
 }
 
 }  // namespace
