@@ -472,7 +472,9 @@ double ResidentMegabytes() {
 // Peers that each send a chunked body until the server cuts them off, as many at once as there are workers
 // for one place: what each worker held for its peer goes back to the system once the peer is cut.
 TEST_F(ServerTest, WhatPeersThatWereCutOffHeldGoesBack) {
-#if __has_feature(address_sanitizer)
+    // The memory given back is the C library's allocator's doing; each sanitizer brings an allocator of its
+    // own, which keeps what is freed for a while.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while";
 #endif
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
