@@ -91,6 +91,11 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     if (const std::optional<std::string> why = WhyNoFolder(folder))
         throw DatabaseError(file.string() + ": " + *why);
+    // Refused before anything is touched: narrowed as a database would be, a folder lost its mode to a start
+    // that the library then failed.
+    std::error_code unseen;
+    if (std::filesystem::is_directory(file, unseen))
+        throw DatabaseError(file.string() + " is a folder, not a database: name a file in it");
     KeepToTheOwner(file);
 
     sqlite3* connection = nullptr;
