@@ -326,6 +326,9 @@ TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
     };
     EXPECT_THAT(run(""), testing::AllOf(testing::HasSubstr("600 server.sqlite-wal"),
                                         testing::Not(testing::HasSubstr("644"))));
+    // A stop says so, once the database is whole: nothing is left beside it.
+    EXPECT_THAT(Files::Read(said).value_or(""), testing::EndsWith("\nstopped by SIGTERM\n"));
+    EXPECT_FALSE(fs::exists(data / "server.sqlite-wal"));
     EXPECT_EQ(modeOf(data), "700");
     EXPECT_EQ(modeOf(data / Server::kDatabaseName), "600");
     for (const fs::directory_entry& entry : fs::directory_iterator(data))
@@ -360,6 +363,36 @@ TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
     run("--database " + (named / "notes.txt").string(), "notes.txt: file is not a database");
     EXPECT_EQ(modeOf(named / "notes.txt"), "644");
     EXPECT_EQ(Files::Read(named / "notes.txt"), "the operator's own");
+}
+
+// The game's database that is a link to a file that others may read is said, as such a file of its own is;
+// what the link leads to is not changed through it.
+TEST_F(ServerConfigTest, TheGameSaysWhenItsDatabaseLinksToAFileOthersMayRead) {
+    namespace fs = std::filesystem;
+    const fs::path outside = folder.Path() / "outside" / "players.sqlite";
+    fs::create_directories(outside.parent_path());
+    {
+        const Server made({.database = outside, .config = ServerConfig::QuietFile()});
+    }
+    fs::permissions(outside, static_cast<fs::perms>(0644));
+    fs::create_directories(folder.Path() / "data");
+    fs::create_symlink(outside, folder.Path() / "data" / Server::kDatabaseName);
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path() / "data";
+    {
+        Pilot pilot(options);
+        EXPECT_NE(pilot.Game().EmbeddedServer(), nullptr);
+    }
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::Contains((folder.Path() / "data" / Server::kDatabaseName).string() +
+                                            " is a link to " + outside.string() +
+                                            ", which other users of this machine may open: its mode 644 is "
+                                            "left as it is"));
+    EXPECT_EQ(fs::status(outside).permissions(), static_cast<fs::perms>(0644));
 }
 
 TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {
