@@ -61,7 +61,8 @@ std::optional<std::string> SecretIn(const std::filesystem::path& folder, const S
         secrets.push_back(config.folder / socket.at("privateKey").get<std::string>());
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::filesystem::path file = entry.path();
-        const std::string extension = file.extension().string();
+        std::string extension = file.extension().string();
+        std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
         const bool isSecret = std::ranges::any_of(secrets, [&](const std::filesystem::path& secret) {
             std::error_code unlike;
             return std::filesystem::equivalent(file, secret, unlike);

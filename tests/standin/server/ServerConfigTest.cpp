@@ -117,7 +117,7 @@ const BadSetting kBadSettings[] = {
      "never runs"},
     // Each would have served the configuration with its payment key, or the socket's key, to anyone.
     {R"({"boardPictures": "."})", "boardPictures: "},
-    {R"({"boardPictures": "keys"})", "keys.pem, a key"},
+    {R"({"boardPictures": "keys"})", "Keys.PEM, a key"},
     {R"({"boardPictures": "linked"})", "of this configuration"},
     {R"({"boardPictures": "bad.jsonc"})", "is neither a zip archive nor a folder of pictures"},
     {R"({"boardPictures": "/etc/passwd"})", "is neither a zip archive"},
@@ -138,7 +138,7 @@ protected:
 TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
     // Folders of pictures that hold what is no picture's to serve.
     std::filesystem::create_directories(folder.Path() / "keys");
-    ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "keys" / "keys.pem", "-----BEGIN PRIVATE KEY-----"));
+    ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "keys" / "Keys.PEM", "-----BEGIN PRIVATE KEY-----"));
     std::filesystem::create_directories(folder.Path() / "linked");
     std::filesystem::create_symlink(folder.Path() / "bad.jsonc", folder.Path() / "linked" / "settings.png");
     for (const auto& [text, named] : kBadSettings) {
