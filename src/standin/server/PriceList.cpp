@@ -73,8 +73,7 @@ void CheckOfferJewels(const ServerConfig& config, const std::vector<JsonValue>& 
                 continue;
             throw ConfigError(fmt::format(
                 "{}: activities.payactivitys: the offer on {} gives {} jewels, fewer than the pack's {} "
-                "without "
-                "it (addCount is the pack's whole count, under every ActivityType)",
+                "without it (addCount is the pack's whole count, under every ActivityType)",
                 config.file.string(), product, NumberOf(offer, "addCount"), NumberOf(pack, "t4")));
         }
     }

@@ -1,7 +1,6 @@
 #include "standin/server/ServerConfig.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 #include <vector>
@@ -43,13 +42,17 @@ std::filesystem::path PicturesPath(const std::filesystem::path& folder, const st
     return !baked.empty() && std::filesystem::exists(baked) ? baked : beside;
 }
 
+// In lower case, as the names of pictures and keys come in either.
+std::string ExtensionOf(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension;
+}
+
 // What the game takes from the archive: pictures, by the names that the board gives them.
 bool IsPictureName(const std::string& name) {
-    if (name.starts_with('.')) return false;
-    const std::string extension = std::filesystem::path(name).extension().string();
-    return std::ranges::any_of(std::array{".png", ".jpg", ".jpeg"}, [&](std::string_view picture) {
-        return std::ranges::equal(extension, picture, [](char a, char b) { return std::tolower(a) == b; });
-    });
+    const std::string extension = ExtensionOf(name);
+    return !name.starts_with('.') && (extension == ".png" || extension == ".jpg" || extension == ".jpeg");
 }
 
 // What no one but the server may read: its configuration, with the key of the payment notices, and the socket
@@ -61,8 +64,7 @@ std::optional<std::string> SecretIn(const std::filesystem::path& folder, const S
         secrets.push_back(config.folder / socket.at("privateKey").get<std::string>());
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::filesystem::path file = entry.path();
-        std::string extension = file.extension().string();
-        std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+        const std::string extension = ExtensionOf(file);
         const bool isSecret = std::ranges::any_of(secrets, [&](const std::filesystem::path& secret) {
             std::error_code unlike;
             return std::filesystem::equivalent(file, secret, unlike);
