@@ -174,7 +174,7 @@ TEST(JewelsOnOffer, TheSheetReadsTheOffersAsTheGameGrantsThem) {
         {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": "900", "price": 60, "baseCount": 120,
          "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
          "payCode": "", "productDescription": ""},
-        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": 700, "price": 60, "baseCount": 120,
+        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": 800, "price": 60, "baseCount": 20,
          "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
          "payCode": "", "productDescription": ""}])");
     for (const char* beside : {"players.jsonc"})

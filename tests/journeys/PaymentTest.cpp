@@ -531,6 +531,41 @@ TEST_F(Payment, ANoticeThatTheServerRefusesEndsThePaymentAsFailed) {
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
+// An operator's server has a key of its own, which the game's sheet signs with only when it is given that
+// server's configuration: without it each purchase is refused, and the server's line says what is missing.
+TEST_F(Payment, AServerOfItsOwnKeyTakesThePurchasesOfAGameGivenItsConfiguration) {
+    TemporaryFolder operatorFolder;
+    const std::filesystem::path config = operatorFolder.Path() / "server.jsonc";
+    const std::filesystem::path players = standin::ServerConfig::QuietFile().parent_path() / "players.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(
+        config, R"({"payment": {"noticeKey": "the operator's own"}, "social": {"players": ")" +
+                    players.string() + R"("}})"));
+    standin::Server server{
+        {.database = operatorFolder.Path() / standin::Server::kDatabaseName, .config = config}};
+    {
+        Pilot pilot(Returning(server.Address()));
+        OpenTheSheet(pilot);
+        const std::string order = Sight::TextOf("PaySheet/**/order");
+        std::vector<std::string> said;
+        const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+            if (line.starts_with("server: /notify/fsk " + order)) said.push_back(line);
+        });
+        pilot.Run("pay approve");
+        pilot.Await("PaySheet/**/outcome", 15);
+        Log::RemoveListener(listener);
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+        ASSERT_EQ(said.size(), 1) << testing::PrintToString(said);
+        EXPECT_THAT(said.front(), testing::HasSubstr("did not sign it with this server's payment.noticeKey"));
+        EXPECT_THAT(said.front(), testing::HasSubstr("--server-config"));
+        pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft));
+    }
+    PilotOptions given = Returning(server.Address());
+    given.game.serverConfig = config;
+    Pilot pilot(given);
+    OpenTheSheet(pilot);
+    pilot.Run(Format("pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {0}", kLeft + kPack));
+}
+
 // Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so
 // nothing is granted at any later start.
 TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {

@@ -312,7 +312,15 @@ private:
             if (!ok) Log::Warning("server: /notify/fsk {}: {}", notice.order, reason);
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
-        if (!notice.IsSignedWith(m_noticeKey)) return answer(false, "the channel did not sign it");
+        // What is missing is most often the game's copy of the key: it signs with the configuration it was
+        // given.
+        if (!notice.IsSignedWith(m_noticeKey))
+            return answer(false,
+                          m_noticeKey.empty()
+                              ? "this server has no payment.noticeKey to check it with"
+                              : "the channel did not sign it with this server's payment.noticeKey (a game "
+                                "given --server URL signs with the key of its --server-config, or else of "
+                                "the shipped configuration)");
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {

@@ -270,7 +270,7 @@ TEST_F(PaymentServiceTest, APaidNoticeThatFindsNoRoomIsNotRefused) {
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
     ServerConfig config;
     config.activities = ParseJson(R"({
-        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "price": "45" }],
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45" }],
         "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
