@@ -33,8 +33,10 @@ constexpr int kAdd = 1;
 constexpr int kVerified = 0;
 constexpr int kRejected = -1;
 constexpr int kMostIds = 6;
+constexpr size_t kMostRenewed = 12;  // a pool holds six, and a refill in flight may bring six more
 constexpr size_t kLongestPrefix = 8;
 constexpr int kSecretDigits = 16;  // hexadecimal: 64 bits of the system's randomness in every order id
+constexpr int64_t kToldNone = -1;  // the approval of a paid notice that does not tell it
 
 struct RequestM {
     std::string Code;
@@ -114,6 +116,11 @@ public:
             m_database.Run("UPDATE orders SET issued = ?",
                            DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
         AddColumn("orders", "source", "TEXT DEFAULT ''");
+        // The approval and the channel's payment of the notice that paid an order, which tell that notice
+        // sent again from a second payment of the order: -1 and '' for a notice that told none, null for an
+        // order paid before they were kept.
+        AddColumn("orders", "approved", "INTEGER");
+        AddColumn("orders", "charge", "TEXT");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -181,11 +188,12 @@ private:
         return rows.front();
     }
 
+    // New ids: first the new names of the open orders that `Renew` lists, if any, then `Count` more.
     JsonValue Issue(int player, const JsonValue& sub, const std::string& place) {
         const int count = Number(sub, "Count");
         Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
         const int channel = Number(sub, "ChannelID");
-        JsonValue ids = JsonValue::array();
+        JsonValue ids = Renew(player, sub);
         for (int i = 0; i < count; ++i) {
             const auto row = m_database.Run(
                 "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
@@ -200,6 +208,34 @@ private:
             ids.push_back(id);
         }
         return ids;
+    }
+
+    // A game offers only the ids issued to its own run: the ids that its pool's file holds from an earlier
+    // run may be held by a copy of its folder too (on another device, or a backup put back). It sends them to
+    // be renewed: each that is still open, and this player's, gets a new secret, and the old id names nothing
+    // from then on, so that a copy that offers it takes no money for it; one that a copy renewed first, or
+    // that was paid, is not renewed. The order is the same row, so a renewal adds to no count of orders.
+    JsonValue Renew(int player, const JsonValue& sub) {
+        JsonValue renewed = JsonValue::array();
+        const auto listed = sub.find("Renew");
+        if (listed == sub.end() || listed->is_null()) return renewed;
+        Require(listed->is_array(), "Renew is no list");
+        Refuse(listed->size() <= kMostRenewed, fmt::format("more than {} ids to renew", kMostRenewed));
+        for (const JsonValue& id : *listed) {
+            Require(id.is_string(), "an order id is not a text");
+            const int64_t seq = SeqOf(id.get<std::string>());
+            if (seq <= 0) continue;
+            const std::string renamed = fmt::format("{}{:010}{}", m_prefix, seq,
+                                                    Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
+            if (!m_database
+                     .Run("UPDATE orders SET id = ?, issued = ? WHERE id = ? AND player = ? AND status = ? "
+                          "RETURNING seq",
+                          renamed, DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond,
+                          id.get<std::string>(), player, static_cast<int>(kOpen))
+                     .empty())
+                renewed.push_back(renamed);
+        }
+        return renewed;
     }
 
     // The sequence number in an id of this server's form: its prefix, ten digits and the secret.
@@ -354,7 +390,16 @@ private:
                           fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
-        if (status == kPaid) return answer(notice.paid, "the order is paid");
+        if (status == kPaid && !notice.paid) return answer(false, "the order is paid");
+        // A store takes the money for one order once. The notice that paid it may come again (a phone kept it
+        // when no answer came), and is taken again; a paid notice of another approval is a second payment of
+        // the same order, from another copy of the game, and its money is not to be taken.
+        if (status == kPaid) {
+            const bool again = order.at("approved").is_null() ||
+                               (order.at("approved") == notice.approved.value_or(kToldNone) &&
+                                order.at("charge") == notice.charge.value_or(""));
+            return answer(again, "the order is paid already: a second payment of it is refused");
+        }
         // What serves an event that has ended is of no use: from its end on, no money is taken for it. Money
         // taken before the end is owed the goods, whenever its notice comes.
         if (notice.paid && !m_prices.OnSaleAt(notice.product, ApprovedAt(notice, order)))
@@ -371,9 +416,10 @@ private:
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
             m_database.Run(
-                "UPDATE orders SET status = ?, product = ?, fen = ?, paid = (SELECT ifnull(max(paid), 0) + 1 "
-                "FROM orders) WHERE id = ?",
-                static_cast<int>(kPaid), notice.product, notice.fen, notice.order);
+                "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?,"
+                " paid = (SELECT ifnull(max(paid), 0) + 1 FROM orders) WHERE id = ?",
+                static_cast<int>(kPaid), notice.product, notice.fen, notice.approved.value_or(kToldNone),
+                notice.charge.value_or(""), notice.order);
         } else {
             m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
