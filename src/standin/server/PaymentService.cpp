@@ -274,8 +274,7 @@ private:
         if (delivered->is_array()) {
             for (const JsonValue& id : *delivered) {
                 Require(id.is_string(), "an order id is not a text");
-                m_database.Run("UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ?",
-                               id.get<std::string>(), player, static_cast<int>(kPaid));
+                MarkDelivered(id.get<std::string>(), player);
             }
         }
         JsonValue orders = JsonValue::array();
@@ -289,8 +288,18 @@ private:
     JsonValue Confirm(int player, const std::string& id) {
         const JsonValue row = Find(player, id);
         Refuse(!row.is_null() && row.at("status") == static_cast<int>(kPaid), "the order is not paid");
-        m_database.Run("UPDATE orders SET delivered = 1 WHERE id = ?", id);
+        MarkDelivered(id, player);
         return id;
+    }
+
+    // The operator reads one line for each paid order that a game has delivered, the first time it says so.
+    void MarkDelivered(const std::string& id, int player) {
+        constexpr const char* kMark =
+            "UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ? AND delivered = 0 "
+            "RETURNING product, fen";
+        for (const JsonValue& row : m_database.Run(kMark, id, player, static_cast<int>(kPaid)))
+            Log::Info("server: order {} of player {} delivered: {} for {} fen", id, player,
+                      row.at("product").get<std::string>(), row.at("fen").get<int>());
     }
 
     // As the App Store's check of a sandbox receipt: the receipt is Base64 of {environment, bundle_id,

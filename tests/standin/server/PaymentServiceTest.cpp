@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
@@ -442,6 +443,26 @@ TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
     EXPECT_EQ(renew({ids[1], ids[2]}).size(), 1) << "renewed once, by the copy that asked first";
     EXPECT_EQ(renew(std::vector<std::string>(13, ids[3])).size(), 0) << "more than a pool holds";
     EXPECT_EQ(Status(ids[3]), 6);
+}
+
+// An operator reads one line for each paid order that a game delivered, once, with no signature in it.
+TEST_F(PaymentServiceTest, EachPaidOrderDeliveredIsOneLineOfTheLog) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    for (const std::string& order : ids) Notify(order, kPlayer, order != ids[2]);
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("delivered") != std::string::npos) lines.push_back(line);
+    });
+    Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    Undelivered(JsonValue::array({ids[0], ids[1], ids[2]}));
+    Undelivered(JsonValue::array({ids[1]}));
+    Log::RemoveListener(listener);
+    ASSERT_EQ(lines.size(), 2) << testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], fmt::format("server: order {} of player {} delivered: jewel_6_ol for 600 fen",
+                                        ids[i], kPlayer));
+    }
 }
 
 TEST_F(PaymentServiceTest, TheSearchListsPaidUndeliveredOrdersOldestFirstAndTakesTheDeliveredOnes) {
