@@ -260,6 +260,17 @@ private:
         return m_database.Run("SELECT 1 FROM orders WHERE seq = ?", seq).empty();
     }
 
+    // True for an id of this server's form whose order a copy of the player's folder has renewed since, under
+    // another name: this copy's channel took the money for it meanwhile (its notice was kept on the phone, or
+    // late).
+    bool WasRenewed(const PayNotice& notice) {
+        const int64_t seq = SeqOf(notice.order);
+        if (seq <= 0) return false;
+        const auto rows = m_database.Run("SELECT id, player FROM orders WHERE seq = ?", seq);
+        return !rows.empty() && rows.front().at("id") != notice.order &&
+               rows.front().at("player") == notice.player;
+    }
+
     JsonValue Ask(int player, const std::string& id) {
         const JsonValue row = Find(player, id);
         if (row.is_null()) return {{"OrderID", id}, {"ProductID", ""}, {"Status", static_cast<int>(kFailed)}};
@@ -363,8 +374,11 @@ private:
         if (rows.empty()) {
             // An order that was never paid may have aged out while the channel took its money; the channel
             // signed the notice, so a paid one for an id that this server issued is taken as that order's,
-            // issued no later than the channel says it took the money, which is judged as then.
-            if (!notice.paid || !WasIssued(notice.order)) return answer(false, "no such order");
+            // issued no later than the channel says it took the money, which is judged as then. So is one
+            // whose order a copy of the folder renewed meanwhile: that order goes on under its new name, and
+            // this payment is an order of its own.
+            const bool renewed = notice.paid && WasRenewed(notice);
+            if (!notice.paid || !(renewed || WasIssued(notice.order))) return answer(false, "no such order");
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(
                     false, fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
@@ -375,11 +389,19 @@ private:
                 return answer(false,
                               fmt::format("{} is no longer sold: its event has ended", notice.product));
             try {
-                m_database.Run(
-                    "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, "
-                    "0, "
-                    "?, ?, '')",
-                    SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
+                if (renewed) {
+                    m_database.Run(
+                        "INSERT INTO orders (id, player, channel, status, issued, source) VALUES (?, ?, 0, "
+                        "?, ?, "
+                        "'')",
+                        notice.order, notice.player, static_cast<int>(kOpen), issued);
+                } else {
+                    m_database.Run(
+                        "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, "
+                        "?, "
+                        "0, ?, ?, '')",
+                        SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
+                }
             } catch (const BoundError& full) {
                 // The money is taken: a table with no room now does not judge the notice, and its refusal
                 // would make the channel forget it. As a fault of the server's own, it is sent again.

@@ -435,8 +435,14 @@ TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
         EXPECT_NE(renewed[i], ids[i + 1]);
         EXPECT_EQ(Status(renewed[i]), 6);
         EXPECT_EQ(Status(ids[i + 1]), 10) << "no order";
-        EXPECT_EQ(Notify(ids[i + 1], kPlayer, true), "refused") << "a copy's sheet takes nothing";
     }
+    // The money that a copy's channel took for an old id meanwhile, its notice kept or late, is an order of
+    // its own; the renewed order goes on under its new name. Only for the player that the order is of.
+    EXPECT_EQ(Notify(ids[2], kOther, true), "refused");
+    EXPECT_EQ(Notify(ids[1], kPlayer, false), "refused") << "a failure is of no order";
+    EXPECT_EQ(Notify(ids[1], kPlayer, true), "success");
+    EXPECT_EQ(Status(ids[1]), 7);
+    EXPECT_EQ(Status(renewed[0]), 6);
     EXPECT_EQ(Notify(renewed[0], kPlayer, true), "success");
     EXPECT_EQ(Status(ids[0]), 7) << "a paid order keeps its id";
     EXPECT_EQ(Status(anothers, kOther), 6) << "another's is not renewed";
