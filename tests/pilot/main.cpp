@@ -96,6 +96,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    Pilot::QuitAtTermination();
     if (spareItems && options.save) options.save->spareItems = *spareItems;
     if (consumables > 0 && options.save) {
         options.save->adjust = [consumables](SaveData_UserInfo& main, FishingPlayData&) {
