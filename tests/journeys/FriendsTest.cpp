@@ -453,6 +453,29 @@ TEST_F(Rankings, TheHandbooksBoardShowsTheWorldAndTheFriendsOfASpecies) {
     EXPECT_FALSE(ViewMask::IsLock());
 }
 
+// The board holds one input lock while it shows: the back key closes it as a tap does, and showing it again
+// while it shows (a reply asked for again after the busy circle's time) takes no second one.
+TEST_F(Rankings, TheHandbooksBoardLetsGoOfItsLockAtTheBackKeyAndAfterASecondShowing) {
+    options.save = PreparedSave::Named("level7");
+    Start();
+    pilot->Run(
+        "tap handbook\nwait 2\ntap 176 376\nwait 2\ntap 120 320\nwait 2\ntap 120 320\nwait 2\ntap pull\nwait "
+        "1\ntap ViewInner_BookRank/**/world\nwait 2");
+    ASSERT_TRUE(Sight::Find("BookRank3D/**/board"));
+    pilot->Run("back\nwait 1");
+    EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_TRUE(Sight::Find("ViewInner_BookRank/**/world")) << "the back key closed the board alone";
+
+    pilot->Run("tap ViewInner_BookRank/**/world\nwait 2");
+    const Ref<View3D_BookRank> board = Sight::Find("BookRank3D")->GetComponentInChildren<View3D_BookRank>();
+    ASSERT_TRUE(board && board->IsShown());
+    board->Show(true);
+    pilot->Run("wait 1\ntap 320 1100\nwait 1");
+    EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
 // An unreadable reply of the handbook's ranking only ends the busy circle; a failed request also says so. The
 // reply's text is traced either way.
 TEST_F(Rankings, AnUnreadableBookReplyOnlyEndsTheBusyCircle) {

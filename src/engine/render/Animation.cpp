@@ -97,11 +97,15 @@ void Animation::OnDisable() {
     Stop();
 }
 
-// The file is read at first use, since callers may reach a component that has never been active.
+// The file is read at first use, since callers may reach a component that has never been active. One that
+// cannot be read now throws, and is read at the next use.
 std::list<ClipState>& Animation::States() {
-    if (!std::exchange(m_fileRead, true) && !m_file.empty()) {
-        for (const ClipPtr& clip : AnimationClip::LoadFile(m_file)) AddClip(clip);
+    if (!m_fileRead && !m_file.empty()) {
+        const std::vector<ClipPtr>& clips = AnimationClip::LoadFile(m_file);
+        m_fileRead = true;  // before AddClip, which comes back here
+        for (const ClipPtr& clip : clips) AddClip(clip);
     }
+    m_fileRead = true;
     return m_states;
 }
 

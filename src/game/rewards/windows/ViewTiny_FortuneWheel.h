@@ -133,6 +133,10 @@ private:
     void Init();
     void InitTime();
     void SetNextFreeTime();
+    void AdoptServerTime(const std::string& now);
+    bool CountdownOver() const;
+    void AskAfterCountdown();
+    void KeepAskingAfterCountdown();
     void TurnWheel();
     void Settle(const std::vector<int>& draws, bool freeTurn, const std::string& serverTime);
     void StartSpin(const std::vector<int>& draws);
@@ -168,6 +172,11 @@ private:
     float _currentAngle = 0;
     float _currentLerpRotationTime = 0;
     DateTime _nextFreeTurnTime;
+    // Asking the server, once the countdown has run out, whether the new day has begun.
+    bool m_askingAgain = false;
+    bool m_askedAfterCountdown = false;
+    double m_nextAskAfterCountdown = 0;
+    Ref<Node> m_tapAfterAnswer;
 };
 
 }  // namespace nv
