@@ -121,6 +121,8 @@ public:
         // order paid before they were kept.
         AddColumn("orders", "approved", "INTEGER");
         AddColumn("orders", "charge", "TEXT");
+        // The id that an order had before a copy of the player's folder had it renewed.
+        AddColumn("orders", "former", "TEXT");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -228,8 +230,8 @@ private:
             const std::string renamed = fmt::format("{}{:010}{}", m_prefix, seq,
                                                     Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
             if (!m_database
-                     .Run("UPDATE orders SET id = ?, issued = ? WHERE id = ? AND player = ? AND status = ? "
-                          "RETURNING seq",
+                     .Run("UPDATE orders SET id = ?, former = id, issued = ? WHERE id = ? AND player = ? AND "
+                          "status = ? RETURNING seq",
                           renamed, DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond,
                           id.get<std::string>(), player, static_cast<int>(kOpen))
                      .empty())
@@ -264,11 +266,9 @@ private:
     // another name: this copy's channel took the money for it meanwhile (its notice was kept on the phone, or
     // late).
     bool WasRenewed(const PayNotice& notice) {
-        const int64_t seq = SeqOf(notice.order);
-        if (seq <= 0) return false;
-        const auto rows = m_database.Run("SELECT id, player FROM orders WHERE seq = ?", seq);
-        return !rows.empty() && rows.front().at("id") != notice.order &&
-               rows.front().at("player") == notice.player;
+        return !m_database
+                    .Run("SELECT 1 FROM orders WHERE former = ? AND player = ?", notice.order, notice.player)
+                    .empty();
     }
 
     JsonValue Ask(int player, const std::string& id) {
