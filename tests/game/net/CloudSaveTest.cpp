@@ -652,6 +652,27 @@ TEST_F(CloudSave, AnOrderThatOnlyTheServerHoldsIsInTheCopyKeptEitherWay) {
     }
 }
 
+// The device change takes the account's copy, which lacks an order that the server delivered to another copy
+// that was lost since: the order goes into the copy adopted, once, in its save.
+TEST_F(CloudSave, TheDeviceChangeKeepsAnOrderThatOnlyTheServerHolds) {
+    Start();
+    const int jewels = UserInfo::UserData().Jewel();
+    ResCFileInfo copy = CloudCopy(9);
+    copy.IMEI = "elsewhere";
+    Learn(copy, "NV-elsewhere");
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels) << "a device whose copy is elsewhere grants nothing yet";
+
+    server.Say("/cloud/chdevice", ToJsonText(copy));
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    Wait(1);
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-elsewhere"));
+    EXPECT_TRUE(OrderOnDisk::Now("NV-elsewhere").recorded);
+    EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up at the next start";
+}
+
 // A damaged main part was set aside, so its file is missing until a save writes it, and the cloud copy holds
 // more; the player keeps this device's copy, which has no order to restore. The choice reaches the cloud
 // (an upload that replaces the copy, read from the files), and an upload that came to nothing goes again.
