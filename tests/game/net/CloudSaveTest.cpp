@@ -596,7 +596,8 @@ TEST_F(CloudSave, AnOrderThatTheServerDeliveredAndTheSaveLacksIsGrantedOnceAtThe
 }
 
 // The other copy bought while this one played: the answer to this copy's upload, which went up without the
-// order, lists it, and the order is granted and goes up again, once.
+// order, lists it, and the order is granted and goes up again, once; a kill at any moment leaves the order
+// with its jewels or neither.
 TEST_F(CloudSave, AnUploadThatLacksAnOrderThatTheServerDeliveredGrantsItAndGoesUpAgain) {
     Start();
     LocalFile::SetVer(10);
@@ -604,8 +605,13 @@ TEST_F(CloudSave, AnUploadThatLacksAnOrderThatTheServerDeliveredGrantsItAndGoesU
     const int jewels = UserInfo::UserData().Jewel();
     server.Say("/cloud/upload",
                R"({"State":1,"Orders":[{"OrderID":"NV-elsewhere","ProductID":"jewel_6_ol"}]})");
-    UserInfo::SaveNow("FightingEnd");
-    Wait(2);
+    const std::vector<OrderOnDisk> left = WatchTheDisk("NV-elsewhere", [&] {
+        UserInfo::SaveNow("FightingEnd");
+        Wait(2);
+    });
+    for (std::size_t moment = 0; moment < left.size(); ++moment) {
+        EXPECT_EQ(left[moment].recorded, left[moment].jewels == jewels + kPack) << "killed at " << moment;
+    }
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
     const std::vector<ReqUploadFile> uploads = Uploads();
     ASSERT_EQ(uploads.size(), 2u);
