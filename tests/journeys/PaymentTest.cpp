@@ -283,8 +283,10 @@ TEST_F(Payment, AKillOnTheWayIsDeliveredOnceAtTheNextStart) {
             ASSERT_EQ(Orders().size(), paid + 1);
             ASSERT_FALSE(Orders().back().second) << "killed before the server heard of the delivery";
         }
-        Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
-        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack));
+        // Each case puts the prepared save back, as a backup of the player: it gets the orders that the
+        // server delivered before too, once each.
+        Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack * (paid + 1)));
+        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack * (paid + 1)));
         ++paid;
         EXPECT_EQ(Orders().size(), paid);
         EXPECT_TRUE(Orders().back().second) << "the server holds it as delivered";

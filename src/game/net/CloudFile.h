@@ -65,6 +65,9 @@ public:
     static void KeepLocalCopy();
     // Closes the settings and shows the reload screen.
     static void _ReStart();
+    // Takes the server's list of the orders delivered to the player, and grants each that the live save
+    // lacks, in a save that goes up when `uploads` is set.
+    static void KeepDeliveredOrders(std::vector<DeliveredOrder> orders, bool uploads);
 
     // ---- Binding to a phone number and syncing from one (CloudFile_Account.cpp). Neither reads the account.
 
@@ -115,6 +118,7 @@ private:
     static void TakeOver(const ResSync& answer);
 
     static inline std::optional<ResCFileInfo> s_info;
+    static inline std::vector<DeliveredOrder> s_delivered;  // the server's, from its last answer
     static inline bool s_askedWithoutId = false;
     static inline bool s_bBinding = false;
 };

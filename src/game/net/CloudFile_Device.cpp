@@ -117,6 +117,7 @@ void CloudFile::OnInfo(const std::string& reply) {
 
 void CloudFile::DoGetFile(ResCFileInfo info) {
     s_info = std::move(info);
+    s_delivered = s_info->Orders;  // a device change, too, keeps them
     DoFile::IsDeviceAllowUp = CompareIMEI();
     if (Log::CloudFile) Log::Info("{}", DoFile::IsDeviceAllowUp ? "允许该设备正常上传" : "不允许该设备上传");
     if (DoFile::IsDeviceAllowUp) {
