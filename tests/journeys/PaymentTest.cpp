@@ -730,7 +730,8 @@ TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNo
 
 // Two copies of one player's folder on one server (the folder copied to a second device, or a backup of its
 // pool put back): no copy offers an id that the other may hold or has paid with, so that each payment is an
-// order of its own, booked, delivered and granted once.
+// order of its own, booked, delivered and granted once; and each copy's start grants it the orders that the
+// other was delivered, so that each holds the jewels of every order paid so far.
 TEST_F(Payment, CopiesOfOneFolderPayEachForAnOrderOfItsOwn) {
     QuietServer quiet;
     auto& [serverFolder, server] = quiet;
@@ -750,11 +751,11 @@ TEST_F(Payment, CopiesOfOneFolderPayEachForAnOrderOfItsOwn) {
     play(data.Path(), "wait 5\nquit", {"--save", "returning"});
     std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
     buy(data.Path(), 1);
-    buy(copy.Path(), 1);
+    buy(copy.Path(), 2);
     const std::string backup = Files::Read(Pool()).value();
-    buy(data.Path(), 2);
-    ASSERT_TRUE(Files::WriteAtomic(Pool(), backup));
     buy(data.Path(), 3);
+    ASSERT_TRUE(Files::WriteAtomic(Pool(), backup));
+    buy(data.Path(), 4);
 
     standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
     std::set<std::string> paid;
