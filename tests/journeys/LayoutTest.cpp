@@ -11,6 +11,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
@@ -24,6 +26,7 @@
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -549,6 +552,93 @@ TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, CouponsInALanguage, testing::Values("zh", "en", "id"));
+
+// ---- The shop
+
+// The pixels of the screen that a node draws, with what it holds: those that change when it is hidden.
+class Footprint {
+public:
+    Footprint(Pilot& pilot, Node& node) {
+        const Image shown = Picture(pilot);
+        node.SetActive(false);
+        const Image hidden = Picture(pilot);
+        node.SetActive(true);
+        m_width = shown.width;
+        m_drawn.resize(std::size_t(shown.width) * shown.height);
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const std::uint8_t* a = shown.At(x, y);
+                const std::uint8_t* b = hidden.At(x, y);
+                int change = 0;
+                for (int c = 0; c < 3; ++c) change = std::max(change, std::abs(a[c] - b[c]));
+                m_drawn[std::size_t(y) * m_width + x] = change > kNoise;
+            }
+        }
+    }
+
+    // How many pixels both draw.
+    int Shared(const Footprint& other) const {
+        int shared = 0;
+        for (std::size_t i = 0; i < m_drawn.size(); ++i) shared += m_drawn[i] && other.m_drawn[i];
+        return shared;
+    }
+
+    int Size() const { return int(std::count(m_drawn.begin(), m_drawn.end(), true)); }
+
+private:
+    static constexpr int kNoise = 24;  // of 255: the edges that a neighbour's smoothing tints
+
+    static Image Picture(Pilot& pilot) {
+        const TemporaryFolder folder;
+        pilot.Shot(folder.Path() / "shot.png");
+        return *Image::Decode(*Files::Read(folder.Path() / "shot.png"));
+    }
+
+    int m_width = 0;
+    std::vector<bool> m_drawn;
+};
+
+class JewelShopOnAScreen : public testing::TestWithParam<std::tuple<const char*, std::pair<int, int>>> {};
+
+// The live configuration's offer on the 60-yuan pack runs for years: its count-down, days and all, covers
+// none of the pack's jewels, and its seal covers none of the count-down.
+TEST_P(JewelShopOnAScreen, KeepsTheCountdownOfAnOfferOffTheJewelsAndTheSeal) {
+    PilotOptions options{.date = DateTime(2027, 5, 11, 10, 0, 0), .save = PreparedSave::Named("returning")};
+    options.game.language = std::get<0>(GetParam());
+    options.game.size = {std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    Pilot pilot(options);
+    pilot.Run("callboard off\nhome\nwait 3\ndismiss\nopen jewels\nwait 1.5");
+    const std::string card = "ViewTiny_BuyJewel/**/Item4/bgBtn/";
+    const Ref<Node> plate = Sight::Find(card + "FristPayDoubleSign/countDown");
+    const Ref<Node> seal = Sight::Find(card + "FristPayDoubleSign");
+    const Ref<Node> heap = Sight::Find(card + "jewel/heap");
+    ASSERT_TRUE(plate && seal && heap);
+    // What glows in and out would change between two pictures.
+    for (const char* glow : {"EffectObj", "FristPayDoubleSign/FristPayDoubleSignEff"})
+        Sight::Find(card + glow)->SetActive(false);
+    const Footprint countdown(pilot, *plate);
+    plate->SetActive(false);  // so that what it covers shows
+    const Footprint jewels(pilot, *heap);
+    const Footprint sealAlone(pilot, *seal);
+    plate->SetActive(true);
+    ASSERT_GT(countdown.Size(), 0);
+    ASSERT_GT(jewels.Size(), 0);
+    ASSERT_GT(sealAlone.Size(), 0);
+    EXPECT_EQ(countdown.Shared(jewels), 0) << "pixels of the jewels under the count-down";
+    EXPECT_EQ(countdown.Shared(sealAlone), 0) << "pixels of the count-down under the seal";
+    EXPECT_TRUE(Within(*ScreenRect(*Sight::Find(card + "FristPayDoubleSign/countDown/plate")),
+                       *ScreenRect(*Sight::Find("ViewTiny_BuyJewel/**/Item4/bgBtn"))));
+    EXPECT_TRUE(Sight::TextFaults().empty()) << Sight::TextFaults().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, JewelShopOnAScreen,
+                         testing::Combine(testing::Values("en", "zh"),
+                                          testing::Values(std::pair{640, 1136}, std::pair{768, 1024})),
+                         [](const auto& info) {
+                             const auto size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param), size.first, size.second);
+                         });
 
 }  // namespace
 }  // namespace nv
