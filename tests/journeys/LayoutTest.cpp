@@ -484,6 +484,51 @@ TEST(WornOutFish, GrowsItsDistanceSevenTimesWhileTheReelIsHeld) {
     EXPECT_FLOAT_EQ(figure->LocalScale().x, 1);
 }
 
+class SwollenDistanceOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The distance of a worn-out fish, grown while the reel is held, fills the open water: it leaves the tension
+// gauge, the lesson's tip of the second catch and the reel in sight.
+TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
+    for (const auto& [save, catches] : {std::pair{"", 1}, std::pair{"rich", 0}}) {
+        SCOPED_TRACE(save);
+        PilotOptions options{.seed = 2};
+        options.game.size = {GetParam().first, GetParam().second};
+        if (*save) options.save = PreparedSave::Named(save);
+        Pilot pilot(options);
+        pilot.Run(*save ? "home\ngofishing 1\ncast" : fmt::format("fish {}\ncast", catches));
+        for (int i = 0; i < 200 && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
+        ASSERT_TRUE(IsHelpless(TargetFishInfo::m_eCycleState));
+        pilot.Release();
+        pilot.Step(2);
+        const Ref<Node> figure = Sight::Find("line/figure");
+        ASSERT_TRUE(figure);
+        pilot.Press(*Sight::PointToPress("m_sprReelIcon"));
+        int grown = 0;
+        for (int frame = 0; frame < 40 && IsHelpless(TargetFishInfo::m_eCycleState); ++frame) {
+            pilot.Step();
+            if (figure->LocalScale().x > 3.4f && figure->LocalScale().x < 3.6f)
+                ++grown;
+            else
+                continue;
+            const std::optional<Rect> drawn = ScreenRect(*figure);
+            ASSERT_TRUE(drawn);
+            for (const char* other : {"gauge/all/shake/bar/frame", "line/**/distanceNote", "m_sprReelIcon"}) {
+                const Ref<Node> node = Sight::Find(other);
+                const std::optional<Rect> rect = node ? ScreenRect(*node) : std::nullopt;
+                if (rect)
+                    EXPECT_FALSE(Overlap(*drawn, *rect)) << other << " under the distance, frame " << frame;
+            }
+        }
+        EXPECT_GT(grown, 0);
+        pilot.Release();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, SwollenDistanceOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{768, 1024}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
 // The history of the wheel: a row behind each line, in the line's order, with the pip of the line's grade.
 TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
