@@ -487,7 +487,7 @@ TEST(WornOutFish, GrowsItsDistanceSevenTimesWhileTheReelIsHeld) {
 class SwollenDistanceOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
 
 // The distance of a worn-out fish, grown while the reel is held, fills the open water: it leaves the tension
-// gauge, the lesson's tip of the second catch and the reel in sight.
+// gauge, the lesson's tip of the second catch, the reel and its hint in sight.
 TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
     for (const auto& [save, catches] : {std::pair{"", 1}, std::pair{"rich", 0}}) {
         SCOPED_TRACE(save);
@@ -512,7 +512,8 @@ TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
                 continue;
             const std::optional<Rect> drawn = ScreenRect(*figure);
             ASSERT_TRUE(drawn);
-            for (const char* other : {"gauge/all/shake/bar/frame", "line/**/distanceNote", "m_sprReelIcon"}) {
+            for (const char* other :
+                 {"gauge/all/shake/bar/frame", "line/**/distanceNote", "hints/reelHint", "m_sprReelIcon"}) {
                 const Ref<Node> node = Sight::Find(other);
                 const std::optional<Rect> rect = node ? ScreenRect(*node) : std::nullopt;
                 if (rect)
