@@ -297,6 +297,28 @@ TEST_F(Friends, ACollectionWithoutAnAnswerLeavesTheRowToCollect) {
     EXPECT_EQ(FriendCtrl::Instance()->m_listFriendData[0]->energyGetState, FriendEnergyState::GetOk);
 }
 
+// Without the server the window cannot open, whether the server was off from the start, so that the player
+// was never known to it, or went down afterwards: the player is told so at once, and nothing stays locked.
+TEST_F(Friends, WithoutTheServerTheWindowSaysSoAtOnce) {
+    for (const char* server : {"off", "down"}) {
+        SCOPED_TRACE(server);
+        options.game.server = std::string(server) == "off" ? "off" : "embedded";
+        Start();
+        if (std::string(server) == "down") pilot->Run("server down");
+        const std::string told = LocalizationFish::Get("_Server_ConnectFailed");
+        pilot->Run("friends");
+        pilot->AwaitThat(
+            "the word that the server cannot be reached",
+            [&] { return Sight::Tree().find(told) != std::string::npos; }, 1.5f);
+        EXPECT_FALSE(Sight::Find("ViewTiny_Friend"));
+        pilot->Wait(0.5f);
+        EXPECT_FALSE(ViewMask::IsLock());
+        pilot->Wait(12);
+        EXPECT_FALSE(Sight::Find("ViewTiny_Friend")) << "nor later, unasked";
+        pilot.reset();
+    }
+}
+
 // The data folder copied to a second device: both copies collect the same gift at once, and only the one
 // that the server gave it to gains it.
 TEST(FriendsOnOneServer, TwoCopiesOfOnePlayerGainAGiftOnce) {

@@ -130,7 +130,7 @@ TEST_P(JewelsOnOffer, TheSheetNamesTheJewelsThatThePackGives) {
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, JewelsOnOffer, testing::Values("en", "zh"));
 
 // The live offer on the 60-yuan pack runs to the end of 2099: its count-down names the days that are left,
-// in the form the coupons use, and ticks on in that form.
+// in the form the coupons use with the days on a line of their own, and ticks on in that form.
 TEST_P(JewelsOnOffer, TheCountdownOfALongOfferNamesItsDays) {
     Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()},
                  .date = {2027, 5, 11, 10, 0, 0},
@@ -140,7 +140,7 @@ TEST_P(JewelsOnOffer, TheCountdownOfALongOfferNamesItsDays) {
     const DateTime end(2099, 12, 31, 23, 59, 59);
     const TimeSpan left = end - DateTime::Now();
     const std::string days =
-        LocalizationFish::Get("_Day_Hour_Minutes", left.Days(), left.Hours(), left.Minutes());
+        LocalizationFish::Get("_Day_Hour_Minutes_Lines", left.Days(), left.Hours(), left.Minutes());
     EXPECT_EQ(timer(), days);
     pilot.Wait(2);
     EXPECT_EQ(timer(), days) << "the tick writes the same form";
