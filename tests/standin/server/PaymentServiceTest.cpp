@@ -451,6 +451,34 @@ TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
     EXPECT_EQ(Status(ids[3]), 6);
 }
 
+// Every start of every copy renews the ids of an earlier run again, so one order may be renamed many times
+// while a copy's notice for one of its earlier names is kept on its phone: that money is still an order.
+TEST_F(PaymentServiceTest, APaymentOfAnyEarlierNameOfARenewedOrderIsAnOrderOfItsOwn) {
+    const auto renew = [&](const std::string& earlier) {
+        const auto [state, answer] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                                {"ChannelID", "1"},
+                                                {"Count", "1"},
+                                                {"Level", "3"},
+                                                {"Version", "1"},
+                                                {"Renew", {earlier}}});
+        return state == 1 ? answer.at(0).get<std::string>() : std::string();
+    };
+    std::vector<std::string> names{Issue(kPlayer, 1).at(0)};
+    for (int start = 0; start < 3; ++start) names.push_back(renew(names.back()));
+    for (size_t i = 0; i + 1 < names.size(); ++i) {
+        ASSERT_NE(names[i + 1], names[i]);
+        EXPECT_EQ(Notify(names[i], kOther, true), "refused") << "another's";
+        EXPECT_EQ(Notify(names[i], kPlayer, true), "success")
+            << "renamed " << names.size() - 1 - i << " times since";
+        EXPECT_EQ(Status(names[i]), 7);
+    }
+    EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
+    std::string forged = names.front();
+    forged.back() = forged.back() == 'a' ? 'b' : 'a';
+    EXPECT_EQ(Notify(forged, kPlayer, true), "refused") << "a secret that no name of the order had";
+    EXPECT_EQ(Undelivered(nullptr).size(), 3);
+}
+
 // An operator reads one line for each paid order that a game delivered, once, with no signature in it.
 TEST_F(PaymentServiceTest, EachPaidOrderDeliveredIsOneLineOfTheLog) {
     const std::vector<std::string> ids = Issue(kPlayer, 3);
