@@ -196,13 +196,24 @@ private:
         Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
         const int channel = Number(sub, "ChannelID");
         JsonValue ids = Renew(player, sub);
+        const size_t renewed = ids.size();
         for (int i = 0; i < count; ++i) {
-            const auto row = m_database.Run(
-                "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
-                "RETURNING "
-                "seq",
-                player, channel, static_cast<int>(kOpen),
-                DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+            std::vector<JsonValue> row;
+            try {
+                row = m_database.Run(
+                    "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
+                    "RETURNING seq",
+                    player, channel, static_cast<int>(kOpen),
+                    DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+            } catch (const BoundError& full) {
+                // A renewal adds no order: the open orders that it named go on under their new names, which
+                // the game is to have, though no new one has room now (the player's day of orders at this
+                // place may be spent, by strangers there too).
+                if (renewed == 0) throw;
+                Log::Warning("server: /pay 800: {} renewed, and {} new: {}", renewed, ids.size() - renewed,
+                             full.what());
+                break;
+            }
             const int64_t seq = row.front().at("seq");
             const std::string id = fmt::format("{}{:010}{}", m_prefix, seq,
                                                Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
