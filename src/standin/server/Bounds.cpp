@@ -105,7 +105,7 @@ const std::vector<TableBound> kBounds{
     // price that a later payment is settled at, and the channel may yet take the money.
     {.table = "orders",
      .texts = {{"id", 64},
-               {"former", 64},
+               {"former", kLongestFormerIds},
                {"product", kLongestProduct},
                {"source", kLongestSource},
                {"charge", 64}},

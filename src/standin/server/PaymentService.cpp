@@ -121,7 +121,7 @@ public:
         // order paid before they were kept.
         AddColumn("orders", "approved", "INTEGER");
         AddColumn("orders", "charge", "TEXT");
-        // The id that an order had before a copy of the player's folder had it renewed.
+        // The ids that an order had before copies of the player's folder had it renewed, newest first.
         AddColumn("orders", "former", "TEXT");
     }
 
@@ -196,13 +196,24 @@ private:
         Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
         const int channel = Number(sub, "ChannelID");
         JsonValue ids = Renew(player, sub);
+        const size_t renewed = ids.size();
         for (int i = 0; i < count; ++i) {
-            const auto row = m_database.Run(
-                "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
-                "RETURNING "
-                "seq",
-                player, channel, static_cast<int>(kOpen),
-                DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+            std::vector<JsonValue> row;
+            try {
+                row = m_database.Run(
+                    "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
+                    "RETURNING seq",
+                    player, channel, static_cast<int>(kOpen),
+                    DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+            } catch (const BoundError& full) {
+                // A renewal adds no order: the open orders that it named go on under their new names, which
+                // the game is to have, though no new one has room now (the player's day of orders at this
+                // place may be spent, by strangers there too).
+                if (renewed == 0) throw;
+                Log::Warning("server: /pay 800: {} renewed, and {} new: {}", renewed, ids.size() - renewed,
+                             full.what());
+                break;
+            }
             const int64_t seq = row.front().at("seq");
             const std::string id = fmt::format("{}{:010}{}", m_prefix, seq,
                                                Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
@@ -227,12 +238,22 @@ private:
             Require(id.is_string(), "an order id is not a text");
             const int64_t seq = SeqOf(id.get<std::string>());
             if (seq <= 0) continue;
+            // Every start of every copy renews again, while the notice of a payment under any earlier name
+            // may still be kept on a phone: the order keeps its latest names.
+            const auto open =
+                m_database.Run("SELECT former FROM orders WHERE id = ? AND player = ? AND status = ?",
+                               id.get<std::string>(), player, static_cast<int>(kOpen));
+            if (open.empty()) continue;
+            std::vector<std::string> former{id.get<std::string>()};
+            if (open.front().at("former").is_string())
+                for (std::string& name : Split(open.front().at("former").get<std::string>(), ' '))
+                    if (former.size() < kMostFormerIds && !name.empty()) former.push_back(std::move(name));
             const std::string renamed = fmt::format("{}{:010}{}", m_prefix, seq,
                                                     Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
             if (!m_database
-                     .Run("UPDATE orders SET id = ?, former = id, issued = ? WHERE id = ? AND player = ? AND "
+                     .Run("UPDATE orders SET id = ?, former = ?, issued = ? WHERE id = ? AND player = ? AND "
                           "status = ? RETURNING seq",
-                          renamed, DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond,
+                          renamed, Join(former, " "), DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond,
                           id.get<std::string>(), player, static_cast<int>(kOpen))
                      .empty())
                 renewed.push_back(renamed);
@@ -263,12 +284,16 @@ private:
     }
 
     // True for an id of this server's form whose order a copy of the player's folder has renewed since, under
-    // another name: this copy's channel took the money for it meanwhile (its notice was kept on the phone, or
-    // late).
+    // another name, once or more: this copy's channel took the money for it meanwhile (its notice was kept on
+    // the phone, or late).
     bool WasRenewed(const PayNotice& notice) {
-        return !m_database
-                    .Run("SELECT 1 FROM orders WHERE former = ? AND player = ?", notice.order, notice.player)
-                    .empty();
+        const int64_t seq = SeqOf(notice.order);
+        if (seq <= 0) return false;
+        const auto rows =
+            m_database.Run("SELECT former FROM orders WHERE seq = ? AND player = ?", seq, notice.player);
+        if (rows.empty() || !rows.front().at("former").is_string()) return false;
+        const std::vector<std::string> former = Split(rows.front().at("former").get<std::string>(), ' ');
+        return std::ranges::find(former, notice.order) != former.end();
     }
 
     JsonValue Ask(int player, const std::string& id) {

@@ -451,6 +451,59 @@ TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
     EXPECT_EQ(Status(ids[3]), 6);
 }
 
+// Every start of every copy renews the ids of an earlier run again, so one order may be renamed many times
+// while a copy's notice for one of its earlier names is kept on its phone: that money is still an order.
+TEST_F(PaymentServiceTest, APaymentOfAnyEarlierNameOfARenewedOrderIsAnOrderOfItsOwn) {
+    const auto renew = [&](const std::string& earlier) {
+        const auto [state, answer] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                                {"ChannelID", "1"},
+                                                {"Count", "1"},
+                                                {"Level", "3"},
+                                                {"Version", "1"},
+                                                {"Renew", {earlier}}});
+        return state == 1 ? answer.at(0).get<std::string>() : std::string();
+    };
+    std::vector<std::string> names{Issue(kPlayer, 1).at(0)};
+    for (int start = 0; start < 3; ++start) names.push_back(renew(names.back()));
+    for (size_t i = 0; i + 1 < names.size(); ++i) {
+        ASSERT_NE(names[i + 1], names[i]);
+        EXPECT_EQ(Notify(names[i], kOther, true), "refused") << "another's";
+        EXPECT_EQ(Notify(names[i], kPlayer, true), "success")
+            << "renamed " << names.size() - 1 - i << " times since";
+        EXPECT_EQ(Status(names[i]), 7);
+    }
+    EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
+    std::string forged = names.front();
+    forged.back() = forged.back() == 'a' ? 'b' : 'a';
+    EXPECT_EQ(Notify(forged, kPlayer, true), "refused") << "a secret that no name of the order had";
+    EXPECT_EQ(Undelivered(nullptr).size(), 3);
+}
+
+// A renewal adds no order: a player whose day of orders is spent (strangers at its place may spend it) still
+// gets the new names of its open orders at its start, and the pool that it copied is not lost for the day.
+TEST_F(PaymentServiceTest, ARenewalIsAnsweredWhenTheDaysOrdersAreSpent) {
+    const std::vector<std::string> held = Issue(kPlayer, 2);
+    std::vector<std::string> issued;
+    for (std::vector<std::string> more = held; !more.empty(); more = Issue(kPlayer, 6))
+        issued.insert(issued.end(), more.begin(), more.end());
+    ASSERT_EQ(issued.size(), 200) << "a player's day of orders at one place";
+    EXPECT_EQ(lastStatus, 400);
+    const auto [state, renewed] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                             {"ChannelID", "1"},
+                                             {"Count", "1"},
+                                             {"Level", "3"},
+                                             {"Version", "1"},
+                                             {"Renew", held}});
+    ASSERT_EQ(state, 1) << lastStatus;
+    ASSERT_EQ(renewed.size(), 2) << "the renewed alone";
+    for (size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(renewed[i].get<std::string>().substr(0, 12), held[i].substr(0, 12));
+        EXPECT_EQ(Status(renewed[i]), 6);
+        EXPECT_EQ(Status(held[i]), 10);
+    }
+    EXPECT_TRUE(Issue(kPlayer, 1).empty()) << "no new order";
+}
+
 // An operator reads one line for each paid order that a game delivered, once, with no signature in it.
 TEST_F(PaymentServiceTest, EachPaidOrderDeliveredIsOneLineOfTheLog) {
     const std::vector<std::string> ids = Issue(kPlayer, 3);
