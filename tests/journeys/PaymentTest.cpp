@@ -730,7 +730,8 @@ TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNo
 
 // Two copies of one player's folder on one server (the folder copied to a second device, or a backup of its
 // pool put back): no copy offers an id that the other may hold or has paid with, so that each payment is an
-// order of its own, booked, delivered and granted once.
+// order of its own, booked, delivered and granted once; each copy's start also grants, once, the orders that
+// the server delivered to the other.
 TEST_F(Payment, CopiesOfOneFolderPayEachForAnOrderOfItsOwn) {
     QuietServer quiet;
     auto& [serverFolder, server] = quiet;
@@ -750,11 +751,11 @@ TEST_F(Payment, CopiesOfOneFolderPayEachForAnOrderOfItsOwn) {
     play(data.Path(), "wait 5\nquit", {"--save", "returning"});
     std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
     buy(data.Path(), 1);
-    buy(copy.Path(), 1);
+    buy(copy.Path(), 2);  // the first copy's, and its own
     const std::string backup = Files::Read(Pool()).value();
-    buy(data.Path(), 2);
+    buy(data.Path(), 3);  // the second copy's, too
     ASSERT_TRUE(Files::WriteAtomic(Pool(), backup));
-    buy(data.Path(), 3);
+    buy(data.Path(), 4);
 
     standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
     std::set<std::string> paid;
