@@ -107,13 +107,14 @@ void _UploadFile(const std::optional<ReqUploadFile>& request, Callback<CFileStat
         callback(static_cast<CFileState>(code));
     };
     if (!request) return fail(FileErrorCode::WwwError);
-    const auto send = [callback, fail, bytes = Compress::CompressStrToByte(U::convert(*request))] {
+    const auto send = [callback, fail, player = request->UID,
+                       bytes = Compress::CompressStrToByte(U::convert(*request))] {
         CloudFile::Connect({FileTType::Upload, bytes,
-                            [callback](const std::string& reply) {
+                            [callback, player](const std::string& reply) {
                                 ResUploadFile answer = ReadReply<ResUploadFile>(reply);
                                 callback(answer.State);
                                 if (answer.State == CFileState::Ok)
-                                    CloudFile::KeepDeliveredOrders(std::move(answer.Orders), true);
+                                    CloudFile::KeepDeliveredOrders(player, std::move(answer.Orders), true);
                             },
                             fail});
     };
@@ -230,7 +231,7 @@ bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version, bool keeps
         if (keepsOrdersPaidHere) {
             const UserInfo::SavesHeld oneSave;
             restored = RestoreOrdersOf(here);
-            restored = RestoreOrdersOf(DeliveredBy(s_delivered)) || restored;
+            restored = RestoreOrdersOf(DeliveredBy(DeliveredToThisPlayer())) || restored;
         }
         handed = UserInfo::SaveNow("CloudCopy");
     });
@@ -258,7 +259,7 @@ void CloudFile::KeepLocalCopy() {
         const Delivered cloud = DeliveredIn(s_info->Dic);
         const UserInfo::SavesHeld oneSave;
         RestoreOrdersOf(cloud);
-        RestoreOrdersOf(DeliveredBy(s_delivered));
+        RestoreOrdersOf(DeliveredBy(DeliveredToThisPlayer()));
     }
     if (!UserInfo::SaveNow("CloudCopy")) {
         Log::Warning("this device's copy, kept over the cloud's, could not be saved; uploads wait");
@@ -280,8 +281,13 @@ void CloudFile::KeepLocalCopy() {
 // of its own. Where the player is still to choose between two copies, the choice grants them into the one
 // kept; while a copy is being taken over, that copy's save does. `uploads` sends that save up: not after a
 // comparison that left a conflict, whose copy may hold more than this one.
-void CloudFile::KeepDeliveredOrders(std::vector<DeliveredOrder> orders, bool uploads) {
+void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orders, bool uploads) {
+    if (player != GoUtil::UID()) {
+        return Log::Warning("the orders delivered to player {} are not those of player {}, played now",
+                            player, GoUtil::UID());
+    }
     s_delivered = std::move(orders);
+    s_deliveredTo = player;
     if (!UserInfo::LoadEnd || LocalFile::IsLock || IsChoosing()) return;
     bool restored = false;
     {
@@ -289,6 +295,11 @@ void CloudFile::KeepDeliveredOrders(std::vector<DeliveredOrder> orders, bool upl
         restored = RestoreOrdersOf(DeliveredBy(s_delivered));
     }
     if (restored) UserInfo::SaveNow(uploads ? "FaHuo" : "CloudCopy");
+}
+
+const std::vector<DeliveredOrder>& CloudFile::DeliveredToThisPlayer() {
+    static const std::vector<DeliveredOrder> none;
+    return s_deliveredTo == GoUtil::UID() ? s_delivered : none;
 }
 
 void CloudFile::ReStart_Conflict() {

@@ -6,6 +6,7 @@
 #include "game/devtools/DebugSwitch.h"
 #include "game/net/CloudFile.h"
 #include "game/net/CloudTask.h"
+#include "game/net/GoUtil.h"
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveFile.h"
@@ -216,7 +217,7 @@ void DoFile::FirstCompare() {
         transfState = FileTransfState::GetInfoDone;
         CompareSaveData();
         // A conflict left for the uploads to settle goes up as before, not for the sake of an order.
-        CloudFile::KeepDeliveredOrders(CloudFile::CFileInfo()->Orders,
+        CloudFile::KeepDeliveredOrders(GoUtil::UID(), CloudFile::CFileInfo()->Orders,
                                        transfState != FileTransfState::GetInfoDone);
     } else if (LocalFile::State == LFileState::NotExist) {
         Trace("本地存档还不存在");

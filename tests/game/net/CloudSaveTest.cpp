@@ -741,5 +741,40 @@ TEST_F(CloudSave, AnUploadAfterAFailedChoiceOfThisDevicesCopyStillReplacesTheClo
     EXPECT_EQ(uploads.back().Style, static_cast<int>(FileTransfState::Uping)) << "once it has gone up";
 }
 
+// The player took over another account's copy (the sync from a phone number) while an answer about the
+// account left behind was on its way: the orders that it names are that account's, and none goes into the
+// save of the one played now, whether it came with an upload or with the copy's information.
+TEST_F(CloudSave, TheOrdersOfAnAccountLeftBehindAreNotGrantedToTheOneTakenOver) {
+    for (const bool upload : {true, false}) {
+        SCOPED_TRACE(upload ? "an upload's answer" : "the copy's information");
+        const std::string order = fmt::format("NV-left-behind-{}", upload);  // the folder stays
+        Start();
+        LocalFile::SetVer(10);
+        Learn({.State = CFileState::Ok, .Ver = 10, .IMEI = {}, .Dic = {}});
+        const int jewels = UserInfo::UserData().Jewel();
+        const std::string orders =
+            fmt::format(R"("Orders":[{{"OrderID":"{}","ProductID":"jewel_6_ol"}}])", order);
+        server.Say("/cloud/upload", fmt::format(R"({{"State":1,{}}})", orders));
+        server.Say("/cloud/info", fmt::format(R"({{"State":1,"Ver":10,{}}})", orders));
+        Misbehave(Manner::Silent);
+        if (upload) {
+            UserInfo::SaveNow("FightingEnd");
+        } else {
+            CloudFile::GetCFileInfo();
+        }
+        Wait(0.2f);
+        Regist::SetUID(43);
+        UserInfo::SetData().SetIPlayerID(43);
+        Misbehave(Manner::Answering);
+        Wait(2);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
+        EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listDeliveredOrders, order), 0);
+        EXPECT_FALSE(OrderOnDisk::Now(order).recorded);
+        server.Say("/cloud/upload", R"({"State":1})");
+        Regist::SetUID(42);
+        pilot.reset();
+    }
+}
+
 }  // namespace
 }  // namespace nv
