@@ -254,7 +254,7 @@ void ViewTiny_FortuneWheel::AskAfterCountdown() {
         const Ref<Node> tap = std::exchange(m_tapAfterAnswer, nullptr);
         if (!tap) return;
         EnableTurns(true);
-        if (isInteretConnected) TurnWheelButtonClick(tap);
+        if (isInteretConnected) StartTurn(tap);
     }));
 }
 
@@ -313,13 +313,18 @@ FortuneWheel::Turn ViewTiny_FortuneWheel::PendingTurn() const {
 
 void ViewTiny_FortuneWheel::TurnWheelButtonClick(Ref<Node> button) {
     if (!isInteretConnected) return InitTime();
-    if (button->Name() == kOnceButton && CountdownOver() && (m_askingAgain || !m_askedAfterCountdown)) {
-        // The new day's free turn may have begun: the tap waits for the server's word before it pays.
+    if (button->Name() == kOnceButton && CountdownOver()) {
+        // The new day's free turn may have begun, also since the server last told the old day: the tap waits
+        // for the server's word now before it pays.
         EnableTurns(false);
         m_tapAfterAnswer = button;
         if (!m_askingAgain) AskAfterCountdown();
         return;
     }
+    StartTurn(button);
+}
+
+void ViewTiny_FortuneWheel::StartTurn(Ref<Node> button) {
     const SaveData_UserInfo& data = UserInfo::UserData();
     if (static_cast<int>(data.m_listProp.size()) >= data.m_nBagSlot) {
         return SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(

@@ -137,6 +137,7 @@ private:
     bool CountdownOver() const;
     void AskAfterCountdown();
     void KeepAskingAfterCountdown();
+    void StartTurn(Ref<Node> button);
     void TurnWheel();
     void Settle(const std::vector<int>& draws, bool freeTurn, const std::string& serverTime);
     void StartSpin(const std::vector<int>& draws);
