@@ -230,14 +230,21 @@ void ViewTiny_FortuneWheel::AdoptServerTime(const std::string& now) {
     }
     isInteretConnected = true;
     PreStart::m_currServerTime = WexoUtil::StringToDate(now);
+    m_serverTimeHeard = {PreStart::m_currServerTime, Time::RealExact()};
     const DateTime last = WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
     if (last.Date() < PreStart::m_currServerTime.Date()) _isFreeTurnAvailable = true;
     isGetServerTime = true;
     SetNextFreeTime();
 }
 
+// By the device's clock, or by the server's as this window last heard it and the time passed since: a device
+// clock behind the server's would keep the new day's free turn back.
 bool ViewTiny_FortuneWheel::CountdownOver() const {
-    return isGetServerTime && !_isFreeTurnAvailable && DateTime::Now() >= _nextFreeTurnTime;
+    if (!isGetServerTime || _isFreeTurnAvailable) return false;
+    if (DateTime::Now() >= _nextFreeTurnTime) return true;
+    if (!m_serverTimeHeard) return false;
+    const auto& [serverTime, heardAt] = *m_serverTimeHeard;
+    return serverTime.AddSeconds(Time::RealExact() - heardAt) >= _nextFreeTurnTime;
 }
 
 // Once the countdown has run out, the server is asked whether its new day has begun, and with it a free turn.
