@@ -17,10 +17,12 @@ fs::path& StoredRoot() {
     return root;
 }
 
-// A path that leads out of the root is missing too: PathOf gives no file for it.
+// A path that leads out of the root is missing too: PathOf gives no file for it. So is a file that this
+// process may not open: no later try opens it either.
 bool IsMissingCause(const std::error_code& failed) {
     return failed == std::errc::no_such_file_or_directory || failed == std::errc::not_a_directory ||
-           failed == std::errc::filename_too_long || Files::IsDamaged(failed);
+           failed == std::errc::filename_too_long || failed == std::errc::permission_denied ||
+           failed == std::errc::operation_not_permitted || Files::IsDamaged(failed);
 }
 
 // The assets that could not be opened at their last try, to say so once for each until one is read again.
@@ -127,10 +129,9 @@ std::optional<std::string> Read(std::string_view path, std::error_code& failed) 
 }  // namespace
 
 bool CannotBeOpenedNow(std::string_view path) {
-    const std::optional<std::string> why = Files::WhyNotReadable(PathOf(path));
-    if (!why) return false;
-    if (NoteNotNow(path))
-        Log::Warning("asset {} cannot be opened now: {}; it is tried again when next wanted", path, *why);
+    std::error_code failed;
+    if (Read(path, failed) || IsMissingCause(failed)) return false;
+    WarnNotNow(path, failed);
     return true;
 }
 

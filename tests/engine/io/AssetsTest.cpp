@@ -86,5 +86,33 @@ TEST(Assets, OneThatCannotBeOpenedNowIsSaidOnceAndReadAtTheNextTry) {
     arm->DestroyNow();
 }
 
+// What no later try can read is an error once, and is not tried again: a clips file that is not there or
+// cannot be parsed, and a file that this process may not open (which root, running the tests, always may).
+TEST(Assets, OneThatNoLaterTryCanReadIsAnErrorOnceAndNotTriedAgain) {
+    const TemporaryFolder folder;
+    const auto root = folder.Path() / "assets";
+    ASSERT_TRUE(Files::WriteAtomic(root / "clips/torn.xml", "<Clips><Clip"));
+    ASSERT_TRUE(Files::WriteAtomic(root / "templates/Gone.xml",
+                                   R"(<Node name="Gone"><Animation clips="gone"/></Node>)"));
+    ASSERT_TRUE(Files::WriteAtomic(root / "templates/Torn.xml",
+                                   R"(<Node name="Torn"><Animation clips="torn"/></Node>)"));
+    Assets::SetRoot(root);
+    for (const char* name : {"Gone", "Torn"}) {
+        ExpectedErrors errors;
+        const Ref<Node> node = Instantiate(name);
+        const Ref<Animation> animation = node->GetComponent<Animation>();
+        for (int frame = 0; frame < 3; ++frame) Guard(animation.Get(), [&] { animation->HasClip("swing"); });
+        EXPECT_EQ(errors.Take().size(), 1u) << name;
+        node->DestroyNow();
+    }
+
+    for (const std::errc refused : {std::errc::permission_denied, std::errc::operation_not_permitted}) {
+        const Assets::AssetError error("locked.txt", std::make_error_code(refused));
+        EXPECT_TRUE(error.IsMissing()) << error.what();
+    }
+    EXPECT_FALSE(
+        Assets::AssetError("busy.txt", std::make_error_code(std::errc::too_many_files_open)).IsMissing());
+}
+
 }  // namespace
 }  // namespace nv

@@ -45,7 +45,8 @@ std::string ClientX::_RandomCryptKey(int count) {
 
 void ClientX::SetUrls(std::string main, std::string sub) {
     {
-        const std::lock_guard lock(m_tickMutex);
+        // Not the tick's own lock: a tick may be waiting for a connection that hangs.
+        const std::lock_guard lock(m_urlMutex);
         if (strUrlMain == main && strUrlSub == sub) return;  // the retries keep their pace
         strUrlMain = std::move(main);
         strUrlSub = std::move(sub);
@@ -113,7 +114,11 @@ void ClientX::_wsConnect() {
         ++_iConnectCount;
         if (!socket || _iConnectCount >= 2) {
             _iConnectCount = 0;
-            std::string url = bUrlMain ? strUrlSub : strUrlMain;
+            std::string url;
+            {
+                const std::lock_guard lock(m_urlMutex);
+                url = bUrlMain ? strUrlSub : strUrlMain;
+            }
             bUrlMain = !bUrlMain;
             if (url.empty()) return;  // no socket object can be made without an address
             socket = MakeSocket();

@@ -112,8 +112,9 @@ private:
                                                                      &ClientX::_WaitLogin};
     std::shared_ptr<WebSocket> Socket() const;
 
-    std::string strUrlMain;
-    std::string strUrlSub;
+    std::mutex m_urlMutex;
+    std::string strUrlMain;  // under m_urlMutex
+    std::string strUrlSub;   // under m_urlMutex
 
     mutable std::mutex m_queueMutex;
     std::deque<Packet> queueReq;

@@ -1,5 +1,6 @@
 #include "game/net/socket/NetManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -66,10 +67,14 @@ Routine NetManager::FirstLogin() {
 // The developer switch's way to an address: the stand-in says where its socket service listens. It is asked
 // again whenever a connection to that address fails, since a stand-in that started again may listen on
 // another port; one that does not answer is asked again after a while, as it may be down or not yet up.
+// After a login, at once; while no address that it gives logs in, each time twice as late, up to the longest,
+// so that a server naming other addresses that fail at once is not asked, nor are they tried, as fast as
+// the refusals come.
 Routine NetManager::AskTheStandInForItsSocket() {
     const std::string url = URL::Resolve(kStandInSocket);
     if (url.empty()) co_return;
     float askAgain = kFirstAskAgain;
+    float afterFailure = 0;
     bool saidNone = false;
     while (client) {
         const HttpRequest request = PostJson(url, "{}");
@@ -93,7 +98,13 @@ Routine NetManager::AskTheStandInForItsSocket() {
         saidNone = false;
         const uint64_t failed = client->FailedConnects();
         client->SetUrls(*address, *address);
-        co_await Until([this, failed] { return !client || client->FailedConnects() != failed; });
+        bool loggedIn = false;
+        co_await Until([this, failed, &loggedIn] {
+            if (client && client->IsLogin()) loggedIn = true;
+            return !client || client->FailedConnects() != failed;
+        });
+        afterFailure = loggedIn ? 0 : std::min(std::max(afterFailure * 2, kFirstAskAgain), kLongestAskAgain);
+        if (afterFailure > 0) co_await RealSeconds(afterFailure);
     }
 }
 

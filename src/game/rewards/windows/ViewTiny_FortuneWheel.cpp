@@ -230,14 +230,21 @@ void ViewTiny_FortuneWheel::AdoptServerTime(const std::string& now) {
     }
     isInteretConnected = true;
     PreStart::m_currServerTime = WexoUtil::StringToDate(now);
+    m_serverTimeHeard = {PreStart::m_currServerTime, Time::RealExact()};
     const DateTime last = WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
     if (last.Date() < PreStart::m_currServerTime.Date()) _isFreeTurnAvailable = true;
     isGetServerTime = true;
     SetNextFreeTime();
 }
 
+// By the device's clock, or by the server's as this window last heard it and the time passed since: a device
+// clock behind the server's would keep the new day's free turn back.
 bool ViewTiny_FortuneWheel::CountdownOver() const {
-    return isGetServerTime && !_isFreeTurnAvailable && DateTime::Now() >= _nextFreeTurnTime;
+    if (!isGetServerTime || _isFreeTurnAvailable) return false;
+    if (DateTime::Now() >= _nextFreeTurnTime) return true;
+    if (!m_serverTimeHeard) return false;
+    const auto& [serverTime, heardAt] = *m_serverTimeHeard;
+    return serverTime.AddSeconds(Time::RealExact() - heardAt) >= _nextFreeTurnTime;
 }
 
 // Once the countdown has run out, the server is asked whether its new day has begun, and with it a free turn.
@@ -254,7 +261,7 @@ void ViewTiny_FortuneWheel::AskAfterCountdown() {
         const Ref<Node> tap = std::exchange(m_tapAfterAnswer, nullptr);
         if (!tap) return;
         EnableTurns(true);
-        if (isInteretConnected) TurnWheelButtonClick(tap);
+        if (isInteretConnected) StartTurn(tap);
     }));
 }
 
@@ -313,13 +320,18 @@ FortuneWheel::Turn ViewTiny_FortuneWheel::PendingTurn() const {
 
 void ViewTiny_FortuneWheel::TurnWheelButtonClick(Ref<Node> button) {
     if (!isInteretConnected) return InitTime();
-    if (button->Name() == kOnceButton && CountdownOver() && (m_askingAgain || !m_askedAfterCountdown)) {
-        // The new day's free turn may have begun: the tap waits for the server's word before it pays.
+    if (button->Name() == kOnceButton && CountdownOver()) {
+        // The new day's free turn may have begun, also since the server last told the old day: the tap waits
+        // for the server's word now before it pays.
         EnableTurns(false);
         m_tapAfterAnswer = button;
         if (!m_askingAgain) AskAfterCountdown();
         return;
     }
+    StartTurn(button);
+}
+
+void ViewTiny_FortuneWheel::StartTurn(Ref<Node> button) {
     const SaveData_UserInfo& data = UserInfo::UserData();
     if (static_cast<int>(data.m_listProp.size()) >= data.m_nBagSlot) {
         return SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(

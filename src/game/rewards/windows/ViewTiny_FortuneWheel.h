@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -137,6 +139,7 @@ private:
     bool CountdownOver() const;
     void AskAfterCountdown();
     void KeepAskingAfterCountdown();
+    void StartTurn(Ref<Node> button);
     void TurnWheel();
     void Settle(const std::vector<int>& draws, bool freeTurn, const std::string& serverTime);
     void StartSpin(const std::vector<int>& draws);
@@ -177,6 +180,8 @@ private:
     bool m_askedAfterCountdown = false;
     double m_nextAskAfterCountdown = 0;
     Ref<Node> m_tapAfterAnswer;
+    // The server's time as this window last heard it, and the real time then.
+    std::optional<std::pair<DateTime, double>> m_serverTimeHeard;
 };
 
 }  // namespace nv

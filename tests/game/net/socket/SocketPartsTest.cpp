@@ -163,6 +163,22 @@ TEST(SocketParts, QuittingDoesNotWaitForAConnectionThatHangs) {
     EXPECT_FALSE(client->IsConnet());
 }
 
+// The game gives the address again after each failed connection, on the main thread: that never waits for
+// a connection under way, which may hang for seconds.
+TEST(SocketParts, GivingTheAddressAgainDoesNotWaitForAConnectionThatHangs) {
+    Pilot pilot;
+    const SilentListener silent;
+    ClientX client;
+    client.SetUrls(silent.Url(), silent.Url());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the tick is inside its connect by now
+    for (int i = 0; i < 2; ++i) {
+        const auto before = std::chrono::steady_clock::now();
+        client.SetUrls(silent.Url(), silent.Url());
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500)) << i;
+    }
+    client.DisConnect();
+}
+
 // A server that takes each connection and closes it at once, before its opening handshake, as a crowd of
 // strangers pushing the connection out would; it counts them.
 class ClosingListener {
