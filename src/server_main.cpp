@@ -72,10 +72,14 @@ int main(int argc, char** argv) {
     };
     try {
         const sigset_t stopSignals = HoldBackStopSignals();
-        const Server server(options);
-        std::cout << "listening on " << server.Address() << std::endl;
         int signal = 0;
-        sigwait(&stopSignals, &signal);
+        {
+            const Server server(options);
+            std::cout << "listening on " << server.Address() << std::endl;
+            sigwait(&stopSignals, &signal);
+        }
+        // Once the server has closed its database, whose last writes are then in the file itself.
+        std::cout << "stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << std::endl;
     } catch (const nv::standin::ConfigError& error) {
         takeBack();
         std::cerr << "error: " << error.what() << '\n';

@@ -48,7 +48,11 @@ void Options::AddTo(CLI::App& commandLine) {
         ->check(CheckServer)
         ->type_name("embedded|off|URL")
         ->capture_default_str();
-    commandLine.add_option("--server-config", serverConfig, "What the embedded server serves")
+    commandLine
+        .add_option(
+            "--server-config", serverConfig,
+            "What the embedded server serves; with --server URL, that server's own, whose payment key "
+            "signs the purchases (without it, the shipped one's, which another key refuses)")
         ->check(CLI::ExistingFile)
         ->type_name("FILE");
     std::vector<std::string> names;

@@ -44,8 +44,11 @@ inline constexpr uint8_t kTargetCount = kRouteCount + 2;
 inline constexpr const char* kSessionKey = "FUZZFUZZFUZZFUZZFUZZFUZZ";
 
 // Flags, the second byte of an input.
-inline constexpr uint8_t kGzip = 1;      // a route's body goes compressed
-inline constexpr uint8_t kSigned = 2;    // a payment notice is signed as the channel signs it
+inline constexpr uint8_t kGzip = 1;    // a route's body goes compressed
+inline constexpr uint8_t kSigned = 2;  // a payment notice is signed as the channel signs it
+// ... and names an order that the server has just issued, whose id no input could guess: so that the code
+// that prices and grants is reached, and not only its refusals.
+inline constexpr uint8_t kIssued = 4;
 inline constexpr uint8_t kBound = 1;     // a socket session is bound before the packet
 inline constexpr uint8_t kLoggedIn = 2;  // ... and logged in
 inline constexpr uint8_t kSealed = 4;    // the packet is a message under the session's key
@@ -99,6 +102,8 @@ inline std::vector<std::string> Seeds() {
         Input(
             route("/notify/fsk"), kSigned,
             R"({"order":"NV00000000010000000000000000","product":"jewel_6_ol","fen":600,"player":100001,"paid":true})"),
+        Input(route("/notify/fsk"), kSigned | kIssued,
+              R"({"order":"","product":"jewel_6_ol","fen":600,"player":100001,"paid":true})"),
         Input(route("/cdk"), 0,
               R"({"code":"PEC0001","channelId":"0","cdkCode":"FUZZ","userId":"100001","requestKey":"k"})"),
         Input(route("/social"), 0,
@@ -160,6 +165,11 @@ public:
         std::filesystem::remove_all(m_folder, ignored);
     }
 
+    // Of the payment notices sent, how many the server priced from the game's tables, and how many it took.
+    size_t Notices() const { return m_notices; }
+    size_t NoticesPriced() const { return m_noticesPriced; }
+    size_t NoticesTaken() const { return m_noticesTaken; }
+
     void Run(std::string_view data) {
         if (data.size() < 2) return;
         const uint8_t target = static_cast<uint8_t>(data[0]) % kTargetCount;
@@ -171,7 +181,7 @@ public:
     }
 
 private:
-    static void Finding(const char* what, const std::string& where, const std::string& body) {
+    [[noreturn]] static void Finding(const char* what, const std::string& where, const std::string& body) {
         std::fprintf(stderr, "finding: %s at %s for %zu bytes\n", what, where.c_str(), body.size());
         std::abort();
     }
@@ -181,6 +191,11 @@ private:
             try {
                 standin::PayNotice notice =
                     FromJsonText<standin::PayNotice>(body).value_or(standin::PayNotice{});
+                if (flags & kIssued) {
+                    notice.order = IssueOrder();
+                    // Signed, for an order that is there, naming a product and a price: the server prices it.
+                    if (!notice.product.empty() && notice.fen > 0) ++m_noticesPriced;
+                }
                 notice.sign = notice.Signature("fuzz");
                 body = ToJsonText(notice);
             } catch (const std::exception&) {
@@ -191,6 +206,24 @@ private:
         const httplib::Result result = m_client->Post(path, headers, body, "application/json");
         if (!result) Finding("no answer", path, body);
         if (result->status >= 500) Finding("an answer of 500", path, body);
+        if (path == "/notify/fsk") {
+            ++m_notices;
+            if (result->body.find("\"success\"") != std::string::npos) ++m_noticesTaken;
+        }
+    }
+
+    // A new order of the fuzz's player, as the game asks for one.
+    std::string IssueOrder() {
+        const httplib::Result result = m_client->Post(
+            "/pay", httplib::Headers{{"code", "m"}},
+            R"({"Code":"800","MainArg":null,"SubArg":{"UserID":"100001","ChannelID":"10","Count":"1","Level":"3","Version":"1"}})",
+            "application/json");
+        try {
+            const JsonValue reply = ParseJson(result ? result->body : "");
+            return ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()).at(0).get<std::string>();
+        } catch (const std::exception&) {
+            Finding("no order issued", "/pay", "");
+        }
     }
 
     // Sent as they are, the connection then closed for sending: every answer that comes before the server
@@ -257,6 +290,9 @@ private:
     standin::SocketSettings m_settings;
     std::optional<standin::SocketProtocol> m_protocol;
     std::set<std::pair<int64_t, std::string>> m_uses;
+    size_t m_notices = 0;
+    size_t m_noticesPriced = 0;
+    size_t m_noticesTaken = 0;
 };
 
 }  // namespace nv::fuzz

@@ -48,9 +48,13 @@ int Jewels() {
     return UserInfo::UserData().Jewel();
 }
 
-// Grants the prizes of the reward show that is open, and closes it once its button is there.
+// Grants the prizes of the reward show that is open, and closes it once its button is there. The back key
+// leaves a show up: only its button closes it.
 void CloseTheShow(Pilot& pilot, const std::string& show) {
     pilot.Await(show + "/**/sure", 40);
+    pilot.Back();
+    pilot.Wait(0.5f);
+    ASSERT_TRUE(Sight::PointToPress(show + "/**/sure")) << "the back key closed " << show;
     pilot.Tap(show + "/**/sure");
     pilot.Wait(1.5f);
 }

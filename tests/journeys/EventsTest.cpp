@@ -89,6 +89,8 @@ TEST(EventList, ShowsEachRunningEventWithItsPeriodAndMarkAndComesBackAfterOne) {
     pilot.Tap("ViewTiny_Activity/**/3/**/card");
     pilot.Wait(1);
     EXPECT_TRUE(Sight::Find("ViewTiny_GoldDouble"));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_GoldDouble/**/period"), "On from 2027/02/05 to 2027/02/07")
+        << "the weekend ends as Monday begins, and names Sunday";
     EXPECT_FALSE(Sight::Find("ViewTiny_Activity")) << "hidden while the event's window is up";
     pilot.Tap("ViewTiny_GoldDouble/**/ok");
     pilot.Wait(1);
@@ -152,6 +154,8 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     EXPECT_FALSE(hub->IsMarked(ViewTiny_XinChunActivity::kFireworks));
 
     pilot.Run("tap Knots\nwait 1");
+    EXPECT_EQ(Sight::TextOf("ViewTiny_ChineseKnotActivity/**/period"), "On from 2027/02/05 to 2027/02/12")
+        << "the festival ends as the 13th begins: the 12th is its last day";
     const auto rows = SingleView<ViewTiny_ChineseKnotActivity>::Existing()->Items();
     ASSERT_EQ(rows.size(), 7u);
     EXPECT_TRUE(rows[0]->IsClaimable());

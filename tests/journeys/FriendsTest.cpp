@@ -297,6 +297,28 @@ TEST_F(Friends, ACollectionWithoutAnAnswerLeavesTheRowToCollect) {
     EXPECT_EQ(FriendCtrl::Instance()->m_listFriendData[0]->energyGetState, FriendEnergyState::GetOk);
 }
 
+// Without the server the window cannot open, whether the server was off from the start, so that the player
+// was never known to it, or went down afterwards: the player is told so at once, and nothing stays locked.
+TEST_F(Friends, WithoutTheServerTheWindowSaysSoAtOnce) {
+    for (const char* server : {"off", "down"}) {
+        SCOPED_TRACE(server);
+        options.game.server = std::string(server) == "off" ? "off" : "embedded";
+        Start();
+        if (std::string(server) == "down") pilot->Run("server down");
+        const std::string told = LocalizationFish::Get("_Server_ConnectFailed");
+        pilot->Run("friends");
+        pilot->AwaitThat(
+            "the word that the server cannot be reached",
+            [&] { return Sight::Tree().find(told) != std::string::npos; }, 1.5f);
+        EXPECT_FALSE(Sight::Find("ViewTiny_Friend"));
+        pilot->Wait(0.5f);
+        EXPECT_FALSE(ViewMask::IsLock());
+        pilot->Wait(12);
+        EXPECT_FALSE(Sight::Find("ViewTiny_Friend")) << "nor later, unasked";
+        pilot.reset();
+    }
+}
+
 // The data folder copied to a second device: both copies collect the same gift at once, and only the one
 // that the server gave it to gains it.
 TEST(FriendsOnOneServer, TwoCopiesOfOnePlayerGainAGiftOnce) {
@@ -449,6 +471,29 @@ TEST_F(Rankings, TheHandbooksBoardShowsTheWorldAndTheFriendsOfASpecies) {
     pilot->Run("tap 320 1100\nwait 1\ntap ViewInner_BookRank/**/friends\nwait 2");
     EXPECT_TRUE(Sight::Find("BookRank3D/**/friends"));
     pilot->Run("tap 320 1100\nwait 1");
+    EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
+    EXPECT_FALSE(ViewMask::IsLock());
+}
+
+// The board holds one input lock while it shows: the back key closes it as a tap does, and showing it again
+// while it shows (a reply asked for again after the busy circle's time) takes no second one.
+TEST_F(Rankings, TheHandbooksBoardLetsGoOfItsLockAtTheBackKeyAndAfterASecondShowing) {
+    options.save = PreparedSave::Named("level7");
+    Start();
+    pilot->Run(
+        "tap handbook\nwait 2\ntap 176 376\nwait 2\ntap 120 320\nwait 2\ntap 120 320\nwait 2\ntap pull\nwait "
+        "1\ntap ViewInner_BookRank/**/world\nwait 2");
+    ASSERT_TRUE(Sight::Find("BookRank3D/**/board"));
+    pilot->Run("back\nwait 1");
+    EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
+    EXPECT_FALSE(ViewMask::IsLock());
+    EXPECT_TRUE(Sight::Find("ViewInner_BookRank/**/world")) << "the back key closed the board alone";
+
+    pilot->Run("tap ViewInner_BookRank/**/world\nwait 2");
+    const Ref<View3D_BookRank> board = Sight::Find("BookRank3D")->GetComponentInChildren<View3D_BookRank>();
+    ASSERT_TRUE(board && board->IsShown());
+    board->Show(true);
+    pilot->Run("wait 1\ntap 320 1100\nwait 1");
     EXPECT_FALSE(Sight::Find("BookRank3D/**/board"));
     EXPECT_FALSE(ViewMask::IsLock());
 }

@@ -13,6 +13,8 @@
 
 #include "engine/core/Format.h"
 #include "engine/io/Assets.h"
+#include "engine/io/Files.h"
+#include "engine/io/JsonRecord.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "game/foundation/tables/GameData.h"
@@ -21,6 +23,7 @@
 #include "game/payment/ProductCollection.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/SingleView.h"
+#include "game/shell/framework/TinyPanelMgr.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/NetConfig.h"
 #include "game/shop/windows/GiftPackWindow.h"
@@ -31,6 +34,8 @@
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -262,6 +267,43 @@ TEST_P(UnsoldPacks, TheirBuyButtonSaysWhyItStartsNothing) {
     EXPECT_FALSE(Sight::Find("PaySheet"));
     EXPECT_TRUE(Sight::Find(pack.window));
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
+}
+
+// An operator's configuration that offers the trial pack wherever it can: its switch names this build's
+// channel, the call board's walk holds the pack's page, and the gifts offered unasked begin with the
+// beginner's gift. This build has no product for the pack, and so offers it nowhere: the board passes over
+// its page, the dragon gift is offered in its place at home, and neither the water nor the fail screen shows
+// it.
+TEST(UnsoldPacks, AreOfferedNowhere) {
+    const TemporaryFolder folder;
+    const std::filesystem::path shipped = standin::ServerConfig::ShippedFile();
+    JsonValue config = standin::ServerConfig::ParseFile(shipped, *Files::Read(shipped));
+    config["activities"]["activityCommon"]["channelIdList"] = "60002";  // this build's channel
+    config["board"]["announcements"] = JsonValue::parse(R"([
+        {"type": 17, "isShow": 1, "title": "", "content": "", "buttonText": "", "showLevel": {"minLevel": 0, "maxLevel": 100},
+         "versionLimit": {"apkVersion": "", "type": 0}, "channelLimit": {"channelIds": "", "type": 0},
+         "LimitTime": {"StartTime": "2026-01-01", "EndTime": "2031-01-01"}}])");
+    config["board"]["config"]["announcementGiftShow"]["GiftShowIndex"] = "1";
+    for (const std::filesystem::directory_entry& beside :
+         std::filesystem::directory_iterator(shipped.parent_path()))
+        if (beside.path() != shipped)
+            std::filesystem::copy(beside.path(), folder.Path() / beside.path().filename());
+    const std::filesystem::path file = folder.Path() / "operator.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(file, PrintJson(config)));
+
+    Pilot pilot({.game = {.serverConfig = file.string()}, .save = PreparedSave::Named("returning")});
+    pilot.Run("home\nwait 3");
+    ASSERT_TRUE(UserInfo::Instance().bCanShowSessionGift) << "the switch names this build's channel";
+    std::vector<std::string> offered;
+    for (int i = 0; i < 6 && !TinyPanelMgr::Popups().empty(); ++i) {
+        offered.push_back(std::string(TinyPanelMgr::Popups().back()->ClassName()));
+        pilot.Run("back\nwait 1.5");
+    }
+    EXPECT_EQ(std::ranges::count(offered, "ViewTiny_ExperienceGift"), 0) << testing::PrintToString(offered);
+    EXPECT_EQ(std::ranges::count(offered, "ViewTiny_TengLongGift"), 1) << testing::PrintToString(offered);
+
+    pilot.Run("gofishing 1\nwait 1");
+    EXPECT_FALSE(Sight::PointToPress("ViewInner_InGameAction/**/experienceGift"));
 }
 
 INSTANTIATE_TEST_SUITE_P(ReturningAndRich, UnsoldPacks,

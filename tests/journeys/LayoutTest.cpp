@@ -11,6 +11,9 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/host/Screen.h"
+#include "engine/io/Files.h"
+#include "engine/render/Image.h"
 #include "engine/ui/Atlas.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
@@ -24,6 +27,7 @@
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 #include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -481,6 +485,52 @@ TEST(WornOutFish, GrowsItsDistanceSevenTimesWhileTheReelIsHeld) {
     EXPECT_FLOAT_EQ(figure->LocalScale().x, 1);
 }
 
+class SwollenDistanceOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The distance of a worn-out fish, grown while the reel is held, fills the open water: it leaves the tension
+// gauge, the lesson's tip of the second catch, the reel and its hint in sight.
+TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
+    for (const auto& [save, catches] : {std::pair{"", 1}, std::pair{"rich", 0}}) {
+        SCOPED_TRACE(save);
+        PilotOptions options{.seed = 2};
+        options.game.size = {GetParam().first, GetParam().second};
+        if (*save) options.save = PreparedSave::Named(save);
+        Pilot pilot(options);
+        pilot.Run(*save ? "home\ngofishing 1\ncast" : fmt::format("fish {}\ncast", catches));
+        for (int i = 0; i < 200 && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
+        ASSERT_TRUE(IsHelpless(TargetFishInfo::m_eCycleState));
+        pilot.Release();
+        pilot.Step(2);
+        const Ref<Node> figure = Sight::Find("line/figure");
+        ASSERT_TRUE(figure);
+        pilot.Press(*Sight::PointToPress("m_sprReelIcon"));
+        int grown = 0;
+        for (int frame = 0; frame < 40 && IsHelpless(TargetFishInfo::m_eCycleState); ++frame) {
+            pilot.Step();
+            if (figure->LocalScale().x > 3.4f && figure->LocalScale().x < 3.6f)
+                ++grown;
+            else
+                continue;
+            const std::optional<Rect> drawn = ScreenRect(*figure);
+            ASSERT_TRUE(drawn);
+            for (const char* other :
+                 {"gauge/all/shake/bar/frame", "line/**/distanceNote", "hints/reelHint", "m_sprReelIcon"}) {
+                const Ref<Node> node = Sight::Find(other);
+                const std::optional<Rect> rect = node ? ScreenRect(*node) : std::nullopt;
+                if (rect)
+                    EXPECT_FALSE(Overlap(*drawn, *rect)) << other << " under the distance, frame " << frame;
+            }
+        }
+        EXPECT_GT(grown, 0);
+        pilot.Release();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, SwollenDistanceOnAScreen,
+                         testing::Values(std::pair{640, 1136}, std::pair{768, 1024}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
 // The history of the wheel: a row behind each line, in the line's order, with the pip of the line's grade.
 TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
@@ -549,6 +599,155 @@ TEST_P(CouponsInALanguage, ShowTheirWorthOnTheStub) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, CouponsInALanguage, testing::Values("zh", "en", "id"));
+
+class NewYearOnAScreen : public testing::TestWithParam<std::tuple<const char*, std::pair<int, int>>> {
+protected:
+    // The live festival's fourth day, with knots and fireworks to spend.
+    PilotOptions Options() const {
+        CallBorad_QueueAndData::isignore = true;
+        PilotOptions options{.date = {2027, 2, 8, 10, 30, 0}, .save = PreparedSave::Named("late")};
+        options.game.language = std::get<0>(GetParam());
+        options.game.size = {std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+        options.game.serverConfig = standin::ServerConfig::ShippedFile();
+        return options;
+    }
+    static void OpenTheHub(Pilot& pilot) {
+        pilot.Run(
+            "home\nwait 2\ndismiss\nwait 1\nnewyear knots 25\nnewyear fireworks 12\ntap newYear\nwait 1.5");
+    }
+};
+
+// A packet of a day gone by says that it was missed where today's has its button, clear of the price that
+// every card names.
+TEST_P(NewYearOnAScreen, AMissedRedPacketSaysSoClearOfItsPrice) {
+    Pilot pilot(Options());
+    OpenTheHub(pilot);
+    pilot.Run("tap RedPackets\nwait 1.5");
+    int missed = 0;
+    for (int card = 0; card < 9; ++card) {
+        const std::string path = fmt::format("ViewTiny_RedpacketActivity/**/packet{:02}/", card);
+        const Ref<Node> mark = Sight::Find(path + "missed");
+        const Ref<Node> price = Sight::Find(path + "price/text");
+        if (!mark || !price || !ScreenRect(*mark) || !ScreenRect(*price)) continue;
+        ++missed;
+        EXPECT_FALSE(Overlap(*ScreenRect(*mark), *ScreenRect(*price))) << path;
+        EXPECT_EQ(Sight::TextOf(path + "missed"), LocalizationFish::Get("_RedPack_Missed"));
+    }
+    EXPECT_GT(missed, 0) << "the 5th to the 7th are gone by";
+}
+
+// The launch scene's night fills the screen of every shape: nothing of home shows beside or above it.
+TEST_P(NewYearOnAScreen, TheLaunchSceneCoversTheScreen) {
+    Pilot pilot(Options());
+    OpenTheHub(pilot);
+    pilot.Run("tap Fireworks\nwait 1.5\ntap lightTen\nwait 1");
+    const Ref<Node> sky = Sight::Find("ViewTiny_IgniteFireWork/**/sky");
+    ASSERT_TRUE(sky);
+    const std::optional<Rect> night = ScreenRect(*sky);
+    ASSERT_TRUE(night);
+    constexpr float kRounding = 0.5f;  // of a pixel
+    EXPECT_LE(night->x, kRounding);
+    EXPECT_LE(night->y, kRounding);
+    EXPECT_GE(night->Max().x, static_cast<float>(Screen::Width()) - kRounding);
+    EXPECT_GE(night->Max().y, static_cast<float>(Screen::Height()) - kRounding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, NewYearOnAScreen,
+                         testing::Combine(testing::Values("en", "zh"),
+                                          testing::Values(std::pair{640, 1136}, std::pair{640, 1386},
+                                                          std::pair{640, 960}, std::pair{768, 1024})),
+                         [](const auto& info) {
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param),
+                                                std::get<1>(info.param).first,
+                                                std::get<1>(info.param).second);
+                         });
+
+// ---- The shop
+
+// The pixels of the screen that a node draws, with what it holds: those that change when it is hidden.
+class Footprint {
+public:
+    Footprint(Pilot& pilot, Node& node) {
+        const Image shown = Picture(pilot);
+        node.SetActive(false);
+        const Image hidden = Picture(pilot);
+        node.SetActive(true);
+        m_width = shown.width;
+        m_drawn.resize(std::size_t(shown.width) * shown.height);
+        for (int y = 0; y < shown.height; ++y) {
+            for (int x = 0; x < shown.width; ++x) {
+                const std::uint8_t* a = shown.At(x, y);
+                const std::uint8_t* b = hidden.At(x, y);
+                int change = 0;
+                for (int c = 0; c < 3; ++c) change = std::max(change, std::abs(a[c] - b[c]));
+                m_drawn[std::size_t(y) * m_width + x] = change > kNoise;
+            }
+        }
+    }
+
+    // How many pixels both draw.
+    int Shared(const Footprint& other) const {
+        int shared = 0;
+        for (std::size_t i = 0; i < m_drawn.size(); ++i) shared += m_drawn[i] && other.m_drawn[i];
+        return shared;
+    }
+
+    int Size() const { return int(std::count(m_drawn.begin(), m_drawn.end(), true)); }
+
+private:
+    static constexpr int kNoise = 24;  // of 255: the edges that a neighbour's smoothing tints
+
+    static Image Picture(Pilot& pilot) {
+        const TemporaryFolder folder;
+        pilot.Shot(folder.Path() / "shot.png");
+        return *Image::Decode(*Files::Read(folder.Path() / "shot.png"));
+    }
+
+    int m_width = 0;
+    std::vector<bool> m_drawn;
+};
+
+class JewelShopOnAScreen : public testing::TestWithParam<std::tuple<const char*, std::pair<int, int>>> {};
+
+// The live configuration's offer on the 60-yuan pack runs for years: its count-down, days and all, covers
+// none of the pack's jewels, and its seal covers none of the count-down.
+TEST_P(JewelShopOnAScreen, KeepsTheCountdownOfAnOfferOffTheJewelsAndTheSeal) {
+    PilotOptions options{.date = DateTime(2027, 5, 11, 10, 0, 0), .save = PreparedSave::Named("returning")};
+    options.game.language = std::get<0>(GetParam());
+    options.game.size = {std::get<1>(GetParam()).first, std::get<1>(GetParam()).second};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    Pilot pilot(options);
+    pilot.Run("callboard off\nhome\nwait 3\ndismiss\nopen jewels\nwait 1.5");
+    const std::string card = "ViewTiny_BuyJewel/**/Item4/bgBtn/";
+    const Ref<Node> plate = Sight::Find(card + "FristPayDoubleSign/countDown");
+    const Ref<Node> seal = Sight::Find(card + "FristPayDoubleSign");
+    const Ref<Node> heap = Sight::Find(card + "jewel/heap");
+    ASSERT_TRUE(plate && seal && heap);
+    // What glows in and out would change between two pictures.
+    for (const char* glow : {"EffectObj", "FristPayDoubleSign/FristPayDoubleSignEff"})
+        Sight::Find(card + glow)->SetActive(false);
+    const Footprint countdown(pilot, *plate);
+    plate->SetActive(false);  // so that what it covers shows
+    const Footprint jewels(pilot, *heap);
+    const Footprint sealAlone(pilot, *seal);
+    plate->SetActive(true);
+    ASSERT_GT(countdown.Size(), 0);
+    ASSERT_GT(jewels.Size(), 0);
+    ASSERT_GT(sealAlone.Size(), 0);
+    EXPECT_EQ(countdown.Shared(jewels), 0) << "pixels of the jewels under the count-down";
+    EXPECT_EQ(countdown.Shared(sealAlone), 0) << "pixels of the count-down under the seal";
+    EXPECT_TRUE(Within(*ScreenRect(*Sight::Find(card + "FristPayDoubleSign/countDown/plate")),
+                       *ScreenRect(*Sight::Find("ViewTiny_BuyJewel/**/Item4/bgBtn"))));
+    EXPECT_TRUE(Sight::TextFaults().empty()) << Sight::TextFaults().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, JewelShopOnAScreen,
+                         testing::Combine(testing::Values("en", "zh"),
+                                          testing::Values(std::pair{640, 1136}, std::pair{768, 1024})),
+                         [](const auto& info) {
+                             const auto size = std::get<1>(info.param);
+                             return fmt::format("{}_{}x{}", std::get<0>(info.param), size.first, size.second);
+                         });
 
 }  // namespace
 }  // namespace nv

@@ -14,6 +14,7 @@
 #include "engine/ui/HitTest.h"
 #include "game/items/PropCommon.h"
 #include "game/player/UserInfo.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shop/windows/ViewTiny_FirstPayGift.h"
@@ -129,7 +130,7 @@ TEST_P(JewelsOnOffer, TheSheetNamesTheJewelsThatThePackGives) {
 INSTANTIATE_TEST_SUITE_P(InEnglishAndChinese, JewelsOnOffer, testing::Values("en", "zh"));
 
 // The live offer on the 60-yuan pack runs to the end of 2099: its count-down names the days that are left,
-// in the form the coupons use, and ticks on in that form.
+// in the form the coupons use with the days on a line of their own, and ticks on in that form.
 TEST_P(JewelsOnOffer, TheCountdownOfALongOfferNamesItsDays) {
     Pilot pilot({.game = {.language = GetParam(), .serverConfig = LiveConfig()},
                  .date = {2027, 5, 11, 10, 0, 0},
@@ -139,7 +140,7 @@ TEST_P(JewelsOnOffer, TheCountdownOfALongOfferNamesItsDays) {
     const DateTime end(2099, 12, 31, 23, 59, 59);
     const TimeSpan left = end - DateTime::Now();
     const std::string days =
-        LocalizationFish::Get("_Day_Hour_Minutes", left.Days(), left.Hours(), left.Minutes());
+        LocalizationFish::Get("_Day_Hour_Minutes_Lines", left.Days(), left.Hours(), left.Minutes());
     EXPECT_EQ(timer(), days);
     pilot.Wait(2);
     EXPECT_EQ(timer(), days) << "the tick writes the same form";
@@ -173,7 +174,7 @@ TEST(JewelsOnOffer, TheSheetReadsTheOffersAsTheGameGrantsThem) {
         {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": "900", "price": 60, "baseCount": 120,
          "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
          "payCode": "", "productDescription": ""},
-        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": 700, "price": 60, "baseCount": 120,
+        {"version": 1, "name": "jewel_60_ol", "ActivityType": 2, "addCount": 800, "price": 60, "baseCount": 20,
          "icon": "PayDoubleSign", "start_time": "2020-01-01 00:00:00", "end_time": "2099-12-31 23:59:59",
          "payCode": "", "productDescription": ""}])");
     for (const char* beside : {"players.jsonc"})
@@ -206,18 +207,34 @@ TEST(Fireworks, AreSoldForMoneyUntilTheirEventEndsAndNoLonger) {
     EXPECT_FLOAT_EQ(Charged(), 3);
     pilot.Run("pay decline\nwait 2");
 
+    // The packs that were open when the sale ended refuse, and say why until the player has read it.
     pilot.Skip(150);
     pilot.Wait(0.5f);
     pilot.Tap("ViewTiny_BuyFireWork/**/buy");
-    pilot.Wait(0.5f);
+    pilot.Wait(3);
     EXPECT_FALSE(Sight::Find("PaySheet"));
-    EXPECT_EQ(Sight::TextOf("UIReminder/**/WeXo_Label"),
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"),
               LocalizationFish::Get("_XinChun_FireworksNoLongerSold"));
-    pilot.Wait(2);
     EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "the packs go";
-    pilot.Tap("ViewTiny_FireWorkActicity/**/buy");
-    pilot.Wait(1);
-    EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork")) << "and do not come again";
+    pilot.Run("tap ViewTiny_Common/**/ok\nwait 1");
+
+    // Behind them, and in a window opened after the end, Buy is greyed and takes no tap; the period has given
+    // way to the word that the fireworks held are still lit.
+    const auto buyIsOff = [&pilot](const char* which) {
+        SCOPED_TRACE(which);
+        const Ref<Node> buy = Sight::Find("ViewTiny_FireWorkActicity/**/buy");
+        ASSERT_TRUE(buy);
+        EXPECT_FALSE(buy->GetComponent<ClickDad>()->IsEnabled());
+        pilot.Run("try tap ViewTiny_FireWorkActicity/**/buy\nwait 0.3");
+        EXPECT_FALSE(Sight::Find("ViewTiny_BuyFireWork"));
+        EXPECT_FALSE(Sight::Find("UIReminder/**/WeXo_Label")) << "nothing flits by";
+        EXPECT_EQ(Sight::TextOf("ViewTiny_FireWorkActicity/**/period"),
+                  LocalizationFish::Get("_XinChun_FireworksOver"));
+    };
+    buyIsOff("in the window open across the end");
+    pilot.Run("tap ViewTiny_FireWorkActicity/**/close\nwait 1\ntap Fireworks\nwait 1.5");
+    buyIsOff("in a window opened after it");
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_FireWorkActicity/**/lightOne"));
 }
 
 // The second Sky Dragon Pack, bought with jewels at levels 16 to 30, at the server's price: a price list that

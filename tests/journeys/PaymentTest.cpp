@@ -24,8 +24,12 @@
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "game/payment/ChannelPlugin.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/OrderGateway.h"
+#include "game/payment/PayAttr.h"
+#include "game/payment/TPayMsg.h"
+#include "game/platform/SingleAndroidPluginSdk.h"
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -279,8 +283,10 @@ TEST_F(Payment, AKillOnTheWayIsDeliveredOnceAtTheNextStart) {
             ASSERT_EQ(Orders().size(), paid + 1);
             ASSERT_FALSE(Orders().back().second) << "killed before the server heard of the delivery";
         }
-        Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
-        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack));
+        // Each case puts the prepared save back, as a backup of the player: it gets the orders that the
+        // server delivered before too, once each.
+        Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack * (paid + 1)));
+        Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft + kPack * (paid + 1)));
         ++paid;
         EXPECT_EQ(Orders().size(), paid);
         EXPECT_TRUE(Orders().back().second) << "the server holds it as delivered";
@@ -531,6 +537,41 @@ TEST_F(Payment, ANoticeThatTheServerRefusesEndsThePaymentAsFailed) {
     EXPECT_EQ(next.exitCode, 0) << next.output;
 }
 
+// An operator's server has a key of its own, which the game's sheet signs with only when it is given that
+// server's configuration: without it each purchase is refused, and the server's line says what is missing.
+TEST_F(Payment, AServerOfItsOwnKeyTakesThePurchasesOfAGameGivenItsConfiguration) {
+    TemporaryFolder operatorFolder;
+    const std::filesystem::path config = operatorFolder.Path() / "server.jsonc";
+    const std::filesystem::path players = standin::ServerConfig::QuietFile().parent_path() / "players.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(
+        config, R"({"payment": {"noticeKey": "the operator's own"}, "social": {"players": ")" +
+                    players.string() + R"("}})"));
+    standin::Server server{
+        {.database = operatorFolder.Path() / standin::Server::kDatabaseName, .config = config}};
+    {
+        Pilot pilot(Returning(server.Address()));
+        OpenTheSheet(pilot);
+        const std::string order = Sight::TextOf("PaySheet/**/order");
+        std::vector<std::string> said;
+        const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+            if (line.starts_with("server: /notify/fsk") && line.find(order) != std::string::npos) said.push_back(line);
+        });
+        pilot.Run("pay approve");
+        pilot.Await("PaySheet/**/outcome", 15);
+        Log::RemoveListener(listener);
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+        ASSERT_EQ(said.size(), 1) << testing::PrintToString(said);
+        EXPECT_THAT(said.front(), testing::HasSubstr("did not sign it with this server's payment.noticeKey"));
+        EXPECT_THAT(said.front(), testing::HasSubstr("--server-config"));
+        pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft));
+    }
+    PilotOptions given = Returning(server.Address());
+    given.game.serverConfig = config;
+    Pilot pilot(given);
+    OpenTheSheet(pilot);
+    pilot.Run(Format("pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {0}", kLeft + kPack));
+}
+
 // Killed as the sheet ends a payment that nothing could record, approved now or late: nothing was taken, so
 // nothing is granted at any later start.
 TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {
@@ -685,6 +726,93 @@ TEST_F(Payment, TwoPurchasesBackToBackAreEachDeliveredOnceAndADamagedPoolLosesNo
     EXPECT_EQ(pool().listUnUse.value().size(), 6);
     EXPECT_EQ(Orders().size(), 3);
     EXPECT_TRUE(Orders().back().second);
+}
+
+// Two copies of one player's folder on one server (the folder copied to a second device, or a backup of its
+// pool put back): no copy offers an id that the other may hold or has paid with, so that each payment is an
+// order of its own, booked, delivered and granted once; and each copy's start grants it the orders that the
+// other was delivered, so that each holds the jewels of every order paid so far.
+TEST_F(Payment, CopiesOfOneFolderPayEachForAnOrderOfItsOwn) {
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
+    const TemporaryFolder copy;
+    const auto play = [&](const std::filesystem::path& folder, const std::string& script,
+                          const std::vector<std::string>& more = {}) {
+        std::vector<std::string> arguments{"--data-dir", folder.string(), "--server", server.Address()};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+    };
+    const auto buy = [&](const std::filesystem::path& folder, int packs) {
+        play(folder,
+             Format("{0}pay approve\nawait ViewTiny_CDKShow/**/sure\nexpect jewels == {1}\nwait 1\nquit",
+                    kOpenOffer, kLeft + packs * kPack));
+    };
+    play(data.Path(), "wait 5\nquit", {"--save", "returning"});
+    std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+    buy(data.Path(), 1);
+    buy(copy.Path(), 2);
+    const std::string backup = Files::Read(Pool()).value();
+    buy(data.Path(), 3);
+    ASSERT_TRUE(Files::WriteAtomic(Pool(), backup));
+    buy(data.Path(), 4);
+
+    standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
+    std::set<std::string> paid;
+    for (const JsonValue& order : database.Run("SELECT id, delivered FROM orders WHERE status = 7")) {
+        paid.insert(order.at("id").get<std::string>());
+        EXPECT_NE(order.at("delivered").get<int>(), 0) << order;
+    }
+    EXPECT_EQ(paid.size(), 4) << "one order paid for by two sheets";
+}
+
+// A sheet charges an order once: one whose paid notice the phone still owes the server is refused at once,
+// one that the server holds as paid is refused by the server. Either way nothing is taken, and the goods come
+// once.
+TEST_F(Payment, TheSheetChargesAnOrderOnce) {
+    std::string order;
+    const auto payAgain = [&](Pilot& pilot) {
+        TPayMsg request;
+        request.SetProductId("jewel_6_ol");
+        request.SetBuyRMB(6);
+        PayAttr attr = HttpPaymentCtrl::ParsePayAttr(request);
+        attr.ePayType = SinglePay::OnlinePayType();
+        attr.strOrderId = order;
+        std::vector<int> answers;
+        SingleAndroidPluginSdk::AndriodPluginSdk().Plugin()->Pay(
+            attr, [&answers](int state, const std::string&) { answers.push_back(state); });
+        std::vector<std::string> told;
+        const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+            if (line.starts_with("phone:") && line.find(order) != std::string::npos) told.push_back(line);
+        });
+        pilot.Await("PaySheet/**/approve");
+        pilot.Run("pay approve");
+        pilot.Await("PaySheet/**/outcome", 15);
+        Log::RemoveListener(listener);
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+        ASSERT_EQ(told.size(), 1) << testing::PrintToString(told);
+        EXPECT_THAT(told.front(), testing::HasSubstr("nothing was taken"));
+        pilot.Run("wait 3");
+        EXPECT_THAT(answers, testing::ElementsAre(1)) << "failed";
+    };
+    {
+        Pilot pilot(Returning());
+        OpenTheSheet(pilot);
+        order = Sight::TextOf("PaySheet/**/order");
+        pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15\nwait 3");
+        SCOPED_TRACE("kept by the phone");
+        payAgain(pilot);
+        pilot.Run("quit");
+    }
+    Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
+    {
+        Pilot pilot({.game = {.dataDirectory = data.Path()}});
+        pilot.Run(kSettle);
+        SCOPED_TRACE("paid at the server");
+        payAgain(pilot);
+        pilot.Run(Format("wait 8\nexpect jewels == {0}\nquit", kLeft + kPack));
+    }
+    EXPECT_EQ(Orders(), (std::vector<std::pair<int, bool>>{{7, true}}));
 }
 
 // The ids of a pool issued to another player id are refused by the gateway: such a pool is kept aside and a

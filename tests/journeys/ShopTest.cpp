@@ -308,7 +308,7 @@ TEST(JewelShop, AnOfferSetsItsPackOnlyInsideItsWindow) {
 }
 
 // The seals that the server names are drawn; a pack's price label is the price as a number, and the
-// count-down hangs lower under a lowered price's seal than under an extra gift's.
+// count-down stands in its card's other top corner, under a lowered price's seal as under an extra gift's.
 TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
     Pilot pilot({.save = PreparedSave::Named("returning")});
     pilot.Run("home\nwait 1");
@@ -329,18 +329,20 @@ TEST(JewelShop, SealsPricesAndCountDownsOfTheOffers) {
         int item;
         const char* sprite;
         bool glows;
-        float countDownY;
         const char* price;
     };
-    for (const Case& pack :
-         {Case{1, "OneOfTwo", false, -116, "6.5"}, Case{2, "PayDoubleSign", true, -86, "12"}}) {
+    for (const Case& pack : {Case{1, "OneOfTwo", false, "6.5"}, Case{2, "PayDoubleSign", true, "12"}}) {
         SCOPED_TRACE(pack.item);
         const std::string item = fmt::format("ViewTiny_BuyJewel/**/Item{}", pack.item);
         const Ref<Node> sign = Sight::Find(item + "/**/FristPayDoubleSign");
         ASSERT_TRUE(sign);
         EXPECT_EQ(sign->GetComponent<Sprite>()->SpriteName(), pack.sprite);
         EXPECT_EQ(bool(Sight::Find(item + "/**/FristPayDoubleSignEff")), pack.glows);
-        EXPECT_EQ(sign->Find("countDown")->LocalPosition().y, pack.countDownY);
+        const Rect plate = *ScreenRect(*sign->Find("countDown/plate"));
+        const Rect card = *ScreenRect(*Sight::Find(item + "/bgBtn"));
+        const Rect seal = *ScreenRect(*sign);
+        EXPECT_TRUE(plate.x >= card.x && plate.Max().x <= card.Max().x && plate.Max().y <= card.Max().y);
+        EXPECT_LE(plate.Max().x, seal.x) << "the seal stands beside the count-down";
         // The price is the figure alone; its unit stands beside it.
         EXPECT_EQ(Sight::TextOf(item + "/**/Price"), pack.price);
         EXPECT_EQ(Sight::TextOf(item + "/**/jewelgiftdes/unit"), LocalizationFish::Get("_Gift_YuanUnit"));

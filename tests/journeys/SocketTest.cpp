@@ -144,6 +144,66 @@ TEST_F(SocketChannel, AServerThatDropsEachLoginIsNotAskedForEver) {
     EXPECT_TRUE(Within(ClientX::kFastPeriod + 5s, NetManager::IsUserLoginend));
 }
 
+// nuvifin-server on a port of the operator's, whose socket channel takes any free port: started again, it
+// listens for the channel elsewhere. The game asks for the address again once a connection to it fails, and
+// asks again after a while when the server does not answer, so that it finds the channel again whether the
+// server went away under it or was down when the game started.
+class SocketChannelOfNuvifinServer : public testing::Test {
+protected:
+    SocketChannelOfNuvifinServer() {
+        Start();
+        m_url = m_server->Address();
+        m_port = std::stoi(m_url.substr(m_url.rfind(':') + 1));
+    }
+
+    void Start() {
+        m_server.emplace(standin::ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                                                .config = ConfigWithAGiftCode(m_folder),
+                                                .port = m_port});
+    }
+
+    void Play() {
+        PilotOptions options;
+        options.game.devSwitches = {"socket"};
+        options.game.server = m_url;
+        options.game.serverConfig = ConfigWithAGiftCode(m_folder);
+        m_pilot.emplace(options);
+    }
+
+    bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (!condition()) {
+            if (std::chrono::steady_clock::now() > until) return false;
+            m_pilot->Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+
+    TemporaryFolder m_folder;
+    std::optional<standin::Server> m_server;
+    std::string m_url;
+    int m_port = 0;
+    std::optional<Pilot> m_pilot;
+};
+
+TEST_F(SocketChannelOfNuvifinServer, IsFoundAgainAfterTheServerStartsAgainElsewhere) {
+    Play();
+    ASSERT_TRUE(Within(10s, NetManager::IsUserLoginend));
+    m_server.reset();
+    ASSERT_TRUE(Within(5s, [] { return !NetManager::IsWebSocketConnect(); }));
+    Start();
+    EXPECT_TRUE(Within(20s, NetManager::IsUserLoginend));
+}
+
+TEST_F(SocketChannelOfNuvifinServer, IsFoundOnceTheServerIsUpThatWasDownAtTheStart) {
+    m_server.reset();
+    Play();
+    ASSERT_FALSE(Within(2s, NetManager::IsUserLoginend));
+    Start();
+    EXPECT_TRUE(Within(20s, NetManager::IsUserLoginend));
+}
+
 // A connection that closes takes what it left in the send queue with it, and the next one begins with its
 // binding: a request left over from before never reaches the service ahead of it.
 TEST_F(SocketChannel, AClosedConnectionLeavesNothingQueuedAndTheNextOneBeginsWithItsBinding) {

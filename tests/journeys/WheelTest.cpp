@@ -152,6 +152,33 @@ TEST(Wheel, TheFreeTurnIsDatedByTheServerTimeAskedAtTheTurn) {
     }
 }
 
+// With the window open across the server's midnight after the day's free turn, the countdown ends at zero and
+// the new day's free turn is offered there and then: a tap that comes as it ends, or later, takes no jewels.
+TEST(Wheel, TheCountdownEndsAtMidnightWithTheNewDaysFreeTurn) {
+    for (const char* tapAt : {"wait 2\n", ""}) {
+        SCOPED_TRACE(*tapAt ? "a tap later" : "a tap as the countdown ends");
+        Pilot pilot({.date = {2027, 5, 11, 23, 50, 0}, .save = PreparedSave{.level = 10, .jewels = 50}});
+        pilot.Run(std::string(kOpen) + "tap bt_roll_once\nwait 6\ntap once/ok\nwait 1\nskip 580\nwait 0.1");
+        ASSERT_FALSE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+        const std::string beforeMidnight = Sight::TextOf("nextFree/timer");
+        EXPECT_NE(beforeMidnight.find("00:00:"), std::string::npos) << beforeMidnight;
+
+        pilot.Run("skip 320\n" + std::string(tapAt));
+        if (*tapAt) {
+            EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+            EXPECT_FALSE(Sight::Find("nextFree/timer"));
+        }
+        SaveData_UserInfo& data = UserInfo::UserData();
+        const int jewels = data.Jewel();
+        pilot.Run("tap bt_roll_once\nwait 6");
+        ASSERT_EQ(data.m_listFWRewardHistory.size(), 2);
+        const GeneralKVI& prize = data.m_listFWRewardHistory.back();
+        EXPECT_EQ(data.Jewel() - jewels, prize.ID == "Ie_jewel_01" ? prize.Val : 0);
+        EXPECT_EQ(WexoUtil::StringToDate(data.m_LastSavedFortuneWheelFreeTurnDate).Date(),
+                  DateTime(2027, 5, 12, 0, 0, 0));
+    }
+}
+
 TEST(Wheel, TooFewJewelsForTenOpenTheShortageOfferEvenWithAFreeTurn) {
     Pilot pilot({.save = PreparedSave{.level = 10, .jewels = 100}});
     pilot.Run(kOpen);

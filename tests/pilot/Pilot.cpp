@@ -1,5 +1,6 @@
 #include "pilot/Pilot.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include <sys/wait.h>
@@ -35,6 +36,12 @@ constexpr float kTapPatience = 5;
 
 // A server elsewhere may never answer, so a frame gives it only this much of the machine's time.
 constexpr std::chrono::milliseconds kFrameShareForRequests{4};
+
+volatile std::sig_atomic_t terminated = 0;
+
+void OnTermination(int) {
+    terminated = 1;
+}
 
 std::vector<void (*)()>& Watches() {
     static std::vector<void (*)()> watches;
@@ -109,7 +116,19 @@ void Pilot::Step(int frames) {
         FailOnDefects();
         for (const auto check : Watches()) check();
         if (Lifecycle::TakeQuitRequest() && !m_ignoresQuitRequests) Quit();
+        if (terminated && !m_hasQuit) {
+            m_quitAtTermination = true;
+            Quit();
+        }
     }
+}
+
+void Pilot::QuitAtTermination() {
+    struct sigaction action{};
+    action.sa_handler = &OnTermination;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTERM, &action, nullptr);
 }
 
 void Pilot::Wait(float seconds) {

@@ -79,6 +79,11 @@ public:
     void Quit();
     bool HasQuit() const { return m_hasQuit; }
 
+    // For the pilot program: from now on SIGTERM ends the game as the game's own window ends it, saving and
+    // quitting at the next frame; the script stops there and the run counts as passed. A second SIGTERM
+    // ends the process at once.
+    static void QuitAtTermination();
+
     void Shot(const std::filesystem::path& file);
 
     const std::filesystem::path& DataDirectory() const { return m_options.game.dataDirectory; }
@@ -102,6 +107,7 @@ private:
     std::string m_firstError;
     Vec2 m_finger{};
     bool m_hasQuit = false;
+    bool m_quitAtTermination = false;
     bool m_ignoresQuitRequests = false;
 };
 

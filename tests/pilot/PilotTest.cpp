@@ -1,4 +1,11 @@
+#include <chrono>
+#include <csignal>
+#include <thread>
+
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -12,6 +19,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
 #include "support/ExpectedErrors.h"
+#include "support/TemporaryFolder.h"
 
 namespace nv {
 namespace {
@@ -122,6 +130,49 @@ TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
     const auto first = play("7");
     EXPECT_TRUE(play("7") == first);
     EXPECT_NE(play("8").first, first.first);
+}
+
+// As the game's window ends at SIGTERM: the game quits, keeping what only its end writes (the waiting
+// statistics, the save's version part), and the run ends without a failure.
+TEST(Pilot, SigtermEndsTheGameAsItsWindowDoesSavingAndPassing) {
+    const TemporaryFolder folder;
+    const std::string script = (folder.Path() / "script").string();
+    const std::string output = (folder.Path() / "output").string();
+    const std::filesystem::path data = folder.Path() / "data";
+    ASSERT_TRUE(Files::WriteAtomic(script, "home\nwait 1\nstate\nwait 1000000\nstate"));
+    const std::string program = (Files::ProgramDirectory() / "pilot").string();
+    std::vector<std::string> words{program, "--data-dir", data.string(), "--save", "returning", script};
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+    posix_spawn_file_actions_t redirect;
+    posix_spawn_file_actions_init(&redirect);
+    posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_adddup2(&redirect, STDOUT_FILENO, STDERR_FILENO);
+    pid_t game = 0;
+    ASSERT_EQ(posix_spawn(&game, program.c_str(), &redirect, nullptr, arguments.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&redirect);
+
+    // In the long wait once the first state is out.
+    for (int tries = 0; Files::Read(output).value_or("").find("\"scene\"") == std::string::npos; ++tries) {
+        if (tries == 600) {
+            kill(game, SIGKILL);
+            waitpid(game, nullptr, 0);
+            FAIL() << "the game did not get home: " << Files::Read(output).value_or("");
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_FALSE(Files::Exists(data / "77777/l_fr.json"));
+    kill(game, SIGTERM);
+    int status = 0;
+    waitpid(game, &status, 0);
+    const std::string said = Files::Read(output).value_or("");
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << said;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << said;
+    EXPECT_THAT(said, HasSubstr("pilot: ended by SIGTERM at line 4, saved"));
+    EXPECT_TRUE(Files::Exists(data / "77777/l_fr.json"));
+    EXPECT_TRUE(Files::Exists(data / "77777/d_ver.wtf"));
 }
 
 TEST(Pilot, AMistakeOnTheCommandLineOrInTheScriptGivesOneLine) {

@@ -44,6 +44,9 @@ void Descriptors(Pilot&, const PilotWords& words, std::ostream&) {
     static std::optional<NoDescriptorsLeft> taken;
     const std::string& which = words.Text(0);
     if (which == "none") {
+        // What the sanitizers then report (a live object "not of its type", a failed check of their own) is
+        // theirs: they read the memory that they check through a pipe, which they can no longer open.
+        if (kSanitizersNeedDescriptors) std::cerr << "pilot: " << kSanitizersNeedDescriptorsWhy << "\n";
         if (!taken) taken.emplace();
     } else if (which == "back") {
         taken.reset();

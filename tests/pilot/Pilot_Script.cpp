@@ -108,9 +108,13 @@ void Pilot::Run(std::string_view script, std::ostream& out) {
             RunLine(*this, line, out);
             out.flush();
         } catch (const std::exception& error) {
+            // What the game's end cut short is no failure; a defect that the game showed as it ended is.
+            if (m_quitAtTermination && !dynamic_cast<const PilotDefect*>(&error)) break;
             throw PilotFailure(fmt::format("line {} ({}): {}", number, line, error.what()));
         }
+        if (m_quitAtTermination) break;
     }
+    if (m_quitAtTermination) std::cerr << fmt::format("pilot: ended by SIGTERM at line {}, saved\n", number);
 }
 
 }  // namespace nv

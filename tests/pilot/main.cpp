@@ -42,7 +42,15 @@ void Play(const nv::PilotOptions& options, const std::string& script, const std:
     try {
         pilot.Run(script);
     } catch (const nv::PilotFailure&) {
-        if (!failureShot.empty()) pilot.Run("state\ntree\nshot " + failureShot);
+        // The failure is the first one: the picture may fail too (the same fault, no descriptor left), and
+        // says so beside it.
+        if (!failureShot.empty()) {
+            try {
+                pilot.Run("state\ntree\nshot " + failureShot);
+            } catch (const std::exception& later) {
+                std::cerr << "pilot: the failure's picture failed as well: " << later.what() << "\n";
+            }
+        }
         throw;
     }
 }
@@ -88,6 +96,7 @@ int main(int argc, char** argv) {
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);
     Log::SetPrintLevel(verbose ? Log::Level::Info : Log::Level::Warning);
+    Pilot::QuitAtTermination();
     if (spareItems && options.save) options.save->spareItems = *spareItems;
     if (consumables > 0 && options.save) {
         options.save->adjust = [consumables](SaveData_UserInfo& main, FishingPlayData&) {

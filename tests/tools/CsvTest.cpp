@@ -23,7 +23,9 @@ TEST(Csv, NamesTheLineAndColumnOfEachFault) {
         {"m,n\na,\"b\nc,d\ne,\"f\"",
          "t.csv:2:3: a quote opened here is still open on line 4, where text follows "
          "the quote that closes it"},
-        {"n\n\n0,26", "t.csv:3: the row has 2 cells for 1 columns"},
+        {"n\n\n0,26",
+         "t.csv:3: the row has 2 cells for 1 columns: a cell that holds a comma is written in "
+         "double quotes"},
         {"l,m,n\n1,  2\t   3",
          "t.csv:2:5: the row has 2 cells for 3 columns: this cell holds a tab, where "
          "cells are parted by commas"},

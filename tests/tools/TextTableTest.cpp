@@ -26,7 +26,11 @@ TEST(TextTable, WritesRowsInTheFormTheGameReads) {
 TEST(TextTable, RefusesFaultyRowsNamingThePlace) {
     const std::pair<std::string, std::string> kCases[] = {
         {"_Ok,好,OK,Oke", "b.csv:2: the key \"_Ok\" is already in a.csv:2"},
-        {"_A,好,,Oke", "b.csv:2: \"_A\" has no en text"},
+        {"_A,好,,Oke", "b.csv:2:6: \"_A\" has no English text (en)"},
+        {"_A,好,OK,", "\"_A\" has no Indonesian text (id)"},
+        // What no window shows: a tab or another control character, in any language.
+        {"_A,好,\"O\tK\",Oke", "b.csv:2:6: the English text of \"_A\" holds a tab, which no window shows"},
+        {"_A,好\x01,OK,Oke", "the Chinese text of \"_A\" holds the control character U+0001"},
         {"_A,{0}{1},{0}{1},{0}", "[0, 1] in zh, but [0] in id"},
         {"_A,{0},{0,{0}", "the en text has a '{' without its '}'"},
         {"_A,{0:q},{0},{0}", "malformed argument \"{0:q}\""},
@@ -60,10 +64,11 @@ TEST(TextTable, RefusesATextThatTheTextsItNamesMakeLongerThanAnyWindowShows) {
     Outputs out;
     TextTable table(out);
     table.Add(File("a.csv", "_Many,ok," + many + ",ok\n_ZBig,好," + std::string(4900, 'Z') + ",Oke"));
-    EXPECT_THAT([&] { table.ToJson(); },
-                ThrowsMessage<Fault>(testing::StrEq(
-                    "a.csv:2:10: the en text of \"_Many\" shows 3430000 characters with the texts that it "
-                    "names, more than any window shows (5000 at most)")));
+    EXPECT_THAT(
+        [&] { table.ToJson(); },
+        ThrowsMessage<Fault>(testing::StrEq(
+            "a.csv:2:10: the English text of \"_Many\" shows 3430000 characters with the texts that it "
+            "names, more than any window shows (5000 at most)")));
 }
 
 }  // namespace

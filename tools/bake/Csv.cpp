@@ -328,6 +328,9 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
                 throw Fault(row.m_cellPlaces[static_cast<size_t>(tab - row.m_cells.begin())],
                             cause + ": this cell holds a tab, where cells are parted by commas");
             }
+            // Too many cells is most often a comma within a text.
+            if (row.m_cells.size() > columns->size())
+                row.Fail(cause + ": a cell that holds a comma is written in double quotes");
             row.Fail(cause);
         }
     }

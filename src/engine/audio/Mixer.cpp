@@ -58,8 +58,12 @@ int FindFreeChannel() {
 bool Open() {
     if (g_open) return true;
     SilenceAlsa();
+    // The sound library starts the audio subsystem when it is not running, and leaves it running, on the
+    // driver that it chose, when the device then fails to open: a later open would find that driver again.
+    const bool wasRunning = SDL_WasInit(SDL_INIT_AUDIO) != 0;
     if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferFrames) != 0) {
         Log::Warning("no sound: {}", Mix_GetError());
+        if (!wasRunning) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Mix_AllocateChannels(kChannelCount);

@@ -1,6 +1,8 @@
 #include "engine/io/Assets.h"
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -14,6 +16,50 @@ fs::path& StoredRoot() {
     static fs::path root = Files::ProgramDirectory() / "assets";
     return root;
 }
+
+// A path that leads out of the root is missing too: PathOf gives no file for it. So is a file that this
+// process may not open: no later try opens it either.
+bool IsMissingCause(const std::error_code& failed) {
+    return failed == std::errc::no_such_file_or_directory || failed == std::errc::not_a_directory ||
+           failed == std::errc::filename_too_long || failed == std::errc::permission_denied ||
+           failed == std::errc::operation_not_permitted || Files::IsDamaged(failed);
+}
+
+// The assets that could not be opened at their last try, to say so once for each until one is read again.
+// Loaders run on other threads too, also while the program ends, so it is never destroyed.
+struct Unopened {
+    std::mutex lock;
+    std::set<std::string, std::less<>> paths;
+};
+
+Unopened& TheUnopened() {
+    static auto* unopened = new Unopened;
+    return *unopened;
+}
+
+// True when it is news.
+bool NoteNotNow(std::string_view path) {
+    Unopened& unopened = TheUnopened();
+    const std::lock_guard lock(unopened.lock);
+    return unopened.paths.emplace(path).second;
+}
+
+void NoteRead(std::string_view path) {
+    Unopened& unopened = TheUnopened();
+    const std::lock_guard lock(unopened.lock);
+    if (const auto found = unopened.paths.find(path); found != unopened.paths.end()) {
+        unopened.paths.erase(found);
+        Log::Info("asset {} is read after all", path);
+    }
+}
+
+void WarnNotNow(std::string_view path, const std::error_code& failed) {
+    if (!NoteNotNow(path)) return;
+    Log::Warning("asset {} cannot be opened now: {}; it is tried again when next wanted", path,
+                 failed.message());
+}
+
+std::optional<std::string> Read(std::string_view path, std::error_code& failed);
 
 }  // namespace
 
@@ -34,16 +80,59 @@ bool Exists(std::string_view path) {
     return Files::Exists(PathOf(path));
 }
 
+AssetError::AssetError(std::string_view path, std::error_code why)
+    : std::runtime_error(IsMissingCause(why)
+                             ? fmt::format("missing asset: {}", path)
+                             : fmt::format("{} cannot be opened now: {}", path, why.message())),
+      m_missing(IsMissingCause(why)),
+      m_news(m_missing || NoteNotNow(path)) {}
+
+std::string Load(std::string_view path) {
+    std::error_code failed;
+    std::optional<std::string> bytes = Read(path, failed);
+    if (!bytes) throw AssetError(path, failed);
+    return std::move(*bytes);
+}
+
 std::optional<std::string> Read(std::string_view path) {
-    std::optional<std::string> bytes = TryRead(path);
-    if (!bytes) {
+    std::error_code failed;
+    std::optional<std::string> bytes = Read(path, failed);
+    if (bytes) return bytes;
+    if (IsMissingCause(failed)) {
         ReportMissing(path);
+    } else {
+        WarnNotNow(path, failed);
     }
-    return bytes;
+    return std::nullopt;
 }
 
 std::optional<std::string> TryRead(std::string_view path) {
-    return Files::Read(PathOf(path));
+    std::error_code failed;
+    std::optional<std::string> bytes = Read(path, failed);
+    if (!bytes && !IsMissingCause(failed)) WarnNotNow(path, failed);
+    return bytes;
+}
+
+namespace {
+
+std::optional<std::string> Read(std::string_view path, std::error_code& failed) {
+    const fs::path file = PathOf(path);
+    if (file.empty()) {
+        failed = std::make_error_code(std::errc::no_such_file_or_directory);
+        return std::nullopt;
+    }
+    std::optional<std::string> bytes = Files::Read(file, failed);
+    if (bytes) NoteRead(path);
+    return bytes;
+}
+
+}  // namespace
+
+bool CannotBeOpenedNow(std::string_view path) {
+    std::error_code failed;
+    if (Read(path, failed) || IsMissingCause(failed)) return false;
+    WarnNotNow(path, failed);
+    return true;
 }
 
 void ReportMissing(std::string_view path) {

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace nv::Assets {
@@ -20,10 +22,35 @@ std::filesystem::path PathOf(std::string_view path);
 // True for a file and for a folder.
 bool Exists(std::string_view path);
 
-// For an asset that must be there: a missing one is reported, and gives nothing.
+// Why an asset that must be there was not read: it is missing (or damaged), or it is there and cannot be
+// opened now, as when the process has no file descriptor left. That one is no fault of the game's: it is said
+// as such, as a warning, and a later try may read it, so nothing that failed this way is remembered as
+// absent.
+class AssetError : public std::runtime_error {
+public:
+    AssetError(std::string_view path, std::error_code why);
+    bool IsMissing() const { return m_missing; }
+    // Whether this is the first failure of the file since it was last read: one that cannot be opened now is
+    // said once until then, as it may be tried every frame meanwhile.
+    bool IsNews() const { return m_news; }
+
+private:
+    bool m_missing;
+    bool m_news;
+};
+
+// For an asset that must be there: the bytes, or an AssetError.
+std::string Load(std::string_view path);
+// For an asset that must be there: a missing one is reported as an error, one that cannot be opened now as a
+// warning, and either gives nothing.
 std::optional<std::string> Read(std::string_view path);
-// For an asset that may be absent.
+// For an asset that may be absent. One that is there but cannot be opened now gives nothing too, with a
+// warning.
 std::optional<std::string> TryRead(std::string_view path);
+
+// Whether an asset is there but cannot be opened now, for loaders that open files on their own; says so once,
+// as Read does.
+bool CannotBeOpenedNow(std::string_view path);
 
 // Logs the error "missing asset: <path>", for loaders that search on their own.
 void ReportMissing(std::string_view path);

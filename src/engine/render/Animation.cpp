@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/LiveList.h"
 
 namespace nv {
@@ -97,11 +98,25 @@ void Animation::OnDisable() {
     Stop();
 }
 
-// The file is read at first use, since callers may reach a component that has never been active.
+// The file is read at first use, since callers may reach a component that has never been active. One that
+// cannot be read now throws, and is read at the next use; one that no later try can read (missing, or not
+// readable as clips) throws once, and the component plays nothing.
 std::list<ClipState>& Animation::States() {
-    if (!std::exchange(m_fileRead, true) && !m_file.empty()) {
-        for (const ClipPtr& clip : AnimationClip::LoadFile(m_file)) AddClip(clip);
+    if (!m_fileRead && !m_file.empty()) {
+        const std::vector<ClipPtr>* clips = nullptr;
+        try {
+            clips = &AnimationClip::LoadFile(m_file);
+        } catch (const Assets::AssetError& unread) {
+            if (unread.IsMissing()) m_fileRead = true;
+            throw;
+        } catch (...) {
+            m_fileRead = true;
+            throw;
+        }
+        m_fileRead = true;  // before AddClip, which comes back here
+        for (const ClipPtr& clip : *clips) AddClip(clip);
     }
+    m_fileRead = true;
     return m_states;
 }
 

@@ -84,10 +84,9 @@ const std::vector<ClipPtr>& AnimationClip::LoadFile(std::string_view path) {
     static std::map<std::string, std::vector<ClipPtr>> files;
     const std::string file = fmt::format("clips/{}.xml", path);
     if (const auto found = files.find(file); found != files.end()) return found->second;
-    const std::optional<std::string> text = Assets::TryRead(file);
-    if (!text) throw TemplateError(file + ": missing asset");
-
-    const Element root = Element::Parse(*text, file);
+    if (!Assets::Exists(file)) throw TemplateError(file + ": missing asset");
+    // One that cannot be opened now throws, and is read again at the next call.
+    const Element root = Element::Parse(Assets::Load(file), file);
     std::vector<ClipPtr> clips;
     for (const Element& element : root.children) clips.push_back(Parse(element));
     return files[file] = std::move(clips);

@@ -24,10 +24,9 @@ std::string FileOf(std::string_view path) {
 }
 
 ModelFile Read(const std::string& file) {
-    const std::optional<std::string> bytes = Assets::TryRead(file);
-    if (!bytes) throw std::runtime_error("missing asset: " + file);
+    const std::string bytes = Assets::Load(file);
     try {
-        return ModelFile::Parse(*bytes);
+        return ModelFile::Parse(bytes);
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("{}: {}", file, error.what()));
     }

@@ -69,7 +69,7 @@ Texture::Texture(std::string name, int width, int height, Format format)
     if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs at least one pixel");
 }
 
-TexturePtr Texture::Load(std::string_view path) {
+TexturePtr Texture::Load(std::string_view path, bool* notNow) {
     static std::map<std::string, std::weak_ptr<Texture>> loaded;
 
     std::string file(path);
@@ -83,10 +83,16 @@ TexturePtr Texture::Load(std::string_view path) {
         file.ends_with(".png") && Assets::Exists(baked)) {
         size = SizeOfBaked(baked);
         if (size) source = baked;
+        const bool unopened = !size && Assets::CannotBeOpenedNow(baked);
+        if (notNow) *notNow = unopened;
+        if (unopened) return nullptr;
         if (!size) Log::Warning("the picture \"{}\" is damaged, and its PNG is drawn in its place", baked);
     }
     if (!size) size = SizeOfAsset(file);
-    if (!size) return nullptr;
+    if (!size) {
+        if (notNow) *notNow = Assets::CannotBeOpenedNow(file);
+        return nullptr;
+    }
     TexturePtr texture(new Texture(std::filesystem::path(file).stem(), size->x, size->y, Format::Rgba));
     texture->m_assetPath = source;
     loaded[file] = texture;

@@ -32,7 +32,9 @@ public:
 
     // The picture at an asset path (".png" may be left out), shared by all who hold it. Null when
     // there is no such picture.
-    static TexturePtr Load(std::string_view path);
+    // `notNow` tells a picture that is there but cannot be opened now (no descriptor left), which is said
+    // once and not remembered: a later call tries again.
+    static TexturePtr Load(std::string_view path, bool* notNow = nullptr);
     // A picture from the bytes of a PNG or JPEG file, as a model holds its own. Null when they are neither.
     // It is decoded at once on a thread of its own, into the form the driver takes, so that its first
     // upload need not decode. Pictures decoded so and not yet uploaded hold at most kDecodedAheadBytes: a

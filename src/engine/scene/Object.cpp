@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Time.h"
 
@@ -97,6 +98,13 @@ Object::Pin::~Pin() {
 void LogEscaped(const Object* culprit, const std::exception& error) {
     // Said already, in the line that ends the game.
     if (dynamic_cast<const Threads::NotStarted*>(&error)) return;
+    // No fault of the game's, such as no descriptor left: what was left undone is done at the next try.
+    if (const auto* asset = dynamic_cast<const Assets::AssetError*>(&error); asset && !asset->IsMissing()) {
+        const std::string line =
+            fmt::format("{} stopped: {}", culprit ? culprit->Path() : "a callback", error.what());
+        asset->IsNews() ? Log::Warning("{}", line) : Log::Info("{}", line);
+        return;
+    }
     Log::Error("exception in {}: {}", culprit ? culprit->Path() : "a callback", error.what());
 }
 

@@ -18,7 +18,8 @@ const Template& Cached(const std::string& file) {
     static std::map<std::string, Template> templates;
     if (const auto found = templates.find(file); found != templates.end()) return found->second;
     if (!Assets::Exists(file)) throw TemplateError(file + ": missing asset");
-    return templates.emplace(file, Element::Parse(*Assets::Read(file), file)).first->second;
+    // One that cannot be opened now throws, and is read again at the next call.
+    return templates.emplace(file, Element::Parse(Assets::Load(file), file)).first->second;
 }
 
 template <class T>

@@ -12,7 +12,9 @@ NV_COMPONENT(Solid);
 
 const TexturePtr& Picture::GetTexture() const {
     if (!m_pathToLoad.empty()) {
-        m_texture = Texture::Load(m_pathToLoad);
+        bool notNow = false;
+        m_texture = Texture::Load(m_pathToLoad, &notNow);
+        if (notNow) return m_texture;
         if (!m_texture) Assets::ReportMissing("picture " + m_pathToLoad + " of " + Path());
         m_pathToLoad.clear();
     }

@@ -15,7 +15,8 @@ class Picture : public ImageWidget {
 public:
     const std::shared_ptr<Texture>& GetTexture() const;
     void SetTexture(std::shared_ptr<Texture> texture);
-    // By asset path; a picture that does not exist is a missing asset. An empty path clears it.
+    // By asset path; a picture that does not exist is a missing asset, and one that cannot be opened now is
+    // tried again at each frame until it can. An empty path clears it.
     void Load(std::string_view path);
 
     // The part that is shown, with (0, 0) at the bottom left and (1, 1) at the top right.
@@ -33,6 +34,7 @@ protected:
     void OnCreate() override { GetTexture(); }
     Vec2 ContentSize() const override;
     void BuildMesh(WidgetMesh& mesh, float density) override;
+    bool IsMeshOutdated(float) const override { return !m_pathToLoad.empty(); }
 
 private:
     mutable std::string m_pathToLoad;

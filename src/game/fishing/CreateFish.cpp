@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
@@ -24,9 +25,15 @@ constexpr int kFinQueue = 3300;
 constexpr std::string_view kBodyAsSecondMaterial = "1 (Instance)";
 constexpr std::string_view kStandInModel = "Fish_01_01_01";
 
-Ref<Node> TryModel(std::string_view model) {
+// `notNow` tells a model that is there but cannot be opened now (no descriptor left): no fault of the
+// tables'.
+Ref<Node> TryModel(std::string_view model, bool* notNow = nullptr) {
     try {
         return Model::Instantiate("fish/" + ToLower(model));
+    } catch (const Assets::AssetError& unread) {
+        if (notNow) *notNow = !unread.IsMissing();
+        if (unread.IsNews()) Log::Warning("{}", unread.what());
+        return nullptr;
     } catch (const std::exception& damage) {
         Log::Warning("{}", damage.what());
         return nullptr;
@@ -39,8 +46,11 @@ void CreateFish::LoadFish(std::string_view strFishID, FishShaderMode fishShaderM
                           const Callback<Ref<Node>>& callback) {
     const FishData* row = GameData::GetFish(strFishID);
     const std::string model = row ? row->m_strModel : "";
-    Ref<Node> fish = TryModel(model);
-    if (!fish) {
+    bool notNow = false;
+    Ref<Node> fish = TryModel(model, &notNow);
+    if (!fish && notNow) {
+        fish = TryModel(kStandInModel);
+    } else if (!fish) {
         const std::string fault = fmt::format("LoadFishFail:   \n FishId:{}\nModelId:{}", strFishID, model);
         Log::Error("{}", fault);
         if (Log::Bundle) ViewTiny_Common::InstantiateSimple(fault);

@@ -87,8 +87,9 @@ std::string ConvertCouponTimer(std::string_view timeReward);
 std::string TimeLock(DateTime target, DateTime clock, bool bIngame = false);  // "125:03", in game "02:05:03"
 std::string TimeLockPayATY(DateTime target, DateTime clock);                  // "02:05:03"; empty when past
 // The time left of an offer, as a shop shows it: "02:05:03" within a day, else days, hours and minutes in
-// words ("2d 3h 4m"); empty when past, as TimeLockPayATY.
-std::string OfferTimeLeft(DateTime target, DateTime clock);
+// words ("2d 3h 4m"); empty when past, as TimeLockPayATY. With `daysApart` the days stand on a line of their
+// own, for a plate too narrow for the whole.
+std::string OfferTimeLeft(DateTime target, DateTime clock, bool daysApart = false);
 // Minutes and seconds as four digits. Sets bCanGoFish unless all are "0".
 std::array<std::string, 4> TimeLockInChose(DateTime target, DateTime clock);
 inline bool bCanGoFish = true;

@@ -56,11 +56,12 @@ std::string TimeLockPayATY(DateTime target, DateTime clock) {
     return IsPast(left) ? "" : ClockText(left);
 }
 
-std::string OfferTimeLeft(DateTime target, DateTime clock) {
+std::string OfferTimeLeft(DateTime target, DateTime clock, bool daysApart) {
     const TimeSpan left = target - clock;
     if (IsPast(left)) return {};
     if (left.Days() < 1) return ClockText(left);
-    return LocalizationFish::Get("_Day_Hour_Minutes", left.Days(), left.Hours(), left.Minutes());
+    return LocalizationFish::Get(daysApart ? "_Day_Hour_Minutes_Lines" : "_Day_Hour_Minutes", left.Days(),
+                                 left.Hours(), left.Minutes());
 }
 
 std::array<std::string, 4> TimeLockInChose(DateTime target, DateTime clock) {

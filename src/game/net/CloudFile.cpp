@@ -11,6 +11,7 @@
 #include "game/net/DoFile.h"
 #include "game/net/GoUtil.h"
 #include "game/net/JsonPost.h"
+#include "game/net/windows/ViewTiny_SyncConflict.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveData_UserInfo.h"
@@ -106,10 +107,16 @@ void _UploadFile(const std::optional<ReqUploadFile>& request, Callback<CFileStat
         callback(static_cast<CFileState>(code));
     };
     if (!request) return fail(FileErrorCode::WwwError);
-    const auto send = [callback, fail, bytes = Compress::CompressStrToByte(U::convert(*request))] {
-        CloudFile::Connect(
-            {FileTType::Upload, bytes,
-             [callback](const std::string& reply) { callback(ReadReply<ResCommon>(reply).State); }, fail});
+    const auto send = [callback, fail, player = request->UID,
+                       bytes = Compress::CompressStrToByte(U::convert(*request))] {
+        CloudFile::Connect({FileTType::Upload, bytes,
+                            [callback, player](const std::string& reply) {
+                                ResUploadFile answer = ReadReply<ResUploadFile>(reply);
+                                callback(answer.State);
+                                if (answer.State == CFileState::Ok)
+                                    CloudFile::KeepDeliveredOrders(player, std::move(answer.Orders), true);
+                            },
+                            fail});
     };
     if (CloudFile::UpFrom != UploadFrom::Memory) return send();  // read from the disk
     // What memory holds now is what the save just handed to the disk holds. It goes up once it is on the
@@ -178,6 +185,21 @@ bool RestoreOrdersOf(const Delivered& other) {
     return restored;
 }
 
+// The orders that the server listed as delivered to this player.
+Delivered DeliveredBy(const std::vector<DeliveredOrder>& orders) {
+    Delivered delivered;
+    for (const DeliveredOrder& order : orders) {
+        delivered.orders.push_back(order.OrderID);
+        delivered.products.emplace_back(order.OrderID, order.ProductID);
+    }
+    return delivered;
+}
+
+// The player has still to choose between two copies, and the choice keeps the orders of both.
+bool IsChoosing() {
+    return SingleView<ViewTiny_SyncConflict>::IsLifeOn(true) || SaveFile::AreUploadsHeld();
+}
+
 // The orders of a cloud copy's main part; none when it has none, or cannot be read.
 Delivered DeliveredIn(const SaveParts& dic) {
     const std::string* main = dic.Find("main");
@@ -197,16 +219,20 @@ Delivered DeliveredIn(const SaveParts& dic) {
 }  // namespace
 
 // The files are written before the version is taken over, or after a crash the old save would pass for the
-// cloud's. The event is none that uploads. With `keepsOrdersPaidHere`, an order delivered here that the copy
-// lacks is granted into the copy in that save, which then stands one version past the copy so that it goes
-// up.
+// cloud's. The event is none that uploads. With `keepsOrdersPaidHere`, an order delivered here, or one that
+// the server holds as delivered to the player, that the copy lacks is granted into the copy in that save,
+// which then stands one version past the copy so that it goes up.
 bool CloudFile::AdoptCloudCopy(const SaveParts& dic, int64_t version, bool keepsOrdersPaidHere) {
     const Delivered here = Delivered::Of(UserInfo::UserData());
     bool restored = false;
     bool handed = false;
     LocalFile::Lock(version, [&] {
         UserInfo::Instance().ReadSaveData(dic);
-        if (keepsOrdersPaidHere) restored = RestoreOrdersOf(here);
+        if (keepsOrdersPaidHere) {
+            const UserInfo::SavesHeld oneSave;
+            restored = RestoreOrdersOf(here);
+            restored = RestoreOrdersOf(DeliveredBy(DeliveredToThisPlayer())) || restored;
+        }
         handed = UserInfo::SaveNow("CloudCopy");
     });
     if (restored && handed) LocalFile::SetVer(version + 1);
@@ -221,34 +247,59 @@ void CloudFile::AdoptOnThisDevice(const SaveParts& dic) {
     AdoptCloudCopy(dic, s_info.value().Ver, true);
 }
 
-// This device's save goes over the cloud copy; an order that the copy delivered and this save lacks (a save
-// set aside as damaged, and an older generation loaded in its place) is money taken for the account, and is
-// granted here first, in a save of its own, which the upload then carries. The hold on uploads ends, and the
-// save goes up over the copy, only once that save is on the disk: until then the copy is the one place that
-// has the order, and a save that the disk refused leaves the hold beside the old save, so that the next start
-// asks again.
+// This device's save goes over the cloud copy; an order that the copy delivered, or that the server holds as
+// delivered to the player, and that this save lacks (a save set aside as damaged, and an older generation
+// loaded in its place) is money taken for the account, and is granted here first. The choice is written in a
+// save of its own, which the upload then reads: a part set aside as damaged has no file until a save writes
+// it, and an upload from the files would find nothing to send. The hold on uploads ends, and the save goes up
+// over the copy, only once that save is on the disk: until then the copy is the one place that has the order,
+// and a save that the disk refused leaves the hold beside the old save, so that the next start asks again.
 void CloudFile::KeepLocalCopy() {
-    const auto goUp = [] {
-        SaveFile::ReleaseUploads();
-        DoFile::UseLocalStrongly();
-    };
-    bool restored = false;
     if (s_info) {
         const Delivered cloud = DeliveredIn(s_info->Dic);
-        {
-            const UserInfo::SavesHeld oneSave;
-            restored = RestoreOrdersOf(cloud);
-        }
+        const UserInfo::SavesHeld oneSave;
+        RestoreOrdersOf(cloud);
+        RestoreOrdersOf(DeliveredBy(DeliveredToThisPlayer()));
     }
-    if (!restored) return goUp();
     if (!UserInfo::SaveNow("CloudCopy")) {
-        Log::Warning("the orders of the cloud copy granted here could not be saved; uploads wait");
+        Log::Warning("this device's copy, kept over the cloud's, could not be saved; uploads wait");
         return;
     }
-    UserInfo::WhenSaved([goUp](bool onTheDisk) {
-        if (onTheDisk) return goUp();
-        Log::Warning("the orders of the cloud copy granted here are not on the disk; uploads wait");
+    UserInfo::WhenSaved([](bool onTheDisk) {
+        if (!onTheDisk)
+            return Log::Warning(
+                "this device's copy, kept over the cloud's, is not on the disk; uploads wait");
+        SaveFile::ReleaseUploads();
+        DoFile::UseLocalStrongly();
     });
+}
+
+// An order that the server holds as delivered to this player is in a save that some copy of the player kept,
+// which need not be the one that the account keeps: a copy that never had it (a folder copied to a second
+// device, a backup put back) may have gone up over it, and the copy that had it may then be lost. Each that
+// the live save lacks is granted, once, as a device change grants the orders that its copy lacks, in a save
+// of its own. Where the player is still to choose between two copies, the choice grants them into the one
+// kept; while a copy is being taken over, that copy's save does. `uploads` sends that save up: not after a
+// comparison that left a conflict, whose copy may hold more than this one.
+void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orders, bool uploads) {
+    if (player != GoUtil::UID()) {
+        return Log::Warning("the orders delivered to player {} are not those of player {}, played now",
+                            player, GoUtil::UID());
+    }
+    s_delivered = std::move(orders);
+    s_deliveredTo = player;
+    if (!UserInfo::LoadEnd || LocalFile::IsLock || IsChoosing()) return;
+    bool restored = false;
+    {
+        const UserInfo::SavesHeld oneSave;
+        restored = RestoreOrdersOf(DeliveredBy(s_delivered));
+    }
+    if (restored) UserInfo::SaveNow(uploads ? "FaHuo" : "CloudCopy");
+}
+
+const std::vector<DeliveredOrder>& CloudFile::DeliveredToThisPlayer() {
+    static const std::vector<DeliveredOrder> none;
+    return s_deliveredTo == GoUtil::UID() ? s_delivered : none;
 }
 
 void CloudFile::ReStart_Conflict() {

@@ -65,6 +65,10 @@ public:
     static void KeepLocalCopy();
     // Closes the settings and shows the reload screen.
     static void _ReStart();
+    // Takes the server's list of the orders delivered to `player`, and grants each that the live save lacks,
+    // in a save that goes up when `uploads` is set. A list of another player than the one played now (an
+    // answer about an account that this device left meanwhile) is dropped.
+    static void KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orders, bool uploads);
 
     // ---- Binding to a phone number and syncing from one (CloudFile_Account.cpp). Neither reads the account.
 
@@ -115,6 +119,10 @@ private:
     static void TakeOver(const ResSync& answer);
 
     static inline std::optional<ResCFileInfo> s_info;
+    // The orders that the server's last answer listed as delivered to the player s_deliveredTo.
+    static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
+    static inline std::vector<DeliveredOrder> s_delivered;
+    static inline int s_deliveredTo = 0;
     static inline bool s_askedWithoutId = false;
     static inline bool s_bBinding = false;
 };

@@ -95,7 +95,14 @@ void CloudFile::GetCFileInfo() {
     std::string body = U::convert(ReqCFileInfo{
         {GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
     if (Log::CloudFile) Log::Info("Req GetInfo : {0}", body);
-    Connect({FileTType::Info, std::move(body), &OnInfo,
+    // An answer about a player that this device no longer plays (it took over another account's copy
+    // meanwhile) says nothing of the save that it holds now.
+    const auto onInfo = [player = GoUtil::UID()](const std::string& reply) {
+        if (player == GoUtil::UID()) return OnInfo(reply);
+        Log::Warning("the cloud copy's information of player {} came once this device played {}", player,
+                     GoUtil::UID());
+    };
+    Connect({FileTType::Info, std::move(body), onInfo,
              [](FileErrorCode code) { Log::Warning("请求玩家存档信息失败：{}", static_cast<int>(code)); }});
 }
 
@@ -117,6 +124,8 @@ void CloudFile::OnInfo(const std::string& reply) {
 
 void CloudFile::DoGetFile(ResCFileInfo info) {
     s_info = std::move(info);
+    s_delivered = s_info->Orders;  // a device change, too, keeps them
+    s_deliveredTo = GoUtil::UID();
     DoFile::IsDeviceAllowUp = CompareIMEI();
     if (Log::CloudFile) Log::Info("{}", DoFile::IsDeviceAllowUp ? "允许该设备正常上传" : "不允许该设备上传");
     if (DoFile::IsDeviceAllowUp) {

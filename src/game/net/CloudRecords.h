@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/OrderedMap.h"
 #include "engine/io/JsonRecord.h"
@@ -89,6 +90,19 @@ struct ResCommon {
     JSON_FIELDS(State)
 };
 
+// An order that the server holds as paid for by this player and delivered, with its product.
+struct DeliveredOrder {
+    std::string OrderID;
+    std::string ProductID;
+    JSON_FIELDS(OrderID, ProductID)
+};
+
+// An accepted upload also lists the orders delivered to the player.
+struct ResUploadFile : ResCommon {
+    std::vector<DeliveredOrder> Orders;
+    JSON_FIELDS_AND_BASE(ResCommon, Orders)
+};
+
 // The cloud copy. IMEI is the device it is bound to, if any.
 struct ResCFileInfo {
     CFileState State{};
@@ -99,7 +113,8 @@ struct ResCFileInfo {
     int64_t Ver = 0;
     std::string IMEI;
     SaveParts Dic;
-    JSON_FIELDS(State, Exp, Lv, Gold, Jewel, Ver, IMEI, Dic)
+    std::vector<DeliveredOrder> Orders;  // delivered to the player, in whichever copy
+    JSON_FIELDS(State, Exp, Lv, Gold, Jewel, Ver, IMEI, Dic, Orders)
 };
 
 struct ResSync : ResCFileInfo {

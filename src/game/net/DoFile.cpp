@@ -5,6 +5,8 @@
 #include "engine/core/Enum.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/net/CloudFile.h"
+#include "game/net/CloudTask.h"
+#include "game/net/GoUtil.h"
 #include "game/net/windows/ViewTiny_SyncConflict.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveFile.h"
@@ -33,6 +35,18 @@ void Trace(std::string_view line) {
 bool IsAccepted(CFileState result) {
     return result >= CFileState::Ok;
 }
+
+// No answer came (a timeout, no connection), or nothing could be sent (a part that could not be read): the
+// same upload may well go later. A refusal would only be refused again.
+bool CameToNothing(CFileState result) {
+    const int code = static_cast<int>(result);
+    return code == static_cast<int>(FileErrorCode::TimeOut) ||
+           code == static_cast<int>(FileErrorCode::WwwError);
+}
+
+// Seconds of real time before an upload that came to nothing goes again: longer each time, up to the last.
+constexpr float kFirstRetry = 10;
+constexpr float kLastRetry = 300;
 
 // Only a player with a bound account is told of conflicts, since only that player can settle them.
 bool IsBound() {
@@ -66,6 +80,26 @@ void DoFile::AskForInfoAgain() {
     CloudFile::GetCFileInfo();
 }
 
+void DoFile::UseLocalStrongly() {
+    s_bOwesChoice = true;
+    SetTransState(FileTransfState::UpingStrongly);
+}
+
+// Once per failure that came to nothing, and one at a time: an upload that ends well meanwhile makes it moot.
+void DoFile::RetryLater() {
+    if (std::exchange(s_bRetrying, true)) return;
+    s_fRetryDelay = std::clamp(s_fRetryDelay * 2, kFirstRetry, kLastRetry);
+    PreStart::GoCoroutine(Retry(s_fRetryDelay));
+}
+
+Routine DoFile::Retry(float seconds) {
+    co_await RealSeconds(seconds);
+    s_bRetrying = false;
+    if (transfState != FileTransfState::Err) co_return;
+    Trace("an upload that came to nothing goes again");
+    SetTransState(FileTransfState::Uping);
+}
+
 void DoFile::SetTransState(FileTransfState value) {
     // The wish is dropped, but the raised save version makes the comparison that follows upload.
     if (transfState == FileTransfState::NotGetInfo) return AskForInfoAgain();
@@ -82,18 +116,27 @@ void DoFile::SetTransState(FileTransfState value) {
         bWaitQueue = true;
         return;
     }
+    // The player's choice of this device's copy over the cloud's goes with every upload until one has
+    // taken it there.
+    if (value == FileTransfState::Uping && s_bOwesChoice) value = FileTransfState::UpingStrongly;
     transfState = value;
-    if (IsUploading()) CloudFile::UploadAllFile(static_cast<int>(value), &OnFullUploadEnded);
+    if (!IsUploading()) return;
+    const bool strongly = value == FileTransfState::UpingStrongly;
+    CloudFile::UploadAllFile(static_cast<int>(value),
+                             [strongly](CFileState result) { OnFullUploadEnded(result, strongly); });
 }
 
-void DoFile::OnFullUploadEnded(CFileState result) {
+void DoFile::OnFullUploadEnded(CFileState result, bool strongly) {
     if (IsAccepted(result)) {
         transfState = FileTransfState::CanUp;
+        s_fRetryDelay = 0;
+        if (strongly) s_bOwesChoice = false;
         Trace("可以上传了");
         return SendQueuedUpload();
     }
     transfState = FileTransfState::Err;
     if (Log::CloudFile) Log::Info("传输失败。。reason : {}", static_cast<int>(result));
+    if (CameToNothing(result)) RetryLater();
     if (!IsBound()) return;
 
     if (result == CFileState::NotSameImei) {
@@ -133,12 +176,15 @@ void DoFile::UploadMainFile(FileTransfState transf, Callback<UpState> callback) 
 void DoFile::OnMainUploadEnded(CFileState result, const Callback<UpState>& callback) {
     if (IsAccepted(result)) {
         transfState = FileTransfState::CanUp;
+        s_fRetryDelay = 0;
         Trace("上传main存档成功");
         callback(UpState::OK);
         return SendQueuedUpload();
     }
     if (Log::CloudFile) Log::Info("上传失败。。reason : {}", static_cast<int>(result));
     transfState = FileTransfState::Err;
+    // The part went nowhere, and the cloud copy lacks what the save holds since: the whole save goes later.
+    if (CameToNothing(result)) RetryLater();
     callback(result == CFileState::Conflict && IsBound() ? UpState::UpConlict : UpState::UpErr);
 }
 
@@ -170,6 +216,9 @@ void DoFile::FirstCompare() {
     if (LocalFile::State == LFileState::Ok || SaveFile::AreUploadsHeld()) {
         transfState = FileTransfState::GetInfoDone;
         CompareSaveData();
+        // A conflict left for the uploads to settle goes up as before, not for the sake of an order.
+        CloudFile::KeepDeliveredOrders(GoUtil::UID(), CloudFile::CFileInfo()->Orders,
+                                       transfState != FileTransfState::GetInfoDone);
     } else if (LocalFile::State == LFileState::NotExist) {
         Trace("本地存档还不存在");
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Callback.h"
+#include "engine/scene/Routine.h"
 
 namespace nv {
 
@@ -31,7 +32,9 @@ public:
     static FileTransfState TransState() { return transfState; }
     // Uping and UpingStrongly upload all parts.
     static void SetTransState(FileTransfState value);
-    static void UseLocalStrongly() { SetTransState(FileTransfState::UpingStrongly); }
+    // Keeps this device's save over the cloud copy: it goes up whatever the copy holds, and every later
+    // upload does so too until one has reached the cloud.
+    static void UseLocalStrongly();
 
     // The callback gets exactly one outcome, and OK never within this call.
     static void UploadMainFile(FileTransfState transf, Callback<UpState> callback);
@@ -44,7 +47,9 @@ public:
 private:
     static bool IsUploading();
     static void AskForInfoAgain();
-    static void OnFullUploadEnded(CFileState result);
+    static void OnFullUploadEnded(CFileState result, bool strongly);
+    static void RetryLater();
+    static Routine Retry(float seconds);
     static void OnMainUploadEnded(CFileState result, const Callback<UpState>& callback);
     static void SendQueuedUpload();
     static void CompareSaveData();
@@ -53,6 +58,9 @@ private:
 
     static inline FileTransfState transfState = FileTransfState::NotGetInfo;
     static inline bool bWaitQueue = false;
+    static inline bool s_bOwesChoice = false;  // this device's copy was kept, and has not reached the cloud
+    static inline bool s_bRetrying = false;
+    static inline float s_fRetryDelay = 0;
 };
 
 }  // namespace nv

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -158,6 +159,23 @@ void HttpPaymentCtrl::_LoadLocalOrder() {
     }
     if (!_localOrder) _localOrder.emplace();
     SetAsideIfAnothers();
+    ForgetEarlierRunsIds();
+}
+
+// The file's unused ids were issued to an earlier run, and the folder may have been copied since (to another
+// device, or as a backup put back later): another copy may hold them too, or may have paid with them already,
+// and two sheets would then charge for one order that the server books once. Only an id that this run was
+// issued is offered: the start's refill asks the server to renew these, which it does for those still open
+// that no copy renewed first, and the old ids name nothing from then on. The delivered ids stay, for the
+// search to send.
+void HttpPaymentCtrl::ForgetEarlierRunsIds() {
+    if (!_localOrder->listUnUse || _localOrder->listUnUse->empty()) return;
+    std::vector<std::string>& unused = *_localOrder->listUnUse;
+    Log::Info("the order pool's {} ids of an earlier run are not offered until the server renews them",
+              unused.size());
+    m_toRenew.assign(unused.begin(),
+                     unused.begin() + std::min<std::ptrdiff_t>(std::ssize(unused), kMostRenewed));
+    unused.clear();
 }
 
 int HttpPaymentCtrl::_NeedOrder() const {
@@ -191,6 +209,12 @@ void HttpPaymentCtrl::GetOrderList(int iNeedOrderNum) {
     sub["Count"] = std::to_string(order.Count);
     sub["Level"] = std::to_string(order.Level);
     sub["Version"] = std::to_string(order.Version);
+    // Once, at the start: the renewed ids come first in the answer, and make up for as many new ones.
+    if (!m_toRenew.empty()) {
+        sub["Count"] =
+            std::to_string(std::clamp(iNeedOrderNum - static_cast<int>(m_toRenew.size()), 1, kPoolSize));
+        sub["Renew"] = JsonValue(std::exchange(m_toRenew, {}));
+    }
     Cloud::MGate(DATA_TYPE::GetOrderList,
                  Bind(this,
                       [this](const std::string& arg) {

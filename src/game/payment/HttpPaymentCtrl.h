@@ -44,8 +44,9 @@ struct OrderTableInfo {
 class HttpPaymentCtrl : public Component {
 public:
     static constexpr int kPoolSize = 6;
-    static constexpr int kRefillBelow = 3;  // a purchase refills when fewer are left
-    static constexpr int ReqMaxCount = 10;  // result re-asks of one order
+    static constexpr int kRefillBelow = 3;   // a purchase refills when fewer are left
+    static constexpr int kMostRenewed = 12;  // ids of an earlier run that the start asks to renew
+    static constexpr int ReqMaxCount = 10;   // result re-asks of one order
     static constexpr float IntervalTime = 2;
 
     static Ref<HttpPaymentCtrl> Instance() { return _instance; }
@@ -87,6 +88,9 @@ private:
     void _AutoSaveLocalOrder();
     // Keeps a pool that was issued to another player id beside the new one, and starts an empty one.
     void SetAsideIfAnothers();
+    // Offers none of the ids that the pool's file holds from an earlier run, and has the start's refill ask
+    // the server to renew them.
+    void ForgetEarlierRunsIds();
 
     // The delivery steps of one paid order.
     void Deliver(const std::string& orderId, const std::string& productId);
@@ -113,6 +117,7 @@ private:
     std::string _strIMEI;
     std::string _strChannelId;
     int m_playerIdListener = 0;
+    std::vector<std::string> m_toRenew;  // the ids of an earlier run, for the start's refill to renew
 };
 
 }  // namespace nv

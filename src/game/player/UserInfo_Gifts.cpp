@@ -7,6 +7,7 @@
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/BetaMode.h"
+#include "game/shop/GiftPurchase.h"
 #include "game/shop/GiftStatisPlace.h"
 #include "game/shop/windows/ViewTiny_CheapGift.h"
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"
@@ -44,10 +45,16 @@ bool BoughtFailGift(const SaveData_UserInfo& data) {
     return data.Level() <= kSecondBandTop ? data.m_bGiftBuy_GameFail_16 : data.m_bGiftBuy_GameFail_31;
 }
 
+// The server's switch for the trial pack counts only where the build sells it: elsewhere the pack is not
+// offered, and the gifts that it would replace are offered as they are without the switch.
+bool OffersTrialPack(const UserInfo& user) {
+    return user.bCanShowSessionGift && GiftPurchase::Sells(GiftPurchase::Pack::Trial);
+}
+
 Offer BeginnerOffer(UserInfo& user, const SaveData_UserInfo& data) {
     if (user.NonePayUser(true)) return Offer::Experience;
     if (user.TengLongGiftShowCtrl(true)) return Offer::TengLong;
-    const bool hadExperienceOffer = user.bCanShowSessionGift || data.m_GiftBuy_ExperienceGift;
+    const bool hadExperienceOffer = OffersTrialPack(user) || data.m_GiftBuy_ExperienceGift;
     return !hadExperienceOffer && data.Level() > kFirstBandTop ? Offer::Abandon : Offer::Skip;
 }
 
@@ -58,7 +65,10 @@ Offer OfferOf(int digit) {
         case kBeginnerGift: return BeginnerOffer(UserInfo::Instance(), data);
         case kFailGift: return Unless(BoughtFailGift(data), Offer::Fail);
         case kFirstPurchaseGift: return Unless(data.m_GiftBuy_FristGift, Offer::FirstPurchase);
-        case kCheapGift: return Unless(data.m_bGiftCheap || !TUI_WorldSphere::m_isCheapShow, Offer::Cheap);
+        case kCheapGift:
+            return Unless(data.m_bGiftCheap || !TUI_WorldSphere::m_isCheapShow ||
+                              !GiftPurchase::Sells(GiftPurchase::Pack::Bargain),
+                          Offer::Cheap);
         case kSecondTengLongGift: return Unless(data.m_bTengLongTwoGift || !inSecondBand, Offer::TengLong);
         default: return Offer::NoGift;
     }
@@ -113,7 +123,7 @@ void UserInfo::GiftIndexCtrlShow(int index) {
 
 bool UserInfo::NonePayUser(bool bAutomatic) {
     const int level = m_userData.Level();
-    const bool offered = BetaMode::SDKMode == eSDKMode::C_One && bAutomatic && bCanShowSessionGift &&
+    const bool offered = BetaMode::SDKMode == eSDKMode::C_One && bAutomatic && OffersTrialPack(*this) &&
                          !m_userData.m_GiftBuy_ExperienceGift && level >= 1 && level <= kFirstBandTop;
     // The offer's count-down starts when it is first made.
     if (offered && m_userData.m_strExperiencePoppingDate.empty()) {
@@ -124,7 +134,7 @@ bool UserInfo::NonePayUser(bool bAutomatic) {
 
 bool UserInfo::TengLongGiftShowCtrl(bool bAutomatic) const {
     if (!bAutomatic || m_userData.Level() > kFirstBandTop || m_userData.m_bTengLongGift) return false;
-    return m_userData.m_GiftBuy_ExperienceGift ? m_userData.m_CanOpenTenglGift : !bCanShowSessionGift;
+    return m_userData.m_GiftBuy_ExperienceGift ? m_userData.m_CanOpenTenglGift : !OffersTrialPack(*this);
 }
 
 }  // namespace nv

@@ -11,6 +11,14 @@ bool OnIos() {
     return BetaMode::SDKMode == eSDKMode::C_IOS;
 }
 
+bool Sells(Pack pack) {
+    switch (pack) {
+        case Pack::Trial: return OnIos();
+        case Pack::Bargain: return false;
+    }
+    return false;
+}
+
 void PayOnIos(TPayMsg request, const char* product, int payPoint) {
     request.SetProductId(product);
     request.m_nPayType = payPoint;

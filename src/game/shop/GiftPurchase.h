@@ -20,6 +20,16 @@ inline constexpr const char* kIosTengLongGift = "gift_Tenglong_ol";
 
 // Whether purchases go to the iOS build's store, not to the store build's channel.
 bool OnIos();
+
+// The gift packs that a build may have no product for.
+enum class Pack {
+    Trial,    // the experience gift: a product of the iOS build's store only
+    Bargain,  // the cheap gift: a product of no store
+};
+
+// Whether this build sells the pack. Its buy button asks, and so does every place that offers it: a pack that
+// cannot be sold is not offered.
+bool Sells(Pack pack);
 // Hands a gift purchase to the iOS build's store.
 void PayOnIos(TPayMsg request, const char* product, int payPoint);
 

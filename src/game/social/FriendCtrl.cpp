@@ -1,9 +1,11 @@
 #include "game/social/FriendCtrl.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Text.h"
 #include "game/devtools/DebugSwitch.h"
+#include "game/net/GoUtil.h"
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -66,7 +68,9 @@ void FriendCtrl::TryShowFriend() {
     StartRoutine(_TryShowFriend());
 }
 
-// The wait ends with any answer, and after kLoginPatience without one.
+// The wait ends with any answer, and after kLoginPatience without one. A login that cannot be sent (the
+// server never knew this device), that no readable answer came back to, or that was given up on tells the
+// player that the server could not be reached; a timeout or a refusal has said what it is already.
 Routine FriendCtrl::_TryShowFriend() {
     SettingData& settings = UserInfo::SetData();
     m_SelfData = {};
@@ -77,16 +81,23 @@ Routine FriendCtrl::_TryShowFriend() {
     m_SelfData.energySendState = FriendEnergyState::Nil;
     co_await NextFrame();
 
+    // Until the device is registered the login would wait in the queue for as long as the server is away.
+    if (!GoUtil::REGOK()) co_return FloatingTexts::Red("_Server_ConnectFailed");
+
     ViewMask::LockCircle(true);
     const auto loading = std::make_shared<bool>(true);
     SocialCtrl::GoGoGo("login", std::nullopt, [loading](int result) {
-        if (result == static_cast<int>(JudgeState::Success) && *loading)
+        if (!*loading) return;
+        if (result == static_cast<int>(JudgeState::Success)) {
             SingleView<ViewTiny_Friend>::Instance()->Show();
+        } else if (result == SocialCtrl::kNoReply || result == static_cast<int>(JudgeState::JsonParseErr)) {
+            FloatingTexts::Red("_Server_ConnectFailed");
+        }
         *loading = false;
     });
     const float since = Time::Real();
     while (*loading && SocialCtrl::Instance() && Time::Real() - since < kLoginPatience) co_await NextFrame();
-    *loading = false;
+    if (std::exchange(*loading, false)) FloatingTexts::Red("_Server_ConnectFailed");
     co_await RealSeconds(kLoginRest);
     ViewMask::LockCircle(false);
 }

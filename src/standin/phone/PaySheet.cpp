@@ -13,6 +13,7 @@
 #include "engine/core/Text.h"
 #include "engine/host/Input.h"
 #include "engine/io/Bridge.h"
+#include "engine/io/Ciphers.h"
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
@@ -31,6 +32,7 @@ namespace {
 constexpr int kPaid = 0;
 constexpr int kDeclined = -1;
 constexpr int kFailed = 1;
+constexpr int kChargeDigits = 16;  // hexadecimal, of the system's randomness: not the game's seeded draws
 
 // The path of an address: "/notify/fsk" of "http://127.0.0.1:8642/notify/fsk".
 std::string PathOf(const std::string& url) {
@@ -433,6 +435,25 @@ int PayNotices::Kept() const {
     return static_cast<int>(All().size());
 }
 
+// In the frame, where nothing may wait for the disk writer: it only reads, the notices beside the list first,
+// as the writer takes each into the list before it deletes it.
+bool PayNotices::Charged(const std::string& order) const {
+    const auto paidFor = [&](const JsonValue& kept) {
+        if (!IsNotice(kept) || kept.at("order") != order) return false;
+        const JsonValue& paid = kept.at("body").value("paid", JsonValue(false));
+        return paid.is_boolean() && paid.get<bool>();
+    };
+    for (const std::filesystem::path& path : PendingOf(m_file)) {
+        if (paidFor(PendingNotice(path))) return true;
+    }
+    JsonValue listed;
+    try {
+        listed = ParseJson(Files::Read(m_file).value_or("[]"));
+    } catch (const JsonRecordError&) {
+    }
+    return listed.is_array() && std::ranges::any_of(listed, paidFor);
+}
+
 // What the disk writer has on its way for the file comes first.
 JsonValue PayNotices::All() const {
     DiskWriter::WaitForAll();
@@ -459,8 +480,17 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
                    {"fen", request.fen},
                    {"player", ParseInt(request.player).value_or(0)},
                    {"paid", paid}};
-    // The moment of the approval goes with it, for a notice that reaches the server late.
-    if (paid) body["approved"] = DateTime::Now().ToUnixSeconds();
+    // The moment of the approval goes with it, for a notice that reaches the server late, and the channel's
+    // own name for this payment, which no other approval of the order shares.
+    if (paid) {
+        body["approved"] = DateTime::Now().ToUnixSeconds();
+        try {
+            body["charge"] = Ciphers::RandomText(kChargeDigits, "0123456789abcdef");
+        } catch (const std::runtime_error& error) {
+            Log::Warning("phone: the payment of {} is told by its moment alone: {}", request.order,
+                         error.what());
+        }
+    }
     const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
     std::optional<std::string> notKept = Keep(notice);
     if (notKept && paid && delay > 0) Unrecorded(request.order, *notKept, "it was to go later");
@@ -543,6 +573,15 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     // lasts.
     const std::optional<DateTime> soldUntil =
         SaleRule() ? SaleRule()(request.product) : std::optional<DateTime>();
+    // A store takes the money for one order once: an order that this phone has charged and still owes the
+    // server the notice of is not charged again. One whose notice the server took is refused by the server.
+    const auto chargedAlready = [control, kept, request] {
+        if (!kept->Charged(request.order)) return false;
+        Log::Warning("phone: the payment of {} failed, and nothing was taken: the order is paid already",
+                     request.order);
+        control->Answer(kFailed, "_PaySheet_Failed");
+        return true;
+    };
     const auto soldNoMore = [control, kept, request, soldUntil] {
         if (!soldUntil || DateTime::Now() < *soldUntil) return false;
         Log::Warning("phone: the payment of {} failed, and nothing was taken: {} is sold only until {}",
@@ -558,8 +597,8 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     // the game asks the server, which alone knows; a paid order comes at the latest at the next start. A
     // notice kept on the disk that the server did not take now is paid, and goes again at the next start,
     // which the sheet says.
-    on("approve", [control, kept, request, soldNoMore] {
-        if (soldNoMore()) return;
+    on("approve", [control, kept, request, chargedAlready, soldNoMore] {
+        if (chargedAlready() || soldNoMore()) return;
         control->Wait();
         (void)kept->Send(request, true, 0, [control](PayNotices::Fate fate) {
             if (!control) return;
@@ -572,8 +611,8 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
             }
         });
     });
-    on("late", [control, kept, request, soldNoMore] {
-        if (soldNoMore()) return;
+    on("late", [control, kept, request, chargedAlready, soldNoMore] {
+        if (chargedAlready() || soldNoMore()) return;
         if (kept->Send(request, true, g_lateNoticeSeconds))
             return control->Answer(kFailed, "_PaySheet_Failed");
         control->Answer(kPaid, "_PaySheet_PaidNoticeLater");

@@ -51,6 +51,8 @@ public:
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
                                     std::function<void(Fate)> sent = {});
     int Kept() const;
+    // True while a paid notice of the order is kept, owed to the server: the money for it was taken.
+    bool Charged(const std::string& order) const;
 
 private:
     std::optional<std::string> Keep(const JsonValue& notice) const;

@@ -105,7 +105,11 @@ const std::vector<TableBound> kBounds{
     // A paid one stays, as does a failed one: the channel's signed notice made it, it holds the product and
     // price that a later payment is settled at, and the channel may yet take the money.
     {.table = "orders",
-     .texts = {{"id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
+     .texts = {{"id", 64},
+               {"former", kLongestFormerIds},
+               {"product", kLongestProduct},
+               {"source", kLongestSource},
+               {"charge", 64}},
      .owner = "player",
      .ownerName = "player",
      .perOwnerADay = 200,

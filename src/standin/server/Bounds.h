@@ -107,6 +107,10 @@ inline constexpr int kMostGiftCodes = 32;              // of each section of gif
 inline constexpr int64_t kMostReceiptsFromHome = 1'000;
 inline constexpr int64_t kMostReceiptsElsewhere = 100;
 inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
+// The earlier names of an order that a copy of the player's folder renewed, newest first, each an order id of
+// at most 64 bytes and a space.
+inline constexpr size_t kMostFormerIds = 8;
+inline constexpr size_t kLongestFormerIds = kMostFormerIds * 65;
 // The places that players who gave way registered from: those of 1,000 days of the 500 registrations a day
 // in all, each some 50 bytes.
 inline constexpr int64_t kMostPlacesOfPlayersGone = 500'000;

@@ -35,6 +35,8 @@ JsonValue Answer(State state) {
     return {{"State", state}};
 }
 
+constexpr int kPaidOrder = 7;  // an order's status once its payment notice has come
+
 }  // namespace
 
 // The fields of all requests; each uses a few.
@@ -111,7 +113,25 @@ JsonValue CloudService::Info(std::string_view body) {
     const Request request = Read(body);
     if (request.Apk < m_oldestApk) return Answer(State::NeedUpdate);
     const Copy copy = CopyOf(request.UID);
-    return copy.With(copy.Dic.empty() ? State::NoCopy : State::Ok);
+    JsonValue answer = copy.With(copy.Dic.empty() ? State::NoCopy : State::Ok);
+    answer["Orders"] = DeliveredTo(request.UID);
+    return answer;
+}
+
+// The orders paid for by this player that the game has told as delivered, with their products: each is in a
+// save that some copy of the player kept, and must stay in the one that the account keeps, whichever copy
+// uploads. Without the payment service's table there are none.
+JsonValue CloudService::DeliveredTo(int uid) {
+    JsonValue orders = JsonValue::array();
+    if (m_database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'").empty())
+        return orders;
+    for (const JsonValue& row :
+         m_database.Run("SELECT id, product FROM orders WHERE player = ? AND status = ? "
+                        "AND delivered = 1 AND product != '' ORDER BY paid, seq",
+                        uid, kPaidOrder)) {
+        orders.push_back({{"OrderID", row.at("id")}, {"ProductID", row.at("product")}});
+    }
+    return orders;
 }
 
 JsonValue CloudService::Upload(std::string_view gzippedBody, const std::string& place) {
@@ -133,7 +153,9 @@ JsonValue CloudService::Upload(std::string_view gzippedBody, const std::string& 
         if (isStale && upload.Style != kReplacingStyle) return Answer(State::Conflict);
     }
     Store(upload);
-    return Answer(State::Ok);
+    JsonValue answer = Answer(State::Ok);
+    answer["Orders"] = DeliveredTo(upload.UID);
+    return answer;
 }
 
 // Parts that the upload leaves out stay as they are.

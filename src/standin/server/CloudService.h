@@ -13,7 +13,9 @@ namespace nv::standin {
 class Database;
 
 // The cloud save: one copy for each player. Binding an account ties that copy to a phone number and a device.
-// Only then can an upload be refused, since only such a player is offered a way to settle it.
+// Only then can an upload be refused, since only such a player is offered a way to settle it. The copy's
+// information and an accepted upload also list the orders delivered to the player, so that a copy of the
+// player that lacks one can grant it.
 class CloudService {
 public:
     // Far more than a game's largest part; what one player can make the server keep.
@@ -36,6 +38,7 @@ private:
     Copy CopyOf(int uid);
     std::optional<int> OwnerOf(const std::string& phone);
     void Store(const Request& upload);
+    JsonValue DeliveredTo(int uid);
 
     Database& m_database;
     int m_oldestApk;

@@ -75,11 +75,24 @@ std::optional<std::string> WhyNoFolder(const std::filesystem::path& folder) {
 // database is left to the library to refuse.
 void KeepToTheOwner(const std::filesystem::path& file) {
     std::error_code missing;
-    const bool isThere = std::filesystem::exists(std::filesystem::symlink_status(file, missing));
+    const std::filesystem::file_status seen = std::filesystem::symlink_status(file, missing);
+    // A link is the player's or the operator's own choice, and what it leads to is not changed through it;
+    // but it is said when others may read it, as a file of that mode would be.
+    constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    if (std::filesystem::is_symlink(seen)) {
+        const std::filesystem::file_status target = std::filesystem::status(file, missing);
+        if (!missing && (target.permissions() & kOthers) != std::filesystem::perms::none)
+            Log::Warning(
+                "{} is a link to {}, which other users of this machine may open: its mode {:o} is left as it "
+                "is",
+                file.string(), std::filesystem::weakly_canonical(file, missing).string(),
+                static_cast<unsigned>(target.permissions()));
+        return;
+    }
+    const bool isThere = std::filesystem::exists(seen);
     const std::optional<std::filesystem::perms> was = Files::NarrowToTheOwner(file, kHeader);
     if (isThere && !was) return;
     for (const char* companion : kCompanions) Files::NarrowToTheOwner(file.string() + companion);
-    constexpr auto kOthers = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
     if (was && (*was & kOthers) != std::filesystem::perms::none)
         Log::Warning("{} was open to other users of this machine: its mode {:o} is now {:o}", file.string(),
                      static_cast<unsigned>(*was), static_cast<unsigned>(*was & ~kOthers));
@@ -91,6 +104,11 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     const std::filesystem::path folder = file.parent_path().empty() ? "." : file.parent_path();
     if (const std::optional<std::string> why = WhyNoFolder(folder))
         throw DatabaseError(file.string() + ": " + *why);
+    // Refused before anything is touched: narrowed as a database would be, a folder lost its mode to a start
+    // that the library then failed.
+    std::error_code unseen;
+    if (std::filesystem::is_directory(file, unseen))
+        throw DatabaseError(file.string() + " is a folder, not a database: name a file in it");
     KeepToTheOwner(file);
 
     sqlite3* connection = nullptr;

@@ -54,7 +54,13 @@ std::optional<Period> PeriodAt(const JsonValue& rule, DateTime now) {
     }
     if (!every.empty()) Refuse("every is week or month");
     if (!rule.contains("from") || !rule.contains("to")) Refuse("a rule has every, or from and to");
+    // "to" is the moment the event ends, and a date alone is its midnight: the day that it names is left out
+    // (where a gift code's "until" takes its day in), so a window that ends where it starts never runs.
     const Period period{ReadDate(rule.at("from")), ReadDate(rule.at("to"))};
+    if (period.end <= period.start)
+        Refuse(
+            fmt::format("the rule from {} to {} never runs: \"to\" is left out, so one day runs to the next",
+                        rule.at("from").get<std::string>(), rule.at("to").get<std::string>()));
     if (now >= period.start && now < period.end) return period;
     return std::nullopt;
 }

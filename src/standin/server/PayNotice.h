@@ -21,8 +21,15 @@ struct PayNotice {
     // after, from a phone that kept it while the server could not be told. Absent from a failed notice, and
     // from the notices that phones kept before they told it, which are judged as of their arrival.
     std::optional<int64_t> approved;
+    // The channel's own name for the payment of a paid notice, drawn for each approval, so that the server
+    // tells the notice that paid an order, sent again, from the notice of a second approval of it (two copies
+    // of one player's folder may offer one order), whose money is not to be taken. It is not signed, so that
+    // servers and phones of either age read each other's notices: it decides only whether a notice of an
+    // order already paid is refused, which changes nothing either way. Absent from the notices of older
+    // phones.
+    std::optional<std::string> charge;
     std::string sign;  // Signature() under the channel's key
-    JSON_FIELDS(order, product, fen, player, paid, approved, sign)
+    JSON_FIELDS(order, product, fen, player, paid, approved, charge, sign)
 
     // HMAC-SHA256 under the key of the compact JSON array [order, product, fen, player, paid], with approved
     // after paid when the notice holds it, in lower-case hexadecimal.

@@ -34,8 +34,10 @@ constexpr int kAdd = 1;
 constexpr int kVerified = 0;
 constexpr int kRejected = -1;
 constexpr int kMostIds = 6;
+constexpr size_t kMostRenewed = 12;  // a pool holds six, and a refill in flight may bring six more
 constexpr size_t kLongestPrefix = 8;
 constexpr int kSecretDigits = 16;  // hexadecimal: 64 bits of the system's randomness in every order id
+constexpr int64_t kToldNone = -1;  // the approval of a paid notice that does not tell it
 
 struct RequestM {
     std::string Code;
@@ -115,6 +117,13 @@ public:
             m_database.Run("UPDATE orders SET issued = ?",
                            DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond);
         AddColumn("orders", "source", "TEXT DEFAULT ''");
+        // The approval and the channel's payment of the notice that paid an order, which tell that notice
+        // sent again from a second payment of the order: -1 and '' for a notice that told none, null for an
+        // order paid before they were kept.
+        AddColumn("orders", "approved", "INTEGER");
+        AddColumn("orders", "charge", "TEXT");
+        // The ids that an order had before copies of the player's folder had it renewed, newest first.
+        AddColumn("orders", "former", "TEXT");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -182,18 +191,30 @@ private:
         return rows.front();
     }
 
+    // New ids: first the new names of the open orders that `Renew` lists, if any, then `Count` more.
     JsonValue Issue(int player, const JsonValue& sub, const std::string& place) {
         const int count = Number(sub, "Count");
         Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
         const int channel = Number(sub, "ChannelID");
-        JsonValue ids = JsonValue::array();
+        JsonValue ids = Renew(player, sub);
+        const size_t renewed = ids.size();
         for (int i = 0; i < count; ++i) {
-            const auto row = m_database.Run(
-                "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
-                "RETURNING "
-                "seq",
-                player, channel, static_cast<int>(kOpen),
-                DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+            std::vector<JsonValue> row;
+            try {
+                row = m_database.Run(
+                    "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
+                    "RETURNING seq",
+                    player, channel, static_cast<int>(kOpen),
+                    DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+            } catch (const BoundError& full) {
+                // A renewal adds no order: the open orders that it named go on under their new names, which
+                // the game is to have, though no new one has room now (the player's day of orders at this
+                // place may be spent, by strangers there too).
+                if (renewed == 0) throw;
+                Log::Warning("server: /pay 800: {} renewed, and {} new: {}", renewed, ids.size() - renewed,
+                             full.what());
+                break;
+            }
             const int64_t seq = row.front().at("seq");
             const std::string id = fmt::format("{}{:010}{}", m_prefix, seq,
                                                Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
@@ -201,6 +222,44 @@ private:
             ids.push_back(id);
         }
         return ids;
+    }
+
+    // A game offers only the ids issued to its own run: the ids that its pool's file holds from an earlier
+    // run may be held by a copy of its folder too (on another device, or a backup put back). It sends them to
+    // be renewed: each that is still open, and this player's, gets a new secret, and the old id names nothing
+    // from then on, so that a copy that offers it takes no money for it; one that a copy renewed first, or
+    // that was paid, is not renewed. The order is the same row, so a renewal adds to no count of orders.
+    JsonValue Renew(int player, const JsonValue& sub) {
+        JsonValue renewed = JsonValue::array();
+        const auto listed = sub.find("Renew");
+        if (listed == sub.end() || listed->is_null()) return renewed;
+        Require(listed->is_array(), "Renew is no list");
+        Refuse(listed->size() <= kMostRenewed, fmt::format("more than {} ids to renew", kMostRenewed));
+        for (const JsonValue& id : *listed) {
+            Require(id.is_string(), "an order id is not a text");
+            const int64_t seq = SeqOf(id.get<std::string>());
+            if (seq <= 0) continue;
+            // Every start of every copy renews again, while the notice of a payment under any earlier name
+            // may still be kept on a phone: the order keeps its latest names.
+            const auto open =
+                m_database.Run("SELECT former FROM orders WHERE id = ? AND player = ? AND status = ?",
+                               id.get<std::string>(), player, static_cast<int>(kOpen));
+            if (open.empty()) continue;
+            std::vector<std::string> former{id.get<std::string>()};
+            if (open.front().at("former").is_string())
+                for (std::string& name : Split(open.front().at("former").get<std::string>(), ' '))
+                    if (former.size() < kMostFormerIds && !name.empty()) former.push_back(std::move(name));
+            const std::string renamed = fmt::format("{}{:010}{}", m_prefix, seq,
+                                                    Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
+            if (!m_database
+                     .Run("UPDATE orders SET id = ?, former = ?, issued = ? WHERE id = ? AND player = ? AND "
+                          "status = ? RETURNING seq",
+                          renamed, Join(former, " "), DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond,
+                          id.get<std::string>(), player, static_cast<int>(kOpen))
+                     .empty())
+                renewed.push_back(renamed);
+        }
+        return renewed;
     }
 
     // The sequence number in an id of this server's form: its prefix, ten digits and the secret.
@@ -225,6 +284,19 @@ private:
         return m_database.Run("SELECT 1 FROM orders WHERE seq = ?", seq).empty();
     }
 
+    // True for an id of this server's form whose order a copy of the player's folder has renewed since, under
+    // another name, once or more: this copy's channel took the money for it meanwhile (its notice was kept on
+    // the phone, or late).
+    bool WasRenewed(const PayNotice& notice) {
+        const int64_t seq = SeqOf(notice.order);
+        if (seq <= 0) return false;
+        const auto rows =
+            m_database.Run("SELECT former FROM orders WHERE seq = ? AND player = ?", seq, notice.player);
+        if (rows.empty() || !rows.front().at("former").is_string()) return false;
+        const std::vector<std::string> former = Split(rows.front().at("former").get<std::string>(), ' ');
+        return std::ranges::find(former, notice.order) != former.end();
+    }
+
     JsonValue Ask(int player, const std::string& id) {
         const JsonValue row = Find(player, id);
         if (row.is_null()) return {{"OrderID", id}, {"ProductID", ""}, {"Status", static_cast<int>(kFailed)}};
@@ -239,8 +311,7 @@ private:
         if (delivered->is_array()) {
             for (const JsonValue& id : *delivered) {
                 Require(id.is_string(), "an order id is not a text");
-                m_database.Run("UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ?",
-                               id.get<std::string>(), player, static_cast<int>(kPaid));
+                MarkDelivered(id.get<std::string>(), player);
             }
         }
         JsonValue orders = JsonValue::array();
@@ -254,8 +325,18 @@ private:
     JsonValue Confirm(int player, const std::string& id) {
         const JsonValue row = Find(player, id);
         Refuse(!row.is_null() && row.at("status") == static_cast<int>(kPaid), "the order is not paid");
-        m_database.Run("UPDATE orders SET delivered = 1 WHERE id = ?", id);
+        MarkDelivered(id, player);
         return id;
+    }
+
+    // The operator reads one line for each paid order that a game has delivered, the first time it says so.
+    void MarkDelivered(const std::string& id, int player) {
+        constexpr const char* kMark =
+            "UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ? AND delivered = 0 "
+            "RETURNING product, fen";
+        for (const JsonValue& row : m_database.Run(kMark, id, player, static_cast<int>(kPaid)))
+            Log::Info("server: order {} of player {} delivered: {} for {} fen", id, player,
+                      row.at("product").get<std::string>(), row.at("fen").get<int>());
     }
 
     // As the App Store's check of a sandbox receipt: the receipt is Base64 of {environment, bundle_id,
@@ -313,9 +394,15 @@ private:
             if (!ok) Log::Warning("server: /notify/fsk {}: {}", notice.order, reason);
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
-        // Anyone can send one that is not signed, as often as they like; the channel's are each said.
+        // Anyone can send one that is not signed, as often as they like; the channel's are each said. What is
+        // missing is most often the game's copy of the key: it signs with the configuration it was given.
         if (!notice.IsSignedWith(m_noticeKey)) {
-            m_unsigned.Say(Shown(notice.order));
+            m_unsigned.Say(fmt::format(
+                "{}: {}", Shown(notice.order),
+                m_noticeKey.empty() ? "this server has no payment.noticeKey to check it with"
+                                    : "the channel did not sign it with this server's payment.noticeKey (a game "
+                                      "given --server URL signs with the key of its --server-config, or else of "
+                                      "the shipped configuration)"));
             return JsonValue{{"result", "refused"}};
         }
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
@@ -323,8 +410,11 @@ private:
         if (rows.empty()) {
             // An order that was never paid may have aged out while the channel took its money; the channel
             // signed the notice, so a paid one for an id that this server issued is taken as that order's,
-            // issued no later than the channel says it took the money, which is judged as then.
-            if (!notice.paid || !WasIssued(notice.order)) return answer(false, "no such order");
+            // issued no later than the channel says it took the money, which is judged as then. So is one
+            // whose order a copy of the folder renewed meanwhile: that order goes on under its new name, and
+            // this payment is an order of its own.
+            const bool renewed = notice.paid && WasRenewed(notice);
+            if (!notice.paid || !(renewed || WasIssued(notice.order))) return answer(false, "no such order");
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(
                     false, fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
@@ -335,11 +425,19 @@ private:
                 return answer(false,
                               fmt::format("{} is no longer sold: its event has ended", notice.product));
             try {
-                m_database.Run(
-                    "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, ?, "
-                    "0, "
-                    "?, ?, '')",
-                    SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
+                if (renewed) {
+                    m_database.Run(
+                        "INSERT INTO orders (id, player, channel, status, issued, source) VALUES (?, ?, 0, "
+                        "?, ?, "
+                        "'')",
+                        notice.order, notice.player, static_cast<int>(kOpen), issued);
+                } else {
+                    m_database.Run(
+                        "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, "
+                        "?, "
+                        "0, ?, ?, '')",
+                        SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
+                }
             } catch (const BoundError& full) {
                 // The money is taken: a table with no room now does not judge the notice, and its refusal
                 // would make the channel forget it. As a fault of the server's own, it is sent again.
@@ -359,7 +457,16 @@ private:
                           fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
-        if (status == kPaid) return answer(notice.paid, "the order is paid");
+        if (status == kPaid && !notice.paid) return answer(false, "the order is paid");
+        // A store takes the money for one order once. The notice that paid it may come again (a phone kept it
+        // when no answer came), and is taken again; a paid notice of another approval is a second payment of
+        // the same order, from another copy of the game, and its money is not to be taken.
+        if (status == kPaid) {
+            const bool again = order.at("approved").is_null() ||
+                               (order.at("approved") == notice.approved.value_or(kToldNone) &&
+                                order.at("charge") == notice.charge.value_or(""));
+            return answer(again, "the order is paid already: a second payment of it is refused");
+        }
         // What serves an event that has ended is of no use: from its end on, no money is taken for it. Money
         // taken before the end is owed the goods, whenever its notice comes.
         if (notice.paid && !m_prices.OnSaleAt(notice.product, ApprovedAt(notice, order)))
@@ -376,9 +483,10 @@ private:
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
             m_database.Run(
-                "UPDATE orders SET status = ?, product = ?, fen = ?, paid = (SELECT ifnull(max(paid), 0) + 1 "
-                "FROM orders) WHERE id = ?",
-                static_cast<int>(kPaid), notice.product, notice.fen, notice.order);
+                "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?,"
+                " paid = (SELECT ifnull(max(paid), 0) + 1 FROM orders) WHERE id = ?",
+                static_cast<int>(kPaid), notice.product, notice.fen, notice.approved.value_or(kToldNone),
+                notice.charge.value_or(""), notice.order);
         } else {
             m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
@@ -418,7 +526,7 @@ private:
     CrowdWarnings m_refused{"server: /pay: "};
     CrowdWarning m_foreignReceipt{
         "server: a receipt that is not this game's sandbox's, or not of its product"};
-    CrowdWarning m_unsigned{"server: /notify/fsk: a notice that the channel did not sign is refused"};
+    CrowdWarning m_unsigned{"server: /notify/fsk refused"};
 };
 
 const ServiceRegistration kRegistration{

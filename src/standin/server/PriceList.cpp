@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -61,6 +62,23 @@ double NumberOf(const JsonValue& entry, const char* key) {
     return number;
 }
 
+// The shop gives an offer's "addCount" as the pack's jewels whatever its type, so an offer below the pack's
+// own count sells less than the pack does without it (a price offer that left it out sold nothing): the start
+// refuses it. An offer on a product that is no jewel pack is none of the shop's, and is passed over.
+void CheckOfferJewels(const ServerConfig& config, const std::vector<JsonValue>& packs) {
+    for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue()))) {
+        const std::string product = TextOf(offer, "name");
+        for (const JsonValue& pack : packs) {
+            if (TextOf(pack, "t2") != product || NumberOf(offer, "addCount") >= NumberOf(pack, "t4"))
+                continue;
+            throw ConfigError(fmt::format(
+                "{}: activities.payactivitys: the offer on {} gives {} jewels, fewer than the pack's {} "
+                "without it (addCount is the pack's whole count, under every ActivityType)",
+                config.file.string(), product, NumberOf(offer, "addCount"), NumberOf(pack, "t4")));
+        }
+    }
+}
+
 }  // namespace
 
 PriceList PriceList::Of(const ServerConfig& config) {
@@ -80,8 +98,9 @@ PriceList PriceList::Of(const ServerConfig& config) {
         return list;
     }
 
-    for (const JsonValue& pack : Objects(tables.value("PayData", JsonValue())))
-        list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
+    const std::vector<JsonValue> packs = Objects(tables.value("PayData", JsonValue()));
+    CheckOfferJewels(config, packs);
+    for (const JsonValue& pack : packs) list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
     const std::vector<JsonValue> gifts = Objects(tables.value("GiftData", JsonValue()));
     const std::vector<JsonValue> giftPrices = Objects(config.activities.value("giftprice", JsonValue()));
     for (const MoneyGift& gift : kMoneyGifts) {

@@ -1,6 +1,8 @@
 #include "standin/server/ServerConfig.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 #include <vector>
 
 #include "engine/io/Assets.h"
@@ -40,13 +42,60 @@ std::filesystem::path PicturesPath(const std::filesystem::path& folder, const st
     return !baked.empty() && std::filesystem::exists(baked) ? baked : beside;
 }
 
-// A folder's files, in the order of their names, or the archive that the path names.
-std::string PictureArchive(const std::filesystem::path& path) {
-    if (!std::filesystem::is_directory(path)) return ReadWhole(path);
+// In lower case, as the names of pictures and keys come in either.
+std::string ExtensionOf(const std::filesystem::path& file) {
+    std::string extension = file.extension().string();
+    std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+    return extension;
+}
+
+// What the game takes from the archive: pictures, by the names that the board gives them.
+bool IsPictureName(const std::string& name) {
+    const std::string extension = ExtensionOf(name);
+    return !name.starts_with('.') && (extension == ".png" || extension == ".jpg" || extension == ".jpeg");
+}
+
+// What no one but the server may read: its configuration, with the key of the payment notices, and the socket
+// channel's key or any other.
+std::optional<std::string> SecretIn(const std::filesystem::path& folder, const ServerConfig& config) {
+    std::vector<std::filesystem::path> secrets{config.file};
+    const JsonValue& socket = config.Section("socket");
+    if (socket.is_object() && socket.value("privateKey", JsonValue()).is_string())
+        secrets.push_back(config.folder / socket.at("privateKey").get<std::string>());
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path file = entry.path();
+        const std::string extension = ExtensionOf(file);
+        const bool isSecret = std::ranges::any_of(secrets, [&](const std::filesystem::path& secret) {
+            std::error_code unlike;
+            return std::filesystem::equivalent(file, secret, unlike);
+        });
+        if (isSecret || extension == ".pem" || extension == ".key")
+            return fmt::format("{}{}", file.filename().string(),
+                               isSecret ? ", of this configuration" : ", a key");
+    }
+    return std::nullopt;
+}
+
+// The pictures of a folder, in the order of their names: only its own files (no link, which may lead out of
+// it, and nothing hidden), and only if it holds nothing secret, which the archive would serve to anyone. Or
+// the archive that the path names.
+std::string PictureArchive(const std::filesystem::path& path, const ServerConfig& config) {
+    if (!std::filesystem::is_directory(path)) {
+        std::string archive = ReadWhole(path);
+        if (!archive.starts_with("PK\3\4") && !archive.starts_with("PK\5\6"))
+            throw ConfigError(path.string() + " is neither a zip archive nor a folder of pictures");
+        return archive;
+    }
+    if (const std::optional<std::string> secret = SecretIn(path, config))
+        throw ConfigError(
+            fmt::format("{} holds {}, which it would serve to anyone: name a folder of pictures alone",
+                        path.string(), *secret));
     std::vector<ZipEntry> entries;
     for (const auto& file : std::filesystem::directory_iterator(path)) {
-        if (file.is_regular_file())
-            entries.push_back({file.path().filename().string(), ReadWhole(file.path())});
+        const std::string name = file.path().filename().string();
+        std::error_code gone;
+        if (file.symlink_status(gone).type() == std::filesystem::file_type::regular && IsPictureName(name))
+            entries.push_back({name, ReadWhole(file.path())});
     }
     std::ranges::sort(entries, {}, &ZipEntry::name);
     return WriteZip(entries);
@@ -150,9 +199,10 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     config.noticeCount = top.Int("noticeCount", 0, 0, kMostNotices);
     config.noticeKey = config.SettingsOf("payment").Text("noticeKey", "");
     try {
-        config.pictureArchive = config.boardPictures.empty()
-                                    ? EmptyZip()
-                                    : PictureArchive(PicturesPath(config.folder, config.boardPictures));
+        config.pictureArchive =
+            config.boardPictures.empty()
+                ? EmptyZip()
+                : PictureArchive(PicturesPath(config.folder, config.boardPictures), config);
     } catch (const std::exception& error) {
         throw ConfigError(file.string() + ": boardPictures: " + error.what());
     }

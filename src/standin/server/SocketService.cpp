@@ -104,11 +104,13 @@ struct CountedConfig : websocketpp::config::asio {
 using WsServer = websocketpp::server<CountedConfig>;
 
 constexpr int kLastPort = 65535;
-// When all places are taken, the one held longest gives way to a newcomer, once it has held its place this
-// long; whatever it sends, since a stranger can send as much as the game. One that gave way may come again,
-// as a newcomer. On nuvifin-server, the game's own, which may be idle for many minutes between its pings, is
-// left alone while there is room, and connects again at its next tick; on the embedded server, where the
-// game's own is known by its key, it never gives way.
+// When all places are taken, a connection still in its handshake gives way to a newcomer at once, the one
+// accepted first: it has shown nothing, and the game sends its handshake at once, so that a crowd that sends
+// its handshakes slowly keeps nobody out. Else the one held longest gives way, once it has held its place
+// this long; whatever it sends, since a stranger can send as much as the game. One that gave way may come
+// again, as a newcomer. On nuvifin-server, the game's own, which may be idle for many minutes between its
+// pings, is left alone while there is room, and connects again at its next tick; on the embedded server,
+// where the game's own is known by its key, it never gives way.
 constexpr auto kHeldLongEnough = std::chrono::seconds(5);
 // The game sends its handshake at once.
 constexpr long kHandshakeMilliseconds = 2000;
@@ -147,6 +149,7 @@ public:
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
             const std::string place = PlaceOfPeer(hdl);
+            if (const auto peer = m_peers.find(hdl); peer != m_peers.end()) peer->second.isOpen = true;
             const std::lock_guard lock(m_mutex);
             m_sessions[hdl].place = place;
         });
@@ -327,21 +330,23 @@ private:
         CutOff(connection);
     }
 
-    // The connection held longest goes, if it has held its place long enough. Where the server serves its own
-    // game alone, the one held longest of those that have not shown the key goes at once, and the game's own
-    // stay; they would go only if the game itself held every place.
+    // The first accepted of those still in their handshake goes at once; else the connection held longest
+    // goes, if it has held its place long enough. Where the server serves its own game alone, the one held
+    // longest of those that have not shown the key goes at once, and the game's own stay; they would go only
+    // if the game itself held every place.
     void MakeWay(Clock::time_point now) {
-        const auto heldLongest = [this](bool strangersOnly) {
-            auto candidates = m_peers | std::views::filter([strangersOnly](const auto& peer) {
-                                  return !strangersOnly || !peer.second.isOwnGame;
-                              });
+        const auto heldLongest = [this](const auto& isCandidate) {
+            auto candidates = m_peers | std::views::filter(isCandidate);
             const auto found = std::ranges::min_element(
                 candidates, {}, [](const auto& peer) { return peer.second.accepted; });
             return found == candidates.end() ? m_peers.end() : found.base();
         };
-        auto oldest = m_key.empty() ? m_peers.end() : heldLongest(true);
+        auto oldest =
+            heldLongest([](const auto& peer) { return !peer.second.isOpen && !peer.second.isOwnGame; });
+        if (oldest == m_peers.end() && !m_key.empty())
+            oldest = heldLongest([](const auto& peer) { return !peer.second.isOwnGame; });
         if (oldest == m_peers.end()) {
-            oldest = heldLongest(false);
+            oldest = heldLongest([](const auto&) { return true; });
             if (oldest == m_peers.end() || now - oldest->second.accepted < kHeldLongEnough) return;
         }
         const WsServer::connection_ptr connection = Connection(oldest->first);
@@ -451,11 +456,12 @@ private:
     // Where the server serves its own game alone, the key of its address; empty on nuvifin-server.
     std::string m_key;
 
-    // On the endpoint's thread: each connection from its accept, with when it was accepted and whether it is
-    // the game's own; and whether the warning of a crowd has been said (once for each crowd, which ends when
-    // half are free).
+    // On the endpoint's thread: each connection from its accept, with when it was accepted, whether its
+    // handshake has come and whether it is the game's own; and whether the warning of a crowd has been said
+    // (once for each crowd, which ends when half are free).
     struct Place {
         Clock::time_point accepted;
+        bool isOpen = false;  // its handshake has upgraded it
         bool isOwnGame = false;
     };
     std::map<websocketpp::connection_hdl, Place, std::owner_less<websocketpp::connection_hdl>> m_peers;

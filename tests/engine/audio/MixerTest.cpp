@@ -40,6 +40,12 @@ TEST(Mixer, ADeviceThatCannotBeOpenedIsOneLine) {
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_FALSE(opened);
     EXPECT_LE(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    // The failed device leaves nothing behind: the next open chooses its driver afresh.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_TRUE(Mixer::Open());
+    Mixer::Close();
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -41,6 +41,17 @@ protected:
         Wait(0.5f);
     }
 
+    // The same, and the server names one order of jewel_6_ol as delivered to the player.
+    void Learn(const ResCFileInfo& copy, const std::string& order) {
+        std::string text = ToJsonText(copy);
+        text.pop_back();
+        text += fmt::format(R"(,"Orders":[{{"OrderID":"{}","ProductID":"jewel_6_ol"}}]}})", order);
+        server.Say("/cloud/info", text);
+        DoFile::IsCanShowConflictUI = true;
+        CloudFile::GetCFileInfo();
+        Wait(0.5f);
+    }
+
     // The local save, but richer and of a later version.
     static ResCFileInfo CloudCopy(int level) {
         const int gold = UserInfo::UserData().Gold();
@@ -518,6 +529,251 @@ TEST_F(CloudSave, KeepingTheCloudCopyKeepsTheOrderDeliveredHere) {
     EXPECT_TRUE(IsOnDisk(kCloudGold));
     EXPECT_TRUE(OrderOnDisk::Now("NV-paid-here").recorded);
     EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up";
+}
+
+// What a kill would leave of one order at each change to the folder, and in the frames between, while
+// `frames` run: the main part's jewels and whether it records the order.
+std::vector<OrderOnDisk> WatchTheDisk(const std::string& order, const std::function<void()>& run) {
+    std::mutex mutex;
+    std::vector<OrderOnDisk> left;
+    SaveFile::SetBeforeEachChange([&] {
+        const OrderOnDisk seen = OrderOnDisk::Now(order);
+        const std::lock_guard lock(mutex);
+        left.push_back(seen);
+    });
+    run();
+    SaveFile::SetBeforeEachChange({});
+    left.push_back(OrderOnDisk::Now(order));
+    return left;
+}
+
+constexpr int kPack = 60;  // the jewels of jewel_6_ol
+
+// A second copy of the player (a folder copied to another device, a backup put back) that never had an order,
+// which the server holds as delivered to the player: the start grants it, once, whatever the comparison
+// finds, in a save that records it with its jewels; the upload that follows carries it, unless the comparison
+// left a conflict, whose copy may hold more. A kill at any moment leaves the order with its jewels or
+// neither.
+TEST_F(CloudSave, AnOrderThatTheServerDeliveredAndTheSaveLacksIsGrantedOnceAtTheStart) {
+    const struct {
+        const char* what;
+        int64_t cloudVersion;  // the device's is 10
+        FileTransfState state;
+        bool goesUp;
+    } cases[] = {
+        {"the same version", 10, FileTransfState::CanUp, true},
+        {"an older cloud copy", 9, FileTransfState::CanUp, true},
+        {"a newer cloud copy, unbound", 11, FileTransfState::GetInfoDone, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const std::string order = fmt::format("NV-elsewhere-{}", each.cloudVersion);  // the folder stays
+        Start();
+        LocalFile::SetVer(10);
+        const int jewels = UserInfo::UserData().Jewel();
+        const std::size_t before = Uploads().size();
+        ResCFileInfo copy{.State = CFileState::Ok, .Ver = each.cloudVersion, .IMEI = {}, .Dic = {}};
+        const std::vector<OrderOnDisk> left = WatchTheDisk(order, [&] { Learn(copy, order); });
+
+        for (std::size_t moment = 0; moment < left.size(); ++moment) {
+            EXPECT_EQ(left[moment].recorded, left[moment].jewels == jewels + kPack) << "killed at " << moment;
+        }
+        EXPECT_TRUE(left.back().recorded);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+        EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listDeliveredOrders, order), 1);
+        EXPECT_EQ(DoFile::TransState(), each.state);
+        const std::vector<ReqUploadFile> uploads = Uploads();
+        const bool wentUp =
+            uploads.size() > before && uploads.back().Dic.Find("main")->find(order) != std::string::npos;
+        EXPECT_EQ(wentUp, each.goesUp);
+
+        // Told again, the save that holds it gets nothing more.
+        Learn(copy, order);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+        EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listDeliveredOrders, order), 1);
+        pilot.reset();
+    }
+}
+
+// The other copy bought while this one played: the answer to this copy's upload, which went up without the
+// order, lists it, and the order is granted and goes up again, once; a kill at any moment leaves the order
+// with its jewels or neither.
+TEST_F(CloudSave, AnUploadThatLacksAnOrderThatTheServerDeliveredGrantsItAndGoesUpAgain) {
+    Start();
+    LocalFile::SetVer(10);
+    Learn({.State = CFileState::Ok, .Ver = 10, .IMEI = {}, .Dic = {}});
+    const int jewels = UserInfo::UserData().Jewel();
+    server.Say("/cloud/upload",
+               R"({"State":1,"Orders":[{"OrderID":"NV-elsewhere","ProductID":"jewel_6_ol"}]})");
+    const std::vector<OrderOnDisk> left = WatchTheDisk("NV-elsewhere", [&] {
+        UserInfo::SaveNow("FightingEnd");
+        Wait(2);
+    });
+    for (std::size_t moment = 0; moment < left.size(); ++moment) {
+        EXPECT_EQ(left[moment].recorded, left[moment].jewels == jewels + kPack) << "killed at " << moment;
+    }
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+    const std::vector<ReqUploadFile> uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_THAT(*uploads[0].Dic.Find("main"), testing::Not(HasSubstr("NV-elsewhere")));
+    EXPECT_THAT(*uploads[1].Dic.Find("main"), HasSubstr("NV-elsewhere"));
+    EXPECT_TRUE(OrderOnDisk::Now("NV-elsewhere").recorded);
+
+    UserInfo::SaveNow("FightingEnd");
+    Wait(2);
+    EXPECT_EQ(Uploads().size(), 3u);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+}
+
+// The copy that bought lost its main part and has only the cloud copy, which a copy without the order went
+// up over: only the server still knows of the order. Whichever copy the player keeps holds it, once, and a
+// kill at any moment leaves it with its jewels or the old save beside the hold, whose next start asks again.
+TEST_F(CloudSave, AnOrderThatOnlyTheServerHoldsIsInTheCopyKeptEitherWay) {
+    for (const char* choice : {"keepCloud", "keepLocal"}) {
+        SCOPED_TRACE(choice);
+        const std::string order = fmt::format("NV-elsewhere-{}", choice);  // the folder stays
+        Start();
+        const int jewels = UserInfo::UserData().Jewel();
+        ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+        copy.Exp = UserInfo::UserData().Exp() + 1000;
+        copy.Ver = 3;
+        SaveFile::HoldUploads(SaveFile::kMain);
+        Learn(copy, order);
+        ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels) << "the choice grants it";
+
+        const std::vector<OrderOnDisk> left = WatchTheDisk(order, [&] {
+            pilot->Tap(choice);
+            for (int frame = 0; frame < 180; ++frame) Step();
+        });
+        for (std::size_t moment = 0; moment < left.size(); ++moment) {
+            EXPECT_EQ(left[moment].recorded, left[moment].jewels == jewels + kPack) << "killed at " << moment;
+            EXPECT_TRUE(left[moment].recorded || left[moment].held) << "killed at " << moment;
+        }
+        EXPECT_TRUE(left.back().recorded);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+        EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listDeliveredOrders, order), 1);
+        EXPECT_FALSE(SaveFile::AreUploadsHeld());
+        pilot.reset();
+    }
+}
+
+// The device change takes the account's copy, which lacks an order that the server delivered to another copy
+// that was lost since: the order goes into the copy adopted, once, in its save.
+TEST_F(CloudSave, TheDeviceChangeKeepsAnOrderThatOnlyTheServerHolds) {
+    Start();
+    const int jewels = UserInfo::UserData().Jewel();
+    ResCFileInfo copy = CloudCopy(9);
+    copy.IMEI = "elsewhere";
+    Learn(copy, "NV-elsewhere");
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels) << "a device whose copy is elsewhere grants nothing yet";
+
+    server.Say("/cloud/chdevice", ToJsonText(copy));
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    Wait(1);
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-elsewhere"));
+    EXPECT_TRUE(OrderOnDisk::Now("NV-elsewhere").recorded);
+    EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up at the next start";
+}
+
+// A damaged main part was set aside, so its file is missing until a save writes it, and the cloud copy holds
+// more; the player keeps this device's copy, which has no order to restore. The choice reaches the cloud
+// (an upload that replaces the copy, read from the files), and an upload that came to nothing goes again.
+TEST_F(CloudSave, KeepingThisDevicesCopyOverADamagedPartReachesTheCloudAndIsTriedAgain) {
+    for (const bool failsFirst : {false, true}) {
+        SCOPED_TRACE(failsFirst ? "the first upload cut off" : "the server answering");
+        Start();
+        const int gold = UserInfo::UserData().Gold();
+        ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+        copy.Exp = UserInfo::UserData().Exp() + 1000;
+        copy.Ver = 3;
+        SaveFile::HoldUploads(SaveFile::kMain);
+        std::filesystem::remove(SaveFile::PathOf(SaveFile::kMain));
+        CloudFile::UpFrom = UploadFrom::Storage;
+        Learn(copy);
+        ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+        const std::size_t before = Uploads().size();
+
+        if (failsFirst) Misbehave(Manner::CutOff);
+        pilot->Tap("keepLocal");
+        Wait(2);
+        if (failsFirst) {
+            EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+            Misbehave(Manner::Answering);
+            Wait(12);
+        }
+        const std::vector<ReqUploadFile> uploads = Uploads();
+        ASSERT_EQ(uploads.size(), before + (failsFirst ? 2 : 1));
+        EXPECT_EQ(uploads.back().Style, static_cast<int>(FileTransfState::UpingStrongly));
+        EXPECT_THAT(*uploads.back().Dic.Find("main"), testing::Not(HasSubstr(std::to_string(kCloudGold))));
+        EXPECT_EQ(uploads.back().Gold, gold);
+        EXPECT_EQ(DoFile::TransState(), FileTransfState::CanUp);
+        EXPECT_FALSE(SaveFile::AreUploadsHeld());
+        pilot.reset();
+    }
+}
+
+// Until the choice of this device's copy has reached the cloud, every upload carries it.
+TEST_F(CloudSave, AnUploadAfterAFailedChoiceOfThisDevicesCopyStillReplacesTheCloudCopy) {
+    Start();
+    LocalFile::SetBindState(1);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    Learn(copy);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    Misbehave(Manner::CutOff);
+    pilot->Tap("keepLocal");
+    Wait(2);
+    Misbehave(Manner::Answering);
+    UserInfo::SaveNow("FightingEnd");
+    Wait(2);
+    std::vector<ReqUploadFile> uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads.back().Style, static_cast<int>(FileTransfState::UpingStrongly));
+
+    UserInfo::SaveNow("FightingEnd");
+    Wait(2);
+    uploads = Uploads();
+    ASSERT_EQ(uploads.size(), 3u);
+    EXPECT_EQ(uploads.back().Style, static_cast<int>(FileTransfState::Uping)) << "once it has gone up";
+}
+
+// The player took over another account's copy (the sync from a phone number) while an answer about the
+// account left behind was on its way: the orders that it names are that account's, and none goes into the
+// save of the one played now, whether it came with an upload or with the copy's information.
+TEST_F(CloudSave, TheOrdersOfAnAccountLeftBehindAreNotGrantedToTheOneTakenOver) {
+    for (const bool upload : {true, false}) {
+        SCOPED_TRACE(upload ? "an upload's answer" : "the copy's information");
+        const std::string order = fmt::format("NV-left-behind-{}", upload);  // the folder stays
+        Start();
+        LocalFile::SetVer(10);
+        Learn({.State = CFileState::Ok, .Ver = 10, .IMEI = {}, .Dic = {}});
+        const int jewels = UserInfo::UserData().Jewel();
+        const std::string orders =
+            fmt::format(R"("Orders":[{{"OrderID":"{}","ProductID":"jewel_6_ol"}}])", order);
+        server.Say("/cloud/upload", fmt::format(R"({{"State":1,{}}})", orders));
+        server.Say("/cloud/info", fmt::format(R"({{"State":1,"Ver":10,{}}})", orders));
+        Misbehave(Manner::Silent);
+        if (upload) {
+            UserInfo::SaveNow("FightingEnd");
+        } else {
+            CloudFile::GetCFileInfo();
+        }
+        Wait(0.2f);
+        Regist::SetUID(43);
+        UserInfo::SetData().SetIPlayerID(43);
+        Misbehave(Manner::Answering);
+        Wait(2);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels);
+        EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listDeliveredOrders, order), 0);
+        EXPECT_FALSE(OrderOnDisk::Now(order).recorded);
+        server.Say("/cloud/upload", R"({"State":1})");
+        Regist::SetUID(42);
+        pilot.reset();
+    }
 }
 
 }  // namespace

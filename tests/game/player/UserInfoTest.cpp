@@ -247,15 +247,22 @@ TEST_F(Player, TheGiftRotationSkipsWhatIsBought) {
     EXPECT_EQ(reminders, 1);
 }
 
-TEST_F(Player, TheExperienceGiftStartsItsCountDownOnce) {
+// The channel's switch for the trial pack counts only where the build sells the pack: the store build has no
+// product for it, so it is not offered there, its count-down does not start, and the dragon gift is offered
+// as it is without the switch. The iOS build, which sells it, lets the switch hold the dragon gift back.
+TEST_F(Player, TheChannelsSwitchForTheTrialPackCountsOnlyWhereItIsSold) {
+    const eSDKMode build = BetaMode::SDKMode;
     BetaMode::SDKMode = eSDKMode::C_One;
     EXPECT_TRUE(user.TengLongGiftShowCtrl(true));
     user.bCanShowSessionGift = true;
+    EXPECT_TRUE(user.TengLongGiftShowCtrl(true));
+    EXPECT_FALSE(user.NonePayUser(true));
+    EXPECT_EQ(data.m_strExperiencePoppingDate, "");
+
+    BetaMode::SDKMode = eSDKMode::C_IOS;
     EXPECT_FALSE(user.TengLongGiftShowCtrl(true));
-    EXPECT_TRUE(user.NonePayUser(true));
-    Calendar::Advance(TimeSpan::FromHours(1));
-    EXPECT_TRUE(user.NonePayUser(true));
-    EXPECT_EQ(data.m_strExperiencePoppingDate, "2027-03-01 12:00:00");
+    EXPECT_FALSE(user.NonePayUser(true));
+    BetaMode::SDKMode = build;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Database.h"
@@ -270,7 +271,7 @@ TEST_F(PaymentServiceTest, APaidNoticeThatFindsNoRoomIsNotRefused) {
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
     ServerConfig config;
     config.activities = ParseJson(R"({
-        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "price": "45" }],
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45" }],
         "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
@@ -355,6 +356,172 @@ TEST_F(PaymentServiceTest, AnOrderIsOpenUntilNotifiedAndThenPaidOrFailed) {
     EXPECT_EQ(Status("NV-nobody-has-this"), 10);
     EXPECT_EQ(Notify(ids[2], kOther, true), "refused") << "issued to another";
     EXPECT_EQ(Notify("NV-nobody-has-this", kPlayer, true), "refused");
+}
+
+// A store takes the money for one order once. Two copies of one player's folder may offer one id on two
+// sheets: the notice of the second approval is refused, and its sheet takes nothing, while the notice that
+// paid the order, sent again by a phone that heard no answer, is taken again. An order paid before the server
+// kept which approval paid it is judged as it was.
+TEST_F(PaymentServiceTest, APaidOrderTakesNoSecondPaymentButItsOwnNoticeAgain) {
+    const int64_t now = DateTime::Now().ToUnixSeconds();
+    struct Payment {
+        std::optional<int64_t> approved;
+        std::optional<std::string> charge;
+    };
+    const auto notify = [&](const std::string& order, const Payment& payment) {
+        PayNotice notice{.order = order,
+                         .product = "jewel_6_ol",
+                         .fen = 600,
+                         .player = kPlayer,
+                         .paid = true,
+                         .approved = payment.approved,
+                         .charge = payment.charge};
+        notice.sign = notice.Signature(server.NoticeKey());
+        return Post("/notify/fsk", ToJsonText(notice));
+    };
+    const struct {
+        const char* what;
+        Payment first, then;
+        const char* answer;
+    } cases[] = {
+        {"the same notice again", {now, "a1"}, {now, "a1"}, "success"},
+        {"another approval in the same second", {now, "a1"}, {now, "b2"}, "refused"},
+        {"another approval", {now, "a1"}, {now + 1, "a1"}, "refused"},
+        {"another approval that tells no payment", {now, "a1"}, {now, {}}, "refused"},
+        {"an older phone's notice again", {}, {}, "success"},
+        {"after an older phone's notice, another approval", {}, {now, "a1"}, "refused"},
+    };
+    for (const auto& [what, first, then, answer] : cases) {
+        SCOPED_TRACE(what);
+        const std::string order = Issue(kPlayer, 1).at(0);
+        ASSERT_EQ(notify(order, first), "success");
+        EXPECT_EQ(notify(order, then), answer);
+        EXPECT_EQ(Status(order), 7);
+    }
+    const std::string paidBefore = Issue(kPlayer, 1).at(0);
+    ASSERT_EQ(notify(paidBefore, {now, "a1"}), "success");
+    Database(folder.Path() / "server.sqlite")
+        .Run("UPDATE orders SET approved = NULL, charge = NULL WHERE id = ?", paidBefore);
+    EXPECT_EQ(notify(paidBefore, {now + 1, "b2"}), "success") << "paid before the server kept its payment";
+    EXPECT_EQ(notify(Issue(kPlayer, 1).at(0), {now, std::string(65, 'a')}), "failed") << "too long";
+    EXPECT_EQ(lastStatus, 400);
+}
+
+// A game offers only the ids issued to its own run, and has the ids of an earlier run renewed: those still
+// open and its own get new names for the same orders, and the old names are of no order from then on, so that
+// a copy of the folder that offers one takes no money for it.
+TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
+    const std::vector<std::string> ids = Issue(kPlayer, 4);
+    const std::string anothers = Issue(kOther, 1).at(0);
+    Notify(ids[0], kPlayer, true);
+    const auto renew = [&](const std::vector<std::string>& earlier) {
+        const auto [state, answer] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                                {"ChannelID", "1"},
+                                                {"Count", "1"},
+                                                {"Level", "3"},
+                                                {"Version", "1"},
+                                                {"Renew", earlier}});
+        return state == 1 ? answer.get<std::vector<std::string>>() : std::vector<std::string>{};
+    };
+    const auto rows = [&] {
+        return Database(folder.Path() / "server.sqlite").Run("SELECT count(*) AS n FROM orders")[0].at("n");
+    };
+    const JsonValue before = rows();
+    const std::vector<std::string> renewed = renew({ids[0], ids[1], ids[2], anothers, "NV-nobody-has-this"});
+    ASSERT_EQ(renewed.size(), 3) << "two renewed, and one new";
+    EXPECT_EQ(rows(), before.get<int>() + 1);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(renewed[i].substr(0, 12), ids[i + 1].substr(0, 12)) << "the same order";
+        EXPECT_NE(renewed[i], ids[i + 1]);
+        EXPECT_EQ(Status(renewed[i]), 6);
+        EXPECT_EQ(Status(ids[i + 1]), 10) << "no order";
+    }
+    // The money that a copy's channel took for an old id meanwhile, its notice kept or late, is an order of
+    // its own; the renewed order goes on under its new name. Only for the player that the order is of.
+    EXPECT_EQ(Notify(ids[2], kOther, true), "refused");
+    EXPECT_EQ(Notify(ids[1], kPlayer, false), "refused") << "a failure is of no order";
+    EXPECT_EQ(Notify(ids[1], kPlayer, true), "success");
+    EXPECT_EQ(Status(ids[1]), 7);
+    EXPECT_EQ(Status(renewed[0]), 6);
+    EXPECT_EQ(Notify(renewed[0], kPlayer, true), "success");
+    EXPECT_EQ(Status(ids[0]), 7) << "a paid order keeps its id";
+    EXPECT_EQ(Status(anothers, kOther), 6) << "another's is not renewed";
+    EXPECT_EQ(renew({ids[1], ids[2]}).size(), 1) << "renewed once, by the copy that asked first";
+    EXPECT_EQ(renew(std::vector<std::string>(13, ids[3])).size(), 0) << "more than a pool holds";
+    EXPECT_EQ(Status(ids[3]), 6);
+}
+
+// Every start of every copy renews the ids of an earlier run again, so one order may be renamed many times
+// while a copy's notice for one of its earlier names is kept on its phone: that money is still an order.
+TEST_F(PaymentServiceTest, APaymentOfAnyEarlierNameOfARenewedOrderIsAnOrderOfItsOwn) {
+    const auto renew = [&](const std::string& earlier) {
+        const auto [state, answer] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                                {"ChannelID", "1"},
+                                                {"Count", "1"},
+                                                {"Level", "3"},
+                                                {"Version", "1"},
+                                                {"Renew", {earlier}}});
+        return state == 1 ? answer.at(0).get<std::string>() : std::string();
+    };
+    std::vector<std::string> names{Issue(kPlayer, 1).at(0)};
+    for (int start = 0; start < 3; ++start) names.push_back(renew(names.back()));
+    for (size_t i = 0; i + 1 < names.size(); ++i) {
+        ASSERT_NE(names[i + 1], names[i]);
+        EXPECT_EQ(Notify(names[i], kOther, true), "refused") << "another's";
+        EXPECT_EQ(Notify(names[i], kPlayer, true), "success")
+            << "renamed " << names.size() - 1 - i << " times since";
+        EXPECT_EQ(Status(names[i]), 7);
+    }
+    EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
+    std::string forged = names.front();
+    forged.back() = forged.back() == 'a' ? 'b' : 'a';
+    EXPECT_EQ(Notify(forged, kPlayer, true), "refused") << "a secret that no name of the order had";
+    EXPECT_EQ(Undelivered(nullptr).size(), 3);
+}
+
+// A renewal adds no order: a player whose day of orders is spent (strangers at its place may spend it) still
+// gets the new names of its open orders at its start, and the pool that it copied is not lost for the day.
+TEST_F(PaymentServiceTest, ARenewalIsAnsweredWhenTheDaysOrdersAreSpent) {
+    const std::vector<std::string> held = Issue(kPlayer, 2);
+    std::vector<std::string> issued;
+    for (std::vector<std::string> more = held; !more.empty(); more = Issue(kPlayer, 6))
+        issued.insert(issued.end(), more.begin(), more.end());
+    ASSERT_EQ(issued.size(), 200) << "a player's day of orders at one place";
+    EXPECT_EQ(lastStatus, 400);
+    const auto [state, renewed] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                             {"ChannelID", "1"},
+                                             {"Count", "1"},
+                                             {"Level", "3"},
+                                             {"Version", "1"},
+                                             {"Renew", held}});
+    ASSERT_EQ(state, 1) << lastStatus;
+    ASSERT_EQ(renewed.size(), 2) << "the renewed alone";
+    for (size_t i = 0; i < held.size(); ++i) {
+        EXPECT_EQ(renewed[i].get<std::string>().substr(0, 12), held[i].substr(0, 12));
+        EXPECT_EQ(Status(renewed[i]), 6);
+        EXPECT_EQ(Status(held[i]), 10);
+    }
+    EXPECT_TRUE(Issue(kPlayer, 1).empty()) << "no new order";
+}
+
+// An operator reads one line for each paid order that a game delivered, once, with no signature in it.
+TEST_F(PaymentServiceTest, EachPaidOrderDeliveredIsOneLineOfTheLog) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    for (const std::string& order : ids) Notify(order, kPlayer, order != ids[2]);
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("delivered") != std::string::npos) lines.push_back(line);
+    });
+    Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    Undelivered(JsonValue::array({ids[0], ids[1], ids[2]}));
+    Undelivered(JsonValue::array({ids[1]}));
+    Log::RemoveListener(listener);
+    ASSERT_EQ(lines.size(), 2) << testing::PrintToString(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(lines[i], fmt::format("server: order {} of player {} delivered: jewel_6_ol for 600 fen",
+                                        ids[i], kPlayer));
+    }
 }
 
 TEST_F(PaymentServiceTest, TheSearchListsPaidUndeliveredOrdersOldestFirstAndTakesTheDeliveredOnes) {

@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/Compression.h"
 #include "engine/io/Files.h"
 #include "pilot/Pilot.h"
 #include "standin/server/Bounds.h"
@@ -105,6 +106,21 @@ const BadSetting kBadSettings[] = {
     {R"({"payment": {"orderPrefix": "N\"V"}})", "payment.orderPrefix"},
     {kTooManyCodes.c_str(), "giftCodes.codes must be a list of at most 32 codes"},
     {kTooManySocketCodes.c_str(), "socket.giftCodes must be a list of at most 32 codes"},
+    // Taken, they sold a pack of 60 jewels for none, and an event of one day that never ran.
+    {R"({"activities": {"payactivitys": [{"name": "jewel_6_ol", "ActivityType": 1, "addCount": 0, "price": 1}]}})",
+     "activities.payactivitys: the offer on jewel_6_ol gives 0 jewels, fewer than the pack's 60"},
+    {R"({"activities": {"payactivitys": [{"name": "jewel_60_ol", "ActivityType": 2, "price": 60}]}})",
+     "jewel_60_ol gives 0 jewels"},
+    {R"({"timedEvents": [{"from": "2026-12-31", "to": "2026-12-31", "announcement": {"type": 24}}]})",
+     "timedEvents: the rule from 2026-12-31 to 2026-12-31 never runs"},
+    {R"({"timedEvents": [{"from": "2027-01-02", "to": "2027-01-01 12:00:00", "announcement": {}}]})",
+     "never runs"},
+    // Each would have served the configuration with its payment key, or the socket's key, to anyone.
+    {R"({"boardPictures": "."})", "boardPictures: "},
+    {R"({"boardPictures": "keys"})", "Keys.PEM, a key"},
+    {R"({"boardPictures": "linked"})", "of this configuration"},
+    {R"({"boardPictures": "bad.jsonc"})", "is neither a zip archive nor a folder of pictures"},
+    {R"({"boardPictures": "/etc/passwd"})", "is neither a zip archive"},
 };
 #undef NV_PRIZES
 
@@ -120,6 +136,11 @@ protected:
 };
 
 TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
+    // Folders of pictures that hold what is no picture's to serve.
+    std::filesystem::create_directories(folder.Path() / "keys");
+    ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "keys" / "Keys.PEM", "-----BEGIN PRIVATE KEY-----"));
+    std::filesystem::create_directories(folder.Path() / "linked");
+    std::filesystem::create_symlink(folder.Path() / "bad.jsonc", folder.Path() / "linked" / "settings.png");
     for (const auto& [text, named] : kBadSettings) {
         const std::filesystem::path file = Config(text);
         try {
@@ -135,6 +156,34 @@ TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
     // Both shipped ones are good.
     for (const std::filesystem::path& shipped : {ServerConfig::ShippedFile(), ServerConfig::QuietFile()})
         EXPECT_NO_THROW(ServerConfig::Load(shipped)) << shipped;
+}
+
+// What an operator means by an offer and by an event of one day, written as the configuration says.
+TEST_F(ServerConfigTest, AnOfferOfTheWholeCountAndAnEventOfOneDayAreTaken) {
+    const std::filesystem::path file = Config(R"({
+        "activities": {"payactivitys": [{"name": "jewel_6_ol", "ActivityType": 1, "addCount": 60, "price": 1},
+                                        {"name": "jewel_60_ol", "ActivityType": 2, "addCount": 900, "price": 60},
+                                        {"name": "no_such_pack", "addCount": 0, "price": 1}]},
+        "timedEvents": [{"from": "2026-12-31", "to": "2027-01-01", "announcement": {"type": 24}}]})");
+    EXPECT_NO_THROW(Server({.database = folder.Path() / "server.sqlite", .config = file}));
+}
+
+// Only pictures go into the board's archive: the folder's own files, none through a link, none hidden.
+TEST_F(ServerConfigTest, TheBoardsArchiveHoldsThePicturesOfItsFolderAlone) {
+    const std::filesystem::path pictures = folder.Path() / "pictures";
+    std::filesystem::create_directories(pictures / "below");
+    for (const char* name :
+         {"Gold.png", "Sea.JPG", ".Hidden.png", "Gold.pixels", "notes.txt", "below/In.png"})
+        ASSERT_TRUE(Files::WriteAtomic(pictures / name, name));
+    std::filesystem::create_symlink("/etc/passwd", pictures / "Out.png");
+    std::filesystem::create_symlink(pictures / "Gold.png", pictures / "Again.png");
+    const std::filesystem::path file = Config(R"({"boardPictures": "pictures"})");
+    std::vector<std::string> names;
+    ReadZip(ServerConfig::Load(file).pictureArchive, "", [&](const ZipEntry& entry) {
+        names.push_back(entry.name);
+        EXPECT_EQ(entry.bytes, entry.name);
+    });
+    EXPECT_THAT(names, testing::ElementsAre("Gold.png", "Sea.JPG"));
 }
 
 // The live configuration is read from the checkout's content/ as from the copy beside the baked assets, and
@@ -176,9 +225,15 @@ TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed
                                                          ": rank.top must be a whole number from 1 to 100\n"))
         << Files::Read(said).value_or("");
 
-    EXPECT_EQ(RunServer("--database " + folder.Path().string(), said), 1);
-    EXPECT_NE(Files::Read(said).value_or("").find(folder.Path().string() + ":"), std::string::npos)
-        << Files::Read(said).value_or("");
+    // A folder is refused before anything is touched: it was narrowed to 700 by a start that then failed.
+    const std::filesystem::path named = folder.Path() / "named";
+    std::filesystem::create_directories(named);
+    std::filesystem::permissions(named, static_cast<std::filesystem::perms>(0755));
+    EXPECT_EQ(RunServer("--database " + named.string(), said), 1);
+    EXPECT_EQ(Files::Read(said),
+              "error: " + named.string() + " is a folder, not a database: name a file in it\n");
+    EXPECT_EQ(std::filesystem::status(named).permissions(), static_cast<std::filesystem::perms>(0755));
+    EXPECT_TRUE(std::filesystem::is_empty(named));
 
     // A folder that is not there is named, and not made; one that is a file is said to be one.
     const std::filesystem::path nowhere = folder.Path() / "nowhere" / "s.sqlite";
@@ -271,6 +326,9 @@ TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
     };
     EXPECT_THAT(run(""), testing::AllOf(testing::HasSubstr("600 server.sqlite-wal"),
                                         testing::Not(testing::HasSubstr("644"))));
+    // A stop says so, once the database is whole: nothing is left beside it.
+    EXPECT_THAT(Files::Read(said).value_or(""), testing::EndsWith("\nstopped by SIGTERM\n"));
+    EXPECT_FALSE(fs::exists(data / "server.sqlite-wal"));
     EXPECT_EQ(modeOf(data), "700");
     EXPECT_EQ(modeOf(data / Server::kDatabaseName), "600");
     for (const fs::directory_entry& entry : fs::directory_iterator(data))
@@ -305,6 +363,36 @@ TEST_F(ServerConfigTest, TheServersFilesAreItsOwnersAloneWhateverTheMask) {
     run("--database " + (named / "notes.txt").string(), "notes.txt: file is not a database");
     EXPECT_EQ(modeOf(named / "notes.txt"), "644");
     EXPECT_EQ(Files::Read(named / "notes.txt"), "the operator's own");
+}
+
+// The game's database that is a link to a file that others may read is said, as such a file of its own is;
+// what the link leads to is not changed through it.
+TEST_F(ServerConfigTest, TheGameSaysWhenItsDatabaseLinksToAFileOthersMayRead) {
+    namespace fs = std::filesystem;
+    const fs::path outside = folder.Path() / "outside" / "players.sqlite";
+    fs::create_directories(outside.parent_path());
+    {
+        const Server made({.database = outside, .config = ServerConfig::QuietFile()});
+    }
+    fs::permissions(outside, static_cast<fs::perms>(0644));
+    fs::create_directories(folder.Path() / "data");
+    fs::create_symlink(outside, folder.Path() / "data" / Server::kDatabaseName);
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path() / "data";
+    {
+        Pilot pilot(options);
+        EXPECT_NE(pilot.Game().EmbeddedServer(), nullptr);
+    }
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::Contains((folder.Path() / "data" / Server::kDatabaseName).string() +
+                                            " is a link to " + outside.string() +
+                                            ", which other users of this machine may open: its mode 644 is "
+                                            "left as it is"));
+    EXPECT_EQ(fs::status(outside).permissions(), static_cast<fs::perms>(0644));
 }
 
 TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {

@@ -42,6 +42,8 @@ TEST(ServerFuzz, TheSeedsAndTheirMutationsFindNothing) {
     std::mt19937 random(20270301);
     const std::vector<std::string> seeds = Seeds();
     for (const std::string& seed : seeds) fuzz.Run(seed);
+    // The seeds' signed notice is priced and taken: the mutations reach the code that prices and grants.
+    EXPECT_GT(fuzz.NoticesTaken(), 0U);
     for (int i = 0; i < 3000; ++i) fuzz.Run(Mutate(seeds[random() % seeds.size()], random));
 }
 

@@ -176,6 +176,39 @@ TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
     EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{\"鱼\":1}","main":"{\"v\":2}"})");
 }
 
+// Each order that the player paid for and that the game told as delivered is named, with its product, in the
+// copy's information and the answer to an upload, so that a copy of the player that lacks it can grant it;
+// an order not paid, not yet delivered, or another player's is not.
+TEST_F(ServerTest, TheCopyAndAnUploadNameTheOrdersDeliveredToThePlayer) {
+    {
+        Database database(m_options.database);
+        const struct {
+            const char* id;
+            int player;
+            int status;
+            int delivered;
+        } rows[] = {{"NV-b", 7, 7, 1},
+                    {"NV-a", 7, 7, 1},
+                    {"NV-open", 7, 6, 0},
+                    {"NV-paid", 7, 7, 0},
+                    {"NV-other", 8, 7, 1}};
+        int paid = 0;
+        for (const auto& row : rows) {
+            database.Run(
+                "INSERT INTO orders (id, player, channel, product, status, delivered, paid) VALUES (?, ?, 1, "
+                "'jewel_6_ol', ?, ?, ?)",
+                row.id, row.player, row.status, row.delivered, ++paid);
+        }
+    }
+    const std::string named =
+        R"([{"OrderID":"NV-b","ProductID":"jewel_6_ol"},{"OrderID":"NV-a","ProductID":"jewel_6_ol"}])";
+    EXPECT_EQ(Cloud("info", R"({"UID":7})")["Orders"].dump(), named);
+    const JsonValue uploaded = Cloud("upload", R"({"UID":7,"Ver":1,"Dic":{"main":"{\"v\":1}"}})");
+    EXPECT_EQ(uploaded["State"], 1);
+    EXPECT_EQ(uploaded["Orders"].dump(), named);
+    EXPECT_EQ(Cloud("info", R"({"UID":8})")["Orders"].size(), 1u);
+}
+
 TEST_F(ServerTest, GuardsTheCopyOfABoundAccountOnly) {
     const struct {
         const char* task;
@@ -480,7 +513,9 @@ double ResidentMegabytes() {
 // Peers that each send a chunked body until the server cuts them off, as many at once as there are workers
 // for one place: what each worker held for its peer goes back to the system once the peer is cut.
 TEST_F(ServerTest, WhatPeersThatWereCutOffHeldGoesBack) {
-#if __has_feature(address_sanitizer)
+    // The memory given back is the C library's allocator's doing; each sanitizer brings an allocator of its
+    // own, which keeps what is freed for a while.
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     GTEST_SKIP() << "the sanitizer's allocator keeps what is freed for a while";
 #endif
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);

@@ -285,15 +285,28 @@ TEST_F(SocketServiceTest, OnlySoManyConnectionsAreOpenAtOnce) {
 }
 
 // A connection counts from its accept, so a crowd that never finishes its handshake keeps the bound too (each
-// is closed soon); and when every place is taken, the one held longest gives way to a newcomer.
+// is closed soon), but keeps no newcomer out: the one accepted first of those still in their handshake gives
+// way at once. When every place is taken by connections that are open, the one held longest gives way to a
+// newcomer once it has held its place a while.
 TEST_F(SocketServiceTest, EveryConnectionCountsFromItsAcceptAndTheOneHeldLongestGivesWay) {
     {
-        std::vector<std::unique_ptr<RawPeer>> silent;
-        for (int i = 0; i < 32; ++i) silent.push_back(std::make_unique<RawPeer>(m_url));
+        std::vector<std::unique_ptr<RawPeer>> slow;
+        for (int i = 0; i < 32; ++i) {
+            slow.push_back(std::make_unique<RawPeer>(m_url));
+            ASSERT_TRUE(slow.back()->Say("GET / HT"));  // a handshake that comes a byte at a time
+        }
         std::this_thread::sleep_for(300ms);  // for the server to take them all up
         Client late(m_url);
-        EXPECT_TRUE(late.Closed());
-        for (auto& peer : silent) EXPECT_TRUE(peer->IsClosedWithin(5s)) << "a handshake that never comes";
+        late.LogIn();
+        Client later(m_url);
+        later.LogIn();
+        EXPECT_TRUE(slow[0]->IsClosedNow());
+        EXPECT_TRUE(slow[1]->IsClosedNow());
+        EXPECT_FALSE(slow[2]->IsClosedNow());
+        EXPECT_FALSE(late.ClosedNow()) << "an open connection does not give way to a newcomer at once";
+        for (size_t i = 2; i < slow.size(); ++i)
+            EXPECT_TRUE(slow[i]->IsClosedWithin(5s)) << "a handshake that never comes";
+        EXPECT_FALSE(later.ClosedNow());
     }
 
     std::vector<std::unique_ptr<Client>> crowd;

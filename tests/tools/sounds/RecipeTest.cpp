@@ -52,6 +52,11 @@ TEST(Recipe, FaultsNameTheirCause) {
         {R"(<Noise hz="900" length="1" gian="2"/>)", "there is no attribute \"gian\""},
         {R"(<Part use="echo"/>)", "this part uses itself"},
         {"", "the sound is silent"},
+        // Read as numbers, but none that a sound is made of: named on the layer's own line.
+        {"\n"
+         R"(<Tone voice="sine" hz="440" length="1" gain="nan"/>)",
+         "sound.xml:2: <Tone>: gain=\"nan\" is not a number"},
+        {R"(<Noise hz="900" length="1" pitch="-inf"/>)", "pitch=\"-inf\" is not a number"},
     };
     for (const auto& [layer, message] : cases) {
         EXPECT_THAT([&] { PerformText("<Sound name='a'>" + layer + "</Sound>"); },

@@ -26,6 +26,10 @@ public:
         m_asked.insert(name);
         const std::string* text = m_element.Find(name);
         if (text && !FromText(*text, value)) Fail(fmt::format("{}=\"{}\" is not understood", name, *text));
+        // "nan" and "inf" read as numbers, but no sound can be made of them.
+        if constexpr (std::is_floating_point_v<T>) {
+            if (text && !std::isfinite(value)) Fail(fmt::format("{}=\"{}\" is not a number", name, *text));
+        }
         return value;
     }
 

@@ -12,11 +12,30 @@ namespace nv::bake {
 namespace {
 
 struct LanguageColumn {
-    std::string_view name;
-    std::string_view member;  // of a row in the baked table
+    std::string_view name;      // the column's
+    std::string_view language;  // as a person reads it: "id" reads as an identifier
+    std::string_view member;    // of a row in the baked table
 };
 
-constexpr LanguageColumn kLanguages[] = {{"zh", "t2"}, {"en", "t3"}, {"id", "t5"}};
+constexpr LanguageColumn kLanguages[] = {
+    {"zh", "Chinese", "t2"}, {"en", "English", "t3"}, {"id", "Indonesian", "t5"}};
+
+// A tab or another control character shows as nothing, or as a box, in every window: it is a slip of the
+// editor. A line break, written "\n" or within a quoted cell, is the one that a window shows.
+void RefuseControlCharacters(const CsvRow& row, const LanguageColumn& column, std::string_view key,
+                             std::string_view text) {
+    const auto control =
+        std::ranges::find_if(text, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n'; });
+    if (control == text.end()) return;
+    if (*control == '\t') {
+        row.FailAt(column.name,
+                   fmt::format("the {} text of {} holds a tab, which no window shows: write spaces",
+                               column.language, Quote(key)));
+    }
+    row.FailAt(column.name,
+               fmt::format("the {} text of {} holds the control character U+{:04X}, which no window shows",
+                           column.language, Quote(key), static_cast<unsigned char>(*control)));
+}
 
 // What a text asks for between braces.
 struct Placeholders {
@@ -91,9 +110,11 @@ void TextTable::AddRow(const CsvRow& row) {
     Row& texts = m_texts.emplace_back(Row{.key = key, .languages = {}});
     m_rowOfKey.emplace(key, m_texts.size() - 1);
     for (size_t index = 0; index < kLanguageCount; ++index) {
-        const auto& [language, member] = kLanguages[index];
+        const auto& [language, name, member] = kLanguages[index];
         const std::string& text = row.Text(language);
-        if (text.empty()) row.Fail(fmt::format("{} has no {} text", Quote(key), language));
+        if (text.empty())
+            row.FailAt(language, fmt::format("{} has no {} text ({})", Quote(key), name, language));
+        RefuseControlCharacters(row, kLanguages[index], key, text);
         const Placeholders placeholders = FindPlaceholders(row, language);
         if (placeholders.arguments != arguments) {
             row.Fail(fmt::format("{} takes the arguments [{}] in zh, but [{}] in {}", Quote(key),
@@ -133,11 +154,11 @@ void TextTable::RefuseWhatNoWindowShows() const {
             const Shown& shown = row.languages[language];
             if (const size_t characters = FilledCharacters(shown, language);
                 characters > kMostCellCharacters) {
-                throw Fault(
-                    shown.place,
-                    fmt::format("the {} text of {} shows {} characters with the texts that it names, "
-                                "more than any window shows ({} at most)",
-                                kLanguages[language].name, Quote(row.key), characters, kMostCellCharacters));
+                throw Fault(shown.place,
+                            fmt::format("the {} text of {} shows {} characters with the texts that it names, "
+                                        "more than any window shows ({} at most)",
+                                        kLanguages[language].language, Quote(row.key), characters,
+                                        kMostCellCharacters));
             }
         }
     }

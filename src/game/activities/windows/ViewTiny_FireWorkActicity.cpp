@@ -75,7 +75,7 @@ Ref<ViewTiny_FireWorkActicity> FireworksWindow() {
 // for money, also in a window that opened before the end. Says so when they are not.
 bool StillOnSale() {
     if (XinChunCommon::FireWorksOnSale()) return true;
-    CommonUIReminder::ShowCommonMark("_XinChun_FireworksNoLongerSold");
+    ViewTiny_Common::InstantiateSimple(LocalizationFish::Get("_XinChun_FireworksNoLongerSold"));
     return false;
 }
 
@@ -107,19 +107,24 @@ void ViewTiny_FireWorkActicity::OnCreate() {
     for (int prize = 0; prize < m_prizes.Count() && prize < static_cast<int>(kPrizes.size()); ++prize)
         m_prizes[prize]->onClick.Set(this, &ViewTiny_FireWorkActicity::ShowPrize,
                                      static_cast<YanHuaItem>(prize));
-    // To the minute, as the hub says it: the sale ends at the moment the event does, which may be the first
-    // of the last day named. Past it, the fireworks held are still lit here, and the window says so.
-    if (XinChunCommon::FireWorksOnSale()) {
-        m_lblPeriod->SetText(ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
-                                                                    TimedEvents::FireWork.endTime));
-    } else {
-        m_lblPeriod->SetText(LocalizationFish::Get("_XinChun_FireworksOver"));
-    }
     OnUpdate();
 }
 
 void ViewTiny_FireWorkActicity::OnUpdate() {
     m_lblFirworkCount->SetText(Format("x{0}", UserInfo::UserData().m_CountFireWork));
+    ShowSale(XinChunCommon::FireWorksOnSale());
+}
+
+// To the minute, as the hub says it: the sale ends at the moment the event does, which may be the first of
+// the last day named. From then on, also in a window that was open, Buy is greyed and takes no tap, and the
+// period gives way to the word that the fireworks held are still lit here.
+void ViewTiny_FireWorkActicity::ShowSale(bool onSale) {
+    if (m_shownOnSale == onSale) return;
+    m_shownOnSale = onSale;
+    m_btnGoumai->SetEnabled(onSale);
+    m_lblPeriod->SetText(onSale ? ViewTiny_XinChunActivity::SetItemLabel(TimedEvents::FireWork.startTime,
+                                                                         TimedEvents::FireWork.endTime)
+                                : LocalizationFish::Get("_XinChun_FireworksOver"));
 }
 
 void ViewTiny_FireWorkActicity::Show() {

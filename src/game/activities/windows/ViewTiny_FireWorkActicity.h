@@ -51,6 +51,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void ShowPrize(YanHuaItem prize);
+    void ShowSale(bool onSale);
 
     Slot<Label> m_lblFirworkCount{this, "m_lblFirworkCount"};
     Slot<Label> m_lblPeriod{this, "m_lblPeriod"};
@@ -61,6 +62,7 @@ private:
     Slot<OnclickEnhance> m_btnBuyOne{this, "m_btnBuyOne"};
     Slot<OnclickEnhance> m_btnBuyTen{this, "m_btnBuyTen"};
     Slots<OnclickEnhance> m_prizes{this, "m_prizes"};  // in the order of YanHuaItem
+    std::optional<bool> m_shownOnSale;
 };
 
 // The three packs of fireworks, for real money. It is hidden when it closes and keeps the pack chosen.

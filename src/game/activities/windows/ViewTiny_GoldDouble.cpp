@@ -19,8 +19,9 @@ constexpr const char* kActivityFolder = "Texture/Activity/";
 }  // namespace
 
 std::string EventPeriodText(DateTime start, DateTime end) {
-    return LocalizationFish::Get("_Event_Period", start.Year(), start.Month(), start.Day(), end.Year(),
-                                 end.Month(), end.Day());
+    const DateTime last = end > start ? end - TimeSpan::FromTicks(1) : end;
+    return LocalizationFish::Get("_Event_Period", start.Year(), start.Month(), start.Day(), last.Year(),
+                                 last.Month(), last.Day());
 }
 
 std::string EventTimeLeftText(DateTime end, DateTime now) {

@@ -50,8 +50,10 @@ private:
     const char* CustomTexture() const override { return m_StrCustomTex; }
 };
 
-// The period of an event in the player's language, and the time left until its end (negative after it).
+// The period of an event in the player's language, by its first day and the last day that it runs: an end at
+// midnight names the day before.
 std::string EventPeriodText(DateTime start, DateTime end);
+// The time left until an event's end, negative after it.
 std::string EventTimeLeftText(DateTime end, DateTime now);
 // A moment of a period, "2018年02月16日 20:05" in Chinese and in the order of the player's language else.
 std::string EventMoment(DateTime moment);

@@ -44,6 +44,9 @@ constexpr float kSettleRate = 10;
 constexpr float kHomingRate = 13;
 constexpr Vec2 kShakeSpeed{45, 18};
 constexpr Vec2 kShakeReach{2.11f, 0.51f};
+// How far below its place under the gauge the figure stands once it has grown to its shaking size: in the
+// open water, where it covers neither the gauge above its place nor the lesson's notes below it.
+constexpr float kSwollenDrop = 258;
 
 constexpr int kLastMarkedCatch = 3;
 constexpr float kMarkerFadeSeconds = 0.2f;
@@ -141,6 +144,7 @@ void SubCtrl_LineLength::DoLine_Up() {
 void SubCtrl_LineLength::DoLine_Down() {
     const float scale = m_fStyleScale - kSinkRate * Time::Delta();
     SetStyleScale(std::max(scale, kShakingScale));
+    ApproachRest();  // on its way down to the water
     if (scale >= kShakingScale) return;
     m_shakeAngle = Vec2(0);
     m_eLineStyle = LINE_STYLE::Shake;
@@ -149,7 +153,7 @@ void SubCtrl_LineLength::DoLine_Down() {
 void SubCtrl_LineLength::DoLine_Shake() {
     m_shakeAngle += kShakeSpeed * Time::Delta();
     const Vec2 offset = kShakeReach * Vec2(std::sin(m_shakeAngle.x), std::cos(m_shakeAngle.y));
-    Figure().SetLocalPosition({offset, m_vbaseDmgLblPos.z});
+    Figure().SetLocalPosition(Rest() + Vec3(offset, 0));
 }
 
 void SubCtrl_LineLength::DoLine_End() {
@@ -167,9 +171,14 @@ void SubCtrl_LineLength::Settle() {
     Figure().SetLocalPosition(m_vbaseDmgLblPos);
 }
 
+Vec3 SubCtrl_LineLength::Rest() const {
+    const float grown = std::clamp((m_fStyleScale - 1) / (kShakingScale - 1), 0.f, 1.f);
+    return m_vbaseDmgLblPos - Vec3(0, kSwollenDrop * grown, 0);
+}
+
 void SubCtrl_LineLength::ApproachRest() {
     Figure().SetLocalPosition(
-        MathUtil::VectorNearTo(Figure().LocalPosition(), m_vbaseDmgLblPos, Time::Delta(), kHomingRate));
+        MathUtil::VectorNearTo(Figure().LocalPosition(), Rest(), Time::Delta(), kHomingRate));
 }
 
 void SubCtrl_LineLength::DoLine_Warning(float distance) {

@@ -53,6 +53,8 @@ private:
     void DoLine_Shake();
     void DoLine_End();
     void Settle();
+    // Where the figure rests at its style's scale: under the gauge at its own size, lower as it grows.
+    Vec3 Rest() const;
     void ApproachRest();
     // The styles count their growth in m_fStyleScale, from the pulse's size where one runs.
     void SetStyleScale(float scale);

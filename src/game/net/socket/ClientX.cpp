@@ -45,7 +45,9 @@ std::string ClientX::_RandomCryptKey(int count) {
 
 void ClientX::SetUrls(std::string main, std::string sub) {
     {
-        const std::lock_guard lock(m_tickMutex);
+        // Not the tick's own lock: a tick may be waiting for a connection that hangs.
+        const std::lock_guard lock(m_urlMutex);
+        if (strUrlMain == main && strUrlSub == sub) return;  // the retries keep their pace
         strUrlMain = std::move(main);
         strUrlSub = std::move(sub);
     }
@@ -61,14 +63,26 @@ PoolTimer::Duration ClientX::Period() const {
 // The connection that the server closed, before the login or after it, or a crowd of strangers pushed out, is
 // made again within seconds, not at the next tick of the normal period; a server that is down is not asked
 // more than a few times more for it, nor one that takes each login and drops it at once.
+//
+// A server that is down, or that moved, is asked again within a minute or two: past the quick retries each
+// wait doubles, up to the longest, so that a server back after a while is found again long before the next
+// tick of the normal period.
 void ClientX::RetrySoon(bool afterLogin) {
     const std::lock_guard lock(m_timerMutex);
-    if (!timerConnect || !IsPlaying || m_isRetried || m_quickRetries >= kQuickRetries) return;
+    if (!timerConnect || !IsPlaying || m_isRetried) return;
+    if (!afterLogin) ++m_failedConnects;
+    PoolTimer::Duration wait = PoolTimer::Duration(kFastPeriod);
+    if (m_quickRetries >= kQuickRetries) {
+        if (afterLogin) return;
+        m_backOff = std::min(std::max(m_backOff, wait) * 2,
+                             std::chrono::duration_cast<PoolTimer::Duration>(kLongestRetry));
+        wait = m_backOff;
+    }
     if (afterLogin && m_droppedLogins >= kQuickRetries) return;
     m_isRetried = true;
     ++m_quickRetries;
     if (afterLogin) ++m_droppedLogins;
-    timerConnect->Change(PoolTimer::Duration(kFastPeriod), Period());
+    timerConnect->Change(wait, Period());
 }
 
 void ClientX::SetIsConnet(bool value) {
@@ -100,7 +114,11 @@ void ClientX::_wsConnect() {
         ++_iConnectCount;
         if (!socket || _iConnectCount >= 2) {
             _iConnectCount = 0;
-            std::string url = bUrlMain ? strUrlSub : strUrlMain;
+            std::string url;
+            {
+                const std::lock_guard lock(m_urlMutex);
+                url = bUrlMain ? strUrlSub : strUrlMain;
+            }
             bUrlMain = !bUrlMain;
             if (url.empty()) return;  // no socket object can be made without an address
             socket = MakeSocket();
@@ -280,6 +298,7 @@ void ClientX::onLoginOk(const std::string& content, const std::string& token) {
     {
         const std::lock_guard lock(m_timerMutex);
         m_quickRetries = 0;
+        m_backOff = {};
     }
     m_iServerId = response->userId;
     m_iPalyerId = response->userId + kPlayerIdOffset;

@@ -37,8 +37,11 @@ public:
     static constexpr auto kPingTimeLimit = std::chrono::seconds(5);
     // A connection that fails or closes, before its login or after it, is tried again after the fast period,
     // so many times in a row without a login at most, and so many times after logins whose connection did
-    // not hold until a ping; then the ticks keep their period.
+    // not hold until a ping. A connection that still fails before its login is then tried again after twice
+    // the wait of the last try, up to the longest wait, until one logs in; after logins that did not hold,
+    // the ticks keep their period.
     static constexpr int kQuickRetries = 3;
+    static constexpr auto kLongestRetry = std::chrono::minutes(2);
     static constexpr int64_t kPlayerIdOffset = 19920606;  // the player id is the server's user id plus this
     static constexpr int kKeyLength = 24;
 
@@ -47,9 +50,12 @@ public:
     ClientX(const ClientX&) = delete;
     ClientX& operator=(const ClientX&) = delete;
 
-    // The two WebSocket addresses; empty by default, and then no connection is ever made. The next tick
-    // comes at once.
+    // The two WebSocket addresses; empty by default, and then no connection is ever made. New ones are
+    // tried at once.
     void SetUrls(std::string main, std::string sub);
+    // How many connections have failed or closed before their login, on any thread: whoever gave the
+    // addresses may ask for them again.
+    uint64_t FailedConnects() const { return m_failedConnects; }
 
     void SendPacket(Packet pak);
     // One step of the send routine: at most one packet leaves.
@@ -94,7 +100,7 @@ private:
     void ClearQueues();
     void _NextState(NetLoopCheckState next);
     // On any thread: the next tick comes after the fast period, once for an attempt and within the counts of
-    // quick retries.
+    // quick retries; past them, a connection that failed before its login backs off.
     void RetrySoon(bool afterLogin);
     PoolTimer::Duration Period() const;
     void _Connect();
@@ -106,8 +112,9 @@ private:
                                                                      &ClientX::_WaitLogin};
     std::shared_ptr<WebSocket> Socket() const;
 
-    std::string strUrlMain;
-    std::string strUrlSub;
+    std::mutex m_urlMutex;
+    std::string strUrlMain;  // under m_urlMutex
+    std::string strUrlSub;   // under m_urlMutex
 
     mutable std::mutex m_queueMutex;
     std::deque<Packet> queueReq;
@@ -133,6 +140,8 @@ private:
     std::unique_ptr<PoolTimer> timerConnect;
     int m_quickRetries = 0;   // in a row since the last login; under m_timerMutex
     int m_droppedLogins = 0;  // retried since a logged-in connection last passed its ping; under m_timerMutex
+    PoolTimer::Duration m_backOff{};  // the wait before the last try past the quick ones; under m_timerMutex
+    std::atomic<uint64_t> m_failedConnects = 0;
     // Whether the present attempt has asked for its retry: both the tick and the handlers see its failure.
     bool m_isRetried = false;
 };

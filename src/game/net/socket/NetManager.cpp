@@ -1,5 +1,9 @@
 #include "game/net/socket/NetManager.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "engine/core/Log.h"
 #include "engine/io/WebSocket.h"
 #include "game/devtools/DebugSwitch.h"
@@ -20,6 +24,10 @@ namespace {
 
 constexpr float kClientInfoDelay = 0.2f;
 constexpr const char* kStandInSocket = "{server}/socket";
+// A stand-in that gives no address is asked again after this, then after twice as long each time, up to the
+// longest: it may be starting, or down a while.
+constexpr float kFirstAskAgain = 3;
+constexpr float kLongestAskAgain = 120;
 
 struct StandInSocket {
     std::string url;
@@ -56,18 +64,47 @@ Routine NetManager::FirstLogin() {
     co_await Until([] { return UserInfo::LoadEnd; });
 }
 
-// The developer switch's way to an address: the stand-in says where its socket service listens.
+// The developer switch's way to an address: the stand-in says where its socket service listens. It is asked
+// again whenever a connection to that address fails, since a stand-in that started again may listen on
+// another port; one that does not answer is asked again after a while, as it may be down or not yet up.
+// After a login, at once; while no address that it gives logs in, each time twice as late, up to the longest,
+// so that a server naming other addresses that fail at once is not asked, nor are they tried, as fast as
+// the refusals come.
 Routine NetManager::AskTheStandInForItsSocket() {
     const std::string url = URL::Resolve(kStandInSocket);
     if (url.empty()) co_return;
-    const HttpRequest request = PostJson(url, "{}");
-    co_await AwaitWithin(request, 5);
-    if (!request.IsDone() || request.Failed()) co_return Log::Warning("the stand-in has no socket service");
-    try {
-        const std::string address = ReadReply<StandInSocket>(request.Text()).url;
-        if (client) client->SetUrls(address, address);
-    } catch (const JsonRecordError& error) {
-        Log::Warning("the stand-in's socket address cannot be read: {}", error.what());
+    float askAgain = kFirstAskAgain;
+    float afterFailure = 0;
+    bool saidNone = false;
+    while (client) {
+        const HttpRequest request = PostJson(url, "{}");
+        co_await AwaitWithin(request, 5);
+        std::optional<std::string> address;
+        if (request.IsDone() && !request.Failed()) {
+            try {
+                address = ReadReply<StandInSocket>(request.Text()).url;
+            } catch (const JsonRecordError& error) {
+                Log::Warning("the stand-in's socket address cannot be read: {}", error.what());
+            }
+        } else if (!std::exchange(saidNone, true)) {
+            Log::Warning("the stand-in has no socket service; it is asked again");
+        }
+        if (!address || !client) {
+            co_await RealSeconds(askAgain);
+            askAgain = std::min(askAgain * 2, kLongestAskAgain);
+            continue;
+        }
+        askAgain = kFirstAskAgain;
+        saidNone = false;
+        const uint64_t failed = client->FailedConnects();
+        client->SetUrls(*address, *address);
+        bool loggedIn = false;
+        co_await Until([this, failed, &loggedIn] {
+            if (client && client->IsLogin()) loggedIn = true;
+            return !client || client->FailedConnects() != failed;
+        });
+        afterFailure = loggedIn ? 0 : std::min(std::max(afterFailure * 2, kFirstAskAgain), kLongestAskAgain);
+        if (afterFailure > 0) co_await RealSeconds(afterFailure);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Random.h"
 #include "engine/scene/Template.h"
@@ -34,6 +35,9 @@ constexpr const char* kOnceButton = "bt_roll_once";
 constexpr const char* kLottery = "ForTune";
 constexpr const char* kSaveEvent = "FortuneWheel";
 constexpr int64_t kNoItem = -9999;
+// How often a server that still tells the old day after the countdown is asked again, in real seconds: longer
+// than the net layer reuses its last answer.
+constexpr double kAskAgainSeconds = 5;
 
 bool IsRodOrReel(const StoreBaseItem& cell) {
     return cell.m_viewItemType == BagViewItemType::Rod || cell.m_viewItemType == BagViewItemType::Reel;
@@ -215,20 +219,60 @@ void ViewTiny_FortuneWheel::SetNextFreeTime() {
 
 void ViewTiny_FortuneWheel::InitTime() {
     SetNextFreeTime();
+    GoUtil::TryServerTime(Bind(this, &ViewTiny_FortuneWheel::AdoptServerTime));
+}
+
+void ViewTiny_FortuneWheel::AdoptServerTime(const std::string& now) {
+    if (now.empty()) {
+        CommonUIReminder::ShowCommonMark("_Net_ConnetFailed");
+        isInteretConnected = false;
+        return;
+    }
+    isInteretConnected = true;
+    PreStart::m_currServerTime = WexoUtil::StringToDate(now);
+    m_serverTimeHeard = {PreStart::m_currServerTime, Time::RealExact()};
+    const DateTime last = WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
+    if (last.Date() < PreStart::m_currServerTime.Date()) _isFreeTurnAvailable = true;
+    isGetServerTime = true;
+    SetNextFreeTime();
+}
+
+// By the device's clock, or by the server's as this window last heard it and the time passed since: a device
+// clock behind the server's would keep the new day's free turn back.
+bool ViewTiny_FortuneWheel::CountdownOver() const {
+    if (!isGetServerTime || _isFreeTurnAvailable) return false;
+    if (DateTime::Now() >= _nextFreeTurnTime) return true;
+    if (!m_serverTimeHeard) return false;
+    const auto& [serverTime, heardAt] = *m_serverTimeHeard;
+    return serverTime.AddSeconds(Time::RealExact() - heardAt) >= _nextFreeTurnTime;
+}
+
+// Once the countdown has run out, the server is asked whether its new day has begun, and with it a free turn.
+// A server that still tells the old day (a device clock ahead of it) is asked again every few seconds; one
+// that does not answer is asked again by the turn buttons, as at the opening.
+void ViewTiny_FortuneWheel::AskAfterCountdown() {
+    m_askingAgain = true;
     GoUtil::TryServerTime(Bind(this, [this](const std::string& now) {
-        if (now.empty()) {
-            CommonUIReminder::ShowCommonMark("_Net_ConnetFailed");
-            isInteretConnected = false;
-            return;
-        }
-        isInteretConnected = true;
-        PreStart::m_currServerTime = WexoUtil::StringToDate(now);
-        const DateTime last =
-            WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
-        if (last.Date() < PreStart::m_currServerTime.Date()) _isFreeTurnAvailable = true;
-        isGetServerTime = true;
-        SetNextFreeTime();
+        m_askingAgain = false;
+        m_askedAfterCountdown = true;
+        m_nextAskAfterCountdown = Time::RealExact() + kAskAgainSeconds;
+        AdoptServerTime(now);
+        // A tap that came meanwhile is carried out now, free if the new day has begun.
+        const Ref<Node> tap = std::exchange(m_tapAfterAnswer, nullptr);
+        if (!tap) return;
+        EnableTurns(true);
+        if (isInteretConnected) StartTurn(tap);
     }));
+}
+
+void ViewTiny_FortuneWheel::KeepAskingAfterCountdown() {
+    if (!CountdownOver()) {
+        m_askedAfterCountdown = false;
+        return;
+    }
+    if (m_askingAgain || !isInteretConnected) return;
+    if (m_askedAfterCountdown && !Time::HasReachedReal(m_nextAskAfterCountdown)) return;
+    AskAfterCountdown();
 }
 
 void ViewTiny_FortuneWheel::OnUpdate() {
@@ -242,6 +286,7 @@ void ViewTiny_FortuneWheel::OnUpdate() {
 }
 
 void ViewTiny_FortuneWheel::ShowFreeTurn() {
+    KeepAskingAfterCountdown();
     const Ref<UIFortuneWheelControll> panels = UIFortuneWheelControll::Instance;
     lb_FreeOrCost->GetNode().SetActive(_isFreeTurnAvailable);
     go_showCostClickOnce->SetActive(!_isFreeTurnAvailable);
@@ -252,7 +297,7 @@ void ViewTiny_FortuneWheel::ShowFreeTurn() {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
-    if (isGetServerTime) {
+    if (isGetServerTime && !CountdownOver()) {
         const TimeSpan left = _nextFreeTurnTime - DateTime::Now();
         hours = static_cast<int>(left.TotalHours());
         minutes = static_cast<int>(left.TotalMinutes()) % 60;
@@ -275,6 +320,18 @@ FortuneWheel::Turn ViewTiny_FortuneWheel::PendingTurn() const {
 
 void ViewTiny_FortuneWheel::TurnWheelButtonClick(Ref<Node> button) {
     if (!isInteretConnected) return InitTime();
+    if (button->Name() == kOnceButton && CountdownOver()) {
+        // The new day's free turn may have begun, also since the server last told the old day: the tap waits
+        // for the server's word now before it pays.
+        EnableTurns(false);
+        m_tapAfterAnswer = button;
+        if (!m_askingAgain) AskAfterCountdown();
+        return;
+    }
+    StartTurn(button);
+}
+
+void ViewTiny_FortuneWheel::StartTurn(Ref<Node> button) {
     const SaveData_UserInfo& data = UserInfo::UserData();
     if (static_cast<int>(data.m_listProp.size()) >= data.m_nBagSlot) {
         return SingleView<ViewTiny_CommonWarning>::Instance()->Initialize(

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -133,6 +135,11 @@ private:
     void Init();
     void InitTime();
     void SetNextFreeTime();
+    void AdoptServerTime(const std::string& now);
+    bool CountdownOver() const;
+    void AskAfterCountdown();
+    void KeepAskingAfterCountdown();
+    void StartTurn(Ref<Node> button);
     void TurnWheel();
     void Settle(const std::vector<int>& draws, bool freeTurn, const std::string& serverTime);
     void StartSpin(const std::vector<int>& draws);
@@ -168,6 +175,13 @@ private:
     float _currentAngle = 0;
     float _currentLerpRotationTime = 0;
     DateTime _nextFreeTurnTime;
+    // Asking the server, once the countdown has run out, whether the new day has begun.
+    bool m_askingAgain = false;
+    bool m_askedAfterCountdown = false;
+    double m_nextAskAfterCountdown = 0;
+    Ref<Node> m_tapAfterAnswer;
+    // The server's time as this window last heard it, and the real time then.
+    std::optional<std::pair<DateTime, double>> m_serverTimeHeard;
 };
 
 }  // namespace nv

@@ -42,8 +42,6 @@ namespace {
 constexpr int kLowersThePrice = 1;
 // The count-down's height under the seal: a lowered price's seal carries the old price, and its count-down
 // hangs lower.
-constexpr float kLimitedPriceTimerY = -116;
-constexpr float kExtraGiveTimerY = -86;
 constexpr const char* kNoSignGlow = "OneOfTwo";
 // Shown where the server names a sign that this build does not draw.
 constexpr const char* kDefaultSign = "PayDoubleSign";
@@ -222,7 +220,7 @@ void ViewTiny_BuyJewel::DecideSign(int tier) {
     const DateTime start = WexoUtil::StringToDate(winner->start_time);
     const DateTime end = WexoUtil::StringToDate(winner->end_time);
     parts.timer->GetNode().SetActive(true);
-    parts.timer->SetText(WexoUtil::OfferTimeLeft(end, now));
+    parts.timer->SetText(WexoUtil::OfferTimeLeft(end, now, true));
     m_listTimer.push_back({start, end, row->m_iIdx});
     m_listReInit.push_back(false);
 
@@ -234,17 +232,16 @@ void ViewTiny_BuyJewel::DecideSign(int tier) {
         parts.sign->SetSprite(kDefaultSign);
     }
     parts.signGlow->SetActive(winner->icon != kNoSignGlow);
-    Node& countDown = *parts.timer->GetNode().Parent();
+    // The count-down stands in the card's other top corner, whatever the seal says: under the seal it would
+    // cover the pack's jewels.
     if (winner->ActivityType == kLowersThePrice) {
         parts.extra->GetNode().SetActive(false);
         parts.discount->GetNode().SetActive(true);
         parts.discount->SetText(LocalizationFish::Get("_PayATY_BasePrice", winner->baseCount));
-        countDown.SetLocalY(kLimitedPriceTimerY);
     } else {
         parts.extra->GetNode().SetActive(true);
         parts.extra->SetText(LocalizationFish::Get("_AnotherGive", winner->baseCount));
         parts.discount->GetNode().SetActive(false);
-        countDown.SetLocalY(kExtraGiveTimerY);
     }
 }
 
@@ -254,7 +251,7 @@ void ViewTiny_BuyJewel::OnUpdate() {
     timer = 1;
     const DateTime now = Now();
     for (std::size_t i = 0; i < m_listTimer.size(); ++i) {
-        const std::string left = WexoUtil::OfferTimeLeft(m_listTimer[i].endTime, now);
+        const std::string left = WexoUtil::OfferTimeLeft(m_listTimer[i].endTime, now, true);
         if (!left.empty()) {
             m_tiers[m_listTimer[i].idx].timer->SetText(left);
         } else if (!m_listReInit[i]) {

@@ -11,6 +11,7 @@
 #include "game/shell/home/UI_MainMenu.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/UISceneManager.h"
+#include "game/shop/GiftPurchase.h"
 
 namespace nv {
 namespace {
@@ -24,7 +25,10 @@ NV_COMPONENT(ViewTiny_CheapGift);
 void ViewTiny_CheapGift::OnCreate() {
     GiftPackWindow::OnCreate();
     // No product sells this pack: the button starts nothing, and says so.
-    m_btnBuy->onClick.Set(this, [] { CommonUIReminder::ShowCommonMark("_Gift_NotSoldHere"); });
+    m_btnBuy->onClick.Set(this, [] {
+        if (!GiftPurchase::Sells(GiftPurchase::Pack::Bargain))
+            CommonUIReminder::ShowCommonMark("_Gift_NotSoldHere");
+    });
 }
 
 void ViewTiny_CheapGift::Init() {

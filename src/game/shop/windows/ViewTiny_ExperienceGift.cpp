@@ -87,7 +87,8 @@ void ViewTiny_ExperienceGift::_SureClick() {
     TPayMsg request;
     request.SetBuyRMB(GiftPriceData::GP(GiftPriceData::ExpEGift, false));
     // This build sells no such product: the pack stays open, nothing is started, and the button says so.
-    if (!GiftPurchase::OnIos()) return CommonUIReminder::ShowCommonMark("_Gift_NotSoldHere");
+    if (!GiftPurchase::Sells(GiftPurchase::Pack::Trial))
+        return CommonUIReminder::ShowCommonMark("_Gift_NotSoldHere");
     GiftPurchase::PayOnIos(std::move(request), GiftPurchase::kIosExperienceGift, 8);
 }
 

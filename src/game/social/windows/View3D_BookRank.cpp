@@ -1,7 +1,9 @@
 #include "game/social/windows/View3D_BookRank.h"
 
 #include <algorithm>
+#include <utility>
 
+#include "engine/host/Input.h"
 #include "engine/scene/Template.h"
 #include "game/net/GoUtil.h"
 #include "game/shell/framework/ViewMask.h"
@@ -102,11 +104,19 @@ void View3D_BookRank::Show(bool isWorld) {
             _listFriendItem.push_back(
                 NewRow(m_tmFriendParent, (*_data->F)[i], -kFriendGap * static_cast<float>(i)));
     }
-    ViewMask::Lock(true);
+    // A reply that comes while the board shows (one asked for again after the busy circle's time) shows it
+    // again, under the lock that it holds already: one tap is to let go of it.
+    if (!std::exchange(m_holdsLock, true)) ViewMask::Lock(true);
+    StopAllRoutines();  // a closing that was on its way
     GetNode().SetLocalScale(1);
     m_animInOut->Stop();
     m_animInOut->State(kClip).speed = 1;
     m_animInOut->Play(kClip);
+}
+
+// The back key, which the lock keeps from the windows below, closes the board as a tap does.
+void View3D_BookRank::OnUpdate() {
+    if (m_holdsLock && IsShown() && Input::WasPressed(Input::Key::Back)) OnBackground();
 }
 
 void View3D_BookRank::OnBackground() {
@@ -120,7 +130,7 @@ void View3D_BookRank::OnBackground() {
 
 Routine View3D_BookRank::HideAfterClip() {
     co_await Seconds(m_animInOut->State(kClip).Length());
-    ViewMask::Lock(false);
+    if (std::exchange(m_holdsLock, false)) ViewMask::Lock(false);
     GetNode().SetLocalScale(0);
 }
 

@@ -14,7 +14,8 @@ namespace nv {
 class RankBaseItem;
 
 // The handbook's ranking board, in the 3D layer of the interface: the world's first three or the friends'
-// bests of one species. It is made once and hidden at scale zero between showings.
+// bests of one species. It is made once and hidden at scale zero between showings. While it shows, it holds
+// one input lock, however often it is shown meanwhile, and a tap anywhere or the back key closes it.
 class View3D_BookRank : public Component {
 public:
     static constexpr const char* kTemplate = "UI3D/View3D_BookRank";
@@ -31,6 +32,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnUpdate() override;
     void OnBackground();
     Routine HideAfterClip();
     Ref<RankBaseItem> NewRow(const Ref<Node>& parent, const Go::Rank::Rank& entry, float y);
@@ -45,6 +47,7 @@ private:
     Slot<ScrollView> m_scrollFriend{this, "m_scrollFriend"};
     Slot<Label> m_lblFishName{this, "m_lblFishName"};
 
+    bool m_holdsLock = false;
     std::optional<Go::Rank::ResBookRank> _data;
     std::string _fishID;
     std::vector<Ref<RankBaseItem>> _listWorldItem;

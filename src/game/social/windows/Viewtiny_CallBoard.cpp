@@ -22,6 +22,7 @@
 #include "game/shell/home/ViewTiny_LevelUp.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shop/GiftPurchase.h"
 #include "game/shop/GiftStatisPlace.h"
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "game/shop/windows/ViewTiny_ExperienceGift.h"
@@ -127,7 +128,8 @@ void Viewtiny_CallBoard::OpenUIByIndex(int order) {
 
         bool skip = false;
         if (Is(code, Code::ExperienceGift)) {
-            skip = save.m_GiftBuy_ExperienceGift || level > kExperienceGiftLevel;
+            skip = save.m_GiftBuy_ExperienceGift || level > kExperienceGiftLevel ||
+                   !GiftPurchase::Sells(GiftPurchase::Pack::Trial);
             if (!skip) {
                 ++CurrentBoardQueueIndex;
                 return OfferPack<ViewTiny_ExperienceGift>(&SaveData_UserInfo::m_GiftBuy_ExperienceGift);

@@ -163,6 +163,22 @@ TEST(SocketParts, QuittingDoesNotWaitForAConnectionThatHangs) {
     EXPECT_FALSE(client->IsConnet());
 }
 
+// The game gives the address again after each failed connection, on the main thread: that never waits for
+// a connection under way, which may hang for seconds.
+TEST(SocketParts, GivingTheAddressAgainDoesNotWaitForAConnectionThatHangs) {
+    Pilot pilot;
+    const SilentListener silent;
+    ClientX client;
+    client.SetUrls(silent.Url(), silent.Url());
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));  // the tick is inside its connect by now
+    for (int i = 0; i < 2; ++i) {
+        const auto before = std::chrono::steady_clock::now();
+        client.SetUrls(silent.Url(), silent.Url());
+        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(500)) << i;
+    }
+    client.DisConnect();
+}
+
 // A server that takes each connection and closes it at once, before its opening handshake, as a crowd of
 // strangers pushing the connection out would; it counts them.
 class ClosingListener {
@@ -204,18 +220,27 @@ private:
 };
 
 // A connection that closes before its handshake is made again within seconds, not at the next tick 20 minutes
-// on, and so again a few times in a row at most; then the ticks keep their period.
-TEST(SocketParts, AConnectionClosedBeforeItsLoginIsTriedAgainSoonAFewTimes) {
+// on, a few times in a row; then each wait is twice the last, so that a server that closes is not asked for
+// ever, and one that was down for a while is found again within a minute or two.
+TEST(SocketParts, AConnectionClosedBeforeItsLoginIsTriedAgainSoonAFewTimesAndThenLessOften) {
     Pilot pilot;
     const ClosingListener closing;
     ClientX client;
     client.SetUrls(closing.Url(), closing.Url());
-    const auto until = std::chrono::steady_clock::now() + 4 * ClientX::kQuickRetries * ClientX::kFastPeriod;
-    while (closing.Accepted() < 1 + ClientX::kQuickRetries && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto reach = [&](int accepted, std::chrono::steady_clock::duration within) {
+        const auto until = std::chrono::steady_clock::now() + within;
+        while (closing.Accepted() < accepted && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return std::chrono::steady_clock::now();
+    };
+    const auto quick = reach(1 + ClientX::kQuickRetries, 4 * ClientX::kQuickRetries * ClientX::kFastPeriod);
     EXPECT_EQ(closing.Accepted(), 1 + ClientX::kQuickRetries);
-    std::this_thread::sleep_for(ClientX::kFastPeriod + std::chrono::seconds(1));
-    EXPECT_EQ(closing.Accepted(), 1 + ClientX::kQuickRetries) << "a server that closes is not asked for ever";
+    const auto backedOff =
+        reach(2 + ClientX::kQuickRetries, 2 * ClientX::kFastPeriod + std::chrono::seconds(3));
+    EXPECT_EQ(closing.Accepted(), 2 + ClientX::kQuickRetries) << "a server down a while is asked again";
+    EXPECT_GT(backedOff - quick, 2 * ClientX::kFastPeriod - std::chrono::milliseconds(500))
+        << "twice as late";
+    EXPECT_GE(client.FailedConnects(), 1U + ClientX::kQuickRetries);
     client.DisConnect();
 }
 
