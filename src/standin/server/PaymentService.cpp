@@ -397,12 +397,13 @@ private:
         // Anyone can send one that is not signed, as often as they like; the channel's are each said. What is
         // missing is most often the game's copy of the key: it signs with the configuration it was given.
         if (!notice.IsSignedWith(m_noticeKey)) {
-            m_unsigned.Say(fmt::format(
-                "{}: {}", Shown(notice.order),
-                m_noticeKey.empty() ? "this server has no payment.noticeKey to check it with"
-                                    : "the channel did not sign it with this server's payment.noticeKey (a game "
-                                      "given --server URL signs with the key of its --server-config, or else of "
-                                      "the shipped configuration)"));
+            m_unsigned.Say(
+                fmt::format("{}: {}", Shown(notice.order),
+                            m_noticeKey.empty()
+                                ? "this server has no payment.noticeKey to check it with"
+                                : "the channel did not sign it with this server's payment.noticeKey (a game "
+                                  "given --server URL signs with the key of its --server-config, or else of "
+                                  "the shipped configuration)"));
             return JsonValue{{"result", "refused"}};
         }
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
