@@ -21,8 +21,9 @@ Turns::Turn Turns::Take(const std::string& place) {
 }
 
 // The lock goes to the first waiter of the place that has fewest waiting (of those alike, the one that has
-// held it least of late), which then waits again, in the order the places came, if more of its own wait; it
-// is free only when no one waits.
+// held it least of late), or every other time that more than one place waits, of the place that has waited
+// longest since its last turn; that place then waits again, in the order the places came, if more of its own
+// wait. The lock is free only when no one waits.
 void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     const std::scoped_lock lock(m_mutex);
     const RecentUse::Clock::time_point now = RecentUse::Clock::now();
@@ -34,7 +35,8 @@ void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     auto next = m_places.begin();
     double least = m_used.Of(*next, now);
     size_t asks = m_waiting.at(*next).size();
-    for (auto place = std::next(next); place != m_places.end(); ++place) {
+    const bool isLongestWaitings = m_places.size() > 1 && (m_isLongestWaitings = !m_isLongestWaitings);
+    for (auto place = std::next(next); !isLongestWaitings && place != m_places.end(); ++place) {
         const double used = m_used.Of(*place, now);
         const size_t itsAsks = m_waiting.at(*place).size();
         if (RecentUse::GoesBefore(itsAsks, used, asks, least)) {

@@ -136,7 +136,13 @@ void Workers::Work() {
                 next = std::ranges::find(m_turns, m_first.front());
                 m_first.pop_front();
             }
-            if (next == m_turns.end()) next = Next(began);
+            // Every other time that more than one key waits, the one that has waited longest since its last
+            // turn, so that no key waits for ever beside many keys of fewer jobs.
+            if (next == m_turns.end()) {
+                const bool isLongestWaitings =
+                    m_turns.size() > 1 && (m_isLongestWaitings = !m_isLongestWaitings);
+                next = isLongestWaitings ? m_turns.begin() : Next(began);
+            }
             key = std::move(*next);
             m_turns.erase(next);
             Key& state = m_keys.at(key);
