@@ -11,6 +11,8 @@
 #include <map>
 #include <string>
 
+#include "standin/server/Bounds.h"
+
 namespace nv::standin {
 
 class RecentUse {
@@ -20,7 +22,7 @@ public:
     // Places that hold nothing now are forgotten once their use has faded to this: as good as none.
     static constexpr double kForgotten = 0.001;  // seconds
     // Places kept at most: beyond it, those that hold nothing and have used least are forgotten first.
-    static constexpr std::size_t kMostPlaces = 4096;
+    static constexpr std::size_t kMostPlaces = kMostPlacesOfLateUse;
 
     // Whether a place that asks for `asks` (holds so many connections, or has so many requests waiting) and
     // has used `use` goes before one of `otherAsks` and `otherUse`: the one that asks for fewer, and of those
