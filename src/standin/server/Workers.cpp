@@ -136,12 +136,14 @@ void Workers::Work() {
                 next = std::ranges::find(m_turns, m_first.front());
                 m_first.pop_front();
             }
-            // Every other time that more than one key waits, the one that has waited longest since its last
-            // turn, so that no key waits for ever beside many keys of fewer jobs.
+            // The key that has waited longest since its last turn is passed over only as many times as keys
+            // wait, or as there are workers, so that none waits for ever beside many keys of fewer jobs; and
+            // a key that asks for little beside a few that ask for much seldom waits for a second worker,
+            // which slow peers may hold for their time limit.
             if (next == m_turns.end()) {
-                const bool isLongestWaitings =
-                    m_turns.size() > 1 && (m_isLongestWaitings = !m_isLongestWaitings);
-                next = isLongestWaitings ? m_turns.begin() : Next(began);
+                next = m_passedOver >= std::max(m_turns.size(), m_threads.size()) ? m_turns.begin()
+                                                                                  : Next(began);
+                m_passedOver = next == m_turns.begin() ? 0 : m_passedOver + 1;
             }
             key = std::move(*next);
             m_turns.erase(next);

@@ -25,12 +25,12 @@ namespace nv {
 //
 // Each job comes with a key, the place that its connection came from. The keys take turns: a worker that
 // comes free takes the first job of the key that holds fewest jobs, waiting and running, and of those alike
-// the one that has used the workers least of late (standin::RecentUse); but every other worker goes to the
-// key that has waited longest since its last turn. So a crowd, of one place or of many, however many
-// connections it queues, keeps a place that asks for little waiting only for the next worker or two that come
-// free, and a place of several jobs beside many places of one each waits a round or two of them, not for as
-// long as they ask. No key holds more than `mostOfOneKey` workers at once, so that a crowd whose connections
-// are slow leaves the others workers.
+// the one that has used the workers least of late (standin::RecentUse); but the key that has waited longest
+// since its last turn is passed over only as many times as keys wait, or as there are workers. So a crowd, of
+// one place or of many, however many connections it queues, keeps a place that asks for little waiting for
+// the next worker that comes free, and now and then one more; and a place of several jobs beside many places
+// of one each waits a round or two of them, not for as long as they ask. No key holds more than
+// `mostOfOneKey` workers at once, so that a crowd whose connections are slow leaves the others workers.
 class Workers final : public httplib::TaskQueue {
 public:
     // `mostOfOneKey` 0 for all of them.
@@ -74,8 +74,7 @@ private:
     std::size_t m_waiting = 0;          // jobs of every key
     std::size_t m_running = 0;          // of every key
     uint64_t m_lastJob = 0;
-    bool m_isLongestWaitings =
-        false;  // the last worker, of more than one key waiting, went to the longest waiting
+    std::size_t m_passedOver = 0;  // the workers that went to others since the first of m_turns had one
     bool m_stopping = false;
     std::vector<std::thread> m_threads;  // last, so that they start once all above are made
 };
