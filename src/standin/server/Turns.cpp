@@ -21,9 +21,8 @@ Turns::Turn Turns::Take(const std::string& place) {
 }
 
 // The lock goes to the first waiter of the place that has fewest waiting (of those alike, the one that has
-// held it least of late), but to the first of the place that has waited longest since its last turn once
-// others have gone before it as many times as places wait; that place then waits again, in the order the
-// places came, if more of its own wait. The lock is free only when no one waits.
+// held it least of late), which then waits again, in the order the places came, if more of its own wait; it
+// is free only when no one waits.
 void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     const std::scoped_lock lock(m_mutex);
     const RecentUse::Clock::time_point now = RecentUse::Clock::now();
@@ -35,8 +34,7 @@ void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     auto next = m_places.begin();
     double least = m_used.Of(*next, now);
     size_t asks = m_waiting.at(*next).size();
-    const bool isLongestWaitings = m_passedOver >= m_places.size();
-    for (auto place = std::next(next); !isLongestWaitings && place != m_places.end(); ++place) {
+    for (auto place = std::next(next); place != m_places.end(); ++place) {
         const double used = m_used.Of(*place, now);
         const size_t itsAsks = m_waiting.at(*place).size();
         if (RecentUse::GoesBefore(itsAsks, used, asks, least)) {
@@ -45,7 +43,6 @@ void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
             next = place;
         }
     }
-    m_passedOver = next == m_places.begin() ? 0 : m_passedOver + 1;
     const std::string place = std::move(*next);
     m_places.erase(next);
     const auto found = m_waiting.find(place);

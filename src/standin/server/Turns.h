@@ -13,12 +13,10 @@ namespace nv::standin {
 
 // The server's one lock, which every request holds while it is answered, taken in turns by place: of the
 // places whose requests wait, the one with fewest waiting, and of those alike the one that has held the lock
-// least of late (RecentUse), gives it to the first of its own that came; but the place that has waited
-// longest since its last turn is passed over only as many times as places wait. So a crowd, of one place or
-// of many, however many requests it has waiting, keeps a place that asks for little waiting for the request
-// that holds the lock as it comes, and now and then one more, not for one of each of the crowd's places; a
-// place that has several requests waiting beside many places of one each waits a round or two of them, not
-// for as long as they ask; and the places of a crowd take their turns among themselves.
+// least of late (RecentUse), gives it to the first of its own that came. So a crowd, of one place or of many,
+// however many requests it has waiting, keeps a place that asks for little waiting for the request that holds
+// the lock as it comes, not for one of each of the crowd's places; and the places of a crowd take their turns
+// among themselves.
 class Turns {
 public:
     // Held until it goes; then the next in turn takes it.
@@ -60,7 +58,6 @@ private:
     std::map<std::string, std::deque<Waiter*>> m_waiting;  // of each place, in the order they came
     std::deque<std::string> m_places;                      // those that wait, in the order they came
     RecentUse m_used;                                      // of the lock, by place
-    size_t m_passedOver = 0;  // the turns that went to others since the first of m_places last had one
 };
 
 }  // namespace nv::standin

@@ -75,45 +75,6 @@ TEST(TurnsTest, ACrowdOfManyPlacesKeepsAPlaceThatAsksForLittleWaitingForOneOfIts
     for (const int turnsWaited : waited) EXPECT_LE(turnsWaited, 2);
 }
 
-// A place with two requests waiting beside sixteen places of one each, which ask again as soon as they are
-// answered: it waits for a round or two of them, not for as long as any of them asks.
-TEST(TurnsTest, APlaceOfTwoRequestsBesideManyPlacesOfOneIsNotKeptWaitingForEver) {
-    Turns turns;
-    std::atomic<int> crowdTurns = 0;
-    std::atomic<bool> isCrowdDone = false;
-    std::atomic<int> machineDone = 0;
-    std::vector<std::thread> threads;
-    std::atomic<int> waitedFor = -1;
-    {
-        // Each of them waits before the first goes.
-        const Turns::Turn first = turns.Take("first");
-        for (int i = 0; i < 16; ++i) {
-            threads.emplace_back([&, place = "crowd " + std::to_string(i)] {
-                while (!isCrowdDone) {
-                    const Turns::Turn turn = turns.Take(place);
-                    ++crowdTurns;
-                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                }
-            });
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        for (int i = 0; i < 2; ++i) {
-            threads.emplace_back([&] {
-                const Turns::Turn turn = turns.Take("machine");
-                if (++machineDone == 2) waitedFor = crowdTurns.load();
-            });
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    }
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-    while (machineDone < 2 && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    isCrowdDone = true;
-    for (std::thread& thread : threads) thread.join();
-    EXPECT_GE(waitedFor, 0);
-    EXPECT_LE(waitedFor, 3 * 16) << "the crowd's turns before both of the machine's";
-}
-
 // What the places used is kept for those that used much of late, within a bound however many places come:
 // those that have used least are forgotten first, as if they had used nothing.
 TEST(TurnsTest, WhatManyPlacesUsedIsKeptWithinABound) {
