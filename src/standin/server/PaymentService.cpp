@@ -211,8 +211,8 @@ private:
                 // the game is to have, though no new one has room now (the player's day of orders at this
                 // place may be spent, by strangers there too).
                 if (renewed == 0) throw;
-                Log::Warning("server: /pay 800: {} renewed, and {} new: {}", renewed, ids.size() - renewed,
-                             full.what());
+                m_renewedWithoutRoom.Say(
+                    fmt::format("{} renewed, and {} new: {}", renewed, ids.size() - renewed, full.what()));
                 break;
             }
             const int64_t seq = row.front().at("seq");
@@ -528,6 +528,8 @@ private:
     CrowdWarning m_foreignReceipt{
         "server: a receipt that is not this game's sandbox's, or not of its product"};
     CrowdWarning m_unsigned{"server: /notify/fsk refused"};
+    // Anyone at a player's place may renew its open orders as often as they like once its day is spent.
+    CrowdWarning m_renewedWithoutRoom{"server: /pay 800: open orders renewed with no room for new ones"};
 };
 
 const ServiceRegistration kRegistration{
