@@ -554,7 +554,8 @@ TEST_F(Payment, AServerOfItsOwnKeyTakesThePurchasesOfAGameGivenItsConfiguration)
         const std::string order = Sight::TextOf("PaySheet/**/order");
         std::vector<std::string> said;
         const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
-            if (line.starts_with("server: /notify/fsk " + order)) said.push_back(line);
+            if (line.starts_with("server: /notify/fsk") && line.find(order) != std::string::npos)
+                said.push_back(line);
         });
         pilot.Run("pay approve");
         pilot.Await("PaySheet/**/outcome", 15);

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "standin/server/Database.h"
+#include "standin/server/Place.h"
 
 namespace nv::standin {
 namespace {
@@ -454,14 +455,22 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
             kPlaces, bound.table, newPlace);
         const std::string newest = fmt::format("k <= {}", bound.keepNewest);
         const std::string young = fmt::format("s > bound_now() - {}", bound.shelter);
+        // The rows of the place that holds most are found by the index of the place's column as it is, so
+        // that no more than that place's rows are read, under the server's lock: compared as the place is
+        // counted (no place for none), the whole table would be read at each insert while it is full.
+        const std::string ofHeaviest =
+            bound.place
+                ? fmt::format("({0} = (SELECT p FROM ({1})) OR ({0} IS NULL AND (SELECT p FROM ({1})) = ''))",
+                              Quoted(bound.place), heaviest)
+                : std::string("1");
         giveWay = fmt::format(
             "DELETE FROM {0} WHERE rowid IN (SELECT r FROM (SELECT rowid AS r, {1} AS s, row_number() OVER "
-            "(PARTITION BY {2} ORDER BY {1} DESC, rowid DESC) AS k FROM main.{0} WHERE ({3}) AND {4} = "
-            "(SELECT "
-            "p FROM ({5}))) WHERE NOT ({6} OR {7}) OR ifnull((SELECT c FROM ({5})), 0) > {8} ORDER BY {6}, "
+            "(PARTITION BY +{2} ORDER BY {1} DESC, rowid DESC) AS k FROM main.{0} WHERE ({3}) AND {4}) "
+            "WHERE NOT ({6} OR {7}) OR ifnull((SELECT c FROM ({5})), 0) > {8} ORDER BY {6}, "
             "{7}, "
             "s, r LIMIT max(0, min({9}, ifnull((SELECT c FROM ({5})) - ({10}), 0) / 2))); ",
-            table, stamp, owner, ageable, place, heaviest, newest, young, share, kGivingWayAtOnce, newcomers);
+            table, stamp, owner, ageable, ofHeaviest, heaviest, newest, young, share, kGivingWayAtOnce,
+            newcomers);
     }
     // A newcomer whose place holds its most: the oldest of that place on whom nothing rests gives way.
     if (bound.agesWhenIdle && bound.perOwner > 0) {
@@ -700,6 +709,53 @@ void Install(Database& database, const TableBound& bound) {
     }
 }
 
+// An older server's database names IPv6 places by single addresses, where a place is now its /64: they are
+// named so once, with the days' counts of the bounds' ledger, so that the rows of one /64 count as one
+// place's and a player's home is where its game now comes from. What one /64 held of several such places is
+// then one place's, and past its bounds it adds no more until rows go, as any place that holds too much.
+constexpr int kPlacesOfIPv6ByTheirNetwork = 1;  // the database's user_version from which they are so named
+
+std::string NetworkOfOwner(const std::string& owner) {
+    // The owner of a day's count of a table counted at each place: "100001 at 2001:db8::5".
+    const size_t at = owner.rfind(" at ");
+    return at == std::string::npos ? NetworkOf(owner)
+                                   : owner.substr(0, at + 4) + NetworkOf(owner.substr(at + 4));
+}
+
+void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
+    if (database.Run("PRAGMA user_version").at(0).at("user_version").get<int>() >=
+        kPlacesOfIPv6ByTheirNetwork)
+        return;
+    std::vector<std::pair<std::string, std::string>> columns{{kLedger, "owner"}};
+    for (const TableBound& bound : kBounds) {
+        if (bound.place) columns.emplace_back(bound.table, bound.place);
+        if (bound.owner && std::string_view(bound.ownerName) == "place")
+            columns.emplace_back(bound.table, bound.owner);
+        if (bound.leavesPlaceIn) columns.emplace_back(bound.leavesPlaceIn, bound.owner);
+    }
+    database.Run("CREATE TEMP TABLE bound_networks (address TEXT PRIMARY KEY, network TEXT)");
+    for (const auto& [table, column] : columns) {
+        if (database.Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).empty())
+            continue;
+        const std::string select = fmt::format(
+            "SELECT DISTINCT {0} AS a FROM main.{1} WHERE typeof({0}) = 'text' AND {0} LIKE '%:%' AND "
+            "{0} NOT LIKE '%/64'",
+            Quoted(column), Quoted(table));
+        for (const JsonValue& row : database.Run(select.c_str())) {
+            const std::string address = row.at("a").get<std::string>();
+            const std::string network = table == kLedger ? NetworkOfOwner(address) : NetworkOf(address);
+            if (network != address)
+                database.Run("INSERT OR IGNORE INTO temp.bound_networks VALUES (?, ?)", address, network);
+        }
+        database.Run(fmt::format("UPDATE main.{1} SET {0} = (SELECT network FROM temp.bound_networks WHERE "
+                                 "address = {0}) WHERE {0} IN (SELECT address FROM temp.bound_networks)",
+                                 Quoted(column), Quoted(table))
+                         .c_str());
+    }
+    database.Run("DROP TABLE temp.bound_networks");
+    database.Run(fmt::format("PRAGMA user_version = {}", kPlacesOfIPv6ByTheirNetwork).c_str());
+}
+
 }  // namespace
 
 const std::vector<TableBound>& TableBounds() {
@@ -730,6 +786,7 @@ void KeepWithinBounds(Database& database) {
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_n ON {0} (tbl, n)", kPlaces).c_str());
     database.Run(
         fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT PRIMARY KEY, n INTEGER)", kRows).c_str());
+    NamePlacesOfIPv6ByTheirNetwork(database);
     for (const JsonValue& row :
          database.Run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
                       "name NOT LIKE 'sqlite_%' AND name NOT IN (?, ?, ?, ?)",

@@ -148,6 +148,10 @@ inline constexpr size_t kMostHttpConnectionsOfAPlace = kMostHttpConnections * 3 
 // or two, not for the whole crowd.
 inline constexpr size_t kHttpWorkers = 32;
 inline constexpr size_t kMostHttpWorkersOfAPlace = kHttpWorkers * 3 / 4;
+// The places whose use of the workers and of the lock of late is kept, for each of them, to give their turns:
+// beyond it, those that hold nothing and have used least are forgotten first, as if they had used nothing. A
+// crowd of many places holds at most the connections above.
+inline constexpr size_t kMostPlacesOfLateUse = 4096;
 // Connections that the socket channel holds at once, from their accept (so those still in their handshake
 // count). The game holds one. With the HTTP port's, the ports hold a little over a quarter of the usual
 // 1,024.

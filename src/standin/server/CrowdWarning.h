@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -50,5 +52,42 @@ private:
     std::chrono::steady_clock::time_point m_said;
     uint64_t m_quieted = 0;
 };
+
+// Lines of a few kinds, each of them counted for itself as a CrowdWarning is, such as a route's refusals by
+// their reason: what strangers send as often as they like, whose first of each kind is said at once. The
+// kinds are the server's own words, never a peer's, so that they stay few; a peer's words go in the detail,
+// shown short (Shown).
+class CrowdWarnings {
+public:
+    explicit CrowdWarnings(std::string prefix, Log::Level level = Log::Level::Warning)
+        : m_prefix(std::move(prefix)), m_level(level) {}
+
+    void Say(std::string_view kind, std::string_view detail = {}) {
+        CrowdWarning* warning = nullptr;
+        {
+            const std::scoped_lock lock(m_mutex);
+            auto found = m_kinds.find(kind);
+            if (found == m_kinds.end())
+                found = m_kinds.try_emplace(std::string(kind), m_prefix + std::string(kind), m_level).first;
+            warning = &found->second;
+        }
+        warning->Say(detail);
+    }
+
+private:
+    const std::string m_prefix;
+    const Log::Level m_level;
+    std::mutex m_mutex;
+    std::map<std::string, CrowdWarning, std::less<>> m_kinds;
+};
+
+// A peer's words as a line shows them: at most 64 bytes, cut at a character.
+inline std::string Shown(std::string_view words) {
+    constexpr size_t kLongest = 64;
+    if (words.size() <= kLongest) return std::string(words);
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(words.substr(0, cut)) + "...";
+}
 
 }  // namespace nv::standin

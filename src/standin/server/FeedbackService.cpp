@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
@@ -64,7 +65,7 @@ private:
         const int length = CharCount(feedback->FeedBack);
         const bool fits = length > 0 && length <= m_longest && CharCount(feedback->Email) <= m_longestContact;
         if (!fits || !IsPlayer(m_database, feedback->UID, place)) {
-            Log::Info("server: feedback refused from {} ({} characters)", feedback->UID, length);
+            m_refused.Say(fmt::format("from {} ({} characters)", feedback->UID, length));
             return 0;
         }
         m_database.Run(
@@ -75,6 +76,7 @@ private:
     }
 
     Database& m_database;
+    CrowdWarning m_refused{"server: feedback refused", Log::Level::Info};  // once in a while
     int m_longest = 1000;
     int m_longestContact = 100;
 };

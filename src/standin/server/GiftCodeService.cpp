@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "standin/server/Bounds.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
@@ -127,7 +128,7 @@ private:
         Reply reply{.cdkCode = request.cdkCode};
         const std::optional<std::string> player = Player(request.userId, place);
         if (!player) {
-            Log::Warning("server: /cdk: {} is no registered player's id", request.userId);
+            m_noPlayer.Say(Shown(request.userId));
             reply.state = Fault;
             return reply;
         }
@@ -156,7 +157,7 @@ private:
                 const JsonValue& items = use.front().at("items");
                 FromJson(items.is_string() ? ParseJson(items.get<std::string>()) : JsonValue::array(),
                          reply.cdkEquipItem);
-                Log::Info("server: gift code {} given again to {}, for the same request", code, userId);
+                m_givenAgain.Say(fmt::format("{} to {}", code, userId));
                 return Given;
             }
         }
@@ -181,6 +182,9 @@ private:
         return Given;
     }
 
+    // Said once in a while, with how many more.
+    CrowdWarning m_noPlayer{"server: /cdk: a userId that is no registered player's"};
+    CrowdWarning m_givenAgain{"server: a gift code given again, for the same request", Log::Level::Info};
     Database& m_database;
     Section m_section;
 };

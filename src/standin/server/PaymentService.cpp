@@ -9,6 +9,7 @@
 #include "engine/io/Ciphers.h"
 #include "engine/io/Digest.h"
 #include "standin/server/Bounds.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
@@ -174,10 +175,10 @@ private:
                 case kPayResult: return Reply(code, Ask(player, Text(request.SubArg, "OrderID")));
                 case kFindOrder: return Reply(code, Find(player, request.SubArg));
                 case kNoticeDelivered: return Reply(code, Confirm(player, Text(request.SubArg, "OrderID")));
-                default: throw Refusal("no such operation " + request.Code);
+                default: throw Refusal("no such operation");
             }
         } catch (const Refusal& refusal) {
-            Log::Warning("server: /pay {}: {}", request.Code, refusal.what());
+            m_refused.Say(refusal.what(), Shown(request.Code));
             return Refused();
         }
     }
@@ -210,8 +211,8 @@ private:
                 // the game is to have, though no new one has room now (the player's day of orders at this
                 // place may be spent, by strangers there too).
                 if (renewed == 0) throw;
-                Log::Warning("server: /pay 800: {} renewed, and {} new: {}", renewed, ids.size() - renewed,
-                             full.what());
+                m_renewedWithoutRoom.Say(
+                    fmt::format("{} renewed, and {} new: {}", renewed, ids.size() - renewed, full.what()));
                 break;
             }
             const int64_t seq = row.front().at("seq");
@@ -369,7 +370,7 @@ private:
         const std::string transaction = field("transaction_id");
         if (field("environment") != "Sandbox" || field("bundle_id") != m_bundle ||
             field("product_id") != product || transaction.empty()) {
-            Log::Warning("server: a receipt that is not this game's sandbox's, or not of {}", product);
+            m_foreignReceipt.Say(Shown(product));
             return answer(kRejected, "");
         }
         const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
@@ -393,15 +394,18 @@ private:
             if (!ok) Log::Warning("server: /notify/fsk {}: {}", notice.order, reason);
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
-        // What is missing is most often the game's copy of the key: it signs with the configuration it was
-        // given.
-        if (!notice.IsSignedWith(m_noticeKey))
-            return answer(false,
-                          m_noticeKey.empty()
-                              ? "this server has no payment.noticeKey to check it with"
-                              : "the channel did not sign it with this server's payment.noticeKey (a game "
-                                "given --server URL signs with the key of its --server-config, or else of "
-                                "the shipped configuration)");
+        // Anyone can send one that is not signed, as often as they like; the channel's are each said. What is
+        // missing is most often the game's copy of the key: it signs with the configuration it was given.
+        if (!notice.IsSignedWith(m_noticeKey)) {
+            m_unsigned.Say(
+                fmt::format("{}: {}", Shown(notice.order),
+                            m_noticeKey.empty()
+                                ? "this server has no payment.noticeKey to check it with"
+                                : "the channel did not sign it with this server's payment.noticeKey (a game "
+                                  "given --server URL signs with the key of its --server-config, or else of "
+                                  "the shipped configuration)"));
+            return JsonValue{{"result", "refused"}};
+        }
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {
@@ -519,6 +523,13 @@ private:
     const std::string m_bundle;
     const std::string m_noticeKey;
     const PriceList m_prices;
+    // Said once in a while, with how many more, of each kind.
+    CrowdWarnings m_refused{"server: /pay: "};
+    CrowdWarning m_foreignReceipt{
+        "server: a receipt that is not this game's sandbox's, or not of its product"};
+    CrowdWarning m_unsigned{"server: /notify/fsk refused"};
+    // Anyone at a player's place may renew its open orders as often as they like once its day is spent.
+    CrowdWarning m_renewedWithoutRoom{"server: /pay 800: open orders renewed with no room for new ones"};
 };
 
 const ServiceRegistration kRegistration{

@@ -1,6 +1,8 @@
 #include "standin/server/Place.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iterator>
 
 #include <arpa/inet.h>
 #include <ifaddrs.h>
@@ -46,14 +48,24 @@ std::string PlaceOf(const std::string& peer, const std::vector<std::string>& own
     if (address.empty() || address.starts_with("127.") || address == "::1" || address == "0.0.0.0" ||
         address == "::" || std::ranges::count(ownAddresses, address) > 0)
         return kThisMachine;
-    return address;
+    return NetworkOf(address);
+}
+
+std::string NetworkOf(const std::string& address) {
+    in6_addr bytes{};
+    if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
+        return address;
+    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), uint8_t{0});
+    char text[INET6_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return std::string(text) + "/64";
 }
 
 std::string PlaceOf(const std::string& peer) {
     return PlaceOf(peer, OwnAddresses());
 }
 
-std::string PlaceOfPeer(int socket) {
+std::string AddressOfPeer(int socket) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     char text[INET6_ADDRSTRLEN] = {};
@@ -65,7 +77,11 @@ std::string PlaceOfPeer(int socket) {
                       sizeof text);
         }
     }
-    return PlaceOf(text);
+    return text;
+}
+
+std::string PlaceOfPeer(int socket) {
+    return PlaceOf(AddressOfPeer(socket));
 }
 
 }  // namespace nv::standin

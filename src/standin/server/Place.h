@@ -5,13 +5,19 @@
 
 namespace nv::standin {
 
-// The place that a request came from, for the bounds of one source: its peer's address, except that every
-// address of the machine itself (loopback or not, which anyone on it may send from) and a peer without one
-// (a local socket) are the machine, one place.
+// The place that a request came from, for the bounds of one source: its peer's address, or for IPv6 the /64
+// that holds it ("2001:db8:1:2::/64"), since one machine may be given a whole /64 and send from any address
+// of it; except that every address of the machine itself (loopback or not, which anyone on it may send from)
+// and a peer without one (a local socket) are the machine, one place.
 std::string PlaceOf(const std::string& peer);
 // The same, against a list of the machine's own addresses.
 std::string PlaceOf(const std::string& peer, const std::vector<std::string>& ownAddresses);
 
+// The place of an address that is not the machine's: an IPv6 address's /64, any other text as it is.
+std::string NetworkOf(const std::string& address);
+
+// The address of the peer of a connected socket as the system gives it ("" for none, as of a local socket).
+std::string AddressOfPeer(int socket);
 // The place of the peer of a connected socket, as of the address that the system gives for it.
 std::string PlaceOfPeer(int socket);
 

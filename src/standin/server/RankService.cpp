@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/PlayerBook.h"
@@ -86,7 +87,7 @@ private:
             if (code == "book") reply = Book(ReadRequest<BookRequest>(payload));
             if (reply) return PrintJson(*reply);
         } catch (const JsonRecordError& error) {
-            Log::Info("server: a ranking request refused: {}", error.what());
+            m_refused.Say(Shown(error.what()));
         }
         return "null";
     }
@@ -204,6 +205,7 @@ private:
     }
 
     Database& m_database;
+    CrowdWarning m_refused{"server: a ranking request refused", Log::Level::Info};  // once in a while
     PlayerBook m_players;
     int m_top = 3;
     int m_near = 2;

@@ -272,8 +272,12 @@ int PortOf(socket_t listener) {
 // order they came, and many silent ones would keep every later client of their place waiting, each silent
 // one for a whole read. The places take turns at the workers, and at the server's one lock.
 //
-// Beyond a bound of connections held at once (those that wait for a worker included), or its place's share of
-// it, or when too few files are left to the process, a connection is closed as it is accepted.
+// Beyond its place's share of a bound of connections held at once (those that wait for a worker included), or
+// when too few files are left to the process, a connection is closed as it is accepted. When the bound is
+// reached, a newcomer of a place that holds fewer than the place that holds most (by two, or none at all) is
+// let in, and that place gives way: its connection held longest that is not being answered. So no crowd, of
+// however many places, keeps out a place that asks for little; and two places that hold nearly alike do not
+// take each other's connections in turn without end.
 //
 // The watch knows each connection from its accept to its close. The library hands every socket that it
 // accepts to its task queue at once, on the listener's thread; this server's queue takes it there, notes it,
@@ -282,8 +286,9 @@ int PortOf(socket_t listener) {
 // number that another file has taken since.
 class Server::TimedHttp : public httplib::Server {
 public:
-    TimedHttp(std::chrono::milliseconds limit, long tasksToLeave)
-        : m_limit(limit), m_watch([this] { Watch(); }) {
+    TimedHttp(std::chrono::milliseconds limit, long tasksToLeave,
+              std::function<std::string(const std::string& address)> placeOf)
+        : m_limit(limit), m_placeOf(std::move(placeOf)), m_watch([this] { Watch(); }) {
         new_task_queue = [this, tasksToLeave] {
             // Of fewer, a place holds the same share.
             const std::size_t count = WorkersToStart(tasksToLeave);
@@ -303,6 +308,15 @@ public:
 
     // A socket that is bound and listens already, in place of the library's own of bind_to_port.
     void ListenOn(socket_t listener) { svr_sock_ = listener; }
+
+    // On a worker, once the request that it reads is whole: its connection is being answered from now on,
+    // and gives way to no newcomer.
+    void Answering() {
+        if (t_answered == INVALID_SOCKET) return;
+        const std::scoped_lock lock(m_mutex);
+        if (const auto found = m_connections.find(t_answered); found != m_connections.end())
+            found->second.isAnswering = true;
+    }
 
 private:
     using Clock = std::chrono::steady_clock;
@@ -324,45 +338,151 @@ private:
         Clock::time_point accepted;
         std::optional<Clock::time_point> taken;  // by a worker
         bool isCutOff = false;
+        bool isAnswering = false;  // its request is whole
+        // It gave way to a newcomer: no longer counted, it closes as its worker finds it shut.
+        bool gaveWay = false;
         std::string place;
+        uint64_t job = 0;  // among the workers' jobs, while it waits for one
     };
 
     // On the listener's thread, as the library has just accepted the socket.
     bool process_and_close_socket(socket_t socket) override {
-        const std::string place = PlaceOfPeer(socket);
-        if (!Note(socket, place)) {
+        const std::string place = m_placeOf(AddressOfPeer(socket));
+        const std::optional<socket_t> freeing = Note(socket, place);
+        if (!freeing) {
             close(socket);
             return true;
         }
-        m_workers->Enqueue(place, [this, socket] { Answer(socket); });
+        // Queued before the worker is freed, which then takes it first.
+        const bool isFreeing = *freeing != INVALID_SOCKET;
+        const uint64_t job = m_workers->Enqueue(place, [this, socket] { Answer(socket); }, isFreeing);
+        // Connections give way only on this thread, so none is chosen before its job is known.
+        const std::scoped_lock lock(m_mutex);
+        const auto found = m_connections.find(socket);
+        if (found != m_connections.end()) found->second.job = job;
+        // Found still, it is still the connection it was: none is shut but what the lock knows of.
+        const auto going = isFreeing ? m_connections.find(*freeing) : m_connections.end();
+        if (going == m_connections.end()) return true;
+        if (going->second.gaveWay) {
+            shutdown(going->first, SHUT_RDWR);  // it gave way to let the newcomer in
+        } else if (found != m_connections.end() && !found->second.taken && going->second.taken &&
+                   !going->second.isAnswering) {
+            m_gaveWorker.Say(going->second.place);
+            GiveWay(going);
+        }
         return true;
     }
 
-    // False for one over the bound, or over its place's, which is closed at once.
-    bool Note(socket_t socket, const std::string& place) {
+    // On the lock, as a newcomer of `place` is let in, before it waits for a worker: when every worker is
+    // taken, none of them by its place, and its place holds fewer connections than the place that holds most
+    // workers, by two, the connection of that place held longest by a worker that is not being answered,
+    // which is to give way; the newcomer then takes its worker before any other. So slow peers of a few
+    // places that hold every worker keep it from no one for their time limit; those of a place that asks as
+    // much are left alone. INVALID_SOCKET for none.
+    socket_t WorkerToFreeFor(const std::string& place) {
+        if (!m_workers->IsEveryOneBusy()) return INVALID_SOCKET;
+        std::map<std::string, size_t> working;
+        for (const auto& [socket, connection] : m_connections) {
+            // One that gave way frees its worker at once.
+            if (connection.taken && connection.gaveWay) return INVALID_SOCKET;
+            if (connection.taken) ++working[connection.place];
+        }
+        if (working.contains(place)) return INVALID_SOCKET;
+        const auto most =
+            std::ranges::max_element(working, {}, [](const auto& entry) { return entry.second; });
+        if (most == working.end()) return INVALID_SOCKET;
+        const auto held = [this](const std::string& of) {
+            const auto found = m_ofPlace.find(of);
+            return found == m_ofPlace.end() ? size_t{0} : found->second;
+        };
+        if (held(place) + 1 >= held(most->first)) return INVALID_SOCKET;
+        auto longest = m_connections.end();
+        for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
+            const Connection& other = connection->second;
+            if (other.place != most->first || !other.taken || other.gaveWay || other.isAnswering) continue;
+            if (longest == m_connections.end() || *other.taken < *longest->second.taken) longest = connection;
+        }
+        return longest == m_connections.end() ? INVALID_SOCKET : longest->first;
+    }
+
+    // Nothing for one over its place's share, or over the bound where no place that holds more gives way; it
+    // is closed at once. Else the connection whose worker it is to take (WorkerToFreeFor), or INVALID_SOCKET.
+    std::optional<socket_t> Note(socket_t socket, const std::string& place) {
         const std::scoped_lock lock(m_mutex);
-        const auto held = m_ofPlace.find(place);
-        const bool isPlaceFull = held != m_ofPlace.end() && held->second >= kMostHttpConnectionsOfAPlace;
-        if (m_connections.size() < kMostHttpConnections && !isPlaceFull && !IsInTheGamesReserve(socket)) {
+        const auto found = m_ofPlace.find(place);
+        const size_t held = found == m_ofPlace.end() ? 0 : found->second;
+        socket_t freeing = INVALID_SOCKET;
+        const bool isTaken = held < kMostHttpConnectionsOfAPlace && !IsInTheGamesReserve(socket) &&
+                             (m_held < kMostHttpConnections || MakeRoom(place, held, freeing));
+        if (isTaken) {
             m_connections[socket] = {.accepted = Clock::now(), .place = place};
             ++m_ofPlace[place];
-            if (m_connections.size() < kMostHttpConnections / 2) m_isCrowded = false;
-            return true;
+            ++m_held;
+            if (m_held < kMostHttpConnections / 2) m_isCrowded = false;
+            return freeing != INVALID_SOCKET ? freeing : WorkerToFreeFor(place);
         }
         if (!std::exchange(m_isCrowded, true))
             Log::Warning(
                 "server: {} connections are open, or {} of one place, or few files are left; more are "
                 "closed at once",
-                m_connections.size(), kMostHttpConnectionsOfAPlace);
-        return false;
+                m_held, kMostHttpConnectionsOfAPlace);
+        return std::nullopt;
+    }
+
+    // On the lock, with every connection taken: the place that holds most gives way to a newcomer of a place
+    // that holds `held`, when that is fewer by two (so that the two do not then trade places without end) or
+    // none; its connection held longest that is not being answered goes. False where none may.
+    bool MakeRoom(const std::string& place, size_t held, socket_t& freeing) {
+        const auto most =
+            std::ranges::max_element(m_ofPlace, {}, [](const auto& entry) { return entry.second; });
+        if (most == m_ofPlace.end() || most->first == place || (held != 0 && held + 1 >= most->second))
+            return false;
+        const std::string& giving = most->first;
+        auto longest = m_connections.end();
+        for (auto connection = m_connections.begin(); connection != m_connections.end(); ++connection) {
+            const Connection& other = connection->second;
+            if (other.place != giving || other.gaveWay || other.isAnswering) continue;
+            if (longest == m_connections.end() || other.accepted < longest->second.accepted)
+                longest = connection;
+        }
+        if (longest == m_connections.end()) return false;
+        m_gaveWay.Say(giving);
+        // One that a worker holds is shut once the newcomer waits first for that worker.
+        if (GiveWay(longest, false)) freeing = longest->first;
+        return true;
+    }
+
+    // On the lock. One that waits for a worker is closed now; one that a worker has taken up is shut (now, or
+    // by the caller where not `shutNow`), and the worker, whose reads and writes then fail at once, closes
+    // it: true for such a one.
+    bool GiveWay(std::map<socket_t, Connection>::iterator connection, bool shutNow = true) {
+        const socket_t socket = connection->first;
+        Connection& going = connection->second;
+        const bool isWithdrawn = !going.taken && m_workers->Withdraw(going.place, going.job);
+        Uncount(going);
+        if (isWithdrawn) {
+            m_connections.erase(connection);
+            shutdown(socket, SHUT_RDWR);
+            close(socket);
+            return false;
+        }
+        going.gaveWay = true;
+        going.isCutOff = true;
+        if (shutNow) shutdown(socket, SHUT_RDWR);
+        return true;
+    }
+
+    void Uncount(const Connection& connection) {
+        const auto held = m_ofPlace.find(connection.place);
+        if (held != m_ofPlace.end() && --held->second == 0) m_ofPlace.erase(held);
+        --m_held;
     }
 
     // On the lock.
     void Forget(socket_t socket) {
         const auto found = m_connections.find(socket);
         if (found == m_connections.end()) return;
-        const auto held = m_ofPlace.find(found->second.place);
-        if (held != m_ofPlace.end() && --held->second == 0) m_ofPlace.erase(held);
+        if (!found->second.gaveWay) Uncount(found->second);
         m_connections.erase(found);
     }
 
@@ -374,6 +494,7 @@ private:
             m_connections[socket].taken = Clock::now();
         }
         uint64_t sent = 0;
+        t_answered = socket;
         if (svr_sock_ != INVALID_SOCKET) {
             const auto answer = [this, &sent](httplib::Stream& stream) {
                 RequestLines lines(stream, m_tooLong);
@@ -386,6 +507,7 @@ private:
             httplib::detail::process_client_socket(socket, read_timeout_sec_, read_timeout_usec_,
                                                    write_timeout_sec_, write_timeout_usec_, answer);
         }
+        t_answered = INVALID_SOCKET;
         {
             const std::scoped_lock lock(m_mutex);
             Forget(socket);
@@ -425,10 +547,23 @@ private:
         }
     }
 
+    // The connection that this worker answers.
+    static inline thread_local socket_t t_answered = INVALID_SOCKET;
+
     const std::chrono::milliseconds m_limit;
+    const std::function<std::string(const std::string& address)> m_placeOf;
     std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
-    std::map<std::string, size_t> m_ofPlace;       // of those, how many each place holds
+    std::map<std::string, size_t> m_ofPlace;  // of those that did not give way, how many each place holds
+    size_t m_held = 0;                        // of those, all places'
+    CrowdWarning m_gaveWay{
+        "server: every connection is taken; the place that holds most gives way to one of a place that holds "
+        "fewer",
+        Log::Level::Info};
+    CrowdWarning m_gaveWorker{
+        "server: every worker is taken; the place that holds most gives one way to a newcomer of a place "
+        "that holds fewer connections",
+        Log::Level::Info};
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back
     CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};
@@ -458,7 +593,8 @@ Server::Server(const ServerOptions& options)
       m_bound(options.unixSocket.empty() ? ListenOnTcp(options.host, options.port) : INVALID_SOCKET),
       m_database(options.database),
       m_timeLimit(options.timeLimit),
-      m_tasksToLeave(options.tasksToLeave) {
+      m_tasksToLeave(options.tasksToLeave),
+      m_placeOf(options.placeOf) {
 #ifdef M_TRIM_THRESHOLD
     if (options.unixSocket.empty()) mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
 #endif
@@ -516,7 +652,7 @@ void Server::SetReachable(bool reachable) {
 }
 
 void Server::Open(const std::string& host, int port) {
-    m_http = std::make_unique<TimedHttp>(m_timeLimit, m_tasksToLeave);
+    m_http = std::make_unique<TimedHttp>(m_timeLimit, m_tasksToLeave, m_placeOf);
     m_http->set_read_timeout(kReadTimeLimit);
     m_http->set_write_timeout(kReadTimeLimit);
     m_http->set_socket_options(ReuseAddressOnly);
@@ -583,8 +719,9 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         if (request.is_multipart_form_data()) return Refuse(response, kBadRequest, "a form is no request");
         const std::optional<std::string> body = ReadBody(reader);
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
+        m_http->Answering();
         try {
-            const Turns::Turn turn = m_turns.Take(PlaceOf(request.remote_addr));
+            const Turns::Turn turn = m_turns.Take(m_placeOf(request.remote_addr));
             const Call call{*body,
                             [&request](const std::string& name) { return request.get_header_value(name); },
                             request.remote_addr};

@@ -19,6 +19,7 @@
 #include "standin/server/FeedService.h"
 #include "standin/server/GameService.h"
 #include "standin/server/PeerBytes.h"
+#include "standin/server/Place.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 #include "standin/server/Turns.h"
@@ -53,6 +54,11 @@ struct ServerOptions {
     // Who owns the other end of a loopback connection to the socket channel; the embedded server takes only
     // its own user's. The kernel's record, but for a test that plays another user.
     std::function<PeerOwner(int socket)> ownerOfPeer = OwnerOfLoopbackPeer;
+    // The place of a peer's address, as the HTTP port counts its connections and gives its turns at the
+    // workers and the lock: PlaceOf, but for a test that plays other places.
+    std::function<std::string(const std::string& address)> placeOf = [](const std::string& address) {
+        return PlaceOf(address);
+    };
 };
 
 // Stands in for all of the game's servers; docs/server.md lists the requests. It answers on threads of its
@@ -115,6 +121,7 @@ private:
 
     std::chrono::milliseconds m_timeLimit;
     long m_tasksToLeave;
+    std::function<std::string(const std::string& address)> m_placeOf;
     std::unique_ptr<TimedHttp> m_http;
     std::thread m_listener;
     std::string m_address;

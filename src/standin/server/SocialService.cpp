@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/PlayerBook.h"
@@ -99,7 +100,7 @@ private:
         } catch (const Refusal& refusal) {
             m_database.Run("ROLLBACK TO request");
             m_database.Run("RELEASE request");
-            Log::Info("server: {} from {} refused with {}", code, me, refusal.state);
+            m_refused.Say(fmt::format("{} from {} with {}", Shown(code), me, refusal.state));
             return Reply(me, refusal.state);
         }
         m_database.Run("RELEASE request");
@@ -279,6 +280,7 @@ private:
         return reply;
     }
 
+    CrowdWarning m_refused{"server: a friends' request refused", Log::Level::Info};  // once in a while
     Database& m_database;
     PlayerBook m_players;
     int m_maxFriends = 20;

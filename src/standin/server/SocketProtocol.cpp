@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Digest.h"
+#include "standin/server/CrowdWarning.h"
 
 namespace nv::standin {
 namespace {
@@ -47,7 +48,8 @@ std::vector<std::string> SocketProtocol::Take(Session& session, const std::strin
     if (type == kBinding) return Bind(session, encryption == kEncrypted, body);
     if (type != kMessage) throw SocketProtocolError("an unknown packet type");
     if (!session.bound) {
-        Log::Info("socket: a message before the binding is ignored");
+        static CrowdWarning ignored("socket: a message before the binding is ignored", Log::Level::Info);
+        ignored.Say();
         return {};
     }
     // The game encrypts every message under the key of its binding.

@@ -7,28 +7,38 @@
 #include <string>
 #include <utility>
 
+#include "standin/server/RecentUse.h"
+
 namespace nv::standin {
 
 // The server's one lock, which every request holds while it is answered, taken in turns by place: of the
-// places whose requests wait, each in its turn gives the lock to the first of its own that came. So a crowd
-// of one place, however many requests it has waiting, keeps another place's request waiting for one of its
-// own at most, and a place of many requests has the lock only as often as each other place that asks.
+// places whose requests wait, the one with fewest waiting, and of those alike the one that has held the lock
+// least of late (RecentUse), gives it to the first of its own that came. So a crowd, of one place or of many,
+// however many requests it has waiting, keeps a place that asks for little waiting for the request that holds
+// the lock as it comes, not for one of each of the crowd's places; and the places of a crowd take their turns
+// among themselves.
 class Turns {
 public:
     // Held until it goes; then the next in turn takes it.
     class Turn {
     public:
-        explicit Turn(Turns& turns) : m_turns(&turns) {}
-        Turn(Turn&& other) noexcept : m_turns(std::exchange(other.m_turns, nullptr)) {}
+        Turn(Turns& turns, std::string place, RecentUse::Clock::time_point began)
+            : m_turns(&turns), m_place(std::move(place)), m_began(began) {}
+        Turn(Turn&& other) noexcept
+            : m_turns(std::exchange(other.m_turns, nullptr)),
+              m_place(std::move(other.m_place)),
+              m_began(other.m_began) {}
         Turn(const Turn&) = delete;
         Turn& operator=(const Turn&) = delete;
         Turn& operator=(Turn&&) = delete;
         ~Turn() {
-            if (m_turns) m_turns->Pass();
+            if (m_turns) m_turns->Pass(m_place, m_began);
         }
 
     private:
         Turns* m_turns;
+        std::string m_place;
+        RecentUse::Clock::time_point m_began;
     };
 
     // Waits for the turn of `place`, and then for the requests of that place that came before.
@@ -38,14 +48,16 @@ private:
     struct Waiter {
         std::condition_variable woken;
         bool isUp = false;
+        RecentUse::Clock::time_point began;  // its turn
     };
 
-    void Pass();
+    void Pass(const std::string& place, RecentUse::Clock::time_point began);
 
     std::mutex m_mutex;
     bool m_isHeld = false;
     std::map<std::string, std::deque<Waiter*>> m_waiting;  // of each place, in the order they came
-    std::deque<std::string> m_places;                      // those that wait, the next first
+    std::deque<std::string> m_places;                      // those that wait, in the order they came
+    RecentUse m_used;                                      // of the lock, by place
 };
 
 }  // namespace nv::standin

@@ -178,7 +178,7 @@ TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
         {"192.0.2.2", "this machine"},    {"::ffff:192.0.2.2", "this machine"},
         {"fe80::1%eth0", "this machine"}, {"", "this machine"},
         {"198.51.100.7", "198.51.100.7"}, {"::ffff:198.51.100.7", "198.51.100.7"},
-        {"2001:db8::5", "2001:db8::5"},
+        {"2001:db8::5", "2001:db8::/64"}, {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
     };
     for (const auto& [peer, place] : places) EXPECT_EQ(PlaceOf(peer, own), place) << peer;
     EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
@@ -205,6 +205,75 @@ TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADay) {
     EXPECT_EQ(database.Run("SELECT count(*) AS n FROM players").at(0).at("n"), total);
     Calendar::Advance(TimeSpan::FromHours(25));
     EXPECT_NO_THROW(game.Answer("regv2={}", "203.0.113.1"));
+    Calendar::UseSystemClock();
+}
+
+// One machine may send from every address of its IPv6 /64, which is one place: sixty addresses of it register
+// no more than one address of IPv4 does, and another /64 registers apart.
+TEST(RegistrationBounds, TheAddressesOfOneIPv6NetworkAreOnePlace) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    Database database(folder.Path() / "server.sqlite");
+    GameService game(database);
+    KeepWithinBounds(database);
+    int taken = 0;
+    for (int i = 0; i < 60; ++i) {
+        try {
+            game.Answer("regv2={}", fmt::format("2001:db8:1:2::{:x}", 0x100 + i));
+            ++taken;
+        } catch (const BoundError& error) {
+            EXPECT_EQ(error.what(),
+                      fmt::format("registrations takes at most {} rows from one place within a day",
+                                  kRegistrationsADay));
+        }
+    }
+    EXPECT_EQ(taken, kRegistrationsADay);
+    EXPECT_NO_THROW(game.Answer("regv2={}", "2001:db8:1:3::1"));
+    EXPECT_EQ(database.Run("SELECT DISTINCT source FROM players ORDER BY 1").size(), 2u);
+    Calendar::UseSystemClock();
+}
+
+// A database that an older server kept names IPv6 places by single addresses: at the next start they are
+// their /64s, in every table and in the day's counts, so that what came from one /64 counts as one place's
+// and a player's home is where its game now comes from; IPv4 places and the machine are left as they were.
+TEST(RegistrationBounds, AnOlderDatabasesIPv6PlacesBecomeTheirNetworks) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "server.sqlite";
+    {
+        Database database(path);
+        GameService game(database);
+        KeepWithinBounds(database);
+        database.Run("PRAGMA user_version = 0");  // as the older server left it
+        for (int i = 0; i < kRegistrationsADay; ++i) {
+            const std::string address = fmt::format("2001:db8:1:2::{:x}", 0x100 + i);
+            database.Run("INSERT INTO players (uid, device, since, source, at) VALUES (?, 'd', 'now', ?, 0)",
+                         200001 + i, address);
+            database.Run("INSERT INTO registrations VALUES (?, ?)", address, DateTime::UtcNow().Ticks());
+            database.Run("INSERT INTO bound_ledger VALUES ('registrations', ?, bound_now())", address);
+        }
+        database.Run("INSERT INTO player_homes VALUES (199999, '2001:db8:1:2::7')");
+        database.Run(
+            "INSERT INTO players (uid, device, since, source, at) VALUES (300001, 'd', 'now', "
+            "'198.51.100.7', 0), (300002, 'd', 'now', 'this machine', 0)");
+        database.Run("UPDATE player_ids SET next = 300003");
+    }
+    Database database(path);
+    GameService game(database);
+    KeepWithinBounds(database);
+    const auto places = [&](const char* table) {
+        std::set<std::string> found;
+        for (const JsonValue& row : database.Run(fmt::format("SELECT source FROM {}", table).c_str()))
+            found.insert(row.at("source").get<std::string>());
+        return found;
+    };
+    EXPECT_EQ(places("players"),
+              (std::set<std::string>{"2001:db8:1:2::/64", "198.51.100.7", "this machine"}));
+    EXPECT_EQ(places("registrations"), (std::set<std::string>{"2001:db8:1:2::/64"}));
+    EXPECT_EQ(places("player_homes"), (std::set<std::string>{"2001:db8:1:2::/64"}));
+    EXPECT_THROW(game.Answer("regv2={}", "2001:db8:1:2::ffff"), BoundError) << "the day's 50 of its /64";
+    EXPECT_NO_THROW(game.Answer("regv2={}", "2001:db8:1:3::1"));
+    EXPECT_EQ(database.Run("PRAGMA user_version").at(0).at("user_version"), 1);
     Calendar::UseSystemClock();
 }
 

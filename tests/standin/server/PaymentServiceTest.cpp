@@ -504,6 +504,32 @@ TEST_F(PaymentServiceTest, ARenewalIsAnsweredWhenTheDaysOrdersAreSpent) {
     EXPECT_TRUE(Issue(kPlayer, 1).empty()) << "no new order";
 }
 
+// Renewals with no room for new ids, which anyone at the player's place may send as often as they like, each
+// with the newest names, write one line for a crowd of them, not one each.
+TEST_F(PaymentServiceTest, RenewalsWithNoRoomForNewIdsAreOneLine) {
+    std::vector<std::string> held = Issue(kPlayer, 2);
+    for (std::vector<std::string> more = held; !more.empty(); more = Issue(kPlayer, 6)) {
+    }
+    ASSERT_EQ(lastStatus, 400) << "the player's day of orders at its place is spent";
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("renewed") != std::string::npos) lines.push_back(line);
+    });
+    for (int i = 0; i < 30; ++i) {
+        const auto [state, renewed] = Gate(800, {{"UserID", std::to_string(kPlayer)},
+                                                 {"ChannelID", "1"},
+                                                 {"Count", "1"},
+                                                 {"Level", "3"},
+                                                 {"Version", "1"},
+                                                 {"Renew", held}});
+        EXPECT_EQ(state, 1);
+        if (renewed.size() != held.size()) break;
+        held = renewed.get<std::vector<std::string>>();
+    }
+    Log::RemoveListener(listener);
+    EXPECT_EQ(lines.size(), 1) << testing::PrintToString(lines);
+}
+
 // An operator reads one line for each paid order that a game delivered, once, with no signature in it.
 TEST_F(PaymentServiceTest, EachPaidOrderDeliveredIsOneLineOfTheLog) {
     const std::vector<std::string> ids = Issue(kPlayer, 3);

@@ -26,6 +26,7 @@
 #include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
+#include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
@@ -384,8 +385,15 @@ TEST_F(ServerTest, ASocketOfThePlayersFolderIsTheOnlyWayIn) {
 // A peer that sends a header line now and then: it holds a connection, and a worker, for as long as it may.
 class SlowPeer {
 public:
-    explicit SlowPeer(int port, const std::string& firstWords = "POST /game HTTP/1.1\r\nHost: x\r\n")
+    // From `from`, an address of the loopback range, where given.
+    explicit SlowPeer(int port, const std::string& firstWords = "POST /game HTTP/1.1\r\nHost: x\r\n",
+                      const char* from = nullptr)
         : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
+        if (from) {
+            sockaddr_in source{.sin_family = AF_INET};
+            inet_pton(AF_INET, from, &source.sin_addr);
+            EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << from;
+        }
         sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         EXPECT_EQ(connect(m_socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
@@ -592,6 +600,54 @@ TEST_F(ServerTest, PeersAnswered431AreWarnedOfOnceForACrowd) {
     EXPECT_EQ(warnings.size(), 1);
 }
 
+// What anyone can ask as often as they like, and be refused, writes one line of each kind for a crowd of such
+// requests, not one a request: each kind is counted apart, and its first is said at once.
+TEST_F(ServerTest, RepeatedRefusalsOfOneKindAreOneLine) {
+    const int player = ToInt(Send("/game", "regv2={}").Text());
+    const std::string card = fmt::format(
+        R"("UID":{0},"PlayerInfo":{{"UID":{0},"Name":"P","Avatar":"002","Level":4,"BookC":1}})", player);
+    const auto pay = [](const std::string& sub) {
+        return std::pair<std::string, std::string>("/pay",
+                                                   R"({"Code":"800","MainArg":null,"SubArg":)" + sub + "}");
+    };
+    const struct {
+        std::pair<std::string, std::string> request;
+        const char* line;
+    } cases[] = {
+        {pay(R"({"UserID":"999999","ChannelID":"1","Count":"6"})"), "/pay: no such player"},
+        {pay(fmt::format(R"({{"UserID":"{}","ChannelID":"1","Count":"60"}})", player)),
+         "/pay: a count outside"},
+        {{"/rank", R"(world={"UID":1})"}, "a ranking request refused"},
+        {{"/social", "apply={" + card + R"(,"Target":null})"}, "a friends' request refused"},
+        {{"/feedback", R"({"UID":1,"FeedBack":"x","Email":""})"}, "feedback refused"},
+        {{"/cdk", R"({"code":"PEC0001","channelId":"1","cdkCode":"X","userId":"nobody","requestKey":"k"})"},
+         "/cdk: a userId"},
+        {{"/notify/fsk", ToJsonText(PayNotice{.order = "NV1",
+                                              .product = "jewel_6_ol",
+                                              .fen = 600,
+                                              .player = 1,
+                                              .paid = true,
+                                              .sign = "forged"})},
+         "did not sign"},
+    };
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        lines.push_back(line);
+    });
+    for (const auto& [request, line] : cases) {
+        for (int i = 0; i < 30; ++i) Send(request.first, request.second, {{"code", "m"}});
+    }
+    Log::RemoveListener(listener);
+    for (const auto& [request, line] : cases) {
+        EXPECT_EQ(std::ranges::count_if(
+                      lines, [&](const std::string& said) { return said.find(line) != std::string::npos; }),
+                  1)
+            << line;
+    }
+}
+
 // A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.
 int StatusOfPostFrom(int port, const char* source, const std::string& path, const std::string& body) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
@@ -674,6 +730,98 @@ TEST_F(ServerTest, HoldsOnlySoManyConnectionsAndClosesTheRestAtOnce) {
         status = Send("/game", "gettime=null").Status();
     }
     EXPECT_EQ(status, 200) << "room again once they have gone";
+}
+
+// When every connection is taken, a newcomer of a place that holds fewer is let in, and the place that holds
+// most gives way: its connection held longest. Two places that hold them all keep no one else out, and
+// neither does a crowd of many places; a place does not take another's that holds nearly as many.
+TEST_F(ServerTest, WhenEveryConnectionIsTakenThePlaceThatHoldsMostGivesWayToOneThatHoldsFewer) {
+    m_options.timeLimit = std::chrono::seconds(30);
+    // Peers from 127.0.0.2 to 127.0.0.66 play places of their own; the rest are the machine.
+    m_options.placeOf = [](const std::string& address) {
+        return address.starts_with("127.0.0.") && address != "127.0.0.1" ? address : PlaceOf(address);
+    };
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    const auto cutOff = [](std::vector<std::unique_ptr<SlowPeer>>& peers) {
+        std::vector<size_t> cut;
+        for (size_t i = 0; i < peers.size(); ++i) {
+            if (peers[i]->IsCutOff()) cut.push_back(i);
+        }
+        return cut;
+    };
+    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
+    const int most = static_cast<int>(kMostHttpConnections);
+    const int ofAPlace = static_cast<int>(kMostHttpConnectionsOfAPlace);
+    {
+        std::vector<std::unique_ptr<SlowPeer>> a, b;
+        for (int i = 0; i < ofAPlace; ++i)
+            a.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.2"));
+        for (int i = 0; i < most - ofAPlace; ++i)
+            b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+        settle();
+        ASSERT_TRUE(cutOff(a).empty() && cutOff(b).empty()) << "all taken, none over";
+        // The place that holds fewer comes in, and the first of the one that holds most goes.
+        b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+        settle();
+        EXPECT_EQ(cutOff(a), (std::vector<size_t>{0}));
+        EXPECT_TRUE(cutOff(b).empty());
+        // So does the machine, which holds none.
+        EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+        EXPECT_EQ(cutOff(a), (std::vector<size_t>{0, 1}));
+        EXPECT_TRUE(cutOff(b).empty());
+    }
+    settle();
+    {
+        // Two places nearly alike: neither takes the other's.
+        std::vector<std::unique_ptr<SlowPeer>> a, b;
+        for (int i = 0; i < most / 2; ++i) {
+            a.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.2"));
+            b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+        }
+        b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+        settle();
+        EXPECT_TRUE(cutOff(a).empty());
+        EXPECT_EQ(cutOff(b), (std::vector<size_t>{static_cast<size_t>(most / 2)}))
+            << "the newcomer is refused";
+        EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    }
+    settle();
+    {
+        // A crowd of 64 places of four each.
+        std::vector<std::unique_ptr<SlowPeer>> crowd;
+        std::vector<std::string> places;
+        for (int i = 0; i < 64; ++i) places.push_back(fmt::format("127.0.0.{}", 3 + i));
+        for (int i = 0; i < most; ++i)
+            crowd.push_back(
+                std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", places[i % 64].c_str()));
+        settle();
+        EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+        EXPECT_EQ(cutOff(crowd).size(), 1u) << "one of a place that holds four";
+    }
+}
+
+// Slow peers of two places that hold every worker, though not every connection: a request of a place that
+// asks for little takes a worker from the place that holds most, whose connection held longest gives way,
+// rather than wait for one of the peers to be cut off by its time.
+TEST_F(ServerTest, WhenEveryWorkerIsTakenThePlaceThatHoldsMostGivesOneWayToAPlaceThatAsksForLittle) {
+    m_options.timeLimit = std::chrono::seconds(30);
+    m_options.placeOf = [](const std::string& address) {
+        return address == "127.0.0.2" || address == "127.0.0.3" ? address : PlaceOf(address);
+    };
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    std::vector<std::unique_ptr<SlowPeer>> peers;
+    for (int i = 0; i < 100; ++i) {
+        peers.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.2"));
+        peers.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    int cut = 0;
+    for (auto& peer : peers) cut += peer->IsCutOff() ? 1 : 0;
+    // Those that the workers hold would be cut off once they have said nothing for the time of one read.
+    EXPECT_EQ(cut, 1);
 }
 
 // An answer goes out as the server writes it, head and body, without waiting for the peer to acknowledge

@@ -133,5 +133,73 @@ TEST(WorkersTest, ACrowdOfOnePlaceHoldsItsShareAndTakesItsTurn) {
               (std::vector<std::string>{"honest", "no place", "crowd", "crowd", "crowd", "crowd", "crowd"}));
 }
 
+// Eight places whose jobs each hold a worker for a while, more of them than there are workers: a job of a
+// place that has used the workers less than any of them of late takes the next worker that comes free, not
+// one after a job of each of the eight.
+TEST(WorkersTest, APlaceThatAsksForLittleTakesTheNextWorkerBeforeACrowdOfManyPlaces) {
+    std::atomic<int> crowdStarted = 0;
+    std::atomic<int> startedBeforeHonest = -1;
+    {
+        Workers workers(2);
+        for (int job = 0; job < 6; ++job) {
+            for (int place = 0; place < 8; ++place) {
+                workers.Enqueue("crowd " + std::to_string(place), [&] {
+                    ++crowdStarted;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                });
+            }
+        }
+        // Once every place of the crowd has had a worker.
+        while (crowdStarted < 10) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int before = crowdStarted;
+        workers.Enqueue("honest", [&] { startedBeforeHonest = crowdStarted - before; });
+        workers.shutdown();
+    }
+    EXPECT_GE(startedBeforeHonest, 0);
+    EXPECT_LE(startedBeforeHonest, 2) << "the crowd's jobs that took a worker while the honest one waited";
+}
+
+// A place with two jobs waiting beside eight places of one each, each of which gives another as soon as its
+// last is done: it takes a worker after a round or two of them, not once none of them asks.
+TEST(WorkersTest, APlaceOfTwoJobsBesideManyPlacesOfOneIsNotKeptWaitingForEver) {
+    std::atomic<bool> isCrowdDone = false;
+    std::atomic<int> crowdStarted = 0;
+    std::atomic<int> machineDone = 0;
+    std::atomic<int> startedBeforeMachine = -1;
+    std::vector<std::thread> feeders;
+    {
+        Workers workers(2);
+        for (int place = 0; place < 8; ++place) {
+            feeders.emplace_back([&, key = "crowd " + std::to_string(place)] {
+                while (!isCrowdDone) {
+                    std::atomic<bool> isDone = false;
+                    workers.Enqueue(key, [&] {
+                        ++crowdStarted;
+                        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                        isDone = true;
+                    });
+                    while (!isDone) std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+            });
+        }
+        while (crowdStarted < 20) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const int before = crowdStarted;
+        for (int job = 0; job < 2; ++job) {
+            workers.Enqueue("machine", [&] {
+                if (++machineDone == 2) startedBeforeMachine = crowdStarted - before;
+            });
+        }
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+        while (machineDone < 2 && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        isCrowdDone = true;
+        for (std::thread& feeder : feeders) feeder.join();
+        workers.shutdown();
+    }
+    EXPECT_GE(startedBeforeMachine, 0);
+    EXPECT_LE(startedBeforeMachine, 3 * 8)
+        << "the crowd's jobs that took a worker before both of the machine's";
+}
+
 }  // namespace
 }  // namespace nv
