@@ -310,12 +310,16 @@ public:
     void ListenOn(socket_t listener) { svr_sock_ = listener; }
 
     // On a worker, once the request that it reads is whole: its connection is being answered from now on,
-    // and gives way to no newcomer.
-    void Answering() {
-        if (t_answered == INVALID_SOCKET) return;
+    // and gives way to no newcomer. False for one that gave way while its last bytes came, whose answer could
+    // never be sent: what it asks is not done.
+    bool Answering() {
+        if (t_answered == INVALID_SOCKET) return true;
         const std::scoped_lock lock(m_mutex);
-        if (const auto found = m_connections.find(t_answered); found != m_connections.end())
-            found->second.isAnswering = true;
+        const auto found = m_connections.find(t_answered);
+        if (found == m_connections.end()) return true;
+        if (found->second.gaveWay) return false;
+        found->second.isAnswering = true;
+        return true;
     }
 
 private:
@@ -719,7 +723,7 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         if (request.is_multipart_form_data()) return Refuse(response, kBadRequest, "a form is no request");
         const std::optional<std::string> body = ReadBody(reader);
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
-        m_http->Answering();
+        if (!m_http->Answering()) return;
         try {
             const Turns::Turn turn = m_turns.Take(m_placeOf(request.remote_addr));
             const Call call{*body,
