@@ -460,17 +460,23 @@ TEST_P(ActionListOnAScreen, KeepsItsCaptionsOffTheScreensEdge) {
     }
 }
 
+// Fights the fish on the line, a quarter of a second at a time, until it is worn out, then lets go of the
+// reel for a frame or two: the distance's figure, or none where the fish did not tire within so many fights.
+Ref<Node> WearOutTheFish(Pilot& pilot, int fights) {
+    for (int i = 0; i < fights && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
+    if (!IsHelpless(TargetFishInfo::m_eCycleState)) return nullptr;
+    pilot.Release();
+    pilot.Step(2);
+    return Sight::Find("line/figure");
+}
+
 // A worn-out fish's distance grows to seven times its size while the reel is held, and settles back once it
 // is let go: the figure is meant to fill the middle of the screen for that moment.
 TEST(WornOutFish, GrowsItsDistanceSevenTimesWhileTheReelIsHeld) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
     pilot.Run("home\ngofishing 1\ncast");
-    for (int i = 0; i < 160 && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
-    ASSERT_TRUE(IsHelpless(TargetFishInfo::m_eCycleState));
-    pilot.Release();
-    pilot.Step(2);
-    const Ref<Node> figure = Sight::Find("line/figure");
-    ASSERT_TRUE(figure);
+    const Ref<Node> figure = WearOutTheFish(pilot, 160);
+    ASSERT_TRUE(figure) << "the fish wore out";
 
     pilot.Press(*Sight::PointToPress("m_sprReelIcon"));
     float largest = 0;
@@ -497,12 +503,8 @@ TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
         if (*save) options.save = PreparedSave::Named(save);
         Pilot pilot(options);
         pilot.Run(*save ? "home\ngofishing 1\ncast" : fmt::format("fish {}\ncast", catches));
-        for (int i = 0; i < 200 && !IsHelpless(TargetFishInfo::m_eCycleState); ++i) pilot.Run("fight 0.25");
-        ASSERT_TRUE(IsHelpless(TargetFishInfo::m_eCycleState));
-        pilot.Release();
-        pilot.Step(2);
-        const Ref<Node> figure = Sight::Find("line/figure");
-        ASSERT_TRUE(figure);
+        const Ref<Node> figure = WearOutTheFish(pilot, 200);
+        ASSERT_TRUE(figure) << "the fish wore out";
         pilot.Press(*Sight::PointToPress("m_sprReelIcon"));
         int grown = 0;
         for (int frame = 0; frame < 40 && IsHelpless(TargetFishInfo::m_eCycleState); ++frame) {

@@ -35,6 +35,18 @@ std::filesystem::path ConfigWithAGiftCode(const TemporaryFolder& folder) {
     return file;
 }
 
+// The socket lives on threads of its own, in real time: plays frames until the condition holds, false if it
+// does not within the limit.
+bool StepWithin(Pilot& pilot, std::chrono::milliseconds limit, const std::function<bool()>& condition) {
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > until) return false;
+        pilot.Step();
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
 class SocketChannel : public testing::Test {
 protected:
     SocketChannel() {
@@ -44,15 +56,8 @@ protected:
         pilot.emplace(options);
     }
 
-    // The socket lives on threads of its own, in real time.
     bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            pilot->Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return StepWithin(*pilot, limit, condition);
     }
 
     TemporaryFolder config;
@@ -171,13 +176,7 @@ protected:
     }
 
     bool Within(std::chrono::milliseconds limit, const std::function<bool()>& condition) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > until) return false;
-            m_pilot->Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+        return StepWithin(*m_pilot, limit, condition);
     }
 
     TemporaryFolder m_folder;
