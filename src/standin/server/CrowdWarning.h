@@ -81,13 +81,37 @@ private:
     std::map<std::string, CrowdWarning, std::less<>> m_kinds;
 };
 
-// A peer's words as a line shows them: at most 64 bytes, cut at a character.
+// A peer's words as a line shows them: at most 64 bytes, cut at a character, and on this one line: each
+// control character is shown as a sequence that one can read (a line break as \n, an escape as \x1b, one of
+// the C1 range as \u009b), so that the words neither begin a line of their own nor speak to a terminal.
 inline std::string Shown(std::string_view words) {
     constexpr size_t kLongest = 64;
-    if (words.size() <= kLongest) return std::string(words);
-    size_t cut = kLongest;
-    while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
-    return std::string(words.substr(0, cut)) + "...";
+    std::string_view kept = words;
+    if (words.size() > kLongest) {
+        size_t cut = kLongest;
+        while (cut > 0 && (static_cast<unsigned char>(words[cut]) & 0xC0) == 0x80) --cut;
+        kept = words.substr(0, cut);
+    }
+    std::string shown;
+    for (size_t at = 0; at < kept.size(); ++at) {
+        const auto byte = static_cast<unsigned char>(kept[at]);
+        const auto after = at + 1 < kept.size() ? static_cast<unsigned char>(kept[at + 1]) : 0;
+        if (byte == '\n') {
+            shown += "\\n";
+        } else if (byte == '\r') {
+            shown += "\\r";
+        } else if (byte == '\t') {
+            shown += "\\t";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            shown += fmt::format("\\x{:02x}", byte);
+        } else if (byte == 0xC2 && after >= 0x80 && after < 0xA0) {
+            shown += fmt::format("\\u{:04x}", after);
+            ++at;
+        } else {
+            shown += static_cast<char>(byte);
+        }
+    }
+    return words.size() > kLongest ? shown + "..." : shown;
 }
 
 }  // namespace nv::standin

@@ -391,7 +391,7 @@ private:
     JsonValue Notify(std::string_view body) {
         const PayNotice notice = ReadRequest<PayNotice>(body);
         const auto answer = [&](bool ok, std::string_view reason) {
-            if (!ok) Log::Warning("server: /notify/fsk {}: {}", notice.order, reason);
+            if (!ok) Log::Warning("server: /notify/fsk {}: {}", Shown(notice.order), reason);
             return JsonValue{{"result", ok ? "success" : "refused"}};
         };
         // Anyone can send one that is not signed, as often as they like; the channel's are each said. What is
@@ -417,8 +417,8 @@ private:
             const bool renewed = notice.paid && WasRenewed(notice);
             if (!notice.paid || !(renewed || WasIssued(notice.order))) return answer(false, "no such order");
             if (!m_prices.Charges(notice.product, notice.fen))
-                return answer(
-                    false, fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
+                return answer(false, fmt::format("the game does not sell {} for {} fen",
+                                                 Shown(notice.product), notice.fen));
             // Judged before the order is made again, so that a refused notice keeps nothing: an open order
             // would stay, naming a player that may have given way.
             const int64_t issued = IssuedBy(notice);
@@ -454,8 +454,8 @@ private:
         // An order that is no longer open holds what its first notice was taken at, priced then: it may have
         // been an offer that has ended since.
         if (status == kOpen && !m_prices.Charges(notice.product, notice.fen))
-            return answer(false,
-                          fmt::format("the game does not sell {} for {} fen", notice.product, notice.fen));
+            return answer(false, fmt::format("the game does not sell {} for {} fen", Shown(notice.product),
+                                             notice.fen));
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))
             return answer(false, "another product or price than the order's");
         if (status == kPaid && !notice.paid) return answer(false, "the order is paid");

@@ -86,7 +86,7 @@ std::string SocketProtocol::Answer(Session& session, const std::string& code,
     } catch (const JsonRecordError&) {
         return Reply(session, "ERROR", {{"state", 0}, {"transcode", code}, {"message", "unreadable"}});
     }
-    if (!request.is_object()) throw SocketProtocolError("the content of " + code + " is no object");
+    if (!request.is_object()) throw SocketProtocolError("the content of " + Shown(code) + " is no object");
     if (code == "PU0001") return Login(session, request);
     if (session.userId == 0)
         return Reply(session, "ERROR", {{"state", 0}, {"transcode", code}, {"message", "log in first"}});

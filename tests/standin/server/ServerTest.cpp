@@ -648,6 +648,85 @@ TEST_F(ServerTest, RepeatedRefusalsOfOneKindAreOneLine) {
     }
 }
 
+// A stranger's words in a line of the log stay on that line, shown: a line break, a carriage return or a
+// terminal's escape in an order id, a player id, a code or a product writes no line of its own (a forged
+// delivery, say) and hides nothing on the operator's terminal.
+TEST_F(ServerTest, AStrangersWordsInTheLogStayOnTheirLineAndShowTheirControlCharacters) {
+    const int player = ToInt(Send("/game", "regv2={}").Text());
+    const std::string forged = "server: order NV9 delivered";
+    // An escape, a delete, the C1 range's own escape (U+009B) and a tab, then a forged line after a break.
+    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m\t\r\n" + forged;
+    const std::string shown = R"(x\x1b[8m\x7f\u009b8m\t\r\n)" + forged;
+    const auto pay = [](const std::string& code, const JsonValue& sub) {
+        return PrintJson(JsonValue{{"Code", code}, {"MainArg", nullptr}, {"SubArg", sub}});
+    };
+    const JsonValue issued = ParseJson(
+        ParseJson(Send("/pay",
+                       pay("800", {{"UserID", std::to_string(player)}, {"ChannelID", "1"}, {"Count", "1"}}),
+                       {{"code", "m"}})
+                      .Text())
+            .at("Result")[0]
+            .at("Arg1")
+            .get<std::string>());
+    ASSERT_EQ(issued.size(), 1) << issued;
+    const auto notice = [&](const std::string& order, const std::string& product, bool signed_) {
+        PayNotice told{.order = order, .product = product, .fen = 600, .player = player, .paid = true};
+        told.sign = signed_ ? told.Signature(m_server->NoticeKey()) : "forged";
+        return ToJsonText(told);
+    };
+    const std::string card = fmt::format(
+        R"("UID":{0},"PlayerInfo":{{"UID":{0},"Name":"P","Avatar":"002","Level":4,"BookC":1}})", player);
+    const struct {
+        const char* path;
+        std::string body;
+        const char* line;  // of the line that shows the words
+    } cases[] = {
+        {"/notify/fsk", notice(words, "jewel_6_ol", false), "/notify/fsk refused"},
+        {"/notify/fsk", notice(words, "jewel_6_ol", true), "no such order"},
+        {"/notify/fsk", notice(issued[0].get<std::string>(), words, true), "does not sell"},
+        {"/cdk",
+         PrintJson(JsonValue{{"code", "PEC0001"},
+                             {"channelId", "1"},
+                             {"cdkCode", "X"},
+                             {"userId", words},
+                             {"requestKey", "k"}}),
+         "/cdk: a userId"},
+        {"/pay", pay(words, {{"UserID", std::to_string(player)}}), "/pay: no such operation"},
+        {"/pay",
+         pay("805", {{"IosVerifyReq", PrintJson(JsonValue{{"UserID", std::to_string(player)},
+                                                          {"Index", 1},
+                                                          {"ProductID", words},
+                                                          {"Encode", ""}})}}),
+         "a receipt that is not"},
+        {"/social", words + "={" + card + R"(,"Target":{"8":0}})", "a friends' request refused"},
+    };
+    std::vector<std::string> lines;
+    std::mutex mutex;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        const std::scoped_lock lock(mutex);
+        lines.push_back(line);
+    });
+    for (const auto& [path, body, line] : cases) Send(path, body, {{"code", "m"}});
+    Log::RemoveListener(listener);
+    for (const std::string& said : lines) {
+        EXPECT_FALSE(std::ranges::any_of(said, [](char c) {
+            return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+        })) << said;
+        EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+        for (const std::string& piece : Split(said, '\n'))
+            for (const std::string& part : Split(piece, '\r')) EXPECT_FALSE(part.starts_with(forged)) << said;
+    }
+    for (const auto& [path, body, line] : cases) {
+        EXPECT_EQ(std::ranges::count_if(lines,
+                                        [&](const std::string& said) {
+                                            return said.find(line) != std::string::npos &&
+                                                   said.find(shown) != std::string::npos;
+                                        }),
+                  1)
+            << line << testing::PrintToString(lines);
+    }
+}
+
 // A request's status, sent whole from one of the machine's loopback addresses, which anyone on it may take.
 int StatusOfPostFrom(int port, const char* source, const std::string& path, const std::string& body) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
