@@ -83,7 +83,8 @@ private:
 
 // A peer's words as a line shows them: at most 64 bytes, cut at a character, and on this one line: each
 // control character is shown as a sequence that one can read (a line break as \n, an escape as \x1b, one of
-// the C1 range as \u009b), so that the words neither begin a line of their own nor speak to a terminal.
+// the C1 range as \u009b, and a backslash of the peer's own as \\), so that the words neither begin a line
+// of their own nor speak to a terminal.
 inline std::string Shown(std::string_view words) {
     constexpr size_t kLongest = 64;
     std::string_view kept = words;
@@ -96,7 +97,9 @@ inline std::string Shown(std::string_view words) {
     for (size_t at = 0; at < kept.size(); ++at) {
         const auto byte = static_cast<unsigned char>(kept[at]);
         const auto after = at + 1 < kept.size() ? static_cast<unsigned char>(kept[at + 1]) : 0;
-        if (byte == '\n') {
+        if (byte == '\\') {
+            shown += "\\\\";  // so that a peer's own backslash and n are not taken for a line break
+        } else if (byte == '\n') {
             shown += "\\n";
         } else if (byte == '\r') {
             shown += "\\r";

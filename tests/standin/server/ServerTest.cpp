@@ -654,9 +654,10 @@ TEST_F(ServerTest, RepeatedRefusalsOfOneKindAreOneLine) {
 TEST_F(ServerTest, AStrangersWordsInTheLogStayOnTheirLineAndShowTheirControlCharacters) {
     const int player = ToInt(Send("/game", "regv2={}").Text());
     const std::string forged = "server: order NV9 delivered";
-    // An escape, a delete, the C1 range's own escape (U+009B) and a tab, then a forged line after a break.
-    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m\t\r\n" + forged;
-    const std::string shown = R"(x\x1b[8m\x7f\u009b8m\t\r\n)" + forged;
+    // An escape, a delete, the C1 range's own escape (U+009B), a tab and a backslash of the peer's own, then
+    // a forged line after a break.
+    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m\t\\n\r\n" + forged;
+    const std::string shown = R"(x\x1b[8m\x7f\u009b8m\t\\n\r\n)" + forged;
     const auto pay = [](const std::string& code, const JsonValue& sub) {
         return PrintJson(JsonValue{{"Code", code}, {"MainArg", nullptr}, {"SubArg", sub}});
     };
