@@ -12,7 +12,7 @@ Turns::Turn Turns::Take(const std::string& place) {
         m_used.Began(place, now);
         return Turn(*this, place, now);
     }
-    Waiter waiter;
+    Waiter waiter{.came = RecentUse::Clock::now()};
     std::deque<Waiter*>& ofPlace = m_waiting[place];
     if (ofPlace.empty()) m_places.push_back(place);
     ofPlace.push_back(&waiter);
@@ -21,8 +21,8 @@ Turns::Turn Turns::Take(const std::string& place) {
 }
 
 // The lock goes to the first waiter of the place that has fewest waiting (of those alike, the one that has
-// held it least of late), which then waits again, in the order the places came, if more of its own wait; it
-// is free only when no one waits.
+// held it least of late, less the time that its first waiter has waited), which then waits again, in the
+// order the places came, if more of its own wait; it is free only when no one waits.
 void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     const std::scoped_lock lock(m_mutex);
     const RecentUse::Clock::time_point now = RecentUse::Clock::now();
@@ -31,11 +31,20 @@ void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
         m_isHeld = false;
         return;
     }
+    // Of late, a place whose requests cost more than a crowd's (the machine's players, who order where the
+    // table must make room) has held the lock more than each of a crowd of many places that ask their share,
+    // and the crowd's places that come anew with one request each would go before it as long as they come.
+    // The time that its first request has waited counts against what it held: it waits at most for as long
+    // as it held the lock more than they.
+    const auto heldLessWaited = [this, now](const std::string& place) {
+        const Waiter& first = *m_waiting.at(place).front();
+        return m_used.Of(place, now) - std::chrono::duration<double>(now - first.came).count();
+    };
     auto next = m_places.begin();
-    double least = m_used.Of(*next, now);
+    double least = heldLessWaited(*next);
     size_t asks = m_waiting.at(*next).size();
     for (auto place = std::next(next); place != m_places.end(); ++place) {
-        const double used = m_used.Of(*place, now);
+        const double used = heldLessWaited(*place);
         const size_t itsAsks = m_waiting.at(*place).size();
         if (RecentUse::GoesBefore(itsAsks, used, asks, least)) {
             least = used;

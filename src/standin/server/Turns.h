@@ -13,10 +13,11 @@ namespace nv::standin {
 
 // The server's one lock, which every request holds while it is answered, taken in turns by place: of the
 // places whose requests wait, the one with fewest waiting, and of those alike the one that has held the lock
-// least of late (RecentUse), gives it to the first of its own that came. So a crowd, of one place or of many,
-// however many requests it has waiting, keeps a place that asks for little waiting for the request that holds
-// the lock as it comes, not for one of each of the crowd's places; and the places of a crowd take their turns
-// among themselves.
+// least of late (RecentUse) less the time that its first request has waited, gives it to the first of its own
+// that came. So a crowd, of one place or of many, however many requests it has waiting, keeps a place that
+// asks for little waiting for the request that holds the lock as it comes, not for one of each of the crowd's
+// places; a place that asks for little but has held the lock more of late than each place of a crowd waits
+// at most as long as it held it more; and the places of a crowd take their turns among themselves.
 class Turns {
 public:
     // Held until it goes; then the next in turn takes it.
@@ -47,6 +48,7 @@ public:
 private:
     struct Waiter {
         std::condition_variable woken;
+        RecentUse::Clock::time_point came;  // when it began to wait
         bool isUp = false;
         RecentUse::Clock::time_point began;  // its turn
     };

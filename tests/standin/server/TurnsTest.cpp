@@ -75,6 +75,44 @@ TEST(TurnsTest, ACrowdOfManyPlacesKeepsAPlaceThatAsksForLittleWaitingForOneOfIts
     for (const int turnsWaited : waited) EXPECT_LE(turnsWaited, 2);
 }
 
+// A place that asks one at a time but has held the lock long of late (its requests cost more than each of a
+// crowd's) beside sixteen places of one request each, which come again as soon as they are answered: it
+// waits for about as long as it has used more than they, not until each of them has used as much.
+TEST(TurnsTest, APlaceThatUsedMoreOfLateIsNotKeptWaitingForAsLongAsTheCrowdComes) {
+    constexpr auto kHonestHeld = std::chrono::milliseconds(300);
+    constexpr auto kCrowdHeld = std::chrono::milliseconds(2);
+    constexpr int kPlaces = 16;
+    Turns turns;
+    {
+        const Turns::Turn turn = turns.Take("honest");
+        std::this_thread::sleep_for(kHonestHeld);
+    }
+    std::atomic<int> crowdTurns = 0;
+    std::atomic<bool> isHonestDone = false;
+    std::vector<std::thread> crowd;
+    for (int i = 0; i < kPlaces; ++i) {
+        crowd.emplace_back([&, place = "crowd " + std::to_string(i)] {
+            while (!isHonestDone) {
+                const Turns::Turn turn = turns.Take(place);
+                ++crowdTurns;
+                std::this_thread::sleep_for(kCrowdHeld);
+            }
+        });
+    }
+    while (crowdTurns < 2 * kPlaces) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const int before = crowdTurns;
+    int waited = 0;
+    {
+        const Turns::Turn turn = turns.Take("honest");
+        waited = crowdTurns - before;
+    }
+    isHonestDone = true;
+    for (std::thread& thread : crowd) thread.join();
+    // Until each crowd place had used as much, it would wait some kPlaces times as many turns; a machine
+    // slower to wake from each turn makes each turn longer, and so fewer of them.
+    EXPECT_LT(waited, 4 * (kHonestHeld / kCrowdHeld));
+}
+
 // What the places used is kept for those that used much of late, within a bound however many places come:
 // those that have used least are forgotten first, as if they had used nothing.
 TEST(TurnsTest, WhatManyPlacesUsedIsKeptWithinABound) {
