@@ -14,65 +14,69 @@
 namespace nv::standin {
 namespace {
 
-TEST(TurnsTest, ACrowdOfOnePlaceKeepsAnotherPlaceWaitingForOneOfItsTurnsAtMost) {
-    Turns turns;
-    std::atomic<int> crowdTurns = 0;
-    std::atomic<bool> isHonestDone = false;
-    std::vector<std::thread> crowd;
-    for (int i = 0; i < 8; ++i) {
-        crowd.emplace_back([&] {
-            while (!isHonestDone) {
-                const Turns::Turn turn = turns.Take("crowd");
-                ++crowdTurns;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-    }
-    while (crowdTurns < 50) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::vector<int> waited;
-    for (int ask = 0; ask < 5; ++ask) {
-        const int before = crowdTurns;
-        {
-            const Turns::Turn turn = turns.Take("honest");
-            waited.push_back(crowdTurns - before);
+// Threads that each take the lock for their place as fast as it is given, and hold it 2 ms, until the crowd
+// goes; `places` places among them.
+class Crowd {
+public:
+    static constexpr auto kHeld = std::chrono::milliseconds(2);
+
+    Crowd(Turns& turns, int threads, int places) {
+        for (int i = 0; i < threads; ++i) {
+            m_threads.emplace_back([this, &turns, place = "crowd " + std::to_string(i % places)] {
+                while (!m_isGone) {
+                    const Turns::Turn turn = turns.Take(place);
+                    ++m_turns;
+                    std::this_thread::sleep_for(kHeld);
+                }
+            });
         }
+    }
+    ~Crowd() {
+        m_isGone = true;
+        for (std::thread& thread : m_threads) thread.join();
+    }
+
+    // Once the crowd has had so many turns.
+    void HasHad(int turns) const {
+        while (m_turns < turns) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+    // The crowd's turns that went before one turn of `place`.
+    int TurnsBefore(Turns& turns, const std::string& place) const {
+        const int before = m_turns;
+        const Turns::Turn turn = turns.Take(place);
+        return m_turns - before;
+    }
+
+private:
+    std::atomic<int> m_turns = 0;
+    std::atomic<bool> m_isGone = false;
+    std::vector<std::thread> m_threads;
+};
+
+// A place that asks now and then, five times beside the crowd, waits for the crowd's turn that held the lock
+// as it came, and the one whose place came first, at most.
+void ExpectAPlaceThatAsksForLittleToWaitForOneTurnAtMost(Turns& turns, const Crowd& crowd) {
+    for (int ask = 0; ask < 5; ++ask) {
+        EXPECT_LE(crowd.TurnsBefore(turns, "honest"), 2);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    isHonestDone = true;
-    for (std::thread& thread : crowd) thread.join();
-    // The crowd's turn that held the lock as the honest one came, and the one whose place came first.
-    for (const int turnsWaited : waited) EXPECT_LE(turnsWaited, 2);
+}
+
+TEST(TurnsTest, ACrowdOfOnePlaceKeepsAnotherPlaceWaitingForOneOfItsTurnsAtMost) {
+    Turns turns;
+    Crowd crowd(turns, 8, 1);
+    crowd.HasHad(50);
+    ExpectAPlaceThatAsksForLittleToWaitForOneTurnAtMost(turns, crowd);
 }
 
 // Sixteen places that each ask as fast as they are answered take their turns among themselves; a place that
 // asks now and then is not kept waiting for a turn of each of them.
 TEST(TurnsTest, ACrowdOfManyPlacesKeepsAPlaceThatAsksForLittleWaitingForOneOfItsTurnsAtMost) {
     Turns turns;
-    std::atomic<int> crowdTurns = 0;
-    std::atomic<bool> isHonestDone = false;
-    std::vector<std::thread> crowd;
-    for (int i = 0; i < 32; ++i) {
-        crowd.emplace_back([&, place = "crowd " + std::to_string(i % 16)] {
-            while (!isHonestDone) {
-                const Turns::Turn turn = turns.Take(place);
-                ++crowdTurns;
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
-        });
-    }
-    while (crowdTurns < 100) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    std::vector<int> waited;
-    for (int ask = 0; ask < 5; ++ask) {
-        const int before = crowdTurns;
-        {
-            const Turns::Turn turn = turns.Take("honest");
-            waited.push_back(crowdTurns - before);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    isHonestDone = true;
-    for (std::thread& thread : crowd) thread.join();
-    for (const int turnsWaited : waited) EXPECT_LE(turnsWaited, 2);
+    Crowd crowd(turns, 32, 16);
+    crowd.HasHad(100);
+    ExpectAPlaceThatAsksForLittleToWaitForOneTurnAtMost(turns, crowd);
 }
 
 // A place that asks one at a time but has held the lock long of late (its requests cost more than each of a
@@ -80,37 +84,18 @@ TEST(TurnsTest, ACrowdOfManyPlacesKeepsAPlaceThatAsksForLittleWaitingForOneOfIts
 // waits for about as long as it has used more than they, not until each of them has used as much.
 TEST(TurnsTest, APlaceThatUsedMoreOfLateIsNotKeptWaitingForAsLongAsTheCrowdComes) {
     constexpr auto kHonestHeld = std::chrono::milliseconds(300);
-    constexpr auto kCrowdHeld = std::chrono::milliseconds(2);
     constexpr int kPlaces = 16;
     Turns turns;
     {
         const Turns::Turn turn = turns.Take("honest");
         std::this_thread::sleep_for(kHonestHeld);
     }
-    std::atomic<int> crowdTurns = 0;
-    std::atomic<bool> isHonestDone = false;
-    std::vector<std::thread> crowd;
-    for (int i = 0; i < kPlaces; ++i) {
-        crowd.emplace_back([&, place = "crowd " + std::to_string(i)] {
-            while (!isHonestDone) {
-                const Turns::Turn turn = turns.Take(place);
-                ++crowdTurns;
-                std::this_thread::sleep_for(kCrowdHeld);
-            }
-        });
-    }
-    while (crowdTurns < 2 * kPlaces) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    const int before = crowdTurns;
-    int waited = 0;
-    {
-        const Turns::Turn turn = turns.Take("honest");
-        waited = crowdTurns - before;
-    }
-    isHonestDone = true;
-    for (std::thread& thread : crowd) thread.join();
+    Crowd crowd(turns, kPlaces, kPlaces);
+    crowd.HasHad(2 * kPlaces);
+    const int waited = crowd.TurnsBefore(turns, "honest");
     // Until each crowd place had used as much, it would wait some kPlaces times as many turns; a machine
     // slower to wake from each turn makes each turn longer, and so fewer of them.
-    EXPECT_LT(waited, 4 * (kHonestHeld / kCrowdHeld));
+    EXPECT_LT(waited, 4 * (kHonestHeld / Crowd::kHeld));
 }
 
 // What the places used is kept for those that used much of late, within a bound however many places come:
