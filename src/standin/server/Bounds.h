@@ -110,10 +110,11 @@ inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
 // An order that a copy of the player's folder renews is renamed from a secret seed of its own (32
 // hexadecimal digits), so that every earlier name is known again from the seed and the count of renewals
 // alone, whatever that count, and a renewal keeps nothing more. Its names are looked through when a paid
-// notice or a question names one that no order holds now (about 1.4 microseconds a name), so an order is
-// renamed at most kMostRenewals times, and such a request costs at most 1.5 ms: after that its copy takes
-// new ids in its place, and the holder of its last name still buys under it. A copy started every ten
-// minutes, day and night, for a week renews 1,008 times.
+// notice or a question names one that no order holds now, so an order is renamed at most kMostRenewals
+// times, and such a request takes 1.4 to 1.7 ms, where one of an order's own name takes 0.1 ms
+// (bench/ServerTablesBench.cpp, AskAfterAnOrderRenamedMostTimes): after that its copy takes new ids in its
+// place, and the holder of its last name still buys under it. A copy started every ten minutes, day and
+// night, for a week renews 1,008 times.
 inline constexpr int64_t kMostRenewals = 1024;
 inline constexpr size_t kLongestSeed = 32;
 // The names that an order had before it had a seed, newest first, each an order id of at most 64 bytes and
