@@ -317,6 +317,60 @@ void ManyReceipts(benchmark::State& state) {
 }
 BENCHMARK(ManyReceipts)->Arg(2'000'000)->Arg(22'000'000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The question after an order (801) that is asked at most: of a name that no order holds now, of an order
+// that copies renamed as often as the server renames one, so that each of its names is looked through (a
+// made-up secret: `unknown_ms`; its first renewal's name: `earliest_ms`), beside one of an order's own name
+// (`current_ms`); each the mean of 20, in ms. `renewals` is how often a copy could renew it.
+//   build/benchmarks --benchmark_filter=AskAfterAnOrderRenamedMostTimes
+void AskAfterAnOrderRenamedMostTimes(benchmark::State& state) {
+    char pattern[] = "/tmp/nuvifin-bench-XXXXXX";
+    const std::filesystem::path folder = mkdtemp(pattern);
+    constexpr int kTimes = 20;
+    for (auto _ : state) {
+        Stand stand(folder / "server.sqlite");
+        const int player = *stand.Register(kHome);
+        const auto gate = [&](const char* code, const JsonValue& sub, double* milliseconds = nullptr) {
+            const auto answer =
+                stand.Send("/pay", PrintJson({{"Code", code}, {"MainArg", nullptr}, {"SubArg", sub}}), kHome,
+                           milliseconds);
+            if (!answer) return JsonValue::array();  // a bound refused it
+            return ParseJson(ParseJson(*answer).at("Result").at(0).at("Arg1").get<std::string>());
+        };
+        const JsonValue order{{"UserID", std::to_string(player)},
+                              {"ChannelID", "1"},
+                              {"Count", "1"},
+                              {"Level", "3"},
+                              {"Version", "1"}};
+        std::vector<std::string> names{gate("800", order).at(0).get<std::string>()};
+        for (;;) {
+            JsonValue renew = order;
+            renew["Renew"] = JsonValue::array({names.back()});
+            const JsonValue ids = gate("800", renew);  // and one new id, while the day's orders last
+            const std::string& last = names.back();
+            if (ids.empty() ||
+                ids.at(0).get<std::string>().substr(0, last.size() - 16) != last.substr(0, last.size() - 16))
+                break;
+            names.push_back(ids.at(0).get<std::string>());
+        }
+        const auto ask = [&](const std::string& id) {
+            double total = 0;
+            for (int i = 0; i < kTimes; ++i) {
+                double milliseconds = 0;
+                gate("801", {{"UserID", std::to_string(player)}, {"OrderID", id}}, &milliseconds);
+                total += milliseconds;
+            }
+            return total / kTimes;
+        };
+        state.counters["renewals"] = static_cast<double>(names.size() - 1);
+        state.counters["current_ms"] = ask(names.back());
+        state.counters["earliest_ms"] = ask(names.at(1));
+        state.counters["unknown_ms"] =
+            ask(names.back().substr(0, names.back().size() - 16) + "0123456789abcdef");
+    }
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(AskAfterAnOrderRenamedMostTimes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // `players` full with forty places of 500, each player holding six orders never paid: a registration at a
 // full place and one from a new place, while the orders are young (each keeps its player, so both are
 // refused, after looking at every player) and a day on (the oldest give way, their orders with them). Each

@@ -101,5 +101,36 @@ TEST_P(PurchaseThenDamage, TheCloudCopyThatHoldsThePurchaseIsOfferedAndKept) {
 INSTANTIATE_TEST_SUITE_P(AfterAPurchase, PurchaseThenDamage, testing::Values("damaged", "missing"),
                          [](const auto& info) { return info.param; });
 
+// The player keeps this device's copy over the cloud's with the server down, and the game ends (quits, or is
+// killed) before the upload that carries the choice could go again: the choice lasts, and the next start
+// with the server up takes this device's copy to the cloud, asking nothing again.
+class KeptThenEnded : public DamagedSaveJourney {};
+
+TEST_P(KeptThenEnded, TheNextStartTakesTheChoiceToTheCloud) {
+    Play({"--save", "rich"}, "wait 3\nexpect level == 20\ngofishing 1\nfish 1\nwait 3\nquit\n");
+    const JsonValue uploaded = CloudCopy();
+    ASSERT_FALSE(uploaded.is_null());
+    Damage("d_main.wtf");
+    Damage(fs::path("previous") / "d_main.wtf");
+    // The first quest of a player who starts over may be announced over the window.
+    const PilotRun kept =
+        Play({},
+             "await ViewTiny_SyncConflict 20\nwait 3\ntry tap ViewTiny_Quest/**/confirm\nwait 2\n"
+             "try tap ViewTiny_Quest/**/confirm\nwait 1\nserver down\ntap keepLocal\n"
+             "try tap ViewTiny_SyncConfirm/**/ok\nwait 15\nexpect level == 1\n" +
+                 GetParam() + "\n");
+    EXPECT_EQ(CloudCopy(), uploaded) << "nothing went up with the server down";
+    const PilotRun after = Play({}, "wait 10\nexpect level == 1\nstate\nquit\n");
+    EXPECT_EQ(after.output.find("ViewTiny_SyncConflict"), std::string::npos) << after.output;
+    EXPECT_LT(CloudCopy().value("Exp", 0), uploaded.value("Exp", 0)) << "this device's copy is the cloud's";
+
+    // It went up once: the start after that compares the two as ever, and finds them alike.
+    const PilotRun last = Play({"--verbose"}, "wait 10\nquit\n");
+    EXPECT_EQ(last.output.find("has not reached it yet"), std::string::npos) << last.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeptWithTheServerDown, KeptThenEnded, testing::Values("quit", "kill"),
+                         [](const auto& info) { return info.param; });
+
 }  // namespace
 }  // namespace nv

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/io/Files.h"
 #include "engine/ui/TextInput.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
@@ -89,14 +90,28 @@ TEST(GiftCodeRestart, AKillAtEachStepOfTheExchangeGrantsTheItemsOnceAtALaterStar
         const char* killOn;
         bool spent;           // the server has spent the code when the game dies
         bool serverDownNext;  // the next start finds no server, and leaves the code noted for the one after
+        bool codeGoneNext =
+            false;  // the code has left the configuration by the next start (its campaign ended)
     } kills[] = {
         {"before the code is sent", "gift code NUVIFIN2027 noted as sent", false, false},
         {"after the server spent it", "gift code NUVIFIN2027 answered with state 1", true, false},
         {"after the grant, before its save", "gift code NUVIFIN2027 granted, and now saved", true, false},
         {"after the server spent it, and no server at the next start", "gift code NUVIFIN2027 answered", true,
          true},
+        {"after the grant, before its save, and the code gone at the next start",
+         "gift code NUVIFIN2027 granted, and now saved", true, false, true},
     };
     const std::vector<std::string> live{"--server-config", standin::ServerConfig::ShippedFile().string()};
+    // The live configuration, whose first gift code has ended and left it.
+    const TemporaryFolder ended;
+    const std::filesystem::path shipped = standin::ServerConfig::ShippedFile();
+    for (const char* beside : {"players.jsonc", "socket-test-key.pem"})
+        std::filesystem::copy_file(shipped.parent_path() / beside, ended.Path() / beside);
+    std::string config = Files::Read(shipped).value();
+    const size_t code = config.find(R"("code": "NUVIFIN2027")");
+    ASSERT_NE(code, std::string::npos);
+    config.replace(code, 21, R"("code": "NUVIFIN2026")");
+    ASSERT_TRUE(Files::WriteAtomic(ended.Path() / "server.jsonc", config));
     for (const auto& kill : kills) {
         SCOPED_TRACE(kill.moment);
         const TemporaryFolder data;
@@ -116,7 +131,9 @@ TEST(GiftCodeRestart, AKillAtEachStepOfTheExchangeGrantsTheItemsOnceAtALaterStar
             ASSERT_EQ(offline.exitCode, 0) << offline.output;
             EXPECT_NE(offline.output.find("gift code NUVIFIN2027 is still unanswered"), std::string::npos);
         }
-        const PilotRun settled = PilotRun::Of(arguments, "wait 6\nquit");
+        std::vector<std::string> next = arguments;
+        if (kill.codeGoneNext) next.back() = (ended.Path() / "server.jsonc").string();
+        const PilotRun settled = PilotRun::Of(next, "wait 6\nquit");
         ASSERT_EQ(settled.exitCode, 0) << settled.output;
 
         Pilot pilot(Live(data.Path()));

@@ -767,6 +767,64 @@ TEST_F(Payment, CopiesOfOneFolderPayEachForAnOrderOfItsOwn) {
     EXPECT_EQ(paid.size(), 4) << "one order paid for by two sheets";
 }
 
+// A copy of the folder made while its game runs (a tablet left on while the phone plays, a backup of a
+// running game) renews that run's ids at each of its starts, however many: the game that runs on still buys
+// under them, whether the notice comes at once, late, or at its next start, since no server took it at the
+// approval; and each payment is one order, delivered once.
+TEST_F(Payment, AGameThatRunsOnBuysUnderTheIdsThatACopyRenewedAtEachOfItsStarts) {
+    QuietServer quiet;
+    auto& [serverFolder, server] = quiet;
+    const TemporaryFolder copy;
+    const auto pool = [&] { return FromJsonText<LocalOrder>(Files::Read(Pool()).value().substr(3)).value(); };
+    // How many of the ids that this run holds still name their orders.
+    const auto named = [&](const std::vector<std::string>& ids) {
+        standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
+        int count = 0;
+        for (const std::string& id : ids)
+            count += !database.Run("SELECT 1 FROM orders WHERE id = ?", id).empty();
+        return count;
+    };
+    {
+        Pilot pilot(Returning(server.Address()));
+        pilot.Run(kSettle);
+        DiskWriter::WaitForAll();
+        std::filesystem::copy(data.Path(), copy.Path(), std::filesystem::copy_options::recursive);
+        ASSERT_EQ(named(pool().listUnUse.value()), 6);
+        for (int start = 0; start < 9; ++start) {
+            const PilotRun run = PilotRun::Of(
+                {"--data-dir", copy.Path().string(), "--server", server.Address()}, "wait 3\nquit");
+            ASSERT_EQ(run.exitCode, 0) << run.output;
+        }
+        const std::vector<std::string> held = pool().listUnUse.value();
+        ASSERT_EQ(held.size(), 6);
+        EXPECT_EQ(named(held), 0) << "renamed at each start of the copy";
+
+        const auto buy = [&](const std::string& answer, int packs) {
+            OpenTheSheet(pilot);
+            pilot.Run(
+                Format("{0}\nawait ViewTiny_CDKShow/**/sure 20\ntap ViewTiny_CDKShow/**/sure\nwait 1\n"
+                       "expect jewels == {1}",
+                       answer, kLeft + packs * kPack));
+        };
+        buy("pay approve", 1);
+        buy("pay late 5", 2);
+        OpenTheSheet(pilot);
+        server.SetReachable(false);
+        pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                  LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+        pilot.Run("wait 3");
+        server.SetReachable(true);
+        pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft + 2 * kPack));
+    }
+    Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + 3 * kPack), {"--server", server.Address()});
+
+    standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
+    const std::vector<JsonValue> paid = database.Run("SELECT id, delivered FROM orders WHERE status = 7");
+    ASSERT_EQ(paid.size(), 3);
+    for (const JsonValue& order : paid) EXPECT_NE(order.at("delivered").get<int>(), 0) << order;
+}
+
 // A sheet charges an order once: one whose paid notice the phone still owes the server is refused at once,
 // one that the server holds as paid is refused by the server. Either way nothing is taken, and the goods come
 // once.

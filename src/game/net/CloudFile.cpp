@@ -269,6 +269,7 @@ void CloudFile::KeepLocalCopy() {
         if (!onTheDisk)
             return Log::Warning(
                 "this device's copy, kept over the cloud's, is not on the disk; uploads wait");
+        DoFile::NoteKeptChoice();  // on the disk before the hold's end
         SaveFile::ReleaseUploads();
         DoFile::UseLocalStrongly();
     });
@@ -303,6 +304,7 @@ const std::vector<DeliveredOrder>& CloudFile::DeliveredToThisPlayer() {
 }
 
 void CloudFile::ReStart_Conflict() {
+    DoFile::ForgetKeptChoice();
     if (!s_info || s_info->Dic.empty()) {
         if (Log::CloudFile) Log::Info("DownAllFile Nothing");
         ViewTiny_Common::InstantiateSimple("同步失败，请检查您的网络环境");

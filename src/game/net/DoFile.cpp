@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Enum.h"
+#include "engine/io/KeyValueStore.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/net/CloudFile.h"
 #include "game/net/CloudTask.h"
@@ -63,6 +64,13 @@ void Tell(std::string_view message) {
     ViewTiny_Common::InstantiateSimple(message);
 }
 
+// The player and the cloud copy (its version and experience) that this device's save was kept over.
+constexpr const char* kKeptChoiceKey = "keptOverCloud";
+
+std::string CopyOf(int player, const ResCFileInfo& cloud) {
+    return fmt::format("{} {} {}", player, cloud.Ver, cloud.Exp);
+}
+
 Routine CompareWhenLoaded() {
     co_await Until([] { return UserInfo::LoadEnd; });
     DoFile::FirstCompare();
@@ -81,8 +89,35 @@ void DoFile::AskForInfoAgain() {
 }
 
 void DoFile::UseLocalStrongly() {
+    NoteKeptChoice();
     s_bOwesChoice = true;
     SetTransState(FileTransfState::UpingStrongly);
+}
+
+void DoFile::NoteKeptChoice() {
+    const std::optional<ResCFileInfo>& cloud = CloudFile::CFileInfo();
+    if (!cloud) return;
+    const std::string copy = CopyOf(GoUtil::UID(), *cloud);
+    if (KeyValueStore::GetString(kKeptChoiceKey) == copy) return;
+    KeyValueStore::SetString(kKeptChoiceKey, copy);
+    KeyValueStore::Save();
+}
+
+void DoFile::ForgetKeptChoice() {
+    s_bOwesChoice = false;
+    if (!KeyValueStore::HasKey(kKeptChoiceKey)) return;
+    KeyValueStore::DeleteKey(kKeptChoiceKey);
+    KeyValueStore::Save();
+}
+
+// The player kept this device's save over the very copy that the cloud holds, and the upload that carried
+// the choice never reached it (no server then, and the game ended before it came back).
+bool DoFile::KeptChoiceHolds(const ResCFileInfo& cloud) {
+    if (!KeyValueStore::HasKey(kKeptChoiceKey)) return false;
+    if (KeyValueStore::GetString(kKeptChoiceKey) == CopyOf(GoUtil::UID(), cloud)) return true;
+    Trace("the cloud copy that this device's save was kept over has changed since: the two are compared");
+    ForgetKeptChoice();
+    return false;
 }
 
 // Once per failure that came to nothing, and one at a time: an upload that ends well meanwhile makes it moot.
@@ -130,7 +165,7 @@ void DoFile::OnFullUploadEnded(CFileState result, bool strongly) {
     if (IsAccepted(result)) {
         transfState = FileTransfState::CanUp;
         s_fRetryDelay = 0;
-        if (strongly) s_bOwesChoice = false;
+        if (strongly) ForgetKeptChoice();
         Trace("可以上传了");
         return SendQueuedUpload();
     }
@@ -230,7 +265,11 @@ void DoFile::FirstCompare() {
 void DoFile::CompareSaveData() {
     const ResCFileInfo& cloud = CloudFile::CFileInfo().value();
     if (SaveFile::AreUploadsHeld()) return CompareAfterDamage(cloud);
-    if (SaveSummary::Local().Exp < cloud.Exp) {
+    if (KeptChoiceHolds(cloud)) {
+        Log::Info("this device's save, kept over the cloud copy, has not reached it yet: it goes up now");
+        s_bOwesChoice = true;
+        SetTransState(FileTransfState::UpingStrongly);
+    } else if (SaveSummary::Local().Exp < cloud.Exp) {
         Log::Warning("可能是玩家被清档了，其他设备进入后发现没有云端记录高");
         _ShowConflictUI();
     } else if (cloud.Ver > LocalFile::Ver()) {

@@ -33,8 +33,14 @@ public:
     // Uping and UpingStrongly upload all parts.
     static void SetTransState(FileTransfState value);
     // Keeps this device's save over the cloud copy: it goes up whatever the copy holds, and every later
-    // upload does so too until one has reached the cloud.
+    // upload does so too until one has reached the cloud, at a later start too.
     static void UseLocalStrongly();
+    // The choice of this device's save over the cloud copy known now, kept in the device's preferences, which
+    // the disk writer takes in order with what follows, until an upload has taken it to the cloud. A later
+    // start that finds that very copy in the cloud uploads over it; one that finds another compares as ever.
+    static void NoteKeptChoice();
+    // Once a cloud copy has been taken instead.
+    static void ForgetKeptChoice();
 
     // The callback gets exactly one outcome, and OK never within this call.
     static void UploadMainFile(FileTransfState transf, Callback<UpState> callback);
@@ -53,6 +59,7 @@ private:
     static void OnMainUploadEnded(CFileState result, const Callback<UpState>& callback);
     static void SendQueuedUpload();
     static void CompareSaveData();
+    static bool KeptChoiceHolds(const ResCFileInfo& cloud);
     static void CompareAfterDamage(const ResCFileInfo& cloud);
     static void _ShowConflictUI();
 

@@ -107,6 +107,7 @@ const std::vector<TableBound> kBounds{
     {.table = "orders",
      .texts = {{"id", 64},
                {"former", kLongestFormerIds},
+               {"seed", kLongestSeed},
                {"product", kLongestProduct},
                {"source", kLongestSource},
                {"charge", 64}},

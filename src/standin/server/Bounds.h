@@ -107,10 +107,21 @@ inline constexpr int kMostGiftCodes = 32;              // of each section of gif
 inline constexpr int64_t kMostReceiptsFromHome = 1'000;
 inline constexpr int64_t kMostReceiptsElsewhere = 100;
 inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
-// The earlier names of an order that a copy of the player's folder renewed, newest first, each an order id of
-// at most 64 bytes and a space.
+// An order that a copy of the player's folder renews is renamed from a secret seed of its own (32
+// hexadecimal digits), so that every earlier name is known again from the seed and the count of renewals
+// alone, whatever that count, and a renewal keeps nothing more. Its names are looked through when a paid
+// notice or a question names one that no order holds now, so an order is renamed at most kMostRenewals
+// times, and such a request takes 1.4 to 1.7 ms, where one of an order's own name takes 0.1 ms
+// (bench/ServerTablesBench.cpp, AskAfterAnOrderRenamedMostTimes): after that its copy takes new ids in its
+// place, and the holder of its last name still buys under it. A copy started every ten minutes, day and
+// night, for a week renews 1,008 times.
+inline constexpr int64_t kMostRenewals = 1024;
+inline constexpr size_t kLongestSeed = 32;
+// The names that an order had before it had a seed, newest first, each an order id of at most 64 bytes and
+// a space: those that an older server kept of its renewals (8 at most), and the one it had when it took its
+// seed.
 inline constexpr size_t kMostFormerIds = 8;
-inline constexpr size_t kLongestFormerIds = kMostFormerIds * 65;
+inline constexpr size_t kLongestFormerIds = (kMostFormerIds + 1) * 65;
 // The places that players who gave way registered from: those of 1,000 days of the 500 registrations a day
 // in all, each some 50 bytes.
 inline constexpr int64_t kMostPlacesOfPlayersGone = 500'000;

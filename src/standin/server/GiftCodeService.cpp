@@ -145,10 +145,10 @@ private:
         return std::to_string(*uid);
     }
 
-    // A retry keeps the answer of the use it repeats, though the code's days have passed since.
+    // A retry keeps the answer of the use it repeats, with the items that the use gave, though the code's
+    // days have passed since, or the code has left the configuration (its campaign ended) or gives other
+    // items now: the use was spent, and the game may never have granted it.
     int Judge(const std::string& code, const std::string& userId, const std::string& key, Reply& reply) {
-        const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
-        if (setting == m_section.codes.end()) return NoSuchCode;
         if (!key.empty()) {
             const std::vector<JsonValue> use = m_database.Run(
                 "SELECT items FROM giftCodeUses WHERE code = ? AND userId = ? AND requestKey = ?", code,
@@ -161,6 +161,8 @@ private:
                 return Given;
             }
         }
+        const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
+        if (setting == m_section.codes.end()) return NoSuchCode;
         const std::optional<DateTime> from =
             setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
         const std::optional<DateTime> until =

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -122,8 +125,11 @@ public:
         // order paid before they were kept.
         AddColumn("orders", "approved", "INTEGER");
         AddColumn("orders", "charge", "TEXT");
-        // The ids that an order had before copies of the player's folder had it renewed, newest first.
+        // The ids that an order had before it was renewed from a seed, newest first; the seed that its
+        // later names come from, and how many it has had so.
         AddColumn("orders", "former", "TEXT");
+        AddColumn("orders", "seed", "TEXT");
+        AddColumn("orders", "renewals", "INTEGER DEFAULT 0");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -226,9 +232,9 @@ private:
 
     // A game offers only the ids issued to its own run: the ids that its pool's file holds from an earlier
     // run may be held by a copy of its folder too (on another device, or a backup put back). It sends them to
-    // be renewed: each that is still open, and this player's, gets a new secret, and the old id names nothing
-    // from then on, so that a copy that offers it takes no money for it; one that a copy renewed first, or
-    // that was paid, is not renewed. The order is the same row, so a renewal adds to no count of orders.
+    // be renewed: each that is still open, and this player's, gets a new name, and the old id names no open
+    // order from then on, so that a copy that offers it takes no money for it; one that a copy renewed first,
+    // or that was paid, is not renewed. The order is the same row, so a renewal adds to no count of orders.
     JsonValue Renew(int player, const JsonValue& sub) {
         JsonValue renewed = JsonValue::array();
         const auto listed = sub.find("Renew");
@@ -239,27 +245,57 @@ private:
             Require(id.is_string(), "an order id is not a text");
             const int64_t seq = SeqOf(id.get<std::string>());
             if (seq <= 0) continue;
-            // Every start of every copy renews again, while the notice of a payment under any earlier name
-            // may still be kept on a phone: the order keeps its latest names.
-            const auto open =
-                m_database.Run("SELECT former FROM orders WHERE id = ? AND player = ? AND status = ?",
-                               id.get<std::string>(), player, static_cast<int>(kOpen));
+            const auto open = m_database.Run(
+                "SELECT former, seed, renewals FROM orders WHERE id = ? AND player = ? AND status = ?",
+                id.get<std::string>(), player, static_cast<int>(kOpen));
             if (open.empty()) continue;
-            std::vector<std::string> former{id.get<std::string>()};
-            if (open.front().at("former").is_string())
-                for (std::string& name : Split(open.front().at("former").get<std::string>(), ' '))
-                    if (former.size() < kMostFormerIds && !name.empty()) former.push_back(std::move(name));
-            const std::string renamed = fmt::format("{}{:010}{}", m_prefix, seq,
-                                                    Ciphers::RandomText(kSecretDigits, "0123456789abcdef"));
+            // Every start of every copy renews again, while the notice of a payment under any earlier name
+            // may still be kept on a phone, or a game that runs on may still offer it: each later name comes
+            // from the order's seed and the number of its renewal, so that all are known again, however many.
+            // The name that the order had when it took its seed is kept beside those that an older server
+            // kept.
+            const JsonValue& order = open.front();
+            std::string seed;
+            std::string former = order.at("former").is_string() ? order.at("former").get<std::string>() : "";
+            int64_t renewals = 0;
+            if (order.at("seed").is_string()) {
+                seed = order.at("seed").get<std::string>();
+                renewals = order.at("renewals").is_number_integer() ? order.at("renewals").get<int64_t>() : 0;
+            } else {
+                seed = Ciphers::RandomText(static_cast<int>(kLongestSeed), "0123456789abcdef");
+                former = former.empty() ? id.get<std::string>() : id.get<std::string>() + " " + former;
+            }
+            if (renewals >= kMostRenewals) {
+                m_renewedEnough.Say(Shown(id.get<std::string>()));
+                continue;
+            }
+            const std::string renamed = NameOf(seq, seed, renewals + 1);
             if (!m_database
-                     .Run("UPDATE orders SET id = ?, former = ?, issued = ? WHERE id = ? AND player = ? AND "
-                          "status = ? RETURNING seq",
-                          renamed, Join(former, " "), DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond,
-                          id.get<std::string>(), player, static_cast<int>(kOpen))
+                     .Run("UPDATE orders SET id = ?, former = ?, seed = ?, renewals = ?, issued = ? "
+                          "WHERE id = ? AND player = ? AND status = ? RETURNING seq",
+                          renamed, former, seed, renewals + 1,
+                          DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, id.get<std::string>(),
+                          player, static_cast<int>(kOpen))
                      .empty())
                 renewed.push_back(renamed);
         }
         return renewed;
+    }
+
+    // The name of an order that it has under its seed at its renewal `renewal`: its number, and the first 16
+    // hexadecimal digits of the HMAC-SHA256 of the renewal's number under the seed. Only the server holds the
+    // seed, so no one finds a later name from an earlier one.
+    std::string NameOf(int64_t seq, const std::string& seed, int64_t renewal) const {
+        return fmt::format("{}{:010}{}", m_prefix, seq, SecretOf(seed, renewal));
+    }
+
+    static std::string SecretOf(const std::string& seed, int64_t renewal) {
+        const std::string text = std::to_string(renewal);
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned int length = 0;
+        HMAC(EVP_sha256(), seed.data(), static_cast<int>(seed.size()),
+             reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest, &length);
+        return ToHex(std::string_view(reinterpret_cast<const char*>(digest), kSecretDigits / 2));
     }
 
     // The sequence number in an id of this server's form: its prefix, ten digits and the secret.
@@ -284,22 +320,38 @@ private:
         return m_database.Run("SELECT 1 FROM orders WHERE seq = ?", seq).empty();
     }
 
-    // True for an id of this server's form whose order a copy of the player's folder has renewed since, under
-    // another name, once or more: this copy's channel took the money for it meanwhile (its notice was kept on
-    // the phone, or late).
-    bool WasRenewed(const PayNotice& notice) {
-        const int64_t seq = SeqOf(notice.order);
+    // True for an earlier name of an order of this player's, which a copy of the player's folder has renewed
+    // since, once or more: a game that was issued it may still offer it (it runs on, or its channel kept the
+    // notice of a payment of it, or was late), and its money is an order of its own. The newest names are
+    // looked at first.
+    bool WasRenewed(int64_t player, const std::string& id) {
+        const int64_t seq = SeqOf(id);
         if (seq <= 0) return false;
-        const auto rows =
-            m_database.Run("SELECT former FROM orders WHERE seq = ? AND player = ?", seq, notice.player);
-        if (rows.empty() || !rows.front().at("former").is_string()) return false;
-        const std::vector<std::string> former = Split(rows.front().at("former").get<std::string>(), ' ');
-        return std::ranges::find(former, notice.order) != former.end();
+        const auto rows = m_database.Run(
+            "SELECT id, former, seed, renewals FROM orders WHERE seq = ? AND player = ?", seq, player);
+        if (rows.empty()) return false;
+        const JsonValue& order = rows.front();
+        if (order.at("id") == id) return false;
+        if (order.at("seed").is_string() && order.at("renewals").is_number_integer()) {
+            const std::string seed = order.at("seed").get<std::string>();
+            const std::string secret = id.substr(id.size() - kSecretDigits);
+            for (int64_t renewal = std::min(order.at("renewals").get<int64_t>(), kMostRenewals) - 1;
+                 renewal >= 1; --renewal)
+                if (SecretOf(seed, renewal) == secret) return true;
+        }
+        if (!order.at("former").is_string()) return false;
+        const std::vector<std::string> former = Split(order.at("former").get<std::string>(), ' ');
+        return std::ranges::find(former, id) != former.end();
     }
 
+    // An earlier name of a renewed order is not paid until its notice comes, which makes it an order of its
+    // own: a game that offered it waits for that as for any other.
     JsonValue Ask(int player, const std::string& id) {
         const JsonValue row = Find(player, id);
-        if (row.is_null()) return {{"OrderID", id}, {"ProductID", ""}, {"Status", static_cast<int>(kFailed)}};
+        if (row.is_null()) {
+            const Status status = WasRenewed(player, id) ? kOpen : kFailed;
+            return {{"OrderID", id}, {"ProductID", ""}, {"Status", static_cast<int>(status)}};
+        }
         return Order(row);
     }
 
@@ -414,7 +466,7 @@ private:
             // issued no later than the channel says it took the money, which is judged as then. So is one
             // whose order a copy of the folder renewed meanwhile: that order goes on under its new name, and
             // this payment is an order of its own.
-            const bool renewed = notice.paid && WasRenewed(notice);
+            const bool renewed = notice.paid && WasRenewed(notice.player, notice.order);
             if (!notice.paid || !(renewed || WasIssued(notice.order))) return answer(false, "no such order");
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(false, fmt::format("the game does not sell {} for {} fen",
@@ -530,6 +582,8 @@ private:
     CrowdWarning m_unsigned{"server: /notify/fsk refused"};
     // Anyone at a player's place may renew its open orders as often as they like once its day is spent.
     CrowdWarning m_renewedWithoutRoom{"server: /pay 800: open orders renewed with no room for new ones"};
+    CrowdWarning m_renewedEnough{
+        fmt::format("server: /pay 800: an order renewed {} times is not renewed again", kMostRenewals)};
 };
 
 const ServiceRegistration kRegistration{

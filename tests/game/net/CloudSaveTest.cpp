@@ -6,6 +6,8 @@
 
 #include "OnlineGame.h"
 #include "engine/io/Compression.h"
+#include "engine/io/DiskWriter.h"
+#include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/foundation/JSONObject.h"
 #include "game/net/CloudFile.h"
@@ -714,6 +716,54 @@ TEST_F(CloudSave, KeepingThisDevicesCopyOverADamagedPartReachesTheCloudAndIsTrie
         EXPECT_FALSE(SaveFile::AreUploadsHeld());
         pilot.reset();
     }
+}
+
+// The player keeps this device's copy over a damaged part while no server answers. At every moment of the
+// disk, the hold on uploads is there (a start after a kill asks again) or the choice is noted in the
+// preferences (it takes this device's copy to the cloud); and once an upload has taken it there, the note
+// goes.
+TEST_F(CloudSave, AChoiceOfThisDevicesCopyIsNotedBeforeTheHoldEndsUntilItReachesTheCloud) {
+    Start();
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    copy.Ver = 3;
+    SaveFile::HoldUploads(SaveFile::kMain);
+    Learn(copy);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    const auto noted = [] {
+        const std::optional<std::string> preferences =
+            Files::Read(Files::DataDirectory() / "preferences.json");
+        return preferences && preferences->find("keptOverCloud") != std::string::npos;
+    };
+    std::mutex mutex;
+    std::vector<std::pair<bool, bool>> left;  // held, noted
+    SaveFile::SetBeforeEachChange([&] {
+        const std::pair seen{Files::Exists(SaveFile::PathOf(SaveFile::kCompareFirst)), noted()};
+        const std::lock_guard lock(mutex);
+        left.push_back(seen);
+    });
+    Misbehave(Manner::CutOff);
+    pilot->Tap("keepLocal");
+    Wait(2);
+    SaveFile::SetBeforeEachChange({});
+    left.emplace_back(Files::Exists(SaveFile::PathOf(SaveFile::kCompareFirst)), noted());
+    // A change of the disk is seen before it is made: the one that ends the hold sees the note there.
+    ASSERT_GE(left.size(), 2u);
+    for (std::size_t moment = 0; moment + 1 < left.size(); ++moment) {
+        EXPECT_TRUE(left[moment].first || left[moment].second) << "killed at " << moment;
+        if (left[moment].first && !left[moment + 1].first)
+            EXPECT_TRUE(left[moment].second)
+                << "the hold ends at " << moment << " before the choice is noted";
+    }
+    EXPECT_EQ(left.back(), std::pair(false, true));
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+
+    Misbehave(Manner::Answering);
+    Wait(12);
+    EXPECT_EQ(Uploads().back().Style, static_cast<int>(FileTransfState::UpingStrongly));
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::CanUp);
+    DiskWriter::WaitForAll();
+    EXPECT_FALSE(noted());
 }
 
 // Until the choice of this device's copy has reached the cloud, every upload carries it.

@@ -137,6 +137,17 @@ TEST_F(GiftCodeServiceTest, TheSameKeyFromTheSamePlayerIsARetryAndAnythingElseAS
     Restart();
     EXPECT_EQ(Use("MARCH", "100001", "k4"), std::pair(1, size_t{1}));
     EXPECT_EQ(Use("MARCH", "100001", "k5").first, 3);
+
+    // And the code itself: its campaign ended and it left the configuration, or it gives other items now.
+    EXPECT_TRUE(Files::WriteAtomic(
+        m_folder.Path() / "codes.jsonc",
+        R"({"giftCodes": {"codes": [{"code": "HARBOUR", "items": [{"equipId": "Ie_gold_01", "count": 1}]}]}})"));
+    Restart();
+    EXPECT_EQ(Use("MARCH", "100001", "k4"), std::pair(1, size_t{1}));
+    EXPECT_EQ(Use("MARCH", "100001", "k6").first, 5) << "no such code";
+    EXPECT_EQ(Use("Harbour", "100002", "k1"), std::pair(1, size_t{1}));
+    EXPECT_EQ(Use("SOLO", "100001", "k1"), std::pair(1, size_t{1}));
+    EXPECT_EQ(Use("SOLO", "100002", "k1").first, 5) << "another player's use";
 }
 
 TEST_F(GiftCodeServiceTest, TheUsesOfAServerThatKeptNoKeysStaySpent) {

@@ -4,8 +4,10 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/PriceList.h"
@@ -69,6 +71,20 @@ protected:
     int Status(const std::string& order, int player = kPlayer) {
         const auto [state, result] = Gate(801, {{"UserID", std::to_string(player)}, {"OrderID", order}});
         return state == 1 ? result.at("Status").get<int>() : -state - 1;
+    }
+
+    // The new names of the open orders that a start asks to renew, and no new one.
+    std::vector<std::string> Renew(const std::vector<std::string>& earlier, int player = kPlayer) {
+        const auto [state, answer] = Gate(800, {{"UserID", std::to_string(player)},
+                                                {"ChannelID", "1"},
+                                                {"Count", "1"},
+                                                {"Level", "3"},
+                                                {"Version", "1"},
+                                                {"Renew", earlier}});
+        if (state != 1) return {};
+        std::vector<std::string> renewed = answer.get<std::vector<std::string>>();
+        renewed.pop_back();  // the new one
+        return renewed;
     }
 
     std::vector<std::string> Undelivered(JsonValue delivered) {
@@ -434,7 +450,7 @@ TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
         EXPECT_EQ(renewed[i].substr(0, 12), ids[i + 1].substr(0, 12)) << "the same order";
         EXPECT_NE(renewed[i], ids[i + 1]);
         EXPECT_EQ(Status(renewed[i]), 6);
-        EXPECT_EQ(Status(ids[i + 1]), 10) << "no order";
+        EXPECT_EQ(Status(ids[i + 1]), 6) << "an earlier name, not paid";
     }
     // The money that a copy's channel took for an old id meanwhile, its notice kept or late, is an order of
     // its own; the renewed order goes on under its new name. Only for the player that the order is of.
@@ -452,31 +468,62 @@ TEST_F(PaymentServiceTest, OpenOrdersAreRenewedOnceAndTheirOldIdsNameNothing) {
 }
 
 // Every start of every copy renews the ids of an earlier run again, so one order may be renamed many times
-// while a copy's notice for one of its earlier names is kept on its phone: that money is still an order.
+// while a game that was issued one of its earlier names runs on and offers it, or its phone keeps the notice
+// of a payment of it: that money is still an order, and the game that asks after it waits for its notice.
 TEST_F(PaymentServiceTest, APaymentOfAnyEarlierNameOfARenewedOrderIsAnOrderOfItsOwn) {
-    const auto renew = [&](const std::string& earlier) {
-        const auto [state, answer] = Gate(800, {{"UserID", std::to_string(kPlayer)},
-                                                {"ChannelID", "1"},
-                                                {"Count", "1"},
-                                                {"Level", "3"},
-                                                {"Version", "1"},
-                                                {"Renew", {earlier}}});
-        return state == 1 ? answer.at(0).get<std::string>() : std::string();
-    };
     std::vector<std::string> names{Issue(kPlayer, 1).at(0)};
-    for (int start = 0; start < 3; ++start) names.push_back(renew(names.back()));
+    for (int start = 0; start < 12; ++start) names.push_back(Renew({names.back()}).at(0));
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size());
     for (size_t i = 0; i + 1 < names.size(); ++i) {
-        ASSERT_NE(names[i + 1], names[i]);
+        SCOPED_TRACE(fmt::format("renamed {} times since", names.size() - 1 - i));
+        EXPECT_EQ(names[i].substr(0, 12), names.back().substr(0, 12));
+        EXPECT_EQ(Status(names[i]), 6) << "not paid yet";
+        EXPECT_EQ(Status(names[i], kOther), 10) << "another's";
         EXPECT_EQ(Notify(names[i], kOther, true), "refused") << "another's";
-        EXPECT_EQ(Notify(names[i], kPlayer, true), "success")
-            << "renamed " << names.size() - 1 - i << " times since";
+        EXPECT_EQ(Notify(names[i], kPlayer, true), "success");
         EXPECT_EQ(Status(names[i]), 7);
+        EXPECT_EQ(Notify(names[i], kPlayer, true), "success") << "the same notice again";
     }
     EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
+    EXPECT_TRUE(Renew({names.front(), names[5]}).empty()) << "an earlier name is renewed no more";
     std::string forged = names.front();
     forged.back() = forged.back() == 'a' ? 'b' : 'a';
+    EXPECT_EQ(Status(forged), 10);
     EXPECT_EQ(Notify(forged, kPlayer, true), "refused") << "a secret that no name of the order had";
-    EXPECT_EQ(Undelivered(nullptr).size(), 3);
+    EXPECT_EQ(Undelivered(nullptr).size(), names.size() - 1);
+    EXPECT_EQ(Database(folder.Path() / "server.sqlite")
+                  .Run("SELECT former FROM orders WHERE id = ?", names.back())
+                  .at(0)
+                  .at("former"),
+              names.front())
+        << "a renewal keeps nothing of the names that come from the seed";
+}
+
+// The names that an older server kept of an order's renewals stay its names; and an order renamed as often
+// as the server looks through is renamed no more: the copy that asks takes new ids, and the game that holds
+// its last name buys under it.
+TEST_F(PaymentServiceTest, AnOrderKeepsItsNamesOfAnOlderServerAndIsRenamedOnlySoOften) {
+    const std::string order = Issue(kPlayer, 1).at(0);
+    std::vector<std::string> older;
+    for (int i = 0; i < 8; ++i) older.push_back(fmt::format("{}{:016x}", order.substr(0, 12), 0xabc0 + i));
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run("UPDATE orders SET former = ? WHERE id = ?", Join(older, " "), order);
+    }
+    std::vector<std::string> names{order};
+    for (int start = 0; start < 2; ++start) names.push_back(Renew({names.back()}).at(0));
+    EXPECT_EQ(Notify(older.back(), kPlayer, true), "success") << "the oldest name that it kept";
+    EXPECT_EQ(Notify(names[1], kPlayer, true), "success");
+    EXPECT_EQ(Notify(order, kPlayer, true), "success");
+
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run("UPDATE orders SET renewals = ? WHERE id = ?", kMostRenewals, names.back());
+    }
+    EXPECT_TRUE(Renew({names.back()}).empty());
+    EXPECT_EQ(Status(names.back()), 6) << "still its name";
+    EXPECT_EQ(Notify(names.back(), kPlayer, true), "success");
+    EXPECT_EQ(Undelivered(nullptr).size(), 4);
 }
 
 // A renewal adds no order: a player whose day of orders is spent (strangers at its place may spend it) still
@@ -499,7 +546,7 @@ TEST_F(PaymentServiceTest, ARenewalIsAnsweredWhenTheDaysOrdersAreSpent) {
     for (size_t i = 0; i < held.size(); ++i) {
         EXPECT_EQ(renewed[i].get<std::string>().substr(0, 12), held[i].substr(0, 12));
         EXPECT_EQ(Status(renewed[i]), 6);
-        EXPECT_EQ(Status(held[i]), 10);
+        EXPECT_EQ(Status(held[i]), 6) << "an earlier name, not paid";
     }
     EXPECT_TRUE(Issue(kPlayer, 1).empty()) << "no new order";
 }
