@@ -4,6 +4,7 @@
 // minute at most, and misses none of them in its counts. Any thread may say it.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -81,10 +82,41 @@ private:
     std::map<std::string, CrowdWarning, std::less<>> m_kinds;
 };
 
+// Unicode's characters that show nothing of their own but change how the rest shows, or where a line ends:
+// its format characters (category Cf, such as U+202E, which writes what follows right to left, or U+200B,
+// of no width) and its line and paragraph separators (U+2028, U+2029), by Unicode 15.
+inline bool IsFormatOrSeparator(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F}};
+    return std::ranges::any_of(kRanges, [character](const auto& range) {
+        return character >= range.first && character <= range.second;
+    });
+}
+
+// The character whose UTF-8 begins at `at`, and its length in bytes; a length of 0 for bytes that are no
+// character's.
+inline std::pair<char32_t, size_t> CharacterAt(std::string_view text, size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return {0, 0};
+    char32_t character = length == 1 ? byte : byte & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return {0, 0};
+        character = character << 6 | (next & 0x3F);
+    }
+    return {character, length};
+}
+
 // A peer's words as a line shows them: at most 64 bytes, cut at a character, and on this one line: each
 // control character is shown as a sequence that one can read (a line break as \n, an escape as \x1b, one of
-// the C1 range as \u009b, and a backslash of the peer's own as \\), so that the words neither begin a line
-// of their own nor speak to a terminal.
+// the C1 range as \u009b, and a backslash of the peer's own as \\), and so is each of Unicode's format and
+// separator characters (\u202e, \u2028; \U000e0001 beyond the first 65,536), so that the words neither
+// begin a line of their own, nor speak to a terminal, nor turn the rest of the line around.
 inline std::string Shown(std::string_view words) {
     constexpr size_t kLongest = 64;
     std::string_view kept = words;
@@ -96,7 +128,6 @@ inline std::string Shown(std::string_view words) {
     std::string shown;
     for (size_t at = 0; at < kept.size(); ++at) {
         const auto byte = static_cast<unsigned char>(kept[at]);
-        const auto after = at + 1 < kept.size() ? static_cast<unsigned char>(kept[at + 1]) : 0;
         if (byte == '\\') {
             shown += "\\\\";  // so that a peer's own backslash and n are not taken for a line break
         } else if (byte == '\n') {
@@ -107,9 +138,12 @@ inline std::string Shown(std::string_view words) {
             shown += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
             shown += fmt::format("\\x{:02x}", byte);
-        } else if (byte == 0xC2 && after >= 0x80 && after < 0xA0) {
-            shown += fmt::format("\\u{:04x}", after);
-            ++at;
+        } else if (const auto [character, length] = CharacterAt(kept, at);
+                   length > 1 &&
+                   ((character >= 0x80 && character < 0xA0) || IsFormatOrSeparator(character))) {
+            const auto code = static_cast<uint32_t>(character);
+            shown += code > 0xFFFF ? fmt::format("\\U{:08x}", code) : fmt::format("\\u{:04x}", code);
+            at += length - 1;
         } else {
             shown += static_cast<char>(byte);
         }

@@ -654,10 +654,13 @@ TEST_F(ServerTest, RepeatedRefusalsOfOneKindAreOneLine) {
 TEST_F(ServerTest, AStrangersWordsInTheLogStayOnTheirLineAndShowTheirControlCharacters) {
     const int player = ToInt(Send("/game", "regv2={}").Text());
     const std::string forged = "server: order NV9 delivered";
-    // An escape, a delete, the C1 range's own escape (U+009B), a tab and a backslash of the peer's own, then
-    // a forged line after a break.
-    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m\t\\n\r\n" + forged;
-    const std::string shown = R"(x\x1b[8m\x7f\u009b8m\t\\n\r\n)" + forged;
+    // An escape, a delete, the C1 range's own escape (U+009B), a right-to-left override (U+202E), a tab and a
+    // backslash of the peer's own, then a forged line after a break, and another after a line separator
+    // (U+2028) and a paragraph separator (U+2029).
+    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m" + "\xe2\x80\xae" + "\t\\n\r\n" +
+                              forged + "\xe2\x80\xa8\xe2\x80\xa9" + forged.substr(0, 8);
+    const std::string shown =
+        R"(x\x1b[8m\x7f\u009b8m\u202e\t\\n\r\n)" + forged + R"(\u2028\u2029)" + forged.substr(0, 8);
     const auto pay = [](const std::string& code, const JsonValue& sub) {
         return PrintJson(JsonValue{{"Code", code}, {"MainArg", nullptr}, {"SubArg", sub}});
     };
@@ -713,7 +716,8 @@ TEST_F(ServerTest, AStrangersWordsInTheLogStayOnTheirLineAndShowTheirControlChar
         EXPECT_FALSE(std::ranges::any_of(said, [](char c) {
             return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
         })) << said;
-        EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+        for (const char* unseen : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x80\xa8", "\xe2\x80\xa9"})
+            EXPECT_EQ(said.find(unseen), std::string::npos) << said;
         for (const std::string& piece : Split(said, '\n'))
             for (const std::string& part : Split(piece, '\r')) EXPECT_FALSE(part.starts_with(forged)) << said;
     }
