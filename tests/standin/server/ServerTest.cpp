@@ -257,13 +257,19 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
                                std::string(CloudService::kLongestPart, 'x') + R"(\"}"}})")},
         {"/game", "evt={\"Key\":\"" + std::string(GameService::kLongestReport, 'x') + "\"}"},
         {"/cloud/upload", Gzip(bomb)},
+        // A valid save beside megabytes of blanks that pack to a few KB, which cost each their unpacking.
+        {"/cloud/upload", Gzip(R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a",)" +
+                               std::string(4 * 1024 * 1024, ' ') + R"("Dic":{"main":"{\"v\":1}"}})")},
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
     };
     for (const auto& [path, body] : malformed)
         EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
     EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
-    EXPECT_EQ(Send("/game", Gzip("evt=" + bomb), {{"Content-Encoding", "gzip"}}).Status(), 413);
+    EXPECT_EQ(
+        Send("/game", Gzip("evt=" + std::string(kMaxBodyBytes, ' ') + "{}"), {{"Content-Encoding", "gzip"}})
+            .Status(),
+        413);
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
 }
 
