@@ -1,7 +1,9 @@
 // A line of the log that strangers can make the server say as often as they connect: a crowd of them would
 // write thousands a second. The first is said at once; those that come within a minute of it are only
-// counted, and the first one after that minute says how many there were, so the log gets one such line a
-// minute at most, and misses none of them in its counts. Any thread may say it.
+// counted, and how many there were is said as that minute ends (EndMinutes), when the next minute of counting
+// begins, or at the latest with the next one said after it; and what is left unsaid at the stop is said as
+// the warning goes. So the log gets one such line a minute at most, and misses none of them in its counts.
+// Any thread may say it.
 #pragma once
 
 #include <algorithm>
@@ -20,37 +22,32 @@ namespace nv::standin {
 
 class CrowdWarning {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::seconds kQuiet{60};
 
     explicit CrowdWarning(std::string line, Log::Level level = Log::Level::Warning)
         : m_line(std::move(line)), m_level(level) {}
+    // Says how many it left unsaid, if any: those of the last minute before the stop.
+    ~CrowdWarning();
+    CrowdWarning(const CrowdWarning&) = delete;
+    CrowdWarning& operator=(const CrowdWarning&) = delete;
 
     // With what this peer's case was, where it is said.
-    void Say(std::string_view detail = {}) {
-        const auto now = std::chrono::steady_clock::now();
-        uint64_t quieted = 0;
-        {
-            const std::scoped_lock lock(m_mutex);
-            if (m_isSaid && now - m_said < kQuiet) {
-                ++m_quieted;
-                return;
-            }
-            m_isSaid = true;
-            m_said = now;
-            quieted = std::exchange(m_quieted, 0);
-        }
-        const std::string line = detail.empty() ? m_line : fmt::format("{}: {}", m_line, detail);
-        Log::Write(m_level, quieted == 0 ? line
-                                         : fmt::format("{} (and {} times more in the minute before, unsaid)",
-                                                       line, quieted));
-    }
+    void Say(std::string_view detail = {});
+
+    // Of every warning whose minute has ended with lines left unsaid, says how many, and begins its next
+    // minute. The server's watch calls it now and then; any thread may.
+    static void EndMinutes(Clock::time_point now = Clock::now());
 
 private:
+    // True once nothing is left to say.
+    bool EndMinute(Clock::time_point now);
+
     const std::string m_line;
     const Log::Level m_level;
     std::mutex m_mutex;
     bool m_isSaid = false;
-    std::chrono::steady_clock::time_point m_said;
+    Clock::time_point m_said;  // when the minute of counting began
     uint64_t m_quieted = 0;
 };
 

@@ -542,6 +542,9 @@ private:
         while (!m_stopping) {
             m_changed.wait_for(lock, kWatchInterval);
             Look();
+            lock.unlock();
+            CrowdWarning::EndMinutes();
+            lock.lock();
             if (!std::exchange(m_heldMuch, false)) continue;
             lock.unlock();
 #ifdef M_TRIM_THRESHOLD
