@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Http.h"
@@ -238,6 +239,11 @@ TEST(RegistrationBounds, TheAddressesOfOneIPv6NetworkAreOnePlace) {
 // and a player's home is where its game now comes from; IPv4 places and the machine are left as they were.
 TEST(RegistrationBounds, AnOlderDatabasesIPv6PlacesBecomeTheirNetworks) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    // What the start says of it, which takes seconds on a large database: nothing of a new one.
+    std::vector<std::string> said;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("IPv6") != std::string::npos) said.push_back(line);
+    });
     const TemporaryFolder folder;
     const auto path = folder.Path() / "server.sqlite";
     {
@@ -258,9 +264,22 @@ TEST(RegistrationBounds, AnOlderDatabasesIPv6PlacesBecomeTheirNetworks) {
             "'198.51.100.7', 0), (300002, 'd', 'now', 'this machine', 0)");
         database.Run("UPDATE player_ids SET next = 300003");
     }
+    EXPECT_TRUE(said.empty()) << said.front();
     Database database(path);
     GameService game(database);
     KeepWithinBounds(database);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(
+        said[0].starts_with("server: this database names places of IPv6 by 51 single addresses, as an "
+                            "older server kept them: naming each by its /64, once"))
+        << said[0];
+    // The players, their registrations and their homes, and the ledger's counts of both the registrations
+    // (made as they were inserted) and those written there as an older server wrote them.
+    EXPECT_TRUE(
+        said[1].starts_with("server: named the places of 201 rows (bound_ledger, players, player_homes, "
+                            "registrations) by 1 networks of IPv6, each a /64, in "))
+        << said[1];
     const auto places = [&](const char* table) {
         std::set<std::string> found;
         for (const JsonValue& row : database.Run(fmt::format("SELECT source FROM {}", table).c_str()))
