@@ -57,13 +57,16 @@ const std::vector<TableBound> kBounds{
      .key = {"uid"},
      .total = kMostPlacesOfPlayersGone,
      .keepsCount = true},
+    // Five places take the first half of a day's registrations, 50 each; the other half goes one a place, so
+    // that it takes 255 places (IPv4 addresses, or IPv6 /64s) to shut a day's new players out.
     {.table = "registrations",
      .texts = {{"source", kLongestSource}},
      .owner = "source",
      .ownerName = "place",
      .perOwnerADay = kRegistrationsADay,
      .total = 1000,  // a day's, kept a day
-     .totalADay = 500},
+     .totalADay = 500,
+     .openADay = 250},
     {.table = "player_ids", .total = 1},  // the next player id
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
@@ -689,6 +692,15 @@ void Install(Database& database, const TableBound& bound) {
                 fmt::format("{}{} AND (SELECT count(*) FROM main.{} WHERE tbl = '{}' AND at > {}) >= {}",
                             adds, others, kLedger, table, today, bound.totalADay),
                 fmt::format("{} takes at most {} rows within a day", table, bound.totalADay));
+    }
+    if (bound.owner && bound.openADay > 0) {
+        Trigger(database, fmt::format("bound_{}_share", table), "BEFORE INSERT", table,
+                fmt::format(
+                    "{0}{1}{2} AND (SELECT count(*) FROM main.{3} WHERE tbl = '{4}' AND at > {5}) >= {6} AND "
+                    "EXISTS (SELECT 1 FROM main.{3} WHERE tbl = '{4}' AND owner IS {7} AND at > {5})",
+                    adds, counted, others, kLedger, table, today, bound.openADay, ledgerOwner),
+                fmt::format("{} takes one row from one {}{} within a day once {} rows are taken", table,
+                            bound.ownerName, atOnePlace, bound.openADay));
     }
     if (bound.perOwnerADay > 0 || bound.totalADay > 0) {
         // What each owner added is counted for a day; a calendar moved back leaves nothing of its future.

@@ -185,27 +185,45 @@ TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
     EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
 }
 
-// Registrations have a total within a day, whatever the places they come from.
-TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADay) {
+// Registrations have a total within a day, whatever the places they come from; but a few places do not take
+// it: past the first half, which goes as many as 50 a place, the day's registrations go one a place, so that
+// a newcomer of a place of its own is let in beside ten places that each ask for their 50.
+TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADayAndAFewPlacesTakeNotAll) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 0});
     const TemporaryFolder folder;
     Database database(folder.Path() / "server.sqlite");
     GameService game(database);
     KeepWithinBounds(database);
-    const int64_t total = BoundsOf("registrations").totalADay;
-    for (int64_t i = 0; i < total; ++i) {
-        const std::string place = fmt::format("198.51.{}.{}", i / kRegistrationsADay, i % 7);
-        ASSERT_NO_THROW(game.Answer("regv2={}", place)) << i;
+    const TableBound& bound = BoundsOf("registrations");
+    const auto refusal = [&](const std::string& place) {
+        try {
+            game.Answer("regv2={}", place);
+            return std::string();
+        } catch (const BoundError& error) {
+            return std::string(error.what());
+        }
+    };
+    const std::string share = fmt::format(
+        "registrations takes one row from one place within a day once {} rows are taken", bound.openADay);
+    int64_t taken = 0;
+    for (int place = 0; place < 10; ++place) {
+        for (int i = 0; i < kRegistrationsADay; ++i) {
+            const std::string refused = refusal(fmt::format("2001:db8:{:x}::{:x}", place, i + 1));
+            taken += refused.empty() ? 1 : 0;
+            if (!refused.empty()) EXPECT_EQ(refused, share);
+        }
     }
-    try {
-        game.Answer("regv2={}", "203.0.113.1");
-        ADD_FAILURE() << "a registration beyond the day's total";
-    } catch (const BoundError& error) {
-        EXPECT_EQ(error.what(), fmt::format("registrations takes at most {} rows within a day", total));
-    }
-    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM players").at(0).at("n"), total);
+    // Five places took the first half, and the others one each.
+    EXPECT_EQ(taken, bound.openADay + 5);
+    EXPECT_EQ(refusal("203.0.113.1"), "") << "a newcomer of a place of its own";
+    ++taken;
+    for (int i = 0; taken < bound.totalADay; ++i, ++taken)
+        ASSERT_EQ(refusal(fmt::format("198.51.{}.{}", i / 200, i % 200)), "") << i;
+    EXPECT_EQ(refusal("203.0.113.2"),
+              fmt::format("registrations takes at most {} rows within a day", bound.totalADay));
+    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM players").at(0).at("n"), bound.totalADay);
     Calendar::Advance(TimeSpan::FromHours(25));
-    EXPECT_NO_THROW(game.Answer("regv2={}", "203.0.113.1"));
+    EXPECT_EQ(refusal("203.0.113.1"), "");
     Calendar::UseSystemClock();
 }
 
