@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -991,6 +992,58 @@ TEST_F(ServerTest, AStrangersConnectionsLeaveTheGameFilesToOpen) {
     EXPECT_EQ(std::ranges::count(files, -1), 0) << "of the game's own files, one after another";
     for (const int file : files) close(file);
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+}
+
+// A connection reset before the listener reads its address is nobody's place, not the machine's: a stranger
+// who sends a whole request and resets the connection while it waits to be accepted (here, while the
+// listener is held up by the place of the one before) gets nothing counted, nor done, at the machine's place.
+TEST_F(ServerTest, AConnectionResetBeforeItsAddressIsReadIsNobodysPlace) {
+    std::promise<void> go;
+    std::shared_future<void> going = go.get_future().share();
+    std::mutex mutex;
+    std::vector<std::string> asked;  // the addresses whose place was asked
+    m_options.placeOf = [&, going](const std::string& address) {
+        bool isFirst = false;
+        {
+            const std::scoped_lock lock(mutex);
+            isFirst = asked.empty();
+            asked.push_back(address);
+        }
+        if (isFirst) going.wait();
+        return address.empty() ? PlaceOf(address) : "a stranger at " + address;
+    };
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    const auto connect = [port] {
+        const int peer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        return peer;
+    };
+    const int first = connect();
+    while ([&] {
+        const std::scoped_lock lock(mutex);
+        return asked.empty();
+    }())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Whole, and then reset, as it waits to be accepted.
+    const int resetting = connect();
+    const std::string request = "POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: 8\r\n\r\nregv2={}";
+    ASSERT_EQ(send(resetting, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(resetting, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(resetting);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    go.set_value();
+    close(first);
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(std::ranges::count(asked, ""), 0) << testing::PrintToString(asked);
+    EXPECT_EQ(Database(m_options.database).Run("SELECT count(*) AS n FROM players").at(0).at("n"), 2)
+        << "its registration was not done at the machine's place";
 }
 
 }  // namespace
