@@ -735,8 +735,8 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         if (request.is_multipart_form_data()) return Refuse(response, kBadRequest, "a form is no request");
         const std::optional<std::string> body = ReadBody(reader);
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
-        // Nor is a request whose connection was reset before the library read its address (of TCP; a local
-        // socket's peer has none): it is nobody's, and its answer could never go.
+        // A request whose connection was reset before the library read its address (of TCP; a local socket's
+        // peer has none) is nobody's, and its answer could never go: it is not done, as one that gave way.
         if (!m_http->Answering() || (m_unixSocket.empty() && request.remote_addr.empty())) return;
         try {
             const Turns::Turn turn = m_turns.Take(m_placeOf(request.remote_addr));
