@@ -4,6 +4,10 @@
 
 #include "engine/io/DiskWriter.h"
 #include "game/aquarium/UserAquaData.h"
+#include "game/foundation/Compress.h"
+#include "game/foundation/U.h"
+#include "game/net/CloudRecords.h"
+#include "game/player/UserInfo.h"
 #include "game/support/TestPlayer.h"
 
 namespace nv {
@@ -55,6 +59,39 @@ void SaveLateGamePlayer(benchmark::State& state) {
                                         benchmark::Counter::kAvgIterations};
 }
 BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond);
+
+// What the upload of every part of a late-game player's save, its tanks full, holds as the server unpacks it,
+// and as it goes (gzipped): the server's bound of an unpacked upload stands on it. Each part is a JSON text
+// within the upload's JSON, so its quotes go escaped.
+void UploadOfALateGamePlayer(benchmark::State& state) {
+    const TestPlayer player(PreparedSave::Named("late"));
+    FillTanks();
+    DiskWriter::WaitForAll();
+    constexpr std::pair<const char*, FileCType> kParts[] = {{"main", FileCType::Main},
+                                                            {"sub", FileCType::Sub},
+                                                            {"aqua", FileCType::Aqua},
+                                                            {"set", FileCType::Set},
+                                                            {"achv", FileCType::Achv}};
+    size_t unpacked = 0;
+    size_t packed = 0;
+    size_t parts = 0;
+    for (auto _ : state) {
+        ReqUploadFile request{.UID = 100001, .Ver = 1, .IMEI = std::string(32, 'f')};
+        parts = 0;
+        for (const auto& [key, kind] : kParts) {
+            std::string text = UserInfo::Instance().GetFileData(kind);
+            parts += text.size();
+            request.Dic.Add(key, std::move(text));
+        }
+        const std::string body = U::convert(request);
+        unpacked = body.size();
+        packed = Compress::CompressStrToByte(body).size();
+    }
+    state.counters["parts_kb"] = static_cast<double>(parts) / 1024;
+    state.counters["unpacked_kb"] = static_cast<double>(unpacked) / 1024;
+    state.counters["packed_kb"] = static_cast<double>(packed) / 1024;
+}
+BENCHMARK(UploadOfALateGamePlayer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nv

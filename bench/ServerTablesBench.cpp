@@ -1,8 +1,9 @@
-// What a crowd of strangers from many places leaves an honest player of nuvifin-server: 1,000 players (50
-// from the machine and 450 from ten other addresses, then as many again the next day) each ask for orders,
-// six at a time, until they are refused, which fills `orders`. Then an honest player, one registered before
-// the crowd came, orders and sends feedback the same day; a new one registers that day and the next, and
-// orders and sends feedback the next day.
+// What a crowd of strangers from many places leaves an honest player of nuvifin-server: some 1,000 players
+// (each day 50 asked for from the machine and 450 from ten other addresses, of which about 255 are taken,
+// since past the first half of a day's registrations they go one a place; over four days) each ask for
+// orders, six at a time, until they are refused, which fills `orders`. Then an honest player, one registered
+// before the crowd came, orders and sends feedback the same day; a new one registers that day and the next,
+// and orders and sends feedback the next day.
 //
 // The services are asked as the server asks them, one request at a time and each in one transaction, but
 // without its HTTP, so that each request comes from an address of the bench's choosing; the calendar is moved
@@ -37,6 +38,7 @@ constexpr const char* kHome = "203.0.113.9";  // the honest players' address
 constexpr int kOutsidePlaces = 10;
 constexpr int kFromTheMachine = 50;
 constexpr int kFromEachPlace = 45;
+constexpr int kCrowdDays = 4;
 constexpr int kMostAsks = 40;  // a player's requests for orders within a day, each for six
 
 class Stand : public Routes {
@@ -179,11 +181,11 @@ void OrdersFilledFromManyPlaces(benchmark::State& state) {
 
         Crowd crowd;
         const auto floodStart = std::chrono::steady_clock::now();
-        RegisterADay(stand, crowd);
-        OrderADay(stand, crowd);
-        Calendar::Advance(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(1));
-        RegisterADay(stand, crowd);
-        OrderADay(stand, crowd);
+        for (int day = 0; day < kCrowdDays; ++day) {
+            if (day > 0) Calendar::Advance(TimeSpan::FromHours(24) + TimeSpan::FromMinutes(1));
+            RegisterADay(stand, crowd);
+            OrderADay(stand, crowd);
+        }
         const double floodSeconds =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - floodStart).count();
 

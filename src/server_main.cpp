@@ -1,5 +1,7 @@
 // The stand-in server alone, for games that are started with --server URL.
 
+#include <algorithm>
+#include <array>
 #include <csignal>
 #include <iostream>
 
@@ -13,8 +15,24 @@ namespace {
 constexpr int kDefaultPort = 8642;
 constexpr int kLastPort = 65535;
 constexpr int kUnusableCommandLine = 2;
-constexpr int kUnusableConfig = 2;                     // as for a command line that cannot be used
+constexpr int kUnusableConfig = 2;  // as for a command line that cannot be used
+constexpr int kNotWhole = 1;        // stopped, but the database file does not hold all by itself
 constexpr const char* kFolderName = "nuvifin-server";  // of the default database, in the user's data folder
+
+// Whether the database file alone holds all that the server kept: nothing of the library's is left beside it.
+bool IsWholeInItsFile(const std::filesystem::path& file) {
+    std::error_code unseen;
+    return std::ranges::none_of(std::array{"-wal", "-shm"}, [&](const char* companion) {
+        return std::filesystem::exists(file.string() + companion, unseen) || unseen;
+    });
+}
+
+// The file that holds the database: where a link leads, beside which the library keeps what it writes first.
+std::filesystem::path FileOf(const std::filesystem::path& database) {
+    std::error_code unseen;
+    const std::filesystem::path file = std::filesystem::weakly_canonical(database, unseen);
+    return unseen ? database : file;
+}
 
 // Before any thread starts, so that they all leave these signals to the main one.
 sigset_t HoldBackStopSignals() {
@@ -78,8 +96,18 @@ int main(int argc, char** argv) {
             std::cout << "listening on " << server.Address() << std::endl;
             sigwait(&stopSignals, &signal);
         }
-        // Once the server has closed its database, whose last writes are then in the file itself.
-        std::cout << "stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM") << std::endl;
+        // Once the server has closed its database: the library has then written what it kept beside it into
+        // the file itself, and removed it, unless it could not (a full disk, a limit of the size of a file)
+        // or another program has the database open.
+        const char* const stop = signal == SIGINT ? "SIGINT" : "SIGTERM";
+        if (const std::filesystem::path file = FileOf(options.database); !IsWholeInItsFile(file)) {
+            std::cout
+                << "stopped by " << stop << ", but " << file.string() << "-wal and -shm hold "
+                << "what the database does not: keep them beside it, and copy or move the three together"
+                << std::endl;
+            return kNotWhole;
+        }
+        std::cout << "stopped by " << stop << std::endl;
     } catch (const nv::standin::ConfigError& error) {
         takeBack();
         std::cerr << "error: " << error.what() << '\n';

@@ -23,6 +23,7 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/io/Ciphers.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
@@ -212,12 +213,21 @@ private:
         }
     }
 
-    // A new order of the fuzz's player, as the game asks for one.
+    // A new order of the fuzz's player, as the game asks for one. The server issues one player at one place
+    // so many within a day, which a long run asks for: its calendar then moves on a day, as a player's would
+    // before it bought again.
     std::string IssueOrder() {
-        const httplib::Result result = m_client->Post(
-            "/pay", httplib::Headers{{"code", "m"}},
-            R"({"Code":"800","MainArg":null,"SubArg":{"UserID":"100001","ChannelID":"10","Count":"1","Level":"3","Version":"1"}})",
-            "application/json");
+        const auto ask = [this] {
+            return m_client->Post(
+                "/pay", httplib::Headers{{"code", "m"}},
+                R"({"Code":"800","MainArg":null,"SubArg":{"UserID":"100001","ChannelID":"10","Count":"1","Level":"3","Version":"1"}})",
+                "application/json");
+        };
+        httplib::Result result = ask();
+        if (result && result->status == 400 && result->body.find("within a day") != std::string::npos) {
+            Calendar::StartAt(DateTime::Now() + TimeSpan::FromDays(1));
+            result = ask();
+        }
         try {
             const JsonValue reply = ParseJson(result ? result->body : "");
             return ParseJson(reply.at("Result").at(0).at("Arg1").get<std::string>()).at(0).get<std::string>();

@@ -1,10 +1,12 @@
 #include "standin/server/Bounds.h"
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 
@@ -55,13 +57,16 @@ const std::vector<TableBound> kBounds{
      .key = {"uid"},
      .total = kMostPlacesOfPlayersGone,
      .keepsCount = true},
+    // Five places take the first half of a day's registrations, 50 each; the other half goes one a place, so
+    // that it takes 255 places (IPv4 addresses, or IPv6 /64s) to shut a day's new players out.
     {.table = "registrations",
      .texts = {{"source", kLongestSource}},
      .owner = "source",
      .ownerName = "place",
      .perOwnerADay = kRegistrationsADay,
      .total = 1000,  // a day's, kept a day
-     .totalADay = 500},
+     .totalADay = 500,
+     .openADay = 250},
     {.table = "player_ids", .total = 1},  // the next player id
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
@@ -689,6 +694,15 @@ void Install(Database& database, const TableBound& bound) {
                             adds, others, kLedger, table, today, bound.totalADay),
                 fmt::format("{} takes at most {} rows within a day", table, bound.totalADay));
     }
+    if (bound.owner && bound.openADay > 0) {
+        Trigger(database, fmt::format("bound_{}_share", table), "BEFORE INSERT", table,
+                fmt::format(
+                    "{0}{1}{2} AND (SELECT count(*) FROM main.{3} WHERE tbl = '{4}' AND at > {5}) >= {6} AND "
+                    "EXISTS (SELECT 1 FROM main.{3} WHERE tbl = '{4}' AND owner IS {7} AND at > {5})",
+                    adds, counted, others, kLedger, table, today, bound.openADay, ledgerOwner),
+                fmt::format("{} takes one row from one {}{} within a day once {} rows are taken", table,
+                            bound.ownerName, atOnePlace, bound.openADay));
+    }
     if (bound.perOwnerADay > 0 || bound.totalADay > 0) {
         // What each owner added is counted for a day; a calendar moved back leaves nothing of its future.
         const std::string name = fmt::format("bound_{}_ledger", table);
@@ -723,6 +737,9 @@ std::string NetworkOfOwner(const std::string& owner) {
                                    : owner.substr(0, at + 4) + NetworkOf(owner.substr(at + 4));
 }
 
+// On a large database this takes seconds (150,000 orders of as many addresses, 1.2 s) before the server
+// listens, so it says what it does as it begins and as it ends; a new database, or one that holds no such
+// place, is named so without a word.
 void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
     if (database.Run("PRAGMA user_version").at(0).at("user_version").get<int>() >=
         kPlacesOfIPv6ByTheirNetwork)
@@ -734,7 +751,9 @@ void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
             columns.emplace_back(bound.table, bound.owner);
         if (bound.leavesPlaceIn) columns.emplace_back(bound.leavesPlaceIn, bound.owner);
     }
-    database.Run("CREATE TEMP TABLE bound_networks (address TEXT PRIMARY KEY, network TEXT)");
+    // The columns that name such places, and the addresses that each names.
+    std::vector<std::pair<std::pair<std::string, std::string>, std::vector<std::string>>> named;
+    std::set<std::string> addresses;
     for (const auto& [table, column] : columns) {
         if (database.Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", table, column).empty())
             continue;
@@ -742,19 +761,47 @@ void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
             "SELECT DISTINCT {0} AS a FROM main.{1} WHERE typeof({0}) = 'text' AND {0} LIKE '%:%' AND "
             "{0} NOT LIKE '%/64'",
             Quoted(column), Quoted(table));
+        std::vector<std::string> found;
         for (const JsonValue& row : database.Run(select.c_str())) {
-            const std::string address = row.at("a").get<std::string>();
+            found.push_back(row.at("a").get<std::string>());
+            addresses.insert(found.back().substr(found.back().rfind(' ') + 1));  // of a ledger's owner too
+        }
+        if (!found.empty()) named.push_back({{table, column}, std::move(found)});
+    }
+    if (!named.empty()) {
+        Log::Info(
+            "server: this database names places of IPv6 by {} single addresses, as an older server kept "
+            "them: "
+            "naming each by its /64, once, before the server listens",
+            addresses.size());
+    }
+    const auto began = std::chrono::steady_clock::now();
+    database.Run("CREATE TEMP TABLE bound_networks (address TEXT PRIMARY KEY, network TEXT)");
+    int64_t rows = 0;
+    std::set<std::string> networks;
+    for (const auto& [where, found] : named) {
+        const auto& [table, column] = where;
+        for (const std::string& address : found) {
             const std::string network = table == kLedger ? NetworkOfOwner(address) : NetworkOf(address);
-            if (network != address)
-                database.Run("INSERT OR IGNORE INTO temp.bound_networks VALUES (?, ?)", address, network);
+            if (network == address) continue;
+            networks.insert(table == kLedger ? NetworkOf(address.substr(address.rfind(' ') + 1)) : network);
+            database.Run("INSERT OR IGNORE INTO temp.bound_networks VALUES (?, ?)", address, network);
         }
         database.Run(fmt::format("UPDATE main.{1} SET {0} = (SELECT network FROM temp.bound_networks WHERE "
                                  "address = {0}) WHERE {0} IN (SELECT address FROM temp.bound_networks)",
                                  Quoted(column), Quoted(table))
                          .c_str());
+        rows += database.Run("SELECT changes() AS n").at(0).at("n").get<int64_t>();
     }
     database.Run("DROP TABLE temp.bound_networks");
     database.Run(fmt::format("PRAGMA user_version = {}", kPlacesOfIPv6ByTheirNetwork).c_str());
+    if (!named.empty()) {
+        std::string tables;
+        for (const auto& [where, found] : named) tables += (tables.empty() ? "" : ", ") + where.first;
+        Log::Info("server: named the places of {} rows ({}) by {} networks of IPv6, each a /64, in {:.1f} s",
+                  rows, tables, networks.size(),
+                  std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+    }
 }
 
 }  // namespace

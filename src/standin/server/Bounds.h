@@ -38,6 +38,10 @@ struct TableBound {
     int64_t perOwnerADay = 0;     // rows that one owner may add within a day; 0 for no such bound
     int64_t total = 0;            // rows of the whole table
     int64_t totalADay = 0;        // rows that all may add within a day; 0 for no such bound
+    // Of those, the rows that owners add within a day up to perOwnerADay each; past them, an owner that has
+    // added one within the day adds no more, so that a few owners cannot take the day's total and shut all
+    // others out of it: it takes as many owners as the rest of the total. 0 for no such share.
+    int64_t openADay = 0;
     // The rows that the total counts are kept in a table of the bounds' own as they come and go, not counted
     // at each insert: a table of millions is slow to count.
     bool keepsCount = false;

@@ -1,9 +1,12 @@
 // A line of the log that strangers can make the server say as often as they connect: a crowd of them would
 // write thousands a second. The first is said at once; those that come within a minute of it are only
-// counted, and the first one after that minute says how many there were, so the log gets one such line a
-// minute at most, and misses none of them in its counts. Any thread may say it.
+// counted, and how many there were is said as that minute ends (EndMinutes), when the next minute of counting
+// begins, or at the latest with the next one said after it; and what is left unsaid at the stop is said as
+// the warning goes. So the log gets one such line a minute at most, and misses none of them in its counts.
+// Any thread may say it.
 #pragma once
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -19,37 +22,32 @@ namespace nv::standin {
 
 class CrowdWarning {
 public:
+    using Clock = std::chrono::steady_clock;
     static constexpr std::chrono::seconds kQuiet{60};
 
     explicit CrowdWarning(std::string line, Log::Level level = Log::Level::Warning)
         : m_line(std::move(line)), m_level(level) {}
+    // Says how many it left unsaid, if any: those of the last minute before the stop.
+    ~CrowdWarning();
+    CrowdWarning(const CrowdWarning&) = delete;
+    CrowdWarning& operator=(const CrowdWarning&) = delete;
 
     // With what this peer's case was, where it is said.
-    void Say(std::string_view detail = {}) {
-        const auto now = std::chrono::steady_clock::now();
-        uint64_t quieted = 0;
-        {
-            const std::scoped_lock lock(m_mutex);
-            if (m_isSaid && now - m_said < kQuiet) {
-                ++m_quieted;
-                return;
-            }
-            m_isSaid = true;
-            m_said = now;
-            quieted = std::exchange(m_quieted, 0);
-        }
-        const std::string line = detail.empty() ? m_line : fmt::format("{}: {}", m_line, detail);
-        Log::Write(m_level, quieted == 0 ? line
-                                         : fmt::format("{} (and {} times more in the minute before, unsaid)",
-                                                       line, quieted));
-    }
+    void Say(std::string_view detail = {});
+
+    // Of every warning whose minute has ended with lines left unsaid, says how many, and begins its next
+    // minute. The server's watch calls it now and then; any thread may.
+    static void EndMinutes(Clock::time_point now = Clock::now());
 
 private:
+    // True once nothing is left to say.
+    bool EndMinute(Clock::time_point now);
+
     const std::string m_line;
     const Log::Level m_level;
     std::mutex m_mutex;
     bool m_isSaid = false;
-    std::chrono::steady_clock::time_point m_said;
+    Clock::time_point m_said;  // when the minute of counting began
     uint64_t m_quieted = 0;
 };
 
@@ -81,10 +79,41 @@ private:
     std::map<std::string, CrowdWarning, std::less<>> m_kinds;
 };
 
+// Unicode's characters that show nothing of their own but change how the rest shows, or where a line ends:
+// its format characters (category Cf, such as U+202E, which writes what follows right to left, or U+200B,
+// of no width) and its line and paragraph separators (U+2028, U+2029), by Unicode 15.
+inline bool IsFormatOrSeparator(char32_t character) {
+    constexpr std::pair<char32_t, char32_t> kRanges[] = {
+        {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
+        {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
+        {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
+        {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
+        {0xE0020, 0xE007F}};
+    return std::ranges::any_of(kRanges, [character](const auto& range) {
+        return character >= range.first && character <= range.second;
+    });
+}
+
+// The character whose UTF-8 begins at `at`, and its length in bytes; a length of 0 for bytes that are no
+// character's.
+inline std::pair<char32_t, size_t> CharacterAt(std::string_view text, size_t at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const size_t length = byte < 0x80 ? 1 : byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return {0, 0};
+    char32_t character = length == 1 ? byte : byte & (0x7F >> length);
+    for (size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(text[at + i]);
+        if ((next & 0xC0) != 0x80) return {0, 0};
+        character = character << 6 | (next & 0x3F);
+    }
+    return {character, length};
+}
+
 // A peer's words as a line shows them: at most 64 bytes, cut at a character, and on this one line: each
 // control character is shown as a sequence that one can read (a line break as \n, an escape as \x1b, one of
-// the C1 range as \u009b, and a backslash of the peer's own as \\), so that the words neither begin a line
-// of their own nor speak to a terminal.
+// the C1 range as \u009b, and a backslash of the peer's own as \\), and so is each of Unicode's format and
+// separator characters (\u202e, \u2028; \U000e0001 beyond the first 65,536), so that the words neither
+// begin a line of their own, nor speak to a terminal, nor turn the rest of the line around.
 inline std::string Shown(std::string_view words) {
     constexpr size_t kLongest = 64;
     std::string_view kept = words;
@@ -96,7 +125,6 @@ inline std::string Shown(std::string_view words) {
     std::string shown;
     for (size_t at = 0; at < kept.size(); ++at) {
         const auto byte = static_cast<unsigned char>(kept[at]);
-        const auto after = at + 1 < kept.size() ? static_cast<unsigned char>(kept[at + 1]) : 0;
         if (byte == '\\') {
             shown += "\\\\";  // so that a peer's own backslash and n are not taken for a line break
         } else if (byte == '\n') {
@@ -107,9 +135,12 @@ inline std::string Shown(std::string_view words) {
             shown += "\\t";
         } else if (byte < 0x20 || byte == 0x7F) {
             shown += fmt::format("\\x{:02x}", byte);
-        } else if (byte == 0xC2 && after >= 0x80 && after < 0xA0) {
-            shown += fmt::format("\\u{:04x}", after);
-            ++at;
+        } else if (const auto [character, length] = CharacterAt(kept, at);
+                   length > 1 &&
+                   ((character >= 0x80 && character < 0xA0) || IsFormatOrSeparator(character))) {
+            const auto code = static_cast<uint32_t>(character);
+            shown += code > 0xFFFF ? fmt::format("\\U{:08x}", code) : fmt::format("\\u{:04x}", code);
+            at += length - 1;
         } else {
             shown += static_cast<char>(byte);
         }

@@ -65,23 +65,22 @@ std::string PlaceOf(const std::string& peer) {
     return PlaceOf(peer, OwnAddresses());
 }
 
-std::string AddressOfPeer(int socket) {
+std::optional<std::string> AddressOfPeer(int socket) {
     sockaddr_storage address{};
     socklen_t length = sizeof address;
     char text[INET6_ADDRSTRLEN] = {};
-    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
-        if (address.ss_family == AF_INET) {
-            inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof text);
-        } else if (address.ss_family == AF_INET6) {
-            inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text,
-                      sizeof text);
-        }
+    if (getpeername(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) return std::nullopt;
+    if (address.ss_family == AF_INET) {
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in*>(&address)->sin_addr, text, sizeof text);
+    } else if (address.ss_family == AF_INET6) {
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6*>(&address)->sin6_addr, text, sizeof text);
     }
     return text;
 }
 
-std::string PlaceOfPeer(int socket) {
-    return PlaceOf(AddressOfPeer(socket));
+std::optional<std::string> PlaceOfPeer(int socket) {
+    const std::optional<std::string> address = AddressOfPeer(socket);
+    return address ? std::optional(PlaceOf(*address)) : std::nullopt;
 }
 
 }  // namespace nv::standin

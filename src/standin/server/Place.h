@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,13 @@ std::string PlaceOf(const std::string& peer, const std::vector<std::string>& own
 // The place of an address that is not the machine's: an IPv6 address's /64, any other text as it is.
 std::string NetworkOf(const std::string& address);
 
-// The address of the peer of a connected socket as the system gives it ("" for none, as of a local socket).
-std::string AddressOfPeer(int socket);
-// The place of the peer of a connected socket, as of the address that the system gives for it.
-std::string PlaceOfPeer(int socket);
+// The address of the peer of a connected socket as the system gives it: "" for a peer that has none (of a
+// local socket), and nothing where the system cannot tell (a connection reset before it was asked), which is
+// nobody's place: not the machine's, which a stranger who resets connections would otherwise speak for.
+std::optional<std::string> AddressOfPeer(int socket);
+// The place of the peer of a connected socket, as of the address that the system gives for it; nothing for
+// nobody's.
+std::optional<std::string> PlaceOfPeer(int socket);
 
 // The addresses of the machine's interfaces now, as texts ("192.0.2.2", "fe80::1").
 std::vector<std::string> OwnAddresses();

@@ -351,7 +351,14 @@ private:
 
     // On the listener's thread, as the library has just accepted the socket.
     bool process_and_close_socket(socket_t socket) override {
-        const std::string place = m_placeOf(AddressOfPeer(socket));
+        // A connection reset before its address is read is nobody's place, and its answer could never go.
+        const std::optional<std::string> address = AddressOfPeer(socket);
+        if (!address) {
+            m_reset.Say();
+            close(socket);
+            return true;
+        }
+        const std::string place = m_placeOf(*address);
         const std::optional<socket_t> freeing = Note(socket, place);
         if (!freeing) {
             close(socket);
@@ -542,6 +549,9 @@ private:
         while (!m_stopping) {
             m_changed.wait_for(lock, kWatchInterval);
             Look();
+            lock.unlock();
+            CrowdWarning::EndMinutes();
+            lock.lock();
             if (!std::exchange(m_heldMuch, false)) continue;
             lock.unlock();
 #ifdef M_TRIM_THRESHOLD
@@ -570,6 +580,8 @@ private:
         Log::Level::Info};
     bool m_isCrowded = false;  // the warning is said once for each crowd, which ends when half are free
     bool m_heldMuch = false;   // a large connection has closed since the watch last gave memory back
+    CrowdWarning m_reset{"server: a connection reset before its address was read is closed",
+                         Log::Level::Info};
     CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};
     CrowdWarning m_slow{"server: a peer too slow to send its request and take its answer is cut off"};
     CrowdWarning m_tooLong{
@@ -723,7 +735,9 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         if (request.is_multipart_form_data()) return Refuse(response, kBadRequest, "a form is no request");
         const std::optional<std::string> body = ReadBody(reader);
         if (!body) return Refuse(response, kTooLarge, "the body is too large, or was cut short");
-        if (!m_http->Answering()) return;
+        // A request whose connection was reset before the library read its address (of TCP; a local socket's
+        // peer has none) is nobody's, and its answer could never go: it is not done, as one that gave way.
+        if (!m_http->Answering() || (m_unixSocket.empty() && request.remote_addr.empty())) return;
         try {
             const Turns::Turn turn = m_turns.Take(m_placeOf(request.remote_addr));
             const Call call{*body,

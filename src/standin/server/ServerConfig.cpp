@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Compression.h"
 #include "engine/io/Files.h"
@@ -55,6 +56,15 @@ bool IsPictureName(const std::string& name) {
     return !name.starts_with('.') && (extension == ".png" || extension == ".jpg" || extension == ".jpeg");
 }
 
+// Whether a file's bytes are those of a picture, as a PNG or a JPEG begins: a name alone is no proof, since a
+// hard link named as a picture may be another configuration, with its payment key, which no look at the
+// folder can tell from a file of its own.
+bool IsPicture(std::string_view bytes) {
+    constexpr std::string_view kPng{"\x89PNG\r\n\x1a\n"};
+    constexpr std::string_view kJpeg{"\xff\xd8\xff"};
+    return bytes.starts_with(kPng) || bytes.starts_with(kJpeg);
+}
+
 // What no one but the server may read: its configuration, with the key of the payment notices, and the socket
 // channel's key or any other.
 std::optional<std::string> SecretIn(const std::filesystem::path& folder, const ServerConfig& config) {
@@ -77,8 +87,8 @@ std::optional<std::string> SecretIn(const std::filesystem::path& folder, const S
 }
 
 // The pictures of a folder, in the order of their names: only its own files (no link, which may lead out of
-// it, and nothing hidden), and only if it holds nothing secret, which the archive would serve to anyone. Or
-// the archive that the path names.
+// it, and nothing hidden) that are pictures by their name and by their content, and only if it holds nothing
+// secret, which the archive would serve to anyone. Or the archive that the path names.
 std::string PictureArchive(const std::filesystem::path& path, const ServerConfig& config) {
     if (!std::filesystem::is_directory(path)) {
         std::string archive = ReadWhole(path);
@@ -94,8 +104,15 @@ std::string PictureArchive(const std::filesystem::path& path, const ServerConfig
     for (const auto& file : std::filesystem::directory_iterator(path)) {
         const std::string name = file.path().filename().string();
         std::error_code gone;
-        if (file.symlink_status(gone).type() == std::filesystem::file_type::regular && IsPictureName(name))
-            entries.push_back({name, ReadWhole(file.path())});
+        if (file.symlink_status(gone).type() != std::filesystem::file_type::regular || !IsPictureName(name))
+            continue;
+        std::string bytes = ReadWhole(file.path());
+        if (IsPicture(bytes)) {
+            entries.push_back({name, std::move(bytes)});
+        } else {
+            Log::Warning("{}: {} is named as a picture but holds none, and is not served", path.string(),
+                         name);
+        }
     }
     std::ranges::sort(entries, {}, &ZipEntry::name);
     return WriteZip(entries);

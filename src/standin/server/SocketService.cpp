@@ -148,10 +148,12 @@ public:
         m_server.set_validate_handler([this](websocketpp::connection_hdl hdl) { return Validate(hdl); });
         m_server.set_open_handler([this](websocketpp::connection_hdl hdl) {
             if (m_down) return CloseOnThisThread(hdl);
-            const std::string place = PlaceOfPeer(hdl);
+            // A connection reset before its address is read is nobody's place, not the machine's.
+            const std::optional<std::string> place = PlaceOfPeer(hdl);
+            if (!place) return CloseOnThisThread(hdl);
             if (const auto peer = m_peers.find(hdl); peer != m_peers.end()) peer->second.isOpen = true;
             const std::lock_guard lock(m_mutex);
-            m_sessions[hdl].place = place;
+            m_sessions[hdl].place = *place;
         });
         // Answered here, within the bound of what may wait for the peer, and not by the endpoint.
         m_server.set_ping_handler([this](websocketpp::connection_hdl hdl, const std::string& payload) {
@@ -269,13 +271,14 @@ private:
     }
 
     // On the endpoint's thread.
-    std::string PlaceOfPeer(websocketpp::connection_hdl hdl) {
+    std::optional<std::string> PlaceOfPeer(websocketpp::connection_hdl hdl) {
         websocketpp::lib::error_code ignored;
         const WsServer::connection_ptr connection = m_server.get_con_from_hdl(hdl, ignored);
         asio::error_code unknown;
         const auto peer =
             connection ? connection->get_raw_socket().remote_endpoint(unknown) : asio::ip::tcp::endpoint();
-        return PlaceOf(connection && !unknown ? peer.address().to_string() : "");
+        if (!connection || unknown) return std::nullopt;
+        return PlaceOf(peer.address().to_string());
     }
 
     // The path of the address that the game is given: the key, where the server serves its own game alone.

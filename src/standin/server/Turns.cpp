@@ -21,8 +21,9 @@ Turns::Turn Turns::Take(const std::string& place) {
 }
 
 // The lock goes to the first waiter of the place that has fewest waiting (of those alike, the one that has
-// held it least of late, less the time that its first waiter has waited), which then waits again, in the
-// order the places came, if more of its own wait; it is free only when no one waits.
+// held it least of late, less the time that its first waiter has waited), but to that of the place whose
+// first waiter has waited longest once it has waited kLongestWait; that place then waits again, in the order
+// the places came, if more of its own wait. It is free only when no one waits.
 void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
     const std::scoped_lock lock(m_mutex);
     const RecentUse::Clock::time_point now = RecentUse::Clock::now();
@@ -40,10 +41,16 @@ void Turns::Pass(const std::string& held, RecentUse::Clock::time_point began) {
         const Waiter& first = *m_waiting.at(place).front();
         return m_used.Of(place, now) - std::chrono::duration<double>(now - first.came).count();
     };
-    auto next = m_places.begin();
+    // Of those whose first request has waited its longest, the one that has waited longest goes first.
+    auto longest = m_places.begin();
+    for (auto place = std::next(longest); place != m_places.end(); ++place) {
+        if (m_waiting.at(*place).front()->came < m_waiting.at(*longest).front()->came) longest = place;
+    }
+    const bool isOverdue = now - m_waiting.at(*longest).front()->came >= kLongestWait;
+    auto next = isOverdue ? longest : m_places.begin();
     double least = heldLessWaited(*next);
     size_t asks = m_waiting.at(*next).size();
-    for (auto place = std::next(next); place != m_places.end(); ++place) {
+    for (auto place = std::next(next); !isOverdue && place != m_places.end(); ++place) {
         const double used = heldLessWaited(*place);
         const size_t itsAsks = m_waiting.at(*place).size();
         if (RecentUse::GoesBefore(itsAsks, used, asks, least)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -17,9 +18,17 @@ namespace nv::standin {
 // that came. So a crowd, of one place or of many, however many requests it has waiting, keeps a place that
 // asks for little waiting for the request that holds the lock as it comes, not for one of each of the crowd's
 // places; a place that asks for little but has held the lock more of late than each place of a crowd waits
-// at most as long as it held it more; and the places of a crowd take their turns among themselves.
+// at most as long as it held it more; the places of a crowd take their turns among themselves; and no
+// request waits while others go before it for more than kLongestWait, but for those that waited longer.
 class Turns {
 public:
+    // The longest that a place's first request waits while others go before it: then it goes first, and of
+    // several such places the one whose first request has waited longest. So a place whose requests are
+    // more than each of a crowd's places has waiting (two beside many of one each), which would otherwise
+    // wait for as long as the crowd comes, waits about this long. Longer than a request that a crowd keeps
+    // waiting for a turn or two, so that the rule seldom speaks for a crowd's own.
+    static constexpr std::chrono::seconds kLongestWait{1};
+
     // Held until it goes; then the next in turn takes it.
     class Turn {
     public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Http.h"
@@ -184,27 +185,45 @@ TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
     EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
 }
 
-// Registrations have a total within a day, whatever the places they come from.
-TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADay) {
+// Registrations have a total within a day, whatever the places they come from; but a few places do not take
+// it: past the first half, which goes as many as 50 a place, the day's registrations go one a place, so that
+// a newcomer of a place of its own is let in beside ten places that each ask for their 50.
+TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADayAndAFewPlacesTakeNotAll) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 0});
     const TemporaryFolder folder;
     Database database(folder.Path() / "server.sqlite");
     GameService game(database);
     KeepWithinBounds(database);
-    const int64_t total = BoundsOf("registrations").totalADay;
-    for (int64_t i = 0; i < total; ++i) {
-        const std::string place = fmt::format("198.51.{}.{}", i / kRegistrationsADay, i % 7);
-        ASSERT_NO_THROW(game.Answer("regv2={}", place)) << i;
+    const TableBound& bound = BoundsOf("registrations");
+    const auto refusal = [&](const std::string& place) {
+        try {
+            game.Answer("regv2={}", place);
+            return std::string();
+        } catch (const BoundError& error) {
+            return std::string(error.what());
+        }
+    };
+    const std::string share = fmt::format(
+        "registrations takes one row from one place within a day once {} rows are taken", bound.openADay);
+    int64_t taken = 0;
+    for (int place = 0; place < 10; ++place) {
+        for (int i = 0; i < kRegistrationsADay; ++i) {
+            const std::string refused = refusal(fmt::format("2001:db8:{:x}::{:x}", place, i + 1));
+            taken += refused.empty() ? 1 : 0;
+            if (!refused.empty()) EXPECT_EQ(refused, share);
+        }
     }
-    try {
-        game.Answer("regv2={}", "203.0.113.1");
-        ADD_FAILURE() << "a registration beyond the day's total";
-    } catch (const BoundError& error) {
-        EXPECT_EQ(error.what(), fmt::format("registrations takes at most {} rows within a day", total));
-    }
-    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM players").at(0).at("n"), total);
+    // Five places took the first half, and the others one each.
+    EXPECT_EQ(taken, bound.openADay + 5);
+    EXPECT_EQ(refusal("203.0.113.1"), "") << "a newcomer of a place of its own";
+    ++taken;
+    for (int i = 0; taken < bound.totalADay; ++i, ++taken)
+        ASSERT_EQ(refusal(fmt::format("198.51.{}.{}", i / 200, i % 200)), "") << i;
+    EXPECT_EQ(refusal("203.0.113.2"),
+              fmt::format("registrations takes at most {} rows within a day", bound.totalADay));
+    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM players").at(0).at("n"), bound.totalADay);
     Calendar::Advance(TimeSpan::FromHours(25));
-    EXPECT_NO_THROW(game.Answer("regv2={}", "203.0.113.1"));
+    EXPECT_EQ(refusal("203.0.113.1"), "");
     Calendar::UseSystemClock();
 }
 
@@ -238,6 +257,11 @@ TEST(RegistrationBounds, TheAddressesOfOneIPv6NetworkAreOnePlace) {
 // and a player's home is where its game now comes from; IPv4 places and the machine are left as they were.
 TEST(RegistrationBounds, AnOlderDatabasesIPv6PlacesBecomeTheirNetworks) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    // What the start says of it, which takes seconds on a large database: nothing of a new one.
+    std::vector<std::string> said;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("IPv6") != std::string::npos) said.push_back(line);
+    });
     const TemporaryFolder folder;
     const auto path = folder.Path() / "server.sqlite";
     {
@@ -258,9 +282,22 @@ TEST(RegistrationBounds, AnOlderDatabasesIPv6PlacesBecomeTheirNetworks) {
             "'198.51.100.7', 0), (300002, 'd', 'now', 'this machine', 0)");
         database.Run("UPDATE player_ids SET next = 300003");
     }
+    EXPECT_TRUE(said.empty()) << said.front();
     Database database(path);
     GameService game(database);
     KeepWithinBounds(database);
+    Log::RemoveListener(listener);
+    ASSERT_EQ(said.size(), 2);
+    EXPECT_TRUE(
+        said[0].starts_with("server: this database names places of IPv6 by 51 single addresses, as an "
+                            "older server kept them: naming each by its /64, once"))
+        << said[0];
+    // The players, their registrations and their homes, and the ledger's counts of both the registrations
+    // (made as they were inserted) and those written there as an older server wrote them.
+    EXPECT_TRUE(
+        said[1].starts_with("server: named the places of 201 rows (bound_ledger, players, player_homes, "
+                            "registrations) by 1 networks of IPv6, each a /64, in "))
+        << said[1];
     const auto places = [&](const char* table) {
         std::set<std::string> found;
         for (const JsonValue& row : database.Run(fmt::format("SELECT source FROM {}", table).c_str()))

@@ -168,20 +168,30 @@ TEST_F(ServerConfigTest, AnOfferOfTheWholeCountAndAnEventOfOneDayAreTaken) {
     EXPECT_NO_THROW(Server({.database = folder.Path() / "server.sqlite", .config = file}));
 }
 
-// Only pictures go into the board's archive: the folder's own files, none through a link, none hidden.
+// Only pictures go into the board's archive: the folder's own files, none through a link, none hidden, and
+// only those that are pictures by their content, so that no hard link named as one serves another
+// configuration, with its payment key.
 TEST_F(ServerConfigTest, TheBoardsArchiveHoldsThePicturesOfItsFolderAlone) {
     const std::filesystem::path pictures = folder.Path() / "pictures";
     std::filesystem::create_directories(pictures / "below");
+    const auto picture = [](const std::string& name) {
+        return (name.ends_with(".png") ? std::string("\x89PNG\r\n\x1a\n") : std::string("\xff\xd8\xff")) +
+               name;
+    };
     for (const char* name :
          {"Gold.png", "Sea.JPG", ".Hidden.png", "Gold.pixels", "notes.txt", "below/In.png"})
-        ASSERT_TRUE(Files::WriteAtomic(pictures / name, name));
+        ASSERT_TRUE(Files::WriteAtomic(pictures / name, picture(name)));
     std::filesystem::create_symlink("/etc/passwd", pictures / "Out.png");
     std::filesystem::create_symlink(pictures / "Gold.png", pictures / "Again.png");
+    const std::filesystem::path other = folder.Path() / "other.jsonc";
+    ASSERT_TRUE(Files::WriteAtomic(other, R"({"payment": {"noticeKey": "secret"}})"));
+    std::filesystem::create_hard_link(other, pictures / "Settings.png");
+    ASSERT_TRUE(Files::WriteAtomic(pictures / "Named.jpg", "no picture"));
     const std::filesystem::path file = Config(R"({"boardPictures": "pictures"})");
     std::vector<std::string> names;
     ReadZip(ServerConfig::Load(file).pictureArchive, "", [&](const ZipEntry& entry) {
         names.push_back(entry.name);
-        EXPECT_EQ(entry.bytes, entry.name);
+        EXPECT_EQ(entry.bytes, picture(entry.name));
     });
     EXPECT_THAT(names, testing::ElementsAre("Gold.png", "Sea.JPG"));
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/DateTime.h"
 #include "engine/io/Assets.h"
 #include "fuzz/ServerFuzzTarget.h"
 
@@ -45,6 +46,18 @@ TEST(ServerFuzz, TheSeedsAndTheirMutationsFindNothing) {
     // The seeds' signed notice is priced and taken: the mutations reach the code that prices and grants.
     EXPECT_GT(fuzz.NoticesTaken(), 0U);
     for (int i = 0; i < 3000; ++i) fuzz.Run(Mutate(seeds[random() % seeds.size()], random));
+}
+
+// A long run sends more signed notices for orders just issued than the server issues one player at one place
+// within a day (200): that bound is no finding, and the run goes on.
+TEST(ServerFuzz, ALongRunGoesOnPastTheOrdersThatOnePlayerIsIssuedInADay) {
+    ServerFuzz fuzz(Assets::PathOf("config").parent_path());
+    const std::string notice = Input(
+        static_cast<uint8_t>(std::ranges::find(kRoutes, std::string_view("/notify/fsk")) - kRoutes),
+        kSigned | kIssued, R"({"order":"","product":"jewel_6_ol","fen":600,"player":100001,"paid":true})");
+    for (int i = 0; i < 210; ++i) fuzz.Run(notice);
+    Calendar::UseSystemClock();
+    EXPECT_EQ(fuzz.NoticesTaken(), 210U);
 }
 
 }  // namespace

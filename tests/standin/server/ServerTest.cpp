@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -257,13 +258,19 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
                                std::string(CloudService::kLongestPart, 'x') + R"(\"}"}})")},
         {"/game", "evt={\"Key\":\"" + std::string(GameService::kLongestReport, 'x') + "\"}"},
         {"/cloud/upload", Gzip(bomb)},
+        // A valid save beside megabytes of blanks that pack to a few KB, which cost each their unpacking.
+        {"/cloud/upload", Gzip(R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a",)" +
+                               std::string(4 * 1024 * 1024, ' ') + R"("Dic":{"main":"{\"v\":1}"}})")},
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
     };
     for (const auto& [path, body] : malformed)
         EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
     EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
-    EXPECT_EQ(Send("/game", Gzip("evt=" + bomb), {{"Content-Encoding", "gzip"}}).Status(), 413);
+    EXPECT_EQ(
+        Send("/game", Gzip("evt=" + std::string(kMaxBodyBytes, ' ') + "{}"), {{"Content-Encoding", "gzip"}})
+            .Status(),
+        413);
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["State"], -1);
 }
 
@@ -654,10 +661,13 @@ TEST_F(ServerTest, RepeatedRefusalsOfOneKindAreOneLine) {
 TEST_F(ServerTest, AStrangersWordsInTheLogStayOnTheirLineAndShowTheirControlCharacters) {
     const int player = ToInt(Send("/game", "regv2={}").Text());
     const std::string forged = "server: order NV9 delivered";
-    // An escape, a delete, the C1 range's own escape (U+009B), a tab and a backslash of the peer's own, then
-    // a forged line after a break.
-    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m\t\\n\r\n" + forged;
-    const std::string shown = R"(x\x1b[8m\x7f\u009b8m\t\\n\r\n)" + forged;
+    // An escape, a delete, the C1 range's own escape (U+009B), a right-to-left override (U+202E), a tab and a
+    // backslash of the peer's own, then a forged line after a break, and another after a line separator
+    // (U+2028) and a paragraph separator (U+2029).
+    const std::string words = std::string("x\x1b[8m\x7f") + "\xc2\x9b" + "8m" + "\xe2\x80\xae" + "\t\\n\r\n" +
+                              forged + "\xe2\x80\xa8\xe2\x80\xa9" + forged.substr(0, 8);
+    const std::string shown =
+        R"(x\x1b[8m\x7f\u009b8m\u202e\t\\n\r\n)" + forged + R"(\u2028\u2029)" + forged.substr(0, 8);
     const auto pay = [](const std::string& code, const JsonValue& sub) {
         return PrintJson(JsonValue{{"Code", code}, {"MainArg", nullptr}, {"SubArg", sub}});
     };
@@ -713,7 +723,8 @@ TEST_F(ServerTest, AStrangersWordsInTheLogStayOnTheirLineAndShowTheirControlChar
         EXPECT_FALSE(std::ranges::any_of(said, [](char c) {
             return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
         })) << said;
-        EXPECT_EQ(said.find("\xc2\x9b"), std::string::npos) << said;
+        for (const char* unseen : {"\xc2\x9b", "\xe2\x80\xae", "\xe2\x80\xa8", "\xe2\x80\xa9"})
+            EXPECT_EQ(said.find(unseen), std::string::npos) << said;
         for (const std::string& piece : Split(said, '\n'))
             for (const std::string& part : Split(piece, '\r')) EXPECT_FALSE(part.starts_with(forged)) << said;
     }
@@ -981,6 +992,58 @@ TEST_F(ServerTest, AStrangersConnectionsLeaveTheGameFilesToOpen) {
     EXPECT_EQ(std::ranges::count(files, -1), 0) << "of the game's own files, one after another";
     for (const int file : files) close(file);
     EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+}
+
+// A connection reset before the listener reads its address is nobody's place, not the machine's: a stranger
+// who sends a whole request and resets the connection while it waits to be accepted (here, while the
+// listener is held up by the place of the one before) gets nothing counted, nor done, at the machine's place.
+TEST_F(ServerTest, AConnectionResetBeforeItsAddressIsReadIsNobodysPlace) {
+    std::promise<void> go;
+    std::shared_future<void> going = go.get_future().share();
+    std::mutex mutex;
+    std::vector<std::string> asked;  // the addresses whose place was asked
+    m_options.placeOf = [&, going](const std::string& address) {
+        bool isFirst = false;
+        {
+            const std::scoped_lock lock(mutex);
+            isFirst = asked.empty();
+            asked.push_back(address);
+        }
+        if (isFirst) going.wait();
+        return address.empty() ? PlaceOf(address) : "a stranger at " + address;
+    };
+    Restart();
+    const int port = ToInt(Split(m_server->Address(), ':').back());
+    const auto connect = [port] {
+        const int peer = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in to{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+        to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::connect(peer, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+        return peer;
+    };
+    const int first = connect();
+    while ([&] {
+        const std::scoped_lock lock(mutex);
+        return asked.empty();
+    }())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // Whole, and then reset, as it waits to be accepted.
+    const int resetting = connect();
+    const std::string request = "POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: 8\r\n\r\nregv2={}";
+    ASSERT_EQ(send(resetting, request.data(), request.size(), MSG_NOSIGNAL),
+              static_cast<ssize_t>(request.size()));
+    const linger reset{.l_onoff = 1, .l_linger = 0};
+    setsockopt(resetting, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    close(resetting);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    go.set_value();
+    close(first);
+    EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
+    const std::scoped_lock lock(mutex);
+    EXPECT_EQ(std::ranges::count(asked, ""), 0) << testing::PrintToString(asked);
+    EXPECT_EQ(Database(m_options.database).Run("SELECT count(*) AS n FROM players").at(0).at("n"), 2)
+        << "its registration was not done at the machine's place";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -96,6 +97,35 @@ TEST(TurnsTest, APlaceThatUsedMoreOfLateIsNotKeptWaitingForAsLongAsTheCrowdComes
     // Until each crowd place had used as much, it would wait some kPlaces times as many turns; a machine
     // slower to wake from each turn makes each turn longer, and so fewer of them.
     EXPECT_LT(waited, 4 * (kHonestHeld / Crowd::kHeld));
+}
+
+// A place with two requests waiting beside sixteen places of one each, which come again as soon as they are
+// answered: the crowd's places always have fewer waiting, and would go before it for as long as they come. It
+// waits its turn for a bounded time.
+TEST(TurnsTest, APlaceOfTwoRequestsBesideManyOfOneWaitsABoundedTime) {
+    constexpr int kPlaces = 16;
+    Turns turns;
+    std::optional<Crowd> crowd(std::in_place, turns, kPlaces, kPlaces);
+    crowd->HasHad(2 * kPlaces);
+    const auto began = std::chrono::steady_clock::now();
+    std::atomic<int> answered = 0;
+    std::vector<std::thread> pair;
+    for (int i = 0; i < 2; ++i) {
+        pair.emplace_back([&] {
+            const Turns::Turn turn = turns.Take("pair");
+            ++answered;
+        });
+    }
+    // Kept from its turn, it would wait for as long as the crowd comes: it is given far longer than the
+    // bound.
+    while (answered < 2 && std::chrono::steady_clock::now() - began < 4 * Turns::kLongestWait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const auto waited = std::chrono::steady_clock::now() - began;
+    const int answeredWhileTheCrowdCame = answered;
+    crowd.reset();
+    for (std::thread& request : pair) request.join();
+    EXPECT_EQ(answeredWhileTheCrowdCame, 2);
+    EXPECT_LT(waited, 2 * Turns::kLongestWait);
 }
 
 // What the places used is kept for those that used much of late, within a bound however many places come:

@@ -1,0 +1,108 @@
+// What nuvifin-server says as it stops: "stopped by SIGTERM" only when its database file alone holds all that
+// it kept, so that the file may be copied or moved by itself; otherwise, that what the library keeps beside
+// it must stay with it.
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/Files.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::standin {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kReport = 200 * 1024;  // bytes of each report sent
+
+std::string Report(int number) {
+    return fmt::format(R"(evt={{"Key":"{}","Value":"{}"}})", number, std::string(kReport, 'r'));
+}
+
+// nuvifin-server on its database, under a limit of the size of the files it writes (as of a disk that is
+// full), or none; what it said, once stopped with SIGTERM after the reports were sent, and its status.
+std::string RunAndStop(const fs::path& database, const fs::path& said, std::optional<rlim_t> limit,
+                       int reports, int expectedStatus) {
+    const std::string program = (Files::ProgramDirectory() / "nuvifin-server").string();
+    const std::string config = ServerConfig::QuietFile().string();
+    const pid_t server = fork();
+    if (server == 0) {
+        const int out = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        dup2(out, STDOUT_FILENO);
+        dup2(out, STDERR_FILENO);
+        // A write past the limit fails, as on a full disk, rather than end the process.
+        std::signal(SIGXFSZ, SIG_IGN);
+        if (limit) {
+            const rlimit files{*limit, *limit};
+            setrlimit(RLIMIT_FSIZE, &files);
+        }
+        execl(program.c_str(), program.c_str(), "--port", "0", "--database", database.c_str(), "--config",
+              config.c_str(), nullptr);
+        _exit(127);
+    }
+    std::string address;
+    for (int waited = 0; waited < 200 && address.empty(); ++waited) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        const std::string text = Files::Read(said).value_or("");
+        const size_t at = text.find("listening on ");
+        if (at != std::string::npos && text.find('\n', at) != std::string::npos)
+            address = text.substr(at + 13, text.find('\n', at) - at - 13);
+    }
+    EXPECT_FALSE(address.empty()) << Files::Read(said).value_or("");
+    if (!address.empty()) {
+        httplib::Client client(address);
+        for (int i = 0; i < reports; ++i) {
+            const httplib::Result answer = client.Post("/game", Report(i), "text/plain");
+            EXPECT_TRUE(answer && answer->body == "ok") << i;
+        }
+    }
+    kill(server, SIGTERM);
+    int status = 0;
+    waitpid(server, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == expectedStatus) << status;
+    return Files::Read(said).value_or("");
+}
+
+int ReportsIn(const fs::path& database) {
+    return Database(database).Run("SELECT count(*) AS n FROM reports").at(0).at("n").get<int>();
+}
+
+TEST(ServerStop, SaysStoppedOnlyWhenTheDatabaseFileAloneHoldsAllThatItKept) {
+    TemporaryFolder folder;
+    const fs::path database = folder.Path() / "server.sqlite";
+    const fs::path said = folder.Path() / "said.txt";
+    const auto beside = [&](const char* companion) { return fs::path(database.string() + companion); };
+    // A stop of a server that could write all: the file alone holds it.
+    EXPECT_THAT(RunAndStop(database, said, std::nullopt, 4, 0), testing::EndsWith("\nstopped by SIGTERM\n"));
+    EXPECT_FALSE(fs::exists(beside("-wal")));
+    EXPECT_FALSE(fs::exists(beside("-shm")));
+    EXPECT_EQ(ReportsIn(database), 4);
+
+    // Now the disk has no room for the file to grow: what the server takes goes beside it, and stays there at
+    // the stop, which says so.
+    const std::string stopped = RunAndStop(database, said, fs::file_size(database), 3, 1);
+    EXPECT_THAT(stopped, testing::Not(testing::EndsWith("\nstopped by SIGTERM\n")));
+    EXPECT_THAT(stopped, testing::HasSubstr(beside("-wal").string()));
+    EXPECT_THAT(stopped, testing::HasSubstr("-shm"));
+    EXPECT_EQ(std::ranges::count(stopped.substr(stopped.find("listening on")), '\n'), 2) << stopped;
+    ASSERT_TRUE(fs::exists(beside("-wal")));
+    // Moved together, the three hold all: the reports of both runs.
+    const fs::path moved = folder.Path() / "moved";
+    fs::create_directories(moved);
+    for (const char* companion : {"", "-wal", "-shm"})
+        fs::copy_file(beside(companion), moved / ("server.sqlite" + std::string(companion)));
+    EXPECT_EQ(ReportsIn(moved / "server.sqlite"), 7);
+}
+
+}  // namespace
+}  // namespace nv::standin
