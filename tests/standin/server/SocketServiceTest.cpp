@@ -566,8 +566,11 @@ TEST_F(SocketServiceTest, AnotherUsersConnectionsTakeNoPlaceOfTheGames) {
     std::atomic<int> churned = 0;
     std::thread churner([&] {
         std::vector<std::unique_ptr<RawPeer>> held(40);
-        for (size_t i = 0; churning; i = (i + 1) % held.size(), ++churned)
+        // Paced, so that the ports its closed connections wait out stay few on a busy machine.
+        for (size_t i = 0; churning; i = (i + 1) % held.size(), ++churned) {
             held[i] = std::make_unique<RawPeer>(m_url);
+            std::this_thread::sleep_for(1ms);
+        }
     });
     constexpr int kTries = 40;
     int upgraded = 0;
