@@ -124,6 +124,10 @@ public:
         AddColumn("orders", "charge", "TEXT");
         // The ids that an order had before copies of the player's folder had it renewed, newest first.
         AddColumn("orders", "former", "TEXT");
+        // What a paid order sold where the configuration says it (PriceList::GoodsOf), as it was when the
+        // channel took the money: a copy of the player's folder that lacks the order is given that, whatever
+        // the configuration says by then. Null for an order of the game's own tables, or paid before.
+        AddColumn("orders", "goods", "TEXT");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -483,11 +487,14 @@ private:
                 throw std::runtime_error(
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
+            const std::optional<JsonValue> goods =
+                m_prices.GoodsOf(notice.product, ApprovedAt(notice, order));
             m_database.Run(
-                "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?,"
+                "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?, goods = "
+                "nullif(?, ''),"
                 " paid = (SELECT ifnull(max(paid), 0) + 1 FROM orders) WHERE id = ?",
                 static_cast<int>(kPaid), notice.product, notice.fen, notice.approved.value_or(kToldNone),
-                notice.charge.value_or(""), notice.order);
+                notice.charge.value_or(""), goods ? PrintJson(*goods) : std::string(), notice.order);
         } else {
             m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
