@@ -22,6 +22,7 @@ constexpr int kTimeChestDays = 7;
 constexpr const char* IMEI_EDITOR = "editor";
 
 constexpr const char* kRechargeAmount = "RechargeAmount";
+constexpr const char* kRechargeOwed = "RechargeOwed";  // paid before the run heard whether the event runs
 constexpr const char* kTag = "Tag";
 constexpr const char* kQiHooCreateRole = "QiHooCreateRole";
 constexpr const char* kCurrentMoney = "CurrentMoney";
@@ -166,7 +167,18 @@ void UserInfo::ClearFullGiftData() {
 }
 
 void UserInfo::FullGive(int pricePaid) {
-    if (IsFullGiftActivity) AddRechargeAmount(pricePaid);
+    if (!IsFullGiftHeard) {
+        m_userData.DicDaily[kRechargeOwed] += pricePaid;
+    } else if (IsFullGiftActivity) {
+        AddRechargeAmount(pricePaid);
+    }
+}
+
+void UserInfo::HeardFullGift() {
+    IsFullGiftHeard = true;
+    const int owed = Counter(kRechargeOwed);
+    m_userData.DicDaily.Remove(kRechargeOwed);
+    if (owed > 0) FullGive(owed);
 }
 
 int UserInfo::Tag() const {
