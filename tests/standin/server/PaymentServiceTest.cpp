@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -356,6 +357,37 @@ TEST_F(PaymentServiceTest, ADeliveredOrderIsListedWithWhatItSoldWhateverTheConfi
     EXPECT_EQ(orders[0].at("Fen"), 6000);
     EXPECT_EQ(orders[0].at("Goods").at(0).at("m_iCount"), 900) << orders;
     EXPECT_EQ(orders[1].at("Fen"), 6000);
+    EXPECT_FALSE(orders[1].contains("Goods")) << orders;
+}
+
+// A database made before orders kept their goods: its paid orders are given what the configuration sold at
+// their approval, once, as the server that keeps them starts; an order of the game's own tables has none.
+TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigurationSoldThen) {
+    const TemporaryFolder folder;
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run(
+            "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player INTEGER, "
+            "channel "
+            "INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered INTEGER "
+            "DEFAULT "
+            "0, paid INTEGER, issued INTEGER, source TEXT DEFAULT '', approved INTEGER, charge TEXT, former "
+            "TEXT)");
+        const int64_t approved = DateTime(2027, 3, 1, 12, 0, 0).ToUnixSeconds();
+        for (const auto& [id, product, fen] :
+             {std::tuple{"NV-offer", "jewel_60_ol", 6000}, std::tuple{"NV-gift", "gift_NewHandGift_ol", 300}})
+            database.Run(
+                "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, approved) "
+                "VALUES "
+                "(?, ?, 1, ?, ?, 7, 1, 1, ?)",
+                id, kPlayer, product, fen, approved);
+    }
+    const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+    Http::WaitForAll();
+    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
+    ASSERT_EQ(orders.size(), 2u) << orders;
+    EXPECT_EQ(orders[0].at("Goods").at(0).at("m_iCount"), 900) << orders;
     EXPECT_FALSE(orders[1].contains("Goods")) << orders;
 }
 
