@@ -147,6 +147,10 @@ int UserInfo::RechargeAmount() const {
     return Counter(kRechargeAmount);
 }
 
+int UserInfo::RechargeOwed() const {
+    return Counter(kRechargeOwed);
+}
+
 void UserInfo::AddRechargeAmount(int amount) {
     m_userData.DicDaily[kRechargeAmount] += amount;
 }
@@ -176,7 +180,7 @@ void UserInfo::FullGive(int pricePaid) {
 
 void UserInfo::HeardFullGift() {
     IsFullGiftHeard = true;
-    const int owed = Counter(kRechargeOwed);
+    const int owed = RechargeOwed();
     m_userData.DicDaily.Remove(kRechargeOwed);
     if (owed > 0) FullGive(owed);
 }

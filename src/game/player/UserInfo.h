@@ -233,6 +233,7 @@ public:
     // Counters saved in DicDaily. A missing one is 0.
     bool IsInDailyDic(std::string_view key) const { return m_userData.DicDaily.Contains(key); }
     int RechargeAmount() const;
+    int RechargeOwed() const;  // paid before this run heard whether the recharge gift runs (FullGive)
     void AddRechargeAmount(int amount);
     std::array<int, kGiftButtons> GiftBtnState() const;
     void SetGiftBtnState(const std::array<int, kGiftButtons>& states);
