@@ -45,6 +45,8 @@ Value MainProgress() {
         {"bagSlots", player.m_nBagSlot},
         {"items", items},
         {"orders", player.m_listDeliveredOrders},
+        // What was paid toward the recharge gift, counted or owed.
+        {"paid", UserInfo::Instance().RechargeAmount() + UserInfo::Instance().RechargeOwed()},
     };
 }
 

@@ -25,6 +25,7 @@
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_ReLoading.h"
+#include "game/shop/StoreGiftInfo.h"
 
 namespace nv {
 namespace {
@@ -167,8 +168,20 @@ struct Delivered {
     }
 };
 
-// Grants again into the live record each order that `other` delivered and the record lacks (Restore saves
-// nothing: the caller's save keeps it). True when any was granted.
+// What the server kept of an order's sale, where its last list of the player's delivered orders holds it: a
+// copy's save knows only the product, whose offer or pack may have changed since.
+SoldOrder SoldIn(const std::string& order) {
+    constexpr int kFenPerYuan = 100;
+    const std::vector<DeliveredOrder>& listed = CloudFile::DeliveredToThisPlayer();
+    const auto told = std::ranges::find(listed, order, &DeliveredOrder::OrderID);
+    if (told == listed.end()) return {};
+    SoldOrder sold{.yuan = told->Fen / kFenPerYuan};
+    if (told->Goods) sold.goods = StoreGiftInfo::ParseReward(*told->Goods);
+    return sold;
+}
+
+// Grants again into the live record each order that `other` delivered and the record lacks, as it was sold
+// (Restore saves nothing: the caller's save keeps it). True when any was granted.
 bool RestoreOrdersOf(const Delivered& other) {
     bool restored = false;
     const std::vector<std::string>& kept = UserInfo::UserData().m_listDeliveredOrders;
@@ -178,7 +191,7 @@ bool RestoreOrdersOf(const Delivered& other) {
             other.products, [&](const GeneralKV& entry) { return entry.Key() == order; });
         if (product == other.products.end()) {
             Log::Warning("order {} was delivered in the other copy, and its product is not known", order);
-        } else if (FaHuoXiTong::Restore(product->m_strValue, order)) {
+        } else if (FaHuoXiTong::Restore(product->m_strValue, order, SoldIn(order))) {
             restored = true;
         }
     }

@@ -69,6 +69,8 @@ public:
     // in a save that goes up when `uploads` is set. A list of another player than the one played now (an
     // answer about an account that this device left meanwhile) is dropped.
     static void KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orders, bool uploads);
+    // The orders that the server's last answer listed as delivered to the player played now.
+    static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
 
     // ---- Binding to a phone number and syncing from one (CloudFile_Account.cpp). Neither reads the account.
 
@@ -119,8 +121,6 @@ private:
     static void TakeOver(const ResSync& answer);
 
     static inline std::optional<ResCFileInfo> s_info;
-    // The orders that the server's last answer listed as delivered to the player s_deliveredTo.
-    static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
     static inline std::vector<DeliveredOrder> s_delivered;
     static inline int s_deliveredTo = 0;
     static inline bool s_askedWithoutId = false;

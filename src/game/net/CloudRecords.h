@@ -8,6 +8,7 @@
 
 #include "engine/core/OrderedMap.h"
 #include "engine/io/JsonRecord.h"
+#include "game/rewards/RewardItemConfig.h"
 
 namespace nv {
 
@@ -90,11 +91,16 @@ struct ResCommon {
     JSON_FIELDS(State)
 };
 
-// An order that the server holds as paid for by this player and delivered, with its product.
+// An order that the server holds as paid for by this player and delivered, with its product, the price paid
+// in fen, and the goods that it sold where the server kept them (a jewel pack's jewels under the offer of the
+// moment, a pack of the gift store's items). A server of an earlier version, or an order paid before, tells
+// neither, and the product's rules give the goods.
 struct DeliveredOrder {
     std::string OrderID;
     std::string ProductID;
-    JSON_FIELDS(OrderID, ProductID)
+    int Fen = 0;
+    std::optional<std::vector<RewardItemConfig>> Goods;
+    JSON_FIELDS(OrderID, ProductID, Fen, Goods)
 };
 
 // An accepted upload also lists the orders delivered to the player.

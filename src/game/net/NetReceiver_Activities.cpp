@@ -95,12 +95,16 @@ void ReadFullGift(const std::optional<FullGift>& event, UserInfo& player) {
     if (GameEntryTime::GetTimeNow().empty()) return;
 
     player.IsFullGiftActivity = event && StoreGiftInfo::IsInTime(event->startTime, event->endTime);
-    if (!player.IsFullGiftActivity) return player.ClearFullGiftData();
+    if (!player.IsFullGiftActivity) {
+        player.ClearFullGiftData();
+        return player.HeardFullGift();
+    }
     if (player.Tag() != event->tag) {
         player.SetTag(event->tag);
         player.ClearFullGiftData();
     }
     player.m_FullGift = std::make_shared<FullGift>(*event);
+    player.HeardFullGift();
 }
 
 void ReadCommon(const PA0001Response::Common& common, UserInfo& player) {

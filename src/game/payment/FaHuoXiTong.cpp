@@ -324,20 +324,26 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
     return saved ? Outcome::Granted : Outcome::NotSaved;
 }
 
-bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& orderId) {
+bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& orderId,
+                          const SoldOrder& sold) {
     const std::string id = WithoutTestPrefix(strProductId);
     if (IsDelivered(orderId)) return false;
     const UserInfo::SavesHeld intoTheCallersSave;
     Lines lines;
     std::vector<RewardItem> rewards;
+    // The product's rules mark what a purchase of it marks (a pack's first double, a gift's count), and give
+    // the goods that the order did not keep. An offer or a pack may have changed or ended since the sale.
     ProductCollection::ParsePaymentInfo(id, lines, rewards);
+    if (sold.goods) rewards = *sold.goods;
     if (rewards.empty() && ProductCollection::FireWorksIn(id) <= 0) {
         Log::Warning("order {} of {} grants nothing now, and is not restored", orderId, id);
         return false;
     }
     MarkBought(id);
     S_Reward::Judge(rewards);
-    UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
+    UserInfo::Instance().FullGive(sold.yuan > 0 ? sold.yuan
+                                                : static_cast<int>(ProductCollection::PriceOf(id)));
+    AchievementInfo::RefreshAchvPayMoney();
     RecordDelivery(orderId, id);
     Log::Info("order {} of {}, delivered in the copy not kept, is restored in the one kept", orderId, id);
     return true;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,13 @@ struct PaymentOrder_V2 {
 };
 
 enum class PayingState { Nil, Ready, SDKPaySuccess, SDKPayFail, Reward, Clear };
+
+// What an order sold, as the order server kept it: the price in yuan (0 where it is not known, and the
+// product's price is taken), and the goods (none where the product's rules give them now).
+struct SoldOrder {
+    int yuan = 0;
+    std::optional<std::vector<RewardItem>> goods;
+};
 
 // Delivers what the player has paid for, and shows it: the received-items popup for jewels, the
 // purchase-complete dialog for a gift. A delivery grants, records its order and saves in one step, so that an
@@ -46,10 +54,12 @@ public:
     static Outcome GivePayResultNow(std::string strProductId, const std::string& orderid);
     // Grants again, in the record as it stands now, an order that one copy of the save delivered and the copy
     // kept in its place lacks (a cloud copy taken over this device's save, or this save kept over the cloud
-    // copy): the goods, the marks of a gift sold once, the recharge count and the order's record. Shows,
-    // reports and saves nothing: the caller's save keeps it. False when the order is in the record already,
-    // or its product grants nothing now.
-    static bool Restore(const std::string& strProductId, const std::string& orderId);
+    // copy): the goods that it sold, where `sold` tells them, the marks of a gift sold once, its count
+    // toward the totals that a purchase feeds (the recharge gift, the purchases' achievement) and the order's
+    // record. Reports and saves nothing: the caller's save keeps it. False when the order is in the record
+    // already, or grants nothing.
+    static bool Restore(const std::string& strProductId, const std::string& orderId,
+                        const SoldOrder& sold = {});
     // The same as a routine, for callers that run it on a long-lived component.
     static Routine GivePayResult(std::string strProductId, std::string orderid);
     void DanjiFahuo(std::string strProductId);

@@ -22,6 +22,7 @@ constexpr int kTimeChestDays = 7;
 constexpr const char* IMEI_EDITOR = "editor";
 
 constexpr const char* kRechargeAmount = "RechargeAmount";
+constexpr const char* kRechargeOwed = "RechargeOwed";  // paid before the run heard whether the event runs
 constexpr const char* kTag = "Tag";
 constexpr const char* kQiHooCreateRole = "QiHooCreateRole";
 constexpr const char* kCurrentMoney = "CurrentMoney";
@@ -146,6 +147,10 @@ int UserInfo::RechargeAmount() const {
     return Counter(kRechargeAmount);
 }
 
+int UserInfo::RechargeOwed() const {
+    return Counter(kRechargeOwed);
+}
+
 void UserInfo::AddRechargeAmount(int amount) {
     m_userData.DicDaily[kRechargeAmount] += amount;
 }
@@ -166,7 +171,18 @@ void UserInfo::ClearFullGiftData() {
 }
 
 void UserInfo::FullGive(int pricePaid) {
-    if (IsFullGiftActivity) AddRechargeAmount(pricePaid);
+    if (!IsFullGiftHeard) {
+        m_userData.DicDaily[kRechargeOwed] += pricePaid;
+    } else if (IsFullGiftActivity) {
+        AddRechargeAmount(pricePaid);
+    }
+}
+
+void UserInfo::HeardFullGift() {
+    IsFullGiftHeard = true;
+    const int owed = RechargeOwed();
+    m_userData.DicDaily.Remove(kRechargeOwed);
+    if (owed > 0) FullGive(owed);
 }
 
 int UserInfo::Tag() const {

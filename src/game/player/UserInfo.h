@@ -233,12 +233,17 @@ public:
     // Counters saved in DicDaily. A missing one is 0.
     bool IsInDailyDic(std::string_view key) const { return m_userData.DicDaily.Contains(key); }
     int RechargeAmount() const;
+    int RechargeOwed() const;  // paid before this run heard whether the recharge gift runs (FullGive)
     void AddRechargeAmount(int amount);
     std::array<int, kGiftButtons> GiftBtnState() const;
     void SetGiftBtnState(const std::array<int, kGiftButtons>& states);
     void ClearFullGiftData();
-    // Counts a delivered purchase towards the recharge gift, while that event runs.
+    // Counts a delivered purchase towards the recharge gift, while that event runs. Until this run has heard
+    // whether it runs (a start delivers the orders that it finds again or restores before the activity reply
+    // comes), the price is owed to the total, in the save, and counted or dropped once it has.
     void FullGive(int pricePaid);
+    // The activity reply has told whether the recharge gift runs: what was owed to its total is settled.
+    void HeardFullGift();
     int Tag() const;
     void SetTag(int tag);
     bool QiHooCreateRole() const;
@@ -400,6 +405,7 @@ public:
     bool m_bGetNoticeList = false;
     bool IsRecevieBoard = false;
     bool IsFullGiftActivity = false;
+    bool IsFullGiftHeard = false;          // IsFullGiftActivity is the activity reply's of this run
     std::shared_ptr<FullGift> m_FullGift;  // null until one arrives
     int PayActivitysCount = -1;
     std::vector<ListPayActive> m_ListPayAc;

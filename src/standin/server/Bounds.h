@@ -126,6 +126,9 @@ inline constexpr size_t kLongestSeed = 32;
 // seed.
 inline constexpr size_t kMostFormerIds = 8;
 inline constexpr size_t kLongestFormerIds = (kMostFormerIds + 1) * 65;
+// What a paid order sold, as a list of rewards: a jewel pack's is some 120 bytes, a pack of the gift store's
+// a hundred more for each item.
+inline constexpr size_t kLongestGoods = 16 * 1024;
 // The places that players who gave way registered from: those of 1,000 days of the 500 registrations a day
 // in all, each some 50 bytes.
 inline constexpr int64_t kMostPlacesOfPlayersGone = 500'000;

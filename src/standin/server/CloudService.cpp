@@ -118,18 +118,26 @@ JsonValue CloudService::Info(std::string_view body) {
     return answer;
 }
 
-// The orders paid for by this player that the game has told as delivered, with their products: each is in a
-// save that some copy of the player kept, and must stay in the one that the account keeps, whichever copy
-// uploads. Without the payment service's table there are none.
+// The orders paid for by this player that the game has told as delivered, with their products, the price paid
+// in fen and, where the order kept them, the goods it sold: each is in a save that some copy of the player
+// kept, and must stay in the one that the account keeps, whichever copy uploads, as it was sold. Without the
+// payment service's table there are none.
 JsonValue CloudService::DeliveredTo(int uid) {
     JsonValue orders = JsonValue::array();
     if (m_database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'").empty())
         return orders;
-    for (const JsonValue& row :
-         m_database.Run("SELECT id, product FROM orders WHERE player = ? AND status = ? "
-                        "AND delivered = 1 AND product != '' ORDER BY paid, seq",
-                        uid, kPaidOrder)) {
-        orders.push_back({{"OrderID", row.at("id")}, {"ProductID", row.at("product")}});
+    for (const JsonValue& row : m_database.Run("SELECT * FROM orders WHERE player = ? AND status = ? "
+                                               "AND delivered = 1 AND product != '' ORDER BY paid, seq",
+                                               uid, kPaidOrder)) {
+        JsonValue order{{"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Fen", row.at("fen")}};
+        if (const auto goods = row.find("goods"); goods != row.end() && goods->is_string()) {
+            try {
+                order["Goods"] = ParseJson(goods->get<std::string>());
+            } catch (const JsonRecordError&) {
+                // the game's own rules give it, as for an order paid before orders kept their goods
+            }
+        }
+        orders.push_back(std::move(order));
     }
     return orders;
 }

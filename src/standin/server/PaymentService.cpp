@@ -130,6 +130,10 @@ public:
         AddColumn("orders", "former", "TEXT");
         AddColumn("orders", "seed", "TEXT");
         AddColumn("orders", "renewals", "INTEGER DEFAULT 0");
+        // What a paid order sold where the configuration says it (PriceList::GoodsOf), as it was when the
+        // channel took the money: a copy of the player's folder that lacks the order is given that, whatever
+        // the configuration says by then. Null for an order of the game's own tables, or paid before.
+        if (AddColumn("orders", "goods", "TEXT")) KeepWhatPaidOrdersSold();
     }
 
     void AddRoutes(Routes& routes) override {
@@ -147,6 +151,24 @@ private:
             return false;
         m_database.Run(fmt::format("ALTER TABLE {} ADD COLUMN {} {}", table, column, type).c_str());
         return true;
+    }
+
+    // The paid orders of a database made before orders kept their goods are given what the configuration
+    // sold at their approval (at their issue where the notice did not tell it), which is what the players
+    // were given then unless the configuration has changed since.
+    void KeepWhatPaidOrdersSold() {
+        for (const JsonValue& order :
+             m_database.Run("SELECT * FROM orders WHERE status = ?", static_cast<int>(kPaid))) {
+            PayNotice paid;
+            if (const JsonValue& approved = order.at("approved");
+                approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
+                paid.approved = approved.get<int64_t>();
+            const std::optional<JsonValue> goods =
+                m_prices.GoodsOf(order.at("product").get<std::string>(), ApprovedAt(paid, order));
+            if (goods)
+                m_database.Run("UPDATE orders SET goods = ? WHERE seq = ?", PrintJson(*goods),
+                               order.at("seq").get<int64_t>());
+        }
     }
 
     static std::string PrefixOf(const ConfigSection& section) {
@@ -535,11 +557,14 @@ private:
                 throw std::runtime_error(
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
+            const std::optional<JsonValue> goods =
+                m_prices.GoodsOf(notice.product, ApprovedAt(notice, order));
             m_database.Run(
-                "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?,"
+                "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?, goods = "
+                "nullif(?, ''),"
                 " paid = (SELECT ifnull(max(paid), 0) + 1 FROM orders) WHERE id = ?",
                 static_cast<int>(kPaid), notice.product, notice.fen, notice.approved.value_or(kToldNone),
-                notice.charge.value_or(""), notice.order);
+                notice.charge.value_or(""), goods ? PrintJson(*goods) : std::string(), notice.order);
         } else {
             m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);

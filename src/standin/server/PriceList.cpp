@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/io/Assets.h"
 #include "engine/io/JsonRecord.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/EventCalendar.h"
 #include "standin/server/ServerConfig.h"
 
@@ -34,6 +35,8 @@ constexpr std::array<std::pair<const char*, int>, 3> kFireworks{
 constexpr int kFireworksEvent = 99;  // the board's type of the New Year's fireworks
 
 constexpr const char* kServerPacks = "NetConfig";  // in the id of each pack of the gift store
+constexpr const char* kJewelItem = "Ie_jewel_01";
+constexpr int kJewelReward = 2;  // the reward type of jewels
 
 // The entries of a list, as objects; a list that the configuration lacks has none.
 std::vector<JsonValue> Objects(const JsonValue& list) {
@@ -79,6 +82,30 @@ void CheckOfferJewels(const ServerConfig& config, const std::vector<JsonValue>& 
     }
 }
 
+// A date of the configuration as the game reads one: one that cannot be read is 2003-01-01.
+DateTime DateOf(const JsonValue& entry, const char* key) {
+    return DateTime::Parse(TextOf(entry, key)).value_or(DateTime(2003, 1, 1));
+}
+
+JsonValue Reward(int type, int count, int upgrade, const std::string& item, const std::string& text,
+                 int doubleFirst) {
+    return {{"m_iRewardType", type}, {"m_iCount", count},    {"m_iUpgrade", upgrade},
+            {"m_strItemId", item},   {"m_strEvtDesc", text}, {"isDoubleFirst", doubleFirst}};
+}
+
+// A pack's rewards as the game reads them from the activity reply, each number a number.
+JsonValue GoodsOfPack(const JsonValue& pack) {
+    JsonValue goods = JsonValue::array();
+    for (const JsonValue& reward : Objects(pack.value("ListPropRewardConfig", JsonValue()))) {
+        goods.push_back(Reward(static_cast<int>(NumberOf(reward, "m_iRewardType")),
+                               static_cast<int>(NumberOf(reward, "m_iCount")),
+                               static_cast<int>(NumberOf(reward, "m_iUpgrade")),
+                               TextOf(reward, "m_strItemId"), TextOf(reward, "m_strEvtDesc"),
+                               static_cast<int>(NumberOf(reward, "isDoubleFirst"))));
+    }
+    return goods;
+}
+
 }  // namespace
 
 PriceList PriceList::Of(const ServerConfig& config) {
@@ -100,7 +127,10 @@ PriceList PriceList::Of(const ServerConfig& config) {
 
     const std::vector<JsonValue> packs = Objects(tables.value("PayData", JsonValue()));
     CheckOfferJewels(config, packs);
-    for (const JsonValue& pack : packs) list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
+    for (const JsonValue& pack : packs) {
+        list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
+        list.m_jewels.emplace(TextOf(pack, "t2"), static_cast<int>(NumberOf(pack, "t4")));
+    }
     const std::vector<JsonValue> gifts = Objects(tables.value("GiftData", JsonValue()));
     const std::vector<JsonValue> giftPrices = Objects(config.activities.value("giftprice", JsonValue()));
     for (const MoneyGift& gift : kMoneyGifts) {
@@ -111,14 +141,28 @@ PriceList PriceList::Of(const ServerConfig& config) {
             if (TextOf(price, "name") == gift.priceName) list.Add(gift.product, NumberOf(price, "price"));
         }
     }
-    for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue())))
+    for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue()))) {
         list.Add(TextOf(offer, "name"), NumberOf(offer, "price"));
+        list.m_offers.push_back({.product = TextOf(offer, "name"),
+                                 .jewels = static_cast<int>(NumberOf(offer, "addCount")),
+                                 .start = DateOf(offer, "start_time"),
+                                 .end = DateOf(offer, "end_time")});
+    }
     const JsonValue common = config.activities.value("activityCommon", JsonValue::object());
     for (const JsonValue& pack :
          Objects(common.is_object() ? common.value("listGiftStoreInfo", JsonValue()) : JsonValue())) {
         const std::string id = TextOf(pack, "ProductId");
-        if (id.find(kServerPacks) != std::string::npos && NumberOf(pack, "IsRMB") != 0)
-            list.Add(id, NumberOf(pack, "CurrentPrice"));
+        if (id.find(kServerPacks) == std::string::npos || NumberOf(pack, "IsRMB") == 0) continue;
+        list.Add(id, NumberOf(pack, "CurrentPrice"));
+        // The game takes the first pack of an id. One whose goods an order cannot keep is sold by what the
+        // game's feed says at its delivery, as before orders kept them.
+        JsonValue goods = GoodsOfPack(pack);
+        if (PrintJson(goods).size() > kLongestGoods) {
+            Log::Warning("server: the goods of {} are too long for an order to keep ({} bytes at most)", id,
+                         kLongestGoods);
+            continue;
+        }
+        list.m_packGoods.emplace(id, std::move(goods));
     }
     for (const auto& [product, yuan] : kFireworks) list.Add(product, yuan);
     return list;
@@ -139,6 +183,16 @@ bool PriceList::OnSaleAt(const std::string& product, DateTime now) const {
     const bool fireworks =
         std::ranges::any_of(kFireworks, [&](const auto& entry) { return product == entry.first; });
     return !fireworks || EventRuns(m_board, m_timedEvents, kFireworksEvent, now);
+}
+
+std::optional<JsonValue> PriceList::GoodsOf(const std::string& product, DateTime at) const {
+    if (const auto pack = m_packGoods.find(product); pack != m_packGoods.end()) return pack->second;
+    const auto jewels = m_jewels.find(product);
+    if (jewels == m_jewels.end()) return std::nullopt;
+    int count = jewels->second;
+    const auto offer = std::ranges::find(m_offers, product, &Offer::product);
+    if (offer != m_offers.end() && offer->start < at && at < offer->end) count = offer->jewels;
+    return JsonValue::array({Reward(kJewelReward, count, 0, kJewelItem, "", 0)});
 }
 
 }  // namespace nv::standin

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/core/DateTime.h"
 #include "engine/io/JsonRecord.h"
@@ -29,11 +31,26 @@ public:
     // Whether the product is sold for money at `now`: the fireworks only while the New Year's fireworks run
     // on the board (to its end, not a moment after, since they are of no use then); any other product always.
     bool OnSaleAt(const std::string& product, DateTime now) const;
+    // What the game grants for the product, sold at `at`, where this configuration says it: a jewel pack's
+    // jewels (the first offer's on it while that runs, as the shop counts them), a money pack of the gift
+    // store its items; a list of rewards as the activity reply gives them. Nothing for a product whose goods
+    // the game's own tables give alone.
+    std::optional<JsonValue> GoodsOf(const std::string& product, DateTime at) const;
 
 private:
+    struct Offer {
+        std::string product;
+        int jewels = 0;
+        DateTime start;
+        DateTime end;
+    };
+
     void Add(const std::string& product, double yuan);
 
     std::map<std::string, std::set<int>> m_fen;
+    std::map<std::string, int> m_jewels;
+    std::vector<Offer> m_offers;
+    std::map<std::string, JsonValue> m_packGoods;
     JsonValue m_board;
     JsonValue m_timedEvents;
 };

@@ -31,6 +31,7 @@ protected:
         }
         user.m_FullGift = gift;
         user.IsFullGiftActivity = true;
+        user.IsFullGiftHeard = true;
     }
 
     TestPlayer player{PreparedSave::Named("rich")};

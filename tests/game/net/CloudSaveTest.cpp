@@ -43,11 +43,12 @@ protected:
         Wait(0.5f);
     }
 
-    // The same, and the server names one order of jewel_6_ol as delivered to the player.
-    void Learn(const ResCFileInfo& copy, const std::string& order) {
+    // The same, and the server names one order of jewel_6_ol as delivered to the player; `sold` adds what the
+    // server kept of its sale.
+    void Learn(const ResCFileInfo& copy, const std::string& order, const std::string& sold = "") {
         std::string text = ToJsonText(copy);
         text.pop_back();
-        text += fmt::format(R"(,"Orders":[{{"OrderID":"{}","ProductID":"jewel_6_ol"}}]}})", order);
+        text += fmt::format(R"(,"Orders":[{{"OrderID":"{}","ProductID":"jewel_6_ol"{}}}]}})", order, sold);
         server.Say("/cloud/info", text);
         DoFile::IsCanShowConflictUI = true;
         CloudFile::GetCFileInfo();
@@ -85,7 +86,7 @@ protected:
     // A paid order went up with the cloud copy, and this device then loaded the generation before it (as the
     // start does for a damaged main part): the conflict window asks which copy to keep. Gives the jewels
     // before the purchase; `cloudPack` holds what it granted, and `cloudCopy` the copy.
-    int ConflictOverAnOrderInTheCloudOnly() {
+    int ConflictOverAnOrderInTheCloudOnly(const std::string& sold = "") {
         Start();
         const int jewels = UserInfo::UserData().Jewel();
         EXPECT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-in-the-cloud"),
@@ -103,7 +104,11 @@ protected:
         UserInfo::SaveNow();
         Wait(1);
         SaveFile::HoldUploads(SaveFile::kMain);
-        Learn(copy);
+        if (sold.empty()) {
+            Learn(copy);
+        } else {
+            Learn(copy, "NV-in-the-cloud", sold);
+        }
         EXPECT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
         cloudCopy = copy;
         return jewels;
@@ -467,6 +472,22 @@ TEST_F(CloudSave, KeepingThisDevicesCopyKeepsTheOrderThatTheCloudCopyDelivered) 
     pilot->Run("tap keepLocal\nwait 2");
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + pack);
     EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
+}
+
+// The order that the cloud copy delivered was sold under an offer that has changed since: the server kept its
+// sale, and this device's copy, kept, is given that, and counts what was paid toward the recharge gift.
+TEST_F(CloudSave, KeepingThisDevicesCopyGivesTheOrderAsTheServerKeptItsSale) {
+    const int jewels = ConflictOverAnOrderInTheCloudOnly(
+        R"(,"Fen":1200,"Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}])");
+    ASSERT_FALSE(HasFailure());
+    UserInfo& user = UserInfo::Instance();
+    user.IsFullGiftHeard = true;
+    user.IsFullGiftActivity = true;
+    user.ClearFullGiftData();
+    pilot->Run("tap keepLocal\nwait 2");
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 75) << "not the pack's " << cloudPack << " of now";
+    EXPECT_EQ(user.RechargeAmount(), 12);
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-in-the-cloud"));
 }
 
 // The same order, kept with this device's copy, when the upload reads the files (as at a start, before any

@@ -71,6 +71,28 @@ TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
     EXPECT_EQ(user.RechargeAmount(), 0);
 }
 
+// A start delivers the orders that it finds again, or restores from another copy, before the activity reply
+// comes: what they paid is owed to the recharge gift's total, in the save, until the reply tells whether the
+// event runs, and then counted once, or dropped when it does not run.
+TEST_F(Feeds, WhatIsPaidBeforeTheReplyCountsOnceItTellsTheEventRuns) {
+    Start();
+    user.IsFullGiftHeard = false;
+    user.FullGive(60);
+    EXPECT_EQ(user.RechargeAmount(), 0);
+    Activities(kRunningGift);
+    EXPECT_EQ(user.RechargeAmount(), 60);
+    Activities(kRunningGift);
+    EXPECT_EQ(user.RechargeAmount(), 60) << "once";
+    user.FullGive(30);
+    EXPECT_EQ(user.RechargeAmount(), 90) << "heard: counted at once";
+
+    user.IsFullGiftHeard = false;
+    user.FullGive(6);
+    Activities(R"({"activityCommon":{}})");
+    Activities(kRunningGift);
+    EXPECT_EQ(user.RechargeAmount(), 0) << "paid while the event did not run";
+}
+
 TEST_F(Feeds, RechargeProgressSurvivesAnUnknownClock) {
     GameEntryTime::SetNowTime("");  // nor was it learnt by an earlier game in this process
     server.Say("gettime", "");

@@ -183,6 +183,7 @@ TEST_F(Player, ChallengeStatesSurviveARestartAndTheResetReturnsDaily) {
 }
 
 TEST_F(Player, PurchasesAddUpTowardsTheRechargeGiftAcrossARestart) {
+    user.IsFullGiftHeard = true;
     user.FullGive(99);
     user.IsFullGiftActivity = true;
     user.FullGive(30);

@@ -1,8 +1,10 @@
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
@@ -304,6 +306,105 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
     };
     for (const auto& sold : cases)
         EXPECT_EQ(prices.Charges(sold.product, sold.fen), sold.sold) << sold.product << " " << sold.fen;
+}
+
+// What a product sells where the configuration says it, at a moment, as the game grants it then: a jewel
+// pack's jewels under the first offer on it while that runs (strictly within its times), else the table's; a
+// money pack of the gift store its items, its numbers read as the game reads them. A product of the game's
+// own tables alone, or a pack for jewels, has none.
+TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
+    ServerConfig config;
+    config.activities = ParseJson(R"({
+        "payactivitys": [
+            { "name": "jewel_60_ol", "addCount": 900, "price": 60,
+              "start_time": "2027-03-01 00:00:00", "end_time": "2027-04-01 00:00:00" },
+            { "name": "jewel_60_ol", "addCount": 2000, "price": 60,
+              "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
+        "activityCommon": { "listGiftStoreInfo": [
+            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
+                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }] },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+    const PriceList prices = PriceList::Of(config);
+    const auto jewels = [](int count) {
+        return Format(R"([{{"m_iRewardType":2,"m_iCount":{0},"m_iUpgrade":0,"m_strItemId":"Ie_jewel_01",)"
+                      R"("m_strEvtDesc":"","isDoubleFirst":0}}])",
+                      count);
+    };
+    const struct {
+        const char* product;
+        DateTime at;
+        std::string goods;
+    } cases[] = {
+        {"jewel_60_ol", {2027, 3, 10}, jewels(900)},
+        {"jewel_60_ol", {2027, 3, 1}, jewels(780)},  // not yet: the second offer on it never counts
+        {"jewel_60_ol", {2027, 4, 1}, jewels(780)},
+        {"jewel_6_ol", {2027, 3, 10}, jewels(60)},
+        {"NetConfig_pack_9",
+         {2027, 3, 10},
+         R"([{"m_iRewardType":4,"m_iCount":1,"m_iUpgrade":3,"m_strItemId":"Rod_0019_01","m_strEvtDesc":"",)"
+         R"("isDoubleFirst":0}])"},
+        {"NetConfig_pack_8", {2027, 3, 10}, "none"},
+        {"gift_NewHandGift_ol", {2027, 3, 10}, "none"},
+        {"nothing_the_game_sells", {2027, 3, 10}, "none"},
+    };
+    for (const auto& sold : cases) {
+        const std::optional<JsonValue> goods = prices.GoodsOf(sold.product, sold.at);
+        EXPECT_EQ(goods ? PrintJson(*goods) : "none", sold.goods)
+            << sold.product << " " << sold.at.ToString();
+    }
+}
+
+// A paid order keeps what it sold, and the player's delivered orders name it so, whatever the configuration
+// says by then: here the live offer's 900 jewels on the 60-yuan pack, listed by a server of the quiet
+// configuration, which has no offer; an order paid before orders kept their goods names its price alone.
+TEST_F(PaymentServiceTest, ADeliveredOrderIsListedWithWhatItSoldWhateverTheConfigurationSaysNow) {
+    const std::vector<std::string> ids = Issue(kPlayer, 2);
+    for (const std::string& id : ids) {
+        ASSERT_EQ(Notify(id, kPlayer, true, 6000, {}, "jewel_60_ol"), "success");
+        ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", id}}).first, 1);
+    }
+    Database(folder.Path() / "server.sqlite").Run("UPDATE orders SET goods = NULL WHERE id = ?", ids[1]);
+    const Server quiet{
+        ServerOptions{.database = folder.Path() / "server.sqlite", .config = ServerConfig::QuietFile()}};
+    HttpRequest reply = Http::Post(quiet.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+    Http::WaitForAll();
+    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
+    ASSERT_EQ(orders.size(), 2u) << orders;
+    EXPECT_EQ(orders[0].at("Fen"), 6000);
+    EXPECT_EQ(orders[0].at("Goods").at(0).at("m_iCount"), 900) << orders;
+    EXPECT_EQ(orders[1].at("Fen"), 6000);
+    EXPECT_FALSE(orders[1].contains("Goods")) << orders;
+}
+
+// A database made before orders kept their goods: its paid orders are given what the configuration sold at
+// their approval, once, as the server that keeps them starts; an order of the game's own tables has none.
+TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigurationSoldThen) {
+    const TemporaryFolder folder;
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run(
+            "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player INTEGER, "
+            "channel "
+            "INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered INTEGER "
+            "DEFAULT "
+            "0, paid INTEGER, issued INTEGER, source TEXT DEFAULT '', approved INTEGER, charge TEXT, former "
+            "TEXT)");
+        const int64_t approved = DateTime(2027, 3, 1, 12, 0, 0).ToUnixSeconds();
+        for (const auto& [id, product, fen] :
+             {std::tuple{"NV-offer", "jewel_60_ol", 6000}, std::tuple{"NV-gift", "gift_NewHandGift_ol", 300}})
+            database.Run(
+                "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, approved) "
+                "VALUES "
+                "(?, ?, 1, ?, ?, 7, 1, 1, ?)",
+                id, kPlayer, product, fen, approved);
+    }
+    const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+    Http::WaitForAll();
+    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
+    ASSERT_EQ(orders.size(), 2u) << orders;
+    EXPECT_EQ(orders[0].at("Goods").at(0).at("m_iCount"), 900) << orders;
+    EXPECT_FALSE(orders[1].contains("Goods")) << orders;
 }
 
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Compression.h"
@@ -177,10 +178,12 @@ TEST_F(ServerTest, MergesTheMainPartWithTheRestAndKeepsThemAcrossARestart) {
     EXPECT_EQ(copy["Dic"].dump(), R"({"aqua":"{\"鱼\":1}","main":"{\"v\":2}"})");
 }
 
-// Each order that the player paid for and that the game told as delivered is named, with its product, in the
-// copy's information and the answer to an upload, so that a copy of the player that lacks it can grant it;
+// Each order that the player paid for and that the game told as delivered is named, with its product, its
+// price and the goods that it sold (where the order kept them: not one paid before orders did), in the copy's
+// information and the answer to an upload, so that a copy of the player that lacks it can grant it as sold;
 // an order not paid, not yet delivered, or another player's is not.
 TEST_F(ServerTest, TheCopyAndAnUploadNameTheOrdersDeliveredToThePlayer) {
+    constexpr const char* kGoods = R"([{"m_iRewardType":2,"m_iCount":900,"m_strItemId":"Ie_jewel_01"}])";
     {
         Database database(m_options.database);
         const struct {
@@ -188,21 +191,25 @@ TEST_F(ServerTest, TheCopyAndAnUploadNameTheOrdersDeliveredToThePlayer) {
             int player;
             int status;
             int delivered;
-        } rows[] = {{"NV-b", 7, 7, 1},
-                    {"NV-a", 7, 7, 1},
-                    {"NV-open", 7, 6, 0},
-                    {"NV-paid", 7, 7, 0},
-                    {"NV-other", 8, 7, 1}};
+            const char* goods;
+        } rows[] = {{"NV-b", 7, 7, 1, kGoods},
+                    {"NV-a", 7, 7, 1, ""},
+                    {"NV-open", 7, 6, 0, ""},
+                    {"NV-paid", 7, 7, 0, kGoods},
+                    {"NV-other", 8, 7, 1, ""}};
         int paid = 0;
         for (const auto& row : rows) {
             database.Run(
-                "INSERT INTO orders (id, player, channel, product, status, delivered, paid) VALUES (?, ?, 1, "
-                "'jewel_6_ol', ?, ?, ?)",
-                row.id, row.player, row.status, row.delivered, ++paid);
+                "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, goods) "
+                "VALUES (?, "
+                "?, 1, 'jewel_60_ol', 6000, ?, ?, ?, nullif(?, ''))",
+                row.id, row.player, row.status, row.delivered, ++paid, row.goods);
         }
     }
     const std::string named =
-        R"([{"OrderID":"NV-b","ProductID":"jewel_6_ol"},{"OrderID":"NV-a","ProductID":"jewel_6_ol"}])";
+        Format(R"([{{"OrderID":"NV-b","ProductID":"jewel_60_ol","Fen":6000,"Goods":{0}}},)"
+               R"({{"OrderID":"NV-a","ProductID":"jewel_60_ol","Fen":6000}}])",
+               kGoods);
     EXPECT_EQ(Cloud("info", R"({"UID":7})")["Orders"].dump(), named);
     const JsonValue uploaded = Cloud("upload", R"({"UID":7,"Ver":1,"Dic":{"main":"{\"v\":1}"}})");
     EXPECT_EQ(uploaded["State"], 1);
