@@ -59,6 +59,11 @@ constexpr uint64_t kLargeConnection = 64 * 1024;  // bytes
 // first. A server of many players sets it; the game sets its own ways of its heaps (two heaps, and the size
 // of a block of its own), which its embedded server leaves as they are.
 constexpr int kHeapsKeep = 128 * 1024;  // bytes
+// What a connection of the proxy in front may hold of an answer that the proxy has not taken yet: the proxy
+// feeds a slow reader itself, but from a buffer of its own of 16 KB, and the socket's own room (208 KB by
+// default) is less than the largest answer, the board's pictures. A worker then gives it at once, not at the
+// reader's pace. The system holds it to net.core.wmem_max, twice that.
+constexpr int kRoomForAnAnswer = 4 * 1024 * 1024;  // bytes
 
 // All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
 // the workers start first, and would take them all.
@@ -374,6 +379,7 @@ private:
                 return true;
             }
             peer = std::move(*named);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kRoomForAnAnswer, sizeof kRoomForAnAnswer);
         }
         const std::string place = m_placeOf(m_isBehindProxy ? peer : AddressOfPeer(socket));
         const std::optional<socket_t> freeing = Note(socket, place, peer);
