@@ -62,7 +62,7 @@ constexpr int kHeapsKeep = 128 * 1024;  // bytes
 // What a connection of the proxy in front may hold of an answer that the proxy has not taken yet: the proxy
 // feeds a slow reader itself, but from a buffer of its own of 16 KB, and the socket's own room (208 KB by
 // default) is less than the largest answer, the board's pictures. A worker then gives it at once, not at the
-// reader's pace. The system holds it to net.core.wmem_max, twice that.
+// reader's pace. The system holds it within twice net.core.wmem_max.
 constexpr int kRoomForAnAnswer = 4 * 1024 * 1024;  // bytes
 
 // All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
