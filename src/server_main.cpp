@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include <CLI/CLI.hpp>
+#include <netdb.h>
+#include <netinet/in.h>
 
 #include "engine/io/Files.h"
 #include "standin/server/Server.h"
@@ -44,6 +46,26 @@ sigset_t HoldBackStopSignals() {
     return signals;
 }
 
+// Whether every address that the host names is the machine's loopback, which only its own programs reach.
+bool IsLoopback(const std::string& host) {
+    addrinfo hints{.ai_flags = AI_PASSIVE, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0) return false;
+    bool isLoopback = true;
+    for (const addrinfo* address = found; address; address = address->ai_next) {
+        if (address->ai_family == AF_INET) {
+            const auto& ipv4 = reinterpret_cast<const sockaddr_in*>(address->ai_addr)->sin_addr;
+            isLoopback = isLoopback && (ntohl(ipv4.s_addr) >> 24) == IN_LOOPBACKNET;
+        } else {
+            isLoopback =
+                isLoopback && address->ai_family == AF_INET6 &&
+                IN6_IS_ADDR_LOOPBACK(&reinterpret_cast<const sockaddr_in6*>(address->ai_addr)->sin6_addr);
+        }
+    }
+    freeaddrinfo(found);
+    return isLoopback;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -61,6 +83,12 @@ int main(int argc, char** argv) {
     commandLine.add_option("--server-config,--config", options.config, "What it serves")->type_name("FILE");
     commandLine.add_option("--host", options.host, "The address to listen on");
     commandLine.add_option("--port", options.port, "0 takes any free one")->check(CLI::Range(0, kLastPort));
+    commandLine
+        .add_option("--behind-proxy", options.unixSocket,
+                    "Listens only at this Unix-domain socket, for the proxy in front (scripts/serve-public), "
+                    "and takes each peer's place from the proxy's word")
+        ->type_name("SOCKET")
+        ->excludes("--host", "--port");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -72,6 +100,7 @@ int main(int argc, char** argv) {
     // What the server keeps (the players, their orders and saves) is its owner's alone, as the game keeps
     // the player's: the files it makes, and the folder of the default, which is made, or narrowed, as the
     // game makes it. One that is named must be there, and is the owner's to keep.
+    options.behindProxy = !options.unixSocket.empty();
     const nv::Files::OwnersOnlyMask ownersOnly;
     const std::filesystem::path folder = options.database.parent_path();
     bool isFolderMade = false;
@@ -93,6 +122,11 @@ int main(int argc, char** argv) {
         int signal = 0;
         {
             const Server server(options);
+            if (!options.behindProxy && !IsLoopback(options.host))
+                std::cerr
+                    << "warning: nuvifin-server faces the network alone on " << options.host
+                    << ": in public, start it behind its proxy with scripts/serve-public (docs/server.md, "
+                       "\"In public\")\n";
             std::cout << "listening on " << server.Address() << std::endl;
             sigwait(&stopSignals, &signal);
         }

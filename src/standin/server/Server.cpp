@@ -29,6 +29,7 @@
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Place.h"
+#include "standin/server/ProxyHeader.h"
 #include "standin/server/Request.h"
 #include "standin/server/Workers.h"
 
@@ -58,6 +59,11 @@ constexpr uint64_t kLargeConnection = 64 * 1024;  // bytes
 // first. A server of many players sets it; the game sets its own ways of its heaps (two heaps, and the size
 // of a block of its own), which its embedded server leaves as they are.
 constexpr int kHeapsKeep = 128 * 1024;  // bytes
+// What a connection of the proxy in front may hold of an answer that the proxy has not taken yet: the proxy
+// feeds a slow reader itself, but from a buffer of its own of 16 KB, and the socket's own room (208 KB by
+// default) is less than the largest answer, the board's pictures. A worker then gives it at once, not at the
+// reader's pace. The system holds it within twice net.core.wmem_max.
+constexpr int kRoomForAnAnswer = 4 * 1024 * 1024;  // bytes
 
 // All of them, but where the user's limit of tasks would leave the rest of the process too few of its own:
 // the workers start first, and would take them all.
@@ -96,8 +102,10 @@ void Refuse(httplib::Response& response, int status, const std::string& reason) 
 // is chunked; the chunks' bytes between their lines go through uncounted here.
 class RequestLines : public httplib::Stream {
 public:
-    // The warning is the server's, said once for a crowd of such peers.
-    RequestLines(httplib::Stream& stream, CrowdWarning& warning) : m_stream(stream), m_warning(warning) {}
+    // The warning is the server's, said once for a crowd of such peers. Behind the proxy, `peer` is the
+    // address that the proxy named, which the request then comes from.
+    RequestLines(httplib::Stream& stream, CrowdWarning& warning, std::optional<std::string> peer)
+        : m_stream(stream), m_warning(warning), m_peer(std::move(peer)) {}
 
     // As the library has read the head, before it reads the body.
     void SetUp(const httplib::Request& request) {
@@ -136,6 +144,10 @@ public:
     }
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
         m_stream.get_remote_ip_and_port(ip, port);
+        if (m_peer) {
+            ip = *m_peer;
+            port = 0;
+        }
     }
     void get_local_ip_and_port(std::string& ip, int& port) const override {
         m_stream.get_local_ip_and_port(ip, port);
@@ -199,6 +211,7 @@ private:
 
     httplib::Stream& m_stream;
     CrowdWarning& m_warning;
+    const std::optional<std::string> m_peer;
     Part m_part = Part::Head;
     std::string m_line;  // the line being read, as far as the bound
     size_t m_lineBytes = 0;
@@ -287,8 +300,11 @@ int PortOf(socket_t listener) {
 class Server::TimedHttp : public httplib::Server {
 public:
     TimedHttp(std::chrono::milliseconds limit, long tasksToLeave,
-              std::function<std::string(const std::string& address)> placeOf)
-        : m_limit(limit), m_placeOf(std::move(placeOf)), m_watch([this] { Watch(); }) {
+              std::function<std::string(const std::string& address)> placeOf, bool behindProxy)
+        : m_limit(limit),
+          m_placeOf(std::move(placeOf)),
+          m_isBehindProxy(behindProxy),
+          m_watch([this] { Watch(); }) {
         new_task_queue = [this, tasksToLeave] {
             // Of fewer, a place holds the same share.
             const std::size_t count = WorkersToStart(tasksToLeave);
@@ -346,20 +362,34 @@ private:
         // It gave way to a newcomer: no longer counted, it closes as its worker finds it shut.
         bool gaveWay = false;
         std::string place;
+        std::string peer;  // the address that the proxy named, behind it
         uint64_t job = 0;  // among the workers' jobs, while it waits for one
     };
 
     // On the listener's thread, as the library has just accepted the socket.
     bool process_and_close_socket(socket_t socket) override {
-        // A connection reset before its address is read is nobody's place, and its answer could never go.
-        const std::optional<std::string> address = AddressOfPeer(socket);
+        // Behind the proxy, which alone reaches this socket and writes its line as it connects, the peer that
+        // it names; none may keep the listener waiting longer than one read. Elsewhere, a connection reset
+        // before its address is read is nobody's place, and its answer could never go.
+        std::string peer;
+        if (m_isBehindProxy) {
+            std::optional<std::string> named = ReadProxyHeader(socket, kReadTimeLimit);
+            if (!named) {
+                m_unnamed.Say();
+                close(socket);
+                return true;
+            }
+            peer = std::move(*named);
+            setsockopt(socket, SOL_SOCKET, SO_SNDBUF, &kRoomForAnAnswer, sizeof kRoomForAnAnswer);
+        }
+        const std::optional<std::string> address = m_isBehindProxy ? peer : AddressOfPeer(socket);
         if (!address) {
             m_reset.Say();
             close(socket);
             return true;
         }
         const std::string place = m_placeOf(*address);
-        const std::optional<socket_t> freeing = Note(socket, place);
+        const std::optional<socket_t> freeing = Note(socket, place, peer);
         if (!freeing) {
             close(socket);
             return true;
@@ -418,7 +448,7 @@ private:
 
     // Nothing for one over its place's share, or over the bound where no place that holds more gives way; it
     // is closed at once. Else the connection whose worker it is to take (WorkerToFreeFor), or INVALID_SOCKET.
-    std::optional<socket_t> Note(socket_t socket, const std::string& place) {
+    std::optional<socket_t> Note(socket_t socket, const std::string& place, const std::string& peer) {
         const std::scoped_lock lock(m_mutex);
         const auto found = m_ofPlace.find(place);
         const size_t held = found == m_ofPlace.end() ? 0 : found->second;
@@ -426,7 +456,7 @@ private:
         const bool isTaken = held < kMostHttpConnectionsOfAPlace && !IsInTheGamesReserve(socket) &&
                              (m_held < kMostHttpConnections || MakeRoom(place, held, freeing));
         if (isTaken) {
-            m_connections[socket] = {.accepted = Clock::now(), .place = place};
+            m_connections[socket] = {.accepted = Clock::now(), .place = place, .peer = peer};
             ++m_ofPlace[place];
             ++m_held;
             if (m_held < kMostHttpConnections / 2) m_isCrowded = false;
@@ -500,15 +530,18 @@ private:
     // One request and its answer, with the library's own stream and its limits for each read and write. Once
     // the server has stopped, those still waiting go unanswered, as in the library's own step.
     void Answer(socket_t socket) {
+        std::optional<std::string> peer;
         {
             const std::scoped_lock lock(m_mutex);
-            m_connections[socket].taken = Clock::now();
+            Connection& connection = m_connections[socket];
+            connection.taken = Clock::now();
+            if (m_isBehindProxy) peer = connection.peer;
         }
         uint64_t sent = 0;
         t_answered = socket;
         if (svr_sock_ != INVALID_SOCKET) {
-            const auto answer = [this, &sent](httplib::Stream& stream) {
-                RequestLines lines(stream, m_tooLong);
+            const auto answer = [this, &sent, &peer](httplib::Stream& stream) {
+                RequestLines lines(stream, m_tooLong, peer);
                 bool isClosed = false;
                 const bool isKept = process_request(
                     lines, true, isClosed, [&lines](httplib::Request& request) { lines.SetUp(request); });
@@ -566,6 +599,7 @@ private:
 
     const std::chrono::milliseconds m_limit;
     const std::function<std::string(const std::string& address)> m_placeOf;
+    const bool m_isBehindProxy;
     std::unique_ptr<Workers> m_workers;            // made, used and stopped on the listener's thread
     std::map<socket_t, Connection> m_connections;  // accepted and not yet closed
     std::map<std::string, size_t> m_ofPlace;  // of those that did not give way, how many each place holds
@@ -584,6 +618,7 @@ private:
                          Log::Level::Info};
     CrowdWarning m_silent{"server: a peer that sends nothing is cut off"};
     CrowdWarning m_slow{"server: a peer too slow to send its request and take its answer is cut off"};
+    CrowdWarning m_unnamed{"server: a connection to the proxy's socket that names no peer is closed"};
     CrowdWarning m_tooLong{
         fmt::format("server: a peer whose request's lines pass {} bytes or {} lines is cut off",
                     kLongestRequestHead, kMostRequestHeadLines)};
@@ -610,9 +645,10 @@ Server::Server(const ServerOptions& options)
       m_database(options.database),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave),
-      m_placeOf(options.placeOf) {
+      m_placeOf(options.placeOf),
+      m_isBehindProxy(options.behindProxy) {
 #ifdef M_TRIM_THRESHOLD
-    if (options.unixSocket.empty()) mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
+    if (options.unixSocket.empty() || options.behindProxy) mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
 #endif
     ServiceContext context{m_database,
                            m_config,
@@ -624,8 +660,9 @@ Server::Server(const ServerOptions& options)
                                });
                            },
                            options.socketChannel,
-                           !options.unixSocket.empty(),
-                           options.ownerOfPeer};
+                           !options.unixSocket.empty() && !options.behindProxy,
+                           options.ownerOfPeer,
+                           options.behindProxy};
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
@@ -668,7 +705,7 @@ void Server::SetReachable(bool reachable) {
 }
 
 void Server::Open(const std::string& host, int port) {
-    m_http = std::make_unique<TimedHttp>(m_timeLimit, m_tasksToLeave, m_placeOf);
+    m_http = std::make_unique<TimedHttp>(m_timeLimit, m_tasksToLeave, m_placeOf, m_isBehindProxy);
     m_http->set_read_timeout(kReadTimeLimit);
     m_http->set_write_timeout(kReadTimeLimit);
     m_http->set_socket_options(ReuseAddressOnly);

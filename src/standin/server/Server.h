@@ -41,6 +41,11 @@ struct ServerOptions {
     // is in the way stops the start. The folder is held open, so that a path longer than a socket's address
     // may hold is reached through it.
     std::filesystem::path unixSocket;
+    // With unixSocket: the socket is that of the proxy in front of a server of many players
+    // (scripts/serve-public), not a game's. The proxy opens each connection with a line that names the peer
+    // it speaks for (ProxyHeader.h), whose address is then the request's, and its place: on this socket
+    // alone, which only the proxy reaches. A connection that sends no such line is closed.
+    bool behindProxy = false;
     // Whether the socket channel's service listens, on a loopback TCP port of its own. The embedded server
     // opens it only for a game whose socket channel is on.
     bool socketChannel = true;
@@ -122,6 +127,7 @@ private:
     std::chrono::milliseconds m_timeLimit;
     long m_tasksToLeave;
     std::function<std::string(const std::string& address)> m_placeOf;
+    bool m_isBehindProxy = false;
     std::unique_ptr<TimedHttp> m_http;
     std::thread m_listener;
     std::string m_address;

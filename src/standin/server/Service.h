@@ -54,6 +54,9 @@ struct ServiceContext {
     // server serves its own game alone, a connection of any other user, or whose user the kernel's records
     // do not name, is closed at once.
     std::function<PeerOwner(int socket)> ownerOfPeer;
+    // Whether the server stands behind the proxy of scripts/serve-public, which is the public face of its
+    // ports too: the socket channel then takes a peer's place from the proxy's word.
+    bool behindProxy = false;
 };
 
 class Service {

@@ -28,6 +28,7 @@
 #include <thread>
 #include <utility>
 
+#include <arpa/inet.h>
 #include <openssl/crypto.h>
 #include <unistd.h>
 #include <websocketpp/config/asio_no_tls.hpp>
@@ -122,7 +123,8 @@ public:
     explicit SocketService(ServiceContext& context)
         : m_settings(ReadSettings(context.config)),
           m_protocol(m_settings, PrivateKey(context.config, m_settings), Uses(context)),
-          m_ownerOfPeer(context.ownerOfPeer ? context.ownerOfPeer : OwnerOfLoopbackPeer) {
+          m_ownerOfPeer(context.ownerOfPeer ? context.ownerOfPeer : OwnerOfLoopbackPeer),
+          m_isBehindProxy(context.behindProxy) {
         context.database.Run(
             "CREATE TABLE IF NOT EXISTS socketGiftUses (userId INTEGER, code TEXT, PRIMARY KEY (userId, "
             "code))");
@@ -189,9 +191,7 @@ public:
     // Without the socket channel, there is no such route.
     void AddRoutes(Routes& routes) override {
         if (!m_thread.joinable()) return;
-        routes.Json("/socket", [this](const Call&) {
-            return JsonValue{{"url", fmt::format("ws://127.0.0.1:{}{}", m_port, Resource())}};
-        });
+        routes.Json("/socket", [this](const Call& call) { return JsonValue{{"url", Url(call)}}; });
     }
 
     // The endpoint is touched only on its own thread, so a network that drops out is played there: while
@@ -277,8 +277,36 @@ private:
         asio::error_code unknown;
         const auto peer =
             connection ? connection->get_raw_socket().remote_endpoint(unknown) : asio::ip::tcp::endpoint();
+        if (const std::optional<std::string> named = ProxiedPeer(connection)) return PlaceOf(*named);
         if (!connection || unknown) return std::nullopt;
         return PlaceOf(peer.address().to_string());
+    }
+
+    // Behind the proxy, which passes the channel's handshakes on with the address of the peer that it speaks
+    // for, that address: only from a connection of the server's own user, as the kernel tells it, as the
+    // proxy is; anyone else who reaches the port and names an address keeps its own place.
+    std::optional<std::string> ProxiedPeer(const WsServer::connection_ptr& connection) const {
+        if (!m_isBehindProxy || !connection) return std::nullopt;
+        const std::string named = connection->get_request_header("X-Forwarded-For");
+        in6_addr bytes{};
+        if (inet_pton(AF_INET, named.c_str(), &bytes) != 1 && inet_pton(AF_INET6, named.c_str(), &bytes) != 1)
+            return std::nullopt;
+        const PeerOwner owner = m_ownerOfPeer(connection->get_raw_socket().native_handle());
+        if (owner.user != geteuid()) return std::nullopt;
+        return named;
+    }
+
+    // The address that a game is given. Behind the proxy, which passes the channel's handshakes on at the
+    // server's own public address, that address as the game named it (its Host); for the proxy's own request,
+    // which names no peer, the channel's loopback port, which the proxy passes them to.
+    std::string Url(const Call& call) const {
+        const std::string host = call.header("Host");
+        const bool isHost = !host.empty() && host.size() <= 255 &&
+                            host.find_first_not_of(
+                                "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ"
+                                "0123456789.-:[]") == std::string::npos;
+        if (m_isBehindProxy && !call.peer.empty() && isHost) return fmt::format("ws://{}/", host);
+        return fmt::format("ws://127.0.0.1:{}{}", m_port, Resource());
     }
 
     // The path of the address that the game is given: the key, where the server serves its own game alone.
@@ -471,6 +499,7 @@ private:
     bool m_isCrowded = false;
     // Who owns the other end of a connection, where the server serves its own game alone.
     const std::function<PeerOwner(int socket)> m_ownerOfPeer;
+    const bool m_isBehindProxy;
     // What each stranger's try would say, said once for a crowd of them.
     CrowdWarning m_otherUser{
         "socket: a connection that another user of the machine opened, or one whose user is not told, is "

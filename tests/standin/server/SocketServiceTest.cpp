@@ -17,6 +17,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -149,10 +150,10 @@ public:
     }
     ~RawPeer() { close(m_socket); }
 
-    // The opening handshake for a path, and whether it was upgraded.
-    bool Open(const std::string& path = "/") {
+    // The opening handshake for a path, with any more header lines, and whether it was upgraded.
+    bool Open(const std::string& path = "/", const std::string& headers = "") {
         if (!Say("GET " + path +
-                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                 " HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n" + headers +
                  "Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n"))
             return false;
         std::string answer;
@@ -173,6 +174,25 @@ public:
         }
         frame += std::string(4, '\0');
         return Say(frame + packet);
+    }
+
+    // The payload of the next message that the server sends, unmasked as a server's is; "" once closed.
+    std::string Receive() {
+        const auto exactly = [this](size_t count) {
+            std::string bytes(count, '\0');
+            return recv(m_socket, bytes.data(), count, MSG_WAITALL) == static_cast<ssize_t>(count) ? bytes
+                                                                                                   : "";
+        };
+        const std::string head = exactly(2);
+        if (head.empty()) return "";
+        size_t length = static_cast<unsigned char>(head[1]) & 0x7f;
+        if (length == 126) {
+            const std::string more = exactly(2);
+            length = more.empty()
+                         ? 0
+                         : (static_cast<unsigned char>(more[0]) << 8) | static_cast<unsigned char>(more[1]);
+        }
+        return exactly(length);
     }
 
     // A ping of so many bytes, masked as a client's must be.
@@ -234,6 +254,29 @@ protected:
         HttpRequest asked = Http::Post(m_server->Address() + "/socket", "");
         Http::WaitForAll();
         m_url = ParseJson(asked.Text()).at("url");
+    }
+
+    // As serve-public starts it, behind the proxy: the channel's address as the proxy asks for it, on a
+    // connection of its own that names no peer.
+    void RestartBehindProxy(std::function<PeerOwner(int socket)> ownerOfPeer) {
+        m_server.reset();
+        const std::filesystem::path socketFile = m_folder.Path() / "server.sock";
+        m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
+                                       .config = m_folder.Path() / "socket.jsonc",
+                                       .unixSocket = socketFile,
+                                       .behindProxy = true,
+                                       .ownerOfPeer = std::move(ownerOfPeer)});
+        const int proxy = socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{.sun_family = AF_UNIX};
+        std::ranges::copy(socketFile.string(), address.sun_path);
+        ASSERT_EQ(connect(proxy, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        const std::string asked =
+            "PROXY UNKNOWN\r\nPOST /socket HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 2\r\n\r\n{}";
+        ASSERT_EQ(send(proxy, asked.data(), asked.size(), MSG_NOSIGNAL), static_cast<ssize_t>(asked.size()));
+        std::string answer(4096, '\0');
+        answer.resize(std::max<ssize_t>(recv(proxy, answer.data(), answer.size(), MSG_WAITALL), 0));
+        close(proxy);
+        m_url = ParseJson(answer.substr(answer.find("\r\n\r\n") + 4)).at("url");
     }
 
     TemporaryFolder m_folder;
@@ -697,6 +740,47 @@ TEST_F(SocketServiceTest, OnePlaceTakesCodesForOnlySoManyDevicesADay) {
                   .at("n"),
               1)
         << "the use names the player whose device it is";
+}
+
+// Behind the proxy, a connection to the channel comes from the peer that the proxy's forwarded address names,
+// for the bounds of its place: from a connection of the server's own user, as the proxy's is; another user's
+// that names an address keeps its own place.
+TEST_F(SocketServiceTest, BehindTheProxyAPeerIsThePlaceThatTheProxyForwards) {
+    const auto others = std::make_shared<std::atomic<int>>(-1);  // the port of another user's connection
+    RestartBehindProxy([others](int socket) -> PeerOwner {
+        sockaddr_in peer{};
+        socklen_t length = sizeof peer;
+        if (getpeername(socket, reinterpret_cast<sockaddr*>(&peer), &length) != 0) return {};
+        return {.user = ntohs(peer.sin_port) == others->load() ? geteuid() + 1 : geteuid()};
+    });
+    EXPECT_TRUE(m_url.starts_with("ws://127.0.0.1:")) << m_url;
+    const auto spend = [this](const std::string& forwarded, const std::string& device,
+                              const std::function<void(uint16_t)>& beforeConnect = {}) {
+        RawPeer peer(m_url, beforeConnect);
+        EXPECT_TRUE(peer.Open("/", "X-Forwarded-For: " + forwarded + "\r\n"));
+        Ciphers::DesKey key{};
+        std::copy_n(kSessionKey, key.size(), key.begin());
+        const std::string publicKey = Files::Read(Assets::PathOf("config/rsa_public_key.xml")).value();
+        peer.Send("21" + Ciphers::RsaEncrypt(device + "~" + kSessionKey, publicKey).value());
+        const auto next = [&peer, &key] {
+            const std::string packet = peer.Receive();
+            return packet.size() > 2 ? Ciphers::DesDecrypt(packet.substr(2), key).value_or("?") : packet;
+        };
+        EXPECT_EQ(next(), "Ok");
+        for (const std::string& message : {R"(PU0001&&{"imei":")" + device + R"(","channelId":"0"})",
+                                           std::string(R"(PEC0002&&{"exchangeCode":"FISH"})")}) {
+            peer.Send("11" + Ciphers::DesEncrypt(message, key));
+            EXPECT_FALSE(next().empty()) << message;
+        }
+    };
+    spend("198.51.100.7", "device-a");
+    spend("2001:db8:1:2::5", "device-b");
+    spend("198.51.100.7", "device-c", [others](uint16_t port) { others->store(port); });
+    std::vector<std::string> sources;
+    for (const JsonValue& row :
+         Database(m_folder.Path() / "server.sqlite").Run("SELECT source FROM socketGiftUses ORDER BY rowid"))
+        sources.push_back(row.at("source"));
+    EXPECT_EQ(sources, (std::vector<std::string>{"198.51.100.7", "2001:db8:1:2::/64", "this machine"}));
 }
 
 }  // namespace

@@ -1,0 +1,179 @@
+#!/usr/bin/env python3
+"""scripts/serve-public starts nuvifin-server behind its proxy as an operator would, and ends the pair
+whichever of the three ends first. Run by ctest, with NUVIFIN_BUILD naming the build folder."""
+
+import os
+import re
+import signal
+import socket
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+SERVE_PUBLIC = os.path.join(ROOT, "scripts", "serve-public")
+BUILD = os.environ.get("NUVIFIN_BUILD", os.path.join(ROOT, "build"))
+
+
+def read(path):
+    with open(path) as file:
+        return file.read()
+
+
+def children_of(pid):
+    found = []
+    for entry in os.listdir("/proc"):
+        try:
+            if entry.isdigit() and int(read(f"/proc/{entry}/stat").rsplit(")", 1)[1].split()[1]) == pid:
+                found.append(int(entry))
+        except (OSError, IndexError):
+            pass
+    return found
+
+
+def is_gone(pid, seconds=10):
+    for _ in range(int(seconds * 20)):
+        try:
+            state = read(f"/proc/{pid}/stat").rsplit(")", 1)[1].split()[0]
+            if state == "Z":  # ended, and only its parent's wait is missing
+                return True
+        except OSError:
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def ask(port, path, body, headers=""):
+    """The status and the body of one request through the proxy."""
+    peer = socket.create_connection(("127.0.0.1", port), timeout=10)
+    length = "" if "Content-Length" in headers else f"Content-Length: {len(body)}\r\n"
+    peer.sendall(f"POST {path} HTTP/1.1\r\nHost: 127.0.0.1:{port}\r\nConnection: close\r\n{headers}{length}"
+                 "\r\n".encode() + body)
+    answer = b""
+    while chunk := peer.recv(65536):
+        answer += chunk
+    peer.close()
+    head, _, text = answer.partition(b"\r\n\r\n")
+    return int(head.split(b" ", 2)[1]), text.decode(errors="replace")
+
+
+class Pair:
+    def __init__(self, folder):
+        self.database = os.path.join(folder, "server.sqlite")
+        self.output = os.path.join(folder, "output")
+        with open(self.output, "w") as output:
+            self.process = subprocess.Popen([SERVE_PUBLIC, "--port", "0", "--database", self.database,
+                                             "--binary", os.path.join(BUILD, "nuvifin-server")],
+                                            stdout=output, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+        self.port = None
+        for _ in range(400):
+            found = re.search(r"listening on http://127\.0\.0\.1:(\d+)\n", self.said())
+            if found:
+                self.port = int(found.group(1))
+                break
+            if self.process.poll() is not None:
+                break
+            time.sleep(0.05)
+        time.sleep(0.2)
+        self.children = children_of(self.process.pid)
+
+    def said(self):
+        return read(self.output)
+
+    def child(self, name):
+        for pid in self.children:
+            try:
+                if name in read(f"/proc/{pid}/cmdline"):
+                    return pid
+            except OSError:
+                pass
+        return None
+
+    def end(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        for pid in self.children:
+            is_gone(pid)
+
+
+class ServePublicTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="serve-public-test-")
+        self.pair = Pair(self.folder)
+        self.addCleanup(self.pair.end)
+        self.assertIsNotNone(self.pair.port, self.pair.said())
+
+    def test_the_pair_answers_through_the_proxy_and_the_server_takes_the_place_from_it_alone(self):
+        server = self.pair.child("nuvifin-server")
+        self.assertIsNotNone(server)
+        self.assertIsNotNone(self.pair.child("haproxy"))
+        self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
+        # A header of the client's own is its own word: the proxy names the peer that it speaks with.
+        status, uid = ask(self.pair.port, "/game", b'regv2={"IMEI":"desk"}', "X-Forwarded-For: 198.51.100.7\r\n")
+        self.assertEqual(status, 200)
+        import sqlite3
+        database = sqlite3.connect(self.pair.database)
+        self.assertEqual(database.execute("SELECT source FROM players WHERE uid = ?", (int(uid),)).fetchall(),
+                         [("this machine",)])
+        database.close()
+        # The server listens at no TCP port but its socket channel's, on loopback, whose handshakes come in at
+        # the proxy's port too.
+        listening = subprocess.run(["ss", "-ltnpH"], capture_output=True, text=True).stdout
+        own = [line.split()[3] for line in listening.splitlines() if f"pid={server}," in line]
+        self.assertEqual(len(own), 1, listening)
+        self.assertTrue(own[0].startswith("127.0.0.1:"), own)
+        status, text = ask(self.pair.port, "/socket", b"{}")
+        self.assertEqual(text, f'{{"url":"ws://127.0.0.1:{self.pair.port}/"}}')
+        peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=5)
+        peer.sendall(b"GET / HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                     b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+        self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 101"))
+        peer.close()
+        # A body beyond the server's bound is refused by the proxy, which has not read it.
+        self.assertEqual(ask(self.pair.port, "/cloud/upload", b"x" * 20000, "Content-Length: 3000000\r\n")[0], 413)
+
+    def test_a_stop_ends_both_and_the_server_closes_its_database(self):
+        self.pair.process.send_signal(signal.SIGTERM)
+        self.assertEqual(self.pair.process.wait(30), 0)
+        self.assertTrue(self.pair.said().endswith("stopped by SIGTERM\n"), self.pair.said())
+        for pid in self.pair.children:
+            self.assertTrue(is_gone(pid), pid)
+        self.assertFalse(os.path.exists(self.pair.database + "-wal"))
+
+    def test_either_of_the_pair_that_ends_ends_the_other(self):
+        for name in ("nuvifin-server", "haproxy"):
+            with self.subTest(name):
+                if self.pair.process.poll() is not None:
+                    self.pair = Pair(self.folder)
+                    self.addCleanup(self.pair.end)
+                os.kill(self.pair.child(name), signal.SIGKILL)
+                self.assertNotEqual(self.pair.process.wait(30), 0)
+                self.assertIn("error: ", self.pair.said())
+                for pid in self.pair.children:
+                    self.assertTrue(is_gone(pid), (name, pid))
+
+    def test_the_proxy_never_outlives_the_script_killed_outright(self):
+        os.kill(self.pair.process.pid, signal.SIGKILL)
+        self.pair.process.wait()
+        for pid in self.pair.children:
+            self.assertTrue(is_gone(pid), pid)
+
+
+class AloneTest(unittest.TestCase):
+    def test_the_server_alone_on_an_address_of_the_network_says_so(self):
+        folder = tempfile.mkdtemp(prefix="serve-public-test-")
+        for host, warned in (("0.0.0.0", True), ("127.0.0.1", False)):
+            server = subprocess.Popen([os.path.join(BUILD, "nuvifin-server"), "--host", host, "--port", "0",
+                                       "--database", os.path.join(folder, "s.sqlite")],
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+            self.assertTrue(server.stdout.readline().startswith("listening on"))
+            server.terminate()
+            _, errors = server.communicate(30)
+            self.assertEqual("faces the network alone" in errors, warned, errors)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
