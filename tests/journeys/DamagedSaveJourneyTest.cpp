@@ -50,11 +50,8 @@ TEST_P(DamagedSaveJourney, NeverOverwritesTheCloudCopyWhichTheNextStartOffers) {
         options.game.dataDirectory = data.Path();
         Pilot pilot(options);
         pilot.Await("ViewTiny_SyncConflict", 20);
-        // The first quest of a player who starts over may be announced over it.
-        for (int second = 0; second < 20 && !Sight::PointToPress("keepCloud"); ++second) {
-            if (Sight::PointToPress("ViewTiny_Quest/**/confirm")) pilot.Tap("ViewTiny_Quest/**/confirm");
-            pilot.Wait(1);
-        }
+        // The first quest of a player who starts over waits under it.
+        pilot.AwaitThat("the choice", [] { return Sight::PointToPress("keepCloud").has_value(); });
         pilot.Run("tap keepCloud\nwait 5\nexpect level == 20\nquit");
     }
     const PilotRun after = Play({}, "wait 5\nexpect level == 20\nstate\nquit\n");
@@ -88,10 +85,7 @@ TEST_P(PurchaseThenDamage, TheCloudCopyThatHoldsThePurchaseIsOfferedAndKept) {
         options.game.dataDirectory = data.Path();
         Pilot pilot(options);
         pilot.Await("ViewTiny_SyncConflict", 20);
-        for (int second = 0; second < 20 && !Sight::PointToPress("keepCloud"); ++second) {
-            if (Sight::PointToPress("ViewTiny_Quest/**/confirm")) pilot.Tap("ViewTiny_Quest/**/confirm");
-            pilot.Wait(1);
-        }
+        pilot.AwaitThat("the choice", [] { return Sight::PointToPress("keepCloud").has_value(); });
         EXPECT_EQ(CloudCopy(), uploaded) << "nothing went up before the choice";
         pilot.Run("tap keepCloud\ntry tap ViewTiny_SyncConfirm/**/ok\nwait 5\nexpect jewels == 80\nquit");
     }
