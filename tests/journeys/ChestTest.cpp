@@ -139,8 +139,8 @@ TEST(Chest, TheRingStaysHiddenUnderTheShortageOfferTheJewelShopAndThePaymentShee
     EXPECT_TRUE(chest->Is3DShown());
 }
 
-// Each reward show stands above the chest's bottom panel, in each shape of screen, so that its button cuts
-// none of the panel's labels.
+// Each reward show stands between the chest's bottom panel and the top bar, in each shape of screen, so that
+// its button cuts none of the panel's labels and the gold and jewels stay in sight through the reveal.
 void TheShowsStandAboveTheBottomPanel(glm::ivec2 size) {
     Pilot pilot({.game = {.size = size}, .save = PreparedSave::Named("rich")});
     pilot.Run(kOpenFromHome);
@@ -150,11 +150,24 @@ void TheShowsStandAboveTheBottomPanel(glm::ivec2 size) {
         ASSERT_TRUE(sure && prayers) << show;
         EXPECT_GT(sure->Min().y, prayers->Max().y) << show << "'s button over the prayers left";
     };
+    const auto expectBelowTheBar = [](const std::string& show) {
+        const Ref<Node> title = Sight::Find(show + "/**/title");
+        ASSERT_TRUE(title) << show;
+        for (const char* counter : {"info/Gold", "info/Jewel"}) {
+            const Ref<Node> pill = Sight::Find(counter);
+            ASSERT_TRUE(pill) << counter;
+            EXPECT_LE(ScreenRect(*title).value().Max().y, ScreenRect(*pill).value().Min().y)
+                << show << "'s title over " << counter;
+        }
+    };
     pilot.Tap("oneDraw");
     pilot.Await("ViewTiny_CRSO/**/sure", 40);
     expectAbove("ViewTiny_CRSO");
+    expectBelowTheBar("ViewTiny_CRSO");
     CloseTheShow(pilot, "ViewTiny_CRSO");
     pilot.Tap("tenDraw");
+    pilot.Wait(3);  // the first prizes come
+    expectBelowTheBar("ViewTiny_CRST");
     pilot.Await("ViewTiny_CRST/**/sure", 40);
     expectAbove("ViewTiny_CRST");
 }

@@ -50,11 +50,8 @@ TEST_P(DamagedSaveJourney, NeverOverwritesTheCloudCopyWhichTheNextStartOffers) {
         options.game.dataDirectory = data.Path();
         Pilot pilot(options);
         pilot.Await("ViewTiny_SyncConflict", 20);
-        // The first quest of a player who starts over may be announced over it.
-        for (int second = 0; second < 20 && !Sight::PointToPress("keepCloud"); ++second) {
-            if (Sight::PointToPress("ViewTiny_Quest/**/confirm")) pilot.Tap("ViewTiny_Quest/**/confirm");
-            pilot.Wait(1);
-        }
+        // The first quest of a player who starts over waits under it.
+        pilot.AwaitThat("the choice", [] { return Sight::PointToPress("keepCloud").has_value(); });
         pilot.Run("tap keepCloud\nwait 5\nexpect level == 20\nquit");
     }
     const PilotRun after = Play({}, "wait 5\nexpect level == 20\nstate\nquit\n");
@@ -88,10 +85,7 @@ TEST_P(PurchaseThenDamage, TheCloudCopyThatHoldsThePurchaseIsOfferedAndKept) {
         options.game.dataDirectory = data.Path();
         Pilot pilot(options);
         pilot.Await("ViewTiny_SyncConflict", 20);
-        for (int second = 0; second < 20 && !Sight::PointToPress("keepCloud"); ++second) {
-            if (Sight::PointToPress("ViewTiny_Quest/**/confirm")) pilot.Tap("ViewTiny_Quest/**/confirm");
-            pilot.Wait(1);
-        }
+        pilot.AwaitThat("the choice", [] { return Sight::PointToPress("keepCloud").has_value(); });
         EXPECT_EQ(CloudCopy(), uploaded) << "nothing went up before the choice";
         pilot.Run("tap keepCloud\ntry tap ViewTiny_SyncConfirm/**/ok\nwait 5\nexpect jewels == 80\nquit");
     }
@@ -131,6 +125,48 @@ TEST_P(KeptThenEnded, TheNextStartTakesTheChoiceToTheCloud) {
 
 INSTANTIATE_TEST_SUITE_P(KeptWithTheServerDown, KeptThenEnded, testing::Values("quit", "kill"),
                          [](const auto& info) { return info.param; });
+
+// A start that holds its uploads asks which save to keep, and the windows that open meanwhile (the warning
+// of a coupon that expires within the day, the first quest of a player who starts over) wait under that
+// question, which takes the back key, until it is answered; its confirmation opens above them both.
+class HeldStart : public DamagedSaveJourney {};
+
+TEST_F(HeldStart, KeepsTheQuestionOfTwoSavesAboveWhatOpensMeanwhile) {
+    Play({"--save", "rich", "--date", "2027-02-27 20:00:00"},
+         "wait 3\ngofishing 1\nfish 1\nwait 3\ngive Coupon_box_0001\nwait 1\nquit\n");
+    Damage("d_achv.wtf");
+    Damage(fs::path("previous") / "d_achv.wtf");
+    PilotOptions options{.date = DateTime(2027, 2, 28, 18, 0, 0)};
+    options.game.dataDirectory = data.Path();
+    Pilot pilot(options);
+    pilot.Await("ViewTiny_SyncConflict", 20);
+    pilot.Wait(3);
+    ASSERT_TRUE(Sight::Find("ViewTiny_Common")) << "the coupon's warning";
+    EXPECT_TRUE(Sight::PointToPress("keepLocal"));
+    EXPECT_TRUE(Sight::PointToPress("keepCloud"));
+    pilot.Back();
+    pilot.Wait(1);
+    EXPECT_TRUE(Sight::PointToPress("keepCloud"));
+    pilot.Run("tap keepCloud\nwait 2");
+    EXPECT_FALSE(Sight::Find("ViewTiny_SyncConflict"));
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_Common/**/close"));
+}
+
+TEST_F(HeldStart, KeepsTheQuestionOfTwoSavesAndItsConfirmationAboveTheFirstQuest) {
+    Play({"--save", "rich"}, "wait 3\ngofishing 1\nfish 1\nwait 3\nquit\n");
+    Damage("d_main.wtf");
+    Damage(fs::path("previous") / "d_main.wtf");
+    PilotOptions options;
+    options.game.dataDirectory = data.Path();
+    Pilot pilot(options);
+    pilot.Await("ViewTiny_SyncConflict", 20);
+    pilot.Await("ViewTiny_Quest");
+    pilot.Run("tap keepLocal\nwait 1.5");
+    EXPECT_TRUE(Sight::PointToPress("ViewTiny_SyncConfirm/**/cancel"));
+    pilot.Run("tap ViewTiny_SyncConfirm/**/cancel\nwait 1.5");
+    EXPECT_TRUE(Sight::PointToPress("keepCloud"));
+    EXPECT_FALSE(Sight::PointToPress("ViewTiny_Quest/**/confirm"));
+}
 
 }  // namespace
 }  // namespace nv

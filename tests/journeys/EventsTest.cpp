@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/activities/Commondata_Activitys.h"
@@ -171,8 +172,9 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     EXPECT_EQ(UserInfo::UserData().m_CountFireWork, 9);
     EXPECT_FALSE(Sight::Find("ViewTiny_IgniteFireWork"));
     const int gold = UserInfo::UserData().Gold();
-    pilot.Run(
-        "tap lightOne\nwait 1\ntap ignite\nawait ViewTiny_FONER/**/ok\ntap ViewTiny_FONER/**/ok\nwait 1");
+    pilot.Run("tap lightOne\nwait 1\ntap ignite\nawait ViewTiny_FONER/**/ok");
+    EXPECT_FALSE(Sight::Find("ViewTiny_IgniteFireWork/**/hint")) << "what to tap, under the prize";
+    pilot.Run("tap ViewTiny_FONER/**/ok\nwait 1");
     EXPECT_EQ(UserInfo::UserData().m_CountFireWork, 8);
     EXPECT_EQ(UserInfo::UserData().Gold(), gold + 3888);
     EXPECT_TRUE(Sight::Find("ViewTiny_FireWorkActicity")) << "back after the prize";
@@ -182,6 +184,9 @@ TEST(NewYear, TheHubLeadsToTheKnotsWhoseClaimIsKeptAndToTheFireworks) {
     auto& history = UserInfo::UserData().m_listXinChunRewardHistory;
     history.insert(history.begin(), GeneralKV(history.front().m_strID, "2027-02-05 09:05:00"));
     pilot.Run("tap history\nwait 1");
+    // It hides the fireworks' frame wholly, and with it the other close button.
+    const std::optional<Rect> frame = ScreenRect(*Sight::Find("ViewTiny_XinChunHistory/**/frame"));
+    EXPECT_EQ(frame, ScreenRect(*Sight::Find("ViewTiny_FireWorkActicity/**/frame")));
     const auto text = [](const char* row, const char* label) {
         return Sight::TextOf(std::string("ViewTiny_XinChunHistory/**/") + row + "/" + label);
     };

@@ -298,7 +298,8 @@ TEST_F(Friends, ACollectionWithoutAnAnswerLeavesTheRowToCollect) {
 }
 
 // Without the server the window cannot open, whether the server was off from the start, so that the player
-// was never known to it, or went down afterwards: the player is told so at once, and nothing stays locked.
+// was never known to it, or went down afterwards: the player is told so at once, in a message that stays
+// until it is read, and nothing stays locked.
 TEST_F(Friends, WithoutTheServerTheWindowSaysSoAtOnce) {
     for (const char* server : {"off", "down"}) {
         SCOPED_TRACE(server);
@@ -315,6 +316,9 @@ TEST_F(Friends, WithoutTheServerTheWindowSaysSoAtOnce) {
         EXPECT_FALSE(ViewMask::IsLock());
         pilot->Wait(12);
         EXPECT_FALSE(Sight::Find("ViewTiny_Friend")) << "nor later, unasked";
+        EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"), told);
+        pilot->Run("tap ViewTiny_Common/**/ok\nwait 1");
+        EXPECT_EQ(Sight::Tree().find(told), std::string::npos);
         pilot.reset();
     }
 }

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Widget.h"
 #include "game/fishing/FirstCatches.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameInfo.h"
@@ -136,8 +137,40 @@ INSTANTIATE_TEST_SUITE_P(Screens, WelcomeOnAScreen,
                              return fmt::format("{}x{}_{}", size.first, size.second, std::get<1>(info.param));
                          });
 
+// A guiding hand is drawn whole, not cut at the screen's edge: as large on the screen as its picture is.
+void ExpectWholeOnTheScreen(const char* path, std::pair<int, int> size) {
+    const Ref<Node> hand = Sight::Find(path);
+    ASSERT_TRUE(hand) << path;
+    const std::optional<Rect> drawn = ScreenRect(*hand);
+    const Ref<Widget> picture = hand->GetComponent<Widget>();
+    ASSERT_TRUE(drawn && picture) << path;
+    const bool isTall = size.second * 2 > size.first * 3;
+    const float pixels = isTall ? size.first / 640.f : size.second / 960.f;  // for a unit of the interface
+    const float whole = picture->Size().x * picture->Size().y * pixels * pixels;
+    EXPECT_GT(drawn->width * drawn->height, 0.97f * whole) << path << " cut at the screen's edge";
+}
+
+// The first catches' hand points at Keep, which stands low on a wide screen.
+class FirstCatch : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(FirstCatch, PointsAtKeepWithAWholeHand) {
+    PilotOptions options{.seed = 2};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("wait 3\ncast\nfight\nawait Success/**/tutorialHand/hand\nwait 1");
+    ExpectWholeOnTheScreen("Success/**/tutorialHand/hand", GetParam());
+    EXPECT_TRUE(Sight::PointToPress("Success/**/keep"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, FirstCatch,
+                         testing::Values(std::pair(540, 960), std::pair(640, 1136), std::pair(768, 1024)),
+                         [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
 // The shopping quest's tips lead to the bag; once the rod is bought there, a hand points at the way back.
-// On every shape of screen the hand is on the control, and the control can be pressed.
+// On every shape of screen the hand is on the control, and the control can be pressed; the tips' own hand at
+// the rod's cell, at the screen's right edge, is whole.
 class ShoppingQuest : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
@@ -158,8 +191,9 @@ TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
     pilot.Run(
         "await Success/**/sell \n wait 2 \n tap Success/**/sell \n await main/claim \n wait 1 \n tap "
         "main/claim");
-    pilot.Run(
-        "await main/confirm \n wait 1 \n tap main/confirm \n await ViewTiny_GuideInGame \n wait 1 \n back");
+    pilot.Run("await main/confirm \n wait 1 \n tap main/confirm \n await ViewTiny_GuideInGame \n wait 1");
+    ExpectWholeOnTheScreen("ViewTiny_GuideInGame/**/cell/**/hand", GetParam());
+    pilot.Back();
     pilot.Tap("ViewTiny_GuideInGame/**/cell");
     pilot.AwaitThat("the bag", UISceneManager::IsBagOrStore);
     EXPECT_TRUE(UserInfo::UserData().m_bFirstShowGuideInGame);
@@ -180,7 +214,8 @@ TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ShoppingQuest,
-                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024)));
+                         testing::Values(std::pair(640, 1136), std::pair(640, 1386), std::pair(768, 1024),
+                                         std::pair(540, 960)));
 
 class LevelSixRoad : public testing::TestWithParam<std::pair<int, int>> {};
 

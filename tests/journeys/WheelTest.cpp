@@ -179,6 +179,24 @@ TEST(Wheel, TheCountdownEndsAtMidnightWithTheNewDaysFreeTurn) {
     }
 }
 
+// The server cannot be reached as the countdown ends: once it can again, the window hears the new day by
+// itself and offers its free turn, which the first tap takes.
+TEST(Wheel, TheNewDaysFreeTurnComesOnceTheServerIsBackAfterMidnight) {
+    Pilot pilot({.date = {2027, 5, 11, 23, 50, 0}, .save = PreparedSave{.level = 10, .jewels = 50}});
+    pilot.Run(std::string(kOpen) + "tap bt_roll_once\nwait 6\ntap once/ok\nwait 1\nskip 580\nwait 0.1\n" +
+              "server down\nskip 320\nwait 12");
+    EXPECT_FALSE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+    pilot.Run("server up\nwait 8");
+    EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+    EXPECT_FALSE(Sight::Find("nextFree/timer"));
+    SaveData_UserInfo& data = UserInfo::UserData();
+    const int jewels = data.Jewel();
+    pilot.Run("tap bt_roll_once\nwait 6");
+    ASSERT_EQ(data.m_listFWRewardHistory.size(), 2);
+    const GeneralKVI& prize = data.m_listFWRewardHistory.back();
+    EXPECT_EQ(data.Jewel() - jewels, prize.ID == "Ie_jewel_01" ? prize.Val : 0);
+}
+
 TEST(Wheel, TooFewJewelsForTenOpenTheShortageOfferEvenWithAFreeTurn) {
     Pilot pilot({.save = PreparedSave{.level = 10, .jewels = 100}});
     pilot.Run(kOpen);

@@ -5,6 +5,7 @@
 #include "game/fishing/InGameStates.h"
 #include "game/fishing/actors/RodCtrl.h"
 #include "game/fishing/gauges/SubCtrl_CastPower.h"
+#include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/ViewInGame_CountDown.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
@@ -18,6 +19,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/dialogs/ViewTiny_CommonWarning.h"
+#include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/InputHold.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/TinyPanelMgr.h"
@@ -232,6 +234,8 @@ void ViewInGame_MainCtrl::ShowEnergyShop() {
 }
 
 void ViewInGame_MainCtrl::Nooperation(std::string_view key) {
+    // A lesson's panel says what to do meanwhile, in the hint's place on a short screen.
+    if (InGameUICtrl::GetCtrl_Tension()->HitBtn->GetNode().IsActive()) return;
     m_goGuideHand->SetActive(true);
     m_lblLineDesc->SetKey(std::string(key));
     m_lblLineDesc->GetNode().SetActive(true);

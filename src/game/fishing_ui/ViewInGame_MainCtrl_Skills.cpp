@@ -47,6 +47,7 @@ bool IsFightStopped() {
 
 // Borrows the gauge's tap button for its text alone, so that the flick reaches the reel.
 void ShowSkillLesson(std::string key, Vec3 position) {
+    InGameUICtrl::GetCtrl_Main()->m_hintTextBg->SetActive(false);  // the panel says it
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
     gauge.HitBtn->GetNode().SetActive(true);
     gauge.HitBtn->GetNode().SetLocalPosition(position);

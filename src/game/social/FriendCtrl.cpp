@@ -9,6 +9,7 @@
 #include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/presentation/VoiceCtrl_UI.h"
+#include "game/shell/dialogs/ViewTiny_Common.h"
 #include "game/shell/framework/SingleView.h"
 #include "game/shell/framework/ViewMask.h"
 #include "game/social/FloatingTexts.h"
@@ -19,6 +20,12 @@ namespace nv {
 namespace {
 
 using namespace Go::Social;
+
+// In a message box that stays until the player has read it, over nothing but the dimmed screen: a floating
+// word would go within two seconds, over the home's buttons.
+void SayTheServerIsOutOfReach() {
+    ViewTiny_Common::InstantiateSimple("_Server_ConnectFailed");
+}
 
 constexpr float kBatchQuiet = 1;  // seconds of real time after the last click
 constexpr float kLoginRest = 0.15f;
@@ -82,7 +89,7 @@ Routine FriendCtrl::_TryShowFriend() {
     co_await NextFrame();
 
     // Until the device is registered the login would wait in the queue for as long as the server is away.
-    if (!GoUtil::REGOK()) co_return FloatingTexts::Red("_Server_ConnectFailed");
+    if (!GoUtil::REGOK()) co_return SayTheServerIsOutOfReach();
 
     ViewMask::LockCircle(true);
     const auto loading = std::make_shared<bool>(true);
@@ -91,13 +98,13 @@ Routine FriendCtrl::_TryShowFriend() {
         if (result == static_cast<int>(JudgeState::Success)) {
             SingleView<ViewTiny_Friend>::Instance()->Show();
         } else if (result == SocialCtrl::kNoReply || result == static_cast<int>(JudgeState::JsonParseErr)) {
-            FloatingTexts::Red("_Server_ConnectFailed");
+            SayTheServerIsOutOfReach();
         }
         *loading = false;
     });
     const float since = Time::Real();
     while (*loading && SocialCtrl::Instance() && Time::Real() - since < kLoginPatience) co_await NextFrame();
-    if (std::exchange(*loading, false)) FloatingTexts::Red("_Server_ConnectFailed");
+    if (std::exchange(*loading, false)) SayTheServerIsOutOfReach();
     co_await RealSeconds(kLoginRest);
     ViewMask::LockCircle(false);
 }

@@ -86,5 +86,16 @@ TEST_F(WheelClock, ADeviceClockBehindTheServersStillOffersTheNewDaysFreeTurnAtTh
     EXPECT_EQ(FreeTurnDay(), DateTime(2027, 3, 2, 0, 0, 0));
 }
 
+// A device clock a day ahead of the server's: the countdown runs by the server's clock, as the turn is
+// charged, and does not stand at zero while a turn costs jewels.
+TEST_F(WheelClock, ADeviceClockADayAheadCountsDownByTheServersClock) {
+    OpenTheWheel({2027, 3, 2, 12, 0, 0}, "2027-03-01 12:00:00");
+    Wait(10);
+    EXPECT_FALSE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
+    const std::string label = Sight::TextOf("nextFree/timer");
+    EXPECT_NE(label.find("11:59:"), std::string::npos) << label;
+    EXPECT_EQ(TapOnce(), 20);
+}
+
 }  // namespace
 }  // namespace nv

@@ -293,6 +293,7 @@ Routine ViewTiny_IgniteFireWork::LightingAnimation() {
     VoiceCtrl_UI::Instance()->PlayUISound(UI_SOUND::Firework);
     m_btnIgnite->GetNode().SetActive(false);
     m_btnGiveUp->GetNode().SetActive(false);
+    m_lblHint->SetActive(false);
     StartCorAnimPlay();
     TweenScale(m_Nianzi, 1.6f, 0.6f);
     TweenAlpha(m_Nianzi, 0, 0.8f);

@@ -135,6 +135,7 @@ private:
 
     Slot<OnclickEnhance> m_btnGiveUp{this, "m_btnGiveUp"};
     Slot<OnclickEnhance> m_btnIgnite{this, "m_btnIgnite"};
+    Slot<Node> m_lblHint{this, "m_lblHint"};  // what to tap, until the rocket goes up
     Slot<OnclickEnhance> m_btnYanHuaClick{this, "m_btnYanHuaClick"};
     Slot<Node> m_Yanhua{this, "m_Yanhua"};
     Slot<Node> m_Nianzi{this, "m_Nianzi"};

@@ -210,8 +210,12 @@ void SubCtrl_Tension::TutTensionCtrl(bool isLow, int index) {
     AskForTap(isLow ? "Decoupling_protection" : "Breakline_protection",
               Bind(this, &SubCtrl_Tension::OnProtectionTap));
     PauseFight();
-    if (Tut_Switch::sm_bTutorialAnger)
-        (PowerValue() <= 0 ? m_goAngerPoint : m_goAngerValue)->SetActive(false);
+    // The stun lesson's labels say what to do in the fight, which stands still meanwhile: neither stays
+    // beside the stop's own word ("Reel until…" over "Let go of the reel!"). The tap brings back one of them.
+    if (Tut_Switch::sm_bTutorialAnger) {
+        m_goAngerPoint->SetActive(false);
+        m_goAngerValue->SetActive(false);
+    }
 }
 
 void SubCtrl_Tension::OnProtectionTap() {
@@ -245,7 +249,11 @@ Routine SubCtrl_Tension::PauseForStunLesson() {
 void SubCtrl_Tension::EndStunLessonPause() {
     ResumeFight();
     Show(continueTex, false);
-    if (PowerValue() < 1) m_goAngerPoint->SetActive(true);
+    // One label at a time: the mark to pass again, not the rising power that the stop left in sight.
+    if (PowerValue() < 1) {
+        m_goAngerPoint->SetActive(true);
+        m_goAngerValue->SetActive(false);
+    }
     FightingUtil::SetGage(kStunLessonTension);
     TensionValueTo(kStunLessonTension);
 }
@@ -258,6 +266,7 @@ void SubCtrl_Tension::StepStunLesson() {
 }
 
 void SubCtrl_Tension::ShowStunLessonLabels() {
+    if (m_goLow->IsActive() || m_goHigh->IsActive()) return;  // a protection's stop, which says what to do
     const float power = PowerValue();
     const auto showValue = [&](const char* key, bool isShown) {
         m_goAngerValue->SetActive(isShown);

@@ -17,6 +17,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "game/tutorial/Tut_Switch.h"
 
 namespace nv {
 
@@ -123,6 +124,9 @@ void SubCtrl_LineLength::RunLineStyle() {
 }
 
 void SubCtrl_LineLength::LineStyleTo(LINE_STYLE eEffect) {
+    // Through the stun lesson its panels and notes stand in the water where the grown figure would, and the
+    // game stops at them, a growing figure with it: the figure keeps its size there.
+    if (Tut_Switch::sm_bTutorialAnger && (eEffect == LINE_STYLE::Up || eEffect == LINE_STYLE::Down)) return;
     // A style that starts from rest starts from the pulse's size, if one runs.
     if (m_eLineStyle == LINE_STYLE::Nil) m_fStyleScale = Figure().LocalScale().x;
     m_eLineStyle = eEffect;

@@ -10,6 +10,7 @@ class Label;
 class ViewTiny_SyncConfirm : public IView_Tiny {
 public:
     void Show(PlayerWantData choice);
+    bool StaysOnTop() const override { return true; }  // as the conflict window under it
 
 private:
     void _OK(PlayerWantData choice);

@@ -18,6 +18,8 @@ public:
     static void Keep(PlayerWantData choice);
 
     void OnTinyEscape() override {}
+    // A window that opens meanwhile (a quest, a coupon's warning) waits under it.
+    bool StaysOnTop() const override { return true; }
 
 private:
     enum class PreferData { Local, Cloud, Both };  // the save with the higher level

@@ -58,7 +58,7 @@ NV_COMPONENT(ViewTiny_CRST);
 void FitAboveChestPanel::OnStart() {
     const float half = PreStart::fScrrenHeight() / 2;
     const float low = kPanelTop - half;
-    const float high = half - kMargin;
+    const float high = half - kTopBar - kMargin;
     if (bottom >= low) return;
     const float scale = std::min(1.f, (high - low) / (top - bottom));
     GetNode().SetLocalScale(GetNode().LocalScale() * scale);

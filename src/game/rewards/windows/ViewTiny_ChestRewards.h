@@ -15,12 +15,13 @@ namespace nv {
 class Animation;
 class ChestRewardItem;
 
-// On a show's content: keeps it above the chests' bottom panel, which stands over the lowest part of every
-// screen, by raising it and, where the screen is too short, shrinking it. `top` and `bottom` are the
-// content's extent as laid out.
+// On a show's content: keeps it between the chests' bottom panel, which stands over the lowest part of every
+// screen, and the top bar, whose gold and jewels stay in sight above it, by raising it and, where the screen
+// is too short, shrinking it. `top` and `bottom` are the content's extent as laid out.
 class FitAboveChestPanel : public Component {
 public:
     static constexpr float kPanelTop = 272;  // above the screen's bottom, with a margin
+    static constexpr float kTopBar = 130;    // the top bar's plate, below the screen's top
     static constexpr float kMargin = 8;
 
     float top = 0;

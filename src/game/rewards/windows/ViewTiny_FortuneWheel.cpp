@@ -230,35 +230,42 @@ void ViewTiny_FortuneWheel::AdoptServerTime(const std::string& now) {
     }
     isInteretConnected = true;
     PreStart::m_currServerTime = WexoUtil::StringToDate(now);
-    m_serverTimeHeard = {PreStart::m_currServerTime, Time::RealExact()};
+    m_serverTimeHeard = {PreStart::m_currServerTime, DateTime::Now()};
     const DateTime last = WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate);
     if (last.Date() < PreStart::m_currServerTime.Date()) _isFreeTurnAvailable = true;
     isGetServerTime = true;
     SetNextFreeTime();
 }
 
-// By the device's clock, or by the server's as this window last heard it and the time passed since: a device
-// clock behind the server's would keep the new day's free turn back.
+// The server's time now: as this window last heard it, and the time passed since by the device's clock; the
+// device's clock until it has heard it. The countdown shows what is left by it: a device clock ahead of the
+// server's would show nothing left while a turn still costs jewels.
+DateTime ViewTiny_FortuneWheel::ServerNow() const {
+    if (!m_serverTimeHeard) return DateTime::Now();
+    const auto& [serverTime, heardAt] = *m_serverTimeHeard;
+    return serverTime.AddSeconds((DateTime::Now() - heardAt).TotalSeconds());
+}
+
+// By the device's clock or by the server's, whichever ends first: from then on the server is asked before a
+// turn is charged, so that a device clock behind the server's keeps no new day's free turn back.
 bool ViewTiny_FortuneWheel::CountdownOver() const {
     if (!isGetServerTime || _isFreeTurnAvailable) return false;
-    if (DateTime::Now() >= _nextFreeTurnTime) return true;
-    if (!m_serverTimeHeard) return false;
-    const auto& [serverTime, heardAt] = *m_serverTimeHeard;
-    return serverTime.AddSeconds(Time::RealExact() - heardAt) >= _nextFreeTurnTime;
+    return DateTime::Now() >= _nextFreeTurnTime || ServerNow() >= _nextFreeTurnTime;
 }
 
 // Once the countdown has run out, the server is asked whether its new day has begun, and with it a free turn.
-// A server that still tells the old day (a device clock ahead of it) is asked again every few seconds; one
-// that does not answer is asked again by the turn buttons, as at the opening.
+// A server that still tells the old day, or that does not answer, is asked again every few seconds; the
+// reminder that it could not be reached is shown once, not at each try.
 void ViewTiny_FortuneWheel::AskAfterCountdown() {
     m_askingAgain = true;
     GoUtil::TryServerTime(Bind(this, [this](const std::string& now) {
         m_askingAgain = false;
         m_askedAfterCountdown = true;
         m_nextAskAfterCountdown = Time::RealExact() + kAskAgainSeconds;
+        const Ref<Node> tap = std::exchange(m_tapAfterAnswer, nullptr);
+        if (now.empty() && !isInteretConnected && !tap) return;  // still out of reach, as the label says
         AdoptServerTime(now);
         // A tap that came meanwhile is carried out now, free if the new day has begun.
-        const Ref<Node> tap = std::exchange(m_tapAfterAnswer, nullptr);
         if (!tap) return;
         EnableTurns(true);
         if (isInteretConnected) StartTurn(tap);
@@ -270,7 +277,7 @@ void ViewTiny_FortuneWheel::KeepAskingAfterCountdown() {
         m_askedAfterCountdown = false;
         return;
     }
-    if (m_askingAgain || !isInteretConnected) return;
+    if (m_askingAgain) return;
     if (m_askedAfterCountdown && !Time::HasReachedReal(m_nextAskAfterCountdown)) return;
     AskAfterCountdown();
 }
@@ -297,8 +304,8 @@ void ViewTiny_FortuneWheel::ShowFreeTurn() {
     int hours = 0;
     int minutes = 0;
     int seconds = 0;
-    if (isGetServerTime && !CountdownOver()) {
-        const TimeSpan left = _nextFreeTurnTime - DateTime::Now();
+    if (isGetServerTime && ServerNow() < _nextFreeTurnTime) {
+        const TimeSpan left = _nextFreeTurnTime - ServerNow();
         hours = static_cast<int>(left.TotalHours());
         minutes = static_cast<int>(left.TotalMinutes()) % 60;
         seconds = static_cast<int>(left.TotalSeconds()) % 60;
@@ -319,15 +326,15 @@ FortuneWheel::Turn ViewTiny_FortuneWheel::PendingTurn() const {
 }
 
 void ViewTiny_FortuneWheel::TurnWheelButtonClick(Ref<Node> button) {
-    if (!isInteretConnected) return InitTime();
     if (button->Name() == kOnceButton && CountdownOver()) {
-        // The new day's free turn may have begun, also since the server last told the old day: the tap waits
-        // for the server's word now before it pays.
+        // The new day's free turn may have begun, also since the server last told the old day or could not be
+        // reached: the tap waits for the server's word now before it pays, and is carried out with it.
         EnableTurns(false);
         m_tapAfterAnswer = button;
         if (!m_askingAgain) AskAfterCountdown();
         return;
     }
+    if (!isInteretConnected) return InitTime();
     StartTurn(button);
 }
 

@@ -136,6 +136,7 @@ private:
     void InitTime();
     void SetNextFreeTime();
     void AdoptServerTime(const std::string& now);
+    DateTime ServerNow() const;
     bool CountdownOver() const;
     void AskAfterCountdown();
     void KeepAskingAfterCountdown();
@@ -180,8 +181,8 @@ private:
     bool m_askedAfterCountdown = false;
     double m_nextAskAfterCountdown = 0;
     Ref<Node> m_tapAfterAnswer;
-    // The server's time as this window last heard it, and the real time then.
-    std::optional<std::pair<DateTime, double>> m_serverTimeHeard;
+    // The server's time as this window last heard it, and the device's then.
+    std::optional<std::pair<DateTime, DateTime>> m_serverTimeHeard;
 };
 
 }  // namespace nv

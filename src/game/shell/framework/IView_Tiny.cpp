@@ -41,7 +41,6 @@ void IView_Tiny::SetParent(Ref<Node> parent) {
 
 void IView_Tiny::InBefore() {
     TinyPanelMgr::Push(this);
-    AdjustChildPanelDepth();
 }
 
 void IView_Tiny::OutAfter() {

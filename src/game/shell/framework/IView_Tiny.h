@@ -22,11 +22,14 @@ public:
 
     // Keeps the first inner panel just above the popup's own, whatever depth the stack gives that.
     void EnableAdjustChildPanel(bool enable) { m_bAdjustChildPanelDepth = enable; }
+    void AdjustChildPanelDepth();
+
+    // A popup that must be answered before any other stays above those that open after it.
+    virtual bool StaysOnTop() const { return false; }
 
 private:
     void InBefore();
     void OutAfter();
-    void AdjustChildPanelDepth();
 
     bool m_bAdjustChildPanelDepth = false;
 };

@@ -20,6 +20,25 @@ void CheckStack() {
     std::erase_if(list, [](const Ref<IView_Tiny>& popup) { return !popup || !popup->GetPanel(); });
 }
 
+// Puts the popup at the top of the stack, a step above the one beneath.
+void PlaceOnTop(const Ref<IView_Tiny>& popup) {
+    std::erase(list, popup);
+    TinyPanelMgr::m_CurrPanelDepth = TinyPanelMgr::GetHighDepth();
+    popup->GetPanel()->SetDepth(std::min(TinyPanelMgr::m_CurrPanelDepth, kHighestDepth));
+    list.push_back(popup);
+    popup->AdjustChildPanelDepth();
+}
+
+void DimUnderTopmost() {
+    const auto dimming = std::find_if(list.rbegin(), list.rend(),
+                                      [](const Ref<IView_Tiny>& open) { return open->CheckBgCollider(); });
+    if (dimming != list.rend()) {
+        ViewGrayBg::SetState(GrayBGState::Up, (*dimming)->GetPanel()->Depth());
+    } else {
+        ViewGrayBg::SetState(list.empty() ? GrayBGState::Reset : GrayBGState::Down, kNoDepth);
+    }
+}
+
 }  // namespace
 
 void TinyPanelMgr::Push(Ref<IView_Tiny> popup) {
@@ -29,24 +48,21 @@ void TinyPanelMgr::Push(Ref<IView_Tiny> popup) {
         return;
     }
     // A popup opened again from further down moves to the top, so that closing it once is enough.
-    std::erase(list, popup);
-    m_CurrPanelDepth = GetHighDepth();
-    const int depth = std::min(m_CurrPanelDepth, kHighestDepth);
-    popup->GetPanel()->SetDepth(depth);
-    list.push_back(popup);
-    if (popup->CheckBgCollider()) ViewGrayBg::SetState(GrayBGState::Up, depth);
+    PlaceOnTop(popup);
+    // One that must be answered before anything else (which of two saves to keep) stays above those that
+    // open after it, in the order in which such popups came; the back key then goes to it. One that asks the
+    // same question again opens above it.
+    std::vector<Ref<IView_Tiny>> firsts;
+    for (const Ref<IView_Tiny>& open : list)
+        if (!popup->StaysOnTop() && open != popup && open->StaysOnTop()) firsts.push_back(open);
+    for (const Ref<IView_Tiny>& first : firsts) PlaceOnTop(first);
+    if (popup->CheckBgCollider() || !firsts.empty()) DimUnderTopmost();
 }
 
 void TinyPanelMgr::Pop(Ref<IView_Tiny> popup) {
     std::erase(list, popup);
     CheckStack();
-    const auto dimming = std::find_if(list.rbegin(), list.rend(),
-                                      [](const Ref<IView_Tiny>& open) { return open->CheckBgCollider(); });
-    if (dimming != list.rend()) {
-        ViewGrayBg::SetState(GrayBGState::Up, (*dimming)->GetPanel()->Depth());
-    } else {
-        ViewGrayBg::SetState(list.empty() ? GrayBGState::Reset : GrayBGState::Down, kNoDepth);
-    }
+    DimUnderTopmost();
 }
 
 void TinyPanelMgr::PopAll() {

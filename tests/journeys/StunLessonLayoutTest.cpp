@@ -1,0 +1,122 @@
+// The stun lesson of a new player's fifth fight, as it lies on screens of both shapes: its panels, its notes,
+// the fight's messages and the fish's distance each stand where nothing else is drawn, and one tip speaks at
+// a time.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+
+#include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
+#include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing/gauges/SubCtrl_Tension.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "pilot/Angler.h"
+#include "pilot/Pilot.h"
+#include "pilot/Sight.h"
+
+namespace nv {
+namespace {
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::optional<Rect> Drawn(const char* path) {
+    const Ref<Node> node = Sight::Find(path);
+    return node ? ScreenRect(*node) : std::nullopt;
+}
+
+// Where a label's words are, within a box that may be wider: a message begins at the left of its box.
+std::optional<Rect> Printed(const char* path) {
+    const Ref<Node> node = Sight::Find(path);
+    std::optional<Rect> rect = node ? ScreenRect(*node) : std::nullopt;
+    const Ref<Label> label = node ? node->GetComponent<Label>() : nullptr;
+    if (!rect || !label || label->Width() <= 0) return rect;
+    rect->width = std::min(rect->width, label->PrintedSize().x * rect->width / label->Width());
+    return rect;
+}
+
+class StunLessonOnAScreen : public testing::TestWithParam<std::pair<int, int>> {
+protected:
+    // The docs' folder of the lesson: four fish landed by a fair player, and the fifth on the line.
+    StunLessonOnAScreen() {
+        pilot.Run("fish 4");
+        angler.Cast();
+    }
+
+    static PilotOptions Options() {
+        PilotOptions options{.seed = 2};
+        options.game.size = {GetParam().first, GetParam().second};
+        return options;
+    }
+
+    Pilot pilot{Options()};
+    Angler angler{pilot};
+};
+
+// The distance keeps its size through the lesson (the game stops at its panels, and a growing figure would
+// stop over the water with it), and neither tip of the stun bar stands over the other.
+TEST_P(StunLessonOnAScreen, DrawsItsPanelsNotesAndTheDistanceApart) {
+    int frame = 0;
+    int checked = 0;
+    angler.Fight([&] {
+        if (++frame % 5) return false;
+        const std::optional<Rect> figure = Drawn("line/figure");
+        if (!figure) return false;
+        ++checked;
+        // The stop's panel by its words: the panel takes taps on the whole screen.
+        for (const char* other :
+             {"lesson/tap/hint", "lesson/tap/continue", "notes/skillNote", "messages/**/text"}) {
+            const std::optional<Rect> rect = Printed(other);
+            if (rect)
+                EXPECT_FALSE(Overlap(*figure, *rect))
+                    << other << " at " << rect->x << "," << rect->y << " " << rect->width << "x"
+                    << rect->height << " and the distance at " << figure->x << "," << figure->y << " "
+                    << figure->width << "x" << figure->height << ", frame " << frame;
+        }
+        EXPECT_FALSE(Drawn("stunNotes/stunPoint") && Drawn("stunNotes/stunValue")) << "frame " << frame;
+        return false;
+    });
+    EXPECT_GT(checked, 100);
+}
+
+// A stop that saves the line says to let go: the lesson's "Reel until…" and its stun power wait until it is
+// tapped away, and so does the hint to hold the reel, which stands where the stops' panel ends.
+TEST_P(StunLessonOnAScreen, LetsAStopThatSavesTheLineSpeakAlone) {
+    SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
+    // Past the first of the lesson's stops, the player is to reach the mark again with some power in the bar.
+    angler.Fight([&] {
+        return InGameStateCtrl::GETCurrent() == STATE_INGAME::Fighting && gauge.PowerValue() > 0 &&
+               Drawn("stunNotes/stunPoint") && !Drawn("lesson/tap/hint");
+    });
+    ASSERT_TRUE(Drawn("stunNotes/stunPoint")) << EnumName(InGameStateCtrl::GETCurrent());
+
+    gauge.TutTensionCtrl(false, 1);  // as the fight's check does when the tension stays too high
+    pilot.Step(30);
+    SubCtrl_Tension::Nooperation();
+    pilot.Step();
+    EXPECT_TRUE(Drawn("stopNotes/tooHigh"));
+    EXPECT_FALSE(Drawn("stunNotes/stunPoint"));
+    EXPECT_FALSE(Drawn("stunNotes/stunValue"));
+    EXPECT_FALSE(Drawn("hints/reelHint"));
+
+    pilot.Wait(1);
+    pilot.Tap("Tension/**/tap");
+    pilot.Step(2);
+    EXPECT_FALSE(Drawn("stopNotes/tooHigh"));
+    EXPECT_NE(static_cast<bool>(Drawn("stunNotes/stunPoint")),
+              static_cast<bool>(Drawn("stunNotes/stunValue")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, StunLessonOnAScreen,
+                         testing::Values(std::pair{540, 960}, std::pair{768, 1024}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+}  // namespace
+}  // namespace nv
