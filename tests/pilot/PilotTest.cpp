@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
@@ -68,6 +69,23 @@ TEST(Pilot, ATriedLineIsPassedOverWhenItCannotBeDoneButNotWhenTheGameShowsADefec
     EXPECT_THAT([&] { pilot.Run("try wait 31"); },
                 testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
     ViewMask::Lock(false);
+}
+
+// A defect fails the run whatever line shows it: one that plays no frame, and the script's end, at which the
+// last screen is read as a window would draw it.
+TEST(Pilot, AnErrorFailsTheRunAlsoAtALineThatPlaysNoFrameAndAtTheEnd) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home");
+    const ExpectedErrors errors;
+    const Ref<Label> shown = Sight::Find("feedback/text")->GetComponent<Label>();
+    shown->SetKey("_No_Such_Text");
+    EXPECT_THAT([&] { pilot.Run("state\ntree feedback"); },
+                testing::ThrowsMessage<PilotFailure>(
+                    HasSubstr("line 2 (tree feedback): missing text: \"_No_Such_Text\"")));
+    shown->SetKey("_Nor_This_One");
+    pilot.Run("state");
+    EXPECT_THAT([&] { pilot.End(); }, testing::ThrowsMessage<PilotFailure>(
+                                          HasSubstr("as the script ended: missing text: \"_Nor_This_One\"")));
 }
 
 // The reel offers energy for jewels in place of a cast: the angler says so at once rather than wait for a
