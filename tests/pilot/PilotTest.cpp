@@ -207,11 +207,11 @@ TEST(Pilot, SigtermEndsEveryKindOfLineAtOnce) {
         const char* kind;
         std::string lines;  // repeated, after a state line at the water, for longer than the test waits
         int repeats;
-        std::vector<std::string> ends;  // the lines that SIGTERM may stop
+        std::vector<std::string> ends;  // the lines that SIGTERM may stop (or come before, between two)
     } kCases[] = {
-        {"fish", "skip 100000\nfish 3\n", 1000, {"fish 3"}},
-        {"cast and fight", "skip 100000\ncast\nfight\n", 3000, {"cast", "fight"}},
-        {"fight", "skip 100000\ncast\nfight 100000\n", 3000, {"cast", "fight 100000"}},
+        {"fish", "skip 100000\nfish 3\n", 1000, {"fish 3", "skip 100000"}},
+        {"cast and fight", "skip 100000\ncast\nfight\n", 3000, {"cast", "fight", "skip 100000"}},
+        {"fight", "skip 100000\ncast\nfight 100000\n", 3000, {"cast", "fight 100000", "skip 100000"}},
         {"monkey", "monkey 100000\n", 1, {"monkey 100000"}},
         {"state", "state\n", 1'000'000, {"state"}},
         {"tree", "tree\n", 100'000, {"tree"}},
