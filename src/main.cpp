@@ -11,6 +11,20 @@
 #include "engine/core/Threads.h"
 #include "engine/host/Desktop.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+// Where no display answers, the desktop's message bus library that SDL opens as it looks for one keeps what
+// it allocated for the attempt until the process ends; it is no leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+// The game's one line of why it ends stays its last.
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif
+#endif
+
 int main(int argc, char** argv) {
     using namespace nv;
 

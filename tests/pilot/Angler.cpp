@@ -339,6 +339,8 @@ void Angler::PlayUntil(std::string_view what, const std::function<bool()>& condi
                        const std::function<void()>& play) {
     const double end = Time::RealExact() + (State() > STATE_INGAME::Ready ? kLongestFight : Pilot::kPatience);
     while (!condition()) {
+        // The frame clock stands still once the game has quit, and so would the deadline.
+        if (m_pilot.HasQuit()) throw PilotFailure("the game has ended, in " + std::string(EnumName(State())));
         if (Time::HasReachedReal(end))
             throw PilotFailure("waited in vain for " + std::string(what) + ", in " +
                                std::string(EnumName(State())));

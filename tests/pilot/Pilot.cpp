@@ -104,6 +104,9 @@ Pilot::~Pilot() {
 }
 
 void Pilot::Step(int frames) {
+    // A line that plays on until its own end (a fish landed, a deadline on the frame clock, which stands
+    // still once the game has quit) ends at once.
+    if (m_quitAtTermination) throw PilotFailure("the game has ended by SIGTERM");
     for (int i = 0; i < frames && !m_hasQuit; ++i) {
         if (Http::InFlight() > 0) {
             Http::WaitForAll(m_options.game.server == "embedded" ? Http::kDefaultTimeLimit
@@ -116,11 +119,14 @@ void Pilot::Step(int frames) {
         FailOnDefects();
         for (const auto check : Watches()) check();
         if (Lifecycle::TakeQuitRequest() && !m_ignoresQuitRequests) Quit();
-        if (terminated && !m_hasQuit) {
-            m_quitAtTermination = true;
-            Quit();
-        }
+        QuitIfTerminated();
     }
+}
+
+void Pilot::QuitIfTerminated() {
+    if (!terminated || m_hasQuit) return;
+    m_quitAtTermination = true;
+    Quit();
 }
 
 void Pilot::QuitAtTermination() {
@@ -224,6 +230,18 @@ void Pilot::Shot(const std::filesystem::path& file) {
 
 void Pilot::FailOnDefects() {
     if (!m_firstError.empty()) throw PilotDefect(std::exchange(m_firstError, {}));
+}
+
+void Pilot::End() {
+    try {
+        // Reading what the screen shows logs a text key shown raw, or a sprite missing, as drawing it would.
+        if (!m_hasQuit) Sight::Tree();
+        FailOnDefects();
+        m_application.reset();
+        FailOnDefects();
+    } catch (const PilotDefect& defect) {
+        throw PilotDefect(fmt::format("as the script ended: {}", defect.what()));
+    }
 }
 
 PilotRun PilotRun::Of(const std::vector<std::string>& arguments, std::string_view script) {

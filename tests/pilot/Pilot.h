@@ -98,7 +98,14 @@ public:
     // Throws a PilotDefect for an error that the game has logged since the last look.
     void FailOnDefects();
 
+    // For the pilot program, after its script: looks at the last screen as a window would draw it, and ends
+    // the game. Throws a PilotDefect for an error that the game logged meanwhile.
+    void End();
+    bool HasGame() const { return m_application != nullptr; }
+
 private:
+    void QuitIfTerminated();
+
     PilotOptions m_options;
     std::optional<TemporaryFolder> m_temporary;
     std::unique_ptr<Window> m_window;

@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/io/Files.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Label.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/framework/ViewMask.h"
@@ -67,6 +69,23 @@ TEST(Pilot, ATriedLineIsPassedOverWhenItCannotBeDoneButNotWhenTheGameShowsADefec
     EXPECT_THAT([&] { pilot.Run("try wait 31"); },
                 testing::ThrowsMessage<PilotFailure>(HasSubstr("locked for 30 s")));
     ViewMask::Lock(false);
+}
+
+// A defect fails the run whatever line shows it: one that plays no frame, and the script's end, at which the
+// last screen is read as a window would draw it.
+TEST(Pilot, AnErrorFailsTheRunAlsoAtALineThatPlaysNoFrameAndAtTheEnd) {
+    Pilot pilot({.save = PreparedSave::Named("returning")});
+    pilot.Run("home");
+    const ExpectedErrors errors;
+    const Ref<Label> shown = Sight::Find("feedback/text")->GetComponent<Label>();
+    shown->SetKey("_No_Such_Text");
+    EXPECT_THAT([&] { pilot.Run("state\ntree feedback"); },
+                testing::ThrowsMessage<PilotFailure>(
+                    HasSubstr("line 2 (tree feedback): missing text: \"_No_Such_Text\"")));
+    shown->SetKey("_Nor_This_One");
+    pilot.Run("state");
+    EXPECT_THAT([&] { pilot.End(); }, testing::ThrowsMessage<PilotFailure>(
+                                          HasSubstr("as the script ended: missing text: \"_Nor_This_One\"")));
 }
 
 // The reel offers energy for jewels in place of a cast: the angler says so at once rather than wait for a
@@ -132,16 +151,9 @@ TEST(Pilot, TheSameSeedAndScriptGiveTheSameTreeAndPicture) {
     EXPECT_NE(play("8").first, first.first);
 }
 
-// As the game's window ends at SIGTERM: the game quits, keeping what only its end writes (the waiting
-// statistics, the save's version part), and the run ends without a failure.
-TEST(Pilot, SigtermEndsTheGameAsItsWindowDoesSavingAndPassing) {
-    const TemporaryFolder folder;
-    const std::string script = (folder.Path() / "script").string();
-    const std::string output = (folder.Path() / "output").string();
-    const std::filesystem::path data = folder.Path() / "data";
-    ASSERT_TRUE(Files::WriteAtomic(script, "home\nwait 1\nstate\nwait 1000000\nstate"));
+pid_t StartPilot(std::vector<std::string> words, const std::string& output) {
     const std::string program = (Files::ProgramDirectory() / "pilot").string();
-    std::vector<std::string> words{program, "--data-dir", data.string(), "--save", "returning", script};
+    words.insert(words.begin(), program);
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -150,9 +162,22 @@ TEST(Pilot, SigtermEndsTheGameAsItsWindowDoesSavingAndPassing) {
     posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
     posix_spawn_file_actions_adddup2(&redirect, STDOUT_FILENO, STDERR_FILENO);
-    pid_t game = 0;
-    ASSERT_EQ(posix_spawn(&game, program.c_str(), &redirect, nullptr, arguments.data(), environ), 0);
+    pid_t pilot = 0;
+    const int failed = posix_spawn(&pilot, program.c_str(), &redirect, nullptr, arguments.data(), environ);
     posix_spawn_file_actions_destroy(&redirect);
+    return failed == 0 ? pilot : 0;
+}
+
+// As the game's window ends at SIGTERM: the game quits, keeping what only its end writes (the waiting
+// statistics, the save's version part), and the run ends without a failure.
+TEST(Pilot, SigtermEndsTheGameAsItsWindowDoesSavingAndPassing) {
+    const TemporaryFolder folder;
+    const std::string script = (folder.Path() / "script").string();
+    const std::string output = (folder.Path() / "output").string();
+    const std::filesystem::path data = folder.Path() / "data";
+    ASSERT_TRUE(Files::WriteAtomic(script, "home\nwait 1\nstate\nwait 1000000\nstate"));
+    const pid_t game = StartPilot({"--data-dir", data.string(), "--save", "returning", script}, output);
+    ASSERT_NE(game, 0);
 
     // In the long wait once the first state is out.
     for (int tries = 0; Files::Read(output).value_or("").find("\"scene\"") == std::string::npos; ++tries) {
@@ -173,6 +198,64 @@ TEST(Pilot, SigtermEndsTheGameAsItsWindowDoesSavingAndPassing) {
     EXPECT_THAT(said, HasSubstr("pilot: ended by SIGTERM at line 4, saved"));
     EXPECT_TRUE(Files::Exists(data / "77777/l_fr.json"));
     EXPECT_TRUE(Files::Exists(data / "77777/d_ver.wtf"));
+}
+
+// Whatever line is under way, SIGTERM ends it within moments: the angler's, whose deadlines are reckoned on
+// the frame clock that stands still once the game has quit, and the lines that play no frame at all.
+TEST(Pilot, SigtermEndsEveryKindOfLineAtOnce) {
+    const struct {
+        const char* kind;
+        std::string lines;  // repeated, after a state line at the water, for longer than the test waits
+        int repeats;
+        std::vector<std::string> ends;  // the lines that SIGTERM may stop (or come before, between two)
+    } kCases[] = {
+        {"fish", "skip 100000\nfish 3\n", 1000, {"fish 3", "skip 100000"}},
+        {"cast and fight", "skip 100000\ncast\nfight\n", 3000, {"cast", "fight", "skip 100000"}},
+        {"fight", "skip 100000\ncast\nfight 100000\n", 3000, {"cast", "fight 100000", "skip 100000"}},
+        {"monkey", "monkey 100000\n", 1, {"monkey 100000"}},
+        {"state", "state\n", 1'000'000, {"state"}},
+        {"tree", "tree\n", 100'000, {"tree"}},
+    };
+    for (const auto& [kind, lines, repeats, ends] : kCases) {
+        const TemporaryFolder folder;
+        const std::string script = (folder.Path() / "script").string();
+        const std::string output = (folder.Path() / "output").string();
+        std::string text = "home\ngofishing 1\nstate\n";
+        for (int i = 0; i < repeats; ++i) text += lines;
+        ASSERT_TRUE(Files::WriteAtomic(script, text));
+        const pid_t game =
+            StartPilot({"--data-dir", (folder.Path() / "data").string(), "--save", "rich", script}, output);
+        ASSERT_NE(game, 0) << kind;
+        for (int tries = 0; Files::Read(output).value_or("").find("\"scene\"") == std::string::npos;
+             ++tries) {
+            ASSERT_LT(tries, 600) << kind << ": the game did not get to the water";
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        kill(game, SIGTERM);
+        int status = 0;
+        for (int tries = 0; waitpid(game, &status, WNOHANG) == 0; ++tries) {
+            if (tries == 200) {
+                kill(game, SIGKILL);
+                waitpid(game, &status, 0);
+                ADD_FAILURE() << kind << ": still playing 20 s after SIGTERM";
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        const std::string said = Files::Read(output).value_or("");
+        constexpr std::string_view kEnded = "pilot: ended by SIGTERM at line ";
+        const size_t at = said.find(kEnded);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << kind;
+        if (at == std::string::npos) {
+            ADD_FAILURE() << kind << ": " << said.substr(said.size() - std::min<size_t>(said.size(), 300));
+            continue;
+        }
+        const std::vector<std::string> scriptLines = Split(text, '\n');
+        const int line = std::stoi(said.substr(at + kEnded.size()));
+        ASSERT_GT(line, 3) << kind;
+        EXPECT_THAT(ends, testing::Contains(scriptLines.at(line - 1))) << kind;
+    }
 }
 
 TEST(Pilot, AMistakeOnTheCommandLineOrInTheScriptGivesOneLine) {

@@ -104,9 +104,14 @@ void Pilot::Run(std::string_view script, std::ostream& out) {
         ++number;
         const std::string line = Trim(text);
         if (line.empty() || line.starts_with('#')) continue;
+        // A line that plays no frame (tree, state) sees SIGTERM before it, and a defect that it showed after
+        // it.
+        QuitIfTerminated();
+        if (m_quitAtTermination) break;
         try {
             RunLine(*this, line, out);
             out.flush();
+            FailOnDefects();
         } catch (const std::exception& error) {
             // What the game's end cut short is no failure; a defect that the game showed as it ended is.
             if (m_quitAtTermination && !dynamic_cast<const PilotDefect*>(&error)) break;

@@ -41,10 +41,11 @@ void Play(const nv::PilotOptions& options, const std::string& script, const std:
     nv::Pilot pilot(options);
     try {
         pilot.Run(script);
+        pilot.End();
     } catch (const nv::PilotFailure&) {
         // The failure is the first one: the picture may fail too (the same fault, no descriptor left), and
         // says so beside it.
-        if (!failureShot.empty()) {
+        if (!failureShot.empty() && pilot.HasGame()) {
             try {
                 pilot.Run("state\ntree\nshot " + failureShot);
             } catch (const std::exception& later) {

@@ -7,6 +7,8 @@
 
 #include "bake/Baker.h"
 #include "bake/Files.h"
+#include "engine/core/Text.h"
+#include "engine/io/Files.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::bake {
@@ -86,6 +88,14 @@ TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
     EXPECT_EQ(checkout.Run().faults.size(), 1U);
 
     checkout.Note("b.txt", "here");
+    EXPECT_TRUE(checkout.Run().faults.empty());
+
+    // A folder is asked for by a name that ends in '/': any file made below it fills it.
+    checkout.Note("a.txt", "needs pictures/");
+    EXPECT_THAT(checkout.Run().faults,
+                ElementsAre(testing::EndsWith(
+                    "a.txt:1: the folder \"pictures/\" is needed here, but nothing is baked into it")));
+    checkout.Note("a.txt", "needs notes/");
     EXPECT_TRUE(checkout.Run().faults.empty());
 }
 
@@ -189,6 +199,22 @@ TEST(Baker, CheckoutsBakingAtOnceShareTheWorkAndSurviveADamagedCache) {
     for (const Path& entry : FindFiles(cache.Path())) WriteFile(entry, "torn");
     fs::remove_all(checkouts[0].options.out);
     EXPECT_EQ(checkouts[0].Run().baked, 1);
+}
+
+// The last line of a failed bake is all that a build's summary may show: it says that the bake failed.
+TEST(BakeProgram, SaysOnItsLastLineThatItFailed) {
+    const TemporaryFolder root;
+    const Path output = root.Path() / "output";
+    WriteFile(root.Path() / "content/texts/shell.csv", "key,zh,en,id\n_One,一,One,Satu\n");
+    const std::string command = fmt::format(
+        "'{}' --content '{}' --out '{}' >'{}' 2>&1", (Files::ProgramDirectory() / "bake").string(),
+        (root.Path() / "content").string(), (root.Path() / "out").string(), output.string());
+    EXPECT_NE(std::system(command.c_str()), 0);
+    const std::vector<std::string> lines = Split(Trim(ReadFile(output)), '\n');
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.back(),
+                testing::MatchesRegex("The bake failed with [0-9]+ faults: .*out holds the last "
+                                      "good bake, unchanged\\."));
 }
 
 }  // namespace

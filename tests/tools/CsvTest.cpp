@@ -30,7 +30,8 @@ TEST(Csv, NamesTheLineAndColumnOfEachFault) {
          "t.csv:2:5: the row has 2 cells for 3 columns: this cell holds a tab, where "
          "cells are parted by commas"},
         {"n\n\n 1.5x", "t.csv:3:2: n must be a number, not \"1.5x\""},
-        {"m\n1", "t.csv:2: there is no column \"n\""},
+        {"m\n1", "t.csv:1: there is no column \"n\""},
+        {"# notes\n\nm\n1", "t.csv:3: there is no column \"n\""},
         {"m,n\n\"é\", nan", "t.csv:2:6: n must be a number, not \"nan\""},
         {"m,n\n1,NaN", "t.csv:2:3: n must be a number, not \"NaN\""},
         {"m,n\n1,-inf", "t.csv:2:3: n must be a number, not \"-inf\""},

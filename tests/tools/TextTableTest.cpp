@@ -44,6 +44,11 @@ TEST(TextTable, RefusesFaultyRowsNamingThePlace) {
         table.Add(File("a.csv", "_Ok,好,OK,Oke"));
         EXPECT_THAT([&] { table.Add(File("b.csv", row)); }, ThrowsMessage<Fault>(HasSubstr(message)));
     }
+    // A file without a language's column says so at the line of its header, below its notes.
+    Outputs out;
+    TextTable table(out);
+    EXPECT_THAT([&] { table.Add(CsvTable::Parse("# notes\nkey,zh,en\n_A,好,OK\n", "c.csv")); },
+                ThrowsMessage<Fault>(testing::StrEq("c.csv:2: there is no column \"id\"")));
 }
 
 // The game fills each {_Key} of a text with that key's text, as it stands: cells that each stay within the

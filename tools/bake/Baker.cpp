@@ -308,9 +308,22 @@ private:
                 }
             }
         }
+        // A name that ends in '/' asks for a folder, which any file made below it fills.
+        std::set<std::string, std::less<>> folders;
+        for (const auto& [asset, writer] : writers) {
+            for (Path folder = Path(asset).parent_path(); !folder.empty(); folder = folder.parent_path()) {
+                if (!folders.insert(folder.string() + '/').second) break;
+            }
+        }
         for (const auto& [id, record] : records) {
             for (const Mention& mention : record.required) {
-                if (!declared.contains(mention.name) && !writers.contains(mention.name)) {
+                if (mention.name.ends_with('/')) {
+                    if (!folders.contains(mention.name)) {
+                        m_report.faults.push_back(
+                            fmt::format("{}: the folder {} is needed here, but nothing is baked into it",
+                                        mention.place.ToString(), Quote(mention.name)));
+                    }
+                } else if (!declared.contains(mention.name) && !writers.contains(mention.name)) {
                     m_report.faults.push_back(fmt::format("{}: {} is needed here, but nothing makes it",
                                                           mention.place.ToString(), Quote(mention.name)));
                 }

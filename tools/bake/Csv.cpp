@@ -254,7 +254,8 @@ size_t CountCharacters(std::string_view text) {
 const std::string& CsvRow::Text(std::string_view column) const {
     const auto found = std::ranges::find(*m_columns, column);
     if (found == m_columns->end()) {
-        Fail(fmt::format("there is no column \"{}\"", column));
+        // What the file lacks is the header's to name.
+        throw Fault(*m_header, fmt::format("there is no column \"{}\"", column));
     }
     return m_cells[static_cast<size_t>(found - m_columns->begin())];
 }
@@ -303,14 +304,18 @@ CsvTable CsvTable::Parse(std::string_view text, const Path& file) {
         RefuseTooLong(cell.text, cell.place);
     };
     CsvTable table;
+    Place header = scanner.Where();
+    header.column = 0;
     for (Scanner::Cell& name : scanner.ReadRecord()) {
         check(name);
         table.m_columns.push_back(std::move(name.text));
     }
     const auto columns = std::make_shared<const std::vector<std::string>>(table.m_columns);
+    const auto headerPlace = std::make_shared<const Place>(std::move(header));
     while (scanner.FindRecord()) {
         CsvRow& row = table.m_rows.emplace_back();
         row.m_columns = columns;
+        row.m_header = headerPlace;
         row.m_place = scanner.Where();
         row.m_place.column = 0;
         for (Scanner::Cell& cell : scanner.ReadRecord()) {

@@ -22,8 +22,8 @@ size_t CountCharacters(std::string_view text);
 // line.
 class CsvRow {
 public:
-    // A cell by its column's name. These throw a Fault if there is no such column, or the cell holds no such
-    // number.
+    // A cell by its column's name. These throw a Fault if there is no such column (at the header's line), or
+    // the cell holds no such number.
     const std::string& Text(std::string_view column) const;
     int Int(std::string_view column) const;
     float Float(std::string_view column) const;
@@ -43,6 +43,7 @@ private:
     friend class CsvTable;
 
     std::shared_ptr<const std::vector<std::string>> m_columns;
+    std::shared_ptr<const Place> m_header;  // the line that names the columns
     std::vector<std::string> m_cells;
     std::vector<Place> m_cellPlaces;
     Place m_place;

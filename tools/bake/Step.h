@@ -28,7 +28,8 @@ struct Outputs {
     // by themselves.
     void Declare(std::string name, Place place);
 
-    // Fails the bake at this place unless some job, of any step, offers the name.
+    // Fails the bake at this place unless some job, of any step, offers the name. A name that ends in '/',
+    // such as "Board/", asks for a folder of the assets: some job must make a file below it.
     void Require(std::string name, Place place);
 
     std::map<std::string, std::string> files;

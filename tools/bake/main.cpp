@@ -1,5 +1,6 @@
 // Turns the sources under content/ into the files that the game loads. docs/content.md describes them.
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <CLI/CLI.hpp>
@@ -19,13 +20,18 @@ int BakeAll(BakeOptions options) {
         options.cache = cache;
     }
     const BakeReport report = Bake(RegisteredSteps(), options);
+    if (report.baked + report.fromCache > 0) {
+        fmt::print("Baked {} jobs and took {} from the cache.\n", report.baked, report.fromCache);
+        std::fflush(stdout);
+    }
+    if (report.faults.empty()) return EXIT_SUCCESS;
     for (const std::string& fault : report.faults) {
         fmt::print(stderr, "error: {}\n", fault);
     }
-    if (report.baked + report.fromCache > 0) {
-        fmt::print("Baked {} jobs and took {} from the cache.\n", report.baked, report.fromCache);
-    }
-    return report.faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    // The last line, which is all that a build's summary may show.
+    fmt::print(stderr, "The bake failed with {} {}: {} holds the last good bake, unchanged.\n",
+               report.faults.size(), report.faults.size() == 1 ? "fault" : "faults", options.out.string());
+    return EXIT_FAILURE;
 }
 
 }  // namespace

@@ -49,11 +49,32 @@ constexpr long kTasksOfTheGameToCome = 48;
     throw std::runtime_error(fmt::format("cannot {}: {}", action, SDL_GetError()));
 }
 
+const char* Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// The display that a window would have opened on, as the environment names it, for the one line that says
+// there is none.
+[[noreturn]] void FailForWantOfADisplay() {
+    const char* x = Environment("DISPLAY");
+    const char* wayland = Environment("WAYLAND_DISPLAY");
+    if (!x && !wayland)
+        throw std::runtime_error("cannot open a window: there is no display here (DISPLAY is not set)");
+    std::string named;
+    if (x) named = fmt::format("DISPLAY={}", x);
+    if (wayland) named += fmt::format("{}WAYLAND_DISPLAY={}", x ? " nor at " : "", wayland);
+    throw std::runtime_error(fmt::format("cannot open a window: no display answers at {}", named));
+}
+
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("open the display");
+        if (!offscreen) Window::KeepToTheDesktop();
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        if (!offscreen && !Environment("SDL_VIDEODRIVER")) FailForWantOfADisplay();
+        Fail("open the display");
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -216,6 +237,11 @@ struct Window::State {
     GpuDevice device;
     FrameCollector collector;
 };
+
+void Window::KeepToTheDesktop() {
+    if (Environment("SDL_VIDEODRIVER")) return;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, Environment("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+}
 
 Window::Window(const Options& options) : m_state(std::make_unique<State>(options)) {
     if (!options.offscreen) SDL_GL_SetSwapInterval(1);

@@ -24,6 +24,13 @@ public:
 
     // Starts SDL's video. Throws with the cause when there is no display or no OpenGL ES 3.
     explicit Window(const Options& options);
+
+    // Where the user names no video driver (SDL_VIDEODRIVER), a window that is not offscreen opens on the
+    // desktop's display or not at all: left to itself SDL falls back to drawing nowhere where no display
+    // answers, and the game would play on unseen, holding the player's folder. Wayland is tried only where
+    // the session names its display, since SDL's look for one elsewhere prints complaints of its own.
+    // Before anything else asks about the display.
+    static void KeepToTheDesktop();
     ~Window();
     Window(const Window&) = delete;
 

@@ -35,6 +35,10 @@ Caught FindCatch(std::string_view fishId) {
 
 }  // namespace
 
+bool HandBookInfo::IsInTheBook(std::string_view fishId) {
+    return GameData::GetHandBook(fishId) != nullptr;
+}
+
 void HandBookInfo::InitHandBookDataInfo() {
     CountPlaces();
     m_dicHBParamInfo.Clear();
@@ -66,12 +70,14 @@ void HandBookInfo::UpdateHandBook() {
     CountPlaces();
 }
 
+// A place counts the fish that its book holds now: a fish whose seat a new one took keeps its record, which
+// counts again should it come back, but is no longer one of the place's.
 void HandBookInfo::CountPlaces() {
     for (const std::string_view code : arrPlaceFlagStr) m_dicPlacesGradeInfo.Set(code, {});
     for (const FishingRecord& record : UserInfo::UserData().m_listRecord) {
         GradeCounts* counts =
             m_dicPlacesGradeInfo.Find(Substring(record.m_strFishID, kCodeInFishId, kCodeLength));
-        if (!counts) continue;
+        if (!counts || !IsInTheBook(record.m_strFishID)) continue;
         const int grade = static_cast<int>(GameData::GetFishGrade(&record));
         for (int reached = 0; reached < grade; ++reached) ++(*counts)[reached];
     }

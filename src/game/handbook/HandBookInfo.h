@@ -41,6 +41,8 @@ public:
     static int GetAllCompleteAmount();
     int GetNewCompleteCount() const;
     static const HandBookMainData* GetHandBookMainData(std::string_view strHandBookID);
+    // Whether a book holds the fish now: one whose seat another took is in none.
+    static bool IsInTheBook(std::string_view fishId);
 
     // By place code: how many fish are of at least grade D, C ... SS.
     using GradeCounts = std::array<int, static_cast<size_t>(FishGrade::FishGrade_Count)>;

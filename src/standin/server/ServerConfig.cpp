@@ -118,6 +118,24 @@ std::string PictureArchive(const std::filesystem::path& path, const ServerConfig
     return WriteZip(entries);
 }
 
+// Pictures that are not there are no reason to serve nothing else: the board is shown without them, and the
+// operator is told once. What is there must be pictures alone.
+std::string BoardPictures(const ServerConfig& config) {
+    const std::filesystem::path path = PicturesPath(config.folder, config.boardPictures);
+    std::error_code unknown;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, unknown))) {
+        const std::string where =
+            std::filesystem::path(config.boardPictures).is_absolute()
+                ? "there is nothing at " + config.boardPictures
+                : fmt::format("there is no {} beside it nor among the game's baked assets",
+                              config.boardPictures);
+        Log::Warning("{}: boardPictures: {}, so the board is shown without its pictures",
+                     config.file.string(), where);
+        return EmptyZip();
+    }
+    return PictureArchive(path, config);
+}
+
 }  // namespace
 
 ConfigSection::ConfigSection(std::string file, std::string name, const JsonValue& json)
@@ -216,10 +234,7 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     config.noticeCount = top.Int("noticeCount", 0, 0, kMostNotices);
     config.noticeKey = config.SettingsOf("payment").Text("noticeKey", "");
     try {
-        config.pictureArchive =
-            config.boardPictures.empty()
-                ? EmptyZip()
-                : PictureArchive(PicturesPath(config.folder, config.boardPictures), config);
+        config.pictureArchive = config.boardPictures.empty() ? EmptyZip() : BoardPictures(config);
     } catch (const std::exception& error) {
         throw ConfigError(file.string() + ": boardPictures: " + error.what());
     }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "../support/TestPlayer.h"
+#include "engine/io/Assets.h"
 #include "game/fishing/InGameInfo.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/handbook/BookCollection.h"
 #include "game/handbook/HandBookInfo.h"
+#include "game/handbook/windows/UI_FishBook.h"
 #include "support/ExpectedErrors.h"
 
 namespace nv {
@@ -54,6 +57,38 @@ TEST_F(HandBook, FollowsACloudDownload) {
     player.user.ReadSaveData({{"main", withoutFish}});
     EXPECT_EQ(book.GetCompleteNum(), 0);
     EXPECT_FALSE(firstPlace.CanClaim(0));
+}
+
+// A new fish in another's seat, as the README has it: Fish_01_02_15 for Fish_01_02_07 in the book. The
+// counts are of what the places hold now, with a save made before and with one that holds both fish; and the
+// reward of the fish that left waits for no cell.
+TEST_F(HandBook, CountsWhatThePlacesHoldNowWhenANewFishTakesAnothersSeat) {
+    const std::string second = GameData::ListHandBook[1]->m_strHandBookID;  // the tables' own goes with them
+    for (const HandBookSubData* fish : GameData::ListHandBook[1]->m_subDataList)
+        Record(fish->m_strSubBookFishID);
+    auto tables = nlohmann::json::parse(Assets::Read("Android/other/data/data.json").value());
+    for (auto& entry : tables["HandBookSubData"]) {
+        if (entry["t1"] == "Fish_01_02_07") entry["t1"] = "Fish_01_02_15";
+    }
+    for (const auto& fish : nlohmann::json(tables["FishData"])) {
+        if (fish["t2"] != "Fish_01_02_07") continue;
+        auto added = fish;
+        added["t2"] = added["t14"] = "Fish_01_02_15";
+        tables["FishData"].push_back(added);
+    }
+    GameData::LoadData(tables.dump());
+    book.Init();
+    EXPECT_EQ(book.GetPlaceDGradeComplete(second), 13);
+    EXPECT_EQ(book.GetCompleteNum(), 13);
+    EXPECT_EQ(HandBookInfo::GetAllCompleteAmount(), 140);
+    EXPECT_EQ(UI_FishBook::PopBookNew(), 13);
+
+    Record("Fish_01_02_15");
+    book.UpdateHandBook();
+    EXPECT_EQ(book.GetPlaceDGradeComplete(second), 14);
+    EXPECT_EQ(book.GetCompleteNum(), 14);
+    EXPECT_EQ(UI_FishBook::PopBookNew(), 14);
+    EXPECT_EQ(player.data.m_listRecord.size(), 15u) << "the fish that left keeps its record";
 }
 
 TEST_F(HandBook, ATierIsClaimedOnceInOrderAndSavedWithItsRewards) {

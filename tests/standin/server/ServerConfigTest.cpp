@@ -215,6 +215,31 @@ TEST_F(ServerConfigTest, TheLiveConfigurationOfTheCheckoutServesTheBoardsPicture
     EXPECT_NE(pilot.Game().EmbeddedServer(), nullptr);
 }
 
+// Board pictures that are not there, as when their drawing was deleted, are no reason to play without the
+// server: it serves the board without them, and says so in one line.
+TEST_F(ServerConfigTest, BoardPicturesThatAreNotThereLeaveTheBoardWithoutThem) {
+    std::vector<std::string> warnings;
+    const int listener = Log::AddListener([&](Log::Level level, const std::string& line) {
+        if (level == Log::Level::Warning) warnings.push_back(line);
+    });
+    const std::filesystem::path file = Config(R"({"boardPictures": "Gone"})");
+    PilotOptions options;
+    options.game.dataDirectory = folder.Path() / "data";
+    options.game.serverConfig = file;
+    {
+        Pilot pilot(options);
+        EXPECT_NE(pilot.Game().EmbeddedServer(), nullptr);
+    }
+    Log::RemoveListener(listener);
+    EXPECT_THAT(warnings, testing::Contains(file.string() +
+                                            ": boardPictures: there is no Gone beside it nor among the "
+                                            "game's baked assets, so the board is shown without its pictures")
+                              .Times(1));
+    int pictures = 0;
+    ReadZip(ServerConfig::Load(file).pictureArchive, "", [&](const ZipEntry&) { ++pictures; });
+    EXPECT_EQ(pictures, 0);
+}
+
 int RunServer(const std::string& arguments, const std::filesystem::path& output) {
     // A server that took its configuration would run until it is stopped.
     const std::string command = "timeout 20 " + (Files::ProgramDirectory() / "nuvifin-server").string() +

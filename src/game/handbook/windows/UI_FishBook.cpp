@@ -59,7 +59,9 @@ Ref<UI_FishBook> UI_FishBook::Instance() {
 int UI_FishBook::PopBookNew() {
     return static_cast<int>(
         std::ranges::count_if(UserInfo::UserData().m_listRecord, [](const FishingRecord& record) {
-            return record.m_strFishID.starts_with("Fish") && !record.m_bRewardDone;
+            // A reward that no cell shows, of a fish whose seat another took, waits for nothing.
+            return record.m_strFishID.starts_with("Fish") && !record.m_bRewardDone &&
+                   HandBookInfo::IsInTheBook(record.m_strFishID);
         }));
 }
 
