@@ -525,7 +525,9 @@ TEST_F(ServerTest, WhatPeersThatWereCutOffHeldGoesBack) {
     std::vector<std::thread> peers;
     for (int i = 0; i < 24; ++i) {
         peers.emplace_back([&] {
-            constexpr size_t kMost = 8 * 1024 * 1024;
+            // Far more than the body's bound and all that the kernel's buffers of the two ends take in
+            // before the cut reaches the peer, which on a loaded machine can be several times the bound.
+            constexpr size_t kMost = 64 * 1024 * 1024;
             const auto [sent, status] = Flood(
                 m_server->Address(),
                 [&](int part) {
