@@ -3,7 +3,7 @@
 // missing, and the game offers the pack that makes up for them. `killon TEXT`: kills the game, saving
 // nothing, the moment that its log writes a line holding TEXT; to stop a payment half way. `descriptors
 // none`: from now on the process has no file descriptor left, as when strangers hold all that its limit
-// allows; `descriptors back` gives them back.
+// allows and take each one that the game closes; `descriptors back` gives them back.
 
 #include <optional>
 #include <thread>
@@ -18,11 +18,18 @@
 namespace nv {
 namespace {
 
+// While `descriptors none` holds.
+std::optional<NoDescriptorsLeft>& Taken() {
+    static std::optional<NoDescriptorsLeft> taken;
+    return taken;
+}
+
 void Pay(Pilot& pilot, const PilotWords& words, std::ostream&) {
     const std::string& answer = words.Text(0);
     if (answer != "approve" && answer != "decline" && answer != "fail" && answer != "late")
         throw PilotFailure("a payment is approved, declined, failed or approved late");
     if (answer == "late") standin::g_lateNoticeSeconds = static_cast<float>(words.Number(1, 5));
+    if (Taken()) Taken()->TakeFreed();
     pilot.Tap("PaySheet/**/" + answer);
 }
 
@@ -41,7 +48,7 @@ void Shortage(Pilot&, const PilotWords& words, std::ostream&) {
 }
 
 void Descriptors(Pilot&, const PilotWords& words, std::ostream&) {
-    static std::optional<NoDescriptorsLeft> taken;
+    std::optional<NoDescriptorsLeft>& taken = Taken();
     const std::string& which = words.Text(0);
     if (which == "none") {
         // What the sanitizers then report (a live object "not of its type", a failed check of their own) is
@@ -54,6 +61,12 @@ void Descriptors(Pilot&, const PilotWords& words, std::ostream&) {
         throw PilotFailure("descriptors none|back");
     }
 }
+
+// After each frame, what the game closed meanwhile (a connection that its server let go of, a file read)
+// is taken too, so that no later step of the script finds a descriptor that the game happened to hold.
+const PilotWatch kKeepTaken([] {
+    if (Taken()) Taken()->TakeFreed();
+});
 
 const PilotLine kLines[] = {
     {"pay", Pay}, {"killon", KillOn}, {"shortage", Shortage}, {"descriptors", Descriptors}};

@@ -39,13 +39,19 @@ public:
             low.rlim_cur = static_cast<rlim_t>(lowestFree) + 64;
             setrlimit(RLIMIT_NOFILE, &low);
         }
-        for (int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC); held >= 0;
-             held = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
-            m_held.push_back(held);
+        TakeFreed();
     }
     ~NoDescriptorsLeft() { GiveBack(); }
     NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
     NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
+
+    // Takes what the process has closed since, as the strangers would take it at once: a file or connection
+    // that the process held as they came frees a number when it is closed, which would open the next file.
+    void TakeFreed() {
+        for (int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC); held >= 0;
+             held = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
+            m_held.push_back(held);
+    }
 
     void GiveBack() {
         for (const int held : m_held) ::close(held);

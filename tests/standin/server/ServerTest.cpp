@@ -1,17 +1,21 @@
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <optional>
+#include <stop_token>
 #include <thread>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -29,6 +33,7 @@
 #include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
+#include "standin/server/PeerBytes.h"
 #include "standin/server/Place.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
@@ -404,6 +409,9 @@ public:
                       const char* from = nullptr)
         : m_socket(socket(AF_INET, SOCK_STREAM, 0)) {
         if (from) {
+            // Its port is chosen as it connects, beside those that other tests' peers of the address hold.
+            const int late = 1;
+            setsockopt(m_socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
             sockaddr_in source{.sin_family = AF_INET};
             inet_pton(AF_INET, from, &source.sin_addr);
             EXPECT_EQ(bind(m_socket, reinterpret_cast<sockaddr*>(&source), sizeof source), 0) << from;
@@ -428,6 +436,87 @@ public:
 private:
     int m_socket;
 };
+
+// Slow peers that say a header line now and then, so that none that a worker holds falls silent for the time
+// of one read, however long a loaded machine takes between the test's steps: each holds its connection until
+// the server chooses to cut it off, or the test ends.
+class TalkingPeers {
+public:
+    explicit TalkingPeers(int port) : m_port(port) {}
+
+    void Add(const char* from, int count = 1) {
+        for (int i = 0; i < count; ++i) {
+            auto peer = std::make_unique<SlowPeer>(m_port, "POST /game HTTP/1.1\r\n", from);
+            const std::scoped_lock lock(m_mutex);
+            m_peers.push_back(std::move(peer));
+        }
+    }
+    // The indices of those cut off, in the order they were added.
+    std::vector<size_t> CutOff() {
+        const std::scoped_lock lock(m_mutex);
+        std::vector<size_t> cut;
+        for (size_t i = 0; i < m_peers.size(); ++i) {
+            if (m_peers[i]->IsCutOff()) cut.push_back(i);
+        }
+        return cut;
+    }
+
+private:
+    // Well within the time of one read, and seldom enough that no head passes its bound of lines within
+    // the time limit.
+    static constexpr auto kEvery = std::chrono::milliseconds(600);
+
+    void Talk(const std::stop_token& stop) {
+        while (!stop.stop_requested()) {
+            {
+                const std::scoped_lock lock(m_mutex);
+                for (const auto& peer : m_peers) peer->Say("X-Slow: 1\r\n");
+            }
+            std::this_thread::sleep_for(kEvery);
+        }
+    }
+
+    const int m_port;
+    std::mutex m_mutex;
+    std::vector<std::unique_ptr<SlowPeer>> m_peers;
+    std::jthread m_talker{[this](const std::stop_token& stop) { Talk(stop); }};
+};
+
+// Whether `condition` comes to hold within a time far beyond what the server needs on a loaded machine.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+// The server's own ends of the connections that it accepted on `port`, by the kernel's records of this
+// process: those still open, and of them those that a worker reads (all that the peer sent is taken).
+struct AcceptedEnds {
+    int open = 0;
+    int read = 0;
+};
+AcceptedEnds AcceptedAt(int port) {
+    AcceptedEnds ends;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int socket = ToInt(entry.path().filename().string());
+        sockaddr_in local{};
+        socklen_t length = sizeof local;
+        int listens = 1;
+        socklen_t size = sizeof listens;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
+            local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
+            getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens)
+            continue;
+        ++ends.open;
+        int unread = 0;
+        if (BytesReceivedFrom(socket).value_or(0) > 0 && ioctl(socket, SIOCINQ, &unread) == 0 && unread == 0)
+            ++ends.read;
+    }
+    return ends;
+}
 
 TEST_F(ServerTest, SlowPeersAreCutOffAndNeverStarveTheRest) {
     m_options.timeLimit = std::chrono::milliseconds(1500);
@@ -539,7 +628,9 @@ TEST_F(ServerTest, WhatPeersThatWereCutOffHeldGoesBack) {
     std::vector<std::thread> peers;
     for (int i = 0; i < 24; ++i) {
         peers.emplace_back([&] {
-            constexpr size_t kMost = 8 * 1024 * 1024;
+            // Far more than the body's bound and all that the kernel's buffers of the two ends take in
+            // before the cut reaches the peer, which on a loaded machine can be several times the bound.
+            constexpr size_t kMost = 64 * 1024 * 1024;
             const auto [sent, status] = Flood(
                 m_server->Address(),
                 [&](int part) {
@@ -841,61 +932,61 @@ TEST_F(ServerTest, WhenEveryConnectionIsTakenThePlaceThatHoldsMostGivesWayToOneT
     };
     Restart();
     const int port = ToInt(Split(m_server->Address(), ':').back());
-    const auto cutOff = [](std::vector<std::unique_ptr<SlowPeer>>& peers) {
-        std::vector<size_t> cut;
-        for (size_t i = 0; i < peers.size(); ++i) {
-            if (peers[i]->IsCutOff()) cut.push_back(i);
-        }
-        return cut;
-    };
-    const auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(200)); };
     const int most = static_cast<int>(kMostHttpConnections);
     const int ofAPlace = static_cast<int>(kMostHttpConnectionsOfAPlace);
+    const int workers = static_cast<int>(kHttpWorkers);
+    // A connection that gives way while it waits for a worker frees none, and a newcomer then takes a worker
+    // from a place too: the steps below wait until every worker has taken up a connection of its own.
+    const auto everyWorkerReads = [port] { return AcceptedAt(port).read == workers; };
+    const auto allLetGo = [port] { return AcceptedAt(port).open == 0; };
     {
-        std::vector<std::unique_ptr<SlowPeer>> a, b;
-        for (int i = 0; i < ofAPlace; ++i)
-            a.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.2"));
-        for (int i = 0; i < most - ofAPlace; ++i)
-            b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
-        settle();
-        ASSERT_TRUE(cutOff(a).empty() && cutOff(b).empty()) << "all taken, none over";
+        TalkingPeers a(port), b(port);
+        a.Add("127.0.0.2", ofAPlace);
+        b.Add("127.0.0.3", most - ofAPlace);
+        // One over its place's share is closed at once; then every peer before it has been let in or not.
+        SlowPeer over(port, "POST /game HTTP/1.1\r\n", "127.0.0.2");
+        ASSERT_TRUE(Eventually([&] { return over.IsCutOff(); })) << "none over";
+        ASSERT_TRUE(a.CutOff().empty() && b.CutOff().empty()) << "all taken";
+        ASSERT_TRUE(Eventually(everyWorkerReads));
         // The place that holds fewer comes in, and the first of the one that holds most goes.
-        b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
-        settle();
-        EXPECT_EQ(cutOff(a), (std::vector<size_t>{0}));
-        EXPECT_TRUE(cutOff(b).empty());
+        b.Add("127.0.0.3");
+        EXPECT_TRUE(Eventually([&] { return !a.CutOff().empty(); }));
+        EXPECT_EQ(a.CutOff(), (std::vector<size_t>{0}));
+        EXPECT_TRUE(b.CutOff().empty());
         // So does the machine, which holds none.
         EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
-        EXPECT_EQ(cutOff(a), (std::vector<size_t>{0, 1}));
-        EXPECT_TRUE(cutOff(b).empty());
+        EXPECT_TRUE(Eventually([&] { return a.CutOff().size() >= 2; }));
+        EXPECT_EQ(a.CutOff(), (std::vector<size_t>{0, 1}));
+        EXPECT_TRUE(b.CutOff().empty());
     }
-    settle();
+    ASSERT_TRUE(Eventually(allLetGo));
     {
         // Two places nearly alike: neither takes the other's.
-        std::vector<std::unique_ptr<SlowPeer>> a, b;
+        TalkingPeers a(port), b(port);
         for (int i = 0; i < most / 2; ++i) {
-            a.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.2"));
-            b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
+            a.Add("127.0.0.2");
+            b.Add("127.0.0.3");
         }
-        b.push_back(std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", "127.0.0.3"));
-        settle();
-        EXPECT_TRUE(cutOff(a).empty());
-        EXPECT_EQ(cutOff(b), (std::vector<size_t>{static_cast<size_t>(most / 2)}))
+        b.Add("127.0.0.3");
+        EXPECT_TRUE(Eventually([&] { return !b.CutOff().empty(); }));
+        EXPECT_TRUE(a.CutOff().empty());
+        EXPECT_EQ(b.CutOff(), (std::vector<size_t>{static_cast<size_t>(most / 2)}))
             << "the newcomer is refused";
         EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
     }
-    settle();
+    ASSERT_TRUE(Eventually(allLetGo));
     {
-        // A crowd of 64 places of four each.
-        std::vector<std::unique_ptr<SlowPeer>> crowd;
+        // A crowd of 64 places of four each, the first of whom the workers hold.
+        TalkingPeers crowd(port);
         std::vector<std::string> places;
         for (int i = 0; i < 64; ++i) places.push_back(fmt::format("127.0.0.{}", 3 + i));
-        for (int i = 0; i < most; ++i)
-            crowd.push_back(
-                std::make_unique<SlowPeer>(port, "POST /game HTTP/1.1\r\n", places[i % 64].c_str()));
-        settle();
+        for (int i = 0; i < most; ++i) {
+            if (i == workers) ASSERT_TRUE(Eventually(everyWorkerReads));
+            crowd.Add(places[i % 64].c_str());
+        }
         EXPECT_EQ(Send("/game", "gettime=null").Status(), 200);
-        EXPECT_EQ(cutOff(crowd).size(), 1u) << "one of a place that holds four";
+        EXPECT_TRUE(Eventually([&] { return !crowd.CutOff().empty(); }));
+        EXPECT_EQ(crowd.CutOff().size(), 1u) << "one of a place that holds four";
     }
 }
 
