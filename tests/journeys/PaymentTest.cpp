@@ -591,6 +591,24 @@ TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {
     }
 }
 
+// With no descriptor left as Buy is tapped, the phone's sheet cannot open: the payment fails at once, with
+// nothing taken, and the game hears so rather than waiting for an answer that never comes.
+TEST_F(Payment, ASheetThatCannotOpenFailsThePaymentAndTakesNothing) {
+    if (kSanitizersNeedDescriptors) GTEST_SKIP() << kSanitizersNeedDescriptorsWhy;
+    const std::string open = kOpenOffer;
+    const std::string beforeBuy = open.substr(0, open.find("    tap ViewTiny_NotEnoughJewel"));
+    const PilotRun run = PilotRun::Of(
+        {"--data-dir", data.Path().string(), "--save", "returning", "--verbose"},
+        beforeBuy +
+            "descriptors none\ntap ViewTiny_NotEnoughJewel/**/buy\nwait 2\ndescriptors back\nwait 3\n"
+            "expect locked == false\nexpect jewels == " +
+            std::to_string(kLeft) + "\nquit");
+    EXPECT_NE(run.output.find("its sheet could not open"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("Pay->state:1"), std::string::npos) << "the game hears that it failed";
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    Play(Format("{0}expect jewels == {1}", kSettle, kLeft));
+}
+
 TEST_F(Payment, ALateNoticeIsPolledForAndOneLaterThanTenReAsksComesAtTheNextStart) {
     First(Format("{0}pay late\nwait 3\nexpect jewels == {1}\nwait 6\nexpect jewels == {2}\nquit", kOpenOffer,
                  kLeft, kLeft + kPack));

@@ -199,8 +199,16 @@ void DesktopPhone::AnswerAsync(const std::string& method, const std::string& par
         Log::Warning("phone: no store here takes the payment of {}", method);
         return Answer(method, kFailed, "");
     }
-    ShowPaySheet(*request, m_notices,
-                 [this, method](int state, const std::string& order) { Answer(method, state, order); });
+    // A sheet that cannot open (no descriptor left for its pictures, say) takes nothing, and says so, as a
+    // store's would: the game is told that the payment failed rather than left to wait for its answer.
+    try {
+        ShowPaySheet(*request, m_notices,
+                     [this, method](int state, const std::string& order) { Answer(method, state, order); });
+    } catch (const std::exception& error) {
+        Log::Warning("phone: the payment of {} failed, and nothing was taken: its sheet could not open ({})",
+                     request->order, error.what());
+        Answer(method, kFailed, "");
+    }
 }
 
 void DesktopPhone::Answer(const std::string& method, int state, const std::string& message) const {
