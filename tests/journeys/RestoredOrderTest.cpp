@@ -106,6 +106,48 @@ TEST_P(RestoredOrder, ACopyIsGivenTheOrderAsSoldAndCountsItOnce) {
     EXPECT_NE(again.find(Paid(kPaidYuan)), std::string::npos) << again;
 }
 
+// The shipped configuration whose offer on the 60-yuan pack has changed since (960 jewels), with the files
+// that it names found where the shipped one has them.
+std::filesystem::path ChangedOffer(const std::filesystem::path& folder) {
+    std::string text = Files::Read(LiveConfig()).value();
+    const auto swap = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    };
+    swap("\"addCount\": 900", "\"addCount\": 960");
+    for (const char* named : {"players.jsonc", "socket-test-key.pem"})
+        swap(Format("\"{0}\"", named), Format("\"{0}\"", (LiveConfig().parent_path() / named).string()));
+    const std::filesystem::path changed = folder / "changed.jsonc";
+    EXPECT_TRUE(Files::WriteAtomic(changed, text));
+    return changed;
+}
+
+// A purchase killed between the approval and its grant is found again at the next start and given as sold,
+// though the offer changed meanwhile, and counts its price once toward the recharge gift.
+class FoundOrder : public RestoredOrder {};
+
+TEST_F(FoundOrder, IsGivenAsSoldAtTheNextStart) {
+    Play(a.Path(), "home\nwait 5\nquit", {"--save", "returning"});
+    std::string buy = kBuyTheOffer;
+    buy.replace(buy.find("pay approve"), std::string("pay approve").size(),
+                "killon PayResult: 发货\npay approve");
+    buy.erase(buy.find("await ViewTiny_CDKShow"));
+    const PilotRun cut =
+        PilotRun::Of({"--data-dir", a.Path().string(), "--server-config", LiveConfig().string(), "--verbose"},
+                     buy + "wait 10\n");
+    ASSERT_NE(cut.output.find("PayResult: 发货"), std::string::npos) << cut.output;
+    ASSERT_EQ(cut.output.find("granted, and now confirmed"), std::string::npos) << cut.output;
+
+    const PilotRun found = PilotRun::Of(
+        {"--data-dir", a.Path().string(), "--server-config", ChangedOffer(serverFolder.Path()).string(),
+         "--verbose"},
+        Format("home\nwait 12\nexpect jewels == {0}\n{1}quit", kLeft + kOnOffer, kLookAtTheShop));
+    EXPECT_EQ(found.exitCode, 0) << found.output;
+    EXPECT_NE(found.output.find("granted, and now confirmed"), std::string::npos) << found.output;
+    EXPECT_NE(found.output.find(Paid(kPaidYuan)), std::string::npos) << found.output;
+}
+
 INSTANTIATE_TEST_SUITE_P(OnOneServerAndCarriedAlong, RestoredOrder, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& shared) {
                              return shared.param ? "OneServer" : "EmbeddedCarriedAlong";

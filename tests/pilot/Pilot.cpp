@@ -1,7 +1,10 @@
 #include "pilot/Pilot.h"
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 #include <sys/wait.h>
 
@@ -139,6 +142,20 @@ void Pilot::QuitAtTermination() {
 
 void Pilot::Wait(float seconds) {
     Step(RoundToInt(seconds * kFramesPerSecond));
+}
+
+void Pilot::Hold(const std::filesystem::path& file, float seconds) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::microseconds(1'000'000 / kFramesPerSecond);
+    const Clock::time_point end = Clock::now() + std::chrono::milliseconds(RoundToInt(seconds * 1000));
+    for (Clock::time_point next = Clock::now(); !m_hasQuit; next += frame) {
+        std::error_code unknown;
+        if (std::filesystem::exists(file, unknown)) return;
+        if (Clock::now() >= end)
+            throw PilotFailure(fmt::format("{} did not appear within {} s", file.string(), seconds));
+        std::this_thread::sleep_until(next);
+        Step();
+    }
 }
 
 void Pilot::AwaitThat(std::string_view what, const std::function<bool()>& condition, float seconds) {

@@ -74,6 +74,11 @@ public:
     void Type(std::string text);
     void Monkey(int inputs);
 
+    // Plays on at the pace of the machine's clock, a frame each 1/60 s, until `file` exists: a game left
+    // running while other processes act on their own time (another copy of the player starts and buys). Fails
+    // after `seconds` of that.
+    void Hold(const std::filesystem::path& file, float seconds);
+
     void Skip(double seconds);
     void Pause(bool paused);
     void Quit();

@@ -7,6 +7,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
@@ -52,6 +53,24 @@ TEST(Pilot, InputThatStaysLockedIsAFailure) {
                 testing::ThrowsMessage<PilotFailure>(testing::AllOf(
                     HasSubstr("locked for 30 s: lock 1 held"), HasSubstr("lock on to 1 by PilotTest.cpp:"))));
     ViewMask::Lock(false);
+}
+
+// A held game plays on at the machine's pace until the file appears, and fails once its time is out.
+TEST(Pilot, AHoldPlaysOnInRealTimeUntilItsFileAppears) {
+    Pilot pilot(kGallery);
+    const TemporaryFolder folder;
+    const std::filesystem::path go = folder.Path() / "go";
+    const int before = Time::FrameCount();
+    std::thread other([go] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_TRUE(Files::WriteAtomic(go, ""));
+    });
+    pilot.Run(Format("hold {0} 10", go.string()));
+    other.join();
+    EXPECT_GE(Time::FrameCount() - before, 20) << "about 30 frames in half a second";
+    EXPECT_LE(Time::FrameCount() - before, 120);
+    EXPECT_THAT([&] { pilot.Run(Format("hold {0}/never 0.2", folder.Path().string())); },
+                testing::ThrowsMessage<PilotFailure>(HasSubstr("never did not appear within 0.2 s")));
 }
 
 // A long run passes over a line that a server that dropped out left undone, but never a defect of the game.

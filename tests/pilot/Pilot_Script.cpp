@@ -55,6 +55,12 @@ const PilotLine kLines[] = {
     {"back", [](Pilot& pilot, Words, Out) { pilot.Back(); }},
     {"type", [](Pilot& pilot, Words words, Out) { pilot.Type(words.rest); }},
     {"monkey", [](Pilot& pilot, Words words, Out) { pilot.Monkey(TruncToInt(words.Number(0))); }},
+    {"hold",
+     [](Pilot& pilot, Words words, Out out) {
+         out << "holding until " << words.Text(0) << '\n';
+         out.flush();
+         pilot.Hold(words.Text(0), static_cast<float>(words.Number(1, Pilot::kPatience)));
+     }},
     {"skip", [](Pilot& pilot, Words words, Out) { pilot.Skip(words.Number(0)); }},
     {"pause", [](Pilot& pilot, Words, Out) { pilot.Pause(true); }},
     {"resume", [](Pilot& pilot, Words, Out) { pilot.Pause(false); }},

@@ -188,6 +188,23 @@ bool Show(const std::string& id, const Lines& lines, const std::vector<RewardIte
     return false;
 }
 
+// The goods of an order and the lines that show them: those that the order server kept of its sale, where it
+// did, else the product's of now. The product's rules are read either way, for the marks that a purchase of
+// it sets (a pack's first double): an offer or a pack may have changed or ended since the sale.
+void ReadSale(const std::string& id, const SoldOrder& sold, Lines& lines, std::vector<RewardItem>& rewards) {
+    ProductCollection::ParsePaymentInfo(id, lines, rewards);
+    if (!sold.goods) return;
+    rewards = *sold.goods;
+    if (lines.empty()) return;  // a gift's window shows its goods from the rewards
+    lines.clear();
+    for (const RewardItem& reward : rewards) lines.push_back({reward.m_strItemId, reward.m_iCount});
+}
+
+// What the order counts toward the totals that a purchase feeds: its price paid, where the server told it.
+int YuanPaid(const std::string& id, const SoldOrder& sold) {
+    return sold.yuan > 0 ? sold.yuan : static_cast<int>(ProductCollection::PriceOf(id));
+}
+
 void RecordDelivery(const std::string& orderId, const std::string& product) {
     SaveData_UserInfo& data = UserInfo::UserData();
     data.m_listDeliveredOrders.push_back(orderId);
@@ -294,7 +311,8 @@ void FaHuoXiTong::LoadPayData() {
     ProductCollection::InitOnline(ids);
 }
 
-FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, const std::string& orderid) {
+FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, const std::string& orderid,
+                                                   const SoldOrder& sold) {
     const std::string id = WithoutTestPrefix(std::move(strProductId));
     ViewMask::Lock(false);
     if (_instance) _instance->CloseWaitService();
@@ -309,13 +327,13 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
         const UserInfo::SavesHeld oneSave;
         Lines lines;
         std::vector<RewardItem> rewards;
-        ProductCollection::ParsePaymentInfo(id, lines, rewards);
+        ReadSale(id, sold, lines, rewards);
         if (!Show(id, lines, rewards)) return Outcome::Nothing;
 
         // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
-        GoUtil::Pay(ProductCollection::PriceOf(id), id);
+        GoUtil::Pay(sold.yuan > 0 ? static_cast<float>(sold.yuan) : ProductCollection::PriceOf(id), id);
         S_Reward::Judge(rewards);
-        UserInfo::Instance().FullGive(static_cast<int>(ProductCollection::PriceOf(id)));
+        UserInfo::Instance().FullGive(YuanPaid(id, sold));
         if (!orderid.empty()) RecordDelivery(orderid, id);
         ReportMoney(rewards);
     }
@@ -331,18 +349,14 @@ bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& or
     const UserInfo::SavesHeld intoTheCallersSave;
     Lines lines;
     std::vector<RewardItem> rewards;
-    // The product's rules mark what a purchase of it marks (a pack's first double, a gift's count), and give
-    // the goods that the order did not keep. An offer or a pack may have changed or ended since the sale.
-    ProductCollection::ParsePaymentInfo(id, lines, rewards);
-    if (sold.goods) rewards = *sold.goods;
+    ReadSale(id, sold, lines, rewards);
     if (rewards.empty() && ProductCollection::FireWorksIn(id) <= 0) {
         Log::Warning("order {} of {} grants nothing now, and is not restored", orderId, id);
         return false;
     }
     MarkBought(id);
     S_Reward::Judge(rewards);
-    UserInfo::Instance().FullGive(sold.yuan > 0 ? sold.yuan
-                                                : static_cast<int>(ProductCollection::PriceOf(id)));
+    UserInfo::Instance().FullGive(YuanPaid(id, sold));
     AchievementInfo::RefreshAchvPayMoney();
     RecordDelivery(orderId, id);
     Log::Info("order {} of {}, delivered in the copy not kept, is restored in the one kept", orderId, id);

@@ -51,7 +51,8 @@ public:
     static void LoadPayData();
 
     // Delivers one product at once. `orderId` is empty for a gift that was paid with jewels.
-    static Outcome GivePayResultNow(std::string strProductId, const std::string& orderid);
+    static Outcome GivePayResultNow(std::string strProductId, const std::string& orderid,
+                                    const SoldOrder& sold = {});
     // Grants again, in the record as it stands now, an order that one copy of the save delivered and the copy
     // kept in its place lacks (a cloud copy taken over this device's save, or this save kept over the cloud
     // copy): the goods that it sold, where `sold` tells them, the marks of a gift sold once, its count

@@ -22,6 +22,7 @@
 #include "game/player/SettingData.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/BuildManager.h"
+#include "game/shop/StoreGiftInfo.h"
 
 namespace nv {
 
@@ -61,6 +62,13 @@ void LocalOrder::TakeRefill(std::vector<std::string> ids) {
     for (std::string& id : ids) {
         if (!id.empty() && !Holds(listUnUse, id) && !Holds(listEnd, id)) unused.push_back(std::move(id));
     }
+}
+
+SoldOrder OrderTableInfo::Sold() const {
+    constexpr int kFenPerYuan = 100;
+    SoldOrder sold{.yuan = Fen / kFenPerYuan};
+    if (Goods) sold.goods = StoreGiftInfo::ParseReward(*Goods);
+    return sold;
 }
 
 void LocalOrder::ForgetConfirmed(const std::vector<std::string>& sent) {
@@ -247,8 +255,9 @@ std::string HttpPaymentCtrl::_TryUnuseOrder() {
 // The grant and the record of its order id are saved together by the delivery, so an order that is
 // reported again after a kill is listed and confirmed, but not granted a second time. It is confirmed only
 // once that save is on the disk, which the frames do not wait for.
-void HttpPaymentCtrl::Deliver(const std::string& orderId, const std::string& productId) {
-    const FaHuoXiTong::Outcome outcome = FaHuoXiTong::GivePayResultNow(productId, orderId);
+void HttpPaymentCtrl::Deliver(const std::string& orderId, const std::string& productId,
+                              const SoldOrder& sold) {
+    const FaHuoXiTong::Outcome outcome = FaHuoXiTong::GivePayResultNow(productId, orderId, sold);
     const auto stayOpen = [orderId, productId](std::string_view why) {
         Log::Warning("order {} of {} was not {}, and stays open for the next start", orderId, productId, why);
     };
@@ -291,9 +300,9 @@ void HttpPaymentCtrl::NoticeDeliveryCompleted(const std::string& orderId) {
                  std::move(sub));
 }
 
-void HttpPaymentCtrl::GetReward(std::string orderId, std::string productId) {
-    Log::Info("GetReward: 补单->orderId:{},productId:{}", orderId, productId);
-    Deliver(orderId, productId);
+void HttpPaymentCtrl::GetReward(const OrderTableInfo& order) {
+    Log::Info("GetReward: 补单->orderId:{},productId:{}", order.OrderID, order.ProductID);
+    Deliver(order.OrderID, order.ProductID, order.Sold());
 }
 
 void HttpPaymentCtrl::FindOrder() {
@@ -315,8 +324,7 @@ void HttpPaymentCtrl::FindOrder() {
                               _localOrder->ForgetConfirmed(*sent);
                               _AutoSaveLocalOrder();
                           }
-                          for (const OrderTableInfo& order : *orders)
-                              GetReward(order.OrderID, order.ProductID);
+                          for (const OrderTableInfo& order : *orders) GetReward(order);
                       }),
                  std::move(sub));
 }

@@ -8,7 +8,9 @@
 #include "engine/io/Http.h"
 #include "engine/io/JsonRecord.h"
 #include "engine/scene/Component.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/payment/PayAttr.h"
+#include "game/rewards/RewardItemConfig.h"
 
 namespace nv {
 
@@ -29,12 +31,19 @@ struct LocalOrder {
     void ForgetConfirmed(const std::vector<std::string>& sent);
 };
 
-// One order as the order server reports it.
+// One order as the order server reports it. A paid one tells the price paid in fen and the goods that it sold
+// where the server kept them; a server of an earlier version, or an order paid before, tells neither, and the
+// product's rules give them.
 struct OrderTableInfo {
     std::string OrderID;
     std::string ProductID;
     int Status = 0;  // 6 not yet paid, 7 paid, 10 failed
-    JSON_FIELDS(OrderID, ProductID, Status)
+    int Fen = 0;
+    std::optional<std::vector<RewardItemConfig>> Goods;
+    JSON_FIELDS(OrderID, ProductID, Status, Fen, Goods)
+
+    // What the order sold, for its delivery.
+    SoldOrder Sold() const;
 };
 
 // Buys for real money through the payment channel of the store build; the delivery grants the goods once the
@@ -65,7 +74,7 @@ public:
     std::string _TryUnuseOrder();
     void GetOrderList(int iNeedOrderNum);
     void FindOrder();
-    void GetReward(std::string orderId, std::string productId);
+    void GetReward(const OrderTableInfo& order);
     const std::optional<LocalOrder>& Pool() const { return _localOrder; }
     // The pool's file in the folder of the current player.
     static std::string PoolPath();
@@ -93,12 +102,12 @@ private:
     void ForgetEarlierRunsIds();
 
     // The delivery steps of one paid order.
-    void Deliver(const std::string& orderId, const std::string& productId);
+    void Deliver(const std::string& orderId, const std::string& productId, const SoldOrder& sold);
     void SaveOrderDeliveryCompleted(const std::string& orderId);
     void NoticeDeliveryCompleted(const std::string& orderId);
 
     void AskPayResult(std::string orderId, int reAsks);
-    Routine PayResult(std::string orderId, int status, std::string productId, int reAsks);
+    Routine PayResult(OrderTableInfo order, int reAsks);
 
     // The channel's pay action, with the logins and store orders that some channels need first.
     void RunPayAction(const PayAttr& attr);

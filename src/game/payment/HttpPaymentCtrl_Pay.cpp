@@ -131,24 +131,24 @@ void HttpPaymentCtrl::AskPayResult(std::string orderId, int reAsks) {
                           } catch (const JsonRecordError&) {
                           }
                           if (!order) return Log::Warning("Parse json data failed: ResPayResult");
-                          StartRoutine(PayResult(order->OrderID, order->Status, order->ProductID, reAsks));
+                          StartRoutine(PayResult(std::move(*order), reAsks));
                       }),
                  std::move(sub));
 }
 
-Routine HttpPaymentCtrl::PayResult(std::string orderId, int status, std::string productId, int reAsks) {
-    switch (status) {
+Routine HttpPaymentCtrl::PayResult(OrderTableInfo order, int reAsks) {
+    switch (order.Status) {
         case kPayFailed: Log::Info("PayResult: 支付失败"); co_return;
         case kPaid:
-            Log::Info("PayResult: 发货->orderId:{},productId:{}", orderId, productId);
-            Deliver(orderId, productId);
+            Log::Info("PayResult: 发货->orderId:{},productId:{}", order.OrderID, order.ProductID);
+            Deliver(order.OrderID, order.ProductID, order.Sold());
             co_return;
         case kNotYetPaid:
             co_await Seconds(IntervalTime);
             Log::Info("PayResult: 服务器未收到支付回调");
-            if (reAsks + 1 <= ReqMaxCount) AskPayResult(orderId, reAsks + 1);
+            if (reAsks + 1 <= ReqMaxCount) AskPayResult(order.OrderID, reAsks + 1);
             co_return;
-        default: Log::Warning("PayResult status error:{}", status); co_return;
+        default: Log::Warning("PayResult status error:{}", order.Status); co_return;
     }
 }
 

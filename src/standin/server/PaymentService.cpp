@@ -90,8 +90,22 @@ int Number(const JsonValue& sub, const char* key) {
     return *number;
 }
 
+// An order as the game is told of it. A paid one tells the price paid in fen and, where the order kept them,
+// the goods that it sold, so that a start that finds it again delivers what the buyer was sold, whatever the
+// configuration says by then.
 JsonValue Order(const JsonValue& row) {
-    return {{"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Status", row.at("status")}};
+    JsonValue order{
+        {"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Status", row.at("status")}};
+    if (row.at("status") != static_cast<int>(kPaid)) return order;
+    if (const auto fen = row.find("fen"); fen != row.end() && fen->is_number_integer()) order["Fen"] = *fen;
+    if (const auto goods = row.find("goods"); goods != row.end() && goods->is_string()) {
+        try {
+            order["Goods"] = ParseJson(goods->get<std::string>());
+        } catch (const JsonRecordError&) {
+            // the game's own rules give them, as for an order paid before orders kept their goods
+        }
+    }
+    return order;
 }
 
 class PaymentService : public Service {

@@ -376,6 +376,26 @@ TEST_F(PaymentServiceTest, ADeliveredOrderIsListedWithWhatItSoldWhateverTheConfi
     EXPECT_FALSE(orders[1].contains("Goods")) << orders;
 }
 
+// The gateway's questions after an order (801, and 802 at a start) tell a paid one as sold, for a delivery
+// that a kill put off until the configuration changed; an open one tells no sale.
+TEST_F(PaymentServiceTest, AnOrderAskedAfterIsToldWithWhatItSold) {
+    const std::vector<std::string> ids = Issue(kPlayer, 2);
+    ASSERT_EQ(Notify(ids[0], kPlayer, true, 6000, {}, "jewel_60_ol"), "success");
+    const auto [state, asked] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    ASSERT_EQ(state, 1);
+    const auto [found, listed] =
+        Gate(802, {{"UserID", std::to_string(kPlayer)}, {"OrderDeliveryCompleted", nullptr}});
+    ASSERT_EQ(found, 1);
+    ASSERT_EQ(listed.size(), 1u) << listed;
+    for (const JsonValue& order : {asked, listed[0]}) {
+        EXPECT_EQ(order.at("Fen"), 6000) << order;
+        EXPECT_EQ(order.at("Goods").at(0).at("m_iCount"), 900) << order;
+    }
+    const auto [open, unpaid] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[1]}});
+    ASSERT_EQ(open, 1);
+    EXPECT_FALSE(unpaid.contains("Fen") || unpaid.contains("Goods")) << unpaid;
+}
+
 // A database made before orders kept their goods: its paid orders are given what the configuration sold at
 // their approval, once, as the server that keeps them starts; an order of the game's own tables has none.
 TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigurationSoldThen) {
