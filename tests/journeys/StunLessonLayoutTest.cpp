@@ -113,6 +113,23 @@ TEST_P(StunLessonOnAScreen, LetsAStopThatSavesTheLineSpeakAlone) {
               static_cast<bool>(Drawn("stunNotes/stunValue")));
 }
 
+// The stun runs out while a stop that saves the line is up: its note that the fish is stunned goes with it,
+// not staying on after the stop as though the fish still were.
+TEST_P(StunLessonOnAScreen, TheStunnedNoteGoesWithAStunThatEndsDuringAStop) {
+    SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
+    angler.Fight([&] { return gauge.IsStunActive() && Drawn("notes/skillNote"); });
+    ASSERT_TRUE(gauge.IsStunActive());
+
+    gauge.TutTensionCtrl(false, 1);  // as the fight's check does when the tension stays too high
+    for (int frame = 0; frame < 60 * 30 && gauge.GetDizzyState() != POWER_STATE::Idle; ++frame) pilot.Step();
+    ASSERT_EQ(gauge.GetDizzyState(), POWER_STATE::Idle);
+    pilot.Wait(1);
+    pilot.Tap("Tension/**/tap");
+    pilot.Step(2);
+    EXPECT_FALSE(Drawn("stopNotes/tooHigh"));
+    EXPECT_FALSE(Drawn("notes/skillNote"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, StunLessonOnAScreen,
                          testing::Values(std::pair{540, 960}, std::pair{768, 1024}), [](const auto& info) {
                              return fmt::format("{}x{}", info.param.first, info.param.second);

@@ -266,8 +266,11 @@ void SubCtrl_Tension::StepStunLesson() {
 }
 
 void SubCtrl_Tension::ShowStunLessonLabels() {
-    if (m_goLow->IsActive() || m_goHigh->IsActive()) return;  // a protection's stop, which says what to do
     const float power = PowerValue();
+    // The note that the fish is stunned follows the stun, which runs on through a stop.
+    if (m_ePowerState == POWER_STATE::End) ShowHpBubble(false);
+    if (m_ePowerState == POWER_STATE::Enable && power > 0) ShowHpBubble(true);
+    if (m_goLow->IsActive() || m_goHigh->IsActive()) return;  // a protection's stop, which says what to do
     const auto showValue = [&](const char* key, bool isShown) {
         m_goAngerValue->SetActive(isShown);
         m_goAngerValue->SetLocalPosition(StunLabelPosition(power));
@@ -279,15 +282,11 @@ void SubCtrl_Tension::ShowStunLessonLabels() {
         if (InGameStateCtrl::Instance().index == 0) m_lblAngerPoint->SetKey("Anger_teaching_04");
         m_goAngerValue->SetActive(false);
     }
-    if (m_ePowerState == POWER_STATE::End) ShowHpBubble(false);
     if (power <= 0) return;
 
     if (m_ePowerState == POWER_STATE::Increase) showValue("Anger_teaching_05", true);
     if (m_ePowerState == POWER_STATE::WaitForUnlock) showValue("Anger_teaching_06", true);
-    if (m_ePowerState == POWER_STATE::Enable) {
-        showValue("Anger_teaching_06", false);
-        ShowHpBubble(true);
-    }
+    if (m_ePowerState == POWER_STATE::Enable) showValue("Anger_teaching_06", false);
 }
 
 }  // namespace nv
