@@ -71,6 +71,10 @@ bool IsLoopback(const std::string& host) {
 int main(int argc, char** argv) {
     using nv::standin::Server;
 
+    // A write past a limit of the size of a file fails, as on a full disk, and is answered as such, rather
+    // than end the server with its journal unfolded and nothing said.
+    std::signal(SIGXFSZ, SIG_IGN);
+
     // A database of its own: the game's embedded server keeps its player's in the game's folder, and a
     // server tried where one plays would share that player's ids and records.
     nv::standin::ServerOptions options{

@@ -40,8 +40,9 @@ std::string RunAndStop(const fs::path& database, const fs::path& said, std::opti
         const int out = open(said.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         dup2(out, STDOUT_FILENO);
         dup2(out, STDERR_FILENO);
-        // A write past the limit fails, as on a full disk, rather than end the process.
-        std::signal(SIGXFSZ, SIG_IGN);
+        // The server itself takes a write past the limit for a failure, as on a full disk, rather than
+        // be ended by it.
+        std::signal(SIGXFSZ, SIG_DFL);
         if (limit) {
             const rlimit files{*limit, *limit};
             setrlimit(RLIMIT_FSIZE, &files);
