@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/Box.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
 #include "game/fishing/InGameStateCtrl.h"
@@ -24,6 +25,14 @@ namespace {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// In world space, by the widget's own size: a panel that takes taps on the whole screen is drawn smaller.
+std::optional<Box> WorldBox(const char* path) {
+    const Ref<Node> node = Sight::Find(path);
+    const Ref<Widget> widget = node && ScreenRect(*node) ? node->GetComponent<Widget>() : nullptr;
+    if (!widget) return std::nullopt;
+    return widget->Bounds().Transformed(node->WorldMatrix());
 }
 
 std::optional<Rect> Drawn(const char* path) {
@@ -111,6 +120,51 @@ TEST_P(StunLessonOnAScreen, LetsAStopThatSavesTheLineSpeakAlone) {
     EXPECT_FALSE(Drawn("stopNotes/tooHigh"));
     EXPECT_NE(static_cast<bool>(Drawn("stunNotes/stunPoint")),
               static_cast<bool>(Drawn("stunNotes/stunValue")));
+}
+
+// The panel that asks for the flick holds its words and stands clear of what is drawn about it: the flick's
+// prompt under it, which keeps to the reel and so comes up towards the middle on a screen shorter than 2:3
+// (its words at their largest), the fish's pin and strength, and the stun bar's notes above it.
+TEST_P(StunLessonOnAScreen, StandsTheFlicksPanelClearOfItsPromptThePinAndTheNotes) {
+    const auto describe = [](const Box& box) {
+        return fmt::format("{:.3f}..{:.3f} high, {:.3f}..{:.3f} across", box.min.y, box.max.y, box.min.x,
+                           box.max.x);
+    };
+    int asked = 0;
+    int stops = 0;
+    angler.Fight([&] {
+        if (!Drawn("Tension/lesson/tap/hint")) return false;
+        // Each of the lesson's panels, the stops' and the flick's, holds its words.
+        ++stops;
+        const Box panel = *WorldBox("Tension/lesson/tap");
+        const Ref<Label> words = Sight::Find("Tension/lesson/tap/hint")->GetComponent<Label>();
+        const Box printed = Box::Around(WorldBox("Tension/lesson/tap/hint")->Center(),
+                                        words->PrintedSize() * panel.Size().x / 600.0f);
+        EXPECT_TRUE(panel.Contains(printed.min) && panel.Contains(printed.max))
+            << "panel " << describe(panel) << ", words " << describe(printed) << ": " << words->Text();
+        if (!Drawn("stunPrompt/text")) return false;
+        ++asked;
+
+        // The prompt's words at the largest of their pulse.
+        const Box pulsing = *WorldBox("stunPrompt/text");
+        const Box prompt = Box::Around(
+            pulsing.Center(), pulsing.Size() * 1.08f / Sight::Find("stunPrompt/text")->LocalScale().y);
+        EXPECT_FALSE(panel.Overlaps(prompt))
+            << "panel " << describe(panel) << ", prompt " << describe(prompt);
+        for (const char* arrow :
+             {"stunPrompt/way/chevron0", "stunPrompt/way/chevron1", "stunPrompt/way/chevron2"})
+            EXPECT_FALSE(prompt.Overlaps(*WorldBox(arrow))) << arrow << " " << describe(*WorldBox(arrow));
+        for (const char* other : {"strength/pin/lean/plate", "strength/bar/track",
+                                  "stunNotes/stunValue/paper", "stunNotes/stunPoint/paper", "line/figure"}) {
+            const std::optional<Box> box = WorldBox(other);
+            if (box)
+                EXPECT_FALSE(panel.Overlaps(*box))
+                    << other << " " << describe(*box) << ", panel " << describe(panel);
+        }
+        return false;
+    });
+    EXPECT_GT(stops, 0);
+    EXPECT_GT(asked, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, StunLessonOnAScreen,
