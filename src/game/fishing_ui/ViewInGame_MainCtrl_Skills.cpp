@@ -41,7 +41,6 @@ constexpr float kDragLessonDelay = 0.5f;
 constexpr Vec3 kStunLessonPosition{0, 260, 0};
 constexpr Vec3 kDragLessonPosition{0, 141, 0};
 constexpr Vec3 kUsualLessonTextPosition{0, 22, 0};
-constexpr Vec3 kDragLessonTextPosition = kUsualLessonTextPosition;
 constexpr float kLessonPadding = 12;   // above and below the lesson's words on its panel
 constexpr float kClearOfPrompt = 6;    // between the panel and the prompt's words at their largest
 constexpr float kPromptPulse = 1.08f;  // the prompt's words grow and shrink by this
@@ -88,7 +87,7 @@ void FitSkillLesson(SubCtrl_Tension& gauge, Node& promptWords) {
     Node& tap = gauge.HitBtn->GetNode();
     Widget& plate = *gauge.HitBtn->GetComponent<Widget>();
     const Label& words = *gauge.m_hintBgTex;
-    const float middle = tap.LocalPosition().y + words.GetNode().LocalPosition().y;
+    const float middle = tap.LocalPosition().y;  // of the words too
     const float highest = tap.LocalPosition().y + gauge.TapPanelHeight() / 2;
     const float height = words.PrintedSize().y + 2 * kLessonPadding;
     plate.SetHeight(height);
@@ -117,8 +116,9 @@ void FitSkillLesson(SubCtrl_Tension& gauge, Node& promptWords) {
     way->SetLocalScale(s_moved.wayScale * (room / arrowsTop));
 }
 
-// Borrows the gauge's tap button for its text alone, so that the flick reaches the reel.
-void ShowSkillLesson(std::string key, Vec3 position, Vec3 textPosition, const Node& prompt) {
+// Borrows the gauge's tap button for its text alone, so that the flick reaches the reel. The words stand in
+// the middle of the panel, which has no call to tap under them.
+void ShowSkillLesson(std::string key, Vec3 position, const Node& prompt) {
     InGameUICtrl::GetCtrl_Main()->m_hintTextBg->SetActive(false);  // the panel says it
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
     gauge.HitBtn->GetNode().SetActive(true);
@@ -126,7 +126,7 @@ void ShowSkillLesson(std::string key, Vec3 position, Vec3 textPosition, const No
     gauge.HitBtn->GetComponent<HitArea>()->SetEnabled(false);
     gauge.continueTex->GetNode().SetActive(false);
     gauge.m_hintBgTex->GetNode().SetActive(true);
-    gauge.m_hintBgTex->GetNode().SetLocalPosition(textPosition);
+    gauge.m_hintBgTex->GetNode().SetLocalPosition(kZero);
     gauge.m_hintBgTex->SetKey(std::move(key));
     FitSkillLesson(gauge, *prompt.Find("text"));
 }
@@ -247,14 +247,14 @@ Routine ViewInGame_MainCtrl::TutAngerCtrl_Open() {
     while (IsFightStopped()) co_await NextFrame();  // the stun bar goes on filling meanwhile
     if (!m_bReelJerkUpOpen) co_return;
 
-    ShowSkillLesson("Anger_teaching_07", kStunLessonPosition, kZero,
+    ShowSkillLesson("Anger_teaching_07", kStunLessonPosition,
                     InGameUICtrl::GetCtrl_SomeEffect()->StunPrompt());
     co_await Seconds(kStunLessonDelay);
     if (m_bReelJerkUpOpen) Time::SetScale(0);
 }
 
 Routine ViewInGame_MainCtrl::TutDragCtrl_Open() {
-    ShowSkillLesson("Draghook_teaching_03", kDragLessonPosition, kDragLessonTextPosition,
+    ShowSkillLesson("Draghook_teaching_03", kDragLessonPosition,
                     InGameUICtrl::GetCtrl_SomeEffect()->DragPrompt(m_ReelDragType == ReelDragType::Left));
     co_await Seconds(kDragLessonDelay);
     if (m_bReelJerkLROpen) Time::SetScale(0);
