@@ -1,6 +1,6 @@
 // The stun lesson of a new player's fifth fight, as it lies on screens of both shapes: its panels, its notes,
 // the fight's messages and the fish's distance each stand where nothing else is drawn, and one tip speaks at
-// a time.
+// a time. The drag lesson's panel, which asks for a sideways flick, keeps clear of its prompt too.
 
 #include <algorithm>
 #include <optional>
@@ -10,13 +10,19 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/Box.h"
 #include "engine/ui/HitTest.h"
 #include "engine/ui/Label.h"
+#include "game/fishing/FirstCatches.h"
+#include "game/fishing/InGameInfo.h"
 #include "game/fishing/InGameStateCtrl.h"
+#include "game/fishing/TargetFishInfo.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/player/UserInfo.h"
 #include "pilot/Angler.h"
 #include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
 
 namespace nv {
@@ -24,6 +30,14 @@ namespace {
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// In world space, by the widget's own size: a panel that takes taps on the whole screen is drawn smaller.
+std::optional<Box> WorldBox(const char* path) {
+    const Ref<Node> node = Sight::Find(path);
+    const Ref<Widget> widget = node && ScreenRect(*node) ? node->GetComponent<Widget>() : nullptr;
+    if (!widget) return std::nullopt;
+    return widget->Bounds().Transformed(node->WorldMatrix());
 }
 
 std::optional<Rect> Drawn(const char* path) {
@@ -39,6 +53,29 @@ std::optional<Rect> Printed(const char* path) {
     if (!rect || !label || label->Width() <= 0) return rect;
     rect->width = std::min(rect->width, label->PrintedSize().x * rect->width / label->Width());
     return rect;
+}
+
+std::string Describe(const Box& box) {
+    return fmt::format("{:.3f}..{:.3f} high, {:.3f}..{:.3f} across", box.min.y, box.max.y, box.min.x,
+                       box.max.x);
+}
+
+// The tension gauge's panel, by its own size (it takes taps on the whole screen), which holds its words.
+Box LessonPanelHoldingItsWords() {
+    const Box panel = *WorldBox("Tension/lesson/tap");
+    const Ref<Label> words = Sight::Find("Tension/lesson/tap/hint")->GetComponent<Label>();
+    const Box printed = Box::Around(WorldBox("Tension/lesson/tap/hint")->Center(),
+                                    words->PrintedSize() * panel.Size().x / 600.0f);
+    EXPECT_TRUE(panel.Contains(printed.min) && panel.Contains(printed.max))
+        << "panel " << Describe(panel) << ", words " << Describe(printed) << ": " << words->Text();
+    return panel;
+}
+
+// A flick's prompt's words at the largest of their pulse.
+Box PromptWords(const std::string& prompt) {
+    const std::string path = prompt + "/text";
+    const Box pulsing = *WorldBox(path.c_str());
+    return Box::Around(pulsing.Center(), pulsing.Size() * 1.08f / Sight::Find(path)->LocalScale().y);
 }
 
 class StunLessonOnAScreen : public testing::TestWithParam<std::pair<int, int>> {
@@ -130,7 +167,80 @@ TEST_P(StunLessonOnAScreen, TheStunnedNoteGoesWithAStunThatEndsDuringAStop) {
     EXPECT_FALSE(Drawn("notes/skillNote"));
 }
 
+// The panel that asks for the flick holds its words and stands clear of what is drawn about it: the flick's
+// prompt under it, which keeps to the reel and so comes up towards the middle on a screen shorter than 2:3
+// (its words at their largest), the fish's pin and strength, and the stun bar's notes above it.
+TEST_P(StunLessonOnAScreen, StandsTheFlicksPanelClearOfItsPromptThePinAndTheNotes) {
+    int stops = 0;
+    int asked = 0;
+    angler.Fight([&] {
+        if (!Drawn("Tension/lesson/tap/hint")) return false;
+        ++stops;  // each of the lesson's panels, the stops' and the flick's
+        const Box panel = LessonPanelHoldingItsWords();
+        if (!Drawn("stunPrompt/text")) return false;
+        ++asked;
+        const Box prompt = PromptWords("stunPrompt");
+        EXPECT_FALSE(panel.Overlaps(prompt))
+            << "panel " << Describe(panel) << ", prompt " << Describe(prompt);
+        for (const char* arrow :
+             {"stunPrompt/way/chevron0", "stunPrompt/way/chevron1", "stunPrompt/way/chevron2"})
+            EXPECT_FALSE(prompt.Overlaps(*WorldBox(arrow))) << arrow << " " << Describe(*WorldBox(arrow));
+        for (const char* other : {"strength/pin/lean/plate", "strength/bar/track",
+                                  "stunNotes/stunValue/paper", "stunNotes/stunPoint/paper", "line/figure"}) {
+            const std::optional<Box> box = WorldBox(other);
+            if (box)
+                EXPECT_FALSE(panel.Overlaps(*box))
+                    << other << " " << Describe(*box) << ", panel " << Describe(panel);
+        }
+        return false;
+    });
+    EXPECT_GT(stops, 0);
+    EXPECT_GT(asked, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Layout, StunLessonOnAScreen,
+                         testing::Values(std::pair{540, 960}, std::pair{768, 1024}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
+}  // namespace
+}  // namespace nv
+
+namespace nv {
+namespace {
+
+// The drag lesson, at the second catch of the second place, asks for a sideways flick: its panel holds its
+// words and stays clear of the prompt's words over the reel.
+class DragLessonOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(DragLessonOnAScreen, StandsItsPanelClearOfThePrompt) {
+    PilotOptions options{.save = PreparedSave{.level = 7, .placesEntered = 2}};
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("home");
+    UserInfo::PlayData().m_nSceneCatchCnt = 1;
+    UserInfo::PlayData().m_nCatchCnt = 8;
+    Angler angler(pilot);
+    angler.GoFishing(FirstCatches::kDragLessonStage);
+    angler.Cast();
+    int asked = 0;
+    angler.Fight([&] {
+        TargetFishInfo::m_fCurHP = TargetFishInfo::m_fHP;  // until the fish leaps
+        if (InGameStateCtrl::IsFighting()) TargetFishInfo::m_fVirDist = 30;
+        const char* prompt = Drawn("leftPrompt/text")    ? "leftPrompt"
+                             : Drawn("rightPrompt/text") ? "rightPrompt"
+                                                         : nullptr;
+        if (!prompt || !Drawn("Tension/lesson/tap/hint")) return InGameInfo::m_bUseDargOk;
+        ++asked;
+        const Box panel = LessonPanelHoldingItsWords();
+        const Box words = PromptWords(prompt);
+        EXPECT_FALSE(panel.Overlaps(words)) << "panel " << Describe(panel) << ", prompt " << Describe(words);
+        return InGameInfo::m_bUseDargOk;
+    });
+    EXPECT_GT(asked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, DragLessonOnAScreen,
                          testing::Values(std::pair{540, 960}, std::pair{768, 1024}), [](const auto& info) {
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });

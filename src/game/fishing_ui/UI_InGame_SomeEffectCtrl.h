@@ -36,6 +36,11 @@ public:
     void Action_E_TwinkleWhiteScreen();
 
     Slot<Node> m_tmPrompts{this, "m_tmPrompts"};  // lies on the reel
+    // The prompts of the flicks, whose lessons stand clear of them.
+    const Node& StunPrompt() const { return *m_popup_SkillPower_Can; }
+    const Node& DragPrompt(bool isLeft) const {
+        return isLeft ? *m_popup2X_SkillDragLeft : *m_popup2X_SkillDragRight;
+    }
 
 private:
     void OnCreate() override { Instance = this; }

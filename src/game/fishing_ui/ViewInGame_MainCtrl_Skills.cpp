@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/fishing/FightingUtil.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameInfo.h"
@@ -39,14 +41,84 @@ constexpr float kDragLessonDelay = 0.5f;
 constexpr Vec3 kStunLessonPosition{0, 260, 0};
 constexpr Vec3 kDragLessonPosition{0, 141, 0};
 constexpr Vec3 kUsualLessonTextPosition{0, 22, 0};
+constexpr float kLessonPadding = 12;   // above and below the lesson's words on its panel
+constexpr float kClearOfPrompt = 6;    // between the panel and the prompt's words at their largest
+constexpr float kPromptPulse = 1.08f;  // the prompt's words grow and shrink by this
 
 // The gauge's tap button is then the only way on, and no skill's lesson may take it.
 bool IsFightStopped() {
     return InGameCoreCtrl::Instance().IsPauseForBeginner();
 }
 
-// Borrows the gauge's tap button for its text alone, so that the flick reaches the reel.
-void ShowSkillLesson(std::string key, Vec3 position) {
+// What a lesson moved of a flick's prompt, and where it stood in the template.
+struct MovedPrompt {
+    Ref<Node> words;
+    float wordsY = 0;
+    Ref<Node> way;
+    Vec3 wayScale{1};
+};
+MovedPrompt s_moved;
+
+void PutBackPrompt() {
+    if (s_moved.words) s_moved.words->SetLocalY(s_moved.wordsY);
+    if (s_moved.way) s_moved.way->SetLocalScale(s_moved.wayScale);
+    s_moved = {};
+}
+
+// The top of the arrows in the prompt's space, about whose origin (the reel's middle) they turn and shrink.
+float ArrowsTop(const Node& way) {
+    float top = 0;
+    for (const Node* arrow : way.ChildSpan()) {
+        const Ref<Widget> widget = arrow->GetComponent<Widget>();
+        if (!widget || !arrow->IsActive()) continue;
+        const Mat4 toPrompt = glm::inverse(way.Parent()->WorldMatrix()) * arrow->WorldMatrix();
+        top = std::max(top, widget->Bounds().Transformed(toPrompt).max.y);
+    }
+    return top;
+}
+
+// The lesson's panel holds its words alone, the call to tap being hidden, and stands clear above the words of
+// the flick's prompt that it explains. On a screen shorter than 2:3 the prompt, which keeps to the reel at
+// the bottom, comes up towards the middle, where the panel stands: the panel then rises, but no higher than
+// the template's panel reaches (the fish's pin and strength stand above it), and the prompt's words come down
+// the rest of the way, their arrows drawing closer together under them.
+void FitSkillLesson(SubCtrl_Tension& gauge, Node& promptWords) {
+    PutBackPrompt();
+    Node& tap = gauge.HitBtn->GetNode();
+    Widget& plate = *gauge.HitBtn->GetComponent<Widget>();
+    const Label& words = *gauge.m_hintBgTex;
+    const float middle = tap.LocalPosition().y;  // of the words too
+    const float highest = tap.LocalPosition().y + gauge.TapPanelHeight() / 2;
+    const float height = words.PrintedSize().y + 2 * kLessonPadding;
+    plate.SetHeight(height);
+
+    // In the panel's space, then in the prompt's: the two differ by a shift alone.
+    const Node& panel = *tap.Parent();
+    Node& prompt = *promptWords.Parent();
+    const float toPrompt = prompt.ToLocal(panel.ToWorld(kZero)).y;
+    const Box wordsBox = promptWords.GetComponent<Widget>()->Bounds();
+    const float wordsTop = promptWords.LocalPosition().y + wordsBox.max.y * kPromptPulse;
+    const float shortBy = wordsTop + kClearOfPrompt - (middle - height / 2 + toPrompt);
+    if (shortBy <= 0) return;
+    const float lift = std::clamp(highest - (middle + height / 2), 0.0f, shortBy);
+    tap.SetLocalY(tap.LocalPosition().y + lift);
+    if (lift >= shortBy) return;
+
+    s_moved.words = promptWords;
+    s_moved.wordsY = promptWords.LocalPosition().y;
+    promptWords.SetLocalY(s_moved.wordsY - (shortBy - lift));
+    const Ref<Node> way = prompt.Find("way");
+    const float arrowsTop = way ? ArrowsTop(*way) : 0;
+    const float room = promptWords.LocalPosition().y + wordsBox.min.y * kPromptPulse - kClearOfPrompt;
+    if (arrowsTop <= room || room <= 0) return;
+    s_moved.way = way;
+    s_moved.wayScale = way->LocalScale();
+    way->SetLocalScale(s_moved.wayScale * (room / arrowsTop));
+}
+
+// Borrows the gauge's tap button for its text alone, so that the flick reaches the reel. The words stand in
+// the middle of the panel, which has no call to tap under them.
+void ShowSkillLesson(std::string key, Vec3 position, const Node& prompt) {
     InGameUICtrl::GetCtrl_Main()->m_hintTextBg->SetActive(false);  // the panel says it
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();
     gauge.HitBtn->GetNode().SetActive(true);
@@ -54,7 +126,9 @@ void ShowSkillLesson(std::string key, Vec3 position) {
     gauge.HitBtn->GetComponent<HitArea>()->SetEnabled(false);
     gauge.continueTex->GetNode().SetActive(false);
     gauge.m_hintBgTex->GetNode().SetActive(true);
+    gauge.m_hintBgTex->GetNode().SetLocalPosition(kZero);
     gauge.m_hintBgTex->SetKey(std::move(key));
+    FitSkillLesson(gauge, *prompt.Find("text"));
 }
 
 }  // namespace
@@ -173,20 +247,22 @@ Routine ViewInGame_MainCtrl::TutAngerCtrl_Open() {
     while (IsFightStopped()) co_await NextFrame();  // the stun bar goes on filling meanwhile
     if (!m_bReelJerkUpOpen) co_return;
 
-    ShowSkillLesson("Anger_teaching_07", kStunLessonPosition);
-    InGameUICtrl::GetCtrl_Tension()->m_hintBgTex->GetNode().SetLocalPosition(kZero);
+    ShowSkillLesson("Anger_teaching_07", kStunLessonPosition,
+                    InGameUICtrl::GetCtrl_SomeEffect()->StunPrompt());
     co_await Seconds(kStunLessonDelay);
     if (m_bReelJerkUpOpen) Time::SetScale(0);
 }
 
 Routine ViewInGame_MainCtrl::TutDragCtrl_Open() {
-    ShowSkillLesson("Draghook_teaching_03", kDragLessonPosition);
+    ShowSkillLesson("Draghook_teaching_03", kDragLessonPosition,
+                    InGameUICtrl::GetCtrl_SomeEffect()->DragPrompt(m_ReelDragType == ReelDragType::Left));
     co_await Seconds(kDragLessonDelay);
     if (m_bReelJerkLROpen) Time::SetScale(0);
 }
 
 void ViewInGame_MainCtrl::TutAngerDragCtrl_Close() {
     Time::SetScale(1);
+    PutBackPrompt();
     if (IsFightStopped()) return;
 
     SubCtrl_Tension& gauge = *InGameUICtrl::GetCtrl_Tension();

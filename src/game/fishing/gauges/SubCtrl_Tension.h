@@ -69,6 +69,8 @@ public:
     Slot<Label> m_lblAngerValue{this, "m_lblAngerValue"};
     Slot<Node> m_goAngerPoint{this, "m_goAngerPoint"};
     Slot<Label> m_lblAngerPoint{this, "m_lblAngerPoint"};
+    // The tap button's panel as the template draws it, which a skill's lesson fits to its words alone.
+    float TapPanelHeight();
 
 private:
     void OnStart() override { Init(); }
@@ -149,6 +151,7 @@ private:
     Slot<Label> m_lblHigh{this, "m_lblHigh"};
 
     bool _ctrlPowerZonePos = true;  // the zone's marker is turned to the stage's ratio
+    float m_fTapPanelHeight = 0;
 
     POWER_STATE m_ePowerState = POWER_STATE::Idle;
     float m_fAccumTime = 0;

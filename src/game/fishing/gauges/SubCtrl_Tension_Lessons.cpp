@@ -88,11 +88,17 @@ void SubCtrl_Tension::ResetLessons() {
 void SubCtrl_Tension::AskForTap(std::string_view hintKey, Action onTap) {
     HitBtn->GetNode().SetLocalPosition(kTapButtonPos);
     HitBtn->GetComponent<HitArea>()->SetEnabled(true);  // a skill's lesson may have borrowed it
+    HitBtn->GetComponent<Widget>()->SetHeight(TapPanelHeight());
     Show(HitBtn, true);
     Show(continueTex, true);
     Show(m_hintBgTex, true);
     m_hintBgTex->SetKey(std::string(hintKey));
     HitBtn->onClick.Set(std::move(onTap));
+}
+
+float SubCtrl_Tension::TapPanelHeight() {
+    if (m_fTapPanelHeight <= 0) m_fTapPanelHeight = HitBtn->GetComponent<Widget>()->Height();
+    return m_fTapPanelHeight;
 }
 
 // A second in which to read, before a tap can dismiss anything.
