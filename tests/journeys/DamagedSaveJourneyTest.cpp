@@ -172,8 +172,9 @@ TEST_F(HeldStart, KeptWithTheServerDownThenKilledGoesUpAtTheNextStartAndTheWarni
 
     const PilotRun after =
         Play({"--date", "2027-02-28 18:05:00"},
-             "await ViewTiny_Common 20\nstate\ntap ViewTiny_Common/**/close\nwait 1\nquit\n");
+             "await ViewTiny_Common 20\ntree\ntap ViewTiny_Common/**/close\nwait 1\nquit\n");
     EXPECT_EQ(after.output.find("ViewTiny_SyncConflict"), std::string::npos) << after.output;
+    EXPECT_NE(after.output.find("\"Coupon Expiring\""), std::string::npos) << after.output;
     EXPECT_NE(CloudParts(), uploaded) << "this device's copy went up";
 }
 
