@@ -29,6 +29,11 @@ protected:
         return rows.size() == 1 ? rows[0] : JsonValue();
     }
 
+    JsonValue CloudParts() {
+        standin::Database database(data.Path() / "server.sqlite");
+        return database.Run("SELECT name, json FROM parts ORDER BY name");
+    }
+
     void Damage(const fs::path& file) { ASSERT_TRUE(Files::WriteAtomic(data.Path() / "77777" / file, "{[")); }
 
     TemporaryFolder data;
@@ -150,6 +155,27 @@ TEST_F(HeldStart, KeepsTheQuestionOfTwoSavesAboveWhatOpensMeanwhile) {
     pilot.Run("tap keepCloud\nwait 2");
     EXPECT_FALSE(Sight::Find("ViewTiny_SyncConflict"));
     EXPECT_TRUE(Sight::PointToPress("ViewTiny_Common/**/close"));
+}
+
+// Keep on this device's side with the server down while the coupon's warning waits under the question, and
+// the game is killed: the next start takes this device's copy up without asking, and the warning then opens.
+TEST_F(HeldStart, KeptWithTheServerDownThenKilledGoesUpAtTheNextStartAndTheWarningOpens) {
+    Play({"--save", "rich", "--date", "2027-02-27 20:00:00"},
+         "wait 3\ngofishing 1\nfish 1\nwait 3\ngive Coupon_box_0001\nwait 1\nquit\n");
+    const JsonValue uploaded = CloudParts();
+    Damage("d_achv.wtf");
+    Damage(fs::path("previous") / "d_achv.wtf");
+    Play({"--date", "2027-02-28 18:00:00"},
+         "await ViewTiny_SyncConflict 20\nwait 3\nserver down\ntap keepLocal\nwait 1\n"
+         "try tap ViewTiny_SyncConfirm/**/ok\nwait 10\nkill\n");
+    EXPECT_EQ(CloudParts(), uploaded) << "nothing went up with the server down";
+
+    const PilotRun after =
+        Play({"--date", "2027-02-28 18:05:00"},
+             "await ViewTiny_Common 20\ntree\ntap ViewTiny_Common/**/close\nwait 1\nquit\n");
+    EXPECT_EQ(after.output.find("ViewTiny_SyncConflict"), std::string::npos) << after.output;
+    EXPECT_NE(after.output.find("\"Coupon Expiring\""), std::string::npos) << after.output;
+    EXPECT_NE(CloudParts(), uploaded) << "this device's copy went up";
 }
 
 TEST_F(HeldStart, KeepsTheQuestionOfTwoSavesAndItsConfirmationAboveTheFirstQuest) {

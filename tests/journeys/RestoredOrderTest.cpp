@@ -10,6 +10,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "pilot/Pilot.h"
 #include "standin/server/Database.h"
@@ -146,6 +147,43 @@ TEST_F(FoundOrder, IsGivenAsSoldAtTheNextStart) {
     EXPECT_EQ(found.exitCode, 0) << found.output;
     EXPECT_NE(found.output.find("granted, and now confirmed"), std::string::npos) << found.output;
     EXPECT_NE(found.output.find(Paid(kPaidYuan)), std::string::npos) << found.output;
+}
+
+// A's game runs on while its folder is copied to B and B starts three times, renaming the ids of A's run;
+// A then buys the offer under one of them, its notice late, as an order of its own. B's next start restores
+// that order as sold, and counts it once.
+class RenamedOrder : public RestoredOrder {};
+
+TEST_F(RenamedOrder, BoughtUnderAnEarlierNameIsRestoredAsSold) {
+    server.emplace(standin::ServerOptions{.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                                          .config = LiveConfig()});
+    Play(a.Path(), "home\nwait 5\nquit", {"--save", "returning"});
+    {
+        PilotOptions options{
+            .game = {.dataDirectory = a.Path(), .server = server->Address(), .serverConfig = LiveConfig()}};
+        Pilot pilot(options);
+        pilot.Run("home\nwait 5");
+        DiskWriter::WaitForAll();
+        std::filesystem::copy(a.Path(), b.Path(), std::filesystem::copy_options::recursive);
+        for (int start = 0; start < 3; ++start) Play(b.Path(), "home\nwait 3\nquit");
+        std::string buy = kBuyTheOffer;
+        buy.replace(buy.find("pay approve"), std::string("pay approve").size(), "pay late 5");
+        pilot.Run(Format("{0}expect jewels == {1}\ntap ViewTiny_CDKShow/**/sure\nwait 2\nquit", buy,
+                         kLeft + kOnOffer));
+    }
+    standin::Database database(serverFolder.Path() / standin::Server::kDatabaseName);
+    const auto paid = database.Run("SELECT seed FROM orders WHERE status = 7 AND delivered = 1");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_TRUE(paid[0].at("seed").is_null()) << "an order of its own, made by the notice of an earlier name";
+    // Renewed as A's run began, and at each start of B.
+    EXPECT_EQ(database.Run("SELECT 1 FROM orders WHERE status = 6 AND renewals = 4").size(), 6u);
+
+    const std::string restored =
+        Play(b.Path(),
+             Format("home\nwait 12\nexpect jewels == {0}\n{1}wait 3\nquit", kLeft + kOnOffer, kLookAtTheShop),
+             {"--verbose"});
+    EXPECT_NE(restored.find("is restored in the one kept"), std::string::npos) << restored;
+    EXPECT_NE(restored.find(Paid(kPaidYuan)), std::string::npos) << restored;
 }
 
 INSTANTIATE_TEST_SUITE_P(OnOneServerAndCarriedAlong, RestoredOrder, testing::Bool(),

@@ -376,6 +376,24 @@ TEST_F(PaymentServiceTest, ADeliveredOrderIsListedWithWhatItSoldWhateverTheConfi
     EXPECT_FALSE(orders[1].contains("Goods")) << orders;
 }
 
+// A payment under an earlier name of an order that copies renewed since is an order of its own, and is
+// listed, once delivered, with its price and what it sold, as any other: the copy kept restores it as sold.
+TEST_F(PaymentServiceTest, APaymentUnderAnEarlierNameIsListedWithWhatItSold) {
+    std::vector<std::string> names{Issue(kPlayer, 1).at(0)};
+    for (int start = 0; start < 3; ++start) names.push_back(Renew({names.back()}).at(0));
+    ASSERT_EQ(Notify(names[1], kPlayer, true, 6000, {}, "jewel_60_ol"), "success");
+    ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", names[1]}}).first, 1);
+    HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+    Http::WaitForAll();
+    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
+    ASSERT_EQ(orders.size(), 1u) << orders;
+    EXPECT_EQ(orders[0].at("OrderID"), names[1]);
+    EXPECT_EQ(orders[0].at("ProductID"), "jewel_60_ol");
+    EXPECT_EQ(orders[0].at("Fen"), 6000);
+    EXPECT_EQ(orders[0].at("Goods").at(0).at("m_iCount"), 900) << orders;
+    EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
+}
+
 // The gateway's questions after an order (801, and 802 at a start) tell a paid one as sold, for a delivery
 // that a kill put off until the configuration changed; an open one tells no sale.
 TEST_F(PaymentServiceTest, AnOrderAskedAfterIsToldWithWhatItSold) {
