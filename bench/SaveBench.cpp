@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include "engine/io/DiskWriter.h"
-#include "game/aquarium/UserAquaData.h"
 #include "game/foundation/Compress.h"
 #include "game/foundation/U.h"
 #include "game/net/CloudRecords.h"
@@ -12,19 +11,6 @@
 
 namespace nv {
 namespace {
-
-// Every kind of tank at its largest, and full.
-void FillTanks() {
-    UserAquaData& tanks = UserInfo::AquaData();
-    for (const Data_Aquarium* row : GameData::ListAquarium) {
-        if (!tanks.IsUserInclude(row->m_strAquaID)) tanks.BuyAqua(row->m_strAquaID);
-    }
-    for (std::string tank : std::vector(tanks.GetUserAqua())) {
-        while (GameData::dicAquarium.Contains(UserAquaData::GetNextAquaID(tank)))
-            tank = tanks.IncreaseAquaSize(tank);
-        while (!tanks.IsFullCurAqua(tank)) tanks.AddFish(tank, std::make_shared<FishingAquaFish>());
-    }
-}
 
 // All this thread's processor time, in the kernel too.
 double ThreadMilliseconds() {
@@ -41,7 +27,7 @@ double ThreadMilliseconds() {
 // parts, flushing them, the commit file and the renames, with every wait for the device.
 void SaveLateGamePlayer(benchmark::State& state) {
     const TestPlayer player(PreparedSave::Named("late"));
-    FillTanks();
+    TestPlayer::FillEveryTank();
     DiskWriter::WaitForAll();
 
     double frame = 0;
@@ -65,7 +51,7 @@ BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond);
 // within the upload's JSON, so its quotes go escaped.
 void UploadOfALateGamePlayer(benchmark::State& state) {
     const TestPlayer player(PreparedSave::Named("late"));
-    FillTanks();
+    TestPlayer::FillEveryTank();
     DiskWriter::WaitForAll();
     constexpr std::pair<const char*, FileCType> kParts[] = {{"main", FileCType::Main},
                                                             {"sub", FileCType::Sub},

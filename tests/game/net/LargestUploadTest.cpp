@@ -5,10 +5,8 @@
 
 #include "../support/TestPlayer.h"
 #include "engine/io/Compression.h"
-#include "game/aquarium/UserAquaData.h"
 #include "game/foundation/Compress.h"
 #include "game/foundation/U.h"
-#include "game/foundation/tables/GameData.h"
 #include "game/net/CloudRecords.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
@@ -16,24 +14,11 @@
 namespace nv {
 namespace {
 
-// Every kind of tank at its largest, and full.
-void FillTanks() {
-    UserAquaData& tanks = UserInfo::AquaData();
-    for (const Data_Aquarium* row : GameData::ListAquarium) {
-        if (!tanks.IsUserInclude(row->m_strAquaID)) tanks.BuyAqua(row->m_strAquaID);
-    }
-    for (std::string tank : std::vector(tanks.GetUserAqua())) {
-        while (GameData::dicAquarium.Contains(UserAquaData::GetNextAquaID(tank)))
-            tank = tanks.IncreaseAquaSize(tank);
-        while (!tanks.IsFullCurAqua(tank)) tanks.AddFish(tank, std::make_shared<FishingAquaFish>());
-    }
-}
-
 // A late-game player's every part, its tanks full, as the game uploads them: the server takes it, and it
 // unpacks to under a quarter of the server's bound, which leaves the save room to grow.
 TEST(LargestUpload, ALateGamePlayersWholeSaveGoesUpWithRoomWithinTheServersBound) {
     const TestPlayer player(PreparedSave::Named("late"));
-    FillTanks();
+    TestPlayer::FillEveryTank();
     TemporaryFolder folder;
     const standin::Server server(
         {.database = folder.Path() / "server.sqlite", .config = standin::ServerConfig::QuietFile()});

@@ -6,6 +6,8 @@
 #include "../shell/LoadedTexts.h"
 #include "engine/core/Random.h"
 #include "engine/io/Files.h"
+#include "game/aquarium/UserAquaData.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/BuildManager.h"
 #include "pilot/PreparedSave.h"
@@ -43,6 +45,19 @@ public:
         user.LoadPassReset();
         user.LoadAllResetTime();
         user.LoadLevelOpenChallenge();
+    }
+
+    // Every kind of tank at its largest, and full: the largest save that the game writes.
+    static void FillEveryTank() {
+        UserAquaData& tanks = UserInfo::AquaData();
+        for (const Data_Aquarium* row : GameData::ListAquarium) {
+            if (!tanks.IsUserInclude(row->m_strAquaID)) tanks.BuyAqua(row->m_strAquaID);
+        }
+        for (std::string tank : std::vector(tanks.GetUserAqua())) {
+            while (GameData::dicAquarium.Contains(UserAquaData::GetNextAquaID(tank)))
+                tank = tanks.IncreaseAquaSize(tank);
+            while (!tanks.IsFullCurAqua(tank)) tanks.AddFish(tank, std::make_shared<FishingAquaFish>());
+        }
     }
 
     UserInfo& user = UserInfo::Instance();

@@ -498,18 +498,26 @@ struct AcceptedEnds {
     int open = 0;
     int read = 0;
 };
-AcceptedEnds AcceptedAt(int port) {
-    AcceptedEnds ends;
+// The descriptors of this process that are the server's own ends of connections it accepted on `port`.
+std::vector<int> AcceptedSocketsAt(int port) {
+    std::vector<int> sockets;
     for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
         const int socket = ToInt(entry.path().filename().string());
         sockaddr_in local{};
         socklen_t length = sizeof local;
         int listens = 1;
         socklen_t size = sizeof listens;
-        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
-            local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
-            getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens)
-            continue;
+        if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+            local.sin_family == AF_INET && ntohs(local.sin_port) == port &&
+            getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) == 0 && !listens)
+            sockets.push_back(socket);
+    }
+    return sockets;
+}
+
+AcceptedEnds AcceptedAt(int port) {
+    AcceptedEnds ends;
+    for (const int socket : AcceptedSocketsAt(port)) {
         ++ends.open;
         int unread = 0;
         if (BytesReceivedFrom(socket).value_or(0) > 0 && ioctl(socket, SIOCINQ, &unread) == 0 && unread == 0)
@@ -1019,18 +1027,9 @@ TEST_F(ServerTest, AnAcceptedConnectionSendsWhatIsWrittenAtOnce) {
     const int port = ToInt(Split(m_server->Address(), ':').back());
     const int connection = ConnectTo(m_server->Address());
     const auto delays = [port]() -> std::optional<bool> {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
-            const int socket = ToInt(entry.path().filename().string());
-            sockaddr_in local{};
-            socklen_t length = sizeof local;
-            int listens = 1;
-            socklen_t size = sizeof listens;
-            if (getsockname(socket, reinterpret_cast<sockaddr*>(&local), &length) != 0 ||
-                local.sin_family != AF_INET || ntohs(local.sin_port) != port ||
-                getsockopt(socket, SOL_SOCKET, SO_ACCEPTCONN, &listens, &size) != 0 || listens)
-                continue;
+        for (const int socket : AcceptedSocketsAt(port)) {
             int noDelay = 0;
-            size = sizeof noDelay;
+            socklen_t size = sizeof noDelay;
             if (getsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &noDelay, &size) == 0) return noDelay == 0;
         }
         return std::nullopt;
