@@ -69,6 +69,16 @@ protected:
         return run.output;
     }
 
+    // B's start restores the order of the offer that A bought, as sold, and its shop counts it.
+    void ExpectBRestoresTheOffer() {
+        const std::string restored = Play(
+            b.Path(),
+            Format("home\nwait 12\nexpect jewels == {0}\n{1}wait 3\nquit", kLeft + kOnOffer, kLookAtTheShop),
+            {"--verbose"});
+        EXPECT_NE(restored.find("is restored in the one kept"), std::string::npos) << restored;
+        EXPECT_NE(restored.find(Paid(kPaidYuan)), std::string::npos) << restored;
+    }
+
     TemporaryFolder a;
     TemporaryFolder b;
     TemporaryFolder serverFolder;
@@ -93,12 +103,7 @@ TEST_P(RestoredOrder, ACopyIsGivenTheOrderAsSoldAndCountsItOnce) {
                                    std::filesystem::copy_options::overwrite_existing);
     }
 
-    const std::string restored =
-        Play(b.Path(),
-             Format("home\nwait 12\nexpect jewels == {0}\n{1}wait 3\nquit", kLeft + kOnOffer, kLookAtTheShop),
-             {"--verbose"});
-    EXPECT_NE(restored.find("is restored in the one kept"), std::string::npos) << restored;
-    EXPECT_NE(restored.find(Paid(kPaidYuan)), std::string::npos) << restored;
+    ExpectBRestoresTheOffer();
     // Once: a later start has nothing more to give.
     const std::string again = Play(
         b.Path(), Format("home\nwait 8\nexpect jewels == {0}\n{1}quit", kLeft + kOnOffer, kLookAtTheShop),
@@ -178,12 +183,7 @@ TEST_F(RenamedOrder, BoughtUnderAnEarlierNameIsRestoredAsSold) {
     // Renewed as A's run began, and at each start of B.
     EXPECT_EQ(database.Run("SELECT 1 FROM orders WHERE status = 6 AND renewals = 4").size(), 6u);
 
-    const std::string restored =
-        Play(b.Path(),
-             Format("home\nwait 12\nexpect jewels == {0}\n{1}wait 3\nquit", kLeft + kOnOffer, kLookAtTheShop),
-             {"--verbose"});
-    EXPECT_NE(restored.find("is restored in the one kept"), std::string::npos) << restored;
-    EXPECT_NE(restored.find(Paid(kPaidYuan)), std::string::npos) << restored;
+    ExpectBRestoresTheOffer();
 }
 
 INSTANTIATE_TEST_SUITE_P(OnOneServerAndCarriedAlong, RestoredOrder, testing::Bool(),

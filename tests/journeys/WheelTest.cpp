@@ -21,6 +21,16 @@ namespace {
 
 constexpr const char* kOpen = "home\nwait 1\nrewards wheel\nwait 1.5\n";
 
+// Taps "Spin once" as the day's second turn, which takes no jewels: only a prize of jewels adds to them.
+void SpinOnceFree(Pilot& pilot) {
+    SaveData_UserInfo& data = UserInfo::UserData();
+    const int jewels = data.Jewel();
+    pilot.Run("tap bt_roll_once\nwait 6");
+    ASSERT_EQ(data.m_listFWRewardHistory.size(), 2);
+    const GeneralKVI& prize = data.m_listFWRewardHistory.back();
+    EXPECT_EQ(data.Jewel() - jewels, prize.ID == "Ie_jewel_01" ? prize.Val : 0);
+}
+
 TEST(Wheel, AFreeTurnADayTenTurnsFor180AndTheHistoryOfBoth) {
     Pilot pilot({.save = PreparedSave::Named("rich")});
     pilot.Run(kOpen);
@@ -168,13 +178,8 @@ TEST(Wheel, TheCountdownEndsAtMidnightWithTheNewDaysFreeTurn) {
             EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
             EXPECT_FALSE(Sight::Find("nextFree/timer"));
         }
-        SaveData_UserInfo& data = UserInfo::UserData();
-        const int jewels = data.Jewel();
-        pilot.Run("tap bt_roll_once\nwait 6");
-        ASSERT_EQ(data.m_listFWRewardHistory.size(), 2);
-        const GeneralKVI& prize = data.m_listFWRewardHistory.back();
-        EXPECT_EQ(data.Jewel() - jewels, prize.ID == "Ie_jewel_01" ? prize.Val : 0);
-        EXPECT_EQ(WexoUtil::StringToDate(data.m_LastSavedFortuneWheelFreeTurnDate).Date(),
+        SpinOnceFree(pilot);
+        EXPECT_EQ(WexoUtil::StringToDate(UserInfo::UserData().m_LastSavedFortuneWheelFreeTurnDate).Date(),
                   DateTime(2027, 5, 12, 0, 0, 0));
     }
 }
@@ -189,12 +194,7 @@ TEST(Wheel, TheNewDaysFreeTurnComesOnceTheServerIsBackAfterMidnight) {
     pilot.Run("server up\nwait 8");
     EXPECT_TRUE(ViewTiny_FortuneWheel::Instance->isFreeAvailale());
     EXPECT_FALSE(Sight::Find("nextFree/timer"));
-    SaveData_UserInfo& data = UserInfo::UserData();
-    const int jewels = data.Jewel();
-    pilot.Run("tap bt_roll_once\nwait 6");
-    ASSERT_EQ(data.m_listFWRewardHistory.size(), 2);
-    const GeneralKVI& prize = data.m_listFWRewardHistory.back();
-    EXPECT_EQ(data.Jewel() - jewels, prize.ID == "Ie_jewel_01" ? prize.Val : 0);
+    SpinOnceFree(pilot);
 }
 
 TEST(Wheel, TooFewJewelsForTenOpenTheShortageOfferEvenWithAFreeTurn) {

@@ -14,6 +14,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/ProxyHeader.h"
 #include "standin/server/Server.h"
+#include "support/StatusOfRequest.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -50,13 +51,7 @@ int StatusOf(const std::function<int()>& connect, const std::string& opening, co
     const std::string request =
         opening +
         fmt::format("POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: {}\r\n\r\n{}", body.size(), body);
-    EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(request.size()));
-    std::string answer(64, '\0');
-    const ssize_t got = recv(connection, answer.data(), answer.size(), MSG_WAITALL);
-    close(connection);
-    answer.resize(std::max<ssize_t>(got, 0));
-    return answer.starts_with("HTTP/1.1 ") ? ToInt(answer.substr(9, 3)) : 0;
+    return StatusOfRequest(connection, request);
 }
 
 class BehindProxyTest : public testing::Test {

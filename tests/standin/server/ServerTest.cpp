@@ -38,6 +38,7 @@
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
 #include "support/ListeningSockets.h"
+#include "support/StatusOfRequest.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv::standin {
@@ -857,13 +858,7 @@ int StatusOfPostFrom(int port, const char* source, const std::string& path, cons
     const std::string request =
         fmt::format("POST {} HTTP/1.1\r\nHost: x\r\nConnection: close\r\nContent-Length: {}\r\n\r\n{}", path,
                     body.size(), body);
-    EXPECT_EQ(send(connection, request.data(), request.size(), MSG_NOSIGNAL),
-              static_cast<ssize_t>(request.size()));
-    std::string answer(64, '\0');
-    const ssize_t got = recv(connection, answer.data(), answer.size(), MSG_WAITALL);
-    close(connection);
-    answer.resize(std::max<ssize_t>(got, 0));
-    return answer.starts_with("HTTP/1.1 ") ? ToInt(answer.substr(9, 3)) : 0;
+    return StatusOfRequest(connection, request);
 }
 
 // Every address of the machine is the machine itself, its loopback ones and those of its other interfaces:
