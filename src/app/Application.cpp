@@ -21,6 +21,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/Lang.h"
 #include "standin/phone/PaySheet.h"
+#include "standin/server/Database.h"
 #include "standin/server/Server.h"
 
 namespace nv {
@@ -250,6 +251,15 @@ void Application::ChooseServer(const std::string& choice, const std::filesystem:
                                    .socketChannel = kSocketSwitch.IsOn(),
                                    .tasksToLeave = kTasksOfTheGameAfterItsServer});
         URL::SetServer(m_server->Address());
+    } catch (const standin::NewerDatabaseError& newer) {
+        // A newer version of the game has played the folder: this one would play it without its server, and
+        // save over what that one saved, so it does not start.
+        throw DataFolderError(fmt::format(
+            "cannot play the player's files in {}: a newer version of the game has played them (its server's "
+            "{} is of version {}; this one reads up to {}), and they are left as they are: play them with "
+            "that version, or go back to the copy of the folder kept from before the upgrade",
+            Files::DataDirectory().string(), standin::Server::kDatabaseName, newer.version,
+            standin::kDatabaseVersion));
     } catch (const std::exception& error) {
         Log::Warning("playing without a server: {}", error.what());
     }

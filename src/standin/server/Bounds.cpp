@@ -729,7 +729,7 @@ void Install(Database& database, const TableBound& bound) {
 // named so once, with the days' counts of the bounds' ledger, so that the rows of one /64 count as one
 // place's and a player's home is where its game now comes from. What one /64 held of several such places is
 // then one place's, and past its bounds it adds no more until rows go, as any place that holds too much.
-constexpr int kPlacesOfIPv6ByTheirNetwork = 1;  // the database's user_version from which they are so named
+constexpr int kPlacesOfIPv6ByTheirNetwork = 1;  // the database's version from which they are so named
 
 std::string NetworkOfOwner(const std::string& owner) {
     // The owner of a day's count of a table counted at each place: "100001 at 2001:db8::5".
@@ -742,9 +742,7 @@ std::string NetworkOfOwner(const std::string& owner) {
 // listens, so it says what it does as it begins and as it ends; a new database, or one that holds no such
 // place, is named so without a word.
 void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
-    if (database.Run("PRAGMA user_version").at(0).at("user_version").get<int>() >=
-        kPlacesOfIPv6ByTheirNetwork)
-        return;
+    if (database.Version() >= kPlacesOfIPv6ByTheirNetwork) return;
     std::vector<std::pair<std::string, std::string>> columns{{kLedger, "owner"}};
     for (const TableBound& bound : kBounds) {
         if (bound.place) columns.emplace_back(bound.table, bound.place);
@@ -795,7 +793,7 @@ void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
         rows += database.Run("SELECT changes() AS n").at(0).at("n").get<int64_t>();
     }
     database.Run("DROP TABLE temp.bound_networks");
-    database.Run(fmt::format("PRAGMA user_version = {}", kPlacesOfIPv6ByTheirNetwork).c_str());
+    database.SetVersion(kPlacesOfIPv6ByTheirNetwork);
     if (!named.empty()) {
         std::string tables;
         for (const auto& [where, found] : named) tables += (tables.empty() ? "" : ", ") + where.first;
