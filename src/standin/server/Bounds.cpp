@@ -57,16 +57,21 @@ const std::vector<TableBound> kBounds{
      .key = {"uid"},
      .total = kMostPlacesOfPlayersGone,
      .keepsCount = true},
-    // Five places take the first half of a day's registrations, 50 each; the other half goes one a place, so
-    // that it takes 255 places (IPv4 addresses, or IPv6 /64s) to shut a day's new players out.
+    // A few places take the first half of a day's registrations, 50 each; the other half goes one a place,
+    // so that it takes 255 places to shut a day's new players out. Each place is counted within its
+    // household and its site too (for IPv6 the /56 of a home, which holds 256 /64s, and the /48 of a site;
+    // an IPv4 address is all three): a household takes 50 a day as a place does, a site 100, and past the
+    // first half a site adds one, so that it takes some 250 sites, not the /64s of one home.
     {.table = "registrations",
-     .texts = {{"source", kLongestSource}},
+     .texts = {{"source", kLongestSource}, {"household", kLongestSource}, {"site", kLongestSource}},
      .owner = "source",
      .ownerName = "place",
      .perOwnerADay = kRegistrationsADay,
      .total = 1000,  // a day's, kept a day
      .totalADay = 500,
-     .openADay = 250},
+     .openADay = 250,
+     .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
+                  {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay}}},
     {.table = "player_ids", .total = 1},  // the next player id
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
@@ -703,6 +708,38 @@ void Install(Database& database, const TableBound& bound) {
                     adds, counted, others, kLedger, table, today, bound.openADay, ledgerOwner),
                 fmt::format("{} takes one row from one {}{} within a day once {} rows are taken", table,
                             bound.ownerName, atOnePlace, bound.openADay));
+    }
+    // Each network is refused by its own words only where the place, and each smaller network, would not be.
+    const auto heldBy = [&](const char* column) {
+        return fmt::format("(SELECT count(*) FROM main.{0} WHERE {1} IS NEW.{1})", Quoted(table),
+                           Quoted(column));
+    };
+    std::string withinADay = bound.owner && bound.perOwnerADay > 0
+                                 ? fmt::format(" AND {} < {}", heldBy(bound.owner), bound.perOwnerADay)
+                                 : std::string();
+    std::string withinTheShare =
+        bound.owner ? fmt::format(" AND {} = 0", heldBy(bound.owner)) : std::string();
+    for (const NetworkShare& network : bound.networks) {
+        check(network.column);
+        database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
+                                 Quoted(fmt::format("bound_{}_{}", table, network.column)), Quoted(table),
+                                 Quoted(network.column))
+                         .c_str());
+        const std::string held = heldBy(network.column);
+        Trigger(database, fmt::format("bound_{}_{}_day", table, network.column), "BEFORE INSERT", table,
+                fmt::format("{}{} AND {} >= {}{}", adds, others, held, network.perADay, withinADay),
+                fmt::format("{} takes at most {} rows from one {} within a day", table, network.perADay,
+                            network.name));
+        if (bound.openADay > 0)
+            Trigger(
+                database, fmt::format("bound_{}_{}_share", table, network.column), "BEFORE INSERT", table,
+                fmt::format("{0}{1} AND (SELECT count(*) FROM main.{2} WHERE tbl = '{3}' AND at > {4}) >= "
+                            "{5} AND {6} > 0{7}",
+                            adds, others, kLedger, table, today, bound.openADay, held, withinTheShare),
+                fmt::format("{} takes one row from one {} within a day once {} rows are taken", table,
+                            network.name, bound.openADay));
+        withinADay += fmt::format(" AND {} < {}", held, network.perADay);
+        withinTheShare += fmt::format(" AND {} = 0", held);
     }
     if (bound.perOwnerADay > 0 || bound.totalADay > 0) {
         // What each owner added is counted for a day; a calendar moved back leaves nothing of its future.
