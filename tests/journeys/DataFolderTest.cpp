@@ -198,8 +198,8 @@ TEST(DataFolder, ThatAnotherCopyOfTheGameHoldsRefusesASecondStartWithOneLineAndS
 }
 
 // A folder that a newer version of the game has played (its server's database is of a later version) is not
-// played without its server, nor saved over: the start stops with one line that says so, and leaves it as
-// it is.
+// played without its server, nor saved over, not even by the pilot's prepared save: the start stops with one
+// line that says so, and leaves it as it is.
 TEST(DataFolder, ThatANewerVersionPlayedIsRefusedWithOneLineAndLeftAsItIs) {
     const TemporaryFolder folder;
     {
@@ -213,7 +213,7 @@ TEST(DataFolder, ThatANewerVersionPlayedIsRefusedWithOneLineAndLeftAsItIs) {
     ASSERT_TRUE(Files::WriteAtomic(main, "{\"t1\": 30}"));
     const std::filesystem::path output = folder.Path() / "output";
     const std::string command =
-        fmt::format("echo 'wait 0.1' | timeout 60 '{}' --data-dir '{}' - >'{}' 2>&1",
+        fmt::format("echo 'wait 0.1' | timeout 60 '{}' --data-dir '{}' --save level7 - >'{}' 2>&1",
                     (Files::ProgramDirectory() / "pilot").string(), folder.Path().string(), output.string());
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
