@@ -64,11 +64,10 @@ std::optional<HeldDataFolder>& HeldFolder() {
 // over what that one saved, so it does not start.
 [[noreturn]] void RefuseANewerFolder(const std::filesystem::path& folder, int version) {
     throw DataFolderError(
-        fmt::format("cannot play the player's files in {}: a newer version of the game has played them (its "
-                    "server's {} is "
-                    "of version {}; this one reads up to {}), and they are left as they are: play them with "
-                    "that version, "
-                    "or go back to the copy of the folder kept from before the upgrade",
+        fmt::format("cannot play the player's files in {}: a newer version of the game has played them "
+                    "(its server's {} is of version {}; this one reads up to {}), and they are left as they "
+                    "are: play them with that version, or go back to the copy of the folder kept from "
+                    "before the upgrade",
                     folder.string(), standin::Server::kDatabaseName, version, standin::kDatabaseVersion));
 }
 

@@ -193,9 +193,8 @@ private:
         constexpr int64_t kBatch = 1000;
         for (int64_t after = 0;;) {
             const std::vector<JsonValue> batch = m_database.Run(
-                "SELECT seq, product, fen, approved, issued FROM orders WHERE status = ? AND seq > ? ORDER "
-                "BY "
-                "seq LIMIT ?",
+                "SELECT seq, product, fen, approved, issued FROM orders "
+                "WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
                 static_cast<int>(kPaid), after, kBatch);
             std::map<std::string, JsonValue> ofGoods;  // the orders of the batch that sold each
             for (const JsonValue& order : batch) {
@@ -207,7 +206,9 @@ private:
                     notice.approved = approved.get<int64_t>();
                 const JsonValue& fen = order.at("fen");
                 const std::optional<JsonValue> goods = m_prices.GoodsOf(product, ApprovedAt(notice, order));
-                if (goods && (!fen.is_number_integer() || m_prices.Charges(product, fen.get<int>()))) {
+                // A price of an order that kept none is no price to judge by.
+                const bool priced = fen.is_number_integer() && fen.get<int>() > 0;
+                if (goods && (!priced || m_prices.Charges(product, fen.get<int>()))) {
                     auto& orders = ofGoods.try_emplace(PrintJson(*goods), JsonValue::array()).first->second;
                     orders.push_back(order.at("seq"));
                     ++filled;
