@@ -21,6 +21,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/Lang.h"
 #include "standin/phone/PaySheet.h"
+#include "standin/server/Database.h"
 #include "standin/server/Server.h"
 
 namespace nv {
@@ -57,6 +58,31 @@ std::optional<HeldDataFolder>& HeldFolder() {
 
 [[noreturn]] void Refuse(const std::filesystem::path& folder, std::string_view why) {
     throw DataFolderError(fmt::format("cannot keep the player's files in {}: {}", folder.string(), why));
+}
+
+// A newer version of the game has played the folder: this one would play it without its server, and save
+// over what that one saved, so it does not start.
+[[noreturn]] void RefuseANewerFolder(const std::filesystem::path& folder, int version) {
+    throw DataFolderError(
+        fmt::format("cannot play the player's files in {}: a newer version of the game has played them "
+                    "(its server's {} is of version {}; this one reads up to {}), and they are left as they "
+                    "are: play them with that version, or go back to the copy of the folder kept from "
+                    "before the upgrade",
+                    folder.string(), standin::Server::kDatabaseName, version, standin::kDatabaseVersion));
+}
+
+// The embedded server's database is read by the server's own code before anything of the player's is loaded,
+// and before a window opens.
+void RefuseANewerServer(const std::filesystem::path& folder) {
+    const std::filesystem::path database = folder / standin::Server::kDatabaseName;
+    if (std::error_code missing; !std::filesystem::is_regular_file(database, missing)) return;
+    try {
+        standin::Database(database).RefuseANewerVersion();
+    } catch (const standin::NewerDatabaseError& newer) {
+        RefuseANewerFolder(folder, newer.version);
+    } catch (const standin::DatabaseError&) {
+        // The server's start says what is wrong with it, and the game plays on without it.
+    }
 }
 
 // A file of the player's that is there but cannot be read now (no descriptor left, an input/output error) is
@@ -181,6 +207,7 @@ void Application::CheckDataFolder(const Options& options) {
     std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
     if (!lock) Refuse(folder, "another copy of the game is using it");
     held.emplace(same, std::move(*lock));
+    if (options.server == "embedded") RefuseANewerServer(folder);
 }
 
 // The embedded server's socket in the folder goes with it meanwhile, for the other's own.
@@ -250,6 +277,8 @@ void Application::ChooseServer(const std::string& choice, const std::filesystem:
                                    .socketChannel = kSocketSwitch.IsOn(),
                                    .tasksToLeave = kTasksOfTheGameAfterItsServer});
         URL::SetServer(m_server->Address());
+    } catch (const standin::NewerDatabaseError& newer) {
+        RefuseANewerFolder(Files::DataDirectory(), newer.version);
     } catch (const std::exception& error) {
         Log::Warning("playing without a server: {}", error.what());
     }

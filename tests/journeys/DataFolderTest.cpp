@@ -17,6 +17,8 @@
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -193,6 +195,37 @@ TEST(DataFolder, ThatAnotherCopyOfTheGameHoldsRefusesASecondStartWithOneLineAndS
 
     first.reset();
     EXPECT_EQ(start("pilot", "-"), 0) << Files::Read(output).value_or("");
+}
+
+// A folder that a newer version of the game has played (its server's database is of a later version) is not
+// played without its server, nor saved over, not even by the pilot's prepared save: the start stops with one
+// line that says so, and leaves it as it is.
+TEST(DataFolder, ThatANewerVersionPlayedIsRefusedWithOneLineAndLeftAsItIs) {
+    const TemporaryFolder folder;
+    {
+        standin::Database newer(folder.Path() / standin::Server::kDatabaseName);
+        newer.Run("CREATE TABLE later (what TEXT)");
+        newer.SetVersion(standin::kDatabaseVersion + 1);
+    }
+    std::filesystem::permissions(folder.Path() / standin::Server::kDatabaseName,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    const std::filesystem::path main = folder.Path() / std::to_string(UserInfo::PlayerUID) / "d_main.wtf";
+    ASSERT_TRUE(Files::WriteAtomic(main, "{\"t1\": 30}"));
+    const std::filesystem::path output = folder.Path() / "output";
+    const std::string command =
+        fmt::format("echo 'wait 0.1' | timeout 60 '{}' --data-dir '{}' --save level7 - >'{}' 2>&1",
+                    (Files::ProgramDirectory() / "pilot").string(), folder.Path().string(), output.string());
+    const int status = std::system(command.c_str());
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_THAT(
+        Files::Read(output).value_or(""),
+        testing::MatchesRegex("pilot: cannot play the player's files in .*: a newer version of the game "
+                              "has played them .*the copy of the folder kept from before the "
+                              "upgrade\n"));
+    EXPECT_EQ(Files::Read(main), "{\"t1\": 30}") << "nothing saved over it";
+    EXPECT_EQ(standin::Database(folder.Path() / standin::Server::kDatabaseName).Version(),
+              standin::kDatabaseVersion + 1);
 }
 
 // The disk fills up: a start is refused, and a save later in play tells the player once and keeps the old

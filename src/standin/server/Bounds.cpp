@@ -57,16 +57,21 @@ const std::vector<TableBound> kBounds{
      .key = {"uid"},
      .total = kMostPlacesOfPlayersGone,
      .keepsCount = true},
-    // Five places take the first half of a day's registrations, 50 each; the other half goes one a place, so
-    // that it takes 255 places (IPv4 addresses, or IPv6 /64s) to shut a day's new players out.
+    // A few places take the first half of a day's registrations, 50 each; the other half goes one a place,
+    // so that it takes 255 places to shut a day's new players out. Each place is counted within its
+    // household and its site too (for IPv6 the /56 of a home, which holds 256 /64s, and the /48 of a site;
+    // an IPv4 address is all three): a household takes 50 a day as a place does, a site 100, and past the
+    // first half a site adds one, so that it takes some 250 sites, not the /64s of one home.
     {.table = "registrations",
-     .texts = {{"source", kLongestSource}},
+     .texts = {{"source", kLongestSource}, {"household", kLongestSource}, {"site", kLongestSource}},
      .owner = "source",
      .ownerName = "place",
      .perOwnerADay = kRegistrationsADay,
      .total = 1000,  // a day's, kept a day
      .totalADay = 500,
-     .openADay = 250},
+     .openADay = 250,
+     .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
+                  {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay}}},
     {.table = "player_ids", .total = 1},  // the next player id
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
@@ -704,6 +709,38 @@ void Install(Database& database, const TableBound& bound) {
                 fmt::format("{} takes one row from one {}{} within a day once {} rows are taken", table,
                             bound.ownerName, atOnePlace, bound.openADay));
     }
+    // Each network is refused by its own words only where the place, and each smaller network, would not be.
+    const auto heldBy = [&](const char* column) {
+        return fmt::format("(SELECT count(*) FROM main.{0} WHERE {1} IS NEW.{1})", Quoted(table),
+                           Quoted(column));
+    };
+    std::string withinADay = bound.owner && bound.perOwnerADay > 0
+                                 ? fmt::format(" AND {} < {}", heldBy(bound.owner), bound.perOwnerADay)
+                                 : std::string();
+    std::string withinTheShare =
+        bound.owner ? fmt::format(" AND {} = 0", heldBy(bound.owner)) : std::string();
+    for (const NetworkShare& network : bound.networks) {
+        check(network.column);
+        database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({})",
+                                 Quoted(fmt::format("bound_{}_{}", table, network.column)), Quoted(table),
+                                 Quoted(network.column))
+                         .c_str());
+        const std::string held = heldBy(network.column);
+        Trigger(database, fmt::format("bound_{}_{}_day", table, network.column), "BEFORE INSERT", table,
+                fmt::format("{}{} AND {} >= {}{}", adds, others, held, network.perADay, withinADay),
+                fmt::format("{} takes at most {} rows from one {} within a day", table, network.perADay,
+                            network.name));
+        if (bound.openADay > 0)
+            Trigger(
+                database, fmt::format("bound_{}_{}_share", table, network.column), "BEFORE INSERT", table,
+                fmt::format("{0}{1} AND (SELECT count(*) FROM main.{2} WHERE tbl = '{3}' AND at > {4}) >= "
+                            "{5} AND {6} > 0{7}",
+                            adds, others, kLedger, table, today, bound.openADay, held, withinTheShare),
+                fmt::format("{} takes one row from one {} within a day once {} rows are taken", table,
+                            network.name, bound.openADay));
+        withinADay += fmt::format(" AND {} < {}", held, network.perADay);
+        withinTheShare += fmt::format(" AND {} = 0", held);
+    }
     if (bound.perOwnerADay > 0 || bound.totalADay > 0) {
         // What each owner added is counted for a day; a calendar moved back leaves nothing of its future.
         const std::string name = fmt::format("bound_{}_ledger", table);
@@ -729,7 +766,7 @@ void Install(Database& database, const TableBound& bound) {
 // named so once, with the days' counts of the bounds' ledger, so that the rows of one /64 count as one
 // place's and a player's home is where its game now comes from. What one /64 held of several such places is
 // then one place's, and past its bounds it adds no more until rows go, as any place that holds too much.
-constexpr int kPlacesOfIPv6ByTheirNetwork = 1;  // the database's user_version from which they are so named
+constexpr int kPlacesOfIPv6ByTheirNetwork = 1;  // the database's version from which they are so named
 
 std::string NetworkOfOwner(const std::string& owner) {
     // The owner of a day's count of a table counted at each place: "100001 at 2001:db8::5".
@@ -742,9 +779,7 @@ std::string NetworkOfOwner(const std::string& owner) {
 // listens, so it says what it does as it begins and as it ends; a new database, or one that holds no such
 // place, is named so without a word.
 void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
-    if (database.Run("PRAGMA user_version").at(0).at("user_version").get<int>() >=
-        kPlacesOfIPv6ByTheirNetwork)
-        return;
+    if (database.Version() >= kPlacesOfIPv6ByTheirNetwork) return;
     std::vector<std::pair<std::string, std::string>> columns{{kLedger, "owner"}};
     for (const TableBound& bound : kBounds) {
         if (bound.place) columns.emplace_back(bound.table, bound.place);
@@ -795,7 +830,7 @@ void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
         rows += database.Run("SELECT changes() AS n").at(0).at("n").get<int64_t>();
     }
     database.Run("DROP TABLE temp.bound_networks");
-    database.Run(fmt::format("PRAGMA user_version = {}", kPlacesOfIPv6ByTheirNetwork).c_str());
+    database.SetVersion(kPlacesOfIPv6ByTheirNetwork);
     if (!named.empty()) {
         std::string tables;
         for (const auto& [where, found] : named) tables += (tables.empty() ? "" : ", ") + where.first;

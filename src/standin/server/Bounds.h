@@ -27,6 +27,15 @@ struct FieldBound {
     size_t longest;  // bytes
 };
 
+// A larger network that holds the places of a table's rows (a household, a site), named in a column of its
+// own: it adds at most perADay rows within a day, and none once the table's openADay are taken and it has
+// added one, so that many places of one household take no more of a day than one place.
+struct NetworkShare {
+    const char* column;
+    const char* name;  // for the refusal
+    int64_t perADay;
+};
+
 struct TableBound {
     const char* table;
     std::vector<FieldBound> texts;  // every text column
@@ -42,6 +51,9 @@ struct TableBound {
     // added one within the day adds no more, so that a few owners cannot take the day's total and shut all
     // others out of it: it takes as many owners as the rest of the total. 0 for no such share.
     int64_t openADay = 0;
+    // The networks that hold each row's place, counted as the day's rows are, for a table that keeps only the
+    // rows of the day (their own bounds count its rows, not the ledger's).
+    std::vector<NetworkShare> networks;
     // The rows that the total counts are kept in a table of the bounds' own as they come and go, not counted
     // at each insert: a table of millions is slow to count.
     bool keepsCount = false;
@@ -102,7 +114,8 @@ inline constexpr int64_t kMostPlayers = 20'000;
 // Of one place: ten days of its registrations, so that it takes forty places to fill the players with those
 // on whom something rests.
 inline constexpr int64_t kMostPlayersOfAPlace = kMostPlayers / 40;
-inline constexpr int kRegistrationsADay = 50;  // from one place
+inline constexpr int kRegistrationsADay = 50;  // from one place, and from one household
+inline constexpr int kRegistrationsOfASiteADay = 100;
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together
 inline constexpr int kMostGiftCodes = 32;              // of each section of gift codes

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include "engine/core/DateTime.h"
@@ -126,6 +127,28 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     } catch (const DatabaseError&) {
         throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
     }
+}
+
+NewerDatabaseError::NewerDatabaseError(const std::filesystem::path& file, int version)
+    : DatabaseError(fmt::format("{} was written by a newer version of the server (of its tables' version {}; "
+                                "this one reads up to {}), and is left as it is: start that version, or go "
+                                "back to the copy kept from before the upgrade",
+                                file.string(), version, kDatabaseVersion)),
+      version(version) {}
+
+int Database::Version() {
+    return Run("PRAGMA user_version").at(0).at("user_version").get<int>();
+}
+
+void Database::RefuseANewerVersion() {
+    if (const int version = Version(); version > kDatabaseVersion) {
+        const char* file = sqlite3_db_filename(m_connection.get(), "main");
+        throw NewerDatabaseError(file ? file : "the database", version);
+    }
+}
+
+void Database::SetVersion(int version) {
+    Run(fmt::format("PRAGMA user_version = {}", version).c_str());
 }
 
 std::vector<JsonValue> Database::RunWith(const char* sql, std::initializer_list<JsonValue> values) {

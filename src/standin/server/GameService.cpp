@@ -104,7 +104,20 @@ GameService::GameService(Database& database) : m_database(database) {
         m_database.Run("ALTER TABLE reports ADD COLUMN bytes INTEGER");
         m_database.Run("UPDATE reports SET bytes = length(CAST(payload AS BLOB))");
     }
-    m_database.Run("CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER)");
+    m_database.Run(
+        "CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER, household TEXT, site TEXT)");
+    // The day's registrations of an older server are counted in the households and sites of their places.
+    if (m_database.Run("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'site'").empty()) {
+        m_database.Run("ALTER TABLE registrations ADD COLUMN household TEXT");
+        m_database.Run("ALTER TABLE registrations ADD COLUMN site TEXT");
+        for (const JsonValue& row : m_database.Run("SELECT DISTINCT source FROM registrations")) {
+            if (!row.contains("source") || !row.at("source").is_string()) continue;
+            const std::string place = row.at("source").get<std::string>();
+            const Households households = HouseholdsOf(place);
+            m_database.Run("UPDATE registrations SET household = ?, site = ? WHERE source = ?",
+                           households.home, households.site, place);
+        }
+    }
     // Where each player that gave way registered from, where it comes back (Players.h).
     m_database.Run("CREATE TABLE IF NOT EXISTS player_homes (uid INTEGER PRIMARY KEY, source TEXT)");
 }
@@ -146,7 +159,14 @@ std::string GameService::Register(std::string_view payload, const std::string& s
     if (next > kLastUid) next = freeFrom(kLastUnusedUid + 1);
     Require(next <= kLastUid, "no player id is left");
     m_database.Run("UPDATE player_ids SET next = ?", next + 1);
-    EnterPlayer(m_database, next, device, place);
+    try {
+        EnterPlayer(m_database, next, device, place);
+    } catch (const BoundError& refused) {
+        // The day's registrations in all, or a place's, a household's or a site's share of them: the players
+        // refused wait for the next day, so the operator reads it.
+        m_refused.Say(refused.what(), "from " + place);
+        throw;
+    }
     return std::to_string(next);
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/io/JsonRecord.h"
 #include "standin/server/Bounds.h"
+#include "standin/server/CrowdWarning.h"
 
 namespace nv::standin {
 
@@ -54,6 +55,9 @@ private:
     void KeepReport(const std::string& code, std::string_view payload);
 
     Database& m_database;
+    // A refused registration, which strangers may send without end: the first of each bound is said at once,
+    // the rest once a minute.
+    CrowdWarnings m_refused{"server: a new player is refused: ", Log::Level::Info};
 };
 
 }  // namespace nv::standin

@@ -2,6 +2,8 @@
 // purchase; the channel's notice says that it was paid (or failed); the game asks, delivers, and confirms.
 
 #include <algorithm>
+#include <chrono>
+#include <map>
 
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -147,7 +149,7 @@ public:
         // What a paid order sold where the configuration says it (PriceList::GoodsOf), as it was when the
         // channel took the money: a copy of the player's folder that lacks the order is given that, whatever
         // the configuration says by then. Null for an order of the game's own tables, or paid before.
-        if (AddColumn("orders", "goods", "TEXT")) KeepWhatPaidOrdersSold();
+        if (AddColumn("orders", "goods", "TEXT")) KeepWhatPaidOrdersSold(context.config.file);
     }
 
     void AddRoutes(Routes& routes) override {
@@ -168,21 +170,79 @@ private:
     }
 
     // The paid orders of a database made before orders kept their goods are given what the configuration
-    // sold at their approval (at their issue where the notice did not tell it), which is what the players
-    // were given then unless the configuration has changed since.
-    void KeepWhatPaidOrdersSold() {
-        for (const JsonValue& order :
-             m_database.Run("SELECT * FROM orders WHERE status = ?", static_cast<int>(kPaid))) {
-            PayNotice paid;
-            if (const JsonValue& approved = order.at("approved");
-                approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
-                paid.approved = approved.get<int64_t>();
-            const std::optional<JsonValue> goods =
-                m_prices.GoodsOf(order.at("product").get<std::string>(), ApprovedAt(paid, order));
-            if (goods)
-                m_database.Run("UPDATE orders SET goods = ? WHERE seq = ?", PrintJson(*goods),
-                               order.at("seq").get<int64_t>());
+    // sells at their approval (at their issue where the notice did not tell it), which is what the players
+    // were given then unless the configuration has changed since: it cannot know what it said then. An
+    // order that it sells no goods for, or no longer at the price paid, keeps none, and is named; one of the
+    // game's own tables keeps none, as they give its goods. In batches, so that a database of any size takes
+    // no more memory than one of them; it takes seconds on a large one, before the server listens, so it
+    // says what it does as it begins and as it ends.
+    void KeepWhatPaidOrdersSold(const std::filesystem::path& config) {
+        const int64_t paid =
+            m_database.Run("SELECT count(*) AS n FROM orders WHERE status = ?", static_cast<int>(kPaid))
+                .at(0)
+                .at("n");
+        if (paid == 0) return;
+        Log::Info(
+            "server: {} paid orders of an older server keep no record of what they sold: filling it in from "
+            "what {} sells, once, before the server listens",
+            paid, config.string());
+        const auto began = std::chrono::steady_clock::now();
+        int64_t filled = 0;
+        int64_t ofTheTables = 0;
+        std::map<std::string, int64_t> unfilled;
+        constexpr int64_t kBatch = 1000;
+        for (int64_t after = 0;;) {
+            const std::vector<JsonValue> batch = m_database.Run(
+                "SELECT seq, product, fen, approved, issued FROM orders "
+                "WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
+                static_cast<int>(kPaid), after, kBatch);
+            std::map<std::string, JsonValue> ofGoods;  // the orders of the batch that sold each
+            for (const JsonValue& order : batch) {
+                const std::string product =
+                    order.at("product").is_string() ? order.at("product").get<std::string>() : "";
+                PayNotice notice;
+                if (const JsonValue& approved = order.at("approved");
+                    approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
+                    notice.approved = approved.get<int64_t>();
+                const JsonValue& fen = order.at("fen");
+                const std::optional<JsonValue> goods = m_prices.GoodsOf(product, ApprovedAt(notice, order));
+                // A price of an order that kept none is no price to judge by.
+                const bool priced = fen.is_number_integer() && fen.get<int>() > 0;
+                if (goods && (!priced || m_prices.Charges(product, fen.get<int>()))) {
+                    auto& orders = ofGoods.try_emplace(PrintJson(*goods), JsonValue::array()).first->second;
+                    orders.push_back(order.at("seq"));
+                    ++filled;
+                } else if (!goods && m_prices.GoodsInTheTables(product)) {
+                    ++ofTheTables;
+                } else {
+                    ++unfilled[product];
+                }
+            }
+            for (const auto& [goods, orders] : ofGoods)
+                m_database.Run("UPDATE orders SET goods = ? WHERE seq IN (SELECT value FROM json_each(?))",
+                               goods, PrintJson(orders));
+            if (batch.size() < static_cast<size_t>(kBatch)) break;
+            after = batch.back().at("seq").get<int64_t>();
         }
+        std::string left = "no other is left without";
+        if (!unfilled.empty()) {
+            // The products are the channel's, checked against the prices; a few are named.
+            constexpr size_t kNamed = 8;
+            left = "left without, as it sells no goods for them or not at the price paid:";
+            size_t named = 0;
+            for (const auto& [product, orders] : unfilled) {
+                if (named++ == kNamed) {
+                    left += fmt::format(" and {} more products", unfilled.size() - kNamed);
+                    break;
+                }
+                left += fmt::format("{} {} ({})", named == 1 ? "" : ",", Shown(product), orders);
+            }
+        }
+        Log::Info(
+            "server: filled in what {} of {} paid orders sold in {:.1f} s, as {} sells it now; {} are of "
+            "the game's own tables, which give their goods; {}",
+            filled, paid, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+            config.string(), ofTheTables, left);
     }
 
     static std::string PrefixOf(const ConfigSection& section) {

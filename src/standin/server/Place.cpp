@@ -10,10 +10,29 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "engine/core/Text.h"
+
 namespace nv::standin {
 namespace {
 
 constexpr const char* kThisMachine = "this machine";
+
+// The network of the first `bits` (a multiple of 8) of an IPv6 address, or of a network of at least as
+// many ("2001:db8:1:2::/64"); nothing for any other text.
+std::optional<std::string> NetworkOfIPv6(std::string address, int bits) {
+    if (const size_t slash = address.find('/'); slash != std::string::npos) {
+        const std::optional<int> length = ParseInt(address.substr(slash + 1));
+        if (!length || *length < bits) return std::nullopt;
+        address.erase(slash);
+    }
+    in6_addr bytes{};
+    if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
+        return std::nullopt;
+    std::fill(std::begin(bytes.s6_addr) + bits / 8, std::end(bytes.s6_addr), uint8_t{0});
+    char text[INET6_ADDRSTRLEN] = {};
+    inet_ntop(AF_INET6, &bytes, text, sizeof text);
+    return std::string(text) + "/" + std::to_string(bits);
+}
 
 }  // namespace
 
@@ -52,13 +71,15 @@ std::string PlaceOf(const std::string& peer, const std::vector<std::string>& own
 }
 
 std::string NetworkOf(const std::string& address) {
-    in6_addr bytes{};
-    if (address.find(':') == std::string::npos || inet_pton(AF_INET6, address.c_str(), &bytes) != 1)
-        return address;
-    std::fill(std::begin(bytes.s6_addr) + 8, std::end(bytes.s6_addr), uint8_t{0});
-    char text[INET6_ADDRSTRLEN] = {};
-    inet_ntop(AF_INET6, &bytes, text, sizeof text);
-    return std::string(text) + "/64";
+    if (address.find('/') != std::string::npos) return address;
+    return NetworkOfIPv6(address, 64).value_or(address);
+}
+
+Households HouseholdsOf(const std::string& place) {
+    const std::optional<std::string> home = NetworkOfIPv6(place, 56);
+    const std::optional<std::string> site = NetworkOfIPv6(place, 48);
+    if (!home || !site) return {place, place};
+    return {*home, *site};
 }
 
 std::string PlaceOf(const std::string& peer) {

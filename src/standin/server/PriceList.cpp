@@ -185,6 +185,11 @@ bool PriceList::OnSaleAt(const std::string& product, DateTime now) const {
     return !fireworks || EventRuns(m_board, m_timedEvents, kFireworksEvent, now);
 }
 
+bool PriceList::GoodsInTheTables(const std::string& product) {
+    return std::ranges::any_of(kMoneyGifts, [&](const MoneyGift& gift) { return product == gift.product; }) ||
+           std::ranges::any_of(kFireworks, [&](const auto& entry) { return product == entry.first; });
+}
+
 std::optional<JsonValue> PriceList::GoodsOf(const std::string& product, DateTime at) const {
     if (const auto pack = m_packGoods.find(product); pack != m_packGoods.end()) return pack->second;
     const auto jewels = m_jewels.find(product);

@@ -36,6 +36,9 @@ public:
     // store its items; a list of rewards as the activity reply gives them. Nothing for a product whose goods
     // the game's own tables give alone.
     std::optional<JsonValue> GoodsOf(const std::string& product, DateTime at) const;
+    // Whether the game's own tables give the product's goods, whatever the configuration says: the money
+    // gifts and the fireworks.
+    static bool GoodsInTheTables(const std::string& product);
 
 private:
     struct Offer {

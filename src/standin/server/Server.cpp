@@ -85,6 +85,14 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
     return isWhole ? std::optional(std::move(body)) : std::nullopt;
 }
 
+// What a newer server wrote is left to it, untouched, before any service sees it: each upgrades a database
+// of an older one as it starts.
+Database OfThisVersionOrOlder(const std::filesystem::path& file) {
+    Database database(file);
+    database.RefuseANewerVersion();
+    return database;
+}
+
 void Refuse(httplib::Response& response, int status, const std::string& reason) {
     response.status = status;
     response.set_content("error: " + reason + "\n", kText);
@@ -642,7 +650,7 @@ private:
 Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
       m_bound(options.unixSocket.empty() ? ListenOnTcp(options.host, options.port) : INVALID_SOCKET),
-      m_database(options.database),
+      m_database(OfThisVersionOrOlder(options.database)),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave),
       m_placeOf(options.placeOf),
@@ -668,6 +676,7 @@ Server::Server(const ServerOptions& options)
     }
     m_database.Transaction([&] {
         KeepWithinBounds(m_database);
+        m_database.SetVersion(kDatabaseVersion);
         return true;
     });
     if (!options.unixSocket.empty()) HoldUnixFolder(options.unixSocket);

@@ -1,5 +1,7 @@
 #include <functional>
+#include <map>
 #include <set>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +187,24 @@ TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
     EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
 }
 
+// A place's household and site, for IPv6 its /56 and its /48, from an address or from the /64 that names the
+// place; any other place is all three.
+TEST(PlaceTest, APlaceOfIPv6IsHeldByItsHouseholdAndItsSite) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"2001:db8:1:2::/64", "2001:db8:1::/56", "2001:db8:1::/48"},
+        {"2001:db8:1:2ff::5", "2001:db8:1:200::/56", "2001:db8:1::/48"},
+        {"2001:db8:abcd:12ff:1:2:3:4", "2001:db8:abcd:1200::/56", "2001:db8:abcd::/48"},
+        {"198.51.100.7", "198.51.100.7", "198.51.100.7"},
+        {"this machine", "this machine", "this machine"},
+        {"paid 100001", "paid 100001", "paid 100001"},
+        {"2001:db8::/32", "2001:db8::/32", "2001:db8::/32"},  // no /56 of a /32
+    };
+    for (const auto& [place, home, site] : cases) {
+        EXPECT_EQ(HouseholdsOf(place).home, home) << place;
+        EXPECT_EQ(HouseholdsOf(place).site, site) << place;
+    }
+}
+
 // Registrations have a total within a day, whatever the places they come from; but a few places do not take
 // it: past the first half, which goes as many as 50 a place, the day's registrations go one a place, so that
 // a newcomer of a place of its own is let in beside ten places that each ask for their 50.
@@ -228,7 +248,7 @@ TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADayAndAFewPl
 }
 
 // One machine may send from every address of its IPv6 /64, which is one place: sixty addresses of it register
-// no more than one address of IPv4 does, and another /64 registers apart.
+// no more than one address of IPv4 does, and a /64 of another household registers apart.
 TEST(RegistrationBounds, TheAddressesOfOneIPv6NetworkAreOnePlace) {
     Calendar::Simulate({2027, 3, 1, 12, 0, 0});
     const TemporaryFolder folder;
@@ -247,8 +267,97 @@ TEST(RegistrationBounds, TheAddressesOfOneIPv6NetworkAreOnePlace) {
         }
     }
     EXPECT_EQ(taken, kRegistrationsADay);
-    EXPECT_NO_THROW(game.Answer("regv2={}", "2001:db8:1:3::1"));
+    EXPECT_THROW(game.Answer("regv2={}", "2001:db8:1:3::1"), BoundError) << "of the same /56";
+    EXPECT_NO_THROW(game.Answer("regv2={}", "2001:db8:1:300::1"));
     EXPECT_EQ(database.Run("SELECT DISTINCT source FROM players ORDER BY 1").size(), 2u);
+    Calendar::UseSystemClock();
+}
+
+// A home's IPv6 /56 holds 256 /64s, and a site's /48 256 homes: the /64s of one household take a place's 50
+// of a day and no more, the households of one site 100, and past the first half of the day a site that has
+// registered adds no more, so that places, households and sites elsewhere still register. The log says each
+// kind of refusal once, not once for each.
+TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlone) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    Database database(folder.Path() / "server.sqlite");
+    GameService game(database);
+    KeepWithinBounds(database);
+    std::vector<std::string> said;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.starts_with("server: a new player is refused")) said.push_back(line);
+    });
+    std::map<std::string, int> refusals;
+    int taken = 0;
+    const auto ask = [&](const std::string& peer) {
+        try {
+            game.Answer("regv2={}", peer);
+            ++taken;
+            return std::string();
+        } catch (const BoundError& error) {
+            ++refusals[error.what()];
+            return std::string(error.what());
+        }
+    };
+    const std::string household =
+        "registrations takes at most 50 rows from one household (an IPv6 /56) within a day";
+    const std::string site = "registrations takes at most 100 rows from one site (an IPv6 /48) within a day";
+    const std::string siteShare =
+        "registrations takes one row from one site (an IPv6 /48) within a day once 250 rows are taken";
+    const std::string placeShare =
+        "registrations takes one row from one place within a day once 250 rows are taken";
+    // One home: five /64s ask for their 50, and 250 more for one each.
+    for (int place = 0; place < 255; ++place) {
+        for (int i = 0; i < (place < 5 ? 50 : 1); ++i)
+            ask(fmt::format("2001:db8:a:{:x}::{:x}", place, i + 1));
+    }
+    EXPECT_EQ(taken, 50);
+    EXPECT_EQ(refusals[household], 250 + 4 * 50);
+    // One site: 120 homes of it, one /64 each.
+    for (int home = 0; home < 120; ++home) ask(fmt::format("2001:db8:b:{:x}00::1", home));
+    EXPECT_EQ(taken, 150);
+    EXPECT_EQ(refusals[site], 20);
+    EXPECT_EQ(ask("2001:db8:c::1"), "");
+    for (int i = 0; i < 99; ++i) ASSERT_EQ(ask(fmt::format("198.51.100.{}", 1 + i / 50)), "") << i;
+    ASSERT_EQ(taken, 250);
+    EXPECT_EQ(ask("2001:db8:c:100::1"), siteShare) << "another home of a site that registered today";
+    EXPECT_EQ(ask("198.51.100.2"), placeShare);
+    EXPECT_EQ(ask("2001:db8:d:100::1"), "") << "a site of its own";
+    EXPECT_EQ(ask("198.51.100.3"), "") << "an address of its own";
+    Log::RemoveListener(listener);
+    for (const std::string& kind : {household, site, siteShare, placeShare}) {
+        EXPECT_EQ(std::ranges::count_if(
+                      said, [&](const std::string& line) { return line.find(kind) != std::string::npos; }),
+                  1)
+            << kind << ": " << testing::PrintToString(said);
+    }
+    EXPECT_EQ(said.size(), 4u) << testing::PrintToString(said);
+    EXPECT_NE(said.front().find("from 2001:db8:a:1::/64"), std::string::npos) << said.front();
+    Calendar::UseSystemClock();
+}
+
+// The day's registrations that an older server kept, each with its place alone, count in their households at
+// the next start.
+TEST(RegistrationBounds, AnOlderDatabasesRegistrationsOfTheDayCountInTheirHouseholds) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    const auto path = folder.Path() / "server.sqlite";
+    {
+        Database database(path);
+        database.Run("CREATE TABLE registrations (source TEXT, at INTEGER)");
+        for (int i = 0; i < kRegistrationsADay; ++i)
+            database.Run("INSERT INTO registrations VALUES (?, ?)", fmt::format("2001:db8:e:{:x}::/64", i),
+                         DateTime::UtcNow().Ticks());
+    }
+    Database database(path);
+    GameService game(database);
+    KeepWithinBounds(database);
+    EXPECT_THROW(game.Answer("regv2={}", "2001:db8:e:ff::1"), BoundError);
+    EXPECT_NO_THROW(game.Answer("regv2={}", "2001:db8:e:100::1"));
+    EXPECT_EQ(database.Run("SELECT count(*) AS n FROM registrations WHERE household = '2001:db8:e::/56'")
+                  .at(0)
+                  .at("n"),
+              kRegistrationsADay);
     Calendar::UseSystemClock();
 }
 
@@ -273,7 +382,8 @@ TEST(RegistrationBounds, AnOlderDatabasesIPv6PlacesBecomeTheirNetworks) {
             const std::string address = fmt::format("2001:db8:1:2::{:x}", 0x100 + i);
             database.Run("INSERT INTO players (uid, device, since, source, at) VALUES (?, 'd', 'now', ?, 0)",
                          200001 + i, address);
-            database.Run("INSERT INTO registrations VALUES (?, ?)", address, DateTime::UtcNow().Ticks());
+            database.Run("INSERT INTO registrations (source, at) VALUES (?, ?)", address,
+                         DateTime::UtcNow().Ticks());
             database.Run("INSERT INTO bound_ledger VALUES ('registrations', ?, bound_now())", address);
         }
         database.Run("INSERT INTO player_homes VALUES (199999, '2001:db8:1:2::7')");

@@ -415,9 +415,24 @@ TEST_F(PaymentServiceTest, AnOrderAskedAfterIsToldWithWhatItSold) {
 }
 
 // A database made before orders kept their goods: its paid orders are given what the configuration sold at
-// their approval, once, as the server that keeps them starts; an order of the game's own tables has none.
+// their approval, once, as the server that keeps them starts, in batches; an order of the game's own tables
+// has none, and one that the configuration sells no goods for, or no longer at the price paid, keeps none and
+// is named. The start says so before and after.
 TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigurationSoldThen) {
     const TemporaryFolder folder;
+    struct Case {
+        const char* product;
+        int fen;
+        int orders;
+        int jewels;  // of the goods filled in; 0 for none
+    };
+    const Case cases[] = {
+        {"jewel_60_ol", 6000, 1, 900},        // on offer when it was approved
+        {"gift_NewHandGift_ol", 300, 1, 0},   // of the game's own tables
+        {"jewel_6_ol", 600, 2500, 60},        // past a batch or two
+        {"jewel_6_ol", 450, 3, 0},            // at a price that the configuration no longer asks
+        {"NetConfig_gone_pack", 1200, 2, 0},  // a pack that it no longer sells
+    };
     {
         Database database(folder.Path() / "server.sqlite");
         database.Run(
@@ -428,21 +443,65 @@ TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigur
             "0, paid INTEGER, issued INTEGER, source TEXT DEFAULT '', approved INTEGER, charge TEXT, former "
             "TEXT)");
         const int64_t approved = DateTime(2027, 3, 1, 12, 0, 0).ToUnixSeconds();
-        for (const auto& [id, product, fen] :
-             {std::tuple{"NV-offer", "jewel_60_ol", 6000}, std::tuple{"NV-gift", "gift_NewHandGift_ol", 300}})
-            database.Run(
-                "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, approved) "
-                "VALUES "
-                "(?, ?, 1, ?, ?, 7, 1, 1, ?)",
-                id, kPlayer, product, fen, approved);
+        database.Transaction([&] {
+            for (const Case& c : cases) {
+                for (int i = 0; i < c.orders; ++i)
+                    database.Run(
+                        "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, "
+                        "approved) VALUES (?, ?, 1, ?, ?, 7, 1, 1, ?)",
+                        fmt::format("NV-{}-{}-{}", c.product, c.fen, i), kPlayer, c.product, c.fen, approved);
+            }
+            database.Run("INSERT INTO orders (id, player, channel, status) VALUES ('NV-open', ?, 1, 6)",
+                         kPlayer);
+            return true;
+        });
     }
-    const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
-    HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
-    Http::WaitForAll();
-    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
-    ASSERT_EQ(orders.size(), 2u) << orders;
-    EXPECT_EQ(orders[0].at("Goods").at(0).at("m_iCount"), 900) << orders;
-    EXPECT_FALSE(orders[1].contains("Goods")) << orders;
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("paid orders") != std::string::npos) lines.push_back(line);
+    });
+    {
+        const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+        HttpRequest reply = Http::Post(
+            server.Address() + "/pay",
+            PrintJson(JsonValue{
+                {"Code", "801"},
+                {"MainArg", nullptr},
+                {"SubArg", {{"UserID", std::to_string(kPlayer)}, {"OrderID", "NV-jewel_60_ol-6000-0"}}}}),
+            {{"code", "m"}});
+        Http::WaitForAll();
+        const JsonValue asked =
+            ParseJson(ParseJson(reply.Text()).at("Result").at(0).at("Arg1").get<std::string>());
+        EXPECT_EQ(asked.at("Goods").at(0).at("m_iCount"), 900) << asked;
+    }
+    {
+        const Server again{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    }
+    Log::RemoveListener(listener);
+    ASSERT_EQ(lines.size(), 2u) << "once, at the first start: " << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("2507 paid orders"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("server.jsonc"), std::string::npos)
+        << lines[0] << ": the configuration judged by";
+    EXPECT_NE(lines[1].find("2501 of 2507 paid orders"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("NetConfig_gone_pack (2)"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("jewel_6_ol (3)"), std::string::npos) << lines[1];
+
+    Database database(folder.Path() / "server.sqlite");
+    for (const Case& c : cases) {
+        const std::vector<JsonValue> rows =
+            database.Run("SELECT goods FROM orders WHERE product = ? AND fen = ?", c.product, c.fen);
+        ASSERT_EQ(rows.size(), static_cast<size_t>(c.orders)) << c.product;
+        for (const JsonValue& row : rows) {
+            if (c.jewels == 0) {
+                EXPECT_TRUE(row.at("goods").is_null()) << c.product << " " << c.fen << ": " << row;
+            } else {
+                ASSERT_TRUE(row.at("goods").is_string()) << c.product << " " << c.fen;
+                EXPECT_EQ(ParseJson(row.at("goods").get<std::string>()).at(0).at("m_iCount"), c.jewels)
+                    << c.product;
+            }
+        }
+    }
+    EXPECT_TRUE(database.Run("SELECT goods FROM orders WHERE id = 'NV-open'").at(0).at("goods").is_null());
 }
 
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the

@@ -331,6 +331,34 @@ TEST_F(ServerTest, ADatabaseOfAnOlderServerCountsTheBytesOfItsReports) {
     EXPECT_EQ(Database(m_options.database).Run("SELECT sum(bytes) AS n FROM reports").at(0).at("n"), 14 + 13);
 }
 
+// A database carries the version of its tables: the server writes its own, and refuses one that a newer
+// server wrote, before it changes anything, saying which and what to do.
+TEST_F(ServerTest, ADatabaseOfANewerServerIsRefusedAndLeftAsItIs) {
+    EXPECT_EQ(Database(m_options.database).Version(), kDatabaseVersion);
+    m_server.reset();
+    m_options.database = m_folder.Path() / "newer.sqlite";
+    {
+        Database newer(m_options.database);
+        newer.Run("CREATE TABLE orders (seq INTEGER PRIMARY KEY, id TEXT, later TEXT)");
+        newer.SetVersion(kDatabaseVersion + 1);
+    }
+    try {
+        Restart();
+        FAIL() << "a newer database is started on";
+    } catch (const NewerDatabaseError& error) {
+        const std::string said = error.what();
+        EXPECT_EQ(error.version, kDatabaseVersion + 1);
+        EXPECT_NE(said.find(m_options.database.string()), std::string::npos) << said;
+        EXPECT_NE(said.find("newer version"), std::string::npos) << said;
+        EXPECT_NE(said.find("the copy kept from before the upgrade"), std::string::npos) << said;
+    }
+    Database newer(m_options.database);
+    EXPECT_EQ(newer.Version(), kDatabaseVersion + 1);
+    EXPECT_EQ(newer.Run("SELECT name FROM sqlite_master WHERE type = 'table'").size(), 1u)
+        << "no table of this server's is added";
+    EXPECT_EQ(newer.Run("SELECT 1 FROM pragma_table_info('orders')").size(), 3u) << "nor a column";
+}
+
 TEST_F(ServerTest, PassesNoticesOnForAWhile) {
     Calendar::Simulate({2027, 3, 1});
     Send("/notices/send", R"({"uid":7,"N":"A marlin!","NType":1,"NAction":0,"NValue":6})");
