@@ -424,6 +424,9 @@ TEST(DailyQuestsGuide, IsTheOneHandShownAndLeavesTheCaptionInSight) {
     pilot.Run("tap dailyQuests\nwait 1.5\nback\nwait 1.5");
     ASSERT_EQ(hands().size(), 1u);
     EXPECT_TRUE(hands().front()->GetNode().IsWithin(*bar->FindDescendant("BlueHandGuide")));
+    // At the cells by the screen's right edge it taps from the left, whole (a unit is a pixel here).
+    const Ref<Widget> hand = hands().front();
+    EXPECT_GE(ScreenRect(hand->GetNode())->width, 0.97f * hand->Width());
 }
 
 class PauseOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};

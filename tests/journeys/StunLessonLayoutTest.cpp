@@ -8,6 +8,7 @@
 #include <utility>
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/ui/Box.h"
@@ -196,6 +197,23 @@ TEST_P(StunLessonOnAScreen, StandsTheFlicksPanelClearOfItsPromptThePinAndTheNote
     });
     EXPECT_GT(stops, 0);
     EXPECT_GT(asked, 0);
+}
+
+// The pilot looks at every frame of a lesson: a note moved onto the fish's distance, over it and the line's
+// length below it, fails the run, naming both.
+TEST_P(StunLessonOnAScreen, FailsARunWhoseNoteCoversTheDistance) {
+    angler.Fight([] { return Drawn("stunNotes/stunPoint").has_value(); });
+    const Ref<Node> note = Sight::Find("stunNotes/stunPoint");
+    ASSERT_TRUE(note);
+    const Vec3 figure = Sight::Find("line/figure")->Position();
+    note->SetPosition({figure.x, figure.y + 0.05f, note->Position().z});  // its paper hangs below its point
+    try {
+        pilot.Step();
+        ADD_FAILURE() << "the run went on";
+    } catch (const PilotDefect& defect) {
+        EXPECT_THAT(defect.what(), testing::HasSubstr("stunPoint"));
+        EXPECT_THAT(defect.what(), testing::HasSubstr("over ViewInner_InGameFighting(Clone)/Panel/line/"));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, StunLessonOnAScreen,

@@ -24,6 +24,7 @@ namespace fs = std::filesystem;
 struct Tour {
     std::string name;
     std::string language;
+    std::string size = "640x1136";
 };
 
 std::vector<Tour> Tours() {
@@ -73,18 +74,33 @@ TEST_P(TourTest, PlaysThroughWithoutAFault) {
     } const inFolder;
     fs::current_path(folder.Path());
     std::vector<std::string> arguments{
-        "--data-dir", (folder.Path() / "data").string(), "--language", tour.language, "--size", "640x1136"};
+        "--data-dir", (folder.Path() / "data").string(), "--language", tour.language, "--size", tour.size};
     for (std::string& option : Options(script.str())) arguments.push_back(std::move(option));
     const PilotRun run = PilotRun::Of(arguments, script.str());
     EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryTour, TourTest, testing::ValuesIn(Tours()),
-                         [](const testing::TestParamInfo<Tour>& info) {
-                             std::string name = info.param.name + "_" + info.param.language;
-                             std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
-                             return name;
-                         });
+// The tours that play the lessons, on screens of other shapes too: the pilot looks at each frame of a lesson,
+// and fails a run in which a note, a panel or a prompt stands over the distance, the line's length or a
+// warning of the line.
+std::vector<Tour> LessonTours() {
+    std::vector<Tour> tours;
+    for (const char* name : {"tutorial", "lessons"})
+        for (const char* language : {"en", "zh"})
+            for (const char* size : {"540x960", "768x1024", "480x1000", "900x1200"})
+                tours.push_back({name, language, size});
+    return tours;
+}
+
+std::string NameOf(const testing::TestParamInfo<Tour>& info) {
+    std::string name = info.param.name + "_" + info.param.language;
+    if (info.param.size != Tour{}.size) name += "_" + info.param.size;
+    std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTour, TourTest, testing::ValuesIn(Tours()), NameOf);
+INSTANTIATE_TEST_SUITE_P(LessonsOnEveryShape, TourTest, testing::ValuesIn(LessonTours()), NameOf);
 
 }  // namespace
 }  // namespace nv

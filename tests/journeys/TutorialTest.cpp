@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/ui/HitTest.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Widget.h"
 #include "game/fishing/FirstCatches.h"
 #include "game/fishing/InGameCoreCtrl.h"
@@ -168,6 +169,15 @@ INSTANTIATE_TEST_SUITE_P(Screens, FirstCatch,
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
+int HandsShown() {
+    int hands = 0;
+    for (const Ref<Widget>& widget : VisibleWidgets()) {
+        const Ref<Sprite> sprite = widget.As<Sprite>();
+        hands += sprite && sprite->SpriteName() == "hand";
+    }
+    return hands;
+}
+
 // The shopping quest's tips lead to the bag; once the rod is bought there, a hand points at the way back.
 // On every shape of screen the hand is on the control, and the control can be pressed; the tips' own hand at
 // the rod's cell, at the screen's right edge, is whole.
@@ -191,7 +201,9 @@ TEST_P(ShoppingQuest, ShowsTheWayToTheBagAndBack) {
     pilot.Run(
         "await Success/**/sell \n wait 2 \n tap Success/**/sell \n await main/claim \n wait 1 \n tap "
         "main/claim");
-    pilot.Run("await main/confirm \n wait 1 \n tap main/confirm \n await ViewTiny_GuideInGame \n wait 1");
+    pilot.Run("await main/confirm \n wait 1 \n tap main/confirm \n await ViewTiny_GuideInGame");
+    // One hand points, the tips' own, from the frame they open in on: the copy of the cell leaves the cell's.
+    for (int frame = 0; frame < 60; ++frame, pilot.Step()) ASSERT_EQ(HandsShown(), 1) << "frame " << frame;
     ExpectWholeOnTheScreen("ViewTiny_GuideInGame/**/cell/**/hand", GetParam());
     pilot.Back();
     pilot.Tap("ViewTiny_GuideInGame/**/cell");

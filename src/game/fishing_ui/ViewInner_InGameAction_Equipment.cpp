@@ -112,7 +112,10 @@ void ViewInner_InGameAction::GuideInGameShow(std::string_view m_strQuestId) {
 void ViewInner_InGameAction::SetAddPanel() {
     Node& rodCell = m_equipArr[0]->GetNode();
     SingleView<ViewTiny_GuideInGame>::Instance()->SetGo(rodCell);
-    if (_goMarkGuide && _goMarkGuide->IsWithin(rodCell)) _goMarkGuide->Destroy();
+    if (_goMarkGuide && _goMarkGuide->IsWithin(rodCell)) {
+        _goMarkGuide->SetActive(false);  // not drawn beside the tips' own hand in this frame
+        _goMarkGuide->Destroy();
+    }
 }
 
 }  // namespace nv

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Template.h"
@@ -106,6 +108,12 @@ Ref<Node> NewCouponMark(Ref<Node> tmParent, Vec3 vPos, int iWidth) {
 Ref<Node> LoadGuideQuestMark(Ref<Node> tmParent, Vec3 vPos, int nPanel) {
     const Ref<Node> hand = PlaceMark("BlueHandGuide", tmParent, vPos);
     hand->GetComponent<Panel>()->SetDepth(nPanel);
+    // The hand taps from the control's right: at a control in the screen's right half, such as the rod's cell
+    // at its edge, it taps from the left, whole on the screen.
+    if (hand->Position().x > 0) {
+        const Vec3 scale = hand->LocalScale();
+        hand->SetLocalScale({-std::abs(scale.x), scale.y, scale.z});
+    }
     return hand;
 }
 

@@ -8,7 +8,9 @@
 #include "engine/render/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/SpriteAnimation.h"
+#include "engine/ui/Widget.h"
 #include "game/fishing/FightingInfo.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/TargetFishInfo.h"
@@ -38,6 +40,10 @@ constexpr float kMaxPosInLessons = 0.2f;  // leaves room for the bubble
 // What must stay on the screen, in interface units: to the right, and to either side.
 constexpr float kBarReach = 130;
 constexpr float kBubbleReach = 156;
+// The bubbles hang this far below the pin, and reach this far down from there at most; in the notes' units.
+constexpr float kNotesDrop = 10;
+constexpr float kNotesHeight = 160;
+constexpr float kNotesGap = 4;  // between a bubble and what it keeps clear of
 
 constexpr float m_fNextDmgTime = 1;
 constexpr float kLeastHeadStart = 0.35f;
@@ -200,6 +206,34 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
     const float x = std::min(GetNode().LocalPosition().x, edge - kBarReach);
     GetNode().SetLocalPosition({x, GetNode().LocalPosition().y, 0});
     m_tmNotes->SetLocalX(Clamp(x, kBubbleReach - edge, edge - kBubbleReach) - x);
+    KeepNotesClear();
+}
+
+// The bubbles hang below the pin, but never over the fish's distance and the line's length above it: there
+// they drop below them. The warnings of a slack or a tight line give way to a bubble that reaches their
+// band, and come up below it, so that neither covers the other.
+void SubCtrl_HpDamage::KeepNotesClear() {
+    const float unit = m_tmNotes->Parent()->WorldScale().y;
+    if (unit <= 0) return;
+    const auto boxOf = [](const Node& node) {
+        Box box;
+        for (const Ref<Widget>& widget : node.GetComponentsInChildren<Widget>(Search::All))
+            box.Include(widget->Bounds().Transformed(widget->GetNode().WorldMatrix()));
+        return box;
+    };
+    const float pin = GetNode().Position().y + kNotesDrop * unit;
+    const float top = std::min(pin, boxOf(*m_lineMaxNum).min.y - kNotesGap * unit);
+    m_tmNotes->SetLocalY(kNotesDrop + (top - pin) / unit);
+
+    if (!m_fCautionY) m_fCautionY = m_tmCaution->LocalPosition().y;
+    m_tmCaution->SetLocalY(*m_fCautionY);
+    const bool isBubbleUp =
+        (m_wHPWidget->IsActiveAndEnabled() && m_wHPWidget->Alpha() > 0) || m_hpTeaching->IsActiveAndEnabled();
+    const Box band = boxOf(*m_tmCaution);
+    const float bottom = top - kNotesHeight * unit;
+    if (!isBubbleUp || band.IsEmpty() || top < band.min.y || bottom > band.max.y) return;
+    const float drop = (band.max.y - bottom + kNotesGap * unit) / m_tmCaution->Parent()->WorldScale().y;
+    m_tmCaution->SetLocalY(*m_fCautionY - drop);
 }
 
 void SubCtrl_HpDamage::Recore_HpUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -54,6 +55,7 @@ private:
     void ShrinkAway();
     void _UpdateFishState();
     void UpdateFishPoint();
+    void KeepNotesClear();
     void Recore_HpUpdate();
     void UpdateDamage();
     void JudgeDamage();
@@ -89,7 +91,9 @@ private:
     float WeXo_PauseDistance = 0;
     float WeXo_PauseStunDMG = 0;
 
-    Slot<Node> m_tmNotes{this, "m_tmNotes"};  // holds both bubbles
+    Slot<Node> m_tmNotes{this, "m_tmNotes"};      // holds both bubbles
+    Slot<Node> m_tmCaution{this, "m_tmCaution"};  // the warnings of a slack or a tight line
+    std::optional<float> m_fCautionY;             // where the template puts them
     Slot<Widget> m_hpTeaching{this, "m_hpTeaching"};
     Slot<Label> m_healthTex{this, "m_healthTex"};
     Slot<Tweener> m_hintBg{this, "m_hintBg"};

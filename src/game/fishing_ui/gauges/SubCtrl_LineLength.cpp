@@ -47,7 +47,7 @@ constexpr Vec2 kShakeSpeed{45, 18};
 constexpr Vec2 kShakeReach{2.11f, 0.51f};
 // How far below its place under the gauge the figure stands once it has grown to its shaking size: in the
 // open water, where it covers neither the gauge above its place nor the lesson's notes below it.
-constexpr float kSwollenDrop = 258;
+constexpr float kSwollenDrop = 204;
 
 constexpr int kLastMarkedCatch = 3;
 constexpr float kMarkerFadeSeconds = 0.2f;

@@ -25,7 +25,11 @@ void ViewTiny_GuideInGame::SetGo(Ref<Node> cell) {
     m_cell = cell;
     const Ref<Node> copy = cell->Clone(m_spot->Find("copy"));
     copy->SetLocalPosition(kZero);
-    if (const Ref<Node> hand = copy->FindDescendant("BlueHandGuide(Clone)")) hand->Destroy();
+    // Gone from this frame's picture already, beside the tips' own hand.
+    if (const Ref<Node> hand = copy->FindDescendant("BlueHandGuide")) {
+        hand->SetActive(false);
+        hand->Destroy();
+    }
 }
 
 // The equipment may still be sliding in. If it is not on show at all, the copy keeps the template's place.
