@@ -1,0 +1,244 @@
+// The gift packs of the game's own tables, bought in one copy of a player's folder, as the other copy sees
+// them: the fail gift, whose row follows the buyer's level, is given to a copy at another level as the buyer
+// was given it; the newcomer gift, sold once to a player, is paid for once, and no copy offers it again.
+
+#include <chrono>
+#include <filesystem>
+#include <future>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Format.h"
+#include "engine/io/Assets.h"
+#include "engine/io/DiskWriter.h"
+#include "engine/io/Files.h"
+#include "game/foundation/tables/GameData.h"
+#include "game/foundation/tables/GiftData.h"
+#include "game/player/SaveData_UserInfo.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/home/UI_HouseMenu.h"
+#include "pilot/Pilot.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
+#include "standin/server/ServerConfig.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+constexpr const char* kBuyTheFailGift = R"(
+    home
+    wait 3
+    dismiss
+    open fail
+    wait 1.5
+    tap ViewTiny_FailedChest/**/buy
+    await PaySheet/**/approve
+    pay approve
+    wait 5
+)";
+
+constexpr const char* kBuyTheNewcomerGift = R"(
+    wait 1
+    open super
+    wait 1.5
+    tap ViewTiny_TyrantGift/**/buy
+    await PaySheet/**/approve
+    pay approve
+    wait 8
+)";
+
+std::filesystem::path LiveConfig() {
+    return standin::ServerConfig::ShippedFile();
+}
+
+class GiftCopies : public testing::Test {
+protected:
+    GiftCopies() {
+        Calendar::StartAt({2027, 3, 1, 12, 0, 0});
+        server.emplace(standin::ServerOptions{.database = Database(), .config = LiveConfig()});
+    }
+    ~GiftCopies() override { Calendar::UseSystemClock(); }
+
+    std::filesystem::path Database() const { return serverFolder.Path() / standin::Server::kDatabaseName; }
+
+    std::string Play(const std::filesystem::path& folder, const std::string& script,
+                     std::vector<std::string> more = {}) {
+        std::vector<std::string> arguments{
+            "--data-dir", folder.string(),   "--server-config", LiveConfig().string(),
+            "--server",   server->Address(), "--verbose"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        const PilotRun run = PilotRun::Of(arguments, script);
+        EXPECT_EQ(run.exitCode, 0) << run.output;
+        return run.output;
+    }
+
+    // The last progress that a run printed.
+    static std::string LastProgress(const std::string& output) {
+        const std::size_t at = output.rfind("{\"d_main.wtf\"");
+        return at == std::string::npos ? std::string() : output.substr(at, output.find('\n', at) - at);
+    }
+
+    static int Occurrences(const std::string& text, const std::string& word) {
+        int count = 0;
+        for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) ++count;
+        return count;
+    }
+
+    // The paid orders of a product at the server, whichever copy paid them.
+    size_t PaidOrdersOf(const std::string& product) {
+        return standin::Database(Database())
+            .Run("SELECT 1 FROM orders WHERE status = 7 AND product = ?", product)
+            .size();
+    }
+
+    TemporaryFolder a;
+    TemporaryFolder b;
+    TemporaryFolder serverFolder;
+    std::optional<standin::Server> server;
+};
+
+// A, at level 7, buys the fail gift: its first row (a rod, a line, lures, keys, two sweets). B, a copy of the
+// same player at level 20, starts and is given that order as A was, not the row of its own band (a rod and
+// reel set).
+TEST_F(GiftCopies, ACopyAtAnotherLevelIsGivenTheFailGiftAsItsBuyerWas) {
+    Play(a.Path(), "home\nwait 5\nquit", {"--save", "level7"});
+    std::filesystem::copy(a.Path(), b.Path(), std::filesystem::copy_options::recursive);
+    const std::string bought = Play(a.Path(), std::string(kBuyTheFailGift) + "progress\nquit");
+    ASSERT_NE(bought.find("granted, and now confirmed"), std::string::npos) << bought;
+
+    GameData::LoadData(Assets::Read("Android/other/data/data.json").value());
+    const GiftData& first = *GameData::GetGiftData(1);
+    const GiftData& second = *GameData::GetGiftData(16);
+    const std::string restored = Play(b.Path(), "home\nwait 12\nprogress\nquit", {"--save", "rich"});
+    EXPECT_NE(restored.find("is restored in the one kept"), std::string::npos) << restored;
+    const std::string progress = LastProgress(restored);
+    EXPECT_NE(progress.find("\"level\":20"), std::string::npos) << progress;
+    for (const std::string& given : {first.ItemRodId, first.ItemLineId, first.SweetTwoId})
+        EXPECT_NE(progress.find(given), std::string::npos) << given << " in " << progress;
+    for (const std::string& notGiven : {second.ItemRodId, second.ItemReelId})
+        EXPECT_EQ(progress.find(notGiven), std::string::npos) << notGiven << " in " << progress;
+    EXPECT_EQ(PaidOrdersOf("gift_failed_1_ol"), 1u);
+}
+
+// A, at level 7, is killed as it buys the fail gift: before its grant, or once the grant is on the disk and
+// before the server hears of it. B, a copy at level 20, starts and finds the order paid and not delivered:
+// it is given the first row, as A would have been. A's next start has the order once, as sold, whichever
+// copy delivered it.
+TEST_F(GiftCopies, AFailGiftCutShortByAKillIsGivenAsSoldOnceInEitherCopy) {
+    GameData::LoadData(Assets::Read("Android/other/data/data.json").value());
+    const GiftData& first = *GameData::GetGiftData(1);
+    const GiftData& second = *GameData::GetGiftData(16);
+    for (const char* kill : {"PayResult: 发货", "granted, and now confirmed"}) {
+        SCOPED_TRACE(kill);
+        const TemporaryFolder copyA;
+        const TemporaryFolder copyB;
+        Play(copyA.Path(), "home\nwait 5\nquit", {"--save", "level7"});
+        std::filesystem::copy(copyA.Path(), copyB.Path(), std::filesystem::copy_options::recursive);
+        std::string buy = kBuyTheFailGift;
+        buy.replace(buy.find("pay approve"), std::string("pay approve").size(),
+                    Format("killon {0}\npay approve", kill));
+        const std::string cut =
+            PilotRun::Of({"--data-dir", copyA.Path().string(), "--server-config", LiveConfig().string(),
+                          "--server", server->Address(), "--verbose"},
+                         buy + "wait 10\n")
+                .output;
+        ASSERT_NE(cut.find(kill), std::string::npos) << cut;
+
+        const std::string found =
+            LastProgress(Play(copyB.Path(), "home\nwait 12\nprogress\nquit", {"--save", "rich"}));
+        EXPECT_EQ(Occurrences(found, first.ItemRodId), 1) << found;
+        EXPECT_EQ(Occurrences(found, second.ItemRodId), 0) << found;
+        const std::string kept =
+            LastProgress(Play(copyA.Path(), "home\nwait 12\nprogress\nwait 5\nprogress\nquit"));
+        EXPECT_EQ(Occurrences(kept, first.ItemRodId), 1) << kept;
+        EXPECT_EQ(Occurrences(kept, "NV"), 1) << "one order: " << kept;
+    }
+    EXPECT_EQ(PaidOrdersOf("gift_failed_1_ol"), 2u) << "one for each round";
+}
+
+// B's game runs while A, a copy of the same player, buys the newcomer gift. B still offers it, and buys it:
+// the server refuses the payment, so the sheet takes nothing, and B learns of A's purchase: B is given A's
+// order, the pack is marked bought and its button leaves the home menu. A's next start offers it no more.
+TEST_F(GiftCopies, APackSoldOnceIsPaidForOnceAndNeitherCopyOffersItAgain) {
+    Play(a.Path(), "home\nwait 5\nquit", {"--save", "returning"});
+    std::filesystem::copy(a.Path(), b.Path(), std::filesystem::copy_options::recursive);
+    {
+        PilotOptions options{
+            .game = {.dataDirectory = b.Path(), .server = server->Address(), .serverConfig = LiveConfig()}};
+        Pilot pilot(options);
+        pilot.Run("home\nwait 5\ndismiss");
+        const std::string bought =
+            Play(a.Path(), std::string("home\nwait 3\ndismiss") + kBuyTheNewcomerGift + "quit");
+        ASSERT_NE(bought.find("granted, and now confirmed"), std::string::npos) << bought;
+        ASSERT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
+
+        ASSERT_FALSE(UserInfo::UserData().m_GiftBuy_FristGift) << "B has not heard of A's purchase yet";
+        std::ostringstream out;
+        pilot.Run(std::string(kBuyTheNewcomerGift) + "tree UI_HouseMenu\nprogress", out);
+        EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u) << "charged once";
+        EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
+        EXPECT_EQ(out.str().find("giftChaojidalibao"), std::string::npos) << out.str();
+        EXPECT_EQ(out.str().find("ViewTiny_TyrantGift"), std::string::npos) << out.str();
+        const std::vector<std::string>& delivered = UserInfo::UserData().m_listDeliveredOrders;
+        EXPECT_EQ(delivered.size(), 1u);
+        DiskWriter::WaitForAll();
+        pilot.Run("quit");
+    }
+    const std::string again = Play(a.Path(), "home\nwait 5\ndismiss\ntree UI_HouseMenu\nquit");
+    EXPECT_EQ(again.find("giftChaojidalibao"), std::string::npos) << again;
+    EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
+}
+
+// As above, with B a game of its own process that is killed along its refused payment: at the sheet's
+// refusal, as it asks the server what it sold, and once it has A's order but not yet on the disk. Nothing is
+// taken, and B's next start has A's order once, and offers the pack no more.
+TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNothingAndLosesNothing) {
+    const char* kills[] = {"the server refused its notice", "a pack sold once was not paid for",
+                           "is restored in the one kept"};
+    for (const char* kill : kills) {
+        SCOPED_TRACE(kill);
+        const TemporaryFolder copyA;
+        const TemporaryFolder copyB;
+        const TemporaryFolder signals;
+        Play(copyA.Path(), "home\nwait 5\nquit", {"--save", "returning"});
+        std::filesystem::copy(copyA.Path(), copyB.Path(), std::filesystem::copy_options::recursive);
+        const std::filesystem::path ready = signals.Path() / "b-ready.png";
+        const std::filesystem::path bought = signals.Path() / "a-bought";
+        // B runs on while A buys: it has heard of nothing at its start.
+        std::future<PilotRun> b = std::async(std::launch::async, [&] {
+            return PilotRun::Of({"--data-dir", copyB.Path().string(), "--server-config",
+                                 LiveConfig().string(), "--server", server->Address(), "--verbose"},
+                                Format("home\nwait 5\ndismiss\nshot {0}\nhold {1} 60\nkillon {2}\n{3}quit\n",
+                                       ready.string(), bought.string(), kill, kBuyTheNewcomerGift));
+        });
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        ASSERT_TRUE(std::filesystem::exists(ready));
+        const std::string byA =
+            Play(copyA.Path(), std::string("home\nwait 3\ndismiss") + kBuyTheNewcomerGift + "quit");
+        ASSERT_NE(byA.find("granted, and now confirmed"), std::string::npos) << byA;
+        ASSERT_TRUE(Files::WriteAtomic(bought, "bought"));
+        const PilotRun cut = b.get();
+        ASSERT_NE(cut.output.find(kill), std::string::npos) << cut.output;
+        EXPECT_NE(cut.output.find("nothing was taken: the server refused its notice"), std::string::npos)
+            << cut.output;
+
+        const std::string next =
+            Play(copyB.Path(), "home\nwait 12\ndismiss\ntree UI_HouseMenu\nprogress\nquit");
+        EXPECT_EQ(next.find("giftChaojidalibao"), std::string::npos) << next;
+        EXPECT_EQ(Occurrences(LastProgress(next), "NV"), 1) << LastProgress(next);
+        EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
+        // Each round is a player of its own; the count above is of the round's.
+        standin::Database(Database()).Run("UPDATE orders SET product = 'sold' WHERE status = 7");
+    }
+}
+
+}  // namespace
+}  // namespace nv
