@@ -90,6 +90,12 @@ protected:
         return count;
     }
 
+    // Home's button of the newcomer gift, as the tree prints it, stands bought: ticked, and not to be tapped.
+    static void ExpectTheNewcomerGiftBought(const std::string& tree) {
+        EXPECT_NE(tree.find("box <menuGiftSuperOff>"), std::string::npos) << tree;
+        EXPECT_EQ(tree.find("box <menuGiftSuper> tappable"), std::string::npos) << tree;
+    }
+
     // The paid orders of a product at the server, whichever copy paid them.
     size_t PaidOrdersOf(const std::string& product) {
         return standin::Database(Database())
@@ -180,18 +186,18 @@ TEST_F(GiftCopies, APackSoldOnceIsPaidForOnceAndNeitherCopyOffersItAgain) {
 
         ASSERT_FALSE(UserInfo::UserData().m_GiftBuy_FristGift) << "B has not heard of A's purchase yet";
         std::ostringstream out;
-        pilot.Run(std::string(kBuyTheNewcomerGift) + "tree UI_HouseMenu\nprogress", out);
+        pilot.Run(std::string(kBuyTheNewcomerGift) + "tree\nprogress", out);
         EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u) << "charged once";
         EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
-        EXPECT_EQ(out.str().find("giftChaojidalibao"), std::string::npos) << out.str();
+        ExpectTheNewcomerGiftBought(out.str());
         EXPECT_EQ(out.str().find("ViewTiny_TyrantGift"), std::string::npos) << out.str();
         const std::vector<std::string>& delivered = UserInfo::UserData().m_listDeliveredOrders;
         EXPECT_EQ(delivered.size(), 1u);
         DiskWriter::WaitForAll();
         pilot.Run("quit");
     }
-    const std::string again = Play(a.Path(), "home\nwait 5\ndismiss\ntree UI_HouseMenu\nquit");
-    EXPECT_EQ(again.find("giftChaojidalibao"), std::string::npos) << again;
+    const std::string again = Play(a.Path(), "home\nwait 5\ndismiss\ntree\nquit");
+    ExpectTheNewcomerGiftBought(again);
     EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
 }
 
@@ -230,9 +236,8 @@ TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNot
         EXPECT_NE(cut.output.find("nothing was taken: the server refused its notice"), std::string::npos)
             << cut.output;
 
-        const std::string next =
-            Play(copyB.Path(), "home\nwait 12\ndismiss\ntree UI_HouseMenu\nprogress\nquit");
-        EXPECT_EQ(next.find("giftChaojidalibao"), std::string::npos) << next;
+        const std::string next = Play(copyB.Path(), "home\nwait 12\ndismiss\ntree\nprogress\nquit");
+        ExpectTheNewcomerGiftBought(next);
         EXPECT_EQ(Occurrences(LastProgress(next), "NV"), 1) << LastProgress(next);
         EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
         // Each round is a player of its own; the count above is of the round's.
