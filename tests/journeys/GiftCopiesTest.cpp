@@ -22,7 +22,11 @@
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/home/UI_HouseMenu.h"
+#include "game/shell/resources/LocalizationFish.h"
 #include "pilot/Pilot.h"
+#include "pilot/PreparedSave.h"
+#include "pilot/Sight.h"
+#include "standin/phone/PaySheet.h"
 #include "standin/server/Database.h"
 #include "standin/server/Server.h"
 #include "standin/server/ServerConfig.h"
@@ -243,6 +247,31 @@ TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNot
         // Each round is a player of its own; the count above is of the round's.
         standin::Database(Database()).Run("UPDATE orders SET product = 'sold' WHERE status = 7");
     }
+}
+
+// The sheet takes the money for a pack sold once only on the server's word, which alone knows whether another
+// copy of the player bought it: with the server down an approval takes nothing and keeps no notice, and the
+// pack is still offered; an approval that would notify late waits for the server as an approval does, and
+// the pack is delivered.
+TEST(PackSoldOnce, IsPaidForOnTheServersWordAlone) {
+    const TemporaryFolder data;
+    Pilot pilot(
+        PilotOptions{.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
+    const std::string openTheSheet = std::string("home\nwait 3\ndismiss\nopen super\nwait 1.5\n") +
+                                     "tap ViewTiny_TyrantGift/**/buy\nawait PaySheet/**/approve\n";
+    pilot.Run(openTheSheet + "server down\npay approve\nawait PaySheet/**/outcome 15");
+    EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
+    DiskWriter::WaitForAll();
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    pilot.Run("wait 3\nserver up\nwait 1\nexpect locked == false");
+    EXPECT_FALSE(UserInfo::UserData().m_GiftBuy_FristGift);
+
+    pilot.Run("tap ViewTiny_TyrantGift/**/close\nwait 1\n" + openTheSheet.substr(openTheSheet.find("open")) +
+              "pay late\nwait 8");
+    EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
+    EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
+    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    pilot.Run("quit");
 }
 
 }  // namespace
