@@ -172,9 +172,9 @@ TEST_F(GiftCopies, AFailGiftCutShortByAKillIsGivenAsSoldOnceInEitherCopy) {
     EXPECT_EQ(PaidOrdersOf("gift_failed_1_ol"), 2u) << "one for each round";
 }
 
-// B's game runs while A, a copy of the same player, buys the newcomer gift. B still offers it, and buys it:
-// the server refuses the payment, so the sheet takes nothing, and B learns of A's purchase: B is given A's
-// order, the pack is marked bought and its button leaves the home menu. A's next start offers it no more.
+// B's game runs while A, a copy of the same player, buys the newcomer gift. B still offers it, and its buy
+// button asks the server first: B is given A's order, the pack is marked bought, its window closes and its
+// button at home stands bought; no sheet opens, and nothing is charged. A's next start offers it no more.
 TEST_F(GiftCopies, APackSoldOnceIsPaidForOnceAndNeitherCopyOffersItAgain) {
     Play(a.Path(), "home\nwait 5\nquit", {"--save", "returning"});
     std::filesystem::copy(a.Path(), b.Path(), std::filesystem::copy_options::recursive);
@@ -190,13 +190,18 @@ TEST_F(GiftCopies, APackSoldOnceIsPaidForOnceAndNeitherCopyOffersItAgain) {
 
         ASSERT_FALSE(UserInfo::UserData().m_GiftBuy_FristGift) << "B has not heard of A's purchase yet";
         std::ostringstream out;
-        pilot.Run(std::string(kBuyTheNewcomerGift) + "tree\nprogress", out);
+        pilot.Run("open super\nwait 1.5\ntap ViewTiny_TyrantGift/**/buy\nwait 0.5\ntree", out);
+        EXPECT_EQ(out.str().find("PaySheet"), std::string::npos) << "no sheet: " << out.str();
+        EXPECT_NE(out.str().find(LocalizationFish::Get("_Gift_BuySuc")), std::string::npos) << out.str();
+        std::ostringstream later;
+        pilot.Run("wait 5\ntree", later);
+        EXPECT_EQ(later.str().find("PaySheet"), std::string::npos) << "no sheet: " << later.str();
         EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u) << "charged once";
         EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
-        ExpectTheNewcomerGiftBought(out.str());
-        EXPECT_EQ(out.str().find("ViewTiny_TyrantGift"), std::string::npos) << out.str();
-        const std::vector<std::string>& delivered = UserInfo::UserData().m_listDeliveredOrders;
-        EXPECT_EQ(delivered.size(), 1u);
+        const std::string after = later.str();
+        ExpectTheNewcomerGiftBought(after);
+        EXPECT_EQ(after.find("ViewTiny_TyrantGift"), std::string::npos) << after;
+        EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
         DiskWriter::WaitForAll();
         pilot.Run("quit");
     }
@@ -205,14 +210,22 @@ TEST_F(GiftCopies, APackSoldOnceIsPaidForOnceAndNeitherCopyOffersItAgain) {
     EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
 }
 
-// As above, with B a game of its own process that is killed along its refused payment: at the sheet's
-// refusal, as it asks the server what it sold, and once it has A's order but not yet on the disk. Nothing is
-// taken, and B's next start has A's order once, and offers the pack no more.
-TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNothingAndLosesNothing) {
-    const char* kills[] = {"the server refused its notice", "a pack sold once was not paid for",
-                           "is restored in the one kept"};
-    for (const char* kill : kills) {
-        SCOPED_TRACE(kill);
+// B, a game of its own process, runs while A buys the newcomer gift; B then buys it too: its buy button after
+// A's purchase, or its sheet already open when A bought, the server then refusing B's approval. B is killed
+// at each step of the way: as it is given A's order, once the pack stands bought, at the sheet's refusal, as
+// it then asks the server what it sold. Nothing is taken, and B's next start has A's order once, and offers
+// the pack no more.
+TEST_F(GiftCopies, ASecondCopysPurchaseOfAPackSoldOnceKilledAlongTheWayTakesNothingAndLosesNothing) {
+    const struct {
+        bool sheetOpen;  // when A buys
+        const char* kill;
+    } cases[] = {
+        {false, "is restored in the one kept"},  {false, "is bought already, in another copy"},
+        {true, "the server refused its notice"}, {true, "a pack sold once was not paid for"},
+        {true, "is restored in the one kept"},
+    };
+    for (const auto& [sheetOpen, kill] : cases) {
+        SCOPED_TRACE(Format("{0}, {1}", sheetOpen ? "the sheet open" : "at the buy button", kill));
         const TemporaryFolder copyA;
         const TemporaryFolder copyB;
         const TemporaryFolder signals;
@@ -220,12 +233,19 @@ TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNot
         std::filesystem::copy(copyA.Path(), copyB.Path(), std::filesystem::copy_options::recursive);
         const std::filesystem::path ready = signals.Path() / "b-ready.png";
         const std::filesystem::path bought = signals.Path() / "a-bought";
+        const std::string open = "open super\nwait 1.5\ntap ViewTiny_TyrantGift/**/buy\n";
+        const std::string script =
+            sheetOpen ? Format(
+                            "home\nwait 5\ndismiss\n{0}await PaySheet/**/approve\nshot {1}\nhold {2} 60\n"
+                            "killon {3}\npay approve\nwait 8\nquit\n",
+                            open, ready.string(), bought.string(), kill)
+                      : Format("home\nwait 5\ndismiss\nshot {0}\nhold {1} 60\nkillon {2}\n{3}wait 8\nquit\n",
+                               ready.string(), bought.string(), kill, open);
         // B runs on while A buys: it has heard of nothing at its start.
         std::future<PilotRun> b = std::async(std::launch::async, [&] {
             return PilotRun::Of({"--data-dir", copyB.Path().string(), "--server-config",
                                  LiveConfig().string(), "--server", server->Address(), "--verbose"},
-                                Format("home\nwait 5\ndismiss\nshot {0}\nhold {1} 60\nkillon {2}\n{3}quit\n",
-                                       ready.string(), bought.string(), kill, kBuyTheNewcomerGift));
+                                script);
         });
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < until)
@@ -237,8 +257,7 @@ TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNot
         ASSERT_TRUE(Files::WriteAtomic(bought, "bought"));
         const PilotRun cut = b.get();
         ASSERT_NE(cut.output.find(kill), std::string::npos) << cut.output;
-        EXPECT_NE(cut.output.find("nothing was taken: the server refused its notice"), std::string::npos)
-            << cut.output;
+        EXPECT_EQ(cut.output.find("Pay->state:0"), std::string::npos) << "charged: " << cut.output;
 
         const std::string next = Play(copyB.Path(), "home\nwait 12\ndismiss\ntree\nprogress\nquit");
         ExpectTheNewcomerGiftBought(next);
@@ -251,8 +270,7 @@ TEST_F(GiftCopies, ARefusedSecondPaymentOfAPackSoldOnceKilledAlongTheWayTakesNot
 
 // The sheet takes the money for a pack sold once only on the server's word, which alone knows whether another
 // copy of the player bought it: with the server down an approval takes nothing and keeps no notice, and the
-// pack is still offered; an approval that would notify late waits for the server as an approval does, and
-// the pack is delivered.
+// pack is still offered; with the server up again it is paid for and delivered.
 TEST(PackSoldOnce, IsPaidForOnTheServersWordAlone) {
     const TemporaryFolder data;
     Pilot pilot(
@@ -267,7 +285,7 @@ TEST(PackSoldOnce, IsPaidForOnTheServersWordAlone) {
     EXPECT_FALSE(UserInfo::UserData().m_GiftBuy_FristGift);
 
     pilot.Run("tap ViewTiny_TyrantGift/**/close\nwait 1\n" + openTheSheet.substr(openTheSheet.find("open")) +
-              "pay late\nwait 8");
+              "pay approve\nwait 8");
     EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
     EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
     EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);

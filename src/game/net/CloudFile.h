@@ -72,7 +72,8 @@ public:
     // Asks the server, while the game runs, which orders it holds as delivered to the player, and keeps them
     // so (KeepDeliveredOrders): a pack sold once that another copy of the player bought is then granted and
     // marked bought here. Nothing else of the answer is read; without an id or an answer nothing changes.
-    static void AskDeliveredOrders();
+    // `then` runs once the answer is kept, or when there is none.
+    static void AskDeliveredOrders(Action then = {});
     // The orders that the server's last answer listed as delivered to the player played now.
     static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
 

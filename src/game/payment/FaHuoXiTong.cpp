@@ -385,6 +385,18 @@ bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& or
     return true;
 }
 
+bool FaHuoXiTong::IsBought(const std::string& strProductId) {
+    const std::string id = WithoutTestPrefix(strProductId);
+    const SaveData_UserInfo& data = UserInfo::UserData();
+    if (id == ProductCollection::Product_NewHandGift()) return data.m_GiftBuy_FristGift;
+    if (id == ProductCollection::Product_Gift_TengLong()) return data.m_bTengLongGift;
+    if (id == ProductCollection::Product_Gift_TengLongTwo()) return data.m_bTengLongTwoGift;
+    if (id == ProductCollection::Product_Jewel_Shibai1()) return data.m_bGiftBuy_GameFail_1;
+    if (id == ProductCollection::Product_Jewel_Shibai16()) return data.m_bGiftBuy_GameFail_16;
+    if (id == ProductCollection::Product_Jewel_Shibai31()) return data.m_bGiftBuy_GameFail_31;
+    return false;
+}
+
 Routine FaHuoXiTong::GivePayResult(std::string strProductId, std::string orderid) {
     GivePayResultNow(std::move(strProductId), orderid);
     co_await NextFrame();

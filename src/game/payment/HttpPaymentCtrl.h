@@ -82,6 +82,8 @@ public:
     // ---- A purchase (HttpPaymentCtrl_Pay.cpp)
 
     void ReadyToPay(const TPayMsg& tPayMsg);
+    // The purchase once nothing stands in its way: an order id, and the channel.
+    void PayWithAnOrder(const TPayMsg& tPayMsg);
     void GoPay(std::optional<PayAttr> payAttr);
     static void TalkingDataChargeRequest(const PayAttr& payAttr);
     // The channel's answer: 0 and the order id once paid.

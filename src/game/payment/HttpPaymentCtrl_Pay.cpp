@@ -54,6 +54,24 @@ void HttpPaymentCtrl::ReadyToPay(const TPayMsg& tPayMsg) {
     if (DebugSwitch::PayLog)
         Log::Info("新的支付机启动:{} productId:{}", EnumName(SinglePay::OnlinePayType()),
                   tPayMsg.ProductId());
+    // A pack sold once may have been bought by another copy of the player (on another device, or a backup put
+    // back), which this one has not heard of: the server is asked first, and what it holds as paid or
+    // delivered to the player comes here. The pack is paid for only if it is still not bought; with no answer
+    // it is, and the server refuses a second payment all the same, before the sheet takes anything.
+    if (ProductCollection::SoldOnce(tPayMsg.ProductId())) {
+        FindOrder();
+        CloudFile::AskDeliveredOrders(Bind(this, [this, tPayMsg] {
+            if (!FaHuoXiTong::IsBought(tPayMsg.ProductId())) return PayWithAnOrder(tPayMsg);
+            Log::Info("{} is bought already, in another copy of the player, and is not paid for again",
+                      tPayMsg.ProductId());
+            X::Msg(LocalizationFish::Get("_Gift_BuySuc"), kWhite);
+        }));
+        return;
+    }
+    PayWithAnOrder(tPayMsg);
+}
+
+void HttpPaymentCtrl::PayWithAnOrder(const TPayMsg& tPayMsg) {
     PayAttr attr = ParsePayAttr(tPayMsg);
     attr.ePayType = SinglePay::OnlinePayType();
     attr.strOrderId = _TryUnuseOrder();

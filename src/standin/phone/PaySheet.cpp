@@ -633,8 +633,7 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
             !soldOnce);
     };
     on("approve", approve);
-    on("late", [control, kept, request, chargedAlready, soldNoMore, soldOnce, approve] {
-        if (soldOnce) return approve();
+    on("late", [control, kept, request, chargedAlready, soldNoMore] {
         if (chargedAlready() || soldNoMore()) return;
         if (kept->Send(request, true, g_lateNoticeSeconds))
             return control->Answer(kFailed, "_PaySheet_Failed");

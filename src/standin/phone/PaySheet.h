@@ -85,10 +85,10 @@ void NameOffersBy(std::function<std::optional<int>(const std::string& product)> 
 void EndSalesBy(std::function<std::optional<DateTime>(const std::string& product)> soldUntil);
 
 // The products that the game sells once to a player (the gift packs that it marks bought). The server refuses
-// a second payment of one, from a copy of the player that has not heard of the first, so the sheet takes
-// money for one only once the server has taken its notice: Approve late then notifies at once and waits as
-// Approve does, and a notice that the server did not take now is not kept to go later, and the payment ends
-// as failed with nothing taken. Without it, no product is.
+// a second payment of one, from a copy of the player that has not heard of the first, so an approval of one
+// is paid only once the server has taken its notice: one that the server could not be told of now is not kept
+// to go later, and ends as failed with nothing taken. Approve late answers at once, as a store whose notice
+// comes later does. Without it, no product is.
 void SellOnceBy(std::function<bool(const std::string& product)> soldOnce);
 
 // For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
