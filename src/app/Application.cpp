@@ -246,6 +246,8 @@ Application::Application(const Options& options) {
         [](const std::string& product) { return ProductCollection::JewelsOnOffer(product); });
     // Nor does it take money for what the game no longer sells, in a sheet that opened before.
     standin::EndSalesBy([](const std::string& product) { return ProductCollection::SoldUntil(product); });
+    // And it takes money for a pack that the game sells once only on the server's word.
+    standin::SellOnceBy([](const std::string& product) { return ProductCollection::SoldOnce(product); });
     Scene::LoadNow(options.firstScene);
     g_running = this;
 }

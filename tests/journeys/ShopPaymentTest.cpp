@@ -13,6 +13,7 @@
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/items/PropCommon.h"
+#include "game/payment/FaHuoXiTong.h"
 #include "game/player/UserInfo.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
@@ -83,8 +84,9 @@ TEST_F(ShopPayment, TheFailGiftBelowLevelSixteenIsBoughtOnceForGood) {
     EXPECT_FALSE(Sight::Find("ViewTiny_FailedChest"));
 }
 
-// "Equip all" of a pack bought a second time (the window sells it whoever opens it) equips what it gave and
-// takes off nothing: the pack's drinks, on since the first, join their stacks and stay on.
+// "Equip all" of a second pack of the fail gift equips what it gave and takes off nothing: the pack's drinks,
+// on since the first, join their stacks and stay on. The server sells the pack once to a player, so the
+// second comes as a test build delivers a gift, at once and with no order.
 TEST_F(ShopPayment, EquippingAllOfASecondFailGiftKeepsItsDrinksOn) {
     Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("level7")});
     constexpr const char* kBuy =
@@ -102,8 +104,9 @@ TEST_F(ShopPayment, EquippingAllOfASecondFailGiftKeepsItsDrinksOn) {
     const std::vector<std::string> first = drinksOn();
     EXPECT_EQ(std::ranges::count(first, row.SweetOneId), 1) << fmt::format("{}", fmt::join(first, " "));
     EXPECT_EQ(std::ranges::count(first, row.SweetTwoId), 1) << fmt::format("{}", fmt::join(first, " "));
-    pilot.Run("home\nwait 2");
-    pilot.Run(kBuy);
+    pilot.Run("home\nwait 2\nawait goFishing\nwait 2");
+    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("gift_failed_1_ol", ""), FaHuoXiTong::Outcome::Granted);
+    pilot.Run("await ViewTiny_Common/**/right\nwait 1\ntap ViewTiny_Common/**/left\nwait 2");
     EXPECT_EQ(std::ranges::count(UserInfo::UserData().m_listProp, row.ItemRodId, &GeneralProp::m_strPropID),
               2)
         << "bought twice";

@@ -69,6 +69,11 @@ public:
     // in a save that goes up when `uploads` is set. A list of another player than the one played now (an
     // answer about an account that this device left meanwhile) is dropped.
     static void KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orders, bool uploads);
+    // Asks the server, while the game runs, which orders it holds as delivered to the player, and keeps them
+    // so (KeepDeliveredOrders): a pack sold once that another copy of the player bought is then granted and
+    // marked bought here. Nothing else of the answer is read; without an id or an answer nothing changes.
+    // `then` runs once the answer is kept, or when there is none.
+    static void AskDeliveredOrders(Action then = {});
     // The orders that the server's last answer listed as delivered to the player played now.
     static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
 

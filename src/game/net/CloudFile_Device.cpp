@@ -106,6 +106,29 @@ void CloudFile::GetCFileInfo() {
              [](FileErrorCode code) { Log::Warning("请求玩家存档信息失败：{}", static_cast<int>(code)); }});
 }
 
+void CloudFile::AskDeliveredOrders(Action then) {
+    if (!GoUtil::REGOK()) {
+        if (then) then();
+        return;
+    }
+    std::string body = U::convert(ReqCFileInfo{
+        {GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
+    Connect({FileTType::Info, std::move(body),
+             [player = GoUtil::UID(), then](const std::string& reply) {
+                 ResCFileInfo info = ReadReply<ResCFileInfo>(reply);
+                 const bool answered = info.State == CFileState::Ok ||
+                                       info.State == CFileState::FileNotExist ||
+                                       info.State == CFileState::Empty;
+                 if (answered) KeepDeliveredOrders(player, std::move(info.Orders), true);
+                 if (then) then();
+             },
+             [then](FileErrorCode code) {
+                 Log::Warning("the orders delivered to the player could not be asked for: {}",
+                              static_cast<int>(code));
+                 if (then) then();
+             }});
+}
+
 void CloudFile::OnInfo(const std::string& reply) {
     ResCFileInfo info = ReadReply<ResCFileInfo>(reply);
     const int state = static_cast<int>(info.State);

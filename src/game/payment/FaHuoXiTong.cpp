@@ -40,6 +40,7 @@
 #include "game/shop/windows/ViewTiny_BuyJewel.h"
 #include "game/shop/windows/ViewTiny_FailedChest.h"
 #include "game/shop/windows/ViewTiny_GiftStore.h"
+#include "game/shop/windows/ViewTiny_NewHandGift.h"
 #include "game/shop/windows/ViewTiny_NotEnoughJewel.h"
 #include "game/shop/windows/ViewTiny_TengLongGift.h"
 #include "game/shop/windows/ViewTiny_TyrantGift.h"
@@ -222,6 +223,26 @@ void MarkBought(const std::string& id) {
     if (id == ProductCollection::Product_Jewel_Shibai31()) data.m_bGiftBuy_GameFail_31 = true;
 }
 
+// A pack that another copy of the player bought is offered here no more: the window that still offers it
+// closes, and the gift buttons follow the marks.
+template <class Window>
+void CloseOffer() {
+    if (SingleView<Window>::IsLifeOn(true)) SingleView<Window>::Instance()->Close();
+}
+
+void OfferNoMore(const std::string& id) {
+    if (!ProductCollection::SoldOnce(id)) return;
+    if (id == ProductCollection::Product_NewHandGift()) {
+        CloseOffer<ViewTiny_TyrantGift>();
+        CloseOffer<ViewTiny_NewHandGift>();
+    } else if (IsFailGift(id)) {
+        CloseOffer<ViewTiny_FailedChest>();
+    } else {
+        CloseOffer<ViewTiny_TengLongGift>();
+    }
+    GiftPackWindow::RefreshGiftButtons();
+}
+
 void ReportMoney(const std::vector<RewardItem>& rewards) {
     int gold = 0;
     int jewels = 0;
@@ -355,12 +376,25 @@ bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& or
         return false;
     }
     MarkBought(id);
+    OfferNoMore(id);
     S_Reward::Judge(rewards);
     UserInfo::Instance().FullGive(YuanPaid(id, sold));
     AchievementInfo::RefreshAchvPayMoney();
     RecordDelivery(orderId, id);
     Log::Info("order {} of {}, delivered in the copy not kept, is restored in the one kept", orderId, id);
     return true;
+}
+
+bool FaHuoXiTong::IsBought(const std::string& strProductId) {
+    const std::string id = WithoutTestPrefix(strProductId);
+    const SaveData_UserInfo& data = UserInfo::UserData();
+    if (id == ProductCollection::Product_NewHandGift()) return data.m_GiftBuy_FristGift;
+    if (id == ProductCollection::Product_Gift_TengLong()) return data.m_bTengLongGift;
+    if (id == ProductCollection::Product_Gift_TengLongTwo()) return data.m_bTengLongTwoGift;
+    if (id == ProductCollection::Product_Jewel_Shibai1()) return data.m_bGiftBuy_GameFail_1;
+    if (id == ProductCollection::Product_Jewel_Shibai16()) return data.m_bGiftBuy_GameFail_16;
+    if (id == ProductCollection::Product_Jewel_Shibai31()) return data.m_bGiftBuy_GameFail_31;
+    return false;
 }
 
 Routine FaHuoXiTong::GivePayResult(std::string strProductId, std::string orderid) {

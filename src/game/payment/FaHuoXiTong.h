@@ -61,6 +61,8 @@ public:
     // already, or grants nothing.
     static bool Restore(const std::string& strProductId, const std::string& orderId,
                         const SoldOrder& sold = {});
+    // Whether the save marks a pack that the game sells once as bought, as its delivery marks it.
+    static bool IsBought(const std::string& strProductId);
     // The same as a routine, for callers that run it on a long-lived component.
     static Routine GivePayResult(std::string strProductId, std::string orderid);
     void DanjiFahuo(std::string strProductId);

@@ -82,10 +82,16 @@ public:
     // ---- A purchase (HttpPaymentCtrl_Pay.cpp)
 
     void ReadyToPay(const TPayMsg& tPayMsg);
+    // The purchase once nothing stands in its way: an order id, and the channel.
+    void PayWithAnOrder(const TPayMsg& tPayMsg);
     void GoPay(std::optional<PayAttr> payAttr);
     static void TalkingDataChargeRequest(const PayAttr& payAttr);
     // The channel's answer: 0 and the order id once paid.
     void _SDkCallBack(int state, const std::string& msg);
+    // After a pack sold once was not paid for: the server may hold it as sold to another copy of the player,
+    // which refused this payment. What the server holds as paid or delivered to the player is granted here,
+    // and the pack is offered no more.
+    void LearnWhatWasSold();
 
 private:
     void OnCreate() override;
@@ -127,6 +133,7 @@ private:
     std::string _strChannelId;
     int m_playerIdListener = 0;
     std::vector<std::string> m_toRenew;  // the ids of an earlier run, for the start's refill to renew
+    std::string m_payingProduct;         // of the attempt that the channel has now
 };
 
 }  // namespace nv

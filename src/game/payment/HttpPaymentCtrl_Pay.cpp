@@ -1,6 +1,7 @@
 // One purchase: from the shop's request to the channel's payment, and the order server's word on it.
 
 #include <memory>
+#include <utility>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -8,10 +9,12 @@
 #include "engine/scene/Time.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/net/CloudFile.h"
 #include "game/payment/ChannelPlugin.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/OrderGateway.h"
+#include "game/payment/ProductCollection.h"
 #include "game/payment/SinglePay.h"
 #include "game/payment/TPayMsg.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
@@ -51,6 +54,24 @@ void HttpPaymentCtrl::ReadyToPay(const TPayMsg& tPayMsg) {
     if (DebugSwitch::PayLog)
         Log::Info("新的支付机启动:{} productId:{}", EnumName(SinglePay::OnlinePayType()),
                   tPayMsg.ProductId());
+    // A pack sold once may have been bought by another copy of the player (on another device, or a backup put
+    // back), which this one has not heard of: the server is asked first, and what it holds as paid or
+    // delivered to the player comes here. The pack is paid for only if it is still not bought; with no answer
+    // it is, and the server refuses a second payment all the same, before the sheet takes anything.
+    if (ProductCollection::SoldOnce(tPayMsg.ProductId())) {
+        FindOrder();
+        CloudFile::AskDeliveredOrders(Bind(this, [this, tPayMsg] {
+            if (!FaHuoXiTong::IsBought(tPayMsg.ProductId())) return PayWithAnOrder(tPayMsg);
+            Log::Info("{} is bought already, in another copy of the player, and is not paid for again",
+                      tPayMsg.ProductId());
+            X::Msg(LocalizationFish::Get("_Gift_BuySuc"), kWhite);
+        }));
+        return;
+    }
+    PayWithAnOrder(tPayMsg);
+}
+
+void HttpPaymentCtrl::PayWithAnOrder(const TPayMsg& tPayMsg) {
     PayAttr attr = ParsePayAttr(tPayMsg);
     attr.ePayType = SinglePay::OnlinePayType();
     attr.strOrderId = _TryUnuseOrder();
@@ -80,6 +101,7 @@ void HttpPaymentCtrl::GoPay(std::optional<PayAttr> payAttr) {
         return;
     }
     TalkingDataChargeRequest(*payAttr);
+    m_payingProduct = payAttr->strProductId;
     ActGoPay(*payAttr);
 }
 
@@ -111,9 +133,24 @@ void HttpPaymentCtrl::RunPayAction(const PayAttr& attr) {
 }
 
 void HttpPaymentCtrl::_SDkCallBack(int state, const std::string& msg) {
-    if (state != 0) return Log::Warning("SDK支付失败->state: {}, msg: {}", state, msg);
+    if (state != 0) {
+        Log::Warning("SDK支付失败->state: {}, msg: {}", state, msg);
+        if (ProductCollection::SoldOnce(std::exchange(m_payingProduct, {}))) LearnWhatWasSold();
+        return;
+    }
+    m_payingProduct.clear();
     Log::Info("pay userID {}  orderID :{}", _UserId, msg);
     AskPayResult(msg, 0);
+}
+
+// A copy of the player's folder that has not heard of another copy's purchase of a pack sold once still
+// offers it; the server refuses its payment, and the channel takes nothing. The search delivers the other
+// copy's order where it is paid and not yet delivered; one delivered there is restored here from the
+// server's list. Either marks the pack bought, as its delivery does.
+void HttpPaymentCtrl::LearnWhatWasSold() {
+    Log::Info("a pack sold once was not paid for: the orders that the server holds are asked for");
+    FindOrder();
+    CloudFile::AskDeliveredOrders();
 }
 
 // Each order has ten re-asks of its own.

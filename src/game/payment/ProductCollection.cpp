@@ -180,6 +180,12 @@ void ProductCollection::ParsePaymentInfo(std::string_view strProductId, Lines& l
     if (const int count = FireWorksIn(strProductId)) AddFireWorks(count);
 }
 
+bool ProductCollection::SoldOnce(std::string_view productId) {
+    return Is(productId, Product_NewHandGift()) || Is(productId, Product_Jewel_Shibai1()) ||
+           Is(productId, Product_Jewel_Shibai16()) || Is(productId, Product_Jewel_Shibai31()) ||
+           Is(productId, Product_Gift_TengLong()) || Is(productId, Product_Gift_TengLongTwo());
+}
+
 int ProductCollection::FireWorksIn(std::string_view productId) {
     for (const FireWorkPack& pack : kFireWorkPacks) {
         if (productId == pack.id) return pack.count;

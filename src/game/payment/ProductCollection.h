@@ -49,6 +49,9 @@ public:
                                  std::vector<ViewTiny_CDKShow::exchangeitem>& listExchangeItem,
                                  std::vector<RewardItem>& listRewardItem);
 
+    // Whether the game sells the product once to a player: the gift packs whose purchase marks them bought.
+    static bool SoldOnce(std::string_view productId);
+
     // The price in yuan of a product that the game lists, for a report that outlives the purchase's request.
     static float PriceOf(std::string_view productId);
 

@@ -355,6 +355,12 @@ std::function<std::optional<DateTime>(const std::string&)>& SaleRule() {
     return rule;
 }
 
+// Whether the game sells a product once to a player.
+std::function<bool(const std::string&)>& OnceRule() {
+    static std::function<bool(const std::string&)> rule;
+    return rule;
+}
+
 // The name that the store holds for a product, from the sheet's own catalogue; the id when it holds none. A
 // jewel pack on offer is named by what it gives.
 void ShowProduct(Node& page, const std::string& product) {
@@ -406,6 +412,10 @@ void NameOffersBy(std::function<std::optional<int>(const std::string& product)> 
 
 void EndSalesBy(std::function<std::optional<DateTime>(const std::string& product)> soldUntil) {
     SaleRule() = std::move(soldUntil);
+}
+
+void SellOnceBy(std::function<bool(const std::string& product)> soldOnce) {
+    OnceRule() = std::move(soldOnce);
 }
 
 std::optional<PayRequest> PayRequest::FromFsk(const JsonValue& elements) {
@@ -474,7 +484,7 @@ void PayNotices::Forget(const std::string& order) const {
 }
 
 std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid, float delay,
-                                            std::function<void(Fate)> recorded) {
+                                            std::function<void(Fate)> recorded, bool keep) {
     JsonValue body{{"order", request.order},
                    {"product", request.product},
                    {"fen", request.fen},
@@ -492,19 +502,23 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
         }
     }
     const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
-    std::optional<std::string> notKept = Keep(notice);
+    std::optional<std::string> notKept =
+        keep ? Keep(notice)
+             : std::optional<std::string>("a pack sold once is paid for on the server's word alone");
     if (notKept && paid && delay > 0) Unrecorded(request.order, *notKept, "it was to go later");
     // A notice that is not on the disk cannot wait to be sent later.
     if (notKept && delay > 0) return notKept;
     Post(notice, delay,
          [order = request.order, notKept, paid, late = delay > 0, recorded = std::move(recorded)](
              Fate fate, const std::string& why) {
+             const bool judged = fate == Fate::Refused;  // by the server, not for want of one
              // A notice on the disk goes again until the server takes or refuses it: it is recorded.
              if (!notKept && (fate == Fate::Unreached || fate == Fate::NoAnswer)) fate = Fate::Kept;
              // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
              if (notKept && fate == Fate::Unreached) fate = Fate::Refused;
              if (paid) {
-                 if (fate == Fate::Refused && notKept) Unrecorded(order, *notKept, why);
+                 if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
+                 if (fate == Fate::Refused && notKept && judged) Refused(order, why);
                  if (fate == Fate::Refused && !notKept && !late) Refused(order, why);
                  // The store answered paid before its notice went: the server's refusal comes too late to
                  // change the answer, and the order stays unpaid.
@@ -597,20 +611,28 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
     // the game asks the server, which alone knows; a paid order comes at the latest at the next start. A
     // notice kept on the disk that the server did not take now is paid, and goes again at the next start,
     // which the sheet says.
-    on("approve", [control, kept, request, chargedAlready, soldNoMore] {
+    // A pack that the game sells once to a player is paid for on the server's word alone: a copy of the
+    // player that has not heard of its purchase by another still offers it, and the server refuses its
+    // payment.
+    const bool soldOnce = OnceRule() && OnceRule()(request.product);
+    const auto approve = [control, kept, request, chargedAlready, soldNoMore, soldOnce] {
         if (chargedAlready() || soldNoMore()) return;
         control->Wait();
-        (void)kept->Send(request, true, 0, [control](PayNotices::Fate fate) {
-            if (!control) return;
-            switch (fate) {
-                case PayNotices::Fate::Taken: return control->Answer(kPaid);
-                case PayNotices::Fate::Kept: return control->Answer(kPaid, "_PaySheet_PaidNoticeWaits");
-                case PayNotices::Fate::NoAnswer: return control->Answer(kPaid, "_PaySheet_NotKnownYet");
-                case PayNotices::Fate::Unreached:
-                case PayNotices::Fate::Refused: return control->Answer(kFailed, "_PaySheet_Failed");
-            }
-        });
-    });
+        (void)kept->Send(
+            request, true, 0,
+            [control](PayNotices::Fate fate) {
+                if (!control) return;
+                switch (fate) {
+                    case PayNotices::Fate::Taken: return control->Answer(kPaid);
+                    case PayNotices::Fate::Kept: return control->Answer(kPaid, "_PaySheet_PaidNoticeWaits");
+                    case PayNotices::Fate::NoAnswer: return control->Answer(kPaid, "_PaySheet_NotKnownYet");
+                    case PayNotices::Fate::Unreached:
+                    case PayNotices::Fate::Refused: return control->Answer(kFailed, "_PaySheet_Failed");
+                }
+            },
+            !soldOnce);
+    };
+    on("approve", approve);
     on("late", [control, kept, request, chargedAlready, soldNoMore] {
         if (chargedAlready() || soldNoMore()) return;
         if (kept->Send(request, true, g_lateNoticeSeconds))

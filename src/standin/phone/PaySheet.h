@@ -48,8 +48,9 @@ public:
     // made of it, or that it waits on the disk. Answers why the notice could not be kept on the disk (full,
     // no descriptor left), or nothing when it was: a notice not kept goes now or never, and `sent` alone
     // tells whether it is recorded.
+    // With `keep` false the notice is not kept on the disk, and goes now or never.
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
-                                    std::function<void(Fate)> sent = {});
+                                    std::function<void(Fate)> sent = {}, bool keep = true);
     int Kept() const;
     // True while a paid notice of the order is kept, owed to the server: the money for it was taken.
     bool Charged(const std::string& order) const;
@@ -82,6 +83,13 @@ void NameOffersBy(std::function<std::optional<int>(const std::string& product)> 
 // taken, also when it opened before. `soldUntil` answers nothing for a product that is sold at any time.
 // Without it, every product is.
 void EndSalesBy(std::function<std::optional<DateTime>(const std::string& product)> soldUntil);
+
+// The products that the game sells once to a player (the gift packs that it marks bought). The server refuses
+// a second payment of one, from a copy of the player that has not heard of the first, so an approval of one
+// is paid only once the server has taken its notice: one that the server could not be told of now is not kept
+// to go later, and ends as failed with nothing taken. Approve late answers at once, as a store whose notice
+// comes later does. Without it, no product is.
+void SellOnceBy(std::function<bool(const std::string& product)> soldOnce);
 
 // For tests: how long "Approve late" waits before it notifies, and how long a notice waits for the server's
 // answer.

@@ -150,6 +150,10 @@ public:
         // channel took the money: a copy of the player's folder that lacks the order is given that, whatever
         // the configuration says by then. Null for an order of the game's own tables, or paid before.
         if (AddColumn("orders", "goods", "TEXT")) KeepWhatPaidOrdersSold(context.config.file);
+        // The buyer's level, as the request that issued or renewed the order told it, held to the game's
+        // levels: the goods of a gift pack whose row follows it are priced from it when the order is paid.
+        // Null for an order issued before, or made again from its notice alone.
+        AddColumn("orders", "level", "INTEGER");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -298,16 +302,17 @@ private:
         const int count = Number(sub, "Count");
         Refuse(count >= 1 && count <= kMostIds, "a count outside 1-6");
         const int channel = Number(sub, "ChannelID");
-        JsonValue ids = Renew(player, sub);
+        const int level = LevelOf(sub);
+        JsonValue ids = Renew(player, sub, level);
         const size_t renewed = ids.size();
         for (int i = 0; i < count; ++i) {
             std::vector<JsonValue> row;
             try {
                 row = m_database.Run(
-                    "INSERT INTO orders (player, channel, status, issued, source) VALUES (?, ?, ?, ?, ?) "
-                    "RETURNING seq",
+                    "INSERT INTO orders (player, channel, status, issued, source, level) VALUES (?, ?, ?, ?, "
+                    "?, nullif(?, 0)) RETURNING seq",
                     player, channel, static_cast<int>(kOpen),
-                    DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place);
+                    DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, place, level);
             } catch (const BoundError& full) {
                 // A renewal adds no order: the open orders that it named go on under their new names, which
                 // the game is to have, though no new one has room now (the player's day of orders at this
@@ -326,12 +331,24 @@ private:
         return ids;
     }
 
+    // The buyer's level that a request of ids tells, held to the game's levels; 0 (kept as null) where it
+    // tells none. A game is issued its ids at its start and as it buys, and a player's level only rises
+    // meanwhile: the fail gift's band that a window offered for money is never below the one of this level.
+    int LevelOf(const JsonValue& sub) const {
+        const auto told = sub.find("Level");
+        if (told == sub.end() || told->is_null()) return 0;
+        const std::optional<int> level =
+            told->is_string() ? ParseInt(told->get<std::string>()) : std::nullopt;
+        Require(level.has_value(), "Level is not a number");
+        return m_prices.LevelWithin(*level);
+    }
+
     // A game offers only the ids issued to its own run: the ids that its pool's file holds from an earlier
     // run may be held by a copy of its folder too (on another device, or a backup put back). It sends them to
     // be renewed: each that is still open, and this player's, gets a new name, and the old id names no open
     // order from then on, so that a copy that offers it takes no money for it; one that a copy renewed first,
     // or that was paid, is not renewed. The order is the same row, so a renewal adds to no count of orders.
-    JsonValue Renew(int player, const JsonValue& sub) {
+    JsonValue Renew(int player, const JsonValue& sub, int level) {
         JsonValue renewed = JsonValue::array();
         const auto listed = sub.find("Renew");
         if (listed == sub.end() || listed->is_null()) return renewed;
@@ -367,11 +384,12 @@ private:
             }
             const std::string renamed = NameOf(seq, seed, renewals + 1);
             if (!m_database
-                     .Run("UPDATE orders SET id = ?, former = ?, seed = ?, renewals = ?, issued = ? "
-                          "WHERE id = ? AND player = ? AND status = ? RETURNING seq",
+                     .Run("UPDATE orders SET id = ?, former = ?, seed = ?, renewals = ?, issued = ?, "
+                          "level = coalesce(nullif(?, 0), level) WHERE id = ? AND player = ? AND status = ? "
+                          "RETURNING seq",
                           renamed, former, seed, renewals + 1,
-                          DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, id.get<std::string>(),
-                          player, static_cast<int>(kOpen))
+                          DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond, level,
+                          id.get<std::string>(), player, static_cast<int>(kOpen))
                      .empty())
                 renewed.push_back(renamed);
         }
@@ -573,13 +591,16 @@ private:
             if (!m_prices.OnSaleAt(notice.product, ApprovedAt(notice, JsonValue{{"issued", issued}})))
                 return answer(false,
                               fmt::format("{} is no longer sold: its event has ended", notice.product));
+            if (const std::optional<std::string> paidFor = SoldBefore(notice)) return answer(false, *paidFor);
             try {
                 if (renewed) {
+                    // Its buyer is a copy of the player whose order went on under a newer name, and that
+                    // order's level is the nearest that the server knows.
                     m_database.Run(
-                        "INSERT INTO orders (id, player, channel, status, issued, source) VALUES (?, ?, 0, "
-                        "?, ?, "
-                        "'')",
-                        notice.order, notice.player, static_cast<int>(kOpen), issued);
+                        "INSERT INTO orders (id, player, channel, status, issued, source, level) VALUES (?, "
+                        "?, "
+                        "0, ?, ?, '', (SELECT level FROM orders WHERE seq = ?))",
+                        notice.order, notice.player, static_cast<int>(kOpen), issued, SeqOf(notice.order));
                 } else {
                     m_database.Run(
                         "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, "
@@ -620,6 +641,9 @@ private:
         // taken before the end is owed the goods, whenever its notice comes.
         if (notice.paid && !m_prices.OnSaleAt(notice.product, ApprovedAt(notice, order)))
             return answer(false, fmt::format("{} is no longer sold: its event has ended", notice.product));
+        if (notice.paid) {
+            if (const std::optional<std::string> paidFor = SoldBefore(notice)) return answer(false, *paidFor);
+        }
         if (status == kFailed && !notice.paid) return answer(true, "");
         if (notice.paid) {
             // The goods are owed to the player that the order was issued to: one that gave way meanwhile
@@ -631,8 +655,10 @@ private:
                 throw std::runtime_error(
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
+            const JsonValue& level = order.at("level");
             const std::optional<JsonValue> goods =
-                m_prices.GoodsOf(notice.product, ApprovedAt(notice, order));
+                m_prices.GoodsOf(notice.product, ApprovedAt(notice, order),
+                                 level.is_number_integer() ? std::optional(level.get<int>()) : std::nullopt);
             m_database.Run(
                 "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?, goods = "
                 "nullif(?, ''),"
@@ -644,6 +670,19 @@ private:
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
         }
         return answer(true, "");
+    }
+
+    // Why a paid notice of a pack that the game sells once to a player is no sale: another order of the
+    // player's paid for it. A copy of the player's folder that has not heard of that purchase still offers
+    // the pack, and its channel takes no money for it; nothing when the pack is the player's to buy.
+    std::optional<std::string> SoldBefore(const PayNotice& notice) {
+        if (!m_prices.SoldOnce(notice.product)) return std::nullopt;
+        const auto paid = m_database.Run(
+            "SELECT id FROM orders WHERE player = ? AND product = ? AND status = ? AND id != ? LIMIT 1",
+            notice.player, notice.product, static_cast<int>(kPaid), notice.order);
+        if (paid.empty()) return std::nullopt;
+        return fmt::format("{} is sold once to a player, and order {} paid for it", notice.product,
+                           paid.front().at("id").get<std::string>());
     }
 
     // The moment that an order made again from its notice was issued by, as orders hold it (UTC seconds

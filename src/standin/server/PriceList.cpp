@@ -17,7 +17,8 @@ namespace nv::standin {
 namespace {
 
 // The gift packs that the game sells for money: their product ids, their rows of the gift table, and the
-// names under which the activity reply sets their prices.
+// names under which the activity reply sets their prices. The game sells each once to a player: its purchase
+// marks the pack bought, and no window offers it again.
 struct MoneyGift {
     const char* product;
     int row;
@@ -34,9 +35,23 @@ constexpr std::array<std::pair<const char*, int>, 3> kFireworks{
 
 constexpr int kFireworksEvent = 99;  // the board's type of the New Year's fireworks
 
+// The rows of the gift table whose goods a sale keeps, and the fail gift's bands of levels, as the game
+// grants them: the newcomer gift its row whatever the level, a fail gift the row of the buyer's band,
+// whichever of its ids was bought. The TengLong gift keeps none: it turns an owned old rod or reel into the
+// gift's in place of a new one, which only the buyer's game knows of, and grants its row at every level.
+constexpr int kNewcomerRow = 60;
+constexpr int kFailRows[] = {1, 16, 31};
+constexpr const char* kNewcomerGift = "gift_NewHandGift_ol";
+constexpr const char* kFailGifts[] = {"gift_failed_1_ol", "gift_failed_16_ol", "gift_failed_31_ol"};
+
+int FailRowOf(int level) {
+    return level < kFailRows[1] ? kFailRows[0] : level < kFailRows[2] ? kFailRows[1] : kFailRows[2];
+}
+
 constexpr const char* kServerPacks = "NetConfig";  // in the id of each pack of the gift store
 constexpr const char* kJewelItem = "Ie_jewel_01";
 constexpr int kJewelReward = 2;  // the reward type of jewels
+constexpr int kItemReward = 4;   // of an item
 
 // The entries of a list, as objects; a list that the configuration lacks has none.
 std::vector<JsonValue> Objects(const JsonValue& list) {
@@ -93,6 +108,26 @@ JsonValue Reward(int type, int count, int upgrade, const std::string& item, cons
             {"m_strItemId", item},   {"m_strEvtDesc", text}, {"isDoubleFirst", doubleFirst}};
 }
 
+// The goods of a row of the gift table, in the game's order: the newcomer gift a rod, a line, lures and the
+// first sweet; the first fail gift a rod, a line, lures, keys and both sweets; the later ones a rod, a reel,
+// a line and lures. A rod and a reel count 0: the catalogue gives their durability as they are granted.
+JsonValue GoodsOfGift(const JsonValue& row, int rowId) {
+    const auto item = [&](const char* id, const char* count) {
+        return Reward(kItemReward, count ? static_cast<int>(NumberOf(row, count)) : 0, 0, TextOf(row, id), "",
+                      0);
+    };
+    const JsonValue rod = item("t2", nullptr);
+    const JsonValue reel = item("t3", nullptr);
+    const JsonValue key = item("t4", "t5");
+    const JsonValue line = item("t8", "t9");
+    const JsonValue lure = item("t10", "t11");
+    const JsonValue first = item("t22", "t23");
+    const JsonValue second = item("t24", "t25");
+    if (rowId == kNewcomerRow) return JsonValue::array({rod, line, lure, first});
+    if (rowId == kFailRows[0]) return JsonValue::array({rod, line, lure, key, first, second});
+    return JsonValue::array({rod, reel, line, lure});
+}
+
 // A pack's rewards as the game reads them from the activity reply, each number a number.
 JsonValue GoodsOfPack(const JsonValue& pack) {
     JsonValue goods = JsonValue::array();
@@ -131,7 +166,14 @@ PriceList PriceList::Of(const ServerConfig& config) {
         list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
         list.m_jewels.emplace(TextOf(pack, "t2"), static_cast<int>(NumberOf(pack, "t4")));
     }
+    for (const JsonValue& level : Objects(tables.value("LevelData", JsonValue())))
+        list.m_highestLevel = std::max(list.m_highestLevel, static_cast<int>(NumberOf(level, "t1")));
     const std::vector<JsonValue> gifts = Objects(tables.value("GiftData", JsonValue()));
+    for (const JsonValue& row : gifts) {
+        const int id = static_cast<int>(NumberOf(row, "ProductID"));
+        if (id == kNewcomerRow || std::ranges::count(kFailRows, id) > 0)
+            list.m_giftGoods.emplace(id, GoodsOfGift(row, id));
+    }
     const std::vector<JsonValue> giftPrices = Objects(config.activities.value("giftprice", JsonValue()));
     for (const MoneyGift& gift : kMoneyGifts) {
         for (const JsonValue& row : gifts) {
@@ -190,7 +232,17 @@ bool PriceList::GoodsInTheTables(const std::string& product) {
            std::ranges::any_of(kFireworks, [&](const auto& entry) { return product == entry.first; });
 }
 
-std::optional<JsonValue> PriceList::GoodsOf(const std::string& product, DateTime at) const {
+std::optional<JsonValue> PriceList::GoodsOf(const std::string& product, DateTime at,
+                                            std::optional<int> level) const {
+    if (level) {
+        std::optional<int> row;
+        if (product == kNewcomerGift) row = kNewcomerRow;
+        if (std::ranges::count(kFailGifts, product) > 0) row = FailRowOf(*level);
+        if (row) {
+            const auto goods = m_giftGoods.find(*row);
+            return goods != m_giftGoods.end() ? std::optional(goods->second) : std::nullopt;
+        }
+    }
     if (const auto pack = m_packGoods.find(product); pack != m_packGoods.end()) return pack->second;
     const auto jewels = m_jewels.find(product);
     if (jewels == m_jewels.end()) return std::nullopt;
@@ -198,6 +250,18 @@ std::optional<JsonValue> PriceList::GoodsOf(const std::string& product, DateTime
     const auto offer = std::ranges::find(m_offers, product, &Offer::product);
     if (offer != m_offers.end() && offer->start < at && at < offer->end) count = offer->jewels;
     return JsonValue::array({Reward(kJewelReward, count, 0, kJewelItem, "", 0)});
+}
+
+}  // namespace nv::standin
+
+namespace nv::standin {
+
+bool PriceList::SoldOnce(const std::string& product) const {
+    return std::ranges::any_of(kMoneyGifts, [&](const MoneyGift& gift) { return product == gift.product; });
+}
+
+int PriceList::LevelWithin(int level) const {
+    return std::max(1, m_highestLevel > 0 ? std::min(level, m_highestLevel) : level);
 }
 
 }  // namespace nv::standin

@@ -33,12 +33,18 @@ public:
     bool OnSaleAt(const std::string& product, DateTime now) const;
     // What the game grants for the product, sold at `at`, where this configuration says it: a jewel pack's
     // jewels (the first offer's on it while that runs, as the shop counts them), a money pack of the gift
-    // store its items; a list of rewards as the activity reply gives them. Nothing for a product whose goods
-    // the game's own tables give alone.
-    std::optional<JsonValue> GoodsOf(const std::string& product, DateTime at) const;
+    // store its items; a list of rewards as the activity reply gives them. A gift pack of the game's own
+    // tables is priced from the buyer's `level` (the fail gift's row follows it), and has none without it.
+    std::optional<JsonValue> GoodsOf(const std::string& product, DateTime at,
+                                     std::optional<int> level = std::nullopt) const;
     // Whether the game's own tables give the product's goods, whatever the configuration says: the money
     // gifts and the fireworks.
     static bool GoodsInTheTables(const std::string& product);
+    // Whether the game sells the product once to a player: the gift packs whose purchase it marks as bought.
+    bool SoldOnce(const std::string& product) const;
+    // A level that a game tells, held to those of the game's tables: a player's level is no lower than 1 and
+    // no higher than the tables go.
+    int LevelWithin(int level) const;
 
 private:
     struct Offer {
@@ -54,6 +60,8 @@ private:
     std::map<std::string, int> m_jewels;
     std::vector<Offer> m_offers;
     std::map<std::string, JsonValue> m_packGoods;
+    std::map<int, JsonValue> m_giftGoods;  // by row of the gift table
+    int m_highestLevel = 0;                // 0 without the table of levels
     JsonValue m_board;
     JsonValue m_timedEvents;
 };

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "../support/TestPlayer.h"
+#include "engine/core/Format.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/PayData.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/ProductCollection.h"
 #include "game/payment/TPayMsg.h"
+#include "game/shop/StoreGiftInfo.h"
+#include "standin/server/PriceList.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
@@ -51,6 +55,36 @@ TEST_F(ProductRules, AFailureGiftGrantsTheRowOfThePlayersLevelWhicheverWasOffere
                   GameData::GetGiftData(row)->ItemRodId)
             << level;
     }
+}
+
+// The order server keeps the goods of a gift of the game's tables as the game grants them at the buyer's
+// level, entry for entry: a copy at another level is given what the buyer was.
+TEST_F(ProductRules, TheServerKeepsAGiftsGoodsAsTheGameGrantsThemAtTheBuyersLevel) {
+    standin::ServerConfig config;
+    config.activities = JsonValue::object();
+    const standin::PriceList prices = standin::PriceList::Of(config);
+    for (const char* product :
+         {"gift_NewHandGift_ol", "gift_failed_1_ol", "gift_failed_16_ol", "gift_failed_31_ol"}) {
+        for (const int level : {1, 15, 16, 30, 31, 60}) {
+            SCOPED_TRACE(Format("{0} at level {1}", product, level));
+            player.data.SetLevel(level);
+            const std::vector<RewardItem> granted = Parse(product).rewards;
+            const std::optional<JsonValue> kept = prices.GoodsOf(product, DateTime::Now(), level);
+            ASSERT_TRUE(kept.has_value());
+            std::vector<RewardItemConfig> configs;
+            FromJson(*kept, configs);
+            const std::vector<RewardItem> sold = StoreGiftInfo::ParseReward(configs);
+            ASSERT_EQ(sold.size(), granted.size());
+            ASSERT_FALSE(sold.empty());
+            for (size_t i = 0; i < sold.size(); ++i) {
+                EXPECT_EQ(sold[i].m_strItemId, granted[i].m_strItemId) << i;
+                EXPECT_EQ(sold[i].m_iCount, granted[i].m_iCount) << i;
+                EXPECT_EQ(sold[i].m_eRewardType, granted[i].m_eRewardType) << i;
+                EXPECT_EQ(sold[i].m_iUpgrade, granted[i].m_iUpgrade) << i;
+            }
+        }
+    }
+    EXPECT_FALSE(prices.GoodsOf("gift_failed_1_ol", DateTime::Now()).has_value()) << "no level told";
 }
 
 TEST_F(ProductRules, AJewelTierGrantsItsRowAndAnUnknownIdNothing) {

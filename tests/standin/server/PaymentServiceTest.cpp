@@ -46,12 +46,14 @@ protected:
                 results.empty() ? JsonValue() : ParseJson(results[0].at("Arg1").get<std::string>())};
     }
 
-    std::vector<std::string> Issue(int player, int count) {
-        const auto [state, ids] = Gate(800, {{"UserID", std::to_string(player)},
-                                             {"ChannelID", "1"},
-                                             {"Count", std::to_string(count)},
-                                             {"Level", "3"},
-                                             {"Version", "1"}});
+    std::vector<std::string> Issue(int player, int count, JsonValue level = "3") {
+        JsonValue sub{{"UserID", std::to_string(player)},
+                      {"ChannelID", "1"},
+                      {"Count", std::to_string(count)},
+                      {"Level", std::move(level)},
+                      {"Version", "1"}};
+        if (sub.at("Level").is_null()) sub.erase("Level");
+        const auto [state, ids] = Gate(800, std::move(sub));
         return state == 1 ? ids.get<std::vector<std::string>>() : std::vector<std::string>{};
     }
 
@@ -162,7 +164,7 @@ TEST_F(PaymentServiceTest, ANoticeIsTakenOnlyAtAPriceThatTheGameAsksForItsProduc
     } sold[] = {
         {"jewel_558_ol", 55800},           // the table's
         {"gift_failed_1_ol", 600},         // the gift table's
-        {"gift_failed_1_ol", 500},         // the configuration's gift price
+        {"gift_failed_16_ol", 500},        // the configuration's gift price (each sold once)
         {"gift_NewHandGift_ol", 300},      //
         {"NetConfig_money_pack_1", 1200},  // a pack of the gift store
         {"gift_newyear_30", 3000},         // the New Year's fireworks
@@ -502,6 +504,66 @@ TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigur
         }
     }
     EXPECT_TRUE(database.Run("SELECT goods FROM orders WHERE id = 'NV-open'").at(0).at("goods").is_null());
+}
+
+// The fail gift grants the row of its buyer's band of levels, so its sale keeps the goods of the level that
+// the buyer's order told, held to the game's levels: a copy at another level that restores it, or whose start
+// delivers it, is given what the buyer was. An order that told no level keeps none, as before; the newcomer
+// gift keeps its one row.
+TEST_F(PaymentServiceTest, AGiftOfTheGamesTablesKeepsTheGoodsOfItsBuyersLevel) {
+    const struct {
+        const char* product;
+        JsonValue level;
+        const char* rod;  // the first of the goods, or none
+        size_t count;
+    } cases[] = {
+        {"gift_failed_1_ol", "7", "Rod_0012_01", 6},
+        {"gift_failed_1_ol", "20", "Rod_0023_01", 4},
+        {"gift_failed_16_ol", "15", "Rod_0012_01", 6},
+        {"gift_failed_1_ol", "5000", "Rod_0021_01", 4},  // the game's highest level
+        {"gift_failed_1_ol", "-3", "Rod_0012_01", 6},
+        {"gift_failed_1_ol", nullptr, "none", 0},
+        {"gift_NewHandGift_ol", "40", "Rod_0030_01", 4},
+    };
+    for (const auto& [product, level, rod, count] : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}", product, PrintJson(level)));
+        const std::string id = Issue(kPlayer, 1, level).at(0);
+        ASSERT_EQ(Notify(id, kPlayer, true, 600, {}, product), "success");
+        const auto [state, asked] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", id}});
+        ASSERT_EQ(state, 1);
+        ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", id}}).first, 1);
+        HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+        Http::WaitForAll();
+        const JsonValue listed = ParseJson(reply.Text()).at("Orders").back();
+        for (const JsonValue& order : {asked, listed}) {
+            EXPECT_EQ(order.contains("Goods") ? order.at("Goods").at(0).at("m_strItemId") : "none", rod)
+                << order;
+            EXPECT_EQ(order.value("Goods", JsonValue::array()).size(), count) << order;
+        }
+        // Sold once to a player: the next case is another player's purchase of it.
+        Database(folder.Path() / "server.sqlite").Run("UPDATE orders SET product = 'sold' WHERE id = ?", id);
+    }
+    EXPECT_TRUE(Issue(kPlayer, 1, "seven").empty());
+    EXPECT_EQ(lastStatus, 400);
+}
+
+// A pack that the game sells once to a player is paid for once: a second copy of the player's folder that
+// has not heard of the first purchase still offers it, and its payment is refused, under any of its order's
+// names, so that the channel takes nothing; the order stays open. Another player buys it as ever, and the
+// notice that paid it comes again as before.
+TEST_F(PaymentServiceTest, APackSoldOnceIsRefusedToASecondPaymentOfThePlayer) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    ASSERT_EQ(Notify(ids[0], kPlayer, true, 600, {}, "gift_NewHandGift_ol"), "success");
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 600, {}, "gift_NewHandGift_ol"), "success") << "its notice again";
+    EXPECT_EQ(Notify(ids[1], kPlayer, true, 600, {}, "gift_NewHandGift_ol"), "refused");
+    EXPECT_EQ(Status(ids[1]), 6);
+    const std::string renamed = Renew({ids[2]}).at(0);
+    EXPECT_EQ(Notify(ids[2], kPlayer, true, 600, {}, "gift_NewHandGift_ol"), "refused") << "an earlier name";
+    EXPECT_EQ(Status(renamed), 6);
+    EXPECT_EQ(Notify(ids[1], kPlayer, true, 600), "success") << "the order buys what is the player's to buy";
+    const std::string anothers = Issue(kOther, 1).at(0);
+    EXPECT_EQ(Notify(anothers, kOther, true, 600, {}, "gift_NewHandGift_ol"), "success");
+    EXPECT_EQ(Undelivered(nullptr), (std::vector{ids[0], ids[1]}));
 }
 
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the
