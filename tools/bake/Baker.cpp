@@ -153,8 +153,8 @@ private:
         if (m_report.faults.empty()) NoteChecked();
     }
 
-    // The source of the job that makes an asset; for one that no job makes, that of the one job that makes
-    // its neighbours, or the one that a step would make it from.
+    // The source of the job that makes an asset; for one that no job makes, the one that a step would make
+    // it from, or else that of the one job that makes its neighbours.
     Path SourceOf(const JobRecords& next, const std::string& asset) const {
         const Path folder = Path(asset).parent_path();
         std::set<Path> neighbours;
@@ -167,7 +167,6 @@ private:
                 if (!folder.empty() && Path(made).parent_path() == folder) neighbours.insert(source);
             }
         }
-        if (neighbours.size() == 1) return *neighbours.begin();
         // A source that is there comes first, then a file before a folder, which a step names for want of
         // knowing the file.
         std::optional<Path> best;
@@ -180,7 +179,8 @@ private:
             if (!source.empty() && (!best || rank(m_content / source) > rank(*best)))
                 best = m_content / source;
         }
-        return best.value_or(m_content / asset);
+        if (best) return *best;
+        return neighbours.size() == 1 ? *neighbours.begin() : m_content / asset;
     }
 
     // The checks were last passed by a tool built at this time. The game's code that they run is built into
