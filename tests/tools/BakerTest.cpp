@@ -8,6 +8,7 @@
 #include "bake/Baker.h"
 #include "bake/Files.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "support/TemporaryFolder.h"
 
@@ -26,7 +27,7 @@ struct Checkout {
         WriteFile(options.content / name, text);
     }
 
-    BakeReport Run() const {
+    BakeReport Run(const std::vector<Check>& checks = {}) const {
         const auto planNotes = [](Plan& plan) {
             for (const Path& file : plan.Find("", ".txt")) {
                 const std::string name = file.filename().string();
@@ -38,7 +39,7 @@ struct Checkout {
                           }});
             }
         };
-        return Bake({{.folder = "notes", .plan = planNotes}}, options);
+        return Bake({{.folder = "notes", .plan = planNotes}}, options, checks);
     }
 
     TemporaryFolder root;
@@ -97,6 +98,46 @@ TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
                     "a.txt:1: the folder \"pictures/\" is needed here, but nothing is baked into it")));
     checkout.Note("a.txt", "needs notes/");
     EXPECT_TRUE(checkout.Run().faults.empty());
+}
+
+// The checks read the whole bake where the game's loaders will find it, before it moves into place: one that
+// refuses leaves the last good bake and is asked again at the next. With nothing changed they are not asked
+// again, but the tool built anew asks them, as the game's code that they run may have changed.
+TEST(Baker, ChecksReadTheWholeBakeBeforeItReplacesTheLast) {
+    Checkout checkout;
+    int looks = 0;
+    const std::vector<Check> checks{{.name = "notes", .run = [&](CheckContext& context) {
+                                         ++looks;
+                                         for (const std::string& name : Assets::List("notes")) {
+                                             const std::string asset = "notes/" + name;
+                                             if (Assets::Load(asset) == "refused")
+                                                 context.Fail({context.SourceOf(asset), 2}, "is refused");
+                                         }
+                                     }}};
+    const Path shown = checkout.options.out / "notes/a.txt";
+    checkout.Note("a.txt", "one");
+    checkout.Note("b.txt", "two");
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(looks, 1);
+
+    checkout.Note("a.txt", "refused");
+    for (const int look : {2, 3}) {
+        EXPECT_THAT(checkout.Run(checks).faults,
+                    ElementsAre(testing::EndsWith("content/a.txt:2: is refused")));
+        EXPECT_EQ(ReadFile(shown), "one");
+        EXPECT_EQ(looks, look);
+    }
+
+    checkout.Note("a.txt", "three");
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(ReadFile(shown), "three");
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(looks, 4);
+
+    checkout.options.builtAt = fs::file_time_type::clock::now();
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(looks, 5);
+    EXPECT_EQ(fs::exists(checkout.options.out / ".bake-view"), false);
 }
 
 // Every file of the assets, by its path.

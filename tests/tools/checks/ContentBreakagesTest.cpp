@@ -194,6 +194,12 @@ const std::vector<std::vector<Breakage>> kGroups = {
              copy.Delete("clips/ui/chest.xml");
              return R"(content/templates/UI/Common/ChestRewardItem\.xml:\d+: <Animation>: clips="ui/chest": content/clips/ui/chest\.xml is missing)";
          }},
+        {"a misspelt attribute of a clip",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("clips/ui/Handbook.xml", R"(property="scale")", R"(proprety="scale")");
+             return fmt::format(R"(content/clips/ui/Handbook\.xml:{}: <Curve>: .*proprety.*)", line);
+         }},
         {"half a shader",
          [](const Copy& copy) {
              const std::string text = ReadFile(copy.Content() / "shaders/water.frag");

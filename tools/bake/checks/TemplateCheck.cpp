@@ -74,7 +74,22 @@ void CheckTemplates(CheckContext& context) {
     }
 }
 
+// Every file of clips, by the loader that animations read them with, whether a template or the code names it.
+void CheckClips(CheckContext& context) {
+    for (const std::string& file : BakedXml(context.Assets(), "clips")) {
+        try {
+            AnimationClip::LoadFile(
+                Path(file).lexically_relative("clips").replace_extension().generic_string());
+        } catch (const TemplateError& error) {
+            context.FailAtOrigin(error.what());
+        } catch (const std::exception& error) {
+            context.Fail({context.SourceOf(file)}, error.what());
+        }
+    }
+}
+
 const CheckRegistration kCheck({.name = "templates", .run = CheckTemplates});
+const CheckRegistration kClipsCheck({.name = "clips", .run = CheckClips});
 
 }  // namespace
 }  // namespace nv::bake
