@@ -1,9 +1,12 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include "bake/Baker.h"
 #include "bake/Files.h"
@@ -240,6 +243,39 @@ TEST(Baker, CheckoutsBakingAtOnceShareTheWorkAndSurviveADamagedCache) {
     for (const Path& entry : FindFiles(cache.Path())) WriteFile(entry, "torn");
     fs::remove_all(checkouts[0].options.out);
     EXPECT_EQ(checkouts[0].Run().baked, 1);
+}
+
+// The jobs run on a thread for each core that the bake may use, which a container or `taskset` makes fewer
+// than the machine's: two allowed, two threads, however many the machine has.
+TEST(Baker, RunsAThreadForEachCoreThatItMayUse) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&allowed) < 2; ++core) {
+        if (CPU_ISSET(core, &before)) CPU_SET(core, &allowed);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(allowed), &allowed), 0);
+
+    const TemporaryFolder root;
+    WriteFile(root.Path() / "jobs/Jobs.cpp", "");
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    const auto plan = [&](Plan& plan) {
+        for (int job = 0; job < 16; ++job) {
+            plan.Add({.name = std::to_string(job), .recipe = std::to_string(job), .work = [&](Outputs&) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                          const std::scoped_lock lock(mutex);
+                          threads.insert(std::this_thread::get_id());
+                      }});
+        }
+    };
+    const BakeReport report =
+        Bake({{.folder = "jobs", .plan = plan}},
+             {.content = root.Path() / "content", .out = root.Path() / "out", .code = root.Path()});
+    sched_setaffinity(0, sizeof(before), &before);
+    EXPECT_THAT(report.faults, testing::IsEmpty());
+    EXPECT_EQ(threads.size(), std::min(2, CPU_COUNT(&before)));
 }
 
 // The last line of a failed bake is all that a build's summary may show: it says that the bake failed.
