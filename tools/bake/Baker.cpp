@@ -179,6 +179,10 @@ private:
             if (!source.empty() && (!best || rank(m_content / source) > rank(*best)))
                 best = m_content / source;
         }
+        // A folder that is not there is named by the nearest one above it that is, which draws into it.
+        while (best && !best->has_extension() && !fs::exists(*best) && best->parent_path() != m_content) {
+            best = best->parent_path();
+        }
         if (best) return *best;
         return neighbours.size() == 1 ? *neighbours.begin() : m_content / asset;
     }

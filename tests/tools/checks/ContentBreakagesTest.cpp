@@ -103,6 +103,11 @@ const std::vector<std::vector<Breakage>> kGroups = {
              copy.Delete("art/pictures/Home/House.svg");
              return R"(content/art/pictures/Home: nothing in it makes Home/Bg_Morning\.png.*)";
          }},
+        {"the places' backdrops",
+         [](const Copy& copy) {
+             copy.Delete("art/pictures/Android/other/Places.svg");
+             return R"(content/art/pictures/Android/other: nothing in it makes Android/other/bg_01/stage_01_01\.png and \d+ more, .*)";
+         }},
         {"the water's sheets",
          [](const Copy& copy) {
              copy.Delete("art/water.csv");
