@@ -227,8 +227,11 @@ const std::vector<std::vector<Breakage>> kGroups = {
          }},
         {"a gift code given twice",
          [](const Copy& copy) {
-             copy.Replace("config/server.jsonc", R"("code": "FIRSTCAST")", R"("code": "OLDTIDE")");
-             return R"(content/config/server\.jsonc:\d+: the server refuses to start on it: giftCodes\.codes .*OLDTIDE twice)";
+             const int line =
+                 copy.Replace("config/server.jsonc", R"("code": "FIRSTCAST")", R"("code": "oldtide")");
+             return fmt::format(
+                 R"(content/config/server\.jsonc:{}: the server refuses to start on it: giftCodes\.codes .*OLDTIDE twice)",
+                 line);
          }},
     },
     // Faults of the jobs themselves.

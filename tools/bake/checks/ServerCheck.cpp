@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <regex>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -48,6 +50,20 @@ int LineOfSetting(std::string_view text, std::string_view setting) {
     return line;
 }
 
+// The line of the second mention of a value that the server refuses as given twice, as in "not OLDTIDE
+// twice"; the server compares them in upper case.
+std::optional<int> LineOfRepeat(std::string_view text, const std::string& cause) {
+    static const std::regex kTwice(R"(not (\S+) twice)");
+    std::smatch match;
+    if (!std::regex_search(cause, match, kTwice)) return std::nullopt;
+    const std::string wanted = "\"" + ToUpper(match[1].str()) + "\"";
+    const std::string upper = ToUpper(text);
+    const std::size_t first = upper.find(wanted);
+    const std::size_t second = first == std::string::npos ? first : upper.find(wanted, first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    return LineAt(text, static_cast<std::ptrdiff_t>(second));
+}
+
 void CheckConfiguration(CheckContext& context, const std::string& asset) {
     const Path file = context.Assets() / asset;
     const Path source = context.SourceOf(asset);
@@ -68,8 +84,9 @@ void CheckConfiguration(CheckContext& context, const std::string& asset) {
             !setting.empty() &&
             setting.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") ==
                 std::string::npos;
-        context.Fail({source, namesASetting ? LineOfSetting(ReadFile(file), setting) : 0},
-                     fmt::format("the server refuses to start on it: {}", cause));
+        const std::string text = ReadFile(file);
+        const int line = LineOfRepeat(text, cause).value_or(namesASetting ? LineOfSetting(text, setting) : 0);
+        context.Fail({source, line}, fmt::format("the server refuses to start on it: {}", cause));
     }
 }
 
