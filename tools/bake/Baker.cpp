@@ -204,8 +204,8 @@ private:
         if (!m_checks.empty()) WriteFile(m_options.out / kCheckedFile, CheckedKey());
     }
 
-    // Shows the checks every file of the bake to be, where the game's loaders will find it: a folder of
-    // links, to the files in place and to those waiting in the staging folder.
+    // Shows the checks the whole of the next bake as the game's loaders will find it: a folder of links, to
+    // the files in place and to those waiting in the staging folder.
     void RunChecks(const JobRecords& next, const std::vector<const Task*>& due) {
         if (m_checks.empty()) return;
         std::vector<const Check*> checks;

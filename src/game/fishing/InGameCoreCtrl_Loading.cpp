@@ -63,12 +63,12 @@ int WaterStage() {
     return ViewTiny_ChallengeShow::m_sIPlace < kPlacesOfFirstChapter ? 1 : 2;
 }
 
+// The set of water that each place has, from the first on.
 constexpr std::array kWaterSets{1, 1, 4, 3, 4, 1, 1, 1, 4, 2};
 constexpr int kPlaces = kWaterSets.size();
 
 int WaterSetOf(int stage) {
-    constexpr const auto& kSets = kWaterSets;
-    return stage >= 1 && stage <= std::ssize(kSets) ? kSets[stage - 1] : kSets.front();
+    return stage >= 1 && stage <= kPlaces ? kWaterSets[stage - 1] : kWaterSets.front();
 }
 
 int WaterSheetsOf(int set) {
