@@ -107,6 +107,25 @@ TEST(Pilot, AnErrorFailsTheRunAlsoAtALineThatPlaysNoFrameAndAtTheEnd) {
                                           HasSubstr("as the script ended: missing text: \"_Nor_This_One\"")));
 }
 
+// A test scene loads no texts, so a label's key shows there as it is: that fails the run as a key that the
+// texts lack does, at the script's end and at a screenshot.
+TEST(Pilot, AKeyShownAsItIsWhereNoTextsAreLoadedFailsTheRun) {
+    for (const char* script : {"wait 0.2", "wait 0.2\nshot {}"}) {
+        const TemporaryFolder folder;
+        Pilot pilot({.game = {.firstScene = "TestSounds"}});
+        const ExpectedErrors errors;
+        Sight::Find("board/title")->GetComponent<Label>()->SetKey("_Click_AnyPart");
+        EXPECT_THAT(
+            [&] {
+                pilot.Run(fmt::format(fmt::runtime(script), (folder.Path() / "shot.png").string()));
+                pilot.End();
+            },
+            testing::ThrowsMessage<PilotFailure>(
+                HasSubstr("missing text: \"_Click_AnyPart\" at UI Root/board/title")))
+            << script;
+    }
+}
+
 // The reel offers energy for jewels in place of a cast: the angler says so at once rather than wait for a
 // bite, and fishes on once the calendar has brought energy back.
 TEST(Pilot, FishingWithoutEnergyFailsAtOnceAndSaysWhy) {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/host/Screen.h"
 #include "engine/scene/Scene.h"
@@ -56,9 +57,18 @@ std::optional<Vec2> PointOn(const Node& node) {
     return std::nullopt;
 }
 
+// A label shows its key as it is where no texts are loaded, as in a test scene that loads none: as much a
+// defect as a key that the texts lack, which the translator logs.
+void NoteRawKey(const Label& label) {
+    if (!label.Key().empty() && !Label::Translates())
+        Log::Error("missing text: \"{}\" at {}: no texts are loaded, and it shows as it is", label.Key(),
+                   label.GetNode().Path());
+}
+
 std::string Describe(const Node& node) {
     std::string line = node.Name();
     if (const Ref<Label> label = node.GetComponent<Label>()) {
+        NoteRawKey(*label);
         line += fmt::format(" \"{}\"", Replace(label->PlainText(), "\n", "\\n"));
     }
     if (const Ref<Sprite> sprite = node.GetComponent<Sprite>())
@@ -143,6 +153,7 @@ std::vector<std::string> TextFaults() {
     std::vector<std::string> faults;
     for (const Ref<Widget>& widget : VisibleWidgets()) {
         const Ref<Label> label = widget.As<Label>();
+        if (label) NoteRawKey(*label);
         const std::string fault = label ? FaultOf(*label) : "";
         if (!fault.empty())
             faults.push_back(

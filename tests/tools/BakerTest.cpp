@@ -1,13 +1,17 @@
 #include <atomic>
 #include <functional>
 #include <map>
+#include <mutex>
+#include <set>
 #include <thread>
 
 #include <gmock/gmock.h>
+#include <sched.h>
 
 #include "bake/Baker.h"
 #include "bake/Files.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "support/TemporaryFolder.h"
 
@@ -26,7 +30,7 @@ struct Checkout {
         WriteFile(options.content / name, text);
     }
 
-    BakeReport Run() const {
+    BakeReport Run(const std::vector<Check>& checks = {}) const {
         const auto planNotes = [](Plan& plan) {
             for (const Path& file : plan.Find("", ".txt")) {
                 const std::string name = file.filename().string();
@@ -38,7 +42,7 @@ struct Checkout {
                           }});
             }
         };
-        return Bake({{.folder = "notes", .plan = planNotes}}, options);
+        return Bake({{.folder = "notes", .plan = planNotes}}, options, checks);
     }
 
     TemporaryFolder root;
@@ -97,6 +101,46 @@ TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
                     "a.txt:1: the folder \"pictures/\" is needed here, but nothing is baked into it")));
     checkout.Note("a.txt", "needs notes/");
     EXPECT_TRUE(checkout.Run().faults.empty());
+}
+
+// The checks read the whole bake where the game's loaders will find it, before it moves into place: one that
+// refuses leaves the last good bake and is asked again at the next. With nothing changed they are not asked
+// again, but the tool built anew asks them, as the game's code that they run may have changed.
+TEST(Baker, ChecksReadTheWholeBakeBeforeItReplacesTheLast) {
+    Checkout checkout;
+    int looks = 0;
+    const std::vector<Check> checks{{.name = "notes", .run = [&](CheckContext& context) {
+                                         ++looks;
+                                         for (const std::string& name : Assets::List("notes")) {
+                                             const std::string asset = "notes/" + name;
+                                             if (Assets::Load(asset) == "refused")
+                                                 context.Fail({context.SourceOf(asset), 2}, "is refused");
+                                         }
+                                     }}};
+    const Path shown = checkout.options.out / "notes/a.txt";
+    checkout.Note("a.txt", "one");
+    checkout.Note("b.txt", "two");
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(looks, 1);
+
+    checkout.Note("a.txt", "refused");
+    for (const int look : {2, 3}) {
+        EXPECT_THAT(checkout.Run(checks).faults,
+                    ElementsAre(testing::EndsWith("content/a.txt:2: is refused")));
+        EXPECT_EQ(ReadFile(shown), "one");
+        EXPECT_EQ(looks, look);
+    }
+
+    checkout.Note("a.txt", "three");
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(ReadFile(shown), "three");
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(looks, 4);
+
+    checkout.options.builtAt = fs::file_time_type::clock::now();
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(looks, 5);
+    EXPECT_EQ(fs::exists(checkout.options.out / ".bake-view"), false);
 }
 
 // Every file of the assets, by its path.
@@ -199,6 +243,39 @@ TEST(Baker, CheckoutsBakingAtOnceShareTheWorkAndSurviveADamagedCache) {
     for (const Path& entry : FindFiles(cache.Path())) WriteFile(entry, "torn");
     fs::remove_all(checkouts[0].options.out);
     EXPECT_EQ(checkouts[0].Run().baked, 1);
+}
+
+// The jobs run on a thread for each core that the bake may use, which a container or `taskset` makes fewer
+// than the machine's: two allowed, two threads, however many the machine has.
+TEST(Baker, RunsAThreadForEachCoreThatItMayUse) {
+    cpu_set_t before;
+    ASSERT_EQ(sched_getaffinity(0, sizeof(before), &before), 0);
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&allowed) < 2; ++core) {
+        if (CPU_ISSET(core, &before)) CPU_SET(core, &allowed);
+    }
+    ASSERT_EQ(sched_setaffinity(0, sizeof(allowed), &allowed), 0);
+
+    const TemporaryFolder root;
+    WriteFile(root.Path() / "jobs/Jobs.cpp", "");
+    std::mutex mutex;
+    std::set<std::thread::id> threads;
+    const auto plan = [&](Plan& plan) {
+        for (int job = 0; job < 16; ++job) {
+            plan.Add({.name = std::to_string(job), .recipe = std::to_string(job), .work = [&](Outputs&) {
+                          std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                          const std::scoped_lock lock(mutex);
+                          threads.insert(std::this_thread::get_id());
+                      }});
+        }
+    };
+    const BakeReport report =
+        Bake({{.folder = "jobs", .plan = plan}},
+             {.content = root.Path() / "content", .out = root.Path() / "out", .code = root.Path()});
+    sched_setaffinity(0, sizeof(before), &before);
+    EXPECT_THAT(report.faults, testing::IsEmpty());
+    EXPECT_EQ(threads.size(), std::min(2, CPU_COUNT(&before)));
 }
 
 // The last line of a failed bake is all that a build's summary may show: it says that the bake failed.

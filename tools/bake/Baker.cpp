@@ -8,9 +8,11 @@
 #include <unordered_map>
 
 #include <fmt/format.h>
+#include <sched.h>
 
 #include "bake/Archive.h"
 #include "bake/Files.h"
+#include "engine/io/Assets.h"
 
 namespace nv::bake {
 namespace {
@@ -21,6 +23,18 @@ constexpr std::string_view kRecordsFile = ".bake-records";
 constexpr std::string_view kLockFile = ".bake-lock";
 constexpr std::string_view kStagingFolder = ".bake-staging";
 constexpr std::string_view kStagedRecordFile = ".record";
+constexpr std::string_view kViewFolder = ".bake-view";
+constexpr std::string_view kCheckedFile = ".bake-checked";
+constexpr std::string_view kFirstCheck = "needs";
+
+// The cores that this process may run on, which a machine shared by containers or `taskset` makes fewer
+// than the machine's.
+size_t CoresAllowed() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof(set), &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+    return std::max(1U, std::thread::hardware_concurrency());
+}
 
 // A job with its name among all steps, and the digest of all that it depends on.
 struct Task {
@@ -31,10 +45,13 @@ struct Task {
 
 class Baker {
 public:
-    explicit Baker(const BakeOptions& options)
-        : m_options(options), m_content(fs::weakly_canonical(fs::absolute(options.content))) {}
+    Baker(const BakeOptions& options, const std::vector<Check>& checks)
+        : m_options(options),
+          m_checks(checks),
+          m_content(fs::weakly_canonical(fs::absolute(options.content))) {}
 
     BakeReport Run(const std::vector<Step>& steps) {
+        for (const Step& step : steps) m_steps.push_back(&step);
         const FileLock lock(m_options.out / kLockFile);
         LoadRecords();
         for (const Step& step : steps) {
@@ -108,6 +125,10 @@ private:
         if (due.empty() && m_records.size() == m_tasks.size()) {
             fs::remove_all(StagingFolder());
             CheckNames(m_records);
+            if (m_report.faults.empty() && !IsChecked()) {
+                RunChecks(m_records, {});
+                if (m_report.faults.empty()) NoteChecked();
+            }
             return;
         }
         ClearStagingBut(due);
@@ -124,7 +145,106 @@ private:
         if (!m_report.faults.empty()) {
             return;
         }
+        RunChecks(next, due);
+        if (!m_report.faults.empty()) {
+            return;
+        }
         Guarded("the assets", [&] { Publish(due, std::move(next), assetsBefore); });
+        if (m_report.faults.empty()) NoteChecked();
+    }
+
+    // The source of the job that makes an asset; for one that no job makes, the one that a step would make
+    // it from, or else that of the one job that makes its neighbours.
+    Path SourceOf(const JobRecords& next, const std::string& asset) const {
+        const Path folder = Path(asset).parent_path();
+        std::set<Path> neighbours;
+        for (const auto& [id, record] : next) {
+            const auto task = std::ranges::find(m_tasks, id, &Task::id);
+            if (task == m_tasks.end() || task->job.inputs.empty()) continue;
+            const Path source = m_content / task->job.inputs.front();
+            for (const std::string& made : record.assets) {
+                if (made == asset) return source;
+                if (!folder.empty() && Path(made).parent_path() == folder) neighbours.insert(source);
+            }
+        }
+        // A source that is there comes first, then a file before a folder, which a step names for want of
+        // knowing the file.
+        std::optional<Path> best;
+        const auto rank = [](const Path& source) {
+            return std::pair(fs::exists(source), source.has_extension());
+        };
+        for (const Step* step : m_steps) {
+            if (!step->sourceOf) continue;
+            const Path source = step->sourceOf(asset);
+            if (!source.empty() && (!best || rank(m_content / source) > rank(*best)))
+                best = m_content / source;
+        }
+        // A folder that is not there is named by the nearest one above it that is, which draws into it.
+        while (best && !best->has_extension() && !fs::exists(*best) && best->parent_path() != m_content) {
+            best = best->parent_path();
+        }
+        if (best) return *best;
+        return neighbours.size() == 1 ? *neighbours.begin() : m_content / asset;
+    }
+
+    // The checks were last passed by a tool built at this time. The game's code that they run is built into
+    // the tool, so a new build checks again, though no source changed.
+    std::string CheckedKey() const {
+        std::string names;
+        for (const Check& check : m_checks) names += check.name + "\n";
+        return fmt::format("{}\n{}", m_options.builtAt.time_since_epoch().count(), names);
+    }
+
+    bool IsChecked() const {
+        const Path file = m_options.out / kCheckedFile;
+        return m_checks.empty() || (fs::exists(file) && ReadFile(file) == CheckedKey());
+    }
+
+    void NoteChecked() const {
+        if (!m_checks.empty()) WriteFile(m_options.out / kCheckedFile, CheckedKey());
+    }
+
+    // Shows the checks the whole of the next bake as the game's loaders will find it: a folder of links, to
+    // the files in place and to those waiting in the staging folder.
+    void RunChecks(const JobRecords& next, const std::vector<const Task*>& due) {
+        if (m_checks.empty()) return;
+        std::vector<const Check*> checks;
+        for (const bool first : {true, false}) {
+            for (const Check& check : m_checks) {
+                if ((check.name == kFirstCheck) == first) checks.push_back(&check);
+            }
+        }
+        const Path view = m_options.out / kViewFolder;
+        std::set<std::string, std::less<>> declared;
+        Guarded("the checks", [&] {
+            fs::remove_all(view);
+            std::map<std::string, const Task*> staged;
+            for (const Task* task : due) staged[task->id] = task;
+            for (const auto& [id, record] : next) {
+                const auto fresh = staged.find(id);
+                const Path from =
+                    fresh == staged.end() ? fs::absolute(m_options.out) : StagedFolder(fresh->second->key);
+                for (const std::string& asset : record.assets) {
+                    const Path link = view / asset;
+                    fs::create_directories(link.parent_path());
+                    fs::create_symlink(fs::absolute(from / asset), link);
+                }
+                for (const Mention& mention : record.declared) declared.insert(mention.name);
+            }
+        });
+        if (!m_report.faults.empty()) return;
+        CheckContext context(m_content, fs::absolute(view), std::move(declared),
+                             [&](const std::string& asset) { return SourceOf(next, asset); });
+        const Path rootBefore = Assets::Root();
+        Assets::SetRoot(context.Assets());
+        // What the game needs by name comes first: without it the others would only count what follows.
+        for (const Check* check : checks) {
+            Guarded("check " + check->name, [&] { check->run(context); });
+            if (check->name == kFirstCheck && !context.IsClear()) break;
+        }
+        Assets::SetRoot(rootBefore);
+        for (std::string& fault : context.TakeFaults()) m_report.faults.push_back(std::move(fault));
+        fs::remove_all(view);
     }
 
     Path StagingFolder() const { return m_options.out / kStagingFolder; }
@@ -183,7 +303,7 @@ private:
 
     void DoInParallel(const std::vector<const Task*>& tasks) {
         std::atomic<size_t> next = 0;
-        const size_t cores = std::max(1U, std::thread::hardware_concurrency());
+        const size_t cores = CoresAllowed();
         std::vector<std::jthread> workers;
         while (workers.size() < std::min(cores, tasks.size())) {
             workers.emplace_back([&] {
@@ -367,8 +487,10 @@ private:
     void SaveRecords() const { WriteFile(m_options.out / kRecordsFile, PackRecords(m_records, m_content)); }
 
     const BakeOptions& m_options;
+    const std::vector<Check>& m_checks;
     const Path m_content;
     const fs::file_time_type m_startedAt = fs::file_time_type::clock::now();
+    std::vector<const Step*> m_steps;
     std::vector<Task> m_tasks;
     std::set<std::string> m_planned;
     std::unordered_map<std::string, std::string> m_descriptions;
@@ -382,8 +504,9 @@ private:
 
 }  // namespace
 
-BakeReport Bake(const std::vector<Step>& steps, const BakeOptions& options) {
-    return Baker(options).Run(steps);
+BakeReport Bake(const std::vector<Step>& steps, const BakeOptions& options,
+                const std::vector<Check>& checks) {
+    return Baker(options, checks).Run(steps);
 }
 
 }  // namespace nv::bake

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/Check.h"
 #include "bake/Step.h"
 
 namespace nv::bake {
@@ -26,7 +27,9 @@ struct BakeReport {
 };
 
 // Brings the assets folder up to date: plans every step, does the jobs whose inputs changed, in parallel,
-// clears away what no job makes any more, and checks the names that jobs ask of one another.
-BakeReport Bake(const std::vector<Step>& steps, const BakeOptions& options);
+// clears away what no job makes any more, and checks the names that jobs ask of one another. Then the checks
+// look at the whole as the game will find it, and only a bake that they all pass replaces the last.
+BakeReport Bake(const std::vector<Step>& steps, const BakeOptions& options,
+                const std::vector<Check>& checks = {});
 
 }  // namespace nv::bake

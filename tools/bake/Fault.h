@@ -27,6 +27,10 @@ int LineAt(std::string_view text, std::ptrdiff_t offset);
 // stays a line however long the cell.
 std::string Quote(std::string_view cell);
 
+// The text with each byte that is no character, or a control character other than a line break or a tab,
+// shown as \xNN: a message may quote a source's bytes, which a terminal would otherwise take as commands.
+std::string Escaped(std::string_view text);
+
 // Something wrong with the content. Thrown from a plan or a job, it fails the bake with "file:line: cause".
 class Fault : public std::runtime_error {
 public:

@@ -71,6 +71,9 @@ struct Step {
     std::function<void(Plan&)> plan{};
     std::vector<std::string>
         uses{};  // further files or folders, relative to tools/bake, whose code shapes its outputs
+    // The source, relative to the content folder, that would make this path of the assets, for an asset that
+    // the game needs and no source makes; empty for one that the step does not make.
+    std::function<Path(const std::string& asset)> sourceOf{};
 };
 
 // Adds a step to the tool: define one constant of this type beside the step's plan.

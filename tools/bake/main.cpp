@@ -19,14 +19,14 @@ int BakeAll(BakeOptions options) {
     if (const char* cache = std::getenv("NUVIFIN_BAKE_CACHE")) {
         options.cache = cache;
     }
-    const BakeReport report = Bake(RegisteredSteps(), options);
+    const BakeReport report = Bake(RegisteredSteps(), options, RegisteredChecks());
     if (report.baked + report.fromCache > 0) {
         fmt::print("Baked {} jobs and took {} from the cache.\n", report.baked, report.fromCache);
         std::fflush(stdout);
     }
     if (report.faults.empty()) return EXIT_SUCCESS;
     for (const std::string& fault : report.faults) {
-        fmt::print(stderr, "error: {}\n", fault);
+        fmt::print(stderr, "error: {}\n", Escaped(fault));
     }
     // The last line, which is all that a build's summary may show.
     fmt::print(stderr, "The bake failed with {} {}: {} holds the last good bake, unchanged.\n",

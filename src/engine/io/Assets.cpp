@@ -151,4 +151,24 @@ std::vector<std::string> List(std::string_view folder) {
     return names;
 }
 
+namespace {
+
+std::vector<Needed::Entry>& NeededEntries() {
+    static std::vector<Needed::Entry> entries;
+    return entries;
+}
+
+}  // namespace
+
+Needed::Needed(std::vector<std::string> paths, std::string why)
+    : Needed([paths = std::move(paths)] { return paths; }, std::move(why)) {}
+
+Needed::Needed(std::function<std::vector<std::string>()> paths, std::string why) {
+    NeededEntries().push_back({std::move(paths), std::move(why)});
+}
+
+const std::vector<Needed::Entry>& Needed::All() {
+    return NeededEntries();
+}
+
 }  // namespace nv::Assets

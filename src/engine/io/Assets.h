@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -57,5 +58,21 @@ void ReportMissing(std::string_view path);
 
 // The names of the files directly in a folder, with their extensions, sorted.
 std::vector<std::string> List(std::string_view folder);
+
+// Files that the code asks for by names of its own, which no other file names. The code that asks declares
+// them beside itself, at namespace scope, and the bake fails where one of them is not made:
+//   const Assets::Needed kKeyFile({"config/rsa_public_key.xml"}, "the socket channel's key");
+// The names may be worked out, from a list of the code's own, when the bake asks for them.
+class Needed {
+public:
+    Needed(std::vector<std::string> paths, std::string why);
+    Needed(std::function<std::vector<std::string>()> paths, std::string why);
+
+    struct Entry {
+        std::function<std::vector<std::string>()> paths;
+        std::string why;  // what the game takes it for
+    };
+    static const std::vector<Entry>& All();
+};
 
 }  // namespace nv::Assets

@@ -13,6 +13,7 @@ namespace nv {
 namespace {
 
 constexpr const char* kListPath = "shaders/shaders.xml";
+const Assets::Needed kList({kListPath}, "every shader that a material or a picture names");
 
 std::atomic<bool> s_preparing = false;
 std::atomic<bool> s_holdsBack = false;
@@ -57,12 +58,22 @@ ShaderTable LoadShaders() {
     return shaders;
 }
 
+const ShaderTable& Shaders() {
+    static const ShaderTable shaders = LoadShaders();
+    return shaders;
+}
+
 }  // namespace
 
 const Shader* Shader::Find(std::string_view name) {
-    static const ShaderTable shaders = LoadShaders();
-    const auto found = shaders.find(name);
-    return found != shaders.end() ? &found->second : nullptr;
+    const auto found = Shaders().find(name);
+    return found != Shaders().end() ? &found->second : nullptr;
+}
+
+std::vector<std::string> Shader::Names() {
+    std::vector<std::string> names;
+    for (const auto& [name, shader] : Shaders()) names.push_back(name);
+    return names;
 }
 
 const Shader& Shader::Get(std::string_view name) {

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace nv {
 
@@ -23,6 +24,8 @@ struct Shader {
     static const Shader* Find(std::string_view name);
     // Throws when there is no shader of that name.
     static const Shader& Get(std::string_view name);
+    // Every shader of shaders.xml, by name.
+    static std::vector<std::string> Names();
 
     // The shader of sprites, pictures and text, and its grey twin.
     static const Shader& Sprite();

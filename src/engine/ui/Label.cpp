@@ -46,6 +46,10 @@ void Label::SetKey(std::string key) {
     ChangeLayout(m_key, key);
 }
 
+bool Label::Translates() {
+    return static_cast<bool>(translate);
+}
+
 void Label::SetTranslator(std::function<std::string(const std::string&)> translator) {
     translate = std::move(translator);
     Retranslate();

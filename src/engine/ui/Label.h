@@ -31,6 +31,7 @@ public:
 
     // Without a translator keys show as they are. Call Retranslate when its answers change.
     static void SetTranslator(std::function<std::string(const std::string& key)> translator);
+    static bool Translates();
     static void Retranslate();
 
     float FontSize() const { return m_fontSize; }

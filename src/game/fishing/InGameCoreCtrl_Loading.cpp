@@ -1,9 +1,13 @@
 // The steps that load a visit, and the sequence that opens it.
 
 #include <algorithm>
+#include <set>
+
+#include <fmt/format.h>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Animation.h"
 #include "engine/render/Model.h"
 #include "engine/tween/Tween.h"
@@ -36,6 +40,7 @@
 #include "game/shell/framework/ViewMask.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/OtherBundle.h"
+#include "game/shell/resources/TSinglePath.h"
 #include "game/shell/startup/PreStart.h"
 #include "game/shell/startup/View_Loading.h"
 
@@ -58,17 +63,38 @@ int WaterStage() {
     return ViewTiny_ChallengeShow::m_sIPlace < kPlacesOfFirstChapter ? 1 : 2;
 }
 
+// The set of water that each place has, from the first on.
+constexpr std::array kWaterSets{1, 1, 4, 3, 4, 1, 1, 1, 4, 2};
+constexpr int kPlaces = kWaterSets.size();
+
 int WaterSetOf(int stage) {
-    constexpr std::array kSets{1, 1, 4, 3, 4, 1, 1, 1, 4, 2};
-    return stage >= 1 && stage <= std::ssize(kSets) ? kSets[stage - 1] : kSets.front();
+    return stage >= 1 && stage <= kPlaces ? kWaterSets[stage - 1] : kWaterSets.front();
 }
+
+int WaterSheetsOf(int set) {
+    return set == 2 ? 2 : 3;
+}
+
+const Assets::Needed kWaterSheets(
+    [] {
+        std::set<int> sets;
+        for (int stage = 1; stage <= kPlaces; ++stage) sets.insert(WaterSetOf(stage));
+        std::vector<std::string> files;
+        for (const int set : sets) {
+            for (int sheet = 1; sheet <= WaterSheetsOf(set); ++sheet)
+                files.push_back(fmt::format("{0}/other/water_{1:03}/water_{1:03}_{2:02}.png",
+                                            TSinglePath::Streaming(), set, sheet));
+        }
+        return files;
+    },
+    "the sheets of the water of every place");
 
 void SetUpWater(WaterAWater& water, int stage) {
     if (stage == 1) water.m_clrAdd = Color::Bytes(220, 220, 255);
     if (stage == 3) water.m_clrAdd = Color::Bytes(255, 252, 152);
 
     const bool isSmallSet = WaterSetOf(stage) == 2;
-    water.m_iTexNum = isSmallSet ? 2 : 3;
+    water.m_iTexNum = WaterSheetsOf(WaterSetOf(stage));
     water.m_iTotRowNum = 4;
     water.m_iTotColumnNum = 4;
     water.m_iAniFramePerSec = isSmallSet ? 14 : 30;
@@ -85,9 +111,12 @@ TexturePtr CalmWater() {
     return picture;
 }
 
+constexpr const char* kSwellClips = "Item/Boat/Boat_Anim_01";
+const Assets::Needed kSwellFile({fmt::format("clips/{}.xml", kSwellClips)}, "the boat's swell");
+
 void PlaySwell(Node& boatParent) {
     const Ref<Animation> swell = boatParent.GetOrAddComponent<Animation>();
-    swell->AddClip(AnimationClip::LoadFile("Item/Boat/Boat_Anim_01").front());
+    swell->AddClip(AnimationClip::LoadFile(kSwellClips).front());
     swell->State().wrap = WrapMode::Loop;
     swell->State().speed = kSwellSpeed;
     swell->Play();

@@ -2,8 +2,11 @@
 
 #include <span>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/foundation/AssetBundle.h"
 #include "game/foundation/tables/ScenePlaceData.h"
@@ -46,6 +49,27 @@ constexpr int kAmbienceOfPlace[] = {0, 1, 2, 3, 1, 3, 5, 4};
 constexpr int kChristmasAmbience = 6;
 
 constexpr float kVolumePerPoint = 0.01f;
+
+std::string ClipFile(std::string_view bundle, std::string_view name) {
+    return fmt::format("{}/sound/{}/{}.ogg", TSinglePath::Streaming(), ToLower(bundle), name);
+}
+
+void AddClipFiles(std::vector<std::string>& files, std::string_view bundle,
+                  std::span<const char* const> names) {
+    for (const char* name : names) files.push_back(ClipFile(bundle, name));
+}
+
+const Assets::Needed kClipFiles(
+    [] {
+        std::vector<std::string> files;
+        AddClipFiles(files, InGameEnv_bundle, m_strInGameBG);
+        AddClipFiles(files, InGameEffc_bundle, m_strInGameEffect);
+        AddClipFiles(files, BackGround_Fishbd, {&BackGround_Fishbd, 1});
+        AddClipFiles(files, AquaEnv_bundle, {&AquaEnv_bundle, 1});
+        AddClipFiles(files, AquaEffec_bundle, m_strAquaEffectSound);
+        return files;
+    },
+    "the sounds of fishing and of the aquarium");
 
 // Opening a bundle takes a frame, and another passes before the next.
 constexpr int kFramesPerBundle = 2;

@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "game/foundation/AssetBundle.h"
 #include "game/foundation/Singleton.h"
 #include "game/player/UserInfo.h"
@@ -27,6 +30,18 @@ constexpr std::array _arrStrUISound{
 };
 // clang-format on
 static_assert(_arrStrUISound.size() == static_cast<std::size_t>(UI_SOUND::LoseJewelGoldOne) + 1);
+
+std::string ClipFile(std::string_view bundle, std::string_view name) {
+    return fmt::format("{}/sound/{}/{}.ogg", TSinglePath::Streaming(), ToLower(bundle), name);
+}
+
+const Assets::Needed kClipFiles(
+    [] {
+        std::vector<std::string> files{ClipFile(kMusic, kMusic)};
+        for (const char* name : _arrStrUISound) files.push_back(ClipFile("UISound", name));
+        return files;
+    },
+    "the interface's sounds and the home scene's music");
 
 std::optional<AssetBundle> OpenBundle(std::string_view name) {
     std::optional bundle = AssetBundle::LoadFromFile(TSinglePath::Streaming() + "/sound/" + ToLower(name));

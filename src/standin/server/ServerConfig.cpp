@@ -13,6 +13,9 @@
 namespace nv::standin {
 namespace {
 
+const Assets::Needed kConfigurations({"config/server.jsonc", "config/quiet.jsonc"},
+                                     "the embedded server's configurations, the shipped one and the pilot's");
+
 constexpr int kMostMinutes = 366 * 24 * 60;
 constexpr int kMostNotices = 100'000;
 constexpr int kMostVersion = 1'000'000'000;

@@ -24,12 +24,10 @@ TEST(NeedsStep, AFileThatTheGameAsksForByNameIsMissed) {
     } kCases[] = {
         {"", ""},
         {"texts/social.csv", "the game shows the texts of its features by key"},
-        {"sounds/uisound.xml", "the game plays the sounds of this bundle by name"},
-        {"scenes/UIMain.xml", "the game loads this scene by name"},
     };
     for (const auto& [deleted, cause] : kCases) {
         const TemporaryFolder content;
-        for (const char* folder : {"texts", "sounds", "scenes"}) {
+        for (const char* folder : {"texts"}) {
             for (const fs::directory_entry& file : fs::directory_iterator(Path(NUVIFIN_CONTENT) / folder)) {
                 const Path copy = content.Path() / folder / file.path().filename();
                 if (copy != content.Path() / deleted) WriteFile(copy, "");

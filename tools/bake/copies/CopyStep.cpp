@@ -101,7 +101,12 @@ void PlanCopies(Plan& plan) {
     }
 }
 
-const StepRegistration kStep({.folder = "copies", .plan = PlanCopies});
+Path SourceOfCopy(const std::string& asset) {
+    const std::string_view folder = std::string_view(asset).substr(0, asset.find('/'));
+    return std::ranges::find(kCopiedFolders, folder) != kCopiedFolders.end() ? Path(asset) : Path();
+}
+
+const StepRegistration kStep({.folder = "copies", .plan = PlanCopies, .sourceOf = SourceOfCopy});
 
 }  // namespace
 }  // namespace nv::bake

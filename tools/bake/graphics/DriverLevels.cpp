@@ -33,14 +33,21 @@ public:
     }
 
     Levels Make(glm::ivec2 size, std::span<const std::uint8_t> full) {
-        std::packaged_task<Levels()> task([=] { return GpuTextures::SmallerLevelsOf(size, full); });
-        std::future<Levels> levels = task.get_future();
+        Levels levels;
+        Run([&] { levels = GpuTextures::SmallerLevelsOf(size, full); });
+        return levels;
+    }
+
+    // Throws what the work threw.
+    void Run(std::function<void()> work) {
+        std::packaged_task<void()> task(std::move(work));
+        std::future<void> done = task.get_future();
         {
             const std::scoped_lock lock(m_mutex);
             m_tasks.push_back(std::move(task));
         }
         m_changed.notify_all();
-        return levels.get();
+        done.get();
     }
 
 private:
@@ -65,7 +72,7 @@ private:
         while (context) {
             std::unique_lock lock(m_mutex);
             if (!m_changed.wait(lock, stop, [&] { return !m_tasks.empty(); })) break;
-            std::packaged_task<Levels()> task = std::move(m_tasks.front());
+            std::packaged_task<void()> task = std::move(m_tasks.front());
             m_tasks.pop_front();
             lock.unlock();
             task();
@@ -79,16 +86,26 @@ private:
     std::mutex m_mutex;
     std::condition_variable_any m_changed;
     std::optional<bool> m_open;
-    std::deque<std::packaged_task<Levels()>> m_tasks;
+    std::deque<std::packaged_task<void()>> m_tasks;
     std::jthread m_thread;  // last, so that it stops before the rest goes
 };
+
+Driver& TheDriver() {
+    static Driver driver;
+    return driver;
+}
 
 }  // namespace
 
 PixelFile::LevelMaker DriverLevels() {
-    static Driver driver;
-    if (!driver.IsOpen()) return {};
-    return [](glm::ivec2 size, std::span<const std::uint8_t> full) { return driver.Make(size, full); };
+    if (!TheDriver().IsOpen()) return {};
+    return [](glm::ivec2 size, std::span<const std::uint8_t> full) { return TheDriver().Make(size, full); };
+}
+
+bool OnTheDriver(std::function<void()> work) {
+    if (!TheDriver().IsOpen()) return false;
+    TheDriver().Run(std::move(work));
+    return true;
 }
 
 }  // namespace nv::bake

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/render/PixelFile.h"
 
 namespace nv::bake {
@@ -8,5 +10,9 @@ namespace nv::bake {
 // driver in an offscreen context of its own, as the game's driver would make them at its upload. Null when
 // there is no driver to make them: such a picture is then baked at its full size only.
 PixelFile::LevelMaker DriverLevels();
+
+// Does the work in that context, on its thread, and throws what the work threw. False, with nothing done,
+// when there is no driver.
+bool OnTheDriver(std::function<void()> work);
 
 }  // namespace nv::bake

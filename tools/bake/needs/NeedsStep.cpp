@@ -1,6 +1,6 @@
-// The sources that the game's code asks for by name, which no other source names: its texts, by key, its
-// sound bundles and its scenes. Without this list a file deleted by mistake would bake without a word, and
-// the game would show raw keys or play without a sound.
+// The texts files, whose keys the game's code shows by name, which no other source names. Without this list a
+// file deleted by mistake would bake without a word, and the game would show raw keys. The other files that
+// the code asks for by name it declares beside itself, and the bake's checks look for them.
 
 #include <filesystem>
 #include <string_view>
@@ -28,13 +28,6 @@ const Needed kNeeded[] = {
       "quests.csv",   "questwindows.csv", "received.csv",   "results.csv",  "rewards.csv",
       "saves.csv",    "shell.csv",        "shop.csv",       "social.csv",   "tanks.csv",
       "trades.csv",   "tutorial.csv"}},
-    {"sounds",
-     "the game plays the sounds of this bundle by name",
-     {"shared.xml", "uisound.xml", "background_main.xml", "background_fish.xml", "ingameeffectsound.xml",
-      "aquaeffectsound.xml", "bgsea.xml", "bg_aquawater.xml"}},
-    {"scenes",
-     "the game loads this scene by name",
-     {"Boot.xml", "UIMain.xml", "Fishing.xml", "Aquarium.xml"}},
 };
 
 // Planning runs at every bake, so a file deleted since the last is named at once, and nothing is baked.

@@ -63,9 +63,16 @@ void PlanPictures(Plan& plan) {
     PlanLonePictures(plan, shared);
 }
 
+// A picture <folder>/<name>.png is drawn by a file of art/pictures/<folder>.
+Path SourceOfPicture(const std::string& asset) {
+    if (!asset.ends_with(".png") || Path(asset).parent_path().empty()) return {};
+    return Path("art/pictures") / Path(asset).parent_path();
+}
+
 const StepRegistration kStep({.folder = "pictures",
                               .plan = PlanPictures,
-                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"}});
+                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"},
+                              .sourceOf = SourceOfPicture});
 
 }  // namespace
 }  // namespace nv::bake

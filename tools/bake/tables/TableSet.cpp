@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 #include <fmt/format.h>
@@ -151,6 +152,9 @@ void TableSet::Read(const TableSchema& schema) {
         return;
     }
     const std::string table(schema.file);
+    if (!std::filesystem::exists(FileOf(table))) {
+        throw Fault(FileOf(table), 0, "is missing: the game reads its rows by the table's name");
+    }
     m_tables.emplace(table, CsvTable::Read(FileOf(table)));
     if (Rows(table).empty()) {
         Fail(table, "has no rows");

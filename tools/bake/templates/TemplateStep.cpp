@@ -39,9 +39,15 @@ void PlanTemplates(Plan& plan) {
     plan.Add({.name = "all", .inputs = sources, .work = WithXmlFaults(plan.Content(), bake)});
 }
 
+// templates/<path>.xml from the file of that path, and scenes/<name>.xml likewise.
+Path SourceOfTemplate(const std::string& asset) {
+    return asset.starts_with("templates/") || asset.starts_with("scenes/") ? Path(asset) : Path();
+}
+
 const StepRegistration kStep({.folder = "templates",
                               .plan = PlanTemplates,
-                              .uses = {"pictures/Expression.cpp", "../../src/engine/scene/Element.cpp"}});
+                              .uses = {"pictures/Expression.cpp", "../../src/engine/scene/Element.cpp"},
+                              .sourceOf = SourceOfTemplate});
 
 }  // namespace
 }  // namespace nv::bake

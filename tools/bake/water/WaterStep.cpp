@@ -109,9 +109,14 @@ void PlanWater(Plan& plan) {
     }
 }
 
+Path SourceOfWater(const std::string& asset) {
+    return asset.starts_with("Android/other/water_") ? Path("art/water.csv") : Path();
+}
+
 const StepRegistration kStep({.folder = "water",
                               .plan = PlanWater,
-                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"}});
+                              .uses = {"graphics", "../../src/engine/render/PixelFile.cpp"},
+                              .sourceOf = SourceOfWater});
 
 }  // namespace
 }  // namespace nv::bake

@@ -16,6 +16,9 @@ namespace {
 
 using Message = std::array<char, 1024>;
 
+constexpr const char* kVertexStage = "shaders/surface.vert";
+const Assets::Needed kStages({kVertexStage}, "the vertex stage of every shader");
+
 std::string Preamble(const Shader& shader, GpuProgram::Variant variant) {
     std::string text = fmt::format(
         "#version 300 es\nprecision highp float;\n#define MAX_JOINTS {}\n#define MAX_POINT_LIGHTS {}\n",
@@ -50,7 +53,7 @@ void AttachStage(GLuint program, GLenum kind, const std::string& preamble, const
 
 GpuProgram::GpuProgram(const Shader& shader, Variant variant) : m_program(glCreateProgram()) {
     const std::string preamble = Preamble(shader, variant);
-    AttachStage(m_program, GL_VERTEX_SHADER, preamble, "shaders/surface.vert");
+    AttachStage(m_program, GL_VERTEX_SHADER, preamble, kVertexStage);
     AttachStage(m_program, GL_FRAGMENT_SHADER, preamble, fmt::format("shaders/{}.frag", shader.program));
     glLinkProgram(m_program);
 

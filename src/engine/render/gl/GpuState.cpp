@@ -15,6 +15,7 @@ namespace nv {
 namespace {
 
 constexpr const char* kListPath = "shaders/draws.txt";
+const Assets::Needed kList({kListPath}, "every way that the game draws, readied as a window opens");
 constexpr std::string_view kNone = "-";
 constexpr std::string_view kSeparator = " | ";
 constexpr std::string_view kLater = "[later]";

@@ -13,6 +13,9 @@ namespace nv {
 
 NV_COMPONENT(EventManagerNet);
 
+static const Assets::Needed kKeyFile({EventManagerNet::kKeyAsset},
+                                     "the key that the socket channel's messages are sealed with");
+
 void EventManagerNet::OnCreate() {
     if (s_instance && s_instance.Get() != this) return Destroy();
     s_instance = this;

@@ -9,6 +9,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Random.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Animation.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
@@ -68,9 +69,23 @@ const Hour& HourOf(DayState state) {
     return kHours.at(static_cast<std::size_t>(state));
 }
 
+std::string HourPicture(DayState state, bool tall) {
+    return fmt::format("Home/{}{}", HourOf(state).picture, tall ? "2" : "");
+}
+
+const Assets::Needed kHourPictures(
+    [] {
+        std::vector<std::string> files;
+        for (const DayState state : {DayState::baitian, DayState::bangwan, DayState::wanshang}) {
+            for (const bool tall : {false, true}) files.push_back(HourPicture(state, tall) + ".png");
+        }
+        return files;
+    },
+    "home's scenery at each hour, on each shape of screen");
+
 void ShowHour(Picture& picture, DayState state) {
     const bool tall = FitMode::eFitOption == FitOption::Aspect_HighX;
-    picture.Load(fmt::format("Home/{}{}", HourOf(state).picture, tall ? "2" : ""));
+    picture.Load(HourPicture(state, tall));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
@@ -50,6 +51,32 @@ std::vector<TexturePtr> LoadPictures(std::string_view bundleName, std::string_vi
     OtherBundle::AddToCache(std::move(*bundle));
     return pictures;
 }
+
+std::string PicturePath(std::string_view bundleName, std::string_view stem, int number) {
+    return Format("{0}/other/{1}/{2}_{3:00}.png", TSinglePath::Streaming(), ToLower(bundleName), stem,
+                  number);
+}
+
+// What the game reads of these bundles by names of its own: the texts and the tables, and each place's
+// backdrop with those of the challenges.
+const Assets::Needed kNeeded(
+    [] {
+        std::vector<std::string> files;
+        for (const char* name : {"font", "data"})
+            files.push_back(Format("{0}/other/{1}/{1}.json", TSinglePath::Streaming(), name));
+        for (int place = 1; place <= kEventStage; ++place) {
+            for (int number = 1; number <= kPicturesInBundle; ++number)
+                files.push_back(
+                    PicturePath(Format("bg_{0:00}", place), Format("stage_{0:00}", place), number));
+        }
+        for (const int backdrop : {1, 2}) {
+            for (int number = 1; number <= kPicturesInBundle; ++number)
+                files.push_back(
+                    PicturePath(Format("ch_{0:00}", backdrop), Format("stage_{0:00}", backdrop), number));
+        }
+        return files;
+    },
+    "the texts, the tables and the backdrops of the places");
 
 }  // namespace
 

@@ -336,6 +336,8 @@ Routine PreStart::_LoadEnd() {
     co_return;
 }
 
+static const Assets::Needed kBootScene({"scenes/Boot.xml"}, "the first scene, which starts the game");
+
 // A test scene that carries the boot object keeps the game in it once it has loaded.
 bool PreStart::InTestScene() {
     return Scene::Name() != "Boot";

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include <fmt/format.h>
+
 #include "engine/host/Input.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -46,6 +49,16 @@ const Destination& DestinationOf(SCENEType type) {
     }};
     return kDestinations.at(static_cast<std::size_t>(type));
 }
+
+const Assets::Needed kScenes(
+    [] {
+        std::vector<std::string> files;
+        for (const SCENEType type : {SCENEType::UI_Main, SCENEType::UI_InGame, SCENEType::View_AquariumTop}) {
+            files.push_back(fmt::format("scenes/{}.xml", DestinationOf(type).scene));
+        }
+        return files;
+    },
+    "the scenes that the game goes to");
 
 // The aquarium comes up without a loading screen: its backdrop and its window's page go up in the frames
 // before it shows, one a frame, so that its first frame does not read them all. The backdrop is to be held

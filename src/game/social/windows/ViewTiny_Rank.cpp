@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/core/Format.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 #include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/fishing/TargetFishInfo.h"
@@ -31,6 +34,7 @@ constexpr int kFriendShiftFromPlace = 4;
 constexpr Vec3 kLineUnderLastTop{20, -64, 0};
 constexpr Vec3 kRiseStart{0, 670, 0};
 constexpr const char* kClips = "ui/Rank";
+const Assets::Needed kClipsFile({fmt::format("clips/{}.xml", kClips)}, "the ranking's clips");
 constexpr const char* kWorldUp = "worldUp";
 
 constexpr float kPageLock = 0.15f;

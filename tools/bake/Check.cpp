@@ -1,0 +1,47 @@
+#include "bake/Check.h"
+
+#include <fmt/format.h>
+
+#include "bake/Xml.h"
+#include "engine/core/Text.h"
+
+namespace nv::bake {
+namespace {
+
+std::vector<Check>& Checks() {
+    static std::vector<Check> checks;
+    return checks;
+}
+
+}  // namespace
+
+void CheckContext::Fail(const Place& place, std::string_view cause) {
+    const std::scoped_lock lock(m_mutex);
+    m_faults.push_back(fmt::format("{}: {}", place.ToString(), cause));
+}
+
+void CheckContext::FailAtOrigin(std::string_view error) {
+    const std::size_t end = error.find(": ");
+    if (end == std::string_view::npos) return Fail({m_content, 0}, error);
+    const std::string_view origin = error.substr(0, end);
+    const std::size_t colon = origin.rfind(':');
+    if (colon == std::string_view::npos || !ParseInt(origin.substr(colon + 1))) {
+        return Fail({m_content / origin, 0}, error.substr(end + 2));
+    }
+    Fail(PlaceOf(m_content, origin), error.substr(end + 2));
+}
+
+std::vector<std::string> CheckContext::TakeFaults() {
+    const std::scoped_lock lock(m_mutex);
+    return std::move(m_faults);
+}
+
+CheckRegistration::CheckRegistration(Check check) {
+    Checks().push_back(std::move(check));
+}
+
+const std::vector<Check>& RegisteredChecks() {
+    return Checks();
+}
+
+}  // namespace nv::bake

@@ -1,0 +1,103 @@
+// Starts the server on each configuration that the game serves, as the game starts it: what the start would
+// refuse fails the bake at the setting's line.
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <regex>
+
+#include <fmt/format.h>
+#include <unistd.h>
+
+#include "bake/Check.h"
+#include "bake/Files.h"
+#include "engine/core/Text.h"
+#include "standin/server/Server.h"
+
+namespace nv::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for the server's database and socket, gone when the check is done.
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern = (fs::temp_directory_path() / "nuvifin-bake-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the server's check");
+        m_path = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code none;
+        fs::remove_all(m_path, none);
+    }
+    const Path& Get() const { return m_path; }
+
+private:
+    Path m_path;
+};
+
+// The line of a setting named as "section.key" (or "key"): where its last key follows the ones before it.
+int LineOfSetting(std::string_view text, std::string_view setting) {
+    std::size_t at = 0;
+    int line = 0;
+    for (const std::string& key : Split(setting, '.')) {
+        const std::size_t found = text.find(fmt::format("\"{}\"", key), at);
+        if (found == std::string_view::npos) return line;
+        at = found + 1;
+        line = LineAt(text, static_cast<std::ptrdiff_t>(found));
+    }
+    return line;
+}
+
+// The line of the second mention of a value that the server refuses as given twice, as in "not OLDTIDE
+// twice"; the server compares them in upper case.
+std::optional<int> LineOfRepeat(std::string_view text, const std::string& cause) {
+    static const std::regex kTwice(R"(not (\S+) twice)");
+    std::smatch match;
+    if (!std::regex_search(cause, match, kTwice)) return std::nullopt;
+    const std::string wanted = "\"" + ToUpper(match[1].str()) + "\"";
+    const std::string upper = ToUpper(text);
+    const std::size_t first = upper.find(wanted);
+    const std::size_t second = first == std::string::npos ? first : upper.find(wanted, first + 1);
+    if (second == std::string::npos) return std::nullopt;
+    return LineAt(text, static_cast<std::ptrdiff_t>(second));
+}
+
+void CheckConfiguration(CheckContext& context, const std::string& asset) {
+    const Path file = context.Assets() / asset;
+    const Path source = context.SourceOf(asset);
+    if (!fs::exists(file)) return;  // the check of what the game needs names it
+    const ScratchFolder scratch;
+    try {
+        const standin::Server server({.database = scratch.Get() / standin::Server::kDatabaseName,
+                                      .config = file,
+                                      .unixSocket = scratch.Get() / "server.socket",
+                                      .socketChannel = false});
+    } catch (const std::exception& error) {
+        std::string cause = error.what();
+        if (cause.starts_with(file.string() + ": ")) cause.erase(0, file.string().size() + 2);
+        // The setting comes first, as "rank.top must be ..." or "giftCodes: ...".
+        const std::size_t end = cause.find_first_of(" :");
+        const std::string setting = cause.substr(0, end);
+        const bool namesASetting =
+            !setting.empty() &&
+            setting.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") ==
+                std::string::npos;
+        const std::string text = ReadFile(file);
+        const int line = LineOfRepeat(text, cause).value_or(namesASetting ? LineOfSetting(text, setting) : 0);
+        context.Fail({source, line}, fmt::format("the server refuses to start on it: {}", cause));
+    }
+}
+
+void CheckServer(CheckContext& context) {
+    for (const Path& configuration :
+         {standin::ServerConfig::ShippedFile(), standin::ServerConfig::QuietFile()}) {
+        CheckConfiguration(context, configuration.lexically_relative(context.Assets()).string());
+    }
+}
+
+const CheckRegistration kCheck({.name = "server", .run = CheckServer});
+
+}  // namespace
+}  // namespace nv::bake
