@@ -18,6 +18,7 @@
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
 #include "standin/server/PriceList.h"
+#include "standin/server/RechargeGift.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -105,6 +106,8 @@ JsonValue Order(const JsonValue& row) {
             // the game's own rules give them, as for an order paid before orders kept their goods
         }
     }
+    if (const auto gift = row.find("fullgift"); gift != row.end() && gift->is_number_integer())
+        order["FullGift"] = *gift;
     return order;
 }
 
@@ -115,7 +118,8 @@ public:
           m_prefix(PrefixOf(context.config.SettingsOf("payment"))),
           m_bundle(context.config.SettingsOf("payment").Text("appleBundle", "com.nuvi.fishing")),
           m_noticeKey(context.config.noticeKey),
-          m_prices(PriceList::Of(context.config)) {
+          m_prices(PriceList::Of(context.config)),
+          m_rechargeGift(RechargeGift::Of(context.config)) {
         if (m_noticeKey.empty())
             Log::Warning(
                 "server: without payment.noticeKey no payment notice can be checked, and each is refused");
@@ -148,6 +152,12 @@ public:
         // channel took the money: a copy of the player's folder that lacks the order is given that, whatever
         // the configuration says by then. Null for an order of the game's own tables, or paid before.
         if (AddColumn("orders", "goods", "TEXT")) KeepWhatPaidOrdersSold();
+        // The run of the recharge gift (its tag) whose period held the approval of a paid order, or of a
+        // receipt's first check: every copy of the player counts it toward that run, or toward none where
+        // this is null. The orders paid before it was kept are given the run of the configuration at their
+        // approval.
+        if (AddColumn("orders", "fullgift", "INTEGER")) KeepWhichGiftPaidOrdersCount();
+        AddColumn("receipts", "fullgift", "INTEGER");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -181,6 +191,19 @@ private:
                 m_prices.GoodsOf(order.at("product").get<std::string>(), ApprovedAt(paid, order));
             if (goods)
                 m_database.Run("UPDATE orders SET goods = ? WHERE seq = ?", PrintJson(*goods),
+                               order.at("seq").get<int64_t>());
+        }
+    }
+
+    void KeepWhichGiftPaidOrdersCount() {
+        for (const JsonValue& order :
+             m_database.Run("SELECT * FROM orders WHERE status = ?", static_cast<int>(kPaid))) {
+            PayNotice paid;
+            if (const JsonValue& approved = order.at("approved");
+                approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
+                paid.approved = approved.get<int64_t>();
+            if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(paid, order)))
+                m_database.Run("UPDATE orders SET fullgift = ? WHERE seq = ?", *tag,
                                order.at("seq").get<int64_t>());
         }
     }
@@ -461,13 +484,24 @@ private:
             m_foreignReceipt.Say(Shown(product));
             return answer(kRejected, "");
         }
-        const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
+        const auto rows =
+            m_database.Run("SELECT player, fullgift FROM receipts WHERE transaction_id = ?", transaction);
         if (!rows.empty() && rows.front().at("player") != player) return answer(kRejected, "");
-        if (rows.empty())
+        // The store took the money by the time its receipt is first shown.
+        std::optional<int> gift = m_rechargeGift.TagAt(DateTime::Now());
+        if (rows.empty()) {
             m_database.Run(
-                "INSERT INTO receipts (transaction_id, player, product, source) VALUES (?, ?, ?, ?)",
-                transaction, player, product, place);
-        return answer(kVerified, transaction);
+                "INSERT INTO receipts (transaction_id, player, product, source, fullgift) VALUES (?, ?, ?, "
+                "?, "
+                "CASE WHEN ? THEN ? END)",
+                transaction, player, product, place, gift ? 1 : 0, gift.value_or(0));
+        } else {
+            const JsonValue& kept = rows.front().at("fullgift");
+            gift = kept.is_number_integer() ? std::optional(kept.get<int>()) : std::nullopt;
+        }
+        JsonValue verified = answer(kVerified, transaction);
+        if (gift) verified["FullGift"] = *gift;
+        return verified;
     }
 
     // The first notice of an order records what the channel charged, which must be a price at which the game
@@ -571,14 +605,16 @@ private:
                 throw std::runtime_error(
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
-            const std::optional<JsonValue> goods =
-                m_prices.GoodsOf(notice.product, ApprovedAt(notice, order));
+            const DateTime approved = ApprovedAt(notice, order);
+            const std::optional<JsonValue> goods = m_prices.GoodsOf(notice.product, approved);
+            const std::optional<int> gift = m_rechargeGift.TagAt(approved);
             m_database.Run(
                 "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?, goods = "
-                "nullif(?, ''),"
+                "nullif(?, ''), fullgift = CASE WHEN ? THEN ? END,"
                 " paid = (SELECT ifnull(max(paid), 0) + 1 FROM orders) WHERE id = ?",
                 static_cast<int>(kPaid), notice.product, notice.fen, notice.approved.value_or(kToldNone),
-                notice.charge.value_or(""), goods ? PrintJson(*goods) : std::string(), notice.order);
+                notice.charge.value_or(""), goods ? PrintJson(*goods) : std::string(), gift ? 1 : 0,
+                gift.value_or(0), notice.order);
         } else {
             m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
@@ -614,6 +650,7 @@ private:
     const std::string m_bundle;
     const std::string m_noticeKey;
     const PriceList m_prices;
+    const RechargeGift m_rechargeGift;
     // Said once in a while, with how many more, of each kind.
     CrowdWarnings m_refused{"server: /pay: "};
     CrowdWarning m_foreignReceipt{

@@ -77,17 +77,23 @@ TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
 TEST_F(Feeds, WhatIsPaidBeforeTheReplyCountsOnceItTellsTheEventRuns) {
     Start();
     user.IsFullGiftHeard = false;
-    user.FullGive(60);
+    user.FullGive(60, 3);
+    user.FullGive(98, 2);              // approved under the run before
+    user.FullGive(328, std::nullopt);  // outside every run
+    UserInfo::UserData().DicDaily.Set("RechargeOwed",
+                                      12);  // owed by an earlier version, whose run it knew not
     EXPECT_EQ(user.RechargeAmount(), 0);
+    EXPECT_EQ(user.RechargeOwed(), 60 + 98 + 12);
     Activities(kRunningGift);
-    EXPECT_EQ(user.RechargeAmount(), 60);
+    EXPECT_EQ(user.RechargeAmount(), 60 + 12);
+    EXPECT_EQ(user.RechargeOwed(), 0);
     Activities(kRunningGift);
-    EXPECT_EQ(user.RechargeAmount(), 60) << "once";
-    user.FullGive(30);
-    EXPECT_EQ(user.RechargeAmount(), 90) << "heard: counted at once";
+    EXPECT_EQ(user.RechargeAmount(), 72) << "once";
+    user.FullGive(30, 3);
+    EXPECT_EQ(user.RechargeAmount(), 102) << "heard: counted at once";
 
     user.IsFullGiftHeard = false;
-    user.FullGive(6);
+    user.FullGive(6, 3);
     Activities(R"({"activityCommon":{}})");
     Activities(kRunningGift);
     EXPECT_EQ(user.RechargeAmount(), 0) << "paid while the event did not run";
