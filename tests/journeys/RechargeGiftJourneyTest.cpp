@@ -94,6 +94,7 @@ TEST(RechargeGiftJourney, AGameOpenAcrossTheEndCountsNothingPaidAfterIt) {
     EXPECT_TRUE(Sight::Find("ViewTiny_BuyJewel/**/tier0/claim"));
     pilot.Run("skip 60\nwait 2");
     EXPECT_FALSE(GiftShown()) << "closed at its end, in the shop that was open";
+    EXPECT_TRUE(Sight::Find("ViewTiny_BuyJewel/**/FirstPayGo_Net")) << "the first purchase's place again";
     EXPECT_FALSE(UserInfo::Instance().IsFullGiftActivity);
     const int jewels = UserInfo::UserData().Jewel();
     BuySixtyYuan(pilot);
