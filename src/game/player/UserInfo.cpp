@@ -5,6 +5,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/activities/GameEntryTime.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/Singleton.h"
@@ -186,6 +187,10 @@ void UserInfo::FullGive(int pricePaid, std::optional<int> gift) {
         return;
     }
     if (!m_FullGift || m_FullGift->tag != *gift) return;
+    // Paid within the run and delivered once it is over, when what it counted is reset: it counts no more.
+    if (const std::optional<DateTime> now = GameEntryTime::ServerNow();
+        now && !(*now < WexoUtil::StringToDate(m_FullGift->endTime)))
+        return;
     // Paid within the run, by the server's calendar, before this game's clock saw it open.
     if (Tag() != *gift) {
         SetTag(*gift);

@@ -241,9 +241,9 @@ public:
     // Counts a delivered purchase towards the run of the recharge gift whose period held its approval, by the
     // server's calendar (`gift`, its tag, as the server recorded the sale; none for what was paid outside
     // every run, or with jewels), whenever it is delivered or restored: when the gift of the record is that
-    // run, the price goes into its total, else into none. Until this run has heard of the gift (a start
-    // delivers the orders that it finds again or restores before the activity reply comes), the price is
-    // owed to that run, in the save, and counted or dropped once it has.
+    // run and has not ended, the price goes into its total, else into none. Until this run has heard of the
+    // gift (a start delivers the orders that it finds again or restores before the activity reply comes), the
+    // price is owed to that run, in the save, and counted or dropped once it has.
     void FullGive(int pricePaid, std::optional<int> gift);
     // The activity reply has told which recharge gift there is: what was owed to a run is settled.
     void HeardFullGift();

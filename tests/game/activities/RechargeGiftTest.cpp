@@ -11,6 +11,7 @@
 #include "engine/io/DiskWriter.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "game/activities/GameEntryTime.h"
 #include "game/activities/windows/FullGiftActivity.h"
 #include "game/net/ActivityFeed.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override {
         auto gift = std::make_shared<FullGift>();
         gift->tag = 1;
+        gift->startTime = "2027-01-01 00:00:00";
+        gift->endTime = "2027-12-31 23:59:59";
         for (const int money : {10, 50, 100, 500}) {
             gift->listGiftReward.push_back({.listPropReward = {{.m_iRewardType = 2, .m_iCount = money}},
                                             .money = money,
@@ -170,12 +173,17 @@ TEST_F(RechargeGiftTest, OnlyTheRunThatHeldThePaymentsApprovalCountsIt) {
     }
 }
 
-// At its end the gift closes: its chests glow no more, and one that a panel still shows pays nothing.
+// At its end the gift closes: its chests glow no more, one that a panel still shows pays nothing, and what
+// was paid within it and is delivered from then on counts no more.
 TEST_F(RechargeGiftTest, AClosedGiftPaysNoChest) {
     user.FullGive(60, 1);
     user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
+    GameEntryTime::SetNowTime("2028-01-01 00:00:05");
     user.OpenFullGift(false);
     EXPECT_EQ(user.RechargeAmount(), 0);
+    user.FullGive(60, 1);
+    EXPECT_EQ(user.RechargeAmount(), 0) << "approved within the run, delivered after its end";
+    GameEntryTime::SetNowTime("");
     user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
     const int jewels = player.data.Jewel();
     EXPECT_TRUE(FullGiftActivity::GiveGiftReward(0).empty());

@@ -483,7 +483,8 @@ TEST_F(CloudSave, KeepingThisDevicesCopyGivesTheOrderAsTheServerKeptItsSale) {
     ASSERT_FALSE(HasFailure());
     UserInfo& user = UserInfo::Instance();
     user.IsFullGiftHeard = true;
-    user.m_FullGift = std::make_shared<FullGift>(FullGift{.tag = 1});
+    user.m_FullGift = std::make_shared<FullGift>(
+        FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
     user.OpenFullGift(true);
     user.ClearFullGiftData();
     pilot->Run("tap keepLocal\nwait 2");
@@ -511,7 +512,8 @@ TEST_F(CloudSave, ARestoredOrderCountsTowardTheGiftItWasSoldInOrNone) {
         ASSERT_FALSE(HasFailure());
         UserInfo& user = UserInfo::Instance();
         user.IsFullGiftHeard = true;
-        user.m_FullGift = std::make_shared<FullGift>(FullGift{.tag = 1});
+        user.m_FullGift = std::make_shared<FullGift>(
+            FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
         user.OpenFullGift(true);
         user.ClearFullGiftData();
         pilot->Run("tap keepLocal\nwait 2");

@@ -186,7 +186,8 @@ TEST_F(Player, ChallengeStatesSurviveARestartAndTheResetReturnsDaily) {
 TEST_F(Player, PurchasesAddUpTowardsTheRechargeGiftAcrossARestart) {
     const auto hear = [this] {
         user.IsFullGiftHeard = true;
-        user.m_FullGift = std::make_shared<FullGift>(FullGift{.tag = 4});
+        user.m_FullGift = std::make_shared<FullGift>(
+            FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 4});
     };
     hear();
     user.FullGive(99, std::nullopt);
