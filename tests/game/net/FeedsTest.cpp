@@ -99,6 +99,33 @@ TEST_F(Feeds, WhatIsPaidBeforeTheReplyCountsOnceItTellsTheEventRuns) {
     EXPECT_EQ(user.RechargeAmount(), 0) << "paid while the event did not run";
 }
 
+// As the wheel's new day: once the device's clock has carried the server's time past the gift's start, the
+// server is asked, and the gift opens only once the server tells a time past it, asked again a few seconds
+// after it still told one before.
+TEST_F(Feeds, TheRechargeGiftOpensWhenTheServerTellsItsStartHasPassed) {
+    PilotOptions options;
+    options.game.server = server.Address();
+    options.game.dataDirectory = data.Path();
+    options.save = PreparedSave::Named("returning");
+    options.date = {2027, 1, 31, 23, 59, 30};
+    server.Say("gettime", "2027-01-31 23:59:26.000");  // the device a few seconds ahead
+    pilot.emplace(options);
+    Await("the home scene", UISceneManager::IsInMain, Pilot::kPatience);
+    Activities(kRunningGift);
+    ASSERT_TRUE(user.IsFullGiftHeard);
+    EXPECT_FALSE(user.IsFullGiftActivity);
+    server.Say("gettime", "2027-01-31 23:59:58.000");
+    pilot->Skip(40);
+    Wait(1);
+    EXPECT_FALSE(user.IsFullGiftActivity) << "the server still tells the time before the start";
+    server.Say("gettime", "2027-02-01 00:00:03.000");
+    Wait(1);
+    EXPECT_FALSE(user.IsFullGiftActivity) << "asked again a few seconds later";
+    Wait(6);
+    EXPECT_TRUE(user.IsFullGiftActivity);
+    EXPECT_EQ(user.Tag(), 3);
+}
+
 TEST_F(Feeds, RechargeProgressSurvivesAnUnknownClock) {
     GameEntryTime::SetNowTime("");  // nor was it learnt by an earlier game in this process
     server.Say("gettime", "");
