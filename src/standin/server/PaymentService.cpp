@@ -196,8 +196,8 @@ private:
     }
 
     void KeepWhichGiftPaidOrdersCount() {
-        for (const JsonValue& order :
-             m_database.Run("SELECT * FROM orders WHERE status = ?", static_cast<int>(kPaid))) {
+        for (const JsonValue& order : m_database.Run(
+                 "SELECT seq, approved, issued FROM orders WHERE status = ?", static_cast<int>(kPaid))) {
             PayNotice paid;
             if (const JsonValue& approved = order.at("approved");
                 approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
