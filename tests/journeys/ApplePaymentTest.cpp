@@ -8,37 +8,47 @@
 #include "game/foundation/tables/PayData.h"
 #include "game/payment/AppleTrade.h"
 #include "game/payment/apple/AppleProducts.h"
+#include "game/platform/SingleIOSPlugin.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/BetaMode.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv {
 namespace {
 
+// The iOS build's game, at home.
+void AtHomeOnIos(Pilot& pilot) {
+    BetaMode::SDKMode = eSDKMode::C_IOS;  // the boot scene has chosen the Android path by now
+    pilot.Run("await avatar\nwait 2");
+}
+
+// What the iOS side reports once the App Store has taken the money.
+void Purchased(Pilot& pilot, IosPayType type, const std::string& product, const std::string& transaction,
+               const std::string& bundle = "com.nuvi.fishing", std::string receiptProduct = {}) {
+    if (receiptProduct.empty()) receiptProduct = product;
+    const JsonValue receipt{{"environment", "Sandbox"},
+                            {"bundle_id", bundle},
+                            {"product_id", receiptProduct},
+                            {"transaction_id", transaction}};
+    const JsonValue state{{"state", 1},
+                          {"type", static_cast<int>(type)},
+                          {"data", Base64Encode(PrintJson(receipt))},
+                          {"productId", product},
+                          {"amount", 1}};
+    Bridge::Send("evt", "IosPayCallBack", PrintJson(state));
+    pilot.Wait(2);
+}
+
 class ApplePayment : public testing::Test {
 protected:
-    ApplePayment() {
-        BetaMode::SDKMode = eSDKMode::C_IOS;  // the boot scene has chosen the Android path by now
-        pilot.Run("await avatar\nwait 2");
-    }
+    ApplePayment() { AtHomeOnIos(pilot); }
 
-    // What the iOS side reports once the App Store has taken the money.
     void Purchased(IosPayType type, const std::string& product, const std::string& transaction,
                    const std::string& bundle = "com.nuvi.fishing", std::string receiptProduct = {}) {
-        if (receiptProduct.empty()) receiptProduct = product;
-        const JsonValue receipt{{"environment", "Sandbox"},
-                                {"bundle_id", bundle},
-                                {"product_id", receiptProduct},
-                                {"transaction_id", transaction}};
-        const JsonValue state{{"state", 1},
-                              {"type", static_cast<int>(type)},
-                              {"data", Base64Encode(PrintJson(receipt))},
-                              {"productId", product},
-                              {"amount", 1}};
-        Bridge::Send("evt", "IosPayCallBack", PrintJson(state));
-        pilot.Wait(2);
+        nv::Purchased(pilot, type, product, transaction, bundle, std::move(receiptProduct));
     }
 
     static int Jewels() { return UserInfo::UserData().Jewel(); }
@@ -86,6 +96,24 @@ TEST_F(ApplePayment, ABetaRunDeliversAJewelTierAtOnce) {
     pilot.Run("open jewels\nwait 1.5\ntap ViewTiny_BuyJewel/**/Item3/bgBtn\nwait 1");
     EXPECT_EQ(Jewels(), before + tier.m_iJewel);
     BetaMode::IsBeta = false;
+}
+
+// On the live configuration, whose recharge gift runs from 2027 on: a receipt first checked before its start
+// counts toward nothing, one checked after it toward the gift, as the server recorded each.
+TEST(ApplePaymentInTheRechargeGift, AReceiptCountsTowardTheGiftThatRanAtItsCheck) {
+    Pilot pilot({.game = {.serverConfig = standin::ServerConfig::ShippedFile()},
+                 .date = {2026, 12, 31, 23, 59, 30},
+                 .save = PreparedSave::Named("returning")});
+    AtHomeOnIos(pilot);
+    const std::string product = AppleProducts::Product_Jewel(2);
+    ASSERT_LT(DateTime::Now(), DateTime(2027, 1, 1, 0, 0, 0));
+    Purchased(pilot, IosPayType::Jewel_6, product, "T-eve");
+    pilot.Run("tap ViewTiny_CDKShow/**/sure\nwait 1");
+    EXPECT_EQ(UserInfo::Instance().RechargeAmount(), 0) << "before the start";
+    pilot.Run("skip 60\nwait 2");
+    Purchased(pilot, IosPayType::Jewel_6, product, "T-new-year");
+    EXPECT_EQ(UserInfo::Instance().RechargeAmount(),
+              SingleIOSPlugin::arrProductAmount[static_cast<std::size_t>(IosPayType::Jewel_6)]);
 }
 
 }  // namespace

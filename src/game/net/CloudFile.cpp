@@ -175,7 +175,7 @@ SoldOrder SoldIn(const std::string& order) {
     const std::vector<DeliveredOrder>& listed = CloudFile::DeliveredToThisPlayer();
     const auto told = std::ranges::find(listed, order, &DeliveredOrder::OrderID);
     if (told == listed.end()) return {};
-    SoldOrder sold{.yuan = told->Fen / kFenPerYuan};
+    SoldOrder sold{.yuan = told->Fen / kFenPerYuan, .gift = told->FullGift};
     if (told->Goods) sold.goods = StoreGiftInfo::ParseReward(*told->Goods);
     return sold;
 }

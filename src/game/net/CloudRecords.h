@@ -100,7 +100,8 @@ struct DeliveredOrder {
     std::string ProductID;
     int Fen = 0;
     std::optional<std::vector<RewardItemConfig>> Goods;
-    JSON_FIELDS(OrderID, ProductID, Fen, Goods)
+    std::optional<int> FullGift;  // the tag of the recharge gift's run that its approval fell in
+    JSON_FIELDS(OrderID, ProductID, Fen, Goods, FullGift)
 };
 
 // An accepted upload also lists the orders delivered to the player.

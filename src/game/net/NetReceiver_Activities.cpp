@@ -90,20 +90,15 @@ void ReadFailGift(const std::optional<FailGiftData>& gift, FailGiftData Activity
     (*PreStart::Instance()->AddShopCompent()).*target = *gift;
 }
 
+// The record is kept whether or not it runs now: the gift opens and closes as its moments pass in the run
+// (GameEntryTime follows them), and a purchase approved within it counts toward it whenever it comes.
 void ReadFullGift(const std::optional<FullGift>& event, UserInfo& player) {
     // Without the clock a running event would pass for over, and its progress would be wiped.
-    if (GameEntryTime::GetTimeNow().empty()) return;
+    const std::optional<DateTime> now = GameEntryTime::ServerNow();
+    if (!now) return;
 
-    player.IsFullGiftActivity = event && StoreGiftInfo::IsInTime(event->startTime, event->endTime);
-    if (!player.IsFullGiftActivity) {
-        player.ClearFullGiftData();
-        return player.HeardFullGift();
-    }
-    if (player.Tag() != event->tag) {
-        player.SetTag(event->tag);
-        player.ClearFullGiftData();
-    }
-    player.m_FullGift = std::make_shared<FullGift>(*event);
+    player.m_FullGift = event ? std::make_shared<FullGift>(*event) : nullptr;
+    player.OpenFullGift(player.FullGiftRunsAt(*now));
     player.HeardFullGift();
 }
 

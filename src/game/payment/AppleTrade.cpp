@@ -222,13 +222,13 @@ void AppleTrade::StartIosVerifyReq(IosVerifyReq req) {
                                 }
                                 if (!result) return Log::Warning("Parse json data failed: ResPayResult");
                                 PayResultIos(result->Status, result->OrderID, result->Type, result->ProductID,
-                                             index);
+                                             index, result->FullGift);
                             }),
                        std::move(sub));
 }
 
 void AppleTrade::PayResultIos(int status, const std::string& orderId, int type, const std::string& productId,
-                              IosPayType iProductId) {
+                              IosPayType iProductId, std::optional<int> gift) {
     if (status == IOS_FAILED) {
         if (DebugSwitch::IosLog) Log::Info("IOS pay failed!");
         return;
@@ -237,7 +237,7 @@ void AppleTrade::PayResultIos(int status, const std::string& orderId, int type, 
     if (DebugSwitch::IosLog)
         Log::Info("IOS pay success->type:{}, productId:{}, iProductId:{}", type, productId,
                   static_cast<int>(iProductId));
-    StartRoutine(GivePayResult(iProductId, orderId));
+    StartRoutine(GivePayResult(iProductId, orderId, gift));
     // The store hears that the purchase is done only once its grant is on the disk.
     UserInfo::WhenSaved([product = std::to_string(static_cast<int>(iProductId))](bool onTheDisk) {
         if (onTheDisk) return SingleIOSPlugin::FinishIosTranscation(product);
@@ -247,12 +247,12 @@ void AppleTrade::PayResultIos(int status, const std::string& orderId, int type, 
         TalkingDataPlugin::OnChargeSuccess(SingleIOSPlugin::m_strOrderId);
 }
 
-Routine AppleTrade::GivePayResult(IosPayType eType, std::string orderId) {
-    Deliver(eType, orderId);
+Routine AppleTrade::GivePayResult(IosPayType eType, std::string orderId, std::optional<int> gift) {
+    Deliver(eType, orderId, gift);
     co_await NextFrame();
 }
 
-bool AppleTrade::Deliver(IosPayType eType, const std::string& orderId) {
+bool AppleTrade::Deliver(IosPayType eType, const std::string& orderId, std::optional<int> gift) {
     LockFalse();
     if (IsDelivered(orderId)) {
         Log::Info("the purchase {} was delivered before", orderId);
@@ -316,7 +316,8 @@ bool AppleTrade::Deliver(IosPayType eType, const std::string& orderId) {
     S_Reward::Judge(rewards);
     const auto amount = static_cast<std::size_t>(type);
     UserInfo::Instance().FullGive(
-        amount < SingleIOSPlugin::arrProductAmount.size() ? SingleIOSPlugin::arrProductAmount[amount] : 0);
+        amount < SingleIOSPlugin::arrProductAmount.size() ? SingleIOSPlugin::arrProductAmount[amount] : 0,
+        gift);
     if (!orderId.empty()) UserInfo::UserData().m_listDeliveredOrders.push_back(orderId);
     UserInfo::SaveNow("AppleFahuo");
     AchievementInfo::RefreshAchvPayMoney();

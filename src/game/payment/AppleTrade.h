@@ -76,7 +76,8 @@ public:
         int Type = 0;
         std::string OrderID;
         std::string ProductID;
-        JSON_FIELDS(Status, Type, OrderID, ProductID)
+        std::optional<int> FullGift;  // the tag of the recharge gift's run that the purchase fell in
+        JSON_FIELDS(Status, Type, OrderID, ProductID, FullGift)
     };
 
     static Ref<AppleTrade> Instance() { return _instance; }
@@ -96,9 +97,10 @@ public:
     void _PayResult(IosPayType eType);
 
     void StartIosVerifyReq(IosVerifyReq req);
+    // `gift`: the run of the recharge gift that the server's check of the receipt fell in.
     void PayResultIos(int status, const std::string& orderId, int type, const std::string& productId,
-                      IosPayType iProductId);
-    Routine GivePayResult(IosPayType eType, std::string orderId = {});
+                      IosPayType iProductId, std::optional<int> gift = {});
+    Routine GivePayResult(IosPayType eType, std::string orderId = {}, std::optional<int> gift = {});
 
     static void SetCommonText(std::vector<RewardItem> listRewardItem, bool goFishhing, bool bFromCallBoard);
     static void LockFalse();
@@ -120,7 +122,7 @@ public:
 private:
     void OnCreate() override;
     // Grants what a type holds; false for a type without a product.
-    bool Deliver(IosPayType eType, const std::string& orderId);
+    bool Deliver(IosPayType eType, const std::string& orderId, std::optional<int> gift);
 
     static inline Ref<AppleTrade> _instance;
     std::string _strUrlSerDes;

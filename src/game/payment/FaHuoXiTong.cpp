@@ -354,7 +354,7 @@ FaHuoXiTong::Outcome FaHuoXiTong::GivePayResultNow(std::string strProductId, con
         // The recharge gift's count is the purchase's too, so it goes into the same save as the grant.
         GoUtil::Pay(sold.yuan > 0 ? static_cast<float>(sold.yuan) : ProductCollection::PriceOf(id), id);
         S_Reward::Judge(rewards);
-        UserInfo::Instance().FullGive(YuanPaid(id, sold));
+        UserInfo::Instance().FullGive(YuanPaid(id, sold), sold.gift);
         if (!orderid.empty()) RecordDelivery(orderid, id);
         ReportMoney(rewards);
     }
@@ -378,7 +378,7 @@ bool FaHuoXiTong::Restore(const std::string& strProductId, const std::string& or
     MarkBought(id);
     OfferNoMore(id);
     S_Reward::Judge(rewards);
-    UserInfo::Instance().FullGive(YuanPaid(id, sold));
+    UserInfo::Instance().FullGive(YuanPaid(id, sold), sold.gift);
     AchievementInfo::RefreshAchvPayMoney();
     RecordDelivery(orderId, id);
     Log::Info("order {} of {}, delivered in the copy not kept, is restored in the one kept", orderId, id);

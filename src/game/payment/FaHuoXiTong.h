@@ -26,10 +26,12 @@ struct PaymentOrder_V2 {
 enum class PayingState { Nil, Ready, SDKPaySuccess, SDKPayFail, Reward, Clear };
 
 // What an order sold, as the order server kept it: the price in yuan (0 where it is not known, and the
-// product's price is taken), and the goods (none where the product's rules give them now).
+// product's price is taken), the goods (none where the product's rules give them now), and the run of the
+// recharge gift whose period held its approval (its tag; none outside every run, or where it is not known).
 struct SoldOrder {
     int yuan = 0;
     std::optional<std::vector<RewardItem>> goods;
+    std::optional<int> gift;
 };
 
 // Delivers what the player has paid for, and shows it: the received-items popup for jewels, the

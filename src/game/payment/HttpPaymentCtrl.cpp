@@ -66,7 +66,7 @@ void LocalOrder::TakeRefill(std::vector<std::string> ids) {
 
 SoldOrder OrderTableInfo::Sold() const {
     constexpr int kFenPerYuan = 100;
-    SoldOrder sold{.yuan = Fen / kFenPerYuan};
+    SoldOrder sold{.yuan = Fen / kFenPerYuan, .gift = FullGift};
     if (Goods) sold.goods = StoreGiftInfo::ParseReward(*Goods);
     return sold;
 }

@@ -40,7 +40,8 @@ struct OrderTableInfo {
     int Status = 0;  // 6 not yet paid, 7 paid, 10 failed
     int Fen = 0;
     std::optional<std::vector<RewardItemConfig>> Goods;
-    JSON_FIELDS(OrderID, ProductID, Status, Fen, Goods)
+    std::optional<int> FullGift;  // the tag of the recharge gift's run that its approval fell in
+    JSON_FIELDS(OrderID, ProductID, Status, Fen, Goods, FullGift)
 
     // What the order sold, for its delivery.
     SoldOrder Sold() const;

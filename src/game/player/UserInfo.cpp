@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "engine/core/Text.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/activities/GameEntryTime.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/WexoUtil.h"
+#include "game/net/ActivityFeed.h"
 #include "game/platform/AndroidPluginSdk.h"
 #include "game/platform/UmengSDK.h"
 #include "game/quests/AchievementInfo.h"
@@ -22,7 +25,10 @@ constexpr int kTimeChestDays = 7;
 constexpr const char* IMEI_EDITOR = "editor";
 
 constexpr const char* kRechargeAmount = "RechargeAmount";
-constexpr const char* kRechargeOwed = "RechargeOwed";  // paid before the run heard whether the event runs
+// Paid before the run heard whether the event runs, by an earlier version, which knew no run of a payment.
+constexpr const char* kRechargeOwed = "RechargeOwed";
+// Paid toward the run of this tag before the run heard of the gift.
+constexpr std::string_view kRechargeOwedTo = "RechargeOwedTo";
 constexpr const char* kTag = "Tag";
 constexpr const char* kQiHooCreateRole = "QiHooCreateRole";
 constexpr const char* kCurrentMoney = "CurrentMoney";
@@ -148,7 +154,11 @@ int UserInfo::RechargeAmount() const {
 }
 
 int UserInfo::RechargeOwed() const {
-    return Counter(kRechargeOwed);
+    int owed = 0;
+    for (const auto& [key, yuan] : m_userData.DicDaily) {
+        if (key.starts_with(kRechargeOwed)) owed += yuan;
+    }
+    return owed;
 }
 
 void UserInfo::AddRechargeAmount(int amount) {
@@ -170,19 +180,57 @@ void UserInfo::ClearFullGiftData() {
     SetGiftBtnState({});
 }
 
-void UserInfo::FullGive(int pricePaid) {
+void UserInfo::FullGive(int pricePaid, std::optional<int> gift) {
+    if (!gift) return;
     if (!IsFullGiftHeard) {
-        m_userData.DicDaily[kRechargeOwed] += pricePaid;
-    } else if (IsFullGiftActivity) {
-        AddRechargeAmount(pricePaid);
+        m_userData.DicDaily[std::string(kRechargeOwedTo) + std::to_string(*gift)] += pricePaid;
+        return;
     }
+    if (!m_FullGift || m_FullGift->tag != *gift) return;
+    // Paid within the run and delivered once it is over, when what it counted is reset: it counts no more.
+    if (const std::optional<DateTime> now = GameEntryTime::ServerNow();
+        now && !(*now < WexoUtil::StringToDate(m_FullGift->endTime)))
+        return;
+    // Paid within the run, by the server's calendar, before this game's clock saw it open.
+    if (Tag() != *gift) {
+        SetTag(*gift);
+        ClearFullGiftData();
+    }
+    AddRechargeAmount(pricePaid);
 }
 
 void UserInfo::HeardFullGift() {
     IsFullGiftHeard = true;
-    const int owed = RechargeOwed();
-    m_userData.DicDaily.Remove(kRechargeOwed);
-    if (owed > 0) FullGive(owed);
+    int untold = 0;
+    std::vector<std::pair<int, int>> owed;
+    for (const std::string& key : m_userData.DicDaily.Keys()) {
+        if (key == kRechargeOwed) {
+            untold += Counter(key);
+        } else if (key.starts_with(kRechargeOwedTo)) {
+            if (const std::optional<int> tag = ParseInt(std::string_view(key).substr(kRechargeOwedTo.size())))
+                owed.emplace_back(*tag, Counter(key));
+        } else {
+            continue;
+        }
+        m_userData.DicDaily.Remove(key);
+    }
+    // Owed by an earlier version, which counted it toward the run that holds when it heard.
+    if (untold > 0 && IsFullGiftActivity) AddRechargeAmount(untold);
+    for (const auto& [tag, yuan] : owed) FullGive(yuan, tag);
+}
+
+bool UserInfo::FullGiftRunsAt(DateTime now) const {
+    return m_FullGift && WexoUtil::StringToDate(m_FullGift->startTime) < now &&
+           now < WexoUtil::StringToDate(m_FullGift->endTime);
+}
+
+void UserInfo::OpenFullGift(bool runs) {
+    IsFullGiftActivity = runs && m_FullGift;
+    if (!IsFullGiftActivity) return ClearFullGiftData();
+    if (Tag() != m_FullGift->tag) {
+        SetTag(m_FullGift->tag);
+        ClearFullGiftData();
+    }
 }
 
 int UserInfo::Tag() const {

@@ -233,17 +233,26 @@ public:
     // Counters saved in DicDaily. A missing one is 0.
     bool IsInDailyDic(std::string_view key) const { return m_userData.DicDaily.Contains(key); }
     int RechargeAmount() const;
-    int RechargeOwed() const;  // paid before this run heard whether the recharge gift runs (FullGive)
+    int RechargeOwed() const;  // paid before this run heard which recharge gift there is (FullGive)
     void AddRechargeAmount(int amount);
     std::array<int, kGiftButtons> GiftBtnState() const;
     void SetGiftBtnState(const std::array<int, kGiftButtons>& states);
     void ClearFullGiftData();
-    // Counts a delivered purchase towards the recharge gift, while that event runs. Until this run has heard
-    // whether it runs (a start delivers the orders that it finds again or restores before the activity reply
-    // comes), the price is owed to the total, in the save, and counted or dropped once it has.
-    void FullGive(int pricePaid);
-    // The activity reply has told whether the recharge gift runs: what was owed to its total is settled.
+    // Counts a delivered purchase towards the run of the recharge gift whose period held its approval, by the
+    // server's calendar (`gift`, its tag, as the server recorded the sale; none for what was paid outside
+    // every run, or with jewels), whenever it is delivered or restored: when the gift of the record is that
+    // run and has not ended, the price goes into its total, else into none. Until this run has heard of the
+    // gift (a start delivers the orders that it finds again or restores before the activity reply comes), the
+    // price is owed to that run, in the save, and counted or dropped once it has.
+    void FullGive(int pricePaid, std::optional<int> gift);
+    // The activity reply has told which recharge gift there is: what was owed to a run is settled.
     void HeardFullGift();
+    // Whether the recharge gift of the record runs at `now`, the server's time.
+    bool FullGiftRunsAt(DateTime now) const;
+    // Opens or closes the recharge gift, as the activity reply or the moment of its start or end says: a
+    // run that opens under another tag than the saved one starts its total and tiers afresh, and outside its
+    // period they are reset.
+    void OpenFullGift(bool runs);
     int Tag() const;
     void SetTag(int tag);
     bool QiHooCreateRole() const;
@@ -404,9 +413,9 @@ public:
     bool m_bDailyQuestDouble = false;
     bool m_bGetNoticeList = false;
     bool IsRecevieBoard = false;
-    bool IsFullGiftActivity = false;
-    bool IsFullGiftHeard = false;          // IsFullGiftActivity is the activity reply's of this run
-    std::shared_ptr<FullGift> m_FullGift;  // null until one arrives
+    bool IsFullGiftActivity = false;       // the recharge gift runs now (OpenFullGift)
+    bool IsFullGiftHeard = false;          // the activity reply of this run told of the recharge gift
+    std::shared_ptr<FullGift> m_FullGift;  // the reply's, running or not; null when it had none
     int PayActivitysCount = -1;
     std::vector<ListPayActive> m_ListPayAc;
     std::vector<CouponDropData> m_ListCouponDropData;

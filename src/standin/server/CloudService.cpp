@@ -137,6 +137,8 @@ JsonValue CloudService::DeliveredTo(int uid) {
                 // the game's own rules give it, as for an order paid before orders kept their goods
             }
         }
+        if (const auto gift = row.find("fullgift"); gift != row.end() && gift->is_number_integer())
+            order["FullGift"] = *gift;
         orders.push_back(std::move(order));
     }
     return orders;

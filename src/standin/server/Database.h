@@ -21,9 +21,9 @@ public:
 
 // The version of what the server keeps in its database, kept in the file itself (the library's
 // `user_version`): 0 for a database of a server that kept none; 1 once its places of IPv6 are named by their
-// /64; 2 once its paid orders keep what they sold and their buyer's level, and its registrations their
-// households. Raise it with each change to the tables that an older server cannot read or would undo, and
-// upgrade a database of a lower one where the change is made.
+// /64; 2 once its paid orders keep what they sold, their buyer's level and their recharge gift's run, and
+// its registrations their households. Raise it with each change to the tables that an older server cannot
+// read or would undo, and upgrade a database of a lower one where the change is made.
 inline constexpr int kDatabaseVersion = 2;
 
 // A database of a later version than this server's: a newer server has changed it in ways that this one

@@ -20,6 +20,7 @@
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
 #include "standin/server/PriceList.h"
+#include "standin/server/RechargeGift.h"
 #include "standin/server/Request.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
@@ -107,6 +108,8 @@ JsonValue Order(const JsonValue& row) {
             // the game's own rules give them, as for an order paid before orders kept their goods
         }
     }
+    if (const auto gift = row.find("fullgift"); gift != row.end() && gift->is_number_integer())
+        order["FullGift"] = *gift;
     return order;
 }
 
@@ -117,7 +120,8 @@ public:
           m_prefix(PrefixOf(context.config.SettingsOf("payment"))),
           m_bundle(context.config.SettingsOf("payment").Text("appleBundle", "com.nuvi.fishing")),
           m_noticeKey(context.config.noticeKey),
-          m_prices(PriceList::Of(context.config)) {
+          m_prices(PriceList::Of(context.config)),
+          m_rechargeGift(RechargeGift::Of(context.config)) {
         if (m_noticeKey.empty())
             Log::Warning(
                 "server: without payment.noticeKey no payment notice can be checked, and each is refused");
@@ -154,6 +158,12 @@ public:
         // levels: the goods of a gift pack whose row follows it are priced from it when the order is paid.
         // Null for an order issued before, or made again from its notice alone.
         AddColumn("orders", "level", "INTEGER");
+        // The run of the recharge gift (its tag) whose period held the approval of a paid order, or of a
+        // receipt's first check: every copy of the player counts it toward that run, or toward none where
+        // this is null. The orders paid before it was kept are given the run of the configuration at their
+        // approval.
+        if (AddColumn("orders", "fullgift", "INTEGER")) KeepWhichGiftPaidOrdersCount();
+        AddColumn("receipts", "fullgift", "INTEGER");
     }
 
     void AddRoutes(Routes& routes) override {
@@ -247,6 +257,27 @@ private:
             "the game's own tables, which give their goods; {}",
             filled, paid, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
             config.string(), ofTheTables, left);
+    }
+
+    // A batch at a time, as the goods are filled in, so that a large database's first start stays small.
+    void KeepWhichGiftPaidOrdersCount() {
+        constexpr int64_t kOrdersAtOnce = 1000;
+        for (int64_t after = 0;;) {
+            const std::vector<JsonValue> batch = m_database.Run(
+                "SELECT seq, approved, issued FROM orders WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
+                static_cast<int>(kPaid), after, kOrdersAtOnce);
+            for (const JsonValue& order : batch) {
+                PayNotice paid;
+                if (const JsonValue& approved = order.at("approved");
+                    approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
+                    paid.approved = approved.get<int64_t>();
+                if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(paid, order)))
+                    m_database.Run("UPDATE orders SET fullgift = ? WHERE seq = ?", *tag,
+                                   order.at("seq").get<int64_t>());
+            }
+            if (std::ssize(batch) < kOrdersAtOnce) break;
+            after = batch.back().at("seq").get<int64_t>();
+        }
     }
 
     static std::string PrefixOf(const ConfigSection& section) {
@@ -539,13 +570,24 @@ private:
             m_foreignReceipt.Say(Shown(product));
             return answer(kRejected, "");
         }
-        const auto rows = m_database.Run("SELECT player FROM receipts WHERE transaction_id = ?", transaction);
+        const auto rows =
+            m_database.Run("SELECT player, fullgift FROM receipts WHERE transaction_id = ?", transaction);
         if (!rows.empty() && rows.front().at("player") != player) return answer(kRejected, "");
-        if (rows.empty())
+        // The store took the money by the time its receipt is first shown.
+        std::optional<int> gift = m_rechargeGift.TagAt(DateTime::Now());
+        if (rows.empty()) {
             m_database.Run(
-                "INSERT INTO receipts (transaction_id, player, product, source) VALUES (?, ?, ?, ?)",
-                transaction, player, product, place);
-        return answer(kVerified, transaction);
+                "INSERT INTO receipts (transaction_id, player, product, source, fullgift) VALUES (?, ?, ?, "
+                "?, "
+                "CASE WHEN ? THEN ? END)",
+                transaction, player, product, place, gift ? 1 : 0, gift.value_or(0));
+        } else {
+            const JsonValue& kept = rows.front().at("fullgift");
+            gift = kept.is_number_integer() ? std::optional(kept.get<int>()) : std::nullopt;
+        }
+        JsonValue verified = answer(kVerified, transaction);
+        if (gift) verified["FullGift"] = *gift;
+        return verified;
     }
 
     // The first notice of an order records what the channel charged, which must be a price at which the game
@@ -655,16 +697,19 @@ private:
                 throw std::runtime_error(
                     fmt::format("no room for the player of {} now: {}", notice.order, full.what()));
             }
+            const DateTime approved = ApprovedAt(notice, order);
             const JsonValue& level = order.at("level");
             const std::optional<JsonValue> goods =
-                m_prices.GoodsOf(notice.product, ApprovedAt(notice, order),
+                m_prices.GoodsOf(notice.product, approved,
                                  level.is_number_integer() ? std::optional(level.get<int>()) : std::nullopt);
+            const std::optional<int> gift = m_rechargeGift.TagAt(approved);
             m_database.Run(
                 "UPDATE orders SET status = ?, product = ?, fen = ?, approved = ?, charge = ?, goods = "
-                "nullif(?, ''),"
+                "nullif(?, ''), fullgift = CASE WHEN ? THEN ? END,"
                 " paid = (SELECT ifnull(max(paid), 0) + 1 FROM orders) WHERE id = ?",
                 static_cast<int>(kPaid), notice.product, notice.fen, notice.approved.value_or(kToldNone),
-                notice.charge.value_or(""), goods ? PrintJson(*goods) : std::string(), notice.order);
+                notice.charge.value_or(""), goods ? PrintJson(*goods) : std::string(), gift ? 1 : 0,
+                gift.value_or(0), notice.order);
         } else {
             m_database.Run("UPDATE orders SET status = ?, product = ?, fen = ? WHERE id = ?",
                            static_cast<int>(kFailed), notice.product, notice.fen, notice.order);
@@ -713,6 +758,7 @@ private:
     const std::string m_bundle;
     const std::string m_noticeKey;
     const PriceList m_prices;
+    const RechargeGift m_rechargeGift;
     // Said once in a while, with how many more, of each kind.
     CrowdWarnings m_refused{"server: /pay: "};
     CrowdWarning m_foreignReceipt{

@@ -11,6 +11,7 @@
 #include "engine/io/DiskWriter.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
+#include "game/activities/GameEntryTime.h"
 #include "game/activities/windows/FullGiftActivity.h"
 #include "game/net/ActivityFeed.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -24,6 +25,8 @@ protected:
     void SetUp() override {
         auto gift = std::make_shared<FullGift>();
         gift->tag = 1;
+        gift->startTime = "2027-01-01 00:00:00";
+        gift->endTime = "2027-12-31 23:59:59";
         for (const int money : {10, 50, 100, 500}) {
             gift->listGiftReward.push_back({.listPropReward = {{.m_iRewardType = 2, .m_iCount = money}},
                                             .money = money,
@@ -99,7 +102,7 @@ TEST_F(RechargeGiftTest, AMissingTierStandsWhereTheOneBeforeItStands) {
 }
 
 TEST_F(RechargeGiftTest, AReachedTierIsPaidOnceAndClaimedInTheSameSave) {
-    user.FullGive(60);
+    user.FullGive(60, 1);
     user.SetGiftBtnState({FullGiftActivity::kReached, FullGiftActivity::kReached, 0, 0});
     UserInfo::SaveNow();
     const int jewels = player.data.Jewel();
@@ -134,7 +137,7 @@ TEST_F(RechargeGiftTest, TheShownPanelFollowsWhatIsPaidWhileItIsUp) {
     EXPECT_EQ(total(), LocalizationFish::Get(FullGiftActivity::CURRENT_MONEY, 0));
     EXPECT_FALSE(lit("tier1"));
 
-    user.FullGive(60);
+    user.FullGive(60, 1);
     RunFrames(1);
     EXPECT_EQ(total(), LocalizationFish::Get(FullGiftActivity::CURRENT_MONEY, 60));
     EXPECT_TRUE(lit("tier1"));
@@ -142,13 +145,49 @@ TEST_F(RechargeGiftTest, TheShownPanelFollowsWhatIsPaidWhileItIsUp) {
     EXPECT_EQ(user.GiftBtnState()[1], FullGiftActivity::kReached);
 }
 
-TEST_F(RechargeGiftTest, OnlyTheRunningEventCountsWhatIsPaid) {
-    user.IsFullGiftActivity = false;
-    user.FullGive(30);
+// A payment counts toward the run whose period held its approval, as the server recorded its sale, whether or
+// not this game's clock has seen that run open or close: approved before it, after it or under an earlier
+// tag, toward none.
+TEST_F(RechargeGiftTest, OnlyTheRunThatHeldThePaymentsApprovalCountsIt) {
+    const struct {
+        const char* when;
+        std::optional<int> gift;
+        bool running;
+        int total;
+    } cases[] = {
+        {"approved within the run", 1, true, 30},
+        {"approved within it, before this game saw it open", 1, false, 30},
+        {"approved before the run or after its end", std::nullopt, true, 0},
+        {"approved under the earlier tag", 0, true, 0},
+        {"approved under a later run than the record's", 2, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        user.SetTag(0);
+        user.ClearFullGiftData();
+        user.AddRechargeAmount(5);  // left by the earlier run
+        user.IsFullGiftActivity = c.running;
+        user.FullGive(30, c.gift);
+        EXPECT_EQ(user.RechargeAmount(), c.gift == 1 ? c.total : 5);
+        EXPECT_EQ(user.Tag(), c.gift == 1 ? 1 : 0) << "the run that the payment counts toward is the save's";
+    }
+}
+
+// At its end the gift closes: its chests glow no more, one that a panel still shows pays nothing, and what
+// was paid within it and is delivered from then on counts no more.
+TEST_F(RechargeGiftTest, AClosedGiftPaysNoChest) {
+    user.FullGive(60, 1);
+    user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
+    GameEntryTime::SetNowTime("2028-01-01 00:00:05");
+    user.OpenFullGift(false);
     EXPECT_EQ(user.RechargeAmount(), 0);
-    user.IsFullGiftActivity = true;
-    user.FullGive(30);
-    EXPECT_EQ(user.RechargeAmount(), 30);
+    user.FullGive(60, 1);
+    EXPECT_EQ(user.RechargeAmount(), 0) << "approved within the run, delivered after its end";
+    GameEntryTime::SetNowTime("");
+    user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
+    const int jewels = player.data.Jewel();
+    EXPECT_TRUE(FullGiftActivity::GiveGiftReward(0).empty());
+    EXPECT_EQ(player.data.Jewel(), jewels);
 }
 
 }  // namespace

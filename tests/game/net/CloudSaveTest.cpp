@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
 #include "game/foundation/JSONObject.h"
+#include "game/net/ActivityFeed.h"
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
@@ -478,16 +479,47 @@ TEST_F(CloudSave, KeepingThisDevicesCopyKeepsTheOrderThatTheCloudCopyDelivered) 
 // sale, and this device's copy, kept, is given that, and counts what was paid toward the recharge gift.
 TEST_F(CloudSave, KeepingThisDevicesCopyGivesTheOrderAsTheServerKeptItsSale) {
     const int jewels = ConflictOverAnOrderInTheCloudOnly(
-        R"(,"Fen":1200,"Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}])");
+        R"(,"Fen":1200,"FullGift":1,"Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}])");
     ASSERT_FALSE(HasFailure());
     UserInfo& user = UserInfo::Instance();
     user.IsFullGiftHeard = true;
-    user.IsFullGiftActivity = true;
+    user.m_FullGift = std::make_shared<FullGift>(
+        FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
+    user.OpenFullGift(true);
     user.ClearFullGiftData();
     pilot->Run("tap keepLocal\nwait 2");
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 75) << "not the pack's " << cloudPack << " of now";
     EXPECT_EQ(user.RechargeAmount(), 12);
     EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-in-the-cloud"));
+}
+
+// The copy counts a restored order toward the run of the recharge gift that the server recorded its sale in,
+// as the buyer did, or toward none: bought before the gift began, or under its earlier tag, it counts nothing
+// in the run that holds now.
+TEST_F(CloudSave, ARestoredOrderCountsTowardTheGiftItWasSoldInOrNone) {
+    const struct {
+        const char* sold;
+        int total;
+    } cases[] = {
+        {R"(,"Fen":6000,"FullGift":1)", 60},
+        {R"(,"Fen":6000)", 0},
+        {R"(,"Fen":6000,"FullGift":0)", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sold);
+        server.Say("/cloud/info", R"({"State":-1})");  // a player of its own, whose cloud holds nothing yet
+        ConflictOverAnOrderInTheCloudOnly(c.sold);
+        ASSERT_FALSE(HasFailure());
+        UserInfo& user = UserInfo::Instance();
+        user.IsFullGiftHeard = true;
+        user.m_FullGift = std::make_shared<FullGift>(
+            FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
+        user.OpenFullGift(true);
+        user.ClearFullGiftData();
+        pilot->Run("tap keepLocal\nwait 2");
+        EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-in-the-cloud"));
+        EXPECT_EQ(user.RechargeAmount(), c.total);
+    }
 }
 
 // The same order, kept with this device's copy, when the upload reads the files (as at a start, before any

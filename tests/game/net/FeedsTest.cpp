@@ -77,20 +77,53 @@ TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
 TEST_F(Feeds, WhatIsPaidBeforeTheReplyCountsOnceItTellsTheEventRuns) {
     Start();
     user.IsFullGiftHeard = false;
-    user.FullGive(60);
+    user.FullGive(60, 3);
+    user.FullGive(98, 2);              // approved under the run before
+    user.FullGive(328, std::nullopt);  // outside every run
+    UserInfo::UserData().DicDaily.Set("RechargeOwed",
+                                      12);  // owed by an earlier version, whose run it knew not
     EXPECT_EQ(user.RechargeAmount(), 0);
+    EXPECT_EQ(user.RechargeOwed(), 60 + 98 + 12);
     Activities(kRunningGift);
-    EXPECT_EQ(user.RechargeAmount(), 60);
+    EXPECT_EQ(user.RechargeAmount(), 60 + 12);
+    EXPECT_EQ(user.RechargeOwed(), 0);
     Activities(kRunningGift);
-    EXPECT_EQ(user.RechargeAmount(), 60) << "once";
-    user.FullGive(30);
-    EXPECT_EQ(user.RechargeAmount(), 90) << "heard: counted at once";
+    EXPECT_EQ(user.RechargeAmount(), 72) << "once";
+    user.FullGive(30, 3);
+    EXPECT_EQ(user.RechargeAmount(), 102) << "heard: counted at once";
 
     user.IsFullGiftHeard = false;
-    user.FullGive(6);
+    user.FullGive(6, 3);
     Activities(R"({"activityCommon":{}})");
     Activities(kRunningGift);
     EXPECT_EQ(user.RechargeAmount(), 0) << "paid while the event did not run";
+}
+
+// As the wheel's new day: once the device's clock has carried the server's time past the gift's start, the
+// server is asked, and the gift opens only once the server tells a time past it, asked again a few seconds
+// after it still told one before.
+TEST_F(Feeds, TheRechargeGiftOpensWhenTheServerTellsItsStartHasPassed) {
+    PilotOptions options;
+    options.game.server = server.Address();
+    options.game.dataDirectory = data.Path();
+    options.save = PreparedSave::Named("returning");
+    options.date = {2027, 1, 31, 23, 59, 30};
+    server.Say("gettime", "2027-01-31 23:59:26.000");  // the device a few seconds ahead
+    pilot.emplace(options);
+    Await("the home scene", UISceneManager::IsInMain, Pilot::kPatience);
+    Activities(kRunningGift);
+    ASSERT_TRUE(user.IsFullGiftHeard);
+    EXPECT_FALSE(user.IsFullGiftActivity);
+    server.Say("gettime", "2027-01-31 23:59:58.000");
+    pilot->Skip(40);
+    Wait(1);
+    EXPECT_FALSE(user.IsFullGiftActivity) << "the server still tells the time before the start";
+    server.Say("gettime", "2027-02-01 00:00:03.000");
+    Wait(1);
+    EXPECT_FALSE(user.IsFullGiftActivity) << "asked again a few seconds later";
+    Wait(6);
+    EXPECT_TRUE(user.IsFullGiftActivity);
+    EXPECT_EQ(user.Tag(), 3);
 }
 
 TEST_F(Feeds, RechargeProgressSurvivesAnUnknownClock) {

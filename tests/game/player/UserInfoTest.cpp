@@ -5,6 +5,7 @@
 #include "engine/io/KeyValueStore.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/StoreBaseItem.h"
+#include "game/net/ActivityFeed.h"
 #include "game/rewards/RewardItem.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/support/TestPlayer.h"
@@ -183,13 +184,18 @@ TEST_F(Player, ChallengeStatesSurviveARestartAndTheResetReturnsDaily) {
 }
 
 TEST_F(Player, PurchasesAddUpTowardsTheRechargeGiftAcrossARestart) {
-    user.IsFullGiftHeard = true;
-    user.FullGive(99);
-    user.IsFullGiftActivity = true;
-    user.FullGive(30);
+    const auto hear = [this] {
+        user.IsFullGiftHeard = true;
+        user.m_FullGift = std::make_shared<FullGift>(
+            FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 4});
+    };
+    hear();
+    user.FullGive(99, std::nullopt);
+    user.FullGive(30, 4);
     UserInfo::SaveNow();
     Restart();
-    user.FullGive(6);
+    hear();
+    user.FullGive(6, 4);
     EXPECT_EQ(user.RechargeAmount(), 36);
     user.ClearFullGiftData();
     EXPECT_EQ(user.RechargeAmount(), 0);

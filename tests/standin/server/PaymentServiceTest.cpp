@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
@@ -416,6 +417,79 @@ TEST_F(PaymentServiceTest, AnOrderAskedAfterIsToldWithWhatItSold) {
     EXPECT_FALSE(unpaid.contains("Fen") || unpaid.contains("Goods")) << unpaid;
 }
 
+// The live configuration's recharge gift runs through 2027 under tag 1. A sale counts toward the run whose
+// period held its approval, by the server's calendar, and every answer that tells the order names that run,
+// so that each copy of the player counts it there: approved before the start (the game started on New Year's
+// Eve and bought after midnight), at it, after the end, or by a phone that kept it and told it late, as the
+// moment held between the order's issue and now. A receipt counts at its first check.
+TEST_F(PaymentServiceTest, ASaleNamesTheRunOfTheRechargeGiftThatHeldItsApproval) {
+    const TimeSpan china = TimeSpan::FromHours(8);
+    const DateTime start{2027, 1, 1, 0, 0, 0};
+    const DateTime end{2027, 12, 31, 23, 59, 59};
+    Calendar::Simulate(start.AddSeconds(-20), china);
+    const std::vector<std::string> ids = Issue(kPlayer, 6);
+    const struct {
+        const char* when;
+        DateTime now;
+        std::optional<DateTime> approved;
+        std::optional<int> gift;
+    } cases[] = {
+        {"approved before the start", start.AddSeconds(-10), start.AddSeconds(-10), std::nullopt},
+        {"approved at the start", start.AddSeconds(30), start, std::nullopt},
+        {"approved 51 seconds after midnight", start.AddSeconds(53), start.AddSeconds(51), 1},
+        {"approved before the end, told after it", end.AddDays(2), end.AddSeconds(-1), 1},
+        {"approved after the end", end.AddSeconds(20), end.AddSeconds(10), std::nullopt},
+        {"told no moment: the order's issue", end.AddDays(2), std::nullopt, std::nullopt},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.when);
+        Calendar::Simulate(c.now, china);
+        PayNotice notice{
+            .order = ids[i], .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
+        if (c.approved) notice.approved = c.approved->ToUnixSeconds();
+        notice.sign = notice.Signature(server.NoticeKey());
+        ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
+        const auto [state, asked] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[i]}});
+        ASSERT_EQ(state, 1);
+        EXPECT_EQ(asked.contains("FullGift") ? std::optional(asked.at("FullGift").get<int>()) : std::nullopt,
+                  c.gift)
+            << asked;
+    }
+    const auto [found, listed] =
+        Gate(802, {{"UserID", std::to_string(kPlayer)}, {"OrderDeliveryCompleted", ids}});
+    ASSERT_EQ(found, 1);
+    HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+    Http::WaitForAll();
+    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
+    ASSERT_EQ(orders.size(), std::size(cases)) << orders;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const JsonValue& order = orders[i];
+        EXPECT_EQ(order.at("OrderID"), ids[i]);
+        EXPECT_EQ(order.contains("FullGift") ? std::optional(order.at("FullGift").get<int>()) : std::nullopt,
+                  cases[i].gift)
+            << cases[i].when << ": " << order;
+    }
+
+    const auto check = [&](const std::string& transaction) {
+        const JsonValue receipt{{"environment", "Sandbox"},
+                                {"bundle_id", "com.nuvi.fishing"},
+                                {"product_id", "jewel6"},
+                                {"transaction_id", transaction}};
+        const JsonValue verify{{"UserID", std::to_string(kPlayer)},
+                               {"Index", 2},
+                               {"ProductID", "jewel6"},
+                               {"Encode", Base64Encode(PrintJson(receipt))}};
+        return Gate(805, {{"IosVerifyReq", PrintJson(verify)}}).second;
+    };
+    Calendar::Simulate(start.AddSeconds(-5), china);
+    EXPECT_FALSE(check("before").contains("FullGift"));
+    Calendar::Simulate(start.AddSeconds(5), china);
+    EXPECT_EQ(check("within").value("FullGift", 0), 1);
+    EXPECT_FALSE(check("before").contains("FullGift")) << "shown again, as it was first checked";
+    Calendar::UseSystemClock();
+}
+
 // A database made before orders kept their goods: its paid orders are given what the configuration sold at
 // their approval, once, as the server that keeps them starts, in batches; an order of the game's own tables
 // has none, and one that the configuration sells no goods for, or no longer at the price paid, keeps none and
@@ -564,6 +638,43 @@ TEST_F(PaymentServiceTest, APackSoldOnceIsRefusedToASecondPaymentOfThePlayer) {
     const std::string anothers = Issue(kOther, 1).at(0);
     EXPECT_EQ(Notify(anothers, kOther, true, 600, {}, "gift_NewHandGift_ol"), "success");
     EXPECT_EQ(Undelivered(nullptr), (std::vector{ids[0], ids[1]}));
+}
+
+// A database made before orders named the recharge gift's run of their sale: its paid orders are given the
+// run that the configuration held at their approval (at their issue where the notice told none).
+TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseNameTheRechargeGiftOfTheirApproval) {
+    const TemporaryFolder folder;
+    Calendar::Simulate(DateTime(2027, 3, 1, 12, 0, 0), TimeSpan::FromHours(8));
+    const auto seconds = [](DateTime at) { return at.ToUnixSeconds(); };
+    const auto ticks = [](DateTime at) {
+        return (at - Calendar::UtcOffset()).Ticks() / TimeSpan::kTicksPerSecond;
+    };
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run(
+            "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player INTEGER, "
+            "channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered "
+            "INTEGER DEFAULT 0, paid INTEGER, issued INTEGER, source TEXT DEFAULT '', approved INTEGER, "
+            "charge "
+            "TEXT, former TEXT, seed TEXT, renewals INTEGER DEFAULT 0, goods TEXT)");
+        const DateTime eve{2026, 12, 31, 23, 0, 0};
+        for (const auto& [id, approved] :
+             {std::tuple{"NV-eve", seconds(eve.AddMinutes(50))},
+              std::tuple{"NV-new-year", seconds(eve.AddHours(2))}, std::tuple{"NV-untold", int64_t{-1}}})
+            database.Run(
+                "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, issued, "
+                "approved) VALUES (?, ?, 1, 'jewel_6_ol', 600, 7, 1, 1, ?, ?)",
+                id, kPlayer, ticks(eve), approved);
+    }
+    const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+    Http::WaitForAll();
+    const JsonValue orders = ParseJson(reply.Text()).at("Orders");
+    ASSERT_EQ(orders.size(), 3u) << orders;
+    EXPECT_FALSE(orders[0].contains("FullGift")) << orders;
+    EXPECT_EQ(orders[1].value("FullGift", 0), 1) << orders;
+    EXPECT_FALSE(orders[2].contains("FullGift")) << "issued on the eve: " << orders;
+    Calendar::UseSystemClock();
 }
 
 // A failed payment leaves the order to a later genuine payment of the same product and price, which the

@@ -122,7 +122,8 @@ std::vector<RewardItem> FullGiftActivity::GiveGiftReward(int index) {
     UserInfo& user = UserInfo::Instance();
     std::array<int, UserInfo::kGiftButtons> states = user.GiftBtnState();
     const FullGiftReward* tier = TierAt(index);
-    if (!tier || index >= GIFT_COUNT || states[index] != kReached) return {};
+    // A chest that glows in a panel still up when the gift ended is no longer paid.
+    if (!tier || index >= GIFT_COUNT || states[index] != kReached || !user.IsFullGiftActivity) return {};
     // The tier is claimed in the same save as its rewards.
     states[index] = kClaimed;
     user.SetGiftBtnState(states);

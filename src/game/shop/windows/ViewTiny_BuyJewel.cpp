@@ -246,6 +246,9 @@ void ViewTiny_BuyJewel::DecideSign(int tier) {
 }
 
 void ViewTiny_BuyJewel::OnUpdate() {
+    // The recharge gift takes the first purchase's place while it runs, and gives it back at its end.
+    if (m_goFullGift->IsActive() != UserInfo::Instance().IsFullGiftActivity)
+        FirstPayBlock(IsIos() ? PayType_IosPay : PayType_Net);
     timer -= Time::RealDelta();
     if (timer >= 0) return;
     timer = 1;
