@@ -256,8 +256,17 @@ class BoundsTest(PairTest):
             peer.connect(("127.0.0.1", self.pair.port))
             held.append(peer)
         share = self.share("connections")
-        time.sleep(0.5)
-        self.assertEqual(sum(not closed(peer) for peer in held), share)
+        # Those beyond it were dropped without a word: only those held are answered.
+        for peer in held:
+            peer.sendall(b"POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: 12\r\n\r\ngettime=null")
+        answered, until = 0, time.monotonic() + 2
+        for peer in held:
+            peer.settimeout(max(0.01, until - time.monotonic()))
+            try:
+                answered += peer.recv(64).startswith(b"HTTP/1.1 200")
+            except OSError:
+                pass
+        self.assertEqual(answered, share)
         # Another place is answered all the while.
         self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
         # One that has sent nothing goes before one that is sending its request.
