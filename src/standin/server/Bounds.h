@@ -175,7 +175,7 @@ inline constexpr size_t kMostPlacesOfLateUse = 4096;
 // 1,024.
 inline constexpr size_t kMostSocketConnections = 32;
 // Behind the proxy, which counts the channel's connections by place and household and holds as many in all as
-// its files allow, the channel holds what the proxy passes on, up to this (some 16 KB each), and as its own
+// its files allow, the channel holds what the proxy passes on, up to this (some 24 KB each), and as its own
 // files allow: a public server's players each hold one for their run.
 inline constexpr size_t kMostSocketConnectionsBehindProxy = 65536;
 // A socket message: the game's longest, a binding, is a few hundred bytes. The socket library's own bound is
