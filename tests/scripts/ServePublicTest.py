@@ -230,7 +230,7 @@ class BoundsTest(PairTest):
         peer.sendall(body[30000:])
         self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 400"))  # the server's word on what is no gzip
         peer.close()
-        for declared, chunked in ((131073, False), (3000000, False), (None, True)):
+        for declared, chunked in ((65537, False), (3000000, False), (None, True)):
             with self.subTest(declared=declared, chunked=chunked):
                 asked = time.monotonic()
                 peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
