@@ -281,6 +281,37 @@ class BoundsTest(PairTest):
         for peer in held + [talking, silent]:
             peer.close()
 
+    def test_a_place_past_its_rate_counts_only_what_was_let_in(self):
+        def open_one():
+            peer = socket.socket()
+            peer.bind(("127.0.0.11", 0))
+            try:
+                peer.connect(("127.0.0.1", self.pair.port))
+            except OSError:
+                pass  # refused
+            peer.close()
+
+        # Until the proxy says that the place has opened what it may, and then more, each refused.
+        opened = 0
+        while not re.search(r"warning: proxy: a place, 127\.0\.0\.11, has opened its", self.pair.said()):
+            open_one()
+            opened += 1
+            self.assertLess(opened, 20000, self.pair.said())
+        rate = int(re.search(r"has opened its ([\d,]+) connections", self.pair.said()).group(1).replace(",", ""))
+        for _ in range(500):
+            open_one()
+        folder = os.path.dirname(re.search(r"--behind-proxy\x00([^\x00]+)",
+                                           read(f"/proc/{self.pair.child('nuvifin-server')}/cmdline")).group(1))
+        proxy = socket.socket(socket.AF_UNIX)
+        proxy.connect(os.path.join(folder, "proxy.sock"))
+        proxy.sendall(b"show table public key ::ffff:127.0.0.11\n")
+        listed = b""
+        while chunk := proxy.recv(65536):
+            listed += chunk
+        proxy.close()
+        self.assertEqual(int(re.search(rb"gpc0_rate\(10000\)=(\d+)", listed).group(1)), rate, listed)
+        self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
+
     def test_the_socket_channel_holds_a_share_of_each_place(self):
         def upgraded(source):
             peer = socket.socket()
