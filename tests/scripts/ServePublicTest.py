@@ -221,16 +221,16 @@ class BoundsTest(PairTest):
     def test_a_body_goes_on_only_whole_and_one_too_large_is_refused_at_once(self):
         server_socket = re.search(r"--behind-proxy\x00([^\x00]+)",
                                   read(f"/proc/{self.pair.child('nuvifin-server')}/cmdline")).group(1)
-        body = b"x" * 40000
+        body = b"x" * 12000
         peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
         peer.sendall(f"POST /cloud/upload HTTP/1.1\r\nHost: x\r\nContent-Length: {len(body)}\r\n\r\n".encode()
-                     + body[:30000])
+                     + body[:8000])
         time.sleep(0.5)
         self.assertEqual(connected_to(server_socket), 0, "the server was asked before the body was whole")
-        peer.sendall(body[30000:])
+        peer.sendall(body[8000:])
         self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 400"))  # the server's word on what is no gzip
         peer.close()
-        for declared, chunked in ((65537, False), (3000000, False), (None, True)):
+        for declared, chunked in ((32769, False), (3000000, False), (None, True)):
             with self.subTest(declared=declared, chunked=chunked):
                 asked = time.monotonic()
                 peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
@@ -238,7 +238,7 @@ class BoundsTest(PairTest):
                 peer.sendall(f"POST /cloud/upload HTTP/1.1\r\nHost: x\r\n{head}\r\n\r\n".encode())
                 if chunked:
                     try:
-                        for _ in range(200):
+                        for _ in range(60):
                             peer.sendall(b"400\r\n" + b"x" * 1024 + b"\r\n")
                     except OSError:
                         pass
