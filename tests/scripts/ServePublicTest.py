@@ -4,6 +4,8 @@ whichever of the three ends first. Run by ctest, with NUVIFIN_BUILD naming the b
 
 import os
 import re
+import resource
+import shutil
 import signal
 import socket
 import subprocess
@@ -59,14 +61,42 @@ def ask(port, path, body, headers=""):
     return int(head.split(b" ", 2)[1]), text.decode(errors="replace")
 
 
+def few_files():
+    """In the pair's script before it runs: 2,000 files, so that the proxy's shares are small enough to fill."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (2000, 2000))
+
+
+def closed(peer):
+    """Whether the proxy has let a connection go: closed it, or answered it (408 for one that sent nothing)."""
+    peer.setblocking(False)
+    try:
+        return peer.recv(1) in (b"", b"H")
+    except BlockingIOError:
+        return False
+    except OSError:
+        return True
+    finally:
+        peer.setblocking(True)
+
+
+def connected_to(path):
+    """The connections that are open at a Unix-domain socket's path: the server's end of each."""
+    listed = subprocess.run(["ss", "-xH", "state", "connected"], capture_output=True, text=True).stdout
+    return sum(1 for line in listed.splitlines() if f" {path} " in f" {line} ")
+
+
 class Pair:
-    def __init__(self, folder):
+    def __init__(self, folder, files=None):
         self.database = os.path.join(folder, "server.sqlite")
         self.output = os.path.join(folder, "output")
+        # What the script makes in its temporary folder stays within the test's own, which goes with it.
+        temporary = os.path.join(folder, "tmp")
+        os.makedirs(temporary, exist_ok=True)
         with open(self.output, "w") as output:
             self.process = subprocess.Popen([SERVE_PUBLIC, "--port", "0", "--database", self.database,
                                              "--binary", os.path.join(BUILD, "nuvifin-server")],
-                                            stdout=output, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL)
+                                            stdout=output, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
+                                            env=dict(os.environ, TMPDIR=temporary), preexec_fn=files)
         self.port = None
         for _ in range(400):
             found = re.search(r"listening on http://127\.0\.0\.1:(\d+)\n", self.said())
@@ -93,19 +123,30 @@ class Pair:
 
     def end(self):
         if self.process.poll() is None:
-            self.process.kill()
+            self.process.terminate()
+            try:
+                self.process.wait(30)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
         self.process.wait()
         for pid in self.children:
             is_gone(pid)
 
 
-class ServePublicTest(unittest.TestCase):
+class PairTest(unittest.TestCase):
+    """Each test with a pair of its own, in a folder of its own that goes with the test."""
+
+    files = None
+
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="serve-public-test-")
-        self.pair = Pair(self.folder)
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+        self.pair = Pair(self.folder, self.files)
         self.addCleanup(self.pair.end)
         self.assertIsNotNone(self.pair.port, self.pair.said())
 
+
+class ServePublicTest(PairTest):
     def test_the_pair_answers_through_the_proxy_and_the_server_takes_the_place_from_it_alone(self):
         server = self.pair.child("nuvifin-server")
         self.assertIsNotNone(server)
@@ -162,9 +203,150 @@ class ServePublicTest(unittest.TestCase):
             self.assertTrue(is_gone(pid), pid)
 
 
+class BoundsTest(PairTest):
+    """The proxy's bounds as it keeps them, at a limit of files that makes its shares small."""
+
+    files = staticmethod(few_files)
+
+    def share(self, what):
+        """The share that the proxy has reached, as its line says it."""
+        for _ in range(200):
+            found = re.search(r"warning: proxy: a place, 127\.0\.0\.\d+(?: \(and \d+ more\))?, holds its share "
+                              rf"of (\d+) {what};", self.pair.said())
+            if found:
+                return int(found.group(1))
+            time.sleep(0.05)
+        self.fail(self.pair.said())
+
+    def test_a_body_goes_on_only_whole_and_one_too_large_is_refused_at_once(self):
+        server_socket = re.search(r"--behind-proxy\x00([^\x00]+)",
+                                  read(f"/proc/{self.pair.child('nuvifin-server')}/cmdline")).group(1)
+        body = b"x" * 12000
+        peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
+        peer.sendall(f"POST /cloud/upload HTTP/1.1\r\nHost: x\r\nContent-Length: {len(body)}\r\n\r\n".encode()
+                     + body[:8000])
+        time.sleep(0.5)
+        self.assertEqual(connected_to(server_socket), 0, "the server was asked before the body was whole")
+        peer.sendall(body[8000:])
+        self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 400"))  # the server's word on what is no gzip
+        peer.close()
+        for declared, chunked in ((32769, False), (3000000, False), (None, True)):
+            with self.subTest(declared=declared, chunked=chunked):
+                asked = time.monotonic()
+                peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
+                head = "Transfer-Encoding: chunked" if chunked else f"Content-Length: {declared}"
+                peer.sendall(f"POST /cloud/upload HTTP/1.1\r\nHost: x\r\n{head}\r\n\r\n".encode())
+                if chunked:
+                    try:
+                        for _ in range(60):
+                            peer.sendall(b"400\r\n" + b"x" * 1024 + b"\r\n")
+                    except OSError:
+                        pass
+                else:
+                    peer.sendall(b"x" * 1000)
+                self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 413"))
+                self.assertLess(time.monotonic() - asked, 2)
+                peer.close()
+
+    def test_a_place_holds_its_share_and_one_that_sends_nothing_goes_first(self):
+        held = []
+        for _ in range(60):
+            peer = socket.socket()
+            peer.bind(("127.0.0.5", 0))
+            peer.connect(("127.0.0.1", self.pair.port))
+            held.append(peer)
+        share = self.share("connections")
+        # Those beyond it were dropped without a word: only those held are answered.
+        for peer in held:
+            peer.sendall(b"POST /game HTTP/1.1\r\nHost: x\r\nContent-Length: 12\r\n\r\ngettime=null")
+        answered, until = 0, time.monotonic() + 2
+        for peer in held:
+            peer.settimeout(max(0.01, until - time.monotonic()))
+            try:
+                answered += peer.recv(64).startswith(b"HTTP/1.1 200")
+            except OSError:
+                pass
+        self.assertEqual(answered, share)
+        # Another place is answered all the while.
+        self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
+        # One that has sent nothing goes before one that is sending its request.
+        talking = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
+        talking.sendall(b"POST /game HTTP/1.1\r\n")
+        silent = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
+        for _ in range(7):
+            time.sleep(1)
+            talking.sendall(b"X-More: 1\r\n")
+        self.assertTrue(closed(silent))
+        self.assertFalse(closed(talking))
+        for peer in held + [talking, silent]:
+            peer.close()
+
+    def test_a_place_past_its_rate_counts_only_what_was_let_in(self):
+        def open_one():
+            peer = socket.socket()
+            peer.bind(("127.0.0.11", 0))
+            try:
+                peer.connect(("127.0.0.1", self.pair.port))
+            except OSError:
+                pass  # refused
+            peer.close()
+
+        # Until the proxy says that the place has opened what it may, and then more, each refused.
+        opened = 0
+        while not re.search(r"warning: proxy: a place, 127\.0\.0\.11, has opened its", self.pair.said()):
+            open_one()
+            opened += 1
+            self.assertLess(opened, 20000, self.pair.said())
+        rate = int(re.search(r"has opened its ([\d,]+) connections", self.pair.said()).group(1).replace(",", ""))
+        for _ in range(500):
+            open_one()
+        folder = os.path.dirname(re.search(r"--behind-proxy\x00([^\x00]+)",
+                                           read(f"/proc/{self.pair.child('nuvifin-server')}/cmdline")).group(1))
+        proxy = socket.socket(socket.AF_UNIX)
+        proxy.connect(os.path.join(folder, "proxy.sock"))
+        proxy.sendall(b"show table public key ::ffff:127.0.0.11\n")
+        listed = b""
+        while chunk := proxy.recv(65536):
+            listed += chunk
+        proxy.close()
+        self.assertEqual(int(re.search(rb"gpc0_rate\(10000\)=(\d+)", listed).group(1)), rate, listed)
+        self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
+
+    def test_the_socket_channel_holds_a_share_of_each_place(self):
+        def upgraded(source):
+            peer = socket.socket()
+            peer.bind((source, 0))
+            peer.settimeout(10)
+            peer.connect(("127.0.0.1", self.pair.port))
+            peer.sendall(b"GET / HTTP/1.1\r\nHost: x\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+                         b"Sec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\nSec-WebSocket-Version: 13\r\n\r\n")
+            try:
+                return peer, peer.recv(4096).startswith(b"HTTP/1.1 101")
+            except OSError:
+                return peer, False
+
+        # Three places, each beyond its share: more in all than the channel holds alone, which the proxy's
+        # counts stand for behind it.
+        held = {place: [upgraded(place) for _ in range(20)] for place in ("127.0.0.6", "127.0.0.8", "127.0.0.10")}
+        share = self.share("socket channel connections")
+        self.assertGreater(3 * share, 32)
+        for place, peers in held.items():
+            self.assertEqual(sum(1 for _, isUpgraded in peers if isUpgraded), share, place)
+        other, isUpgraded = upgraded("127.0.0.7")
+        self.assertTrue(isUpgraded)
+        kept = [peer for peers in held.values() for peer, isUpgraded in peers if isUpgraded] + [other]
+        time.sleep(0.5)
+        self.assertEqual(sum(not closed(peer) for peer in kept), 3 * share + 1)
+        for peers in held.values():
+            for peer, _ in peers:
+                peer.close()
+        other.close()
+
+
 class AloneTest(unittest.TestCase):
     def test_the_server_alone_on_an_address_of_the_network_says_so(self):
         folder = tempfile.mkdtemp(prefix="serve-public-test-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         for host, warned in (("0.0.0.0", True), ("127.0.0.1", False)):
             server = subprocess.Popen([os.path.join(BUILD, "nuvifin-server"), "--host", host, "--port", "0",
                                        "--database", os.path.join(folder, "s.sqlite")],

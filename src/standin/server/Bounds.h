@@ -187,6 +187,10 @@ inline constexpr size_t kMostPlacesOfLateUse = 4096;
 // count). The game holds one. With the HTTP port's, the ports hold a little over a quarter of the usual
 // 1,024.
 inline constexpr size_t kMostSocketConnections = 32;
+// Behind the proxy, which counts the channel's connections by place and household and holds as many in all as
+// its files allow, the channel holds what the proxy passes on, up to this (some 24 KB each), and as its own
+// files allow: a public server's players each hold one for their run.
+inline constexpr size_t kMostSocketConnectionsBehindProxy = 65536;
 // A socket message: the game's longest, a binding, is a few hundred bytes. The socket library's own bound is
 // 32 MB, which a crowd of connections could each hold at once.
 inline constexpr size_t kLongestSocketMessage = 64 * 1024;

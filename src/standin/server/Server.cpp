@@ -797,7 +797,7 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         } catch (const BoundError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const std::exception& error) {
-            Log::Warning("server: {}: {}", path, error.what());
+            m_faults.Say(path, error.what());
             Refuse(response, kServerFault, "the server could not do that");
         }
     });

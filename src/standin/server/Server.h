@@ -15,6 +15,7 @@
 #include <sys/types.h>
 
 #include "standin/server/CloudService.h"
+#include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/FeedService.h"
 #include "standin/server/GameService.h"
@@ -128,6 +129,9 @@ private:
     long m_tasksToLeave;
     std::function<std::string(const std::string& address)> m_placeOf;
     bool m_isBehindProxy = false;
+    // A request that failed for the server's own fault (a full disk fails every write): one line a minute for
+    // each route, with the count of the rest.
+    CrowdWarnings m_faults{"server: "};
     std::unique_ptr<TimedHttp> m_http;
     std::thread m_listener;
     std::string m_address;

@@ -348,11 +348,11 @@ private:
             }
         }
         std::erase_if(m_peers, [](const auto& peer) { return peer.first.expired(); });
-        if (m_peers.size() >= kMostSocketConnections) MakeWay(now);
-        if (m_peers.size() < kMostSocketConnections &&
-            !IsInTheGamesReserve(connection->get_raw_socket().native_handle())) {
+        const size_t most = m_isBehindProxy ? kMostSocketConnectionsBehindProxy : kMostSocketConnections;
+        if (m_peers.size() >= most) MakeWay(now);
+        if (m_peers.size() < most && !IsInTheGamesReserve(connection->get_raw_socket().native_handle())) {
             m_peers[hdl] = {.accepted = now};
-            if (m_peers.size() < kMostSocketConnections / 2) m_isCrowded = false;
+            if (m_peers.size() < most / 2) m_isCrowded = false;
             return;
         }
         if (!std::exchange(m_isCrowded, true))

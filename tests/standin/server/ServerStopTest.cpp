@@ -32,7 +32,7 @@ std::string Report(int number) {
 // nuvifin-server on its database, under a limit of the size of the files it writes (as of a disk that is
 // full), or none; what it said, once stopped with SIGTERM after the reports were sent, and its status.
 std::string RunAndStop(const fs::path& database, const fs::path& said, std::optional<rlim_t> limit,
-                       int reports, int expectedStatus) {
+                       int reports, int expectedStatus, int answered = 200) {
     const std::string program = (Files::ProgramDirectory() / "nuvifin-server").string();
     const std::string config = ServerConfig::QuietFile().string();
     const pid_t server = fork();
@@ -64,7 +64,8 @@ std::string RunAndStop(const fs::path& database, const fs::path& said, std::opti
         httplib::Client client(address);
         for (int i = 0; i < reports; ++i) {
             const httplib::Result answer = client.Post("/game", Report(i), "text/plain");
-            EXPECT_TRUE(answer && answer->body == "ok") << i;
+            EXPECT_TRUE(answer && answer->status == answered) << i;
+            if (answered == 200) EXPECT_TRUE(answer && answer->body == "ok") << i;
         }
     }
     kill(server, SIGTERM);
@@ -103,6 +104,20 @@ TEST(ServerStop, SaysStoppedOnlyWhenTheDatabaseFileAloneHoldsAllThatItKept) {
     for (const char* companion : {"", "-wal", "-shm"})
         fs::copy_file(beside(companion), moved / ("server.sqlite" + std::string(companion)));
     EXPECT_EQ(ReportsIn(moved / "server.sqlite"), 7);
+}
+
+TEST(ServerStop, AFullDiskFailingEveryWriteSaysSoOnceAMinuteAndCountsTheRestAtTheStop) {
+    TemporaryFolder folder;
+    const fs::path database = folder.Path() / "server.sqlite";
+    const fs::path said = folder.Path() / "said.txt";
+    RunAndStop(database, said, std::nullopt, 1, 0);
+    // No room for even one report: each is answered 500, and the log has one line of them, not one each.
+    const std::string stopped = RunAndStop(database, said, 64 * 1024, 12, 1, 500);
+    const std::string failed = "warning: server: /game: ";
+    const size_t first = stopped.find(failed);
+    ASSERT_NE(first, std::string::npos) << stopped;
+    EXPECT_EQ(stopped.find(failed, first + 1), std::string::npos) << stopped;
+    EXPECT_THAT(stopped, testing::HasSubstr("server: /game (11 times more before the stop, unsaid)"));
 }
 
 }  // namespace
