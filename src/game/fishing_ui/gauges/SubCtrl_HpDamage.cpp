@@ -215,25 +215,32 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
 void SubCtrl_HpDamage::KeepNotesClear() {
     const float unit = m_tmNotes->Parent()->WorldScale().y;
     if (unit <= 0) return;
-    const auto boxOf = [](const Node& node) {
-        Box box;
-        for (const Ref<Widget>& widget : node.GetComponentsInChildren<Widget>(Search::All))
-            box.Include(widget->Bounds().Transformed(widget->GetNode().WorldMatrix()));
-        return box;
-    };
+    const Ref<Widget> length = m_lineMaxNum->GetComponent<Widget>();
     const float pin = GetNode().Position().y + kNotesDrop * unit;
-    const float top = std::min(pin, boxOf(*m_lineMaxNum).min.y - kNotesGap * unit);
-    m_tmNotes->SetLocalY(kNotesDrop + (top - pin) / unit);
+    const float top = length ? std::min(pin, length->Bounds().Transformed(m_lineMaxNum->WorldMatrix()).min.y -
+                                                 kNotesGap * unit)
+                             : pin;
+    if (const float y = kNotesDrop + (top - pin) / unit; m_tmNotes->LocalPosition().y != y)
+        m_tmNotes->SetLocalY(y);
 
+    // The warnings stand where the template puts them unless a bubble that is up reaches their band there.
     if (!m_fCautionY) m_fCautionY = m_tmCaution->LocalPosition().y;
-    m_tmCaution->SetLocalY(*m_fCautionY);
+    float cautionY = *m_fCautionY;
     const bool isBubbleUp =
         (m_wHPWidget->IsActiveAndEnabled() && m_wHPWidget->Alpha() > 0) || m_hpTeaching->IsActiveAndEnabled();
-    const Box band = boxOf(*m_tmCaution);
-    const float bottom = top - kNotesHeight * unit;
-    if (!isBubbleUp || band.IsEmpty() || top < band.min.y || bottom > band.max.y) return;
-    const float drop = (band.max.y - bottom + kNotesGap * unit) / m_tmCaution->Parent()->WorldScale().y;
-    m_tmCaution->SetLocalY(*m_fCautionY - drop);
+    const float cautionUnit = m_tmCaution->Parent()->WorldScale().y;
+    if (isBubbleUp && cautionUnit > 0) {
+        Box band;
+        for (const Ref<Widget>& widget : m_tmCaution->GetComponentsInChildren<Widget>(Search::All))
+            band.Include(widget->Bounds().Transformed(widget->GetNode().WorldMatrix()));
+        const float shift = (*m_fCautionY - m_tmCaution->LocalPosition().y) * cautionUnit;
+        const float bandTop = band.max.y + shift;
+        const float bandBottom = band.min.y + shift;
+        const float bottom = top - kNotesHeight * unit;
+        if (!band.IsEmpty() && top >= bandBottom && bottom <= bandTop)
+            cautionY -= (bandTop - bottom + kNotesGap * unit) / cautionUnit;
+    }
+    if (m_tmCaution->LocalPosition().y != cautionY) m_tmCaution->SetLocalY(cautionY);
 }
 
 void SubCtrl_HpDamage::Recore_HpUpdate() {
