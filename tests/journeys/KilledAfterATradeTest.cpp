@@ -43,6 +43,8 @@ const Trade kTrades[] = {
     {"the wheel spun", "rewards wheel\nwait 1.5\ntap bt_roll_ten\nwait 0.5", nullptr},
     {"the fail gift bought with jewels", "open fail\nwait 1.5\ntap ViewTiny_FailedChest/**/buy\nwait 0.5",
      nullptr},
+    {"the limit shop drawn again for jewels",
+     "open limitshop\nwait 1.5\ntap ViewTiny_LimitShop/**/refresh\nwait 0.5", nullptr},
     {"a day signed in", "rewards daily\nwait 1.5\ntap ViewTiny_signIn/**/sign\nwait 0.5", nullptr},
     {"a gift code", "tap withHead/avatar\nwait 1\ntap code\ntype nuvifin2027\nwait 0.2\ntap exchange\nwait 1",
      nullptr, 0, true},
