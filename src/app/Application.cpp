@@ -233,13 +233,22 @@ Application::Application(const Options& options) {
     mallopt(M_ARENA_MAX, kHeaps);
     CheckDataFolder(options);
     if (!options.dataDirectory.empty()) Files::SetDataDirectory(options.dataDirectory);
-    m_phone.emplace(Files::DataDirectory());
+    m_phone.emplace(Files::DataDirectory(), options.phoneDirectory.empty()
+                                                ? Files::UserDataDirectory() / "nuvifin-phone"
+                                                : options.phoneDirectory);
     Screen::SetSize(options.size.x, options.size.y);
     Lang::SetStartLanguage(LanguageNamed(options.language));
     for (const std::string& name : options.devSwitches) DevSwitch::Set(name, true);
     ChooseServer(options.server, options.serverConfig);
     const std::string server = URL::Resolve("{server}");
-    m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig));
+    // The embedded server is the one in this data folder, whatever port it listens at.
+    std::error_code failed;
+    const std::string serverName =
+        options.server == "embedded"
+            ? "embedded in " +
+                  std::filesystem::absolute(Files::DataDirectory(), failed).lexically_normal().string()
+            : server;
+    m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig), serverName);
     // The store's sheet names a jewel pack on offer by what it gives: the operator's offer, as the game
     // grants it.
     standin::NameOffersBy(

@@ -41,6 +41,12 @@ void Options::AddTo(CLI::App& commandLine) {
         ->capture_default_str();
     commandLine.add_option("--data-dir", dataDirectory, "Where the player's files live")->type_name("DIR");
     commandLine
+        .add_option("--phone-dir", phoneDirectory,
+                    "Where the stand-in phone keeps what it owes the game's servers (the notices of payments "
+                    "it took), apart from the player's files; without it, nuvifin-phone in the user's data "
+                    "folder")
+        ->type_name("DIR");
+    commandLine
         .add_option_function<std::string>(
             "--size", [this](const std::string& text) { size = ParseSize(text); }, "The screen, in pixels")
         ->type_name("WIDTHxHEIGHT");

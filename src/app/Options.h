@@ -15,9 +15,11 @@ namespace nv {
 // What the command line may say, to the game and to the pilot alike.
 struct Options {
     std::filesystem::path dataDirectory;  // empty: the user's own
-    std::string language = "en";          // zh, zh-Hant, en or id
-    glm::ivec2 size{0, 0};                // in pixels; zero leaves it to the program
-    std::string server = "embedded";      // embedded, off or an address
+    std::filesystem::path
+        phoneDirectory;               // the stand-in phone's own storage; empty: in the user's data folder
+    std::string language = "en";      // zh, zh-Hant, en or id
+    glm::ivec2 size{0, 0};            // in pixels; zero leaves it to the program
+    std::string server = "embedded";  // embedded, off or an address
     std::string firstScene = "Boot";
     std::filesystem::path serverConfig;    // what the embedded server serves; empty: the program's default
     std::vector<std::string> devSwitches;  // developer switches to turn on

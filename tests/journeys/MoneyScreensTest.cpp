@@ -23,6 +23,7 @@
 #include "pilot/Sight.h"
 #include "standin/phone/PaySheet.h"
 #include "standin/server/ServerConfig.h"
+#include "support/PhoneKeeping.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -306,9 +307,9 @@ TEST_P(FireworksAfterTheEnd, AnApprovalBeforeTheEndThatTheServerHearsOfAfterItIs
         pilot.Run("wait 3\nquit");
         EXPECT_EQ(UserInfo::UserData().m_CountFireWork, held);
     }
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
+    EXPECT_EQ(KeptNotices(data.Path()), 1);
     TheMorningAfterHolds(data.Path(), GetParam(), held + 1);
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
     TheMorningAfterHolds(data.Path(), GetParam(), held + 1);
 }
 

@@ -24,6 +24,7 @@
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
+#include "game/net/GoUtil.h"
 #include "game/payment/ChannelPlugin.h"
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/OrderGateway.h"
@@ -36,11 +37,13 @@
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
+#include "standin/phone/DesktopPhone.h"
 #include "standin/phone/PaySheet.h"
 #include "standin/server/Database.h"
 #include "standin/server/PayNotice.h"
 #include "standin/server/Server.h"
 #include "support/NoDescriptorsLeft.h"
+#include "support/PhoneKeeping.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -199,7 +202,12 @@ TEST_F(Payment, ThePhoneKeepsItsNoticeBehindTheFrames) {
                  .diskKeepsUp = false});
     pilot.Run(kOpenOffer);
     pilot.Await("PaySheet/**/approve");
-    const std::filesystem::path list = data.Path() / "pay-notices.json";
+    // The phone keeps its notices for this server and player in a folder of its own.
+    const std::filesystem::path keeping = standin::DesktopPhone::KeepingOf(
+        data.Path() / "phone",
+        "embedded in " + std::filesystem::absolute(data.Path()).lexically_normal().string(),
+        std::to_string(GoUtil::UID()));
+    const std::filesystem::path list = keeping / "pay-notices.json";
     const std::string order = Sight::TextOf("PaySheet/**/order");
     const auto listed = [&] { return Files::Read(list).value_or("").find(order) != std::string::npos; };
     // Which file the list is, and when it was written: none when there is none.
@@ -221,8 +229,9 @@ TEST_F(Payment, ThePhoneKeepsItsNoticeBehindTheFrames) {
     go = true;
     pilot.Run(Format("await ViewTiny_CDKShow/**/sure\nexpect jewels == {0}", kLeft + kPack));
     DiskWriter::WaitForAll();
+    EXPECT_TRUE(Files::Exists(keeping)) << "kept where the phone keeps it";
     EXPECT_FALSE(listed()) << "forgotten once the server took it";
-    for (const auto& entry : std::filesystem::directory_iterator(data.Path()))
+    for (const auto& entry : std::filesystem::directory_iterator(keeping))
         EXPECT_FALSE(entry.path().filename().string().starts_with("pay-notices.json."))
             << entry.path().filename() << " left beside the list";
 }
@@ -331,7 +340,7 @@ TEST_F(Payment, AnApprovalThatCannotBeRecordedFailsAndTakesNothing) {
         }
         Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
         EXPECT_TRUE(Orders().empty()) << "no order paid";
-        EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+        EXPECT_EQ(KeptNotices(data.Path()), 0);
     }
 }
 
@@ -417,9 +426,9 @@ TEST_F(Payment, AnApprovalKeptOnTheDiskWithTheServerDownSaysThatTheGoodsComeLate
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
         pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
     }
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
+    EXPECT_EQ(KeptNotices(data.Path()), 1);
     Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
 }
 
 // A kept notice says when its payment was approved, under the channel's signature; one that an older phone
@@ -430,15 +439,15 @@ TEST_F(Payment, AKeptNoticeWithoutTheMomentOfItsApprovalStillSettles) {
         OpenTheSheet(pilot);
         pilot.Run("server down\npay approve\nawait PaySheet/**/outcome 15\nwait 3\nquit");
     }
-    ASSERT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
-    const std::filesystem::path file = data.Path() / "pay-notices.json";
+    ASSERT_EQ(KeptNotices(data.Path()), 1);
+    const std::filesystem::path file = PhoneNoticeFolders(data.Path()).at(0) / "pay-notices.json";
     JsonValue kept = ParseJson(Files::Read(file).value());
     JsonValue& body = kept.at(0).at("body");
     ASSERT_TRUE(body.contains("approved"));
     body.erase("approved");
     ASSERT_TRUE(Files::WriteAtomic(file, PrintJson(kept)));
     Play(Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
 }
 
 // A server that fails on the notice with an error of its own has not judged it: the kept notice is paid, and
@@ -455,12 +464,98 @@ TEST_F(Payment, AKeptNoticeThatTheServerFailsOnGoesAgain) {
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
         pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft));
     }
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 1) << "kept for the next start";
+    EXPECT_EQ(KeptNotices(data.Path()), 1) << "kept for the next start";
     network.LetGo();
     const PilotRun next = PilotRun::Of({"--data-dir", data.Path().string(), "--server", network.Address()},
                                        Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
     EXPECT_EQ(next.exitCode, 0) << next.output;
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
+}
+
+// The phone keeps what it owes apart from the game's folder, as a phone's store does: a backup of the folder
+// put back, or the other copy's folder copied over this one, leaves the notice of a payment that the server
+// never heard of, and the next start that reaches the server gets the goods.
+TEST_F(Payment, AFolderPutBackLosesNoPaymentThatThePhoneOwes) {
+    for (const char* put : {"a backup", "the other copy's folder"}) {
+        SCOPED_TRACE(put);
+        QuietServer quiet;
+        const TemporaryFolder game;
+        const TemporaryFolder phone;
+        const TemporaryFolder other;
+        const std::filesystem::path folder = game.Path() / "data";
+        const std::filesystem::path copy = other.Path() / "data";
+        LateNotices network(quiet.server.Address(), LateNotices::Until::Failing);
+        const std::vector<std::string> start{"--data-dir",      folder.string(), "--server",
+                                             network.Address(), "--phone-dir",   phone.Path().string()};
+        std::vector<std::string> first = start;
+        first.insert(first.end(), {"--save", "returning"});
+        const PilotRun once = PilotRun::Of(first, Format("{0}quit", kSettle));
+        ASSERT_EQ(once.exitCode, 0) << once.output;
+        std::filesystem::copy(folder, copy, std::filesystem::copy_options::recursive);
+        if (std::string(put) == "the other copy's folder") {
+            const PilotRun played = PilotRun::Of({"--data-dir", copy.string(), "--server", network.Address(),
+                                                  "--phone-dir", (other.Path() / "phone").string()},
+                                                 "home\ngofishing 1\nfish 1\nquit");
+            ASSERT_EQ(played.exitCode, 0) << played.output;
+        }
+        {
+            PilotOptions options = Returning(folder, network.Address());
+            options.save.reset();
+            options.game.phoneDirectory = phone.Path();
+            Pilot pilot(options);
+            OpenTheSheet(pilot);
+            pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+            EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                      LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
+            pilot.Run(Format("wait 3\nexpect jewels == {0}\nquit", kLeft));
+        }
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(copy, folder, std::filesystem::copy_options::recursive);
+        network.LetGo();
+        const PilotRun next =
+            PilotRun::Of(start, Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_FALSE(Files::Exists(folder / "pay-notices.json"));
+        std::error_code failed;
+        EXPECT_EQ(std::distance(std::filesystem::recursive_directory_iterator(folder / "phone", failed),
+                                std::filesystem::recursive_directory_iterator()),
+                  0)
+            << "the phone keeps nothing in the game's folder";
+        const PilotRun last = PilotRun::Of(start, Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+        EXPECT_EQ(last.exitCode, 0) << last.output;
+    }
+}
+
+// A phone of before kept its notices in the game's folder: the first start that reaches the server takes
+// them into the phone's keeping, sends each once, and leaves none in the folder.
+TEST_F(Payment, ANoticeKeptInTheGamesFolderGoesOnceFromThePhonesKeeping) {
+    QuietServer quiet;
+    const TemporaryFolder phone;
+    LateNotices network(quiet.server.Address(), LateNotices::Until::Failing);
+    {
+        Pilot pilot(Returning(network.Address()));
+        OpenTheSheet(pilot);
+        pilot.Run("pay approve\nawait PaySheet/**/outcome 15\nwait 3\nquit");
+    }
+    // Where the phone of before kept it.
+    ASSERT_EQ(KeptNotices(data.Path()), 1);
+    const std::vector<std::filesystem::path> kept = PhoneNoticeFolders(data.Path());
+    std::filesystem::rename(kept.at(0) / "pay-notices.json", data.Path() / "pay-notices.json");
+    std::filesystem::remove_all(data.Path() / "phone");
+    ASSERT_EQ(standin::PayNotices(data.Path()).Kept(), 1);
+
+    network.LetGo();
+    const std::vector<std::string> start{"--data-dir",      data.Path().string(), "--server",
+                                         network.Address(), "--phone-dir",        phone.Path().string()};
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        const PilotRun next = PilotRun::Of(start, Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
+        EXPECT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0) << "taken from the game's folder";
+        EXPECT_FALSE(Files::Exists(data.Path() / "pay-notices.json"));
+    }
+    standin::Database database(quiet.folder.Path() / standin::Server::kDatabaseName);
+    EXPECT_EQ(database.Run("SELECT 1 FROM orders WHERE status = 7 AND delivered = 1").size(), 1);
 }
 
 // What a gateway answers of its own, without judging the notice (too many requests, a body or head too large,
@@ -489,18 +584,17 @@ TEST_F(Payment, AnAnswerThatJudgesNoNoticeIsNoRefusal) {
                       LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
             pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
         }
-        EXPECT_EQ(standin::PayNotices(folder.Path()).Kept(), 1) << "kept for the next start";
+        EXPECT_EQ(KeptNotices(folder.Path()), 1) << "kept for the next start";
         const std::vector<std::string> start{"--data-dir", folder.Path().string(), "--server",
                                              network.Address()};
         const PilotRun again = PilotRun::Of(start, Format("{0}expect jewels == {1}", kSettle, kLeft));
         EXPECT_EQ(again.exitCode, 0) << again.output;
-        EXPECT_EQ(standin::PayNotices(folder.Path()).Kept(), 1)
-            << "kept after a start that the gateway answered";
+        EXPECT_EQ(KeptNotices(folder.Path()), 1) << "kept after a start that the gateway answered";
         network.LetGo();
         const PilotRun next =
             PilotRun::Of(start, Format("{0}expect jewels == {1}\nquit", kSettle, kLeft + kPack));
         EXPECT_EQ(next.exitCode, 0) << next.output;
-        EXPECT_EQ(standin::PayNotices(folder.Path()).Kept(), 0);
+        EXPECT_EQ(KeptNotices(folder.Path()), 0);
         const PilotRun last = PilotRun::Of(start, Format("{0}expect jewels == {1}", kSettle, kLeft + kPack));
         EXPECT_EQ(last.exitCode, 0) << last.output;
     }
@@ -531,7 +625,7 @@ TEST_F(Payment, ANoticeThatTheServerRefusesEndsThePaymentAsFailed) {
         EXPECT_THAT(told.front(), testing::HasSubstr("refused"));
         pilot.Run(Format("wait 3\nexpect locked == false\nexpect jewels == {0}\nquit", kLeft));
     }
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0) << "the refused notice is forgotten";
+    EXPECT_EQ(KeptNotices(data.Path()), 0) << "the refused notice is forgotten";
     const PilotRun next = PilotRun::Of({"--data-dir", data.Path().string(), "--server", server.Address()},
                                        Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
     EXPECT_EQ(next.exitCode, 0) << next.output;
@@ -587,7 +681,7 @@ TEST_F(Payment, AKillAsAnUnrecordedApprovalFailsGrantsNothingLater) {
         Play(Format("{0}expect jewels == {1}\nquit", kSettle, kLeft));
         Play(Format("{0}expect jewels == {1}\nexpect popups == 0", kSettle, kLeft));
         EXPECT_TRUE(Orders().empty());
-        EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+        EXPECT_EQ(KeptNotices(data.Path()), 0);
     }
 }
 
@@ -605,7 +699,7 @@ TEST_F(Payment, ASheetThatCannotOpenFailsThePaymentAndTakesNothing) {
             std::to_string(kLeft) + "\nquit");
     EXPECT_NE(run.output.find("its sheet could not open"), std::string::npos) << run.output;
     EXPECT_NE(run.output.find("Pay->state:1"), std::string::npos) << "the game hears that it failed";
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
     Play(Format("{0}expect jewels == {1}", kSettle, kLeft));
 }
 

@@ -68,6 +68,8 @@ PilotWatch::PilotWatch(void (*check)()) {
 Pilot::Pilot(PilotOptions options) : m_options(std::move(options)) {
     Options& game = m_options.game;
     if (game.dataDirectory.empty()) game.dataDirectory = m_temporary.emplace().Path();
+    // So that a test's folder holds all that its game made. A journey of folders put back names another.
+    if (game.phoneDirectory.empty()) game.phoneDirectory = game.dataDirectory / "phone";
     if (game.size.x == 0) game.size = kUsualSize;
     if (game.serverConfig.empty()) game.serverConfig = standin::ServerConfig::QuietFile();
     DevSwitch::TurnAllOff();  // what a game that this process played before turned on

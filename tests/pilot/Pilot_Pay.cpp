@@ -1,10 +1,11 @@
 // `pay approve|decline|fail|late [SECONDS]`: answers the phone's payment sheet by its button, once the sheet
 // is up. A late approval notifies after SECONDS of real time (5 unless said). `shortage N`: N jewels are
 // missing, and the game offers the pack that makes up for them. `killon TEXT`: kills the game, saving
-// nothing, the moment that its log writes a line holding TEXT; to stop a payment half way. `descriptors
-// none`: from now on the process has no file descriptor left, as when strangers hold all that its limit
-// allows and take each one that the game closes; `descriptors back` gives them back.
+// nothing, the moment that its log writes a line holding TEXT, and says so; to stop a payment half way.
+// `descriptors none`: from now on the process has no file descriptor left, as when strangers hold all that
+// its limit allows and take each one that the game closes; `descriptors back` gives them back.
 
+#include <iostream>
 #include <optional>
 #include <thread>
 
@@ -39,7 +40,10 @@ void KillOn(Pilot&, const PilotWords& words, std::ostream&) {
     text = words.rest;
     static const std::thread::id game = std::this_thread::get_id();
     Log::AddListener([](Log::Level, const std::string& line) {
-        if (std::this_thread::get_id() == game && line.find(text) != std::string::npos) Lifecycle::Kill();
+        if (std::this_thread::get_id() != game || line.find(text) == std::string::npos) return;
+        // So that a run can tell a kill point that was met from one whose line never came.
+        std::cout << "pilot: killed as the log wrote a line holding: " << text << std::endl;
+        Lifecycle::Kill();
     });
 }
 

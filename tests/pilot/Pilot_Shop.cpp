@@ -31,6 +31,8 @@ constexpr GiftStatisPlace kPlace = GiftStatisPlace::MainPress;
 const std::map<std::string, std::function<void()>>& Openers() {
     static const std::map<std::string, std::function<void()>> openers{
         {"jewels", [] { UIBuyManager::ShowChargeUI(BuyType::Jewel); }},
+        {"gold", [] { UIBuyManager::ShowChargeUI(BuyType::Gold); }},
+        {"energy", [] { UIBuyManager::ShowChargeUI(BuyType::Energy); }},
         {"fail", [] { SingleView<ViewTiny_FailedChest>::Instance()->Open(kPlace, false); }},
         {"tenglong", [] { SingleView<ViewTiny_TengLongGift>::Instance()->Show(kPlace, false); }},
         {"super", [] { SingleView<ViewTiny_TyrantGift>::Instance()->Show(kPlace, true); }},

@@ -64,8 +64,7 @@ glm::ivec2 Desktop::FittingSize() {
     constexpr int kTallest = 1280;
     constexpr float kShareOfDesktop = 0.9f;
     SDL_Rect desktop{.h = kTallest};
-    Window::KeepToTheDesktop();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (Window::StartVideo()) {
         SDL_GetDisplayUsableBounds(0, &desktop);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }

@@ -12,6 +12,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include <SDL.h>
@@ -54,8 +55,28 @@ const char* Environment(const char* name) {
     return value && *value ? value : nullptr;
 }
 
-// The display that a window would have opened on, as the environment names it, for the one line that says
-// there is none.
+// How long a display that refuses a window is asked again, and how far apart. An X server refuses now and
+// then a connection made right after another one closed (SDL opens and closes one as it looks for a display),
+// at any load, and not when they are tens of milliseconds apart.
+constexpr std::chrono::milliseconds kPatienceForADisplay{1500};
+constexpr std::chrono::milliseconds kBetweenOpens{25};
+
+// A Wayland display that can be reached: an absolute path, or a name under the session's runtime folder.
+bool WaylandReachable() {
+    const char* wayland = Environment("WAYLAND_DISPLAY");
+    return wayland && (wayland[0] == '/' || Environment("XDG_RUNTIME_DIR"));
+}
+
+// SDL's reason on one line.
+std::string SdlReason() {
+    std::string reason = SDL_GetError();
+    std::ranges::replace_if(reason, [](unsigned char c) { return std::iscntrl(c); }, ' ');
+    while (!reason.empty() && reason.back() == ' ') reason.pop_back();
+    return reason.empty() ? "no reason given" : reason;
+}
+
+// The display that a window would have opened on, as the environment names it, and SDL's reason, for the one
+// line that says there is none.
 [[noreturn]] void FailForWantOfADisplay() {
     const char* x = Environment("DISPLAY");
     const char* wayland = Environment("WAYLAND_DISPLAY");
@@ -64,15 +85,16 @@ const char* Environment(const char* name) {
     std::string named;
     if (x) named = fmt::format("DISPLAY={}", x);
     if (wayland) named += fmt::format("{}WAYLAND_DISPLAY={}", x ? " nor at " : "", wayland);
-    throw std::runtime_error(fmt::format("cannot open a window: no display answers at {}", named));
+    if (wayland && !WaylandReachable()) named += ", which XDG_RUNTIME_DIR does not lead to";
+    throw std::runtime_error(
+        fmt::format("cannot open a window: no display answers at {} ({})", named, SdlReason()));
 }
 
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (!offscreen) Window::KeepToTheDesktop();
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+        if (offscreen ? SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 : Window::StartVideo()) return;
         if (!offscreen && !Environment("SDL_VIDEODRIVER")) FailForWantOfADisplay();
         Fail("open the display");
     }
@@ -240,7 +262,22 @@ struct Window::State {
 
 void Window::KeepToTheDesktop() {
     if (Environment("SDL_VIDEODRIVER")) return;
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, Environment("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, WaylandReachable() ? "x11,wayland" : "x11");
+}
+
+bool Window::StartVideo() {
+    static bool neverAnswered = false;
+    KeepToTheDesktop();
+    const auto until = std::chrono::steady_clock::now() +
+                       (neverAnswered ? decltype(kPatienceForADisplay){} : kPatienceForADisplay);
+    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (std::chrono::steady_clock::now() >= until) {
+            neverAnswered = true;
+            return false;
+        }
+        std::this_thread::sleep_for(kBetweenOpens);
+    }
+    return true;
 }
 
 Window::Window(const Options& options) : m_state(std::make_unique<State>(options)) {

@@ -28,9 +28,14 @@ public:
     // Where the user names no video driver (SDL_VIDEODRIVER), a window that is not offscreen opens on the
     // desktop's display or not at all: left to itself SDL falls back to drawing nowhere where no display
     // answers, and the game would play on unseen, holding the player's folder. Wayland is tried only where
-    // the session names its display, since SDL's look for one elsewhere prints complaints of its own.
+    // the session names its display where it can be reached (an absolute WAYLAND_DISPLAY, or one under
+    // XDG_RUNTIME_DIR), since SDL's look for one elsewhere prints complaints of its own.
     // Before anything else asks about the display.
     static void KeepToTheDesktop();
+    // Starts SDL's video on the desktop's display, trying a failed open again for a short while: an X server
+    // refuses a connection now and then by itself. False once a display has not answered for that long (a
+    // later call of the same run then tries once); SDL_GetError tells why.
+    static bool StartVideo();
     ~Window();
     Window(const Window&) = delete;
 

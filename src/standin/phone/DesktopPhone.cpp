@@ -15,6 +15,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Digest.h"
 #include "engine/io/Files.h"
 #include "standin/phone/Aside.h"
 #include "standin/phone/MoviePage.h"
@@ -125,9 +126,70 @@ int Megabytes(std::uintmax_t bytes) {
 
 }  // namespace
 
-DesktopPhone::DesktopPhone(std::filesystem::path folder)
-    : m_folder(std::move(folder)), m_deviceId(LoadOrMakeDeviceId(m_folder / "device-id")) {
+DesktopPhone::DesktopPhone(std::filesystem::path folder, std::filesystem::path keeping)
+    : m_folder(std::move(folder)),
+      m_deviceId(LoadOrMakeDeviceId(m_folder / "device-id")),
+      m_keeping(keeping.empty() ? m_folder : std::move(keeping)) {
     Bridge::Connect(this);
+}
+
+std::filesystem::path DesktopPhone::KeepingOf(const std::filesystem::path& keeping, std::string_view server,
+                                              std::string_view player) {
+    // A name that reads, cut short, and a digest of the whole, so that two servers never share a folder.
+    constexpr std::size_t kLongestName = 40;
+    constexpr std::size_t kDigestDigits = 8;
+    std::string name(server.substr(0, kLongestName));
+    std::ranges::replace_if(
+        name, [](unsigned char c) { return !std::isalnum(c) && c != '.' && c != '-'; }, '_');
+    const bool number = !player.empty() && player.size() <= kLongestName &&
+                        std::ranges::all_of(player, [](unsigned char c) { return std::isdigit(c); });
+    return keeping / (name + "-" + Md5Hex(server).substr(0, kDigestDigits)) /
+           (number ? std::string(player) : std::string("unknown"));
+}
+
+PayNotices& DesktopPhone::NoticesOf(const std::string& player) {
+    const auto found = m_notices.find(player);
+    if (found != m_notices.end()) return found->second;
+    PayNotices& notices =
+        m_notices.try_emplace(player, KeepingOf(m_keeping, m_serverName, player)).first->second;
+    notices.SetServer(m_server, m_noticeKey);
+    return notices;
+}
+
+void DesktopPhone::SetServer(std::string address, std::string noticeKey, std::string name) {
+    m_server = std::move(address);
+    m_noticeKey = std::move(noticeKey);
+    m_serverName = std::move(name);
+    m_notices.clear();
+    if (m_server.empty()) return;
+    // The notices that the game's folder holds from before go into the phone's keeping first: written there,
+    // they leave the folder's list, and a kill between leaves them in both places, which the server takes
+    // as one notice each.
+    if (m_keeping != m_folder) {
+        const PayNotices before(m_folder);
+        const JsonValue owed = before.All();
+        for (const JsonValue& notice : owed) {
+            const JsonValue player = notice.at("body").value("player", JsonValue(0));
+            const PayNotices kept(
+                KeepingOf(m_keeping, m_serverName,
+                          player.is_number_integer() ? std::to_string(player.get<long long>()) : ""));
+            if (const std::optional<std::string> why = kept.Take(notice))
+                Log::Warning("phone: a payment notice of {} stays in {}: {}",
+                             notice.at("order").get<std::string>(), m_folder.string(), *why);
+            else
+                before.Forget(notice.at("order"));
+        }
+        before.RemoveOnceEmpty();
+        if (!owed.empty())
+            Log::Info("phone: {} payment notices that the game's folder held are kept by the phone now",
+                      owed.size());
+    }
+    // Every player's notices go: the server judges whose each is.
+    std::error_code failed;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(KeepingOf(m_keeping, m_serverName, "").parent_path(), failed)) {
+        if (entry.is_directory(failed)) NoticesOf(entry.path().filename().string());
+    }
 }
 
 DesktopPhone::~DesktopPhone() {
@@ -202,7 +264,7 @@ void DesktopPhone::AnswerAsync(const std::string& method, const std::string& par
     // A sheet that cannot open (no descriptor left for its pictures, say) takes nothing, and says so, as a
     // store's would: the game is told that the payment failed rather than left to wait for its answer.
     try {
-        ShowPaySheet(*request, m_notices,
+        ShowPaySheet(*request, NoticesOf(request->player),
                      [this, method](int state, const std::string& order) { Answer(method, state, order); });
     } catch (const std::exception& error) {
         Log::Warning("phone: the payment of {} failed, and nothing was taken: its sheet could not open ({})",

@@ -22,8 +22,11 @@ public:
         DateTime due;
     };
 
-    // The folder is the phone's storage: it keeps the device id, and its disk is the one measured.
-    explicit DesktopPhone(std::filesystem::path folder);
+    // The folder is the game's: the phone keeps the device id there, and its disk is the one measured. What
+    // the phone owes the server (the notices of payments that it took) it keeps apart, in `keeping`, the
+    // phone's own storage, which a folder of the game's put back or copied over leaves as it is: a folder per
+    // server and one per player in it. Without a `keeping`, in the folder.
+    explicit DesktopPhone(std::filesystem::path folder, std::filesystem::path keeping = {});
     ~DesktopPhone() override;
     DesktopPhone(const DesktopPhone&) = delete;
     DesktopPhone& operator=(const DesktopPhone&) = delete;
@@ -35,11 +38,13 @@ public:
 
     void SetReachability(Reachability reachability) { m_reachability = reachability; }
     // The server of this run, where the payment notices go that a run before could not send (empty for none),
-    // and the key with which the channel signs them for it.
-    void SetServer(std::string address, std::string noticeKey) {
-        m_notices.SetServer(std::move(address), std::move(noticeKey));
-    }
-    const PayNotices& Notices() const { return m_notices; }
+    // the key with which the channel signs them for it, and the name that the phone keeps them under (the
+    // address; for a server that changes its address at each start, what stays). Notices that a phone of
+    // before kept in the game's folder are taken into the phone's keeping of this server, and go.
+    void SetServer(std::string address, std::string noticeKey, std::string name);
+    // The phone's folder of the notices that it owes `server` (by its name) for `player`.
+    static std::filesystem::path KeepingOf(const std::filesystem::path& keeping, std::string_view server,
+                                           std::string_view player);
     const std::map<int, Notification>& Notifications() const { return m_notifications; }  // by id
 
 private:
@@ -62,7 +67,13 @@ private:
     std::string m_pushObject;
     std::vector<std::string> m_tags;
     std::map<int, Notification> m_notifications;
-    PayNotices m_notices{m_folder};
+    // The notices owed to this run's server, by player.
+    PayNotices& NoticesOf(const std::string& player);
+    std::filesystem::path m_keeping;
+    std::string m_serverName;
+    std::string m_server;
+    std::string m_noticeKey;
+    std::map<std::string, PayNotices> m_notices;
 };
 
 }  // namespace nv::standin

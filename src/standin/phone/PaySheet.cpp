@@ -7,6 +7,11 @@
 #include <variant>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "engine/core/DateTime.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -84,6 +89,30 @@ std::vector<JsonValue> ObjectsOf(std::string_view text) {
     }
     return objects;
 }
+
+// While it lives, no other game on this phone changes the list of the folder: two data folders of one player
+// keep their notices for one server in one list. Without a descriptor for it, the list is changed unheld. A
+// list in the game's own folder (a phone of before kept it there) is the game's alone already: the game holds
+// that folder, with a lock that another here would wait for.
+class ListHeld {
+public:
+    explicit ListHeld(const std::filesystem::path& file) {
+        std::error_code failed;
+        if (std::filesystem::equivalent(file.parent_path(), Files::DataDirectory(), failed)) return;
+        m_folder = ::open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (m_folder < 0) return;
+        while (::flock(m_folder, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    }
+    ~ListHeld() {
+        if (m_folder >= 0) ::close(m_folder);
+    }
+    ListHeld(const ListHeld&) = delete;
+    ListHeld& operator=(const ListHeld&) = delete;
+
+private:
+    int m_folder = -1;
+};
 
 // The list as the file holds it: empty when there is none. A damaged file, or a folder in its place, is set
 // aside, and the notices in it that read go on. Nothing when the file cannot be read now (no descriptor left,
@@ -163,6 +192,7 @@ JsonValue PendingNotice(const std::filesystem::path& path) {
 // nothing on its way to the disk. One that cannot be read (a crash cut it short) is set aside as the list is.
 // While the list cannot be read now, the notices beside it still go, and stay where they are.
 JsonValue Fold(const std::filesystem::path& file) {
+    const ListHeld held(file);
     std::optional<JsonValue> listed = ReadList(file);
     JsonValue all = listed.value_or(JsonValue::array());
     const std::vector<std::filesystem::path> pending = PendingOf(file);
@@ -193,6 +223,7 @@ JsonValue Fold(const std::filesystem::path& file) {
 // be writing the next.
 void KeepIn(const std::filesystem::path& file, const JsonValue& notice,
             const std::filesystem::path& pending) {
+    const ListHeld held(file);
     std::optional<JsonValue> all = ReadList(file);
     if (!all) return Log::Warning("phone: a payment notice waits beside {}", file.filename().string());
     if (!Holds(*all, notice.at("order"))) {
@@ -207,6 +238,7 @@ void KeepIn(const std::filesystem::path& file, const JsonValue& notice,
 
 // On the disk writer. A notice of the order that still waits beside the list is owed no more either.
 void ForgetIn(const std::filesystem::path& file, const std::string& order) {
+    const ListHeld held(file);
     for (const std::filesystem::path& path : PendingOf(file)) {
         const JsonValue notice = PendingNotice(path);
         std::error_code ignored;
@@ -222,22 +254,29 @@ void ForgetIn(const std::filesystem::path& file, const std::string& order) {
         Log::Warning("phone: a sent payment notice could not be forgotten");
 }
 
-// Writes the notice beside the list, in the frame: its file, or the cause when it could not be written.
+// Writes the notice beside the list, in the frame: its file, or the cause when it could not be written. Each
+// file is made anew, so that two games on one phone (two data folders of one player) never write one file.
 std::variant<std::filesystem::path, std::string> WritePending(const std::filesystem::path& file,
                                                               const JsonValue& notice) {
+    const std::string text = PrintJson(notice);
     for (int n = 1;; ++n) {
         std::filesystem::path path = file;
         path += fmt::format("{}{}", kPending, n);
-        if (Files::Exists(path)) continue;
-        errno = 0;
-        std::ofstream out(path, std::ios::binary);
-        out << PrintJson(notice);
-        out.close();
-        if (out) return path;
-        std::string cause = errno != 0 ? std::generic_category().message(errno) : "it could not be written";
+        const int out = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (out < 0 && errno == EEXIST) continue;
+        if (out < 0) return std::generic_category().message(errno);
+        std::size_t written = 0;
+        while (written < text.size()) {
+            const ssize_t wrote = ::write(out, text.data() + written, text.size() - written);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) break;
+            written += static_cast<std::size_t>(wrote);
+        }
+        const int failed = written < text.size() ? (errno != 0 ? errno : EIO) : 0;
+        if (::close(out) == 0 && failed == 0) return path;
         std::error_code ignored;
         std::filesystem::remove(path, ignored);
-        return cause;
+        return failed != 0 ? std::generic_category().message(failed) : "it could not be written";
     }
 }
 
@@ -471,6 +510,7 @@ JsonValue PayNotices::All() const {
 }
 
 std::optional<std::string> PayNotices::Keep(const JsonValue& notice) const {
+    Files::MakeOwnersFolder(m_file.parent_path());
     std::variant<std::filesystem::path, std::string> written = WritePending(m_file, notice);
     if (const std::string* cause = std::get_if<std::string>(&written)) return *cause;
     DiskWriter::Hand([file = m_file, notice, pending = std::get<std::filesystem::path>(std::move(written))] {
@@ -481,6 +521,16 @@ std::optional<std::string> PayNotices::Keep(const JsonValue& notice) const {
 
 void PayNotices::Forget(const std::string& order) const {
     DiskWriter::Hand([file = m_file, order] { ForgetIn(file, order); });
+}
+
+void PayNotices::RemoveOnceEmpty() const {
+    DiskWriter::Hand([file = m_file] {
+        const ListHeld held(file);
+        const std::optional<JsonValue> all = ReadList(file);
+        if (!all || !all->empty() || !PendingOf(file).empty()) return;
+        std::error_code ignored;
+        std::filesystem::remove(file, ignored);
+    });
 }
 
 std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid, float delay,

@@ -25,8 +25,8 @@ struct PayRequest {
 };
 
 // The channel's notices of payments, which the phone owes the server once money was taken. Each is kept in
-// the phone's folder before it is sent, and until the server has taken it, so that neither a failed send nor
-// a kill loses it. Those still kept go again at the next start. A damaged file is set aside as
+// a folder of the phone's own before it is sent, and until the server has taken it, so that neither a failed
+// send nor a kill loses it. Those still kept go again at the next start. A damaged file is set aside as
 // pay-notices.json.damaged1 (2, ...), and every notice in it that still reads is kept. The list is replaced
 // on the disk writer, behind the frames; a notice waits beside it, in a file of its own, until it is.
 class PayNotices {
@@ -54,11 +54,17 @@ public:
     int Kept() const;
     // True while a paid notice of the order is kept, owed to the server: the money for it was taken.
     bool Charged(const std::string& order) const;
+    // Every notice kept, with what is on its way to the disk.
+    JsonValue All() const;
+    // Keeps a notice that was kept elsewhere, without sending it: answers why it could not be, or nothing.
+    std::optional<std::string> Take(const JsonValue& notice) const { return Keep(notice); }
+    // Owes the notice of the order no more, once what was handed to the disk before is there.
+    void Forget(const std::string& order) const;
+    // Removes the list once it holds nothing and nothing waits beside it, behind what was handed before.
+    void RemoveOnceEmpty() const;
 
 private:
     std::optional<std::string> Keep(const JsonValue& notice) const;
-    void Forget(const std::string& order) const;
-    JsonValue All() const;
     // `sent` learns the notice's fate, and why it was not taken.
     void Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent);
 

@@ -162,7 +162,8 @@ private:
             }
         }
         const auto setting = std::ranges::find(m_section.codes, code, &CodeSetting::code);
-        if (setting == m_section.codes.end()) return NoSuchCode;
+        // A code that has left the configuration is still one that this player spent, if the uses say so.
+        if (setting == m_section.codes.end()) return UsedBy(code, userId) ? Used : NoSuchCode;
         const std::optional<DateTime> from =
             setting->from.empty() ? DateTime(1, 1, 1, 0, 0, 0) : Day(setting->from);
         const std::optional<DateTime> until =
@@ -171,17 +172,20 @@ private:
         const DateTime today = DateTime::Now().Date();
         if (today < *from) return NotYet;
         if (today > *until) return Over;
-        const bool used =
-            setting->once
-                ? !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ?", code).empty()
-                : !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ? AND userId = ?", code, userId)
-                       .empty();
+        const bool used = setting->once
+                              ? !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ?", code).empty()
+                              : UsedBy(code, userId);
         if (used) return Used;
         m_database.Run(
             "INSERT INTO giftCodeUses (code, userId, used, requestKey, items) VALUES (?, ?, ?, ?, ?)", code,
             userId, DateTime::UtcNow().Ticks(), key, PrintJson(ToJson(setting->items)));
         reply.cdkEquipItem = setting->items;
         return Given;
+    }
+
+    bool UsedBy(const std::string& code, const std::string& userId) {
+        return !m_database.Run("SELECT 1 FROM giftCodeUses WHERE code = ? AND userId = ?", code, userId)
+                    .empty();
     }
 
     // Said once in a while, with how many more.

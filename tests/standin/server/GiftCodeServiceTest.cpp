@@ -144,7 +144,8 @@ TEST_F(GiftCodeServiceTest, TheSameKeyFromTheSamePlayerIsARetryAndAnythingElseAS
         R"({"giftCodes": {"codes": [{"code": "HARBOUR", "items": [{"equipId": "Ie_gold_01", "count": 1}]}]}})"));
     Restart();
     EXPECT_EQ(Use("MARCH", "100001", "k4"), std::pair(1, size_t{1}));
-    EXPECT_EQ(Use("MARCH", "100001", "k6").first, 5) << "no such code";
+    EXPECT_EQ(Use("MARCH", "100001", "k6").first, 4) << "the player's use is spent";
+    EXPECT_EQ(Use("MARCH", "100002", "k7").first, 5) << "no such code, for a player who never used it";
     EXPECT_EQ(Use("Harbour", "100002", "k1"), std::pair(1, size_t{1}));
     EXPECT_EQ(Use("SOLO", "100001", "k1"), std::pair(1, size_t{1}));
     EXPECT_EQ(Use("SOLO", "100002", "k1").first, 5) << "another player's use";

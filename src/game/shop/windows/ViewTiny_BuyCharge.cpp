@@ -82,6 +82,9 @@ void ViewTiny_BuyCharge::OnBought() {
     const bool isFirst = KeyValueStore::GetString(keycharge).empty();
     KeyValueStore::SetInt(key, isFirst ? 1 : KeyValueStore::GetInt(key) + 1);
     KeyValueStore::SetString(keycharge, "f");
+    // The day's count goes to the disk first, so that a kill never leaves the next price lower than paid for.
+    KeyValueStore::Save();
+    UserInfo::SaveNow("BuyEnergy");
     ShowOffer();
     SingleView<ViewTiny_ChargeShow>::Instance()->Show("", false);
 }

@@ -14,6 +14,7 @@
 #include "game/items/windows/ViewTiny_Upgrade.h"
 #include "game/net/GoUtil.h"
 #include "game/platform/DataEyeSDK.h"
+#include "game/player/UserInfo.h"
 #include "game/player/trades/MsgManager.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/quests/AchievementInfo.h"
@@ -116,6 +117,10 @@ void ViewTiny_BuyGod::Record(int lots, int gold, int price) {
     ViewTiny_Upgrade::RefreshIfOpen();
     RenwuSystemManager::Instance().UpdateQuest_BuyGold(today);
     AchievementInfo::RefreshAchvPlayGold(lots);
+    // The jewels, the gold, the day's count and the quests' progress are kept together, so that a kill can
+    // neither undo the exchange nor let its lucky roll be tried again.
+    KeyValueStore::Save();
+    UserInfo::SaveNow("BuyGold");
 }
 
 void ViewTiny_BuyGod::Close() {
