@@ -29,6 +29,7 @@
 #include "game/payment/HttpPaymentCtrl.h"
 #include "game/payment/OrderGateway.h"
 #include "game/payment/PayAttr.h"
+#include "game/payment/ProductCollection.h"
 #include "game/payment/TPayMsg.h"
 #include "game/platform/SingleAndroidPluginSdk.h"
 #include "game/player/SettingData.h"
@@ -725,6 +726,29 @@ TEST_F(Payment, ALateNoticeIsPolledForAndOneLaterThanTenReAsksComesAtTheNextStar
 }
 
 // Two result queries and two refills in flight at once: each caller hears of its own request only.
+// A pack sold once asks the server for the player's orders before it is paid for. Tapped in the moment
+// before the controller has read its pool and the player's id, as any purchase then it finds no order id yet,
+// and it asks nothing in the name of no player; the start's own search follows, with its pool whole.
+TEST_F(Payment, APackSoldOnceTappedBeforeThePoolIsReadAsksNothingForNoPlayer) {
+    Pilot pilot(Returning());
+    while (ProductCollection::Product_NewHandGift().empty()) pilot.Step();
+    const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
+    ASSERT_FALSE(payment->Pool().has_value()) << "the pool was read before the products were listed";
+    std::vector<std::string> refused;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("no such player") != std::string::npos) refused.push_back(line);
+    });
+    TPayMsg request;
+    request.SetProductId(ProductCollection::Product_NewHandGift());
+    request.SetBuyRMB(6);
+    HttpPaymentCtrl::Pay(request, "");
+    pilot.Wait(6);
+    Log::RemoveListener(listener);
+    EXPECT_EQ(refused, std::vector<std::string>{});
+    ASSERT_TRUE(payment->Pool().has_value());
+    EXPECT_EQ(payment->Pool()->listUnUse.value_or(std::vector<std::string>{}).size(), 6);
+}
+
 TEST_F(Payment, EachReplyOfTheGatewayReachesOnlyItsOwnCaller) {
     Pilot pilot({.game = {.dataDirectory = data.Path()}, .save = PreparedSave::Named("returning")});
     pilot.Run("await bottomRight/aquarium\nwait 6");

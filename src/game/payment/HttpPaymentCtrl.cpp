@@ -306,6 +306,9 @@ void HttpPaymentCtrl::GetReward(const OrderTableInfo& order) {
 }
 
 void HttpPaymentCtrl::FindOrder() {
+    // Before the start has read the pool (and the player's id before it), there is nothing to send and no one
+    // to ask for: the start's own search follows once it has.
+    if (!_localOrder) return Log::Info("the search for undelivered orders waits for the order pool");
     // Only what is sent now is taken off the list when the answer comes: a delivery meanwhile stays on it.
     const std::optional<std::vector<std::string>> sent = _localOrder->listEnd;
     JsonValue sub = JsonValue::object();
