@@ -108,9 +108,14 @@ bool IsLookedFor(std::string_view path) {
     return false;
 }
 
+// What the game reads of the bake and the bake does not look for. A path that the bake does not make at all
+// is left out: the game looks for it and does without, as for the end of a numbered series of pictures (one
+// that it cannot do without logs its absence, which fails the run).
 std::string NotLookedFor(const std::string& asked) {
+    const fs::path assets = Files::ProgramDirectory() / "assets";
     std::string paths;
     for (const std::string& path : Lines(asked)) {
+        if (!fs::exists(assets / path)) continue;
         if (!IsLookedFor(path) && !Undeclared().contains(path)) paths += "\n  " + path;
     }
     return paths;
@@ -166,12 +171,14 @@ std::string NameOf(const testing::TestParamInfo<Tour>& info) {
     return name;
 }
 
-TEST(Reads, NoneThatTheBakeLooksForIsListedAsUndeclared) {
+TEST(Reads, NoneListedAsUndeclaredIsLookedForOrGone) {
     ASSERT_FALSE(LookedFor().empty()) << "the bake has noted no paths that it looks for";
+    const fs::path assets = Files::ProgramDirectory() / "assets";
     std::string declared;
     for (const std::string& path : Undeclared())
-        if (IsLookedFor(path)) declared += "\n  " + path;
-    EXPECT_EQ(declared, "") << "these are declared now: take them out of tests/journeys/data/Undeclared.txt";
+        if (IsLookedFor(path) || !fs::exists(assets / path)) declared += "\n  " + path;
+    EXPECT_EQ(declared, "") << "these are declared now, or no longer made: take them out of "
+                               "tests/journeys/data/Undeclared.txt";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTour, TourTest, testing::ValuesIn(Tours()), NameOf);

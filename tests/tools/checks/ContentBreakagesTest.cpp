@@ -148,6 +148,21 @@ const std::vector<std::vector<Breakage>> kGroups = {
              copy.Replace("sounds/uisound.xml", R"(<Sound name="GoUI" )", R"(<Sound name="GoUi" )");
              return R"(content/sounds/uisound\.xml: makes no Android/sound/uisound/GoUI\.ogg, .*)";
          }},
+        {"a window that the game opens by its class's name",
+         [](const Copy& copy) {
+             copy.Delete("templates/UI/ITiny/ViewTiny_Setting.xml");
+             return R"(content/templates/UI/ITiny/ViewTiny_Setting\.xml: is missing: .*a window that the game opens .*)";
+         }},
+        {"a piece that the code builds by its path",
+         [](const Copy& copy) {
+             copy.Delete("templates/UI/Common/GameMask.xml");
+             return R"(content/templates/UI/Common/GameMask\.xml: is missing: .*)";
+         }},
+        {"the pictures that the code shows by their paths",
+         [](const Copy& copy) {
+             copy.Delete("art/pictures/Texture/Head/Avatars.svg");
+             return R"(content/art/pictures/Texture/Head: nothing in it makes Texture/Head/001\.png and 14 more, .*heads.*)";
+         }},
         {"a whole bundle of sounds",
          [](const Copy& copy) {
              copy.Delete("sounds/bgsea.xml");

@@ -68,7 +68,8 @@ void CheckTemplates(CheckContext& context) {
     for (const std::string& file : files) {
         try {
             const Element root = Element::Parse(Assets::Load(file), file);
-            Template(root).Build()->DestroyNow();
+            // A building fails on a picture, a model or a clip that the template names and is not there.
+            context.LooksForWhatIsAsked([&] { Template(root).Build()->DestroyNow(); });
             CheckNamed(root, context);
         } catch (const TemplateError& error) {
             context.FailAtOrigin(error.what());
