@@ -197,6 +197,11 @@ bool Template::Exists(std::string_view path) {
     return Assets::Exists(TemplateFile(path));
 }
 
+bool FromText(std::string_view text, TemplatePath& value) {
+    value.path = text;
+    return text.empty() || Template::Exists(text);
+}
+
 std::string Template::FileOf(std::string_view path) {
     return TemplateFile(path);
 }

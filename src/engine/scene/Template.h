@@ -35,6 +35,15 @@ private:
     Element m_root;
 };
 
+// A component's member that names a template, which must be there: a template that names one that is not
+// fails as it is built, at its line.
+struct TemplatePath {
+    std::string path;
+    bool empty() const { return path.empty(); }
+    operator std::string_view() const { return path; }
+};
+bool FromText(std::string_view text, TemplatePath& value);
+
 // Templates that the code builds by paths of its own, declared beside it at namespace scope:
 //   const NeededTemplates kRows({"UI/Shop/LimitShopItem"}, "the rows of the timed shop");
 class NeededTemplates : public Assets::Needed {

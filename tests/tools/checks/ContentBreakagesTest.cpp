@@ -209,6 +209,14 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  R"(content/templates/UI/Shop/GoldWon\.xml:{}: <Label>: there is no text "_Click_AnyPrat")",
                  line);
          }},
+        {"a template that a component of a template names",
+         [](const Copy& copy) {
+             const int line = copy.Replace("templates/UI/ITiny/ViewTiny_Bag.xml",
+                                           R"(cell="UI/Items/BagCell")", R"(cell="UI/Items/BagCel")");
+             return fmt::format(
+                 R"(content/templates/UI/ITiny/ViewTiny_Bag\.xml:{}: <BagList>: cell="UI/Items/BagCel" is not understood)",
+                 line);
+         }},
         {"the clips that a template plays",
          [](const Copy& copy) {
              copy.Delete("clips/ui/chest.xml");
