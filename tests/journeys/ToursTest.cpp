@@ -1,11 +1,14 @@
 // Every tour of tests/tour, played through the pilot in English and in Chinese: each presses the buttons of a
 // group of windows one after another, so a button that leads to no window, a window that stalls, a label that
 // overflows or lacks a glyph, or a text left untranslated fails its run. scripts/tour plays the same scripts
-// in every screen shape and keeps their pictures for looking at.
+// in every screen shape and keeps their pictures for looking at. Each run also notes every path that the game
+// asks of its assets, and fails on one that the bake does not look for: a file that the code asks for by a
+// name of its own is declared beside that code (Assets::Needed), so that the bake fails without it.
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -13,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/io/Files.h"
+#include "engine/render/PixelFile.h"
 #include "pilot/Pilot.h"
 #include "support/TemporaryFolder.h"
 
@@ -57,6 +61,66 @@ std::vector<std::string> Options(const std::string& script) {
     return options;
 }
 
+std::set<std::string, std::less<>> Lines(const std::string& text) {
+    std::set<std::string, std::less<>> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);)
+        if (!line.empty()) lines.insert(line);
+    return lines;
+}
+
+// The paths of the assets that the last good bake looked for, with the file that it bakes beside each
+// picture.
+const std::set<std::string, std::less<>>& LookedFor() {
+    static const std::set<std::string, std::less<>> paths = [] {
+        std::set<std::string, std::less<>> lines =
+            Lines(Files::Read(Files::ProgramDirectory() / "assets/.bake-looked-for").value_or(""));
+        for (const std::string& path : std::vector(lines.begin(), lines.end()))
+            if (path.ends_with(".png")) lines.insert(PixelFile::PathBeside(path));
+        return lines;
+    }();
+    return paths;
+}
+
+// The reads by names of the code's own that are not declared yet, from tests/journeys/data/Undeclared.txt:
+// one that is declared since is to leave it, and no new one is to join it.
+const std::set<std::string, std::less<>>& Undeclared() {
+    static const std::set<std::string, std::less<>> paths = [] {
+        std::set<std::string, std::less<>> lines =
+            Lines(Files::Read(fs::path(NUVIFIN_JOURNEY_DATA) / "Undeclared.txt").value_or(""));
+        std::erase_if(lines, [](const std::string& line) { return line.starts_with('#'); });
+        return lines;
+    }();
+    return paths;
+}
+
+// A path that the bake looks for, one below a folder that it looks for, whose files the game finds by listing
+// it or as the content names them, or a folder that holds one that it looks for.
+bool IsLookedFor(std::string_view path) {
+    const auto& lookedFor = LookedFor();
+    const std::string folder = std::string(path) + "/";
+    if (lookedFor.contains(path) || lookedFor.contains(folder)) return true;
+    if (const auto next = lookedFor.lower_bound(folder); next != lookedFor.end() && next->starts_with(folder))
+        return true;
+    for (fs::path folder = fs::path(path).parent_path(); !folder.empty(); folder = folder.parent_path()) {
+        if (lookedFor.contains(folder.generic_string() + "/")) return true;
+    }
+    return false;
+}
+
+// What the game reads of the bake and the bake does not look for. A path that the bake does not make at all
+// is left out: the game looks for it and does without, as for the end of a numbered series of pictures (one
+// that it cannot do without logs its absence, which fails the run).
+std::string NotLookedFor(const std::string& asked) {
+    const fs::path assets = Files::ProgramDirectory() / "assets";
+    std::string paths;
+    for (const std::string& path : Lines(asked)) {
+        if (!fs::exists(assets / path)) continue;
+        if (!IsLookedFor(path) && !Undeclared().contains(path)) paths += "\n  " + path;
+    }
+    return paths;
+}
+
 class TourTest : public testing::TestWithParam<Tour> {};
 
 TEST_P(TourTest, PlaysThroughWithoutAFault) {
@@ -73,11 +137,19 @@ TEST_P(TourTest, PlaysThroughWithoutAFault) {
         ~InFolder() { fs::current_path(before); }
     } const inFolder;
     fs::current_path(folder.Path());
-    std::vector<std::string> arguments{
-        "--data-dir", (folder.Path() / "data").string(), "--language", tour.language, "--size", tour.size};
+    const fs::path asked = folder.Path() / "asked";
+    std::vector<std::string> arguments{"--data-dir", (folder.Path() / "data").string(),
+                                       "--language", tour.language,
+                                       "--size",     tour.size,
+                                       "--asked",    asked.string()};
     for (std::string& option : Options(script.str())) arguments.push_back(std::move(option));
     const PilotRun run = PilotRun::Of(arguments, script.str());
     EXPECT_EQ(run.exitCode, 0) << run.output.substr(run.output.size() > 4000 ? run.output.size() - 4000 : 0);
+    if (run.exitCode != 0) return;
+    ASSERT_FALSE(LookedFor().empty()) << "the bake has noted no paths that it looks for";
+    EXPECT_EQ(NotLookedFor(Files::Read(asked).value_or("")), "")
+        << "the game asked for these, and the bake does not look for them: declare each beside the code that "
+           "asks for it by name (Assets::Needed), or name it in the content that the bake checks";
 }
 
 // The tours that play the lessons, on screens of other shapes too: the pilot looks at each frame of a lesson,
@@ -97,6 +169,16 @@ std::string NameOf(const testing::TestParamInfo<Tour>& info) {
     if (info.param.size != Tour{}.size) name += "_" + info.param.size;
     std::ranges::replace_if(name, [](char c) { return !std::isalnum(c); }, '_');
     return name;
+}
+
+TEST(Reads, NoneListedAsUndeclaredIsLookedForOrGone) {
+    ASSERT_FALSE(LookedFor().empty()) << "the bake has noted no paths that it looks for";
+    const fs::path assets = Files::ProgramDirectory() / "assets";
+    std::string declared;
+    for (const std::string& path : Undeclared())
+        if (IsLookedFor(path) || !fs::exists(assets / path)) declared += "\n  " + path;
+    EXPECT_EQ(declared, "") << "these are declared now, or no longer made: take them out of "
+                               "tests/journeys/data/Undeclared.txt";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTour, TourTest, testing::ValuesIn(Tours()), NameOf);

@@ -1,11 +1,14 @@
 // build/pilot: plays a script against the whole game. See docs/pilot.md.
 
 #include <iterator>
+#include <mutex>
+#include <set>
 
 #include <CLI/CLI.hpp>
 
 #include "app/Application.h"
 #include "engine/core/Log.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "game/items/PropCommon.h"
 #include "game/player/GeneralProp.h"
@@ -56,6 +59,28 @@ void Play(const nv::PilotOptions& options, const std::string& script, const std:
     }
 }
 
+// Every path that the game asks of its assets, for a check that each is one the bake looks for.
+class AskedAssets {
+public:
+    AskedAssets() {
+        nv::Assets::Record([this](std::string_view path) {
+            const std::scoped_lock lock(m_mutex);
+            m_paths.emplace(path);
+        });
+    }
+
+    bool WriteTo(const std::string& file) {
+        const std::scoped_lock lock(m_mutex);
+        std::string lines;
+        for (const std::string& path : m_paths) lines += path + "\n";
+        return nv::Files::WriteAtomic(file, lines);
+    }
+
+private:
+    std::mutex m_mutex;
+    std::set<std::string, std::less<>> m_paths;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,6 +89,7 @@ int main(int argc, char** argv) {
     PilotOptions options;
     std::string script;
     std::string failureShot;
+    std::string askedFile;
     bool verbose = false;
     int consumables = 0;
     std::optional<int> spareItems;
@@ -93,6 +119,8 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     commandLine.add_option("--failure-shot", failureShot,
                            "At a failure, prints the tree and saves this picture");
+    commandLine.add_option("--asked", askedFile,
+                           "Writes every path that the game asked of its assets to this file, one a line");
     commandLine.add_flag("--verbose", verbose, "Prints the whole log");
     commandLine.add_option("script", script, "A file, or - for standard input")->required();
     ParseOrExit(commandLine, argc, argv);
@@ -105,9 +133,12 @@ int main(int argc, char** argv) {
         };
     }
 
+    // Loaders may ask on their threads while the program ends, so it is never destroyed.
+    AskedAssets* const asked = askedFile.empty() ? nullptr : new AskedAssets;
     try {
         const std::string lines = ReadScript(script);
         Play(options, lines, failureShot);
+        if (asked && !asked->WriteTo(askedFile)) throw PilotFailure("cannot write " + askedFile);
     } catch (const DataFolderError& error) {
         std::cerr << "pilot: " << error.what() << "\n";
         return 2;

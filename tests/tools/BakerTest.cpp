@@ -143,6 +143,32 @@ TEST(Baker, ChecksReadTheWholeBakeBeforeItReplacesTheLast) {
     EXPECT_EQ(fs::exists(checkout.options.out / ".bake-view"), false);
 }
 
+// What the checks looked for is noted beside the bake, for the game's reads to be held against: the names
+// that the content asks for, what a check notes, and what the game's loaders ask for while a check watches
+// them; not what a check reads only to look at it. A bake that fails leaves the last good one's.
+TEST(Baker, NotesThePathsThatTheChecksLookedFor) {
+    Checkout checkout;
+    bool refuse = false;
+    const std::vector<Check> checks{{.name = "notes", .run = [&](CheckContext& context) {
+                                         (void)Assets::Load("notes/a.txt");
+                                         context.LooksFor("config/key.xml");
+                                         context.LooksForWhatIsAsked(
+                                             [] { (void)Assets::Exists("notes/c.txt"); });
+                                         if (refuse) context.Fail({context.Content()}, "is refused");
+                                     }}};
+    checkout.Note("a.txt", "needs notes/b.txt");
+    checkout.Note("b.txt", "two");
+    checkout.Note("c.txt", "three");
+    const Path noted = checkout.options.out / ".bake-looked-for";
+    EXPECT_TRUE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(ReadFile(noted), "config/key.xml\nnotes/b.txt\nnotes/c.txt\n");
+
+    refuse = true;
+    checkout.Note("b.txt", "needs notes/a.txt");
+    EXPECT_FALSE(checkout.Run(checks).faults.empty());
+    EXPECT_EQ(ReadFile(noted), "config/key.xml\nnotes/b.txt\nnotes/c.txt\n");
+}
+
 // Every file of the assets, by its path.
 std::map<Path, std::string> Contents(const Path& folder) {
     std::map<Path, std::string> contents;

@@ -25,6 +25,7 @@ constexpr std::string_view kStagingFolder = ".bake-staging";
 constexpr std::string_view kStagedRecordFile = ".record";
 constexpr std::string_view kViewFolder = ".bake-view";
 constexpr std::string_view kCheckedFile = ".bake-checked";
+constexpr std::string_view kLookedForFile = ".bake-looked-for";
 constexpr std::string_view kFirstCheck = "needs";
 
 // The cores that this process may run on, which a machine shared by containers or `taskset` makes fewer
@@ -200,8 +201,14 @@ private:
         return m_checks.empty() || (fs::exists(file) && ReadFile(file) == CheckedKey());
     }
 
+    // With the paths of the assets that the checks looked for, one a line: those that the game may ask for by
+    // name, knowing that the bake fails without them.
     void NoteChecked() const {
-        if (!m_checks.empty()) WriteFile(m_options.out / kCheckedFile, CheckedKey());
+        if (m_checks.empty()) return;
+        std::string lines;
+        for (const std::string& asset : m_lookedFor) lines += asset + "\n";
+        WriteFile(m_options.out / kLookedForFile, lines);
+        WriteFile(m_options.out / kCheckedFile, CheckedKey());
     }
 
     // Shows the checks the whole of the next bake as the game's loaders will find it: a folder of links, to
@@ -235,6 +242,10 @@ private:
         if (!m_report.faults.empty()) return;
         CheckContext context(m_content, fs::absolute(view), std::move(declared),
                              [&](const std::string& asset) { return SourceOf(next, asset); });
+        // What the content names, and the bake made for it to find.
+        for (const auto& [id, record] : next) {
+            for (const Mention& mention : record.required) context.LooksFor(mention.name);
+        }
         const Path rootBefore = Assets::Root();
         Assets::SetRoot(context.Assets());
         // What the game needs by name comes first: without it the others would only count what follows.
@@ -244,6 +255,7 @@ private:
         }
         Assets::SetRoot(rootBefore);
         for (std::string& fault : context.TakeFaults()) m_report.faults.push_back(std::move(fault));
+        m_lookedFor = context.TakeLookedFor();
         fs::remove_all(view);
     }
 
@@ -495,7 +507,8 @@ private:
     std::set<std::string> m_planned;
     std::unordered_map<std::string, std::string> m_descriptions;
 
-    JobRecords m_records;  // of what the assets folder holds
+    JobRecords m_records;               // of what the assets folder holds
+    std::set<std::string> m_lookedFor;  // by the checks
 
     std::mutex m_mutex;   // guards the two below while jobs run
     JobRecords m_staged;  // of what this bake's jobs made, waiting in the staging folder

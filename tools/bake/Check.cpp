@@ -4,6 +4,7 @@
 
 #include "bake/Xml.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
 
 namespace nv::bake {
 namespace {
@@ -14,6 +15,29 @@ std::vector<Check>& Checks() {
 }
 
 }  // namespace
+
+void CheckContext::LooksFor(std::string asset) {
+    const std::scoped_lock lock(m_mutex);
+    m_lookedFor.insert(std::move(asset));
+}
+
+void CheckContext::LooksForWhatIsAsked(const std::function<void()>& look) {
+    std::vector<std::string> asked;
+    Assets::Record([&](std::string_view path) { asked.emplace_back(path); });
+    try {
+        look();
+    } catch (...) {
+        Assets::Record({});
+        throw;
+    }
+    Assets::Record({});
+    for (std::string& path : asked) LooksFor(std::move(path));
+}
+
+std::set<std::string> CheckContext::TakeLookedFor() {
+    const std::scoped_lock lock(m_mutex);
+    return std::move(m_lookedFor);
+}
 
 void CheckContext::Fail(const Place& place, std::string_view cause) {
     const std::scoped_lock lock(m_mutex);

@@ -32,6 +32,13 @@ public:
     // The source that makes, or would make, a path below the assets folder.
     Path SourceOf(const std::string& asset) const { return m_sourceOf(asset); }
 
+    // Notes that the bake looks for this path of the assets, and fails where it is not made: the game may ask
+    // for it by that name. So is every path that `look` asks of the assets, as a loader of the game finds a
+    // file that the content names.
+    void LooksFor(std::string asset);
+    void LooksForWhatIsAsked(const std::function<void()>& look);
+    std::set<std::string> TakeLookedFor();
+
     void Fail(const Place& place, std::string_view cause);
     // A TemplateError's "file:line: cause", its file relative to the content folder.
     void FailAtOrigin(std::string_view error);
@@ -48,6 +55,7 @@ private:
     SourceFinder m_sourceOf;
     std::mutex m_mutex;
     std::vector<std::string> m_faults;
+    std::set<std::string> m_lookedFor;
 };
 
 // A look at the whole bake through the game's own code: it reads what the game reads, as the game reads it,

@@ -12,6 +12,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::function<void(std::string_view)>& Recorder() {
+    static std::function<void(std::string_view)> recorder;
+    return recorder;
+}
+
 fs::path& StoredRoot() {
     static fs::path root = Files::ProgramDirectory() / "assets";
     return root;
@@ -71,7 +76,9 @@ void SetRoot(fs::path root) {
     StoredRoot() = std::move(root);
 }
 
+// Every other call asks through this one.
 fs::path PathOf(std::string_view path) {
+    if (const auto& recorder = Recorder()) recorder(path);
     // Servers and save files name pictures too.
     return Files::StaysInside(path) ? Root() / path : fs::path();
 }
@@ -149,6 +156,10 @@ std::vector<std::string> List(std::string_view folder) {
     }
     std::ranges::sort(names);
     return names;
+}
+
+void Record(std::function<void(std::string_view path)> recorder) {
+    Recorder() = std::move(recorder);
 }
 
 namespace {

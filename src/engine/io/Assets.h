@@ -59,6 +59,10 @@ void ReportMissing(std::string_view path);
 // The names of the files directly in a folder, with their extensions, sorted.
 std::vector<std::string> List(std::string_view folder);
 
+// Hands `recorder` every path that is asked of the assets, by any call above, on the thread that asks, until
+// it is set again (empty for none): to learn what the game reads. Set it while no other thread reads assets.
+void Record(std::function<void(std::string_view path)> recorder);
+
 // Files that the code asks for by names of its own, which no other file names. The code that asks declares
 // them beside itself, at namespace scope, and the bake fails where one of them is not made:
 //   const Assets::Needed kKeyFile({"config/rsa_public_key.xml"}, "the socket channel's key");

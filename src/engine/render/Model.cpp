@@ -20,7 +20,7 @@ namespace {
 constexpr std::size_t kKeptFiles = 32;
 
 std::string FileOf(std::string_view path) {
-    return fmt::format("{}.glb", path);
+    return Model::FileOf(path);
 }
 
 ModelFile Read(const std::string& file) {
@@ -84,6 +84,10 @@ Ref<Node> BuildBelow(Node& root, const ModelFile& file) {
 }  // namespace
 
 NV_COMPONENT(Model);
+
+std::string Model::FileOf(std::string_view path) {
+    return fmt::format("{}.glb", path);
+}
 
 bool Model::Exists(std::string_view path) {
     return Assets::Exists(FileOf(path));

@@ -18,6 +18,8 @@ public:
     // throws when it is damaged.
     static Ref<Node> Instantiate(std::string_view path, Ref<Node> parent = nullptr);
     static bool Exists(std::string_view path);
+    // The asset of a model's path: "<path>.glb".
+    static std::string FileOf(std::string_view path);
 
     void Describe(Fields& fields) override;
 

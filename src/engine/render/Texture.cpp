@@ -69,11 +69,32 @@ Texture::Texture(std::string name, int width, int height, Format format)
     if (width <= 0 || height <= 0) throw std::invalid_argument("a texture needs at least one pixel");
 }
 
+std::string Texture::FileOf(std::string_view path) {
+    std::string file(path);
+    if (!file.ends_with(".png") && !file.ends_with(".jpg")) file += ".png";
+    return file;
+}
+
+namespace {
+
+std::vector<std::string> PictureFiles(const std::vector<std::string>& paths) {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) files.push_back(Texture::FileOf(path));
+    return files;
+}
+
+}  // namespace
+
+NeededPictures::NeededPictures(std::vector<std::string> paths, std::string why)
+    : Assets::Needed(PictureFiles(paths), std::move(why)) {}
+
+NeededPictures::NeededPictures(std::function<std::vector<std::string>()> paths, std::string why)
+    : Assets::Needed([paths = std::move(paths)] { return PictureFiles(paths()); }, std::move(why)) {}
+
 TexturePtr Texture::Load(std::string_view path, bool* notNow) {
     static std::map<std::string, std::weak_ptr<Texture>> loaded;
 
-    std::string file(path);
-    if (!file.ends_with(".png") && !file.ends_with(".jpg")) file += ".png";
+    const std::string file = FileOf(path);
     if (TexturePtr texture = loaded[file].lock()) return texture;
 
     // Baked ready to upload beside its PNG, as the bake leaves every picture; a damaged one is passed over.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/io/Assets.h"
 
 namespace nv {
 
@@ -35,6 +36,8 @@ public:
     // `notNow` tells a picture that is there but cannot be opened now (no descriptor left), which is said
     // once and not remembered: a later call tries again.
     static TexturePtr Load(std::string_view path, bool* notNow = nullptr);
+    // The file that Load reads for a path: ".png" is added where it is left out.
+    static std::string FileOf(std::string_view path);
     // A picture from the bytes of a PNG or JPEG file, as a model holds its own. Null when they are neither.
     // It is decoded at once on a thread of its own, into the form the driver takes, so that its first
     // upload need not decode. Pictures decoded so and not yet uploaded hold at most kDecodedAheadBytes: a
@@ -135,5 +138,13 @@ private:
 
 // For template attributes: an asset path.
 bool FromText(std::string_view text, TexturePtr& texture);
+
+// Pictures that the code loads by paths of its own, declared beside it at namespace scope:
+//   const NeededPictures kHall({"Texture/Chest/Hall"}, "the chest's hall");
+class NeededPictures : public Assets::Needed {
+public:
+    NeededPictures(std::vector<std::string> paths, std::string why);
+    NeededPictures(std::function<std::vector<std::string>()> paths, std::string why);
+};
 
 }  // namespace nv

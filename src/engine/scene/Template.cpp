@@ -14,6 +14,12 @@ std::string TemplateFile(std::string_view path) {
     return fmt::format("templates/{}.xml", path);
 }
 
+std::vector<std::string> TemplateFiles(const std::vector<std::string>& paths) {
+    std::vector<std::string> files;
+    for (const std::string& path : paths) files.push_back(TemplateFile(path));
+    return files;
+}
+
 const Template& Cached(const std::string& file) {
     static std::map<std::string, Template> templates;
     if (const auto found = templates.find(file); found != templates.end()) return found->second;
@@ -190,6 +196,21 @@ const Template& Template::OfScene(std::string_view name) {
 bool Template::Exists(std::string_view path) {
     return Assets::Exists(TemplateFile(path));
 }
+
+bool FromText(std::string_view text, TemplatePath& value) {
+    value.path = text;
+    return text.empty() || Template::Exists(text);
+}
+
+std::string Template::FileOf(std::string_view path) {
+    return TemplateFile(path);
+}
+
+NeededTemplates::NeededTemplates(std::vector<std::string> paths, std::string why)
+    : Assets::Needed(TemplateFiles(paths), std::move(why)) {}
+
+NeededTemplates::NeededTemplates(std::function<std::vector<std::string>()> paths, std::string why)
+    : Assets::Needed([paths = std::move(paths)] { return TemplateFiles(paths()); }, std::move(why)) {}
 
 Ref<Node> Template::Instantiate(Ref<Node> parent) const {
     const Ref<Node> root = Build();

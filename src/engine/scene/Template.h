@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/Assets.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Element.h"
 
@@ -18,6 +19,8 @@ public:
     static const Template& At(std::string_view path);
     static const Template& OfScene(std::string_view name);
     static bool Exists(std::string_view path);
+    // The asset of a template's path: "templates/<path>.xml".
+    static std::string FileOf(std::string_view path);
 
     // From text without styles or includes.
     static Template Parse(std::string_view xml) { return Template(Element::Parse(xml, "text")); }
@@ -30,6 +33,23 @@ public:
 
 private:
     Element m_root;
+};
+
+// A component's member that names a template, which must be there: a template that names one that is not
+// fails as it is built, at its line.
+struct TemplatePath {
+    std::string path;
+    bool empty() const { return path.empty(); }
+    operator std::string_view() const { return path; }
+};
+bool FromText(std::string_view text, TemplatePath& value);
+
+// Templates that the code builds by paths of its own, declared beside it at namespace scope:
+//   const NeededTemplates kRows({"UI/Shop/LimitShopItem"}, "the rows of the timed shop");
+class NeededTemplates : public Assets::Needed {
+public:
+    NeededTemplates(std::vector<std::string> paths, std::string why);
+    NeededTemplates(std::function<std::vector<std::string>()> paths, std::string why);
 };
 
 Ref<Node> Instantiate(std::string_view path, Ref<Node> parent = nullptr);

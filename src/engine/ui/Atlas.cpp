@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <map>
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/Assets.h"
@@ -37,12 +38,17 @@ void ReadAtlas(const nlohmann::json& atlas, Frames& frames) {
     }
 }
 
+constexpr std::string_view kFolder = "atlases";
+const Assets::Needed kAtlases({std::string(kFolder) + "/"},
+                              "every sprite, read from each atlas of the folder");
+
 Atlases& Everything() {
     static Atlases all = [] {
         Atlases atlases;
-        for (const std::string& file : Assets::List("atlases")) {
+        for (const std::string& file : Assets::List(kFolder)) {
             if (!file.ends_with(".json")) continue;
-            const nlohmann::json atlas = nlohmann::json::parse(Assets::Read("atlases/" + file).value());
+            const nlohmann::json atlas =
+                nlohmann::json::parse(Assets::Read(fmt::format("{}/{}", kFolder, file)).value());
             ReadAtlas(atlas, atlases.frames);
             std::vector<TexturePtr>& pages = atlases.pages[std::filesystem::path(file).stem().string()];
             for (const nlohmann::json& page : atlas.at("pages"))

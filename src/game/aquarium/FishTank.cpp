@@ -3,6 +3,11 @@
 #include "engine/scene/Template.h"
 
 namespace nv {
+namespace {
+
+const NeededTemplates kTemplates({"UI/UI_Main/FishTank/FishTank"}, "a fish tank");
+
+}  // namespace
 
 void FishTank::Show(const std::vector<std::string>& ListLoadString, Picture& water) {
     if (_TankRender) _TankRender->GetNode().DestroyNow();

@@ -8,6 +8,12 @@
 
 namespace nv::DevGui {
 
+namespace {
+
+const NeededTemplates kTemplates({"Dev/Button"}, "the developer's button");
+
+}  // namespace
+
 Ref<Node> Button(const std::string& text, PixelRect rect, Action onClick) {
     if (UiRoot::All().empty()) return nullptr;
     const Ref<Node> panel = Instantiate("Dev/Button", UiRoot::All().front()->GetNode());

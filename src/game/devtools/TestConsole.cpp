@@ -15,6 +15,12 @@
 
 namespace nv {
 
+namespace {
+
+const NeededTemplates kTemplates({"UI/Common/UI_CMD", "Dev/LogView"}, "the console and its log");
+
+}  // namespace
+
 NV_COMPONENT(PreTest);
 NV_COMPONENT(EnableCMD);
 NV_COMPONENT(ErrorDisplay);

@@ -28,6 +28,12 @@
 
 namespace nv {
 
+namespace {
+
+const NeededTemplates kTemplates({"Dev/SoundRow", "Dev/ChargePage"}, "the test scenes' rows and pages");
+
+}  // namespace
+
 NV_COMPONENT(TestUISound);
 NV_COMPONENT(TestEtc);
 NV_COMPONENT(TestChatScene);

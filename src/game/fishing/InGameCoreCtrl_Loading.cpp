@@ -223,7 +223,7 @@ void InGameCoreCtrl::SetBoat() {
     if (m_objBoat) m_objBoat->Destroy();
     const Ref<Node> parent = m_SceneObject->m_tmBoatParent;
     int boatNumber = 0;
-    const std::string path = "Item/Boat/" + ScenePlaceData::GetMapBoatName(boatNumber);
+    const std::string path = ScenePlaceData::BoatFolder() + ScenePlaceData::GetMapBoatName(boatNumber);
     if (!Model::Exists(path)) {
         Log::Warning("no model {}: fishing without a boat", path);
         m_objBoat = Node::Create("Boat", parent);  // the fish's controller lives on it

@@ -12,6 +12,8 @@
 namespace nv::ShownFish {
 namespace {
 
+const NeededTemplates kTemplates({"ParticleEffect/Prefab/shibai"}, "the bubbles of a fish that is shown");
+
 constexpr float kSwimSpeed = 0.7f;
 
 void Swim(Animation& clips) {

@@ -28,6 +28,12 @@ namespace nv {
 
 namespace {
 
+const NeededPictures kPictures({"UIAlonePic/core/reelIcon"}, "the reel's icon");
+
+}  // namespace
+
+namespace {
+
 constexpr float kDegreesPerTurn = 360;
 constexpr float kSkillReelShare = 0.4f;  // a skill keeps the reel turning without the finger
 

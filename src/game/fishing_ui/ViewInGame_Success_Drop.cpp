@@ -34,6 +34,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/GameMask"}, "the mask behind a catch");
+
 constexpr Vec3 kSparklePosition{-0.072f, 3.6f, 0.5f};
 constexpr int kCutOutWidth = 252;
 constexpr int kCutOutHeight = 400;

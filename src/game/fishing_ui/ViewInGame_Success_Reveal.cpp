@@ -27,6 +27,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"Fishing/PrizeLight"}, "the light behind a prize");
+
 constexpr float _fTimeInfoIn = 0.35f;
 constexpr float kPlateStartX = 40;
 constexpr float kGradeStartScale = 1.3f;

@@ -12,6 +12,8 @@
 namespace nv::WexoUtil {
 namespace {
 
+const NeededTemplates kTemplates({"UI/FloatMsg"}, "a floating message");
+
 constexpr uint64_t kTenThousand = 10'000;
 constexpr uint64_t kHundredMillion = 100'000'000;
 constexpr uint64_t kFirstShortenedAmount = 100'000;

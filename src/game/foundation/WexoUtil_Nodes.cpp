@@ -13,6 +13,10 @@
 namespace nv::WexoUtil {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/QuestMark", "UI/Common/CouponMark", "UI/Common/BlueHandGuide",
+                                  "UI/Common/BlueHand"},
+                                 "the marks and the guiding hands placed on buttons");
+
 std::vector<Node*> ActiveNodesFrom(const Node& root) {
     return root.IsActive() ? root.Subtree(Search::Active) : std::vector<Node*>();
 }

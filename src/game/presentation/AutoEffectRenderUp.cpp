@@ -19,7 +19,7 @@ void AutoEffectRenderUp::OnCreate() {
     if (bLoadPrefab && !prefabParticle.empty()) {
         const Ref<Node> effect = Instantiate(prefabParticle, &GetNode());
         WexoUtil::SetParent(effect, &GetNode());
-        effect->SetName(prefabParticle.substr(prefabParticle.find_last_of('/') + 1));
+        effect->SetName(prefabParticle.path.substr(prefabParticle.path.find_last_of('/') + 1));
         if (effect->Name() == "HW_yugantexiao _SC") effect->SetLocalRotation(kNoRotation);
     }
     if (bStartInActive) GetNode().SetActive(false);

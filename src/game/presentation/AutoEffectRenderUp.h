@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 
 namespace nv {
 
@@ -12,7 +13,7 @@ class AutoEffectRenderUp : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    std::string prefabParticle;  // a template's path
+    TemplatePath prefabParticle;
     bool bLoadPrefab = false;
     bool bStartInActive = true;
     bool bRenderUp = true;

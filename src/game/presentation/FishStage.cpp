@@ -10,6 +10,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"ParticleEffect/Prefab/shibai"}, "the bubbles of a fish that is off");
+
 constexpr float kSwimSpeed = 0.7f;
 constexpr float kUsualShowcaseScale = 180;
 constexpr int kBubbleQueue = 3200;

@@ -12,6 +12,9 @@
 namespace nv {
 namespace {
 
+constexpr std::string_view kBirdFolder = "Map/bird";
+const Assets::Needed kBirdFrames({std::string(kBirdFolder) + "/"}, "the frames of the bird over the water");
+
 enum Picture { kDay, kDusk, kNight, kShadow, kPictureCount };
 
 // The water is drawn at 1100, between the sky and these.
@@ -121,8 +124,9 @@ void SceneEnvCtrlV2::DressForChallenge() {
     m_tmStageD->SetLocalEuler({31.4f, 0, 0});
     Place(*m_tmStageShadow, {0.566f, 0.223f, -0.984f}, kOne);
     // Each frame lies there twice, as a PNG and baked beside it.
-    for (const std::string& file : Assets::List("Map/bird")) {
-        if (file.ends_with(".png")) m_birdFrames.push_back(Texture::Load("Map/bird/" + file));
+    for (const std::string& file : Assets::List(kBirdFolder)) {
+        if (file.ends_with(".png"))
+            m_birdFrames.push_back(Texture::Load(std::string(kBirdFolder) + "/" + file));
     }
     ApplyLighting({{0.3f, 0.67f, 0.6f}, 0.64f});
     ShowPictures(m_texSkyChallengeTwo, m_texStage[kDay]);

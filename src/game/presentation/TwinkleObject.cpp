@@ -7,6 +7,11 @@
 #include "game/fishing/actors/LineCtrl.h"
 
 namespace nv {
+namespace {
+
+const NeededTemplates kTemplates({"UIParticle/Particle_SkillBlue"}, "the twinkle of a skill");
+
+}  // namespace
 
 NV_COMPONENT(TwinkleObject);
 

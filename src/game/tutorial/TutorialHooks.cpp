@@ -19,6 +19,8 @@
 namespace nv::TutorialHooks {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/BlueHand"}, "the guiding hand on a button");
+
 constexpr float kStunHintY = 430;
 constexpr float kDailyCutOutDelay = 1;
 constexpr Vec3 kDailyHandAt{36, 12, 0};

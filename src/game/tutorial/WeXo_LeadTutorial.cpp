@@ -16,6 +16,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Tutorial/WeXo_MaskPanel"}, "the lessons' shade");
+
 constexpr Vec2 kFirstCastCutOut{200, 200};
 constexpr Vec3 kFirstCastCentre{0.01f, 999.3f, 7.5f};
 

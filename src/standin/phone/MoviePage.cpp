@@ -8,7 +8,10 @@
 #include "engine/ui/UiRoot.h"
 
 namespace nv::standin {
+
 namespace {
+
+const NeededTemplates kTemplates({"Phone/MoviePage"}, "the phone's page of a film");
 
 constexpr std::string_view kFilms[] = {"paogan.mp4", "chuidiao.mp4", "nuqi.mp4", "zhuaidiao.mp4"};
 

@@ -32,7 +32,10 @@
 #include "standin/server/PayNotice.h"
 
 namespace nv::standin {
+
 namespace {
+
+const NeededTemplates kTemplates({"Phone/PaySheet"}, "the phone's sheet of a payment");
 
 constexpr int kPaid = 0;
 constexpr int kDeclined = -1;

@@ -15,7 +15,10 @@
 #include "engine/ui/UiRoot.h"
 
 namespace nv::standin {
+
 namespace {
+
+const NeededTemplates kTemplates({"Phone/SmsBanner"}, "the phone's banner of a message");
 
 // Where the game's SMS object hears its results.
 constexpr const char* kReceiver = "SMSSDK";

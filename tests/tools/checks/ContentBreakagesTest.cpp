@@ -148,6 +148,21 @@ const std::vector<std::vector<Breakage>> kGroups = {
              copy.Replace("sounds/uisound.xml", R"(<Sound name="GoUI" )", R"(<Sound name="GoUi" )");
              return R"(content/sounds/uisound\.xml: makes no Android/sound/uisound/GoUI\.ogg, .*)";
          }},
+        {"a window that the game opens by its class's name",
+         [](const Copy& copy) {
+             copy.Delete("templates/UI/ITiny/ViewTiny_Setting.xml");
+             return R"(content/templates/UI/ITiny/ViewTiny_Setting\.xml: is missing: .*a window that the game opens .*)";
+         }},
+        {"a piece that the code builds by its path",
+         [](const Copy& copy) {
+             copy.Delete("templates/UI/Common/GameMask.xml");
+             return R"(content/templates/UI/Common/GameMask\.xml: is missing: .*)";
+         }},
+        {"the pictures that the code shows by their paths",
+         [](const Copy& copy) {
+             copy.Delete("art/pictures/Texture/Head/Avatars.svg");
+             return R"(content/art/pictures/Texture/Head: nothing in it makes Texture/Head/001\.png and 14 more, .*heads.*)";
+         }},
         {"a whole bundle of sounds",
          [](const Copy& copy) {
              copy.Delete("sounds/bgsea.xml");
@@ -192,6 +207,14 @@ const std::vector<std::vector<Breakage>> kGroups = {
                                            R"(key="_Click_AnyPrat")");
              return fmt::format(
                  R"(content/templates/UI/Shop/GoldWon\.xml:{}: <Label>: there is no text "_Click_AnyPrat")",
+                 line);
+         }},
+        {"a template that a component of a template names",
+         [](const Copy& copy) {
+             const int line = copy.Replace("templates/UI/ITiny/ViewTiny_Bag.xml",
+                                           R"(cell="UI/Items/BagCell")", R"(cell="UI/Items/BagCel")");
+             return fmt::format(
+                 R"(content/templates/UI/ITiny/ViewTiny_Bag\.xml:{}: <BagList>: cell="UI/Items/BagCel" is not understood)",
                  line);
          }},
         {"the clips that a template plays",

@@ -26,6 +26,7 @@ void CheckNeeds(CheckContext& context) {
         std::map<Path, std::vector<std::string>> missing;  // by the source that would make them
         for (const std::string& asset : entry.paths()) {
             if (!Assets::Exists(asset)) missing[context.SourceOf(asset)].push_back(asset);
+            context.LooksFor(asset);
         }
         for (const auto& [source, assets] : missing) {
             const std::string what = Listed(assets);

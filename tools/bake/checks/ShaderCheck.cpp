@@ -56,6 +56,7 @@ void CheckShaders(CheckContext& context) {
     for (const auto& [name, variant] : programs) {
         const Shader* shader = Shader::Find(name);
         const std::string stage = fmt::format("shaders/{}.frag", shader ? shader->program : "");
+        if (shader) context.LooksFor(stage);
         if (shader && !Assets::Exists(stage) && missing.insert(stage).second) {
             context.Fail({context.SourceOf(stage)},
                          fmt::format("is missing: shaders.xml draws \"{}\" with it", name));

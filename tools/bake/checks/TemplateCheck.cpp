@@ -38,10 +38,14 @@ void CheckNamed(const Element& element, CheckContext& context) {
         if (const std::string key = element.Get("key"); !key.empty() && !context.IsDeclared("text " + key))
             fail(fmt::format("there is no text \"{}\"", key));
     } else if (element.tag == "Picture") {
-        if (const std::string texture = element.Get("texture"); !texture.empty() && !Texture::Load(texture))
-            fail(fmt::format("there is no picture \"{}\"", texture));
+        if (const std::string texture = element.Get("texture"); !texture.empty()) {
+            TexturePtr found;
+            context.LooksForWhatIsAsked([&] { found = Texture::Load(texture); });
+            if (!found) fail(fmt::format("there is no picture \"{}\"", texture));
+        }
     } else if (element.tag == "Animation") {
         if (const std::string clips = element.Get("clips"); !clips.empty()) {
+            context.LooksFor(fmt::format("clips/{}.xml", clips));
             try {
                 AnimationClip::LoadFile(clips);
             } catch (const TemplateError& error) {
@@ -64,7 +68,8 @@ void CheckTemplates(CheckContext& context) {
     for (const std::string& file : files) {
         try {
             const Element root = Element::Parse(Assets::Load(file), file);
-            Template(root).Build()->DestroyNow();
+            // A building fails on a picture, a model or a clip that the template names and is not there.
+            context.LooksForWhatIsAsked([&] { Template(root).Build()->DestroyNow(); });
             CheckNamed(root, context);
         } catch (const TemplateError& error) {
             context.FailAtOrigin(error.what());

@@ -21,6 +21,13 @@ struct FaceFile {
 
 // In the order in which they are asked for a character.
 constexpr FaceFile kFaceFiles[] = {{"fonts/Quicksand-Bold.ttf", 0}, {"fonts/NotoSansCJK-Bold.ttc", 2}};
+const Assets::Needed kFaces(
+    [] {
+        std::vector<std::string> paths;
+        for (const FaceFile& file : kFaceFiles) paths.emplace_back(file.path);
+        return paths;
+    },
+    "the faces that every text is drawn in");
 constexpr float kFixedPoint = 64;
 
 }  // namespace

@@ -18,6 +18,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/GameEntryInGameRow"}, "a row of a contest in play");
+
 constexpr int kPage = 20;
 constexpr float kRowHeight = 83;
 constexpr float kGridTop = 415;

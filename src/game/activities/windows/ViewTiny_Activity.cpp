@@ -15,6 +15,11 @@
 #include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
+namespace {
+
+const NeededTemplates kTemplates({"UI/Activities/ActivityItem"}, "a row of the events");
+
+}  // namespace
 
 NV_COMPONENT(ViewTiny_Activity);
 

@@ -24,6 +24,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/ChallengeRewardCell"}, "a cell of the challenge's rewards");
+
 constexpr int kPageTurnChapter = 4;  // the last of the first page
 
 Ref<ViewTiny_Challenge> Map() {

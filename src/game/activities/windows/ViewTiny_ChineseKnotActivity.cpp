@@ -22,6 +22,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/KnotTask"}, "a task of the knot event");
+
 constexpr int kTasks = SaveData_UserInfo::kXinChunQuests;
 
 // "xc_001" to "xc_007" are tasks 0 to 6.

@@ -39,6 +39,9 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/FireworkHistoryRow", "UI/Activities/FireworkPrize"},
+                                 "the fireworks' prizes and history");
+
 constexpr int kTen = 10;
 constexpr int kBursts = 5;
 constexpr const char* kCouponBox = "Coupon_box";

@@ -27,6 +27,9 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/GameEntryInfoItem", "UI/Activities/GameEntryRewardRow"},
+                                 "the rows of a contest's window");
+
 std::string RegionKey(MyPlaceType region) {
     constexpr std::array kNames{"HuaDong", "HuaNan", "HuaZhong", "HuaBei", "XiBu", "DongBei"};
     return std::string("_GameEntry_Region_") + kNames.at(static_cast<size_t>(region));

@@ -12,6 +12,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/GameEntryScoreRow"}, "a row of a contest's scores");
+
 constexpr int kPage = 20;
 constexpr int kMostRows = 60;
 constexpr int kFirstUnnamedPlace = 100000;

@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
 #include "game/activities/TimedEvents.h"
+#include "game/activities/windows/ViewTiny_Energy.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/ClickDad.h"
 #include "game/shell/framework/ViewEffectCtrl.h"
@@ -15,6 +16,20 @@ namespace nv {
 namespace {
 
 constexpr const char* kActivityFolder = "Texture/Activity/";
+
+std::string ActivityPicture(const char* name) {
+    return std::string(kActivityFolder) + name;
+}
+
+const NeededPictures kPictures(
+    [] {
+        std::vector<std::string> paths;
+        for (const char* name : {ViewTiny_GoldDouble::m_StrDefaultTex, ViewTiny_GoldDouble::m_StrCustomTex,
+                                 ViewTiny_Energy::m_StrDefaultTex, ViewTiny_Energy::m_StrCustomTex})
+            paths.push_back(ActivityPicture(name));
+        return paths;
+    },
+    "the pictures of the timed events of gold and energy, plain and for the new year");
 
 }  // namespace
 
@@ -41,8 +56,8 @@ void TimedEventPopup::OnCreate() {
     m_btnOk->onClick.Set(this, &TimedEventPopup::Close);
     const TimedEvent& event = Event();
     _PeriodTime->SetText(EventPeriodText(event.startTime, event.endTime));
-    m_Texture->SetTexture(Texture::Load(std::string(kActivityFolder) +
-                                        (event.isShow == 1 ? DefaultTexture() : CustomTexture())));
+    m_Texture->SetTexture(
+        Texture::Load(ActivityPicture(event.isShow == 1 ? DefaultTexture() : CustomTexture())));
 }
 
 void TimedEventPopup::In() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Format.h"
@@ -44,6 +45,20 @@ constexpr std::array<Data_AquaEffect, 7> kEffects{{
 
 // The backdrops were painted in another order than the tanks are numbered.
 constexpr std::array kBackdropOfTank{0, 3, 4, 7, 6, 1, 2, 5};
+constexpr const char* kCaustics = "Texture/Aquarium/Caustics/Caustics_001";
+
+std::string BackdropPicture(int number) {
+    return Format("Texture/Aquarium/AquariumBk_{0}", number);
+}
+
+const NeededPictures kPictures(
+    [] {
+        std::vector<std::string> paths{kCaustics};
+        for (const int number : kBackdropOfTank | std::views::drop(1))
+            paths.push_back(BackdropPicture(number));
+        return paths;
+    },
+    "the backdrop of each tank, and the light of the water on its fish");
 
 }  // namespace
 
@@ -54,7 +69,7 @@ std::string AquaCoreCtrl::GetAquaBgName(std::string_view tank) {
     const char digit = id.size() > kTankDigit ? id[kTankDigit] : ' ';
     int number = digit >= '0' && digit <= '9' ? digit - '0' : 0;
     if (number >= 1 && number < static_cast<int>(kBackdropOfTank.size())) number = kBackdropOfTank[number];
-    return Format("Texture/Aquarium/AquariumBk_{0}", number);
+    return BackdropPicture(number);
 }
 
 void AquaCoreCtrl::OnStart() {
@@ -118,7 +133,7 @@ void AquaCoreCtrl::LoadFish() {
 void AquaCoreCtrl::LightWithCaustics(Node& fish) const {
     Material& material = *fish.GetComponentInChildren<Renderer>()->GetMaterial();
     material.SetShader(Shader::Find("Aquarium/Fish"));
-    material.SetTexture("_CausticsTex", Texture::Load("Texture/Aquarium/Caustics/Caustics_001"));
+    material.SetTexture("_CausticsTex", Texture::Load(kCaustics));
     material.SetMatrix("_matLPT", m_lightCamera->ProjectionMatrix() * m_lightCamera->WorldToCameraMatrix());
 }
 

@@ -14,6 +14,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Aquarium/InAquarium/UI_BlackPanel"}, "the panel behind a fish's card");
+
 constexpr float kStartX = 0.2f;
 constexpr float kReturnX = 7;  // a fish comes back from the side
 constexpr float kGlideRate = 6.5f;

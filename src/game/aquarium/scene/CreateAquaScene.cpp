@@ -9,6 +9,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/UI_Main/ActiveAquaSmall"}, "the small aquarium of home");
+
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 

@@ -19,6 +19,18 @@ namespace nv {
 namespace {
 
 constexpr std::array kBackdropOfStage{1, 2, 3, 4, 5, 5, 2, 4, 1, 3};
+
+std::string StageBackdrop(int backdrop) {
+    return Format("Texture/Aquarium/TiggerAquaBg/{0}", backdrop);
+}
+
+const NeededPictures kBackdrops(
+    [] {
+        std::vector<std::string> paths;
+        for (const int backdrop : kBackdropOfStage) paths.push_back(StageBackdrop(backdrop));
+        return paths;
+    },
+    "the backdrop of each place's five fish");
 constexpr int kRushingPlace = 3;
 constexpr float kRushingSpeed = 15;
 constexpr float kUsualSpeed = 2;
@@ -35,8 +47,7 @@ bool IsInColour(int index, FiveFishState state, ResetPassState reset) {
 NV_COMPONENT(Vray_AquaCamera);
 
 void Vray_AquaCamera::_SetBgTex(int stage) {
-    bk->GetMaterial()->SetMainTexture(
-        Texture::Load(Format("Texture/Aquarium/TiggerAquaBg/{0}", kBackdropOfStage.at(stage))));
+    bk->GetMaterial()->SetMainTexture(Texture::Load(StageBackdrop(kBackdropOfStage.at(stage))));
 }
 
 void Vray_AquaCamera::StartLoadFish(const std::vector<std::string>& ids, FiveFishState currState,

@@ -16,6 +16,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Aquarium/InAquarium/UI_InAquariumItem"}, "a fish's row in a tank");
+
 constexpr std::array kGrades{"D", "C", "B", "A", "S", "SS", "SSS"};
 constexpr int kStars = 5;
 constexpr int kFirstGoldGrade = 4;  // from A on, the badge is gold

@@ -29,6 +29,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Aquarium/TankCard"}, "a tank's card");
+
 constexpr float kBottomInY = 470;
 constexpr float kBottomOutY = 250;
 constexpr float kTopOutY = 150;

@@ -20,6 +20,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Aquarium/FishCell"}, "a fish's cell of a tank");
+
 constexpr float kOpenX = -248;
 constexpr float kAsideX = 50;
 constexpr float kMoveSeconds = 0.3f;

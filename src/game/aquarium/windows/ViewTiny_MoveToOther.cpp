@@ -20,6 +20,11 @@
 #include "game/shell/dialogs/ViewTiny_Common.h"
 
 namespace nv {
+namespace {
+
+const NeededTemplates kTemplates({"UI/Aquarium/MoveRow"}, "a row of the tanks to move to");
+
+}  // namespace
 
 NV_COMPONENT(ViewTiny_MoveToOther);
 

@@ -23,6 +23,12 @@ namespace nv {
 
 namespace {
 
+const NeededTemplates kTemplates({"WeXo_Tutorial/WeXo_Distance"}, "the marker of the distance");
+
+}  // namespace
+
+namespace {
+
 // Shares of the line that are left.
 constexpr float kWarningShare = 0.2f;
 constexpr float kDangerShare = 0.1f;

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Texture.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Picture.h"
 #include "engine/ui/ProgressBar.h"
@@ -34,6 +35,12 @@ namespace {
 constexpr std::string_view m_arrStringAnimName[] = {"ItemSwimAnimOne", "ItemSwimAnimTwo",
                                                     "ItemSwimAnimThree"};
 constexpr int kStepFirstTrip = 90;
+constexpr const char* kOpenPlace = "Texture/GoFishing/GoGreen";
+constexpr const char* kShutPlace = "Texture/GoFishing/GoRed";
+constexpr const char* kOpenMark = "Texture/GoFishing/GoMarkGreen";
+constexpr const char* kShutMark = "Texture/GoFishing/GoMarkRed";
+const NeededPictures kPictures({kOpenPlace, kShutPlace, kOpenMark, kShutMark},
+                               "a place's button and mark, open and shut");
 
 void _GoFishingScene() {
     View_Loading::Instance()->PreReady();
@@ -65,8 +72,8 @@ void GoFishingBaseItem::Refresh() {
     isUnLock = PlaceChoice::IsOpen(Place());
     m_goOpen->SetActive(isUnLock);
     m_goLock->SetActive(!isUnLock);
-    m_btnMainBG->Load(isUnLock ? "Texture/GoFishing/GoGreen" : "Texture/GoFishing/GoRed");
-    m_texMark->Load(isUnLock ? "Texture/GoFishing/GoMarkGreen" : "Texture/GoFishing/GoMarkRed");
+    m_btnMainBG->Load(isUnLock ? kOpenPlace : kShutPlace);
+    m_texMark->Load(isUnLock ? kOpenMark : kShutMark);
     m_sprView->SetSprite(fmt::format("tex_00{}_01", m_iPlaceIndex + 1));
     m_lblPlaceName->SetKey(fmt::format("PlaceName_{}", m_iPlaceIndex + 1));
     m_lblPlaceLvNum->SetText(std::to_string(Place().m_iRequireLv));

@@ -1,5 +1,6 @@
 #include "game/fishing_ui/windows/ViewTiny_GoFishing.h"
 
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/HitArea.h"
 #include "game/activities/GameEntry.h"
@@ -14,6 +15,9 @@
 
 namespace nv {
 namespace {
+
+const NeededTemplates kTemplates({"UI/Common/GoFishingItem", "UI/Activities/GameEntryMarker"},
+                                 "the places and the contest of the fishing window");
 
 constexpr float kPageWidth = 640;
 constexpr float kDragToTurn = 100;

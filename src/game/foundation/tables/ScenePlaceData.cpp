@@ -1,8 +1,11 @@
 #include "game/foundation/tables/ScenePlaceData.h"
 
 #include <array>
+#include <set>
 
 #include "engine/core/Format.h"
+#include "engine/io/Assets.h"
+#include "engine/render/Model.h"
 #include "engine/scene/Node.h"
 #include "game/shell/globe/TUI_WorldSphere.h"
 #include "game/shell/resources/LocalizationFish.h"
@@ -22,6 +25,23 @@ constexpr Moorings kNormalMoorings{
 constexpr Moorings kChallengeMoorings{
     {{2, 8}, {4, 6}, {6, 5}, {2, 8}, {4, 6}, {2, 8}, {4, 6}, {6, 5}, {2, 8}, {4, 6}}};
 constexpr Mooring kNoMooring{0, 1};
+
+std::string BoatName(int boat) {
+    return Format("Bo_{0:0000}", boat);
+}
+
+const Assets::Needed kBoats(
+    [] {
+        std::set<int> boats;
+        for (const Moorings* moorings : {&kNormalMoorings, &kChallengeMoorings}) {
+            for (const Mooring& mooring : *moorings) boats.insert(mooring.boat);
+        }
+        std::vector<std::string> files;
+        for (const int boat : boats)
+            files.push_back(Model::FileOf(ScenePlaceData::BoatFolder() + BoatName(boat)));
+        return files;
+    },
+    "the boat of every place, and of every place of the challenge");
 
 const std::array<BoatPlacement, 9> kPlacements{{
     {{-0.33f, -2.26f, -0.95f}, {-85.65686f, -15.56442f, -69.71426f}, {4, 4, 4}},
@@ -62,9 +82,13 @@ std::string ScenePlaceData::GetCurMapName() {
     return LocalizationFish::Get(GetMapName() + "_Name");
 }
 
+std::string ScenePlaceData::BoatFolder() {
+    return "Item/Boat/";
+}
+
 std::string ScenePlaceData::GetMapBoatName(int& boatIdx) {
     boatIdx = MooringOf(SelectedStage()).boat;
-    return Format("Bo_{0:0000}", boatIdx);
+    return BoatName(boatIdx);
 }
 
 BoatPlacement ScenePlaceData::GetStageBoatPos(int stage) {

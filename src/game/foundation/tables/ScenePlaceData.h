@@ -31,6 +31,7 @@ public:
     static std::string GetCurMapName();  // in the player's language
 
     // The challenge mode has its own boats and placements.
+    static std::string BoatFolder();                  // "Item/Boat/"
     static std::string GetMapBoatName(int& boatIdx);  // "Bo_0006", and 6
     static BoatPlacement GetStageBoatPos(int stage);
     static void SetBoatPosition(Node& boat);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/Animation.h"
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
@@ -33,6 +34,10 @@
 
 namespace nv {
 namespace {
+
+const NeededTemplates kTemplates({"UI/ITiny/UI_HandBook", "UI/Handbook/ViewItem_BookMain",
+                                  "UI/Handbook/ViewItem_BookSub"},
+                                 "the handbook and its cells");
 
 constexpr float _fTimeSvFade = 0.8f;
 constexpr float kVeilAlpha = 140.f / 255;

@@ -21,6 +21,9 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"GoldJewel/Gold", "GoldJewel/Cash"},
+                                 "the gold and the jewels of a fish's price");
+
 constexpr Color _colorGray{0, 0, 0, 0.8901961f};
 constexpr int kBurstIcons = 4;
 constexpr float kBurstInterval = 0.05f;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/render/Texture.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
@@ -24,6 +25,8 @@ namespace nv {
 namespace {
 
 constexpr int kFishPerPlace = 14;
+constexpr const char* kShadow = "Texture/Aquarium/TiggerAquaBg/alphaBlack";
+const NeededPictures kShadowPicture({kShadow}, "the shadow of a fish not yet caught");
 constexpr Color kNotReady{0.5f, 0.5f, 0.5f, 1};
 
 constexpr Vec2 kUsualPosition{0, -48};
@@ -91,7 +94,7 @@ void ViewTiny_PassStart::ShowBoss(const std::string& fishId) {
     if (UserInfo::GetMyBestRecord(fishId)) {
         m_lblFishName->SetKey(fishId);
     } else {
-        m_tFishPar->ShowAsShadow(kWhite.WithAlpha(0.6f), "Texture/Aquarium/TiggerAquaBg/alphaBlack");
+        m_tFishPar->ShowAsShadow(kWhite.WithAlpha(0.6f), kShadow);
         m_lblFishName->SetText("???");
     }
 }

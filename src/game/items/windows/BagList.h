@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Template.h"
 #include "game/items/BagDetailEvent.h"
 #include "game/items/StoreBaseItem.h"
 
@@ -48,7 +49,7 @@ private:
 
     Slot<Node> m_grid{this, "grid"};
     Slot<Sprite> m_bar{this, "scrollBar"};
-    std::string m_cellTemplate;
+    TemplatePath m_cellTemplate;
     std::vector<Ref<ViewItem_Store>> m_cells;
     std::size_t m_shownCount = 0;
     bool m_isCoasting = false;

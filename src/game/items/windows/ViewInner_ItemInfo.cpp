@@ -25,6 +25,11 @@
 #include "game/shop/GiftStatisPlace.h"
 
 namespace nv {
+namespace {
+
+const NeededTemplates kTemplates({"UI/Items/ViewInner_ItemInfo"}, "an item's panel");
+
+}  // namespace
 
 namespace {
 

@@ -33,6 +33,13 @@
 #include "game/shop/windows/ViewTiny_GiftItem.h"
 
 namespace nv {
+namespace {
+
+const NeededTemplates kTemplates({"UI/Shop/ViewTiny_FailChestItem", "UI/Shop/ViewTiny_GiftItem",
+                                  "UI/Common/ShopBuyResult"},
+                                 "the goods of a repair and its banner");
+
+}  // namespace
 
 namespace {
 

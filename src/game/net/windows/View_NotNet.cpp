@@ -9,6 +9,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/ViewNotNet"}, "the notice of no network");
+
 constexpr float kFadeSeconds = 2.5f;
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "game/payment/ui/View_PayUICtrl.h"
 
+#include "engine/scene/Template.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/payment/ui/ViewTiny_DialogWait.h"
 #include "game/payment/ui/View_FloatWaiting.h"
@@ -7,6 +8,12 @@
 #include "game/shell/startup/UISceneManager.h"
 
 namespace nv {
+
+namespace {
+
+const NeededTemplates kTemplates({"UI/Common/View_FloatWaiting"}, "the wait over a payment");
+
+}  // namespace
 
 NV_COMPONENT(View_PayUICtrl);
 

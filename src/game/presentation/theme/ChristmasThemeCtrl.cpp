@@ -1,5 +1,6 @@
 #include "game/presentation/theme/ChristmasThemeCtrl.h"
 
+#include "engine/render/Texture.h"
 #include "engine/ui/Picture.h"
 #include "game/presentation/SceneEnvCtrlV2.h"
 #include "game/presentation/SceneMode.h"
@@ -9,6 +10,9 @@
 
 namespace nv {
 namespace {
+
+const NeededPictures kPictures({"Map/Test/Sky/CASky", "Map/Test/Sky/CASnow"},
+                               "the clouds and the snow of the winter theme");
 
 // The numbers of the pictures in the event's bundle.
 enum PictureNumber {

@@ -1,5 +1,6 @@
 #include "game/quests/windows/UI_PopupAchievement.h"
 
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "game/presentation/VoiceCtrl_UI.h"
 #include "game/shell/framework/UI_ViewPool.h"
@@ -8,6 +9,9 @@
 
 namespace nv {
 namespace {
+
+const NeededTemplates kTemplates({"UI/Aquarium/InAquarium/UI_PopupAchievement"},
+                                 "the aquarium's popup of an achievement");
 
 constexpr Vec3 kEntryPosition{-500, 34, 0};
 constexpr float kSlideSeconds = 0.3f;

@@ -1,5 +1,6 @@
 #include "game/quests/windows/ViewTiny_Achievement.h"
 
+#include "engine/scene/Template.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
@@ -16,6 +17,8 @@
 
 namespace nv {
 namespace {
+
+const NeededTemplates kTemplates({"UI/Quests/ViewTiny_AchieveItem"}, "an achievement's row");
 
 constexpr float kFadeSeconds = 0.5f;
 

@@ -19,6 +19,13 @@
 
 namespace nv {
 
+namespace {
+
+const NeededTemplates kTemplates({"UI/Quests/ViewItem_MapQuest", "UI/Quests/ViewItem_MainQuest"},
+                                 "the rows of the main quests");
+
+}  // namespace
+
 NV_COMPONENT(ViewItem_MainQuest);
 NV_COMPONENT(ViewItem_MapQuest);
 NV_COMPONENT(ViewTiny_MainQuest);

@@ -1,5 +1,6 @@
 // The daily page of the quest window.
 
+#include "engine/scene/Template.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Arrangement.h"
 #include "engine/ui/Label.h"
@@ -25,6 +26,8 @@
 
 namespace nv {
 namespace {
+
+const NeededTemplates kTemplates({"UI/Quests/ViewInner_DailyItem"}, "a daily quest's row");
 
 // How many claimed quests open each box.
 constexpr std::array kThresholds{3, 5, 8};

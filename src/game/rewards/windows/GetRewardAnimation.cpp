@@ -13,6 +13,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/ITiny/Viewtiny_GetRewardAnimation"}, "the animation of a reward");
+
 constexpr int kGiftSlots = 4;
 constexpr int kGiftSpacing = 100;
 constexpr SerialClass kAlone{1.2f, true, true};

@@ -26,6 +26,7 @@ namespace nv {
 namespace {
 
 constexpr const char* kDefaultBg = "Texture/defautldailyloginbg";
+const NeededPictures kDefaultPicture({kDefaultBg}, "the sign-in's backdrop where the server gives none");
 constexpr const char* kStampClip = "stamp";
 constexpr float kStampSeconds = 0.62f;
 

@@ -18,6 +18,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/ViewItem_CDKItem"}, "a row of a gift code's goods");
+
 constexpr int kDepth = 60;
 constexpr int kHighestUpgrade = 30;
 constexpr float kRowHeight = 92;

@@ -52,6 +52,7 @@ constexpr float kWideRingDrop = -80;
 constexpr Vec3 kWideKingPosition{0, -28, 0};
 constexpr float kWideKingScale = 0.78f;
 constexpr const char* kCardTemplate = "UI/Common/ChestItemGoBase";
+const NeededTemplates kTemplates({kRingTemplate, kCardTemplate}, "the chest's ring and its cards");
 
 // The angle of a point about the ring's up axis, seen from the camera: 0 in front, positive to the right.
 float FrontAngle(const Node& ring, Vec3 worldPoint) {

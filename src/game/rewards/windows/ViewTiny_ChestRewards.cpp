@@ -16,6 +16,7 @@ namespace nv {
 namespace {
 
 constexpr const char* kCardTemplate = "UI/Common/ChestRewardItem";
+const NeededTemplates kCards({kCardTemplate}, "a card of a chest's rewards");
 constexpr const char* kGoldBurst = "ChestGoldBurst";
 constexpr const char* kTenPulse = "ChestTenReveal";
 constexpr int kBroadcastGrade = 5;

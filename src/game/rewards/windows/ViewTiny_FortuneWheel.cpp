@@ -31,6 +31,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/WheelHistoryRow"}, "a row of the wheel's history");
+
 constexpr const char* kOnceButton = "bt_roll_once";
 constexpr const char* kLottery = "ForTune";
 constexpr const char* kSaveEvent = "FortuneWheel";

@@ -12,6 +12,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"WeXo_Tutorial/WeXo_Mark"}, "the reminder's mark");
+
 constexpr int kDepth = 500;
 constexpr int kShortText = 4;
 constexpr float kShortTextMargin = 2.4f;

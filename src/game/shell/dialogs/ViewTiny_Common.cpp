@@ -18,6 +18,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/ITiny/ViewTiny_Common"}, "the common dialog");
+
 constexpr Vec3 kSoleButton{0, -100, 0};
 constexpr Vec3 kRightButton{116, -100, 0};
 constexpr Vec3 kLeftButton{-117, -100, 0};

@@ -19,7 +19,7 @@ private:
         if (const Ref<Node> anchor = bar->Find("Panel/Anchor_Top")) anchor->SetLocalPosition(kAnchorPosition);
     }
 
-    std::string objTop;
+    TemplatePath objTop;
 };
 
 NV_COMPONENT(CreateTopBar);

@@ -2,6 +2,7 @@
 
 #include <concepts>
 
+#include "engine/scene/Template.h"
 #include "game/shell/framework/UI_ViewPool.h"
 
 namespace nv {
@@ -31,13 +32,24 @@ public:
     }
 
 private:
+    // The window's template, declared wherever the window is asked for.
+    static std::string Path() {
+        if constexpr (std::derived_from<T, IView_UI>) return UI_ViewPool::SceneUIPath(TypeName<T>());
+        if constexpr (std::derived_from<T, IView_Tiny>) return UI_ViewPool::TinyUIPath(TypeName<T>());
+        return UI_ViewPool::InnerUIPath(TypeName<T>());
+    }
+    static inline const NeededTemplates s_template{[] { return std::vector{Path()}; },
+                                                   "a window that the game opens by its class's name"};
+
     static Ref<IView> Give() {
+        (void)&s_template;
         if constexpr (std::derived_from<T, IView_UI>) return UI_ViewPool::GiveSceneUI(TypeName<T>());
         if constexpr (std::derived_from<T, IView_Tiny>) return UI_ViewPool::GiveTinyUI(TypeName<T>());
         return UI_ViewPool::GiveInnerUI(TypeName<T>());
     }
 
     static Ref<IView> GiveOnce() {
+        (void)&s_template;
         if constexpr (std::derived_from<T, IView_UI>) return UI_ViewPool::GiveSceneUI_OnceUse(TypeName<T>());
         if constexpr (std::derived_from<T, IView_Tiny>) return UI_ViewPool::GiveTinyUI_OnceUse(TypeName<T>());
         return UI_ViewPool::GiveInner_OnceUse(TypeName<T>());

@@ -62,16 +62,16 @@ Ref<IViewInner> UI_ViewPool::GiveInnerUI(std::string_view name) {
 }
 
 Ref<IView_UI> UI_ViewPool::GiveSceneUI_OnceUse(std::string_view name) {
-    return CreateParked<IView_UI>("UI/IUI/" + std::string(name));
+    return CreateParked<IView_UI>(SceneUIPath(name));
 }
 
 Ref<IView_Tiny> UI_ViewPool::GiveTinyUI_OnceUse(std::string_view name) {
-    return CreateParked<IView_Tiny>("UI/ITiny/" + std::string(name));
+    return CreateParked<IView_Tiny>(TinyUIPath(name));
 }
 
 Ref<IViewInner> UI_ViewPool::GiveInner_OnceUse(std::string_view name) {
     if (DebugSwitch::GameLog) Log::Info("-CreateInner- {}", name);
-    return CreateParked<IViewInner>("UI/IInner/" + std::string(name));
+    return CreateParked<IViewInner>(InnerUIPath(name));
 }
 
 void UI_ViewPool::InsertToInner(std::string_view key, Ref<IViewInner> inner) {
@@ -81,6 +81,18 @@ void UI_ViewPool::InsertToInner(std::string_view key, Ref<IViewInner> inner) {
 bool UI_ViewPool::IsLifeOn(std::string_view name, bool needRunning) {
     return Holds(m_dicUI, name, needRunning) || Holds(m_dicTiny, name, needRunning) ||
            Holds(m_dicInner, name, needRunning);
+}
+
+std::string UI_ViewPool::SceneUIPath(std::string_view name) {
+    return fmt::format("UI/IUI/{}", name);
+}
+
+std::string UI_ViewPool::TinyUIPath(std::string_view name) {
+    return fmt::format("UI/ITiny/{}", name);
+}
+
+std::string UI_ViewPool::InnerUIPath(std::string_view name) {
+    return fmt::format("UI/IInner/{}", name);
 }
 
 std::string UI_ViewPool::GetCustomPath(std::string_view path, CustomPrefix prefix) {

@@ -56,6 +56,11 @@ public:
     }
 
     static std::string GetCustomPath(std::string_view path, CustomPrefix prefix);
+
+    // The template of a window of each kind, by the window's name.
+    static std::string SceneUIPath(std::string_view name);
+    static std::string TinyUIPath(std::string_view name);
+    static std::string InnerUIPath(std::string_view name);
 };
 
 }  // namespace nv

@@ -11,6 +11,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Activities/GameEntryMarker"}, "a contest's marker on the globe");
+
 constexpr int kPointsInView = 7;
 constexpr int kTiersInView = 2;
 constexpr Vec3 kParked{2000, 0, 0};

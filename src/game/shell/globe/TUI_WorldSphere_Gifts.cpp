@@ -25,6 +25,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/ArrowBlue"}, "the blue arrow over the globe");
+
 constexpr int VIDEO_AD_REWARD_JEWEL = 6;
 constexpr int VIDEO_AD_REWARD_JEWEL_COUNT = 3;  // videos a day; later ones pay gold
 constexpr int VIDEO_AD_REWARD_GOLD = 500;

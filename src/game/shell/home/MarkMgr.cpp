@@ -22,6 +22,9 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Common/MarkNew", "UI/Common/MarkKey"},
+                                 "the marks of new things and of keys");
+
 constexpr const char* kKeyTemplate = "MarkKey";
 constexpr const char* kKeySprite = "iconKey";
 constexpr int kCouponMarkWidth = 98;

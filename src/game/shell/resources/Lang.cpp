@@ -44,9 +44,23 @@ const std::string& Lang::GetLangFolderStr() {
     return _strFolder;
 }
 
+namespace {
+
+std::string NickNamePathOf(std::string_view folder) {
+    return folder.empty() ? "NickName/" : "Localization/NickName/" + std::string(folder);
+}
+
+}  // namespace
+
 std::string Lang::GetNickNamePath() {
     const bool perLanguage = s_instance && eMode() == LangMode::MultiLang;
-    return perLanguage ? "Localization/NickName/" + GetLangFolderStr() : "NickName/";
+    return NickNamePathOf(perLanguage ? GetLangFolderStr() : "");
+}
+
+std::vector<std::string> Lang::EveryNickNamePath() {
+    std::vector<std::string> paths;
+    for (const std::string_view folder : kFolderOfLanguage) paths.push_back(NickNamePathOf(folder));
+    return paths;
 }
 
 std::shared_ptr<Texture> Lang::ResTex(std::string_view strName) {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "game/shell/resources/Language.h"
@@ -33,6 +34,8 @@ public:
     static void SetPath();
     static const std::string& GetLangFolderStr();
     static std::string GetNickNamePath();
+    // Each folder that GetNickNamePath may give, for every language and for one.
+    static std::vector<std::string> EveryNickNamePath();
 
     // The language's version of a picture; null when it has none.
     static std::shared_ptr<Texture> ResTex(std::string_view strName);

@@ -12,9 +12,22 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+std::string FileIn(const std::string& folder) {
+    return folder + "NickName.json";
+}
+
+const Assets::Needed kNames(
+    [] {
+        std::vector<std::string> files;
+        for (const std::string& folder : Lang::EveryNickNamePath()) files.push_back(FileIn(folder));
+        return files;
+    },
+    "the words of the names that the game makes, in every language");
+
 NickNameData Read() {
     const std::string path = Lang::GetNickNamePath() + "NickName";
-    const auto json = nlohmann::json::parse(Assets::TryRead(path + ".json").value_or(""), nullptr, false);
+    const auto json =
+        nlohmann::json::parse(Assets::TryRead(FileIn(Lang::GetNickNamePath())).value_or(""), nullptr, false);
     if (!json.is_object()) {
         Log::Error("这个昵称路径可能有问题： {}", path);
         return {};

@@ -1,6 +1,8 @@
 #include "game/shell/settings/UI_HeadChoice.h"
 
 #include "engine/core/Format.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
 #include "game/player/UserInfo.h"
 #include "game/presentation/VoiceCtrl_UI.h"
@@ -13,11 +15,30 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/ITiny/HeadChoice"}, "the choice of a head");
+
 constexpr int kAvatarCount = 15;
+
+std::string AvatarOf(int number) {
+    return Format("{0:000}", number);
+}
+
+const NeededPictures kHeads(
+    [] {
+        std::vector<std::string> paths;
+        for (int number = 1; number <= kAvatarCount; ++number)
+            paths.push_back(UI_HeadChoice::PictureOf(AvatarOf(number)));
+        return paths;
+    },
+    "the heads that a player may choose");
 
 }  // namespace
 
 NV_COMPONENT(UI_HeadChoice);
+
+std::string UI_HeadChoice::PictureOf(std::string_view avatar) {
+    return Format("Texture/Head/{0}", avatar);
+}
 
 Ref<UI_HeadChoice> UI_HeadChoice::Instance() {
     return UI_ViewPool::GiveTinyUI("HeadChoice").As<UI_HeadChoice>();
@@ -31,7 +52,7 @@ void UI_HeadChoice::OnCreate() {
 
     for (int number = kAvatarCount; number >= 1; --number) {
         const Ref<Node> cell = baseHead->Clone(m_tmHeadContainer);
-        cell->SetName(Format("{0:000}", number));
+        cell->SetName(AvatarOf(number));
         cell->GetComponent<Sprite>()->SetSprite("MainUI_" + cell->Name());
         cell->SetActive(true);
         OnclickEnhance::Get(*cell)->onClick.Set(this, &UI_HeadChoice::Select, cell);

@@ -11,6 +11,8 @@ namespace nv {
 class UI_HeadChoice : public IView_Tiny {
 public:
     static Ref<UI_HeadChoice> Instance();
+    // The picture of a head that a player may choose, such as "001".
+    static std::string PictureOf(std::string_view avatar);
 
     void show();
     void Out() override;

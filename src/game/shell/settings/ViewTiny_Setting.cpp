@@ -28,6 +28,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/ITiny/ViewTiny_CDK"}, "the gift code's panel");
+
 constexpr float kOpenSeconds = 0.3f;
 constexpr int kUnnamedChannel = 100;
 constexpr Vec3 kGiftCodePosition{0, -125, 0};
@@ -130,7 +132,7 @@ void ViewTiny_Setting::Out() {
 
 void ViewTiny_Setting::ShowProfile() {
     m_lblName->SetText(UserInfo::SetData().Name());
-    m_texAvatar->SetTexture(Texture::Load("Texture/Head/" + UserInfo::SetData().Avatar()));
+    m_texAvatar->SetTexture(Texture::Load(UI_HeadChoice::PictureOf(UserInfo::SetData().Avatar())));
 }
 
 void ViewTiny_Setting::RefreshID() {

@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/activities/HttpActivity.h"
@@ -337,6 +338,8 @@ Routine PreStart::_LoadEnd() {
 }
 
 static const Assets::Needed kBootScene({"scenes/Boot.xml"}, "the first scene, which starts the game");
+static const NeededTemplates kRoleValues({"UI/Common/RoleValueCtrl"},
+                                         "the energy, gold and jewels of the top bar");
 
 // A test scene that carries the boot object keeps the game in it once it has loaded.
 bool PreStart::InTestScene() {

@@ -33,6 +33,8 @@
 namespace nv {
 namespace {
 
+const NeededPictures kPictures({"Texture/Chest/Hall"}, "the chest's hall, readied ahead");
+
 constexpr float kSettleSeconds = 0.2f;
 
 struct Destination {

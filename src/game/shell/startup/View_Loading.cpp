@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ProgressBar.h"
 #include "game/activities/windows/ViewTiny_ChallengeShow.h"
@@ -29,6 +30,8 @@
 
 namespace nv {
 namespace {
+
+const NeededTemplates kTemplates({"UI/Common/View_Loading"}, "the loading screen");
 
 constexpr int kDepth = 280;
 constexpr float kParkedY = 8005;

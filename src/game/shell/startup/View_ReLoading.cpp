@@ -7,6 +7,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/IUI/View_ReLoading"}, "the window of a reload");
+
 constexpr int kSteps = 5;
 constexpr float kStepSeconds = 0.2f;
 

@@ -16,12 +16,29 @@ struct Sweep {
     float frameSeconds;
 };
 
+constexpr Sweep kGiftSweep{"FirstPayGift", 11, 0.06f};
+constexpr Sweep kSaleSweep{"FlashSale/Light", 8, 0.06f};
+constexpr Sweep kJewelSweep{"JewelStore", 11, 0.08f};
+
 Sweep SweepFor(std::string_view nodeName) {
-    if (nodeName == "girft_texture" || nodeName == "FailedChest_RefreshLight")
-        return {"FirstPayGift", 11, 0.06f};
-    if (nodeName == "DisTexture") return {"FlashSale/Light", 8, 0.06f};
-    return {"JewelStore", 11, 0.08f};
+    if (nodeName == "girft_texture" || nodeName == "FailedChest_RefreshLight") return kGiftSweep;
+    if (nodeName == "DisTexture") return kSaleSweep;
+    return kJewelSweep;
 }
+
+std::string FrameOf(const Sweep& sweep, int frame) {
+    return Format("Texture/{0}/{1}", sweep.folder, frame);
+}
+
+const NeededPictures kFrames(
+    [] {
+        std::vector<std::string> paths;
+        for (const Sweep& sweep : {kGiftSweep, kSaleSweep, kJewelSweep}) {
+            for (int frame = 1; frame <= sweep.pictures; ++frame) paths.push_back(FrameOf(sweep, frame));
+        }
+        return paths;
+    },
+    "the frames of the light that sweeps the gift, sale and jewel windows");
 
 }  // namespace
 
@@ -31,7 +48,7 @@ void ControRefreshLightEff::LoadTextures() {
     const Sweep sweep = SweepFor(GetNode().Name());
     spacetime = sweep.frameSeconds;
     for (int frame = 1; frame <= sweep.pictures; ++frame)
-        texturelist.push_back(Texture::Load(Format("Texture/{0}/{1}", sweep.folder, frame)));
+        texturelist.push_back(Texture::Load(FrameOf(sweep, frame)));
     texturelist.resize(sweep.pictures + kBlankFrames);
 }
 

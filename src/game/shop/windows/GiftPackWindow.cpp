@@ -35,6 +35,9 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Shop/ViewTiny_FailChestItem", "UI/Shop/ViewTiny_GiftItem"},
+                                 "the goods of a gift pack");
+
 constexpr float kTallScreenScale = 0.89f;
 constexpr const char* kGrantReason = "失败礼包产出";
 

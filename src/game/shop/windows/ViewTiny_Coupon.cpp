@@ -15,6 +15,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Shop/CouponItem"}, "a coupon's row");
+
 constexpr const char* kTabNames[] = {"chest", "upgrade", "refit"};
 constexpr const char* kEmptyKeys[] = {"Coupon_EmptyChest", "Coupon_EmptyUpgrade", "Coupon_EmptyRefit"};
 

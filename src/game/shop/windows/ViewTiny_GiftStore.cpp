@@ -32,6 +32,9 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Shop/StoreGift", "UI/Items/ViewTiny_DisplayPropBox"},
+                                 "the gift store's cells");
+
 constexpr float kTallScreenScale = 0.9f;
 constexpr float kCellTop = 250;     // the card without its rewards
 constexpr float kRewardRow = 98;    // and each reward

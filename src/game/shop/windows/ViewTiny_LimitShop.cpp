@@ -31,6 +31,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Shop/LimitShopItem"}, "the timed shop's rows");
+
 constexpr int kJewels = 1;  // the row's currency
 constexpr const char* kGroup = "reset";
 

@@ -33,6 +33,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/Shop/ViewTiny_GiftItem"}, "the goods of the odds gift");
+
 constexpr int kOfferBelow = 36;  // a roll of 1 to 35 makes the offer
 constexpr int kSureRoll = 5;     // and the fifth roll always does
 constexpr float kShrinkSeconds = 0.5f;

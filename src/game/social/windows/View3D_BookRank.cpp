@@ -18,6 +18,7 @@ namespace {
 using namespace Go::Rank;
 
 constexpr const char* kRowTemplate = "UI/Social/RankBaseItem";
+const NeededTemplates kRows({kRowTemplate}, "a row of the ranking");
 constexpr const char* kClip = "BookRankIn";
 constexpr float kWorldGap = 140;
 constexpr float kFriendGap = 130;

@@ -19,6 +19,7 @@ namespace {
 using namespace Go::Social;
 
 constexpr const char* kRowTemplate = "UI/Social/ViewItem_FriendInfo";
+const NeededTemplates kRows({kRowTemplate}, "a row of the friends");
 constexpr float kDeleteWait = 3;
 
 FriendCtrl& Data() {

@@ -23,6 +23,7 @@ namespace {
 using namespace Go::Rank;
 
 constexpr const char* kRowTemplate = "UI/Social/RankBaseItem";
+const NeededTemplates kRows({kRowTemplate}, "a row of the ranking");
 constexpr Vec3 kRowStart{0, -500, 0};
 constexpr float kRowGap = 130;
 constexpr float kLowerRowsDrop = 20;  // from the fourth row on, below the separator

@@ -9,6 +9,8 @@
 namespace nv {
 namespace {
 
+const NeededTemplates kTemplates({"UI/ITiny/ViewTiny_Update"}, "the window of an update");
+
 // The dialog comes before the texts are loaded, so it carries its own.
 constexpr std::string_view kNewVersion =
     "检测到新版本，大小{0:F2}MB，点击更新可进行更新，点击暂不更新可进入游戏。";
