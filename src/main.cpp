@@ -1,5 +1,6 @@
 // The game, in a desktop window.
 
+#include <csignal>
 #include <random>
 
 #include <CLI/CLI.hpp>
@@ -27,6 +28,9 @@ extern "C" const char* __lsan_default_options() {
 
 int main(int argc, char** argv) {
     using namespace nv;
+    // A peer that hangs up (a display that closes its connection while SDL opens it, a server) makes a write
+    // to it fail, not end the game without a word.
+    std::signal(SIGPIPE, SIG_IGN);
 
     Options options{.language = LanguageFor(Desktop::PreferredLocales())};
     CLI::App commandLine("Nuvifin, a fishing game. The mouse is the finger and Escape is the back key.",
