@@ -192,7 +192,13 @@ class ServePublicTest(PairTest):
                     self.addCleanup(self.pair.end)
                 os.kill(self.pair.child(name), signal.SIGKILL)
                 self.assertNotEqual(self.pair.process.wait(30), 0)
-                self.assertIn("error: ", self.pair.said())
+                said = self.pair.said()
+                self.assertIn("error: ", said)
+                # The end is told first, and then the server's own stop.
+                if name == "haproxy":
+                    self.assertIn("stopped by SIGTERM", said)
+                    self.assertLess(said.index("error: the proxy ended with SIGKILL"),
+                                    said.index("stopped by SIGTERM"), said)
                 for pid in self.pair.children:
                     self.assertTrue(is_gone(pid), (name, pid))
 
