@@ -236,7 +236,13 @@ class BoundsTest(PairTest):
         peer.sendall(body[8000:])
         self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 400"))  # the server's word on what is no gzip
         peer.close()
-        for declared, chunked in ((32769, False), (3000000, False), (None, True)):
+        # As large a body as the server takes goes on, and one byte more is refused; so is one sent in chunks
+        # past it.
+        largest = int(subprocess.run([os.path.join(BUILD, "nuvifin-server"), "--largest-body"],
+                                     capture_output=True, text=True, check=True).stdout)
+        self.assertGreaterEqual(largest, 48 * 1024)  # a copy's save of 1,500 delivered orders, 44 KB packed
+        self.assertEqual(ask(self.pair.port, "/cloud/upload", b"x" * largest)[0], 400)  # the server's word
+        for declared, chunked in ((largest + 1, False), (3000000, False), (None, True)):
             with self.subTest(declared=declared, chunked=chunked):
                 asked = time.monotonic()
                 peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
@@ -244,7 +250,7 @@ class BoundsTest(PairTest):
                 peer.sendall(f"POST /cloud/upload HTTP/1.1\r\nHost: x\r\n{head}\r\n\r\n".encode())
                 if chunked:
                     try:
-                        for _ in range(60):
+                        for _ in range(largest // 1024 + 32):  # past what a buffer holds
                             peer.sendall(b"400\r\n" + b"x" * 1024 + b"\r\n")
                     except OSError:
                         pass
