@@ -163,6 +163,10 @@ public:
         // this is null. The orders paid before it was kept are given the run of the configuration at their
         // approval.
         if (AddColumn("orders", "fullgift", "INTEGER")) KeepWhichGiftPaidOrdersCount();
+        // The place of a paid order among its player's in the order that a game told their delivery: the list
+        // of a player's delivered orders grows only at its end, so that a save may keep the ids of the newest
+        // alone (the game's DeliveredOrders). Null for an order delivered before, which comes first.
+        AddColumn("orders", "delivery", "INTEGER");
         AddColumn("receipts", "fullgift", "INTEGER");
     }
 
@@ -554,7 +558,8 @@ private:
     // The operator reads one line for each paid order that a game has delivered, the first time it says so.
     void MarkDelivered(const std::string& id, int player) {
         constexpr const char* kMark =
-            "UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ? AND delivered = 0 "
+            "UPDATE orders SET delivered = 1, delivery = (SELECT coalesce(max(delivery), 0) + 1 FROM orders "
+            "WHERE player = ?2) WHERE id = ?1 AND player = ?2 AND status = ?3 AND delivered = 0 "
             "RETURNING product, fen";
         for (const JsonValue& row : m_database.Run(kMark, id, player, static_cast<int>(kPaid)))
             Log::Info("server: order {} of player {} delivered: {} for {} fen", id, player,

@@ -490,6 +490,34 @@ TEST_F(PaymentServiceTest, ASaleNamesTheRunOfTheRechargeGiftThatHeldItsApproval)
     Calendar::UseSystemClock();
 }
 
+// The orders delivered to a player are listed in the order that the game told their delivery, whenever each
+// was paid, so that the list grows only at its end: a save that holds every one up to one of them keeps the
+// ids of the rest alone.
+TEST_F(PaymentServiceTest, ThePlayersDeliveredOrdersAreListedInTheOrderThatTheirDeliveryWasTold) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    for (const std::string& id : ids) {
+        PayNotice notice{.order = id, .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
+        notice.sign = notice.Signature(server.NoticeKey());
+        ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
+    }
+    const auto listed = [&] {
+        HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+        Http::WaitForAll();
+        const JsonValue answer = ParseJson(reply.Text());
+        std::vector<std::string> orders;
+        for (const JsonValue& order : answer.at("Orders")) orders.push_back(order.at("OrderID"));
+        return orders;
+    };
+    for (const std::size_t i : {2, 0}) {
+        ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[i]}}).first, 1);
+    }
+    EXPECT_EQ(listed(), (std::vector{ids[2], ids[0]}));
+    ASSERT_EQ(
+        Gate(802, {{"UserID", std::to_string(kPlayer)}, {"OrderDeliveryCompleted", {ids[1], ids[2]}}}).first,
+        1);
+    EXPECT_EQ(listed(), (std::vector{ids[2], ids[0], ids[1]})) << "told again, an order keeps its place";
+}
+
 // A database made before orders kept their goods: its paid orders are given what the configuration sold at
 // their approval, once, as the server that keeps them starts, in batches; an order of the game's own tables
 // has none, and one that the configuration sells no goods for, or no longer at the price paid, keeps none and
