@@ -154,7 +154,7 @@ TEST_F(BoundsTest, ALongFieldOfARouteIsRefusedAndNamed) {
         std::function<HttpRequest()> send;
         const char* refusal;
     } cases[] = {
-        {[&] { return Receipt(m_player, std::string(40 * 1024, '7')); },  // as long as a body holds
+        {[&] { return Receipt(m_player, std::string(30 * 1024, '7')); },  // as long as a body holds
          "receipts.transaction_id is at most 64 bytes"},
         {[&] {
              return Send("/cloud/bind",
