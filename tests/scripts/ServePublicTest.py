@@ -62,8 +62,8 @@ def ask(port, path, body, headers=""):
 
 
 def few_files():
-    """In the pair's script before it runs: 2,000 files, so that the proxy's shares are small enough to fill."""
-    resource.setrlimit(resource.RLIMIT_NOFILE, (2000, 2000))
+    """In the pair's script before it runs: 3,000 files, so that the proxy's shares are small enough to fill."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (3000, 3000))
 
 
 def closed(peer):
