@@ -81,7 +81,7 @@ TEST(RechargeGiftJourney, AGameOpenOnNewYearsEveCountsWhatItPaysAfterMidnight) {
 }
 
 // At the end, the mirror: a game open across it closes the gift, whose glowing chests pay nothing from then
-// on, and a purchase approved after the end counts toward nothing, nor at the next start.
+// on, and a purchase approved after the end counts toward nothing; what was paid within it stays its run's.
 TEST(RechargeGiftJourney, AGameOpenAcrossTheEndCountsNothingPaidAfterIt) {
     const TemporaryFolder data;
     Pilot pilot(LiveAt(kEnd.AddSeconds(-40), data));
@@ -99,9 +99,43 @@ TEST(RechargeGiftJourney, AGameOpenAcrossTheEndCountsNothingPaidAfterIt) {
     const int jewels = UserInfo::UserData().Jewel();
     BuySixtyYuan(pilot);
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 900);
-    EXPECT_EQ(UserInfo::Instance().RechargeAmount(), 0) << "paid after the end";
+    EXPECT_EQ(UserInfo::Instance().RechargeAmount(), 60) << "paid after the end";
     EXPECT_TRUE(FullGiftActivity::GiveGiftReward(0).empty()) << "no chest is paid once the gift is over";
     EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + 900);
+}
+
+// Players set a phone's clock back. On the embedded server the device's calendar is the server's: moved back
+// ten minutes across the start the gift closes, and on again it opens with the 60 yuan paid within it, as the
+// server recorded them; a start before the start and one within it show them too, and the claimed chest
+// stays claimed.
+TEST(RechargeGiftJourney, ACalendarMovedBackAcrossTheStartKeepsWhatWasPaidWithinTheGift) {
+    const TemporaryFolder data;
+    {
+        Pilot pilot(LiveAt(kStart.AddSeconds(3), data));
+        pilot.Run("home\nwait 1\nopen jewels\nwait 1");
+        ASSERT_TRUE(GiftShown());
+        BuySixtyYuan(pilot);
+        ASSERT_EQ(Paid(), PaidText(60));
+        pilot.Run("tap ViewTiny_BuyJewel/**/tier0/claim\nwait 1\ntry tap ViewTiny_CDKShow/**/sure\nwait 1");
+        pilot.Run("skip -600\nwait 8");
+        EXPECT_FALSE(GiftShown()) << "before its start again";
+        pilot.Run("skip 600\nwait 8");
+        if (!GiftShown()) pilot.Run("open jewels\nwait 1");
+        ASSERT_TRUE(GiftShown()) << "open again";
+        EXPECT_EQ(Paid(), PaidText(60));
+        EXPECT_FALSE(Sight::Find("ViewTiny_BuyJewel/**/tier0/claim")) << "claimed once";
+        pilot.Run("skip -600\nwait 8\nquit");
+    }
+    for (const char* date : {"2026-12-31 23:55:00", "2027-01-01 00:20:00"}) {
+        SCOPED_TRACE(date);
+        const PilotRun next = PilotRun::Of(
+            {"--data-dir", data.Path().string(), "--date", date, "--server-config",
+             standin::ServerConfig::ShippedFile().string()},
+            "home\nwait 1\nskip 600\nwait 8\nopen jewels\nwait 1\ntree ViewTiny_BuyJewel/**/fullGift\n"
+            "quit");
+        ASSERT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_NE(next.output.find(PaidText(60)), std::string::npos) << next.output;
+    }
 }
 
 }  // namespace
