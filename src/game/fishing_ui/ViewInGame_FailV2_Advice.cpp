@@ -193,9 +193,12 @@ void ViewInGame_FailV2::FollowLink(int slot, FailAdvice::Link link) {
 }
 
 void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
-    // Whether the pack was bought is kept by its window's class, which outlives the window.
-    const auto onClose = [this, slot](auto, const bool* bought) {
-        return Bind(this, [this, slot, bought] { OnPackClosed(slot, *bought); });
+    // Whether the pack was bought in its window is kept by the window's class, which outlives the window; one
+    // that its buy button found bought by another copy of the player is marked so in the save alone.
+    const auto onClose = [this, slot, kind](auto, const bool* bought) {
+        return Bind(this, [this, slot, kind, bought] {
+            OnPackClosed(slot, *bought || FailAdvice::IsPackBought(kind));
+        });
     };
     UpdateFishObj(false);
     if (kind == LinkKind::NewcomerPack) {
