@@ -250,6 +250,8 @@ TEST_F(GiftCopies, AFailScreensLinkToAPackThatAnotherCopyBoughtGoesOnceItsBuyBut
     EXPECT_EQ(out.str().find("PaySheet"), std::string::npos) << "no sheet: " << out.str();
     EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
     EXPECT_FALSE(LinkWithIcon("iconNewBie")) << Sight::Tree("Fail/**/links");
+    EXPECT_TRUE(Sight::Find("Fail/**/link0") && Sight::Find("Fail/**/link1"))
+        << "its links chosen again, as after a purchase here: " << Sight::Tree("Fail/**/links");
     EXPECT_TRUE(Sight::Find("Fail/**/again")) << "the fail screen is still up";
     EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u) << "charged once";
     pilot.Run("quit");

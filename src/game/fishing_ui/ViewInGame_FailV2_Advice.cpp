@@ -197,7 +197,7 @@ void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
     // that its buy button found bought by another copy of the player is marked so in the save alone.
     const auto onClose = [this, slot, kind](auto, const bool* bought) {
         return Bind(this, [this, slot, kind, bought] {
-            OnPackClosed(slot, *bought || FailAdvice::IsPackBought(kind));
+            OnPackClosed(slot, *bought, !*bought && FailAdvice::IsPackBought(kind));
         });
     };
     UpdateFishObj(false);
@@ -208,7 +208,7 @@ void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
         window->Show(kPlace, true);
     } else if (kind == LinkKind::FailurePack) {
         const auto window = SingleView<ViewTiny_FailedChest>::Instance();
-        window->ActOut = onClose(window, &ViewTiny_FailedChest::m_bGiftBuy);
+        window->ActOut = onClose(window, &ViewTiny_FailedChest::bBuySuccess);
         window->Open(kPlace, false);
     } else if (kind == LinkKind::ExperiencePack) {
         const auto window = SingleView<ViewTiny_ExperienceGift>::Instance();
@@ -222,10 +222,15 @@ void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
     }
 }
 
-void ViewInGame_FailV2::OnPackClosed(int slot, bool bought) {
+void ViewInGame_FailV2::OnPackClosed(int slot, bool bought, bool boughtElsewhere) {
     m_ocLink[slot]->GetNode().SetActive(!bought);
     if (!bought) UpdateFishObj(true);
     UserInfo::Instance().m_bGiftOut = true;
+    if (!boughtElsewhere) return;
+    // Given at its buy button, as another copy of the player bought it: no purchase-complete dialog follows,
+    // whose answer would bring the screen back, so it comes back now, its links chosen again.
+    UpdateFishObj(true);
+    _GiftOut();
 }
 
 }  // namespace nv
