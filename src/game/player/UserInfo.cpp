@@ -218,9 +218,12 @@ void UserInfo::HeardFullGift() {
 void UserInfo::CountRecordedRecharges(const std::vector<DeliveredOrder>& orders) {
     if (!IsFullGiftHeard || !m_FullGift) return;
     constexpr int kFenPerYuan = 100;
+    // Only what this save holds: an order that it lacks is restored into it, and counted by its restore.
+    const std::vector<std::string>& held = m_userData.m_listDeliveredOrders;
     int recorded = 0;
     for (const DeliveredOrder& order : orders)
-        if (order.FullGift == m_FullGift->tag) recorded += order.Fen / kFenPerYuan;
+        if (order.FullGift == m_FullGift->tag && std::ranges::find(held, order.OrderID) != held.end())
+            recorded += order.Fen / kFenPerYuan;
     if (recorded == 0) return;
     if (Tag() != m_FullGift->tag) {
         SetTag(m_FullGift->tag);

@@ -243,10 +243,11 @@ TEST_F(RechargeGiftTest, ACalendarMovedAcrossTheGiftsEdgesWipesNothing) {
     EXPECT_EQ(user.GiftBtnState()[0], FullGiftActivity::kBelow);
 }
 
-// The server's list of the orders delivered to the player: what it recorded within the record's run is the
-// least that the total shows (a folder put back, or a copy whose earlier version lost it); a sale of this
-// copy that the server has not heard delivered yet is not in it, and is not taken away; other runs' and
-// none's sales count nothing.
+// The server's list of the orders delivered to the player: what it recorded within the record's run, of the
+// orders that the save holds, is the least that the total shows (a folder put back, or a copy whose earlier
+// version lost it); a sale of this copy that the server has not heard delivered yet is not in it, and is not
+// taken away; an order that the save lacks is left to its restore, which counts it; other runs' and none's
+// sales count nothing.
 TEST_F(RechargeGiftTest, TheTotalIsNeverBelowWhatTheServerRecordedWithinTheRun) {
     const std::vector<DeliveredOrder> listed{
         {.OrderID = "NV1", .ProductID = "jewel_60_ol", .Fen = 6000, .FullGift = 1},
@@ -255,6 +256,7 @@ TEST_F(RechargeGiftTest, TheTotalIsNeverBelowWhatTheServerRecordedWithinTheRun) 
         {.OrderID = "NV4", .ProductID = "jewel_6_ol", .Fen = 600, .FullGift = 1},
     };
     user.ClearFullGiftData();
+    UserInfo::UserData().m_listDeliveredOrders = {"NV1", "NV2", "NV3", "NV4", "NV5"};
     user.CountRecordedRecharges(listed);
     EXPECT_EQ(user.RechargeAmount(), 66);
     user.CountRecordedRecharges(listed);
@@ -269,6 +271,11 @@ TEST_F(RechargeGiftTest, TheTotalIsNeverBelowWhatTheServerRecordedWithinTheRun) 
     EXPECT_EQ(user.Tag(), 1) << "the server recorded sales of a run that this copy has not seen open";
     EXPECT_EQ(user.RechargeAmount(), 66);
     EXPECT_EQ(user.GiftBtnState()[0], FullGiftActivity::kBelow);
+
+    UserInfo::UserData().m_listDeliveredOrders = {"NV1"};
+    user.ClearFullGiftData();
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.RechargeAmount(), 60) << "NV4 is not in this save yet: its restore counts it";
 
     user.IsFullGiftHeard = false;
     user.ClearFullGiftData();
