@@ -2,17 +2,25 @@
 // game left open across its start or its end opens or closes it in the jewel shop as the moment passes, and a
 // purchase counts toward the run that held its approval at the server, in that game and at the next start.
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/core/Format.h"
+#include "engine/io/Files.h"
 #include "game/activities/windows/FullGiftActivity.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/resources/LocalizationFish.h"
 #include "game/social/CallBoardItemData.h"
 #include "pilot/Pilot.h"
 #include "pilot/Sight.h"
+#include "standin/server/Database.h"
+#include "standin/server/Server.h"
 #include "standin/server/ServerConfig.h"
 #include "support/TemporaryFolder.h"
 
@@ -136,6 +144,50 @@ TEST(RechargeGiftJourney, ACalendarMovedBackAcrossTheStartKeepsWhatWasPaidWithin
         ASSERT_EQ(next.exitCode, 0) << next.output;
         EXPECT_NE(next.output.find(PaidText(60)), std::string::npos) << next.output;
     }
+}
+
+// A device an hour behind its server, which keeps the true time (here the live configuration's New Year): the
+// game takes its order ids ten seconds before the start, opens the gift as the server's clock passes it, and
+// buys the 60-yuan pack 3 s after the start. The sheet's notice says when the phone approved it, by the
+// phone's wrong clock, and that it went at once: the server places the approval on its own clock, within the
+// gift.
+TEST(RechargeGiftJourney, ADeviceAnHourBehindItsServerCountsWhatItPaysWithinTheGift) {
+    const TemporaryFolder data;
+    const TemporaryFolder serverFolder;
+    Calendar::StartAt(kStart.AddSeconds(-10));
+    standin::Server server({.database = serverFolder.Path() / standin::Server::kDatabaseName,
+                            .config = standin::ServerConfig::ShippedFile()});
+    const std::filesystem::path ready = serverFolder.Path() / "ready.png";
+    const std::filesystem::path go = serverFolder.Path() / "go";
+    const std::string script = Format(
+        "home\nwait 3\ndismiss\nshot {0}\nhold {1} 60\nskip 20\nwait 8\nopen jewels\nwait 1\n"
+        "tap ViewTiny_BuyJewel/**/Item4/bgBtn\nawait PaySheet/**/approve\npay approve\n"
+        "await ViewTiny_CDKShow/**/sure 10\ntap ViewTiny_CDKShow/**/sure\nwait 1\n"
+        "try open jewels\nwait 1\ntree ViewTiny_BuyJewel/**/fullGift\nquit\n",
+        ready.string(), go.string());
+    std::future<PilotRun> game = std::async(std::launch::async, [&] {
+        return PilotRun::Of(
+            {"--data-dir", data.Path().string(), "--server", server.Address(), "--server-config",
+             standin::ServerConfig::ShippedFile().string(), "--save", "returning", "--date",
+             kStart.AddSeconds(-10).AddHours(-1).ToString("yyyy-MM-dd HH:mm:ss")},
+            script);
+    });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(std::filesystem::exists(ready));
+    Calendar::StartAt(kStart.AddSeconds(3));
+    ASSERT_TRUE(Files::WriteAtomic(go, "go"));
+    const PilotRun run = game.get();
+    Calendar::UseSystemClock();
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // The game is another process, whose English texts this one has not read.
+    EXPECT_NE(run.output.find(R"(total "Paid: 60 CNY")"), std::string::npos) << run.output;
+    const std::vector<JsonValue> paid =
+        standin::Database(serverFolder.Path() / standin::Server::kDatabaseName)
+            .Run("SELECT fullgift FROM orders WHERE status = 7");
+    ASSERT_EQ(paid.size(), 1u);
+    EXPECT_EQ(paid.front().at("fullgift"), 1) << "within the gift's run, by the server's clock";
 }
 
 }  // namespace
