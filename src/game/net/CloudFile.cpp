@@ -312,6 +312,7 @@ void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orde
         trimmed = DeliveredOrders::Trim(UserInfo::UserData(), s_delivered);
     }
     if (restored || trimmed) UserInfo::SaveNow(uploads && restored ? "FaHuo" : "CloudCopy");
+    UserInfo::Instance().CountRecordedRecharges(s_delivered);
 }
 
 const std::vector<DeliveredOrder>& CloudFile::DeliveredToThisPlayer() {
