@@ -253,7 +253,7 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line =
                  copy.Replace("config/server.jsonc", R"("code": "FIRSTCAST")", R"("code": "oldtide")");
              return fmt::format(
-                 R"(content/config/server\.jsonc:{}: the server refuses to start on it: giftCodes\.codes .*OLDTIDE twice)",
+                 R"(content/config/server\.jsonc:{}: the server refuses to start on it: giftCodes\.codes\[3\]\.code .*OLDTIDE twice)",
                  line);
          }},
     },
