@@ -13,6 +13,8 @@
 #include "bake/Check.h"
 #include "bake/Files.h"
 #include "engine/core/Text.h"
+#include "game/net/ActivityFeed.h"
+#include "game/net/BoardFeed.h"
 #include "standin/server/Server.h"
 
 namespace nv::bake {
@@ -61,6 +63,24 @@ std::optional<int> LineNamedIn(std::string& cause) {
     return line;
 }
 
+// The server hands the activity reply and the board to the game as they stand, so the game's own records of
+// those replies are what read them: a key that none of them names is read by nothing.
+void CheckTheGamesSections(CheckContext& context, const Path& file, const Path& source) {
+    const std::string text = ReadFile(file);
+    const JsonValue document = standin::ServerConfig::ParseFile(file, text);
+    if (!document.is_object()) return;  // the start has said so
+    const standin::ConfigPlaces places(text);
+    for (const auto& [key, section] : document.items())
+        places.Read(key, key != "activities" && key != "board");
+    standin::config_detail::NoteRead<PA0001Response>(places, "activities",
+                                                     document.value("activities", JsonValue()));
+    standin::config_detail::NoteRead<PAM0001Response>(places, "board", document.value("board", JsonValue()));
+    for (const std::string& setting : places.Unread(document))
+        context.Fail(
+            {source, places.LineOf(setting)},
+            fmt::format("{} is no key of the game's reply, and nothing reads it: is it misspelt?", setting));
+}
+
 void CheckConfiguration(CheckContext& context, const std::string& asset) {
     const Path file = context.Assets() / asset;
     const Path source = context.SourceOf(asset);
@@ -87,7 +107,9 @@ void CheckConfiguration(CheckContext& context, const std::string& asset) {
         const std::string text = ReadFile(file);
         const int line = named.value_or(namesASetting ? LineOfSetting(text, setting) : 0);
         context.Fail({source, line}, fmt::format("the server refuses to start on it: {}", cause));
+        return;
     }
+    CheckTheGamesSections(context, file, source);
 }
 
 void CheckServer(CheckContext& context) {
