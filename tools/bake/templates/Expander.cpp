@@ -55,10 +55,18 @@ bool FillContent(Element& root, const std::vector<Element>& nodes) {
     return false;
 }
 
-// Slots add up, since the included template may have its own; all else is replaced.
+// Slots add up, since the included template may have its own; all else is replaced, and was written where
+// the changes were.
 void Override(Element& target, const Element& changes) {
     for (const auto& [name, value] : changes.attributes) {
         target.Set(name, name == "slot" ? Trim(target.Get(name) + " " + value) : value);
+        std::erase_if(target.attributeOrigins,
+                      [&](const Element::AttributeOrigin& own) { return own.name == name; });
+        if (changes.origin != target.origin) {
+            std::vector<std::string> chain{changes.origin};
+            chain.insert(chain.end(), changes.includedFrom.begin(), changes.includedFrom.end());
+            target.attributeOrigins.push_back({name, std::move(chain)});
+        }
     }
 }
 
@@ -161,8 +169,10 @@ void Expander::ExpandRepeat(Elements& out, const Element& repeat, const Element&
 
 Element Expander::ExpandInclude(Element include, const Element& source, const Variables& variables) {
     Element root = ExpandFile(Take(include, "template"), include);
+    // All of it was written in the template, which the include brought; what the include gives its root was
+    // written at the include.
+    root.IncludedFrom(include.origin);
     Override(root, include);
-    root.origin = include.origin;
 
     Elements children;
     ExpandChildren(children, source, variables);
