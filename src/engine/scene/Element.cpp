@@ -154,10 +154,4 @@ const std::string& Element::OriginOf(std::string_view attribute) const {
     return own == attributeOrigins.end() || own->chain.empty() ? origin : own->chain.front();
 }
 
-void Element::IncludedFrom(const std::string& include) {
-    includedFrom.push_back(include);
-    for (AttributeOrigin& own : attributeOrigins) own.chain.push_back(include);
-    for (Element& child : children) child.IncludedFrom(include);
-}
-
 }  // namespace nv

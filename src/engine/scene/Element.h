@@ -48,8 +48,6 @@ struct Element {
     [[noreturn]] void FailAt(std::string_view attribute, std::string_view cause) const;
     // Where the attribute was written: its own origin, or the element's.
     const std::string& OriginOf(std::string_view attribute) const;
-    // Notes that an include at `origin` brought the element, and all that it holds.
-    void IncludedFrom(const std::string& origin);
 };
 
 }  // namespace nv

@@ -81,6 +81,22 @@ TEST(Expander, AMistakeIsNamedWhereItWasTypedThenTheIncludesThatBroughtIt) {
         EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
                     testing::ThrowsMessage<TemplateError>(testing::StrEq(message)));
     }
+    // A value that a parameter takes was typed where the include gave it, and passed on through another.
+    {
+        Expander expander;
+        expander.Add(
+            "Pill",
+            Element::Parse("<Node>\n<Param name='w'/><Sprite name='dot' width='${w}'/></Node>", "Pill.xml"));
+        expander.Add(
+            "Bar",
+            Element::Parse("<Node><Param name='w'/>\n<Include template='Pill' w='${w}'/></Node>", "Bar.xml"));
+        expander.Add("Window",
+                     Element::Parse("<Node>\n\n<Include template='Bar' w='wide'/></Node>", "Window.xml"));
+        const Element baked = Element::Parse(expander.Expand("Window").ToXml(), "baked.xml");
+        EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
+                    testing::ThrowsMessage<TemplateError>(
+                        testing::StrEq("Window.xml:3: <Sprite>: width=\"wide\" is not understood")));
+    }
     // What the include gives the template's root, it gave at its own line.
     Expander expander;
     expander.Add("Pill", Element::Parse("<Sprite\n name='pill'/>", "Pill.xml"));
