@@ -32,8 +32,10 @@ class Reader {
 public:
     Reader(std::string_view xml, const std::string& fileName) : m_xml(xml), m_fileName(fileName) {}
 
-    Element Read(const pugi::xml_node& node) {
+    // An element that does not say what brought it was brought with its parent.
+    Element Read(const pugi::xml_node& node, const std::vector<std::string>& parentIncludes = {}) {
         Element element{node.name(), node.attribute(kOriginAttribute).value()};
+        element.includedFrom = parentIncludes;
         if (element.origin.empty()) element.origin = OriginAt(node.offset_debug());
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             const std::string_view name = attribute.name();
@@ -49,7 +51,7 @@ public:
         }
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) element.Fail("loose text belongs in an attribute");
-            element.children.push_back(Read(child));
+            element.children.push_back(Read(child, element.includedFrom));
         }
         return element;
     }
@@ -69,11 +71,12 @@ private:
     std::size_t m_line = 1;
 };
 
-void Write(const Element& element, pugi::xml_node parent) {
+void Write(const Element& element, pugi::xml_node parent,
+           const std::vector<std::string>& parentIncludes = {}) {
     pugi::xml_node node = parent.append_child(element.tag.c_str());
     for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = value.c_str();
     node.append_attribute(kOriginAttribute) = element.origin.c_str();
-    if (!element.includedFrom.empty())
+    if (element.includedFrom != parentIncludes)
         node.append_attribute(kIncludedAttribute) =
             fmt::format("{}", fmt::join(element.includedFrom, kChainJoint)).c_str();
     for (const auto& [name, chain] : element.attributeOrigins) {
@@ -81,7 +84,7 @@ void Write(const Element& element, pugi::xml_node parent) {
             node.append_attribute(fmt::format("{}{}", kAttributeOrigin, name).c_str()) =
                 fmt::format("{}", fmt::join(chain, kChainJoint)).c_str();
     }
-    for (const Element& child : element.children) Write(child, node);
+    for (const Element& child : element.children) Write(child, node, element.includedFrom);
 }
 
 }  // namespace
