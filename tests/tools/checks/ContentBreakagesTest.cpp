@@ -242,6 +242,14 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  R"(content/templates/UI/Home/Counter\.xml:{}: <Sprite>: there is no attribute "nmae"; included from content/templates/.*\.xml:\d+.*)",
                  line);
          }},
+        {"a misspelt text that an include gives its template",
+         [](const Copy& copy) {
+             const int line = copy.Replace("templates/Net/PhoneCheck.xml", R"(key="_Phone_Number")",
+                                           R"(key="_Phone_Numbr")");
+             return fmt::format(
+                 R"(content/templates/Net/PhoneCheck\.xml:{}: <Label>: there is no text "_Phone_Numbr".*)",
+                 line);
+         }},
         {"a place of the ranking that cannot be",
          [](const Copy& copy) {
              const int line = copy.Replace("config/server.jsonc", R"("top": 3)", R"("top": 0)");
