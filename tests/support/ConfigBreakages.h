@@ -61,6 +61,8 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
     {"a timed event that ends before it starts", R"({ "from": "2027-02-05", "to": "2027-02-13")",
      R"({ "from": "2027-02-05", "to": "2027-02-01")",
      "timedEvents[2]: the rule from 2027-02-05 to 2027-02-01 never runs"},
+    {"a fish of the competition that the tables lack", R"("Fish_01_01_01")", R"("Fish_01_01_99")",
+     "competition.tiers[0].fish[0] is Fish_01_01_99, which no table of the game's holds"},
     {"a section that nothing reads", R"("rank": {)", R"("rnak": {)",
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",
