@@ -171,7 +171,6 @@ private:
                                    product, jewels, pack->second));
         }
         AtLeast(offer, "price", at, 0, /*above=*/true);
-        AtLeast(offer, "baseCount", at, 0);
         Period(offer, "start_time", "end_time", at);
     }
 
@@ -179,8 +178,6 @@ private:
         const std::string name = Text(price, "name");
         if (std::ranges::count(kGiftsInYuan, name) > 0) AtLeast(price, "price", at, 0, /*above=*/true);
         if (name == kGiftInJewels) AtLeast(price, "price", at, 0);
-        if (std::ranges::count(kGiftsInYuan, name) > 0 || name == kGiftInJewels)
-            AtLeast(price, "oldPrice", at, 0);
     }
 
     // A fail gift's pack of the activity reply: sold only with items and a price above 0, so 0 leaves the
@@ -188,7 +185,6 @@ private:
     void FailGift(const JsonValue& pack, const std::string& at) {
         if (!pack.is_object()) return;
         AtLeast(pack, "m_iNowPrice", at, 0);
-        AtLeast(pack, "m_iOldPrice", at, 0);
         EachOf(pack, "m_listOfGiftData", at + ".m_listOfGiftData", &SaleCheck::FailGiftItem);
     }
 
@@ -201,10 +197,7 @@ private:
             Refuse(at + ".m_typeProp", "must be 1 a rod, 2 a reel, 3 a lure, 4 a line or 6 another item");
     }
 
-    void Coupon(const JsonValue& coupon, const std::string& at) {
-        Item(coupon, "CouponID", at);
-        AtLeast(coupon, "ValidTime", at, 0);
-    }
+    void Coupon(const JsonValue& coupon, const std::string& at) { Item(coupon, "CouponID", at); }
 
     void RechargeGift(const JsonValue& gift, const std::string& at) {
         if (!gift.is_object()) return;
@@ -222,7 +215,6 @@ private:
     void StorePack(const JsonValue& pack, const std::string& at) {
         const bool inYuan = Number(pack, "IsRMB").value_or(0) != 0;
         AtLeast(pack, "CurrentPrice", at, 0, /*above=*/inYuan);
-        AtLeast(pack, "OriginalPrice", at, 0);
         if (Number(pack, "IsBuyCountLimit").value_or(0) != 0) AtLeast(pack, "BuyTotalCount", at, 1);
         Period(pack, "StartTime", "EndTime", at);
         Rewards(pack, "ListPropRewardConfig", at);
