@@ -76,7 +76,10 @@ public:
     PlaceScanner(std::string_view text, std::map<std::string, int, std::less<>>& lines)
         : m_text(text), m_lines(lines) {}
 
-    void Document() { Value(""); }
+    void Document() {
+        if (m_text.starts_with("\xEF\xBB\xBF")) m_at = 3;  // a byte-order mark
+        Value("");
+    }
 
 private:
     bool AtEnd() const { return m_at >= m_text.size(); }

@@ -82,6 +82,37 @@ TEST_F(ConfigValuesTest, AKeyThatNothingReadsIsNamedAndTheStartGoesOnUnlessTheBa
         EXPECT_EQ(Start(shipped, /*refuseUnread=*/true), "") << shipped;
 }
 
+// A setting's line is its key's, or its entry's where a list holds it; what comments and texts hold is no
+// key.
+TEST(ConfigPlaces, FindEachSettingsLineAsTheFileHoldsIt) {
+    const ConfigPlaces places(
+        "\xEF\xBB\xBF{\r\n"
+        "  // \"rank\": { \"top\": 1 },\r\n"
+        "  /* \"rank\":\n \"top\" */ \"title\": \"a \\\"rank\\\": {\",\n"
+        "  \"rank\": {\n"
+        "    \"top\": 3 },\n"
+        "  \"codes\": [\n"
+        "    { \"code\": \"A\" },\n"
+        "    {\n"
+        "      \"code\": \"B\", \"items\": [1,\n 2] }\n"
+        "  ]\n"
+        "}\n");
+    const std::pair<const char*, int> lines[] = {
+        {"title", 4},
+        {"rank", 5},
+        {"rank.top", 6},
+        {"codes", 7},
+        {"codes[0]", 8},
+        {"codes[0].code", 8},
+        {"codes[1]", 9},
+        {"codes[1].code", 10},
+        {"codes[1].items[1]", 11},
+        {"codes[1].nothing", 9},
+        {"nothing", 0},
+    };
+    for (const auto& [setting, line] : lines) EXPECT_EQ(places.LineOf(setting), line) << setting;
+}
+
 // What the game takes and the Parts allow: a pack for 0 jewels, a fail gift's pack at 0 (which leaves the
 // table's on sale), a reward of count 0 or without an item (skipped), a tunable value of the price list at 0.
 TEST_F(ConfigValuesTest, WhatASaleCanTakeIsTaken) {
