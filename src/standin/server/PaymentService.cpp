@@ -164,6 +164,13 @@ public:
         // approval.
         if (AddColumn("orders", "fullgift", "INTEGER")) KeepWhichGiftPaidOrdersCount();
         AddColumn("receipts", "fullgift", "INTEGER");
+        // What the channel knows this server by, whatever address it is reached at: the notices that it owes
+        // are kept under it, so that another name or port of the server, or its data folder moved, still gets
+        // them. Drawn once, with the database; a copy of the database is the same server.
+        m_database.Run("CREATE TABLE IF NOT EXISTS server_id (id TEXT)");
+        if (m_database.Run("SELECT 1 FROM server_id").empty())
+            m_database.Run("INSERT INTO server_id (id) VALUES (?)",
+                           Ciphers::RandomText(static_cast<int>(kServerIdDigits), "0123456789abcdef"));
     }
 
     void AddRoutes(Routes& routes) override {
@@ -172,6 +179,9 @@ public:
             return Gateway(call.body, PlaceOf(call.peer));
         });
         routes.Json("/notify/fsk", [this](const Call& call) { return Notify(call.body); });
+        routes.Json("/server/id", [this](const Call&) {
+            return JsonValue{{"server", m_database.Run("SELECT id FROM server_id").at(0).at("id")}};
+        });
     }
 
 private:
