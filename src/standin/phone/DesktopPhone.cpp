@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Digest.h"
@@ -22,7 +23,6 @@
 #include "standin/phone/Aside.h"
 #include "standin/phone/MoviePage.h"
 #include "standin/phone/SmsCenter.h"
-#include "engine/core/Format.h"
 
 namespace nv::standin {
 namespace {
@@ -185,8 +185,8 @@ std::string ServerIdOf(const HttpRequest& request) {
 
 Routine AskServer(std::shared_ptr<DesktopPhone*> phone, std::string address,
                   std::function<void(DesktopPhone&, const std::string&)> answered) {
-    const HttpRequest request = Http::Post(address + "/server/id", "{}",
-                                           {{"Content-Type", "application/json"}}, g_noticeTimeLimit);
+    const HttpRequest request =
+        Http::Post(address + "/server/id", "{}", {{"Content-Type", "application/json"}}, g_noticeTimeLimit);
     co_await request;
     if (!*phone) co_return;
     const std::string id = ServerIdOf(request);
@@ -234,7 +234,8 @@ void DesktopPhone::ServerIs(const std::string& id) {
         const std::filesystem::path former = KeepingOf(m_keeping, m_formerName, "").parent_path();
         for (const auto& entry : std::filesystem::directory_iterator(former, failed)) {
             if (entry.is_directory(failed))
-                TakeInto(PayNotices(entry.path()), m_formerName + " (" + entry.path().filename().string() + ")");
+                TakeInto(PayNotices(entry.path()),
+                         m_formerName + " (" + entry.path().filename().string() + ")");
         }
     }
     // So are the notices that the game's folder holds from a phone that kept them there.
@@ -257,8 +258,8 @@ void DesktopPhone::TakeInto(const PayNotices& from, const std::string& where) {
                       player.is_number_integer() ? std::to_string(player.get<long long>()) : ""),
             m_keeping / "statement.jsonl");
         if (const std::optional<std::string> why = kept.Take(notice))
-            Log::Warning("phone: a payment notice of {} stays in {}: {}", notice.at("order").get<std::string>(),
-                         where, *why);
+            Log::Warning("phone: a payment notice of {} stays in {}: {}",
+                         notice.at("order").get<std::string>(), where, *why);
         else
             from.Forget(notice.at("order"));
     }

@@ -26,8 +26,8 @@
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/HitArea.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "standin/phone/Aside.h"
@@ -302,7 +302,8 @@ void State(const std::filesystem::path& statement, const JsonValue& body, std::s
     const std::string text = PrintJson(line) + "\n";
     Files::MakeOwnersFolder(statement.parent_path());
     const int out = ::open(statement.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    const bool written = out >= 0 && ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    const bool written =
+        out >= 0 && ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
     if (out >= 0) ::close(out);
     if (!written)
         Log::Warning("phone: the store's statement could not note that {} was {}: {}",
@@ -333,8 +334,9 @@ void GiveBack(const std::filesystem::path& statement, const JsonValue& body, std
     State(statement, body, kRefunded);
     const int fen = body.value("fen", 0);
     const std::string order = body.value("order", "");
-    Log::Warning("phone: the payment of {} is given back ({} fen): the server refused its notice for good ({})",
-                 order, fen, why);
+    Log::Warning(
+        "phone: the payment of {} is given back ({} fen): the server refused its notice for good ({})", order,
+        fen, why);
     const std::string amount = fmt::format("{}.{:02}", fen / 100, fen % 100);
     ShowStoreWord("_PaySheet_Refunded",
                   [amount, order](const std::string& text) { return Format(text, amount, order); });
@@ -613,50 +615,51 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
     }
     const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
     const bool late = delay > 0;
-    // The money of a notice kept is taken as it is kept: the statement says so first, so that a kill between
-    // leaves no kept notice that the statement does not know.
-    if (paid) State(m_statement, body, kCharged);
     std::optional<std::string> notKept = Keep(notice);
+    // The money of a notice kept is taken as it is kept. A kill before the statement says so leaves a notice
+    // that it does not know, which is noted as it goes.
+    if (paid && !notKept) State(m_statement, body, kCharged);
     if (notKept && paid && late) Unrecorded(request.order, *notKept, "it was to go later");
     // A notice that is not on the disk cannot wait to be sent later.
-    if (notKept && late) {
-        if (paid) State(m_statement, body, kVoided);
-        return notKept;
-    }
-    Post(notice, delay,
-         [order = request.order, notKept, paid, late, soldOnce, body, file = m_file, statement = m_statement,
-          recorded = std::move(recorded)](Fate fate, const std::string& why) {
-             const bool judged = fate == Fate::Refused;  // by the server, not for want of one
-             // A pack sold once is paid on the server's word: a notice that never reached it takes nothing.
-             // One that went and got no answer may be held by the server: it stays, and goes again until the
-             // server answers it.
-             const bool unheard = soldOnce && !late && fate == Fate::Unreached;
-             if (unheard && !notKept) PayNotices(file.parent_path()).Forget(order);
-             // A notice on the disk goes again until the server takes or refuses it: it is recorded.
-             if (!notKept && !unheard && (fate == Fate::Unreached || fate == Fate::NoAnswer)) fate = Fate::Kept;
-             // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
-             if ((notKept || unheard) && fate == Fate::Unreached) fate = Fate::Refused;
-             if (paid) {
-                 if (fate == Fate::Refused && unheard && !notKept)
-                     Log::Warning(
-                         "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
-                         "the server's word, and its notice did not reach the server ({})",
-                         order, why);
-                 if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
-                 if (fate == Fate::Refused && (notKept || !late) && judged) Refused(order, why);
-                 // The store answered paid before its notice went: what the server refuses, it gives back.
-                 if (fate == Fate::Refused && !notKept && late) GiveBack(statement, body, why);
-                 if (fate == Fate::Refused && !late) State(statement, body, kVoided);
-                 if (fate == Fate::Taken && notKept) State(statement, body, kCharged);
-                 if (fate == Fate::NoAnswer) Unanswered(order, *notKept, why);
-                 if (fate == Fate::Kept)
-                     Log::Warning("phone: the payment notice of {} was not taken, and goes again: {}", order,
-                                  why);
-             } else if (fate != Fate::Taken) {
-                 Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
-             }
-             if (recorded) recorded(fate);
-         });
+    if (notKept && late) return notKept;
+    Post(
+        notice, delay,
+        [order = request.order, notKept, paid, late, soldOnce, body, file = m_file, statement = m_statement,
+         recorded = std::move(recorded)](Fate fate, const std::string& why) {
+            const bool judged = fate == Fate::Refused;  // by the server, not for want of one
+            // A pack sold once is paid on the server's word: a notice that never reached it takes nothing.
+            // One that went and got no answer may be held by the server: it stays, and goes again until the
+            // server answers it.
+            const bool unheard = soldOnce && !late && fate == Fate::Unreached;
+            if (unheard && !notKept) PayNotices(file.parent_path()).Forget(order);
+            // A notice on the disk goes again until the server takes or refuses it: it is recorded.
+            if (!notKept && !unheard && (fate == Fate::Unreached || fate == Fate::NoAnswer))
+                fate = Fate::Kept;
+            // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
+            if ((notKept || unheard) && fate == Fate::Unreached) fate = Fate::Refused;
+            if (paid) {
+                if (fate == Fate::Refused && unheard && !notKept)
+                    Log::Warning(
+                        "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
+                        "the server's word, and its notice did not reach the server ({})",
+                        order, why);
+                if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
+                if (fate == Fate::Refused && (notKept || !late) && judged) Refused(order, why);
+                // The store answered paid before its notice went: what the server refuses, it gives back.
+                if (fate == Fate::Refused && !notKept && late) GiveBack(statement, body, why);
+                if (fate == Fate::Refused && !late && !notKept) State(statement, body, kVoided);
+                // Not kept, it is charged once the server took it, or may hold it.
+                if ((fate == Fate::Taken || fate == Fate::NoAnswer) && notKept)
+                    State(statement, body, kCharged);
+                if (fate == Fate::NoAnswer) Unanswered(order, *notKept, why);
+                if (fate == Fate::Kept)
+                    Log::Warning("phone: the payment notice of {} was not taken, and goes again: {}", order,
+                                 why);
+            } else if (fate != Fate::Taken) {
+                Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
+            }
+            if (recorded) recorded(fate);
+        });
     return notKept;
 }
 
@@ -679,7 +682,7 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, co
         else if (fate == Fate::Refused)
             Log::Warning("phone: the server refused the kept payment notice of {}, which is forgotten: {}",
                          order, why);
-        else if (fate == Fate::Taken && charged && StandingOf(statement, body).empty())
+        else if (fate == Fate::Taken && charged && StandingOf(statement, body) != kCharged)
             State(statement, body, kCharged);
         else if (fate != Fate::Taken)
             Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
@@ -691,10 +694,11 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, co
 namespace {
 
 constexpr float kStoreWordSeconds = 8;
-constexpr int kTriesForAScreen = 120;  // twice a second: a minute for the game's first screen
+constexpr int kTriesForAScreen = 120;  // twice a second: a minute for the game's first screen and texts
 
 Routine ShowStoreWordOnceShown(std::string key, std::function<std::string(const std::string&)> fill) {
-    for (int tries = 0; UiRoot::All().empty(); ++tries) {
+    // A screen, and the game's texts, which it reads once it has started.
+    for (int tries = 0; UiRoot::All().empty() || !Label::Translates(); ++tries) {
         if (tries == kTriesForAScreen) co_return;  // the log said it
         co_await RealSeconds(0.5f);
     }
