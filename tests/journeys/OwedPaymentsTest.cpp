@@ -30,6 +30,7 @@
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
+#include "standin/phone/DesktopPhone.h"
 #include "standin/phone/PaySheet.h"
 #include "standin/server/Database.h"
 #include "standin/server/Server.h"
@@ -153,30 +154,72 @@ protected:
 
 // A backup of the game's folder put back brings back a database that never issued the order that the phone
 // was paid for meanwhile, its notice kept with the server down: the signed notice is the proof, and the next
-// start delivers it once.
+// start delivers it once. A kill as the notice is kept, or as the next start sends it, loses nothing.
 TEST_F(OwedPayments, APaymentOwedToTheEmbeddedServerIsDeliveredAfterABackupIsPutBack) {
-    ASSERT_EQ(Play(data, "embedded", "home\nwait 5\nquit", {"--save", "returning"}).exitCode, 0);
-    const std::filesystem::path backup = folder.Path() / "backup";
-    std::filesystem::copy(data, backup, std::filesystem::copy_options::recursive);
-    const PilotRun paid = Play(data, "embedded",
-                               std::string(kOpenOffer) +
-                                   "server down\npay approve\nawait PaySheet/**/outcome 15\n"
-                                   "wait 3\nquit");
-    ASSERT_EQ(paid.exitCode, 0) << paid.output;
-    ASSERT_NE(paid.output.find("was not taken, and goes again"), std::string::npos) << paid.output;
+    for (const char* kill : {"", "was not taken, and goes again", "GetReward: 补单"}) {
+        SCOPED_TRACE(kill);
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(phone);
+        ASSERT_EQ(Play(data, "embedded", "home\nwait 5\nquit", {"--save", "returning"}).exitCode, 0);
+        const std::filesystem::path backup = folder.Path() / "backup";
+        std::filesystem::remove_all(backup);
+        std::filesystem::copy(data, backup, std::filesystem::copy_options::recursive);
+        const std::string paying =
+            std::string(kOpenOffer) + "server down\n" +
+            (std::string_view(kill).starts_with("was") ? Format("killon {0}\n", kill) : "") +
+            "pay approve\nawait PaySheet/**/outcome 15\nwait 3\nquit";
+        const PilotRun paid = Play(data, "embedded", paying);
+        ASSERT_NE(paid.output.find("was not taken, and goes again"), std::string::npos) << paid.output;
 
-    std::filesystem::remove_all(data);
-    std::filesystem::copy(backup, data, std::filesystem::copy_options::recursive);
-    const PilotRun next = Play(data, "embedded", "home\nwait 10\nstate\nwait 5\nstate\nquit");
-    ASSERT_EQ(next.exitCode, 0) << next.output;
-    EXPECT_EQ(JewelsOf(next.output), kLeft + kPack) << next.output;
-    const std::vector<JsonValue> orders = PaidOrders(data / "server.sqlite");
-    ASSERT_EQ(orders.size(), 1u);
-    EXPECT_EQ(orders[0].at("delivered"), 1);
-    EXPECT_EQ(KeptNotices(folder.Path()), 0);
-    EXPECT_EQ(EventsOf(phone, orders[0].at("id")), (std::vector<std::string>{"charged"}));
-    const PilotRun again = Play(data, "embedded", "home\nwait 10\nstate\nquit");
-    EXPECT_EQ(JewelsOf(again.output), kLeft + kPack) << "once: " << again.output;
+        std::filesystem::remove_all(data);
+        std::filesystem::copy(backup, data, std::filesystem::copy_options::recursive);
+        if (std::string_view(kill).starts_with("GetReward")) {
+            const PilotRun cut = Play(data, "embedded", Format("killon {0}\nhome\nwait 10\nquit", kill));
+            ASSERT_NE(cut.output.find("pilot: killed as the log wrote"), std::string::npos) << cut.output;
+        }
+        const PilotRun next = Play(data, "embedded", "home\nwait 10\nstate\nwait 5\nstate\nquit");
+        ASSERT_EQ(next.exitCode, 0) << next.output;
+        EXPECT_EQ(JewelsOf(next.output), kLeft + kPack) << next.output;
+        const std::vector<JsonValue> orders = PaidOrders(data / "server.sqlite");
+        ASSERT_EQ(orders.size(), 1u);
+        EXPECT_EQ(orders[0].at("delivered"), 1);
+        EXPECT_EQ(KeptNotices(folder.Path()), 0);
+        EXPECT_EQ(EventsOf(phone, orders[0].at("id")), (std::vector<std::string>{"charged"}));
+        const PilotRun again = Play(data, "embedded", "home\nwait 10\nstate\nquit");
+        EXPECT_EQ(JewelsOf(again.output), kLeft + kPack) << "once: " << again.output;
+    }
+}
+
+// What a phone of before kept under the data folder's path is taken into the keeping of the server's id, and
+// goes; a kill as it is taken leaves it in both places, which the server takes as one.
+TEST_F(OwedPayments, WhatAPhoneOfBeforeKeptUnderTheFoldersPathIsTakenIn) {
+    for (const char* kill : {"", "are kept under"}) {
+        SCOPED_TRACE(kill);
+        std::filesystem::remove_all(data);
+        std::filesystem::remove_all(phone);
+        const PilotRun paid = Play(
+            data, "embedded",
+            std::string(kOpenOffer) + "server down\npay approve\nawait PaySheet/**/outcome 15\nwait 3\nquit",
+            {"--save", "returning"});
+        ASSERT_EQ(paid.exitCode, 0) << paid.output;
+        ASSERT_EQ(KeptNotices(folder.Path()), 1);
+        // Kept as a phone of before kept it: under "embedded in" and the folder's path.
+        const std::filesystem::path kept = PhoneNoticeFolders(folder.Path()).at(0);
+        const std::filesystem::path before = standin::DesktopPhone::KeepingOf(
+            phone, "embedded in " + std::filesystem::absolute(data).lexically_normal().string(),
+            kept.filename().string());
+        std::filesystem::create_directories(before.parent_path());
+        std::filesystem::rename(kept, before);
+        if (*kill) {
+            const PilotRun cut = Play(data, "embedded", Format("killon {0}\nhome\nwait 10\nquit", kill));
+            ASSERT_NE(cut.output.find("pilot: killed as the log wrote"), std::string::npos) << cut.output;
+        }
+        const PilotRun next = Play(data, "embedded", "home\nwait 10\nstate\nquit");
+        EXPECT_EQ(JewelsOf(next.output), kLeft + kPack) << next.output;
+        EXPECT_EQ(PaidOrders(data / "server.sqlite").size(), 1u);
+        EXPECT_EQ(KeptNotices(folder.Path()), 0);
+        EXPECT_FALSE(Files::Exists(before / "pay-notices.json"));
+    }
 }
 
 // The phone keeps what it owes under the id that the server's database holds: the data folder moved or
@@ -286,40 +329,64 @@ TEST_F(OwedPayments, APackSoldOnceApprovedAsTheServerStallsAndDiesIsDeliveredOnc
 // Copy A approves the newcomer gift late with the server down; copy B then buys it, and pays. A's notice is
 // refused at its next start (the pack is sold once): the store gives the money back and says so, in the
 // game's words, and A has B's pack once.
-TEST_F(OwedPayments, WhatTheServerRefusesForGoodIsGivenBackAndSaid) {
-    const std::filesystem::path copy = folder.Path() / "copy";
-    const std::filesystem::path copysPhone = folder.Path() / "copys-phone";
-    TemporaryFolder serverFolder;
-    std::optional<standin::Server> server(
-        std::in_place, standin::ServerOptions{.database = serverFolder.Path() / "server.sqlite"});
-    ASSERT_EQ(Play(data, server->Address(), "home\nwait 5\nquit", {"--save", "returning"}).exitCode, 0);
-    std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
-    std::string order;
-    {
-        Pilot pilot({.game = {.dataDirectory = data, .phoneDirectory = phone, .server = server->Address()}});
-        pilot.Run(kOpenTheNewcomerGift);
-        order = Sight::TextOf("PaySheet/**/order");
-        server->SetReachable(false);
-        pilot.Run("pay late\nawait PaySheet/**/outcome 5");
-        EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
-                  LocalizationFish::Get("_PaySheet_PaidNoticeLater"));
-        DiskWriter::WaitForAll();
-        pilot.Run("quit");
+class RefusedForGood : public OwedPayments {
+protected:
+    // A's order, whose notice the server will refuse.
+    std::string ApproveLateAndLetACopyBuy() {
+        const std::filesystem::path copy = folder.Path() / "copy";
+        EXPECT_EQ(Play(data, server->Address(), "home\nwait 5\nquit", {"--save", "returning"}).exitCode, 0);
+        std::filesystem::copy(data, copy, std::filesystem::copy_options::recursive);
+        std::string order;
+        {
+            Pilot pilot(
+                {.game = {.dataDirectory = data, .phoneDirectory = phone, .server = server->Address()}});
+            pilot.Run(kOpenTheNewcomerGift);
+            order = Sight::TextOf("PaySheet/**/order");
+            server->SetReachable(false);
+            pilot.Run("pay late\nawait PaySheet/**/outcome 5");
+            EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
+                      LocalizationFish::Get("_PaySheet_PaidNoticeLater"));
+            DiskWriter::WaitForAll();
+            pilot.Run("quit");
+        }
+        server->SetReachable(true);
+        const PilotRun bought = PilotRun::Of(
+            {"--data-dir", copy.string(), "--phone-dir", (folder.Path() / "copys-phone").string(), "--server",
+             server->Address(), "--verbose"},
+            std::string(kOpenTheNewcomerGift) + "pay approve\nwait 8\nquit");
+        EXPECT_NE(bought.output.find("granted, and now confirmed"), std::string::npos) << bought.output;
+        return order;
     }
-    server->SetReachable(true);
-    const PilotRun bought = PilotRun::Of({"--data-dir", copy.string(), "--phone-dir", copysPhone.string(),
-                                          "--server", server->Address(), "--verbose"},
-                                         std::string(kOpenTheNewcomerGift) + "pay approve\nwait 8\nquit");
-    ASSERT_NE(bought.output.find("granted, and now confirmed"), std::string::npos) << bought.output;
 
-    const PilotRun next = Play(data, server->Address(), "home\nwait 2\ntree\nwait 10\ndismiss\ntree\nquit");
-    EXPECT_NE(next.output.find("is given back (300 fen)"), std::string::npos) << next.output;
-    EXPECT_NE(next.output.find("StoreBanner"), std::string::npos) << "said: " << next.output;
-    EXPECT_NE(next.output.find(order), std::string::npos) << "the banner names the order: " << next.output;
-    EXPECT_NE(next.output.find("box <menuGiftSuperOff>"), std::string::npos) << "B's pack: " << next.output;
-    EXPECT_EQ(EventsOf(phone, order), (std::vector<std::string>{"charged", "refunded"}));
-    EXPECT_EQ(KeptNotices(folder.Path()), 0);
-    EXPECT_EQ(PaidOrders(serverFolder.Path() / "server.sqlite").size(), 1u);
+    void ExpectGivenBackOnce(const std::string& order) {
+        const PilotRun next = Play(data, server->Address(), "home\nwait 12\ndismiss\ntree\nquit");
+        EXPECT_NE(next.output.find("box <menuGiftSuperOff>"), std::string::npos)
+            << "B's pack: " << next.output;
+        EXPECT_EQ(EventsOf(phone, order), (std::vector<std::string>{"charged", "refunded"}));
+        EXPECT_EQ(KeptNotices(folder.Path()), 0);
+        EXPECT_EQ(PaidOrders(serverFolder.Path() / "server.sqlite").size(), 1u);
+    }
+
+    TemporaryFolder serverFolder;
+    std::optional<standin::Server> server{
+        std::in_place, standin::ServerOptions{.database = serverFolder.Path() / "server.sqlite"}};
+};
+
+TEST_F(RefusedForGood, IsGivenBackAndSaid) {
+    const std::string order = ApproveLateAndLetACopyBuy();
+    const PilotRun told = Play(data, server->Address(), "home\nwait 2\ntree\nquit");
+    EXPECT_NE(told.output.find("is given back (300 fen)"), std::string::npos) << told.output;
+    EXPECT_NE(told.output.find("StoreBanner"), std::string::npos) << "said: " << told.output;
+    EXPECT_NE(told.output.find(order), std::string::npos) << "the banner names the order: " << told.output;
+    ExpectGivenBackOnce(order);
+}
+
+// A kill as the money is given back gives it back once.
+TEST_F(RefusedForGood, IsGivenBackOnceWhenKilledAsItIs) {
+    const std::string order = ApproveLateAndLetACopyBuy();
+    const PilotRun cut = Play(data, server->Address(), "killon is given back\nhome\nwait 12\nquit");
+    ASSERT_NE(cut.output.find("pilot: killed as the log wrote"), std::string::npos) << cut.output;
+    ExpectGivenBackOnce(order);
 }
 
 }  // namespace
