@@ -190,10 +190,11 @@ TEST_F(OwedPayments, APaymentOwedToTheEmbeddedServerIsDeliveredAfterABackupIsPut
     }
 }
 
-// What a phone of before kept under the data folder's path is taken into the keeping of the server's id, and
-// goes; a kill as it is taken leaves it in both places, which the server takes as one.
+// What a phone of before kept under the data folder's path is taken into the keeping of the server's id, as
+// the game starts, and goes; a kill as it is taken (in the first frame) leaves it in both places, which the
+// server takes as one.
 TEST_F(OwedPayments, WhatAPhoneOfBeforeKeptUnderTheFoldersPathIsTakenIn) {
-    for (const char* kill : {"", "are kept under"}) {
+    for (const bool kill : {false, true}) {
         SCOPED_TRACE(kill);
         std::filesystem::remove_all(data);
         std::filesystem::remove_all(phone);
@@ -210,9 +211,9 @@ TEST_F(OwedPayments, WhatAPhoneOfBeforeKeptUnderTheFoldersPathIsTakenIn) {
             kept.filename().string());
         std::filesystem::create_directories(before.parent_path());
         std::filesystem::rename(kept, before);
-        if (*kill) {
-            const PilotRun cut = Play(data, "embedded", Format("killon {0}\nhome\nwait 10\nquit", kill));
-            ASSERT_NE(cut.output.find("pilot: killed as the log wrote"), std::string::npos) << cut.output;
+        if (kill) {
+            const PilotRun cut = Play(data, "embedded", "kill\n");
+            ASSERT_NE(cut.output.find("are kept under"), std::string::npos) << cut.output;
         }
         const PilotRun next = Play(data, "embedded", "home\nwait 10\nstate\nquit");
         EXPECT_EQ(JewelsOf(next.output), kLeft + kPack) << next.output;

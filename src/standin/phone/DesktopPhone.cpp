@@ -185,20 +185,26 @@ std::string ServerIdOf(const HttpRequest& request) {
 
 Routine AskServer(std::shared_ptr<DesktopPhone*> phone, std::string address,
                   std::function<void(DesktopPhone&, const std::string&)> answered) {
-    const HttpRequest request =
-        Http::Post(address + "/server/id", "{}", {{"Content-Type", "application/json"}}, g_noticeTimeLimit);
-    co_await request;
+    std::optional<HttpRequest> request;
+    try {
+        request.emplace(Http::Post(address + "/server/id", "{}", {{"Content-Type", "application/json"}},
+                                   g_noticeTimeLimit));
+    } catch (const std::exception& error) {
+        Log::Warning("phone: the server at {} could not be asked which server it is ({})", address,
+                     error.what());
+    }
+    if (request) co_await *request;
     if (!*phone) co_return;
-    const std::string id = ServerIdOf(request);
-    if (id.empty())
+    const std::string id = request ? ServerIdOf(*request) : "";
+    if (id.empty() && request)
         Log::Warning("phone: the server at {} did not say which server it is ({})", address,
-                     request.Failed() ? request.Error() : "no id in its answer");
+                     request->Failed() ? request->Error() : "no id in its answer");
     answered(**phone, id);
 }
 
 }  // namespace
 
-void DesktopPhone::SetServer(std::string address, std::string noticeKey, std::string name) {
+void DesktopPhone::SetServer(std::string address, std::string noticeKey, std::string name, std::string id) {
     m_server = std::move(address);
     m_noticeKey = std::move(noticeKey);
     m_formerName = std::move(name);
@@ -206,6 +212,7 @@ void DesktopPhone::SetServer(std::string address, std::string noticeKey, std::st
     m_serverKnown = false;
     m_notices.clear();
     if (m_server.empty()) return SayWhatWaits();
+    if (!id.empty()) return ServerIs(id);
     AskWhichServer();
 }
 
@@ -363,9 +370,6 @@ void DesktopPhone::AnswerAsync(const std::string& method, const std::string& par
     }
     // A sheet that cannot open (no descriptor left for its pictures, say) takes nothing, and says so, as a
     // store's would: the game is told that the payment failed rather than left to wait for its answer.
-    // A server that did not say which it is yet is asked again: the notice is kept under its address
-    // meanwhile, and taken into the keeping of its id once it says.
-    if (!m_serverKnown) AskWhichServer();
     try {
         ShowPaySheet(*request, NoticesOf(request->player),
                      [this, method](int state, const std::string& order) { Answer(method, state, order); });
@@ -373,7 +377,11 @@ void DesktopPhone::AnswerAsync(const std::string& method, const std::string& par
         Log::Warning("phone: the payment of {} failed, and nothing was taken: its sheet could not open ({})",
                      request->order, error.what());
         Answer(method, kFailed, "");
+        return;
     }
+    // A server that did not say which it is yet is asked again: the notice is kept under its address
+    // meanwhile, and taken into the keeping of its id once it says.
+    if (!m_serverKnown) AskWhichServer();
 }
 
 void DesktopPhone::Answer(const std::string& method, int state, const std::string& message) const {

@@ -47,7 +47,8 @@ public:
     // id, as are the notices that a phone of before kept in the game's folder, and goes. Until the server has
     // said which it is (it cannot be reached), the phone keeps new notices under `name`. What it owes a
     // server that this start does not reach waits for it, and the phone says so.
-    void SetServer(std::string address, std::string noticeKey, std::string name);
+    // `id` is the server's, where the caller knows it already (the embedded server's): it is not asked.
+    void SetServer(std::string address, std::string noticeKey, std::string name, std::string id = {});
     // The phone's folder of the notices that it owes `server` (by its name) for `player`.
     static std::filesystem::path KeepingOf(const std::filesystem::path& keeping, std::string_view server,
                                            std::string_view player);
