@@ -73,7 +73,8 @@ const std::vector<TableBound> kBounds{
      .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
                   {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay}}},
     {.table = "player_ids", .total = 1},  // the next player id
-    {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},  // as the channel knows it
+    // What the payment channel knows the server by.
+    {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
      .total = kReportsKept + 1},  // the newest is in before the oldest goes
