@@ -292,11 +292,14 @@ TEST_F(PaymentServiceTest, APaidNoticeThatFindsNoRoomIsNotRefused) {
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
     ServerConfig config;
     config.activities = ParseJson(R"({
-        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45" }],
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45",
+                           "start_time": "2027-01-01", "end_time": "2027-02-01" }],
         "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
         "activityCommon": { "listGiftStoreInfo": [
-            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9",
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const struct {
         const char* product;
@@ -325,8 +328,10 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
               "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
-                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }] },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }],
+              "StartTime": "2027-01-01", "EndTime": "2028-01-01" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2028-01-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const auto jewels = [](int count) {
         return Format(R"([{{"m_iRewardType":2,"m_iCount":{0},"m_iUpgrade":0,"m_strItemId":"Ie_jewel_01",)"
