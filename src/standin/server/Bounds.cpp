@@ -79,6 +79,8 @@ const std::vector<TableBound> kBounds{
                   {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay},
                   {"provider", "provider (an IPv6 /32)", kRegistrationsOfAProviderADay}}},
     {.table = "player_ids", .total = 1},  // the next player id
+    // What the payment channel knows the server by.
+    {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
      .total = kReportsKept + 1},  // the newest is in before the oldest goes

@@ -86,6 +86,8 @@ TEST_F(BoundsTest, EveryTextFieldRefusesWhatIsLongerThanItsBound) {
     Database database(m_database);
     KeepWithinBounds(database);
     for (const TableBound& bound : TableBounds()) {
+        // A table that holds the one row it may (the server's id) makes room for the row of the test.
+        if (bound.total == 1) database.Run(fmt::format("DELETE FROM \"{}\"", bound.table).c_str());
         for (const FieldBound& field : bound.texts) {
             const std::string name = fmt::format("{}.{}", bound.table, field.column);
             const std::string insert =
