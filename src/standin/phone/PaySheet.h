@@ -74,8 +74,9 @@ public:
 
 private:
     std::optional<std::string> Keep(const JsonValue& notice) const;
-    // `sent` learns the notice's fate, and why it was not taken.
-    void Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent);
+    // `sent` learns the notice's fate, and why it was not taken, and answers whether the store's statement
+    // holds how its payment ended: a notice taken or refused is forgotten only then.
+    void Post(JsonValue notice, float delay, std::function<bool(Fate, const std::string&)> sent);
 
     std::filesystem::path m_file;
     std::filesystem::path m_statement;

@@ -3,8 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/core/Text.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "standin/phone/PaySheet.h"
+#include "standin/server/Server.h"
+#include "support/Frames.h"
 #include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
 
@@ -121,6 +126,38 @@ TEST_F(PayNoticesTest, AListThatCannotBeOpenedNowStaysAsItIs) {
     EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1);
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path(), File()) << "nothing set aside, nothing left beside";
+}
+
+// A paid notice that the server refuses for good is given back, and only then forgotten: while the store's
+// statement cannot note the refund (a folder in its place, a full disk), the notice stays kept, and a later
+// start gives it back, once.
+TEST_F(PayNoticesTest, ARefusedPaymentIsForgottenOnlyOnceItsRefundIsNoted) {
+    const TemporaryFolder served;
+    const Server server{ServerOptions{.database = served.Path() / "server.sqlite"}};
+    Write("[" + Notice("NV1") + "]");
+    const std::filesystem::path statement = folder.Path() / "statement.jsonl";
+    std::filesystem::create_directory(statement);
+    const auto sendAgain = [&] {
+        PayNotices notices(folder.Path(), statement);
+        notices.SetServer(server.Address(), "not the channel's key");  // refused: not signed with its key
+        for (int frame = 0; frame < 200 && notices.Kept() == 1; ++frame) {
+            RunFrames(1);
+            Http::WaitForAll();
+        }
+        RunFrames(2);
+        DiskWriter::WaitForAll();
+    };
+    sendAgain();
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1) << "its refund could not be noted";
+    std::filesystem::remove(statement);
+    sendAgain();
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 0);
+    sendAgain();
+    const std::vector<std::string> lines = Split(Files::Read(statement).value_or(""), '\n');
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("refunded") != std::string::npos; }),
+              1)
+        << Files::Read(statement).value_or("");
 }
 
 }  // namespace
