@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,13 @@ public:
     const int version;
 };
 
+// A database that another process has open (another server, a game's embedded one, a tool): two servers on
+// one file would each change it under the other, so it is left to the one that holds it.
+class HeldDatabaseError : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 // One SQLite file, for one thread at a time. Values reach a statement only as bound parameters.
 // A write that a bound refuses throws BoundError (Bounds.h); every other failure throws DatabaseError.
 class Database {
@@ -46,6 +54,17 @@ public:
     std::vector<JsonValue> Run(const char* sql, const Values&... values) {
         return RunWith(sql, {JsonValue(values)...});
     }
+
+    // The version of a database file as the last server that wrote it left it, read from its bytes and from
+    // the journal that a killed one left beside it, with nothing opened for writing: nothing of the file
+    // changes, not its mode, its journal or what the journal holds. Nothing for a file that is not there or
+    // is no database.
+    static std::optional<int> VersionOf(const std::filesystem::path& file);
+    // Throws NewerDatabaseError when a newer server has written the file: so read, before anything opens it.
+    static void RefuseANewerFile(const std::filesystem::path& file);
+    // Throws HeldDatabaseError when another process has the file open, as the system's locks on it tell;
+    // nothing when the system does not tell.
+    static void RefuseWhenHeldElsewhere(const std::filesystem::path& file);
 
     // The version of the tables that it holds (kDatabaseVersion), as the last server that opened it left it.
     int Version();

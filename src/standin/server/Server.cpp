@@ -86,8 +86,11 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
 }
 
 // What a newer server wrote is left to it, untouched, before any service sees it: each upgrades a database
-// of an older one as it starts.
+// of an older one as it starts. Its version is read from its bytes before anything opens it; and one that
+// another process has open is left to that one, which this start would change under it.
 Database OfThisVersionOrOlder(const std::filesystem::path& file) {
+    Database::RefuseANewerFile(file);
+    Database::RefuseWhenHeldElsewhere(file);
     Database database(file);
     database.RefuseANewerVersion();
     return database;
