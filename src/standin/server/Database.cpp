@@ -50,6 +50,25 @@ void Now(sqlite3_context* context, int, sqlite3_value**) {
 
 constexpr std::string_view kBoundRefusal = "bound: ";
 
+}  // namespace
+
+// Whether the bounds of rows' counts hold for this write: not for what a payment brings.
+void BoundCounts(sqlite3_context* context, int, sqlite3_value**) {
+    const auto* bounds = static_cast<const Database::Bounds*>(sqlite3_user_data(context));
+    sqlite3_result_int(context, bounds->payments == 0);
+}
+
+void BoundFull(sqlite3_context* context, int count, sqlite3_value** values) {
+    const auto* bounds = static_cast<const Database::Bounds*>(sqlite3_user_data(context));
+    if (count == 1 && bounds->onFull) {
+        if (const unsigned char* line = sqlite3_value_text(values[0]))
+            bounds->onFull(reinterpret_cast<const char*>(line));
+    }
+    sqlite3_result_null(context);
+}
+
+namespace {
+
 // How every database of the library begins; an empty file it takes for a new one.
 constexpr std::string_view kHeader{"SQLite format 3\0", 16};
 // What the library keeps beside a database while it is open, or after a run that was cut short.
@@ -231,6 +250,10 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     if (opened != SQLITE_OK) throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     sqlite3_create_function(connection, "bound_now", 0, SQLITE_UTF8, nullptr, Now, nullptr, nullptr);
+    sqlite3_create_function(connection, "bound_counts", 0, SQLITE_UTF8, m_bounds.get(), BoundCounts, nullptr,
+                            nullptr);
+    sqlite3_create_function(connection, "bound_full", 1, SQLITE_UTF8, m_bounds.get(), BoundFull, nullptr,
+                            nullptr);
     try {
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
@@ -274,6 +297,18 @@ void Database::RefuseWhenHeldElsewhere(const std::filesystem::path& file) {
         "{} is open in another process, {}: it is left to it; stop that server (or game) first, or name "
         "another database",
         file.string(), names));
+}
+
+Database::ForAPayment::ForAPayment(Database& database) : m_database(database) {
+    ++m_database.m_bounds->payments;
+}
+
+Database::ForAPayment::~ForAPayment() {
+    --m_database.m_bounds->payments;
+}
+
+void Database::OnFull(std::function<void(std::string_view line)> said) {
+    m_bounds->onFull = std::move(said);
 }
 
 int Database::Version() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <optional>
@@ -73,6 +74,23 @@ public:
     // Once the tables are those of this server's version.
     void SetVersion(int version);
 
+    // What a payment that the channel signed brings, while one is held: the rows that it adds (its order,
+    // its player that comes back) are refused by no bound of their count, only by their fields' lengths.
+    class ForAPayment {
+    public:
+        explicit ForAPayment(Database& database);
+        ~ForAPayment();
+        ForAPayment(const ForAPayment&) = delete;
+        ForAPayment& operator=(const ForAPayment&) = delete;
+
+    private:
+        Database& m_database;
+    };
+
+    // Told, with a line that names it, when a write finds a table at its total (Bounds.h), whether others
+    // give way or the write is refused. Any thread that runs a statement may tell it.
+    void OnFull(std::function<void(std::string_view line)> said);
+
     // All of the work or, if it throws, none.
     template <class Work>
     auto Transaction(Work work) {
@@ -87,11 +105,18 @@ public:
         }
     }
 
+    // What the connection's own functions read, where a move of the database leaves it.
+    struct Bounds {
+        int payments = 0;
+        std::function<void(std::string_view line)> onFull;
+    };
+
 private:
     std::vector<JsonValue> RunWith(const char* sql, std::initializer_list<JsonValue> values);
     void RollBack();
     void Check(int result) const;
 
+    std::unique_ptr<Bounds> m_bounds = std::make_unique<Bounds>();
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_connection;
 };
 

@@ -677,8 +677,17 @@ Server::Server(const ServerOptions& options)
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
+    const TableTotals totals = TableTotals::Of(m_config);
+    m_database.OnFull([this](std::string_view line) {
+        m_atTotal.Say(line,
+                      "(the configuration's tables section sets it: docs/server.md, \"Sizing a server\")");
+    });
+    // The embedded server serves its own player alone, whose rows are few on any disk.
+    if (const std::optional<std::string> why = WhyTheDiskMayNotHold(totals, options.database);
+        why && (options.unixSocket.empty() || options.behindProxy))
+        Log::Warning("server: {}", *why);
     m_database.Transaction([&] {
-        KeepWithinBounds(m_database);
+        KeepWithinBounds(m_database, totals);
         m_database.SetVersion(kDatabaseVersion);
         return true;
     });
@@ -798,6 +807,10 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         } catch (const CompressionError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const BoundError& error) {
+            // One line a minute for each bound, as what strangers send as often as they like.
+            if (!error.IsSaid())
+                m_refusedByBound.Say(error.what(),
+                                     fmt::format("{}: from {}", path, m_placeOf(request.remote_addr)));
             Refuse(response, kBadRequest, error.what());
         } catch (const std::exception& error) {
             m_faults.Say(path, error.what());

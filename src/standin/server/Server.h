@@ -115,6 +115,10 @@ private:
     };
 
     const ServerConfig m_config;
+    // A table at its total (the configuration's `tables`), and a request that a bound refuses: one line a
+    // minute for each, with the count of the rest; before the database, which tells them, and after it goes.
+    CrowdWarnings m_atTotal{"server: ", Log::Level::Warning};
+    CrowdWarnings m_refusedByBound{"server: a request refused: "};
     // The port is taken before the database is opened: a start on a port that another has stops before it
     // makes a database, and so takes back none that another server made meanwhile.
     BoundSocket m_bound;
