@@ -217,14 +217,15 @@ void Application::WithoutTheDataFolder(const std::function<void()>& action) {
     if (!held) return action();
     const std::filesystem::path folder = held->folder;
     standin::Server* server = g_running ? g_running->EmbeddedServer() : nullptr;
-    const bool listened = server && server->IsReachable();
-    if (listened) server->SetReachable(false);
     held.reset();
-    action();
-    std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
-    if (!lock) Refuse(folder, "another copy of the game is using it");
-    held.emplace(folder, std::move(*lock));
-    if (listened) server->SetReachable(true);
+    // Its database too, which one process has at a time.
+    const auto meanwhile = [&] {
+        action();
+        std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
+        if (!lock) Refuse(folder, "another copy of the game is using it");
+        held.emplace(folder, std::move(*lock));
+    };
+    server ? server->WithoutTheDatabase(meanwhile) : meanwhile();
 }
 
 Application::Application(const Options& options) {

@@ -71,6 +71,10 @@ public:
     int Version();
     // Throws NewerDatabaseError, before anything is changed, when a newer server has written the database.
     void RefuseANewerVersion();
+    // Closes the connection, for another process to have the file; nothing may be run after it but an
+    // assignment of a database opened anew.
+    void Close() { m_connection.reset(); }
+
     // Once the tables are those of this server's version.
     void SetVersion(int version);
 

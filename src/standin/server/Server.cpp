@@ -654,6 +654,8 @@ Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
       m_bound(options.unixSocket.empty() ? ListenOnTcp(options.host, options.port) : INVALID_SOCKET),
       m_database(OfThisVersionOrOlder(options.database)),
+      m_databaseFile(options.database),
+      m_totals(TableTotals::Of(m_config)),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave),
       m_placeOf(options.placeOf),
@@ -677,20 +679,11 @@ Server::Server(const ServerOptions& options)
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
-    const TableTotals totals = TableTotals::Of(m_config);
-    m_database.OnFull([this](std::string_view line) {
-        m_atTotal.Say(line,
-                      "(the configuration's tables section sets it: docs/server.md, \"Sizing a server\")");
-    });
     // The embedded server serves its own player alone, whose rows are few on any disk.
-    if (const std::optional<std::string> why = WhyTheDiskMayNotHold(totals, options.database);
+    if (const std::optional<std::string> why = WhyTheDiskMayNotHold(m_totals, options.database);
         why && (options.unixSocket.empty() || options.behindProxy))
         Log::Warning("server: {}", *why);
-    m_database.Transaction([&] {
-        KeepWithinBounds(m_database, totals);
-        m_database.SetVersion(kDatabaseVersion);
-        return true;
-    });
+    KeepTheBounds();
     if (!options.unixSocket.empty()) HoldUnixFolder(options.unixSocket);
     try {
         Open(options.host, options.port);
@@ -717,6 +710,38 @@ void Server::HoldUnixFolder(const std::filesystem::path& socket) {
     m_unixSocketPath = socket.string();
     if (m_unixSocketPath.size() >= sizeof(sockaddr_un::sun_path))
         m_unixSocketPath = fmt::format("/proc/self/fd/{}/{}", m_unixFolder, socket.filename().string());
+}
+
+// On the database's connection, as it is opened: a table at its total says so, and the bounds hold every
+// write.
+void Server::KeepTheBounds() {
+    m_database.OnFull([this](std::string_view line) {
+        m_atTotal.Say(line,
+                      "(the configuration's tables section sets it: docs/server.md, \"Sizing a server\")");
+    });
+    // In the step that makes every table its own, this server's version is written.
+    m_database.Transaction([&] {
+        KeepWithinBounds(m_database, m_totals);
+        m_database.SetVersion(kDatabaseVersion);
+        return true;
+    });
+}
+
+void Server::WithoutTheDatabase(const std::function<void()>& action) {
+    const bool reachable = IsReachable();
+    SetReachable(false);
+    m_database.Close();
+    // Taken back whatever the action did, as this server's start takes it.
+    struct TakeBack {
+        Server& server;
+        bool reachable;
+        ~TakeBack() noexcept(false) {
+            server.m_database = OfThisVersionOrOlder(server.m_databaseFile);
+            server.KeepTheBounds();
+            if (reachable) server.SetReachable(true);
+        }
+    } takeBack{*this, reachable};
+    action();
 }
 
 void Server::SetReachable(bool reachable) {

@@ -14,6 +14,7 @@
 
 #include <sys/types.h>
 
+#include "standin/server/Bounds.h"
 #include "standin/server/CloudService.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
@@ -87,6 +88,10 @@ public:
     // is kept. For long runs of the game; throws std::runtime_error if the port has been taken meanwhile.
     void SetReachable(bool reachable);
     bool IsReachable() const { return m_http != nullptr; }
+    // Lets another process have the database while `action` runs, as one that the player's game hands its
+    // folder to meanwhile (a database is one process's at a time), and takes it back after: unreachable
+    // meanwhile, whatever it was.
+    void WithoutTheDatabase(const std::function<void()>& action);
 
 private:
     class ServerRoutes;
@@ -100,6 +105,7 @@ private:
     void ListenOnUnixSocket();
     void StartListener();
     void HoldUnixFolder(const std::filesystem::path& socket);
+    void KeepTheBounds();
 
     // A socket that listens already, until the server's first Listen takes it; closed if none does.
     class BoundSocket {
@@ -124,6 +130,8 @@ private:
     BoundSocket m_bound;
     Turns m_turns;  // the one lock that every request holds
     Database m_database;
+    const std::filesystem::path m_databaseFile;
+    TableTotals m_totals;
     GameService m_game{m_database};
     CloudService m_cloud{m_database, m_config.oldestApk};
     FeedService m_feeds{m_database, m_config};

@@ -51,7 +51,8 @@ public:
     void AddRoutes(Routes& routes) override {
         routes.Json("/hello", [this](const Call& call) {
             const Hello hello = ReadRequest<Hello>(call.body);
-            m_database.Run("INSERT OR REPLACE INTO hellos (uid, words) VALUES (?, ?)", hello.uid, hello.words);
+            m_database.Run("INSERT OR REPLACE INTO hellos (uid, words) VALUES (?, ?)", hello.uid,
+                           hello.words);
             return JsonValue{{"greeted", hello.uid}};
         });
     }
@@ -66,8 +67,8 @@ private:
     Database& m_database;
 };
 
-const ServiceRegistration kHello{"hello",
-                                 [](ServiceContext& context) { return std::make_unique<HelloService>(context); }};
+const ServiceRegistration kHello{
+    "hello", [](ServiceContext& context) { return std::make_unique<HelloService>(context); }};
 
 // What a stranger can make it keep, beside the code that writes it: a greeting of at most 64 bytes for each
 // player, and as many as the players that the operator's figures hold.
