@@ -189,7 +189,14 @@ void CountPlaces(Database& database, const TableBound& bound, const std::string&
 // players who ordered once and went quiet takes newcomers again a day on. Each test is a seek of an index.
 std::string Idle(Database& database, const TableBound& players, const std::vector<TableBound>& all) {
     std::string idle = "1";
-    for (const TableBound& bound : all) {
+    // The tables that hold young rows first, whose own most often end the look at a player.
+    std::vector<const TableBound*> looked;
+    for (const TableBound& bound : all)
+        if (bound.keepNewest > 0) looked.push_back(&bound);
+    for (const TableBound& bound : all)
+        if (bound.keepNewest <= 0) looked.push_back(&bound);
+    for (const TableBound* of : looked) {
+        const TableBound& bound = *of;
         if (&bound == &players || std::string_view(bound.ownerName) != "player") continue;
         const auto type = database.Run("SELECT type FROM pragma_table_info(?) WHERE name = ?",
                                        std::string(bound.table), std::string(bound.owner));
