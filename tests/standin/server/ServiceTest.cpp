@@ -40,7 +40,7 @@ private:
 const ServiceRegistration kRegistration{
     "echo", [](ServiceContext& context) { return std::make_unique<EchoService>(context); }};
 
-// The example of a new service in docs/architecture.md, as it stands there.
+// The example of a new service in docs/architecture.md, as it stands there but for its registration.
 // Greets the server: keeps each player's latest greeting, in a table of its own.
 class HelloService : public Service {
 public:
@@ -67,8 +67,17 @@ private:
     Database& m_database;
 };
 
-const ServiceRegistration kHello{
-    "hello", [](ServiceContext& context) { return std::make_unique<HelloService>(context); }};
+// Here only where the configuration names it, unlike the example's own registration: the suite's other
+// servers share their databases with the pilot's, which holds no such service and would stop at its table.
+class NoService : public Service {
+public:
+    void AddRoutes(Routes&) override {}
+};
+const ServiceRegistration kHello{"hello", [](ServiceContext& context) -> std::unique_ptr<Service> {
+                                     if (context.config.Section("hello").is_null())
+                                         return std::make_unique<NoService>();
+                                     return std::make_unique<HelloService>(context);
+                                 }};
 
 // What a stranger can make it keep, beside the code that writes it: a greeting of at most 64 bytes for each
 // player, and as many as the players that the operator's figures hold.
@@ -123,7 +132,7 @@ TEST_F(ServiceTest, AServiceWhoseTableHasNoBoundsStopsTheStart) {
 // A service that declares its table's bounds in its own file starts, touching no list, and its table holds
 // them: a greeting past its length is refused and names its field.
 TEST_F(ServiceTest, ANewServiceDeclaresItsTablesBoundsBesideItsCode) {
-    Server server(Options("{}"));
+    Server server(Options("{}, \"hello\": {}"));
     const auto hello = [&](const std::string& words) {
         HttpRequest request =
             Http::Post(server.Address() + "/hello", PrintJson({{"uid", 100001}, {"words", words}}));
