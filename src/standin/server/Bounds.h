@@ -172,6 +172,7 @@ inline constexpr int64_t kMostPlayers = TableTotals::kPlayers;
 inline constexpr int64_t kMostPlayersOfAPlace = kMostPlayers / 40;
 inline constexpr int kRegistrationsADay = 50;  // from one place, and from one household
 inline constexpr int kRegistrationsOfASiteADay = 100;
+inline constexpr int kRegistrationsOfAProviderADay = 200;
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together
 inline constexpr int kMostGiftCodes = 32;              // of each section of gift codes

@@ -39,12 +39,19 @@ const DeclaredBounds kBounds([](const TableTotals& totals) {
          .total = kMostPlacesOfPlayersGone,
          .keepsCount = true},
         // A few places take the first half of a day's registrations, 50 each; the other half goes one a
-        // place, so that it takes 255 places to shut a day's new players out. Each place is counted within
-        // its household and its site too (for IPv6 the /56 of a home, which holds 256 /64s, and the /48 of a
-        // site; an IPv4 address is all three): a household takes 50 a day as a place does, a site 100, and
-        // past the first half a site adds one, so that it takes some 250 sites, not the /64s of one home.
+        // place,
+        // so that it takes 255 places to shut a day's new players out. Each place is counted within its
+        // household, its site and its provider too (for IPv6 the /56 of a home, which holds 256 /64s, the /48
+        // of a site and the /32 of the provider that gives 65,536 sites; an IPv4 address is all four): a
+        // household takes 50 a day as a place does, a site 100, a provider 200, and past the first half a
+        // site
+        // and a provider add one, so that it takes some 250 providers, not the /64s of one home nor the sites
+        // of one provider, and one provider leaves others 300 of the day's 500.
         {.table = "registrations",
-         .texts = {{"source", longest::kSource}, {"household", longest::kSource}, {"site", longest::kSource}},
+         .texts = {{"source", longest::kSource},
+                   {"household", longest::kSource},
+                   {"site", longest::kSource},
+                   {"provider", longest::kSource}},
          .owner = "source",
          .ownerName = "place",
          .perOwnerADay = kRegistrationsADay,
@@ -52,7 +59,8 @@ const DeclaredBounds kBounds([](const TableTotals& totals) {
          .totalADay = 500,
          .openADay = 250,
          .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
-                      {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay}}},
+                      {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay},
+                      {"provider", "provider (an IPv6 /32)", kRegistrationsOfAProviderADay}}},
         {.table = "player_ids", .total = 1},  // the next player id
         {.table = "reports",
          .texts = {{"code", longest::kCode}, {"payload", kLongestReport}},
@@ -152,7 +160,9 @@ GameService::GameService(Database& database) : m_database(database) {
         m_database.Run("UPDATE reports SET bytes = length(CAST(payload AS BLOB))");
     }
     m_database.Run(
-        "CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER, household TEXT, site TEXT)");
+        "CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER, household TEXT, site TEXT, "
+        "provider "
+        "TEXT)");
     // The day's registrations of an older server are counted in the households and sites of their places.
     if (m_database.Run("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'site'").empty()) {
         m_database.Run("ALTER TABLE registrations ADD COLUMN household TEXT");
@@ -163,6 +173,16 @@ GameService::GameService(Database& database) : m_database(database) {
             const Households households = HouseholdsOf(place);
             m_database.Run("UPDATE registrations SET household = ?, site = ? WHERE source = ?",
                            households.home, households.site, place);
+        }
+    }
+    // And in their providers', where an older server kept their sites alone.
+    if (m_database.Run("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'provider'").empty()) {
+        m_database.Run("ALTER TABLE registrations ADD COLUMN provider TEXT");
+        for (const JsonValue& row : m_database.Run("SELECT DISTINCT source FROM registrations")) {
+            if (!row.contains("source") || !row.at("source").is_string()) continue;
+            const std::string place = row.at("source").get<std::string>();
+            m_database.Run("UPDATE registrations SET provider = ? WHERE source = ?",
+                           HouseholdsOf(place).provider, place);
         }
     }
     // Where each player that gave way registered from, where it comes back (Players.h).

@@ -218,6 +218,10 @@ public:
         // this is null. The orders paid before it was kept are given the run of the configuration at their
         // approval.
         if (AddColumn("orders", "fullgift", "INTEGER")) KeepWhichGiftPaidOrdersCount();
+        // The place of a paid order among its player's in the order that a game told their delivery: the list
+        // of a player's delivered orders grows only at its end, so that a save may keep the ids of the newest
+        // alone (the game's DeliveredOrders). Null for an order delivered before, which comes first.
+        AddColumn("orders", "delivery", "INTEGER");
         AddColumn("receipts", "fullgift", "INTEGER");
     }
 
@@ -314,25 +318,50 @@ private:
             config.string(), ofTheTables, left);
     }
 
-    // A batch at a time, as the goods are filled in, so that a large database's first start stays small.
+    // The paid orders of a database made before orders kept their recharge gift's run are given the run of
+    // the configuration's calendar at their approval (at their issue where the notice did not tell it). A
+    // batch at a time, as the goods are filled in, and one change for each run that a batch's orders count
+    // toward, so that a large database's first start stays small and short; it says what it does as it
+    // begins and as it ends.
     void KeepWhichGiftPaidOrdersCount() {
+        const int64_t paid =
+            m_database.Run("SELECT count(*) AS n FROM orders WHERE status = ?", static_cast<int>(kPaid))
+                .at(0)
+                .at("n");
+        if (paid == 0) return;
+        Log::Info(
+            "server: {} paid orders of an older server keep no record of the recharge gift that they count "
+            "toward: filling it in from the configuration's calendar, once, before the server listens",
+            paid);
+        const auto began = std::chrono::steady_clock::now();
+        int64_t counted = 0;
         constexpr int64_t kOrdersAtOnce = 1000;
         for (int64_t after = 0;;) {
             const std::vector<JsonValue> batch = m_database.Run(
                 "SELECT seq, approved, issued FROM orders WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
                 static_cast<int>(kPaid), after, kOrdersAtOnce);
+            std::map<int, JsonValue> ofRuns;  // the orders of the batch that count toward each run
             for (const JsonValue& order : batch) {
-                PayNotice paid;
+                PayNotice notice;
                 if (const JsonValue& approved = order.at("approved");
                     approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
-                    paid.approved = approved.get<int64_t>();
-                if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(paid, order)))
-                    m_database.Run("UPDATE orders SET fullgift = ? WHERE seq = ?", *tag,
-                                   order.at("seq").get<int64_t>());
+                    notice.approved = approved.get<int64_t>();
+                if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(notice, order))) {
+                    ofRuns.try_emplace(*tag, JsonValue::array()).first->second.push_back(order.at("seq"));
+                    ++counted;
+                }
             }
+            for (const auto& [tag, orders] : ofRuns)
+                m_database.Run("UPDATE orders SET fullgift = ? WHERE seq IN (SELECT value FROM json_each(?))",
+                               tag, PrintJson(orders));
             if (std::ssize(batch) < kOrdersAtOnce) break;
             after = batch.back().at("seq").get<int64_t>();
         }
+        Log::Info(
+            "server: filled in the recharge gift of {} of {} paid orders in {:.1f} s; the other {} were "
+            "approved outside every run of it, and count toward none",
+            counted, paid, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+            paid - counted);
     }
 
     static std::string PrefixOf(const ConfigSection& section) {
@@ -584,7 +613,8 @@ private:
     // The operator reads one line for each paid order that a game has delivered, the first time it says so.
     void MarkDelivered(const std::string& id, int player) {
         constexpr const char* kMark =
-            "UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ? AND delivered = 0 "
+            "UPDATE orders SET delivered = 1, delivery = (SELECT coalesce(max(delivery), 0) + 1 FROM orders "
+            "WHERE player = ?2) WHERE id = ?1 AND player = ?2 AND status = ?3 AND delivered = 0 "
             "RETURNING product, fen";
         for (const JsonValue& row : m_database.Run(kMark, id, player, static_cast<int>(kPaid)))
             Log::Info("server: order {} of player {} delivered: {} for {} fen", id, player,

@@ -292,11 +292,14 @@ TEST_F(PaymentServiceTest, APaidNoticeThatFindsNoRoomIsNotRefused) {
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
     ServerConfig config;
     config.activities = ParseJson(R"({
-        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45" }],
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45",
+                           "start_time": "2027-01-01", "end_time": "2027-02-01" }],
         "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
         "activityCommon": { "listGiftStoreInfo": [
-            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9",
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const struct {
         const char* product;
@@ -325,8 +328,10 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
               "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
-                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }] },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }],
+              "StartTime": "2027-01-01", "EndTime": "2028-01-01" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2028-01-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const auto jewels = [](int count) {
         return Format(R"([{{"m_iRewardType":2,"m_iCount":{0},"m_iUpgrade":0,"m_strItemId":"Ie_jewel_01",)"
@@ -506,6 +511,34 @@ TEST_F(PaymentServiceTest, ASaleNamesTheRunOfTheRechargeGiftThatHeldItsApproval)
     Calendar::UseSystemClock();
 }
 
+// The orders delivered to a player are listed in the order that the game told their delivery, whenever each
+// was paid, so that the list grows only at its end: a save that holds every one up to one of them keeps the
+// ids of the rest alone.
+TEST_F(PaymentServiceTest, ThePlayersDeliveredOrdersAreListedInTheOrderThatTheirDeliveryWasTold) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    for (const std::string& id : ids) {
+        PayNotice notice{.order = id, .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
+        notice.sign = notice.Signature(server.NoticeKey());
+        ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
+    }
+    const auto listed = [&] {
+        HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+        Http::WaitForAll();
+        const JsonValue answer = ParseJson(reply.Text());
+        std::vector<std::string> orders;
+        for (const JsonValue& order : answer.at("Orders")) orders.push_back(order.at("OrderID"));
+        return orders;
+    };
+    for (const std::size_t i : {2, 0}) {
+        ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[i]}}).first, 1);
+    }
+    EXPECT_EQ(listed(), (std::vector{ids[2], ids[0]}));
+    ASSERT_EQ(
+        Gate(802, {{"UserID", std::to_string(kPlayer)}, {"OrderDeliveryCompleted", {ids[1], ids[2]}}}).first,
+        1);
+    EXPECT_EQ(listed(), (std::vector{ids[2], ids[0], ids[1]})) << "told again, an order keeps its place";
+}
+
 // A database made before orders kept their goods: its paid orders are given what the configuration sold at
 // their approval, once, as the server that keeps them starts, in batches; an order of the game's own tables
 // has none, and one that the configuration sells no goods for, or no longer at the price paid, keeps none and
@@ -550,7 +583,9 @@ TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigur
     }
     std::vector<std::string> lines;
     const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
-        if (line.find("paid orders") != std::string::npos) lines.push_back(line);
+        if (line.find("what they sold") != std::string::npos ||
+            line.find("filled in what") != std::string::npos)
+            lines.push_back(line);
     });
     {
         const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
@@ -594,6 +629,74 @@ TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigur
         }
     }
     EXPECT_TRUE(database.Run("SELECT goods FROM orders WHERE id = 'NV-open'").at(0).at("goods").is_null());
+}
+
+// A database made before orders kept their recharge gift's run (its orders keep their goods): each paid
+// order is given the run of the configuration's calendar at its approval (the live one's runs through 2027),
+// or none outside it, once, at the first start, a batch at a time; the start says so before and after.
+TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseCountTowardTheRunThatHeldTheirApproval) {
+    const TemporaryFolder folder;
+    const struct {
+        DateTime approved;
+        int orders;
+        std::optional<int> gift;
+    } cases[] = {
+        {DateTime(2027, 3, 1, 12, 0, 0), 2300, 1},            // past a batch or two
+        {DateTime(2026, 6, 1, 12, 0, 0), 700, std::nullopt},  // before the run
+    };
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run(
+            "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player INTEGER, "
+            "channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered "
+            "INTEGER DEFAULT 0, paid INTEGER, issued INTEGER, source TEXT DEFAULT '', approved INTEGER, "
+            "charge "
+            "TEXT, former TEXT, seed TEXT, renewals INTEGER DEFAULT 0, goods TEXT, level INTEGER)");
+        database.Transaction([&] {
+            for (const auto& c : cases) {
+                for (int i = 0; i < c.orders; ++i)
+                    database.Run(
+                        "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, "
+                        "issued, approved) VALUES (?, ?, 1, 'jewel_6_ol', 600, 7, 1, 1, ?, ?)",
+                        fmt::format("NV-{}-{}", c.approved.ToUnixSeconds(), i), kPlayer,
+                        c.approved.ToUnixSeconds() - 60, c.approved.ToUnixSeconds());
+            }
+            database.Run("INSERT INTO orders (id, player, channel, status) VALUES ('NV-open', ?, 1, 6)",
+                         kPlayer);
+            return true;
+        });
+    }
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("recharge gift") != std::string::npos) lines.push_back(line);
+    });
+    Calendar::Simulate(DateTime(2027, 6, 1, 12, 0, 0), TimeSpan::FromHours(8));
+    {
+        const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    }
+    {
+        const Server again{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    }
+    Calendar::UseSystemClock();
+    Log::RemoveListener(listener);
+    ASSERT_EQ(lines.size(), 2u) << "once, at the first start: " << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("3000 paid orders of an older server"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("of 2300 of 3000 paid orders"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("the other 700"), std::string::npos) << lines[1];
+
+    Database database(folder.Path() / "server.sqlite");
+    for (const auto& c : cases) {
+        const std::vector<JsonValue> rows =
+            database.Run("SELECT fullgift, count(*) AS n FROM orders WHERE approved = ? GROUP BY fullgift",
+                         c.approved.ToUnixSeconds());
+        ASSERT_EQ(rows.size(), 1u) << testing::PrintToString(rows);
+        EXPECT_EQ(rows[0].at("n"), c.orders);
+        EXPECT_EQ(rows[0].at("fullgift").is_null() ? std::nullopt
+                                                   : std::optional(rows[0].at("fullgift").get<int>()),
+                  c.gift);
+    }
+    EXPECT_TRUE(
+        database.Run("SELECT fullgift FROM orders WHERE id = 'NV-open'").at(0).at("fullgift").is_null());
 }
 
 // The fail gift grants the row of its buyer's band of levels, so its sale keeps the goods of the level that
