@@ -191,6 +191,8 @@ inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
 // night, for a week renews 1,008 times.
 inline constexpr int64_t kMostRenewals = 1024;
 inline constexpr size_t kLongestSeed = 32;
+// The id that the payment channel knows the server by, in hexadecimal digits.
+inline constexpr size_t kServerIdDigits = 32;
 // The names that an order had before it had a seed, newest first, each an order id of at most 64 bytes and
 // a space: those that an older server kept of its renewals (8 at most), and the one it had when it took its
 // seed.

@@ -39,6 +39,8 @@ const DeclaredBounds kBounds([](const TableTotals& totals) {
         // the product and price that a later payment is settled at, and the channel may yet take the money.
         // Those are counted apart (`paid`): the total, the operator's `tables.openOrders`, holds only the
         // orders never paid, so that no number of sales stops the next.
+        // What the payment channel knows the server by.
+        {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},
         {.table = "orders",
          .texts = {{"id", 64},
                    {"former", kLongestFormerIds},
@@ -223,6 +225,13 @@ public:
         // alone (the game's DeliveredOrders). Null for an order delivered before, which comes first.
         AddColumn("orders", "delivery", "INTEGER");
         AddColumn("receipts", "fullgift", "INTEGER");
+        // What the channel knows this server by, whatever address it is reached at: the notices that it owes
+        // are kept under it, so that another name or port of the server, or its data folder moved, still gets
+        // them. Drawn once, with the database; a copy of the database is the same server.
+        m_database.Run("CREATE TABLE IF NOT EXISTS server_id (id TEXT)");
+        if (m_database.Run("SELECT 1 FROM server_id").empty())
+            m_database.Run("INSERT INTO server_id (id) VALUES (?)",
+                           Ciphers::RandomText(static_cast<int>(kServerIdDigits), "0123456789abcdef"));
     }
 
     void AddRoutes(Routes& routes) override {
@@ -231,6 +240,9 @@ public:
             return Gateway(call.body, PlaceOf(call.peer));
         });
         routes.Json("/notify/fsk", [this](const Call& call) { return Notify(call.body); });
+        routes.Json("/server/id", [this](const Call&) {
+            return JsonValue{{"server", m_database.Run("SELECT id FROM server_id").at(0).at("id")}};
+        });
     }
 
 private:
@@ -573,6 +585,13 @@ private:
         return std::ranges::find(former, id) != former.end();
     }
 
+    // True for an earlier name of an order of a player other than `player`.
+    bool WasRenewedOfAnother(int64_t player, const std::string& id) {
+        const auto rows =
+            m_database.Run("SELECT player FROM orders WHERE seq = ? AND player != ?", SeqOf(id), player);
+        return !rows.empty() && WasRenewed(rows.front().at("player").get<int64_t>(), id);
+    }
+
     // An earlier name of a renewed order is not paid until its notice comes, which makes it an order of its
     // own: a game that offered it waits for that as for any other.
     JsonValue Ask(int player, const std::string& id) {
@@ -705,13 +724,23 @@ private:
         const Database::ForAPayment payment(m_database);
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {
-            // An order that was never paid may have aged out while the channel took its money; the channel
-            // signed the notice, so a paid one for an id that this server issued is taken as that order's,
-            // issued no later than the channel says it took the money, which is judged as then. So is one
-            // whose order a copy of the folder renewed meanwhile: that order goes on under its new name, and
-            // this payment is an order of its own.
-            const bool renewed = notice.paid && WasRenewed(notice.player, notice.order);
-            if (!notice.paid || !(renewed || WasIssued(notice.order))) return answer(false, "no such order");
+            // The channel signed the notice: the money is taken, and the order is owed whether or not this
+            // server holds it. An order that was never paid may have aged out while the channel took its
+            // money; a copy of the folder may have renewed it meanwhile, which makes this payment an order
+            // of its own; or the database is one put back (a backup of the game's folder, or another copy's
+            // copied over it) that never issued it, or issued its number to another order since. Each is
+            // made again from the notice, issued no later than the channel says it took the money, which
+            // is judged as then, and priced from this server's own list; its charge makes it paid once. A
+            // failure of an order not held holds nothing.
+            if (!notice.paid) return answer(false, "no such order");
+            const int64_t seq = SeqOf(notice.order);
+            if (seq <= 0)
+                return answer(false, "no such order, nor an id of the form that this server issues");
+            const bool renewed = WasRenewed(notice.player, notice.order);
+            if (!renewed && WasRenewedOfAnother(notice.player, notice.order))
+                return answer(false, "the order was issued to another player");
+            if (!renewed && !WasRegistered(m_database, notice.player))
+                return answer(false, "no such order, and no such player");
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(false, fmt::format("the game does not sell {} for {} fen",
                                                  Shown(notice.product), notice.fen));
@@ -730,17 +759,25 @@ private:
                         "INSERT INTO orders (id, player, channel, status, issued, source, level) VALUES (?, "
                         "?, "
                         "0, ?, ?, '', (SELECT level FROM orders WHERE seq = ?))",
-                        notice.order, notice.player, static_cast<int>(kOpen), issued, SeqOf(notice.order));
-                } else {
+                        notice.order, notice.player, static_cast<int>(kOpen), issued, seq);
+                } else if (WasIssued(notice.order)) {
                     m_database.Run(
                         "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, "
                         "?, "
                         "0, ?, ?, '')",
-                        SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
+                        seq, notice.order, notice.player, static_cast<int>(kOpen), issued);
+                } else {
+                    // Its number is another order's here, or one not issued yet: it takes a number of its
+                    // own, and keeps its name.
+                    m_database.Run(
+                        "INSERT INTO orders (id, player, channel, status, issued, source) VALUES (?, ?, 0, "
+                        "?, "
+                        "?, '')",
+                        notice.order, notice.player, static_cast<int>(kOpen), issued);
                 }
             } catch (const BoundError& full) {
                 // The money is taken: a table with no room now does not judge the notice, and its refusal
-                // would make the channel forget it. As a fault of the server's own, it is sent again.
+                // would make the channel give it back. As a fault of the server's own, it is sent again.
                 throw std::runtime_error(
                     fmt::format("no room to settle {} now: {}", notice.order, full.what()));
             }

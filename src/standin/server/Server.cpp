@@ -690,6 +690,8 @@ Server::Server(const ServerOptions& options)
         why && (options.unixSocket.empty() || options.behindProxy))
         Log::Warning("server: {}", *why);
     KeepTheBounds();
+    if (const std::vector<JsonValue> id = m_database.Run("SELECT id FROM server_id"); !id.empty())
+        m_id = id.front().at("id").get<std::string>();
     if (!options.unixSocket.empty()) HoldUnixFolder(options.unixSocket);
     try {
         Open(options.host, options.port);

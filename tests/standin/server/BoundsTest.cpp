@@ -88,6 +88,8 @@ TEST_F(BoundsTest, EveryTextFieldRefusesWhatIsLongerThanItsBound) {
     KeepWithinBounds(database);
     for (const TableBound& bound : TableBounds()) {
         if (std::string_view(bound.table) == "hellos") continue;  // made where it is configured, as above
+        // A table that holds the one row it may (the server's id) makes room for the row of the test.
+        if (bound.total == 1) database.Run(fmt::format("DELETE FROM \"{}\"", bound.table).c_str());
         for (const FieldBound& field : bound.texts) {
             const std::string name = fmt::format("{}.{}", bound.table, field.column);
             const std::string insert =

@@ -759,6 +759,59 @@ TEST_F(PaymentServiceTest, APackSoldOnceIsRefusedToASecondPaymentOfThePlayer) {
     EXPECT_EQ(Undelivered(nullptr), (std::vector{ids[0], ids[1]}));
 }
 
+// A database put back (a backup of the game's folder, or another copy's copied over it) never issued the
+// orders that the channel was paid for since, and may have issued their numbers to others: the signed notice
+// is the proof, and its order is made again from it, priced from the server's own list, once for its charge.
+// A failure, an id of no form that the server issues, a player that registration never gave, a price that
+// the game does not ask, or a second charge of the order, is refused.
+TEST_F(PaymentServiceTest, ASignedPaymentOfAnOrderThatTheServerDoesNotHoldIsDelivered) {
+    const std::vector<std::string> paid = Issue(kPlayer, 3);
+    Database put(folder.Path() / "server.sqlite");
+    put.Run("DELETE FROM orders");
+    put.Run("UPDATE sqlite_sequence SET seq = 1 WHERE name = 'orders'");
+    const std::vector<std::string> since = Issue(kPlayer, 2);  // the numbers of paid[1] and paid[2] again
+    ASSERT_EQ(since[0].substr(0, 12), paid[1].substr(0, 12));
+    const int64_t now = DateTime::Now().ToUnixSeconds();
+    const auto notify = [&](const std::string& order, const std::string& charge, int player = kPlayer,
+                            bool isPaid = true, int fen = 600) {
+        PayNotice notice{
+            .order = order, .product = "jewel_6_ol", .fen = fen, .player = player, .paid = isPaid};
+        if (isPaid) {
+            notice.approved = now;
+            notice.charge = charge;
+        }
+        notice.sign = notice.Signature(server.NoticeKey());
+        return Post("/notify/fsk", ToJsonText(notice));
+    };
+    const std::string beyond = fmt::format("NV{:010}{}", 9'000, paid[0].substr(12));
+    const struct {
+        const char* what;
+        std::string order;
+        std::string charge;
+        int player;
+        bool isPaid;
+        int fen;
+        const char* answer;
+    } notices[] = {
+        {"its number was issued, no order holds it", paid[0], "c0", kPlayer, true, 600, "success"},
+        {"its number is another order's now", paid[1], "c1", kPlayer, true, 600, "success"},
+        {"the same notice again", paid[1], "c1", kPlayer, true, 600, "success"},
+        {"a second charge of it", paid[1], "c9", kPlayer, true, 600, "refused"},
+        {"a number not issued yet", beyond, "c2", kPlayer, true, 600, "success"},
+        {"a failure", paid[2], "", kPlayer, false, 600, "refused"},
+        {"a player never registered", paid[2], "c3", 100500, true, 600, "refused"},
+        {"a price the game does not ask", paid[2], "c4", kPlayer, true, 1, "refused"},
+        {"an id of another form", "FLOOD1", "c5", kPlayer, true, 600, "refused"},
+    };
+    for (const auto& notice : notices)
+        EXPECT_EQ(notify(notice.order, notice.charge, notice.player, notice.isPaid, notice.fen),
+                  notice.answer)
+            << notice.what;
+    EXPECT_EQ(Status(paid[1]), 7);
+    EXPECT_EQ(Status(since[0]), 6) << "the order that holds its number now is untouched";
+    EXPECT_EQ(Undelivered(nullptr), (std::vector<std::string>{paid[0], paid[1], beyond})) << "once each";
+}
+
 // A database made before orders named the recharge gift's run of their sale: its paid orders are given the
 // run that the configuration held at their approval (at their issue where the notice told none).
 TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseNameTheRechargeGiftOfTheirApproval) {
@@ -976,11 +1029,14 @@ TEST_F(PaymentServiceTest, APaymentOfAnyEarlierNameOfARenewedOrderIsAnOrderOfIts
     }
     EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
     EXPECT_TRUE(Renew({names.front(), names[5]}).empty()) << "an earlier name is renewed no more";
-    std::string forged = names.front();
-    forged.back() = forged.back() == 'a' ? 'b' : 'a';
-    EXPECT_EQ(Status(forged), 10);
-    EXPECT_EQ(Notify(forged, kPlayer, true), "refused") << "a secret that no name of the order had";
-    EXPECT_EQ(Undelivered(nullptr).size(), names.size() - 1);
+    // A secret that no name of the order had is of an order that the server does not hold (a database put
+    // back may have given its number to this one since): the channel signed its payment, which is an order of
+    // its own.
+    std::string unknown = names.front();
+    unknown.back() = unknown.back() == 'a' ? 'b' : 'a';
+    EXPECT_EQ(Status(unknown), 10);
+    EXPECT_EQ(Notify(unknown, kPlayer, true), "success");
+    EXPECT_EQ(Undelivered(nullptr).size(), names.size());
     EXPECT_EQ(Database(folder.Path() / "server.sqlite")
                   .Run("SELECT former FROM orders WHERE id = ?", names.back())
                   .at(0)
