@@ -637,6 +637,10 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
             // One that went and got no answer may be held by the server: it stays, and goes again until the
             // server answers it.
             const bool unheard = soldOnce && !late && fate == Fate::Unreached;
+            // Nor does one that could not be kept to go again, and got no answer: it is not charged on the
+            // chance that the server holds it.
+            const bool unanswered = soldOnce && notKept && fate == Fate::NoAnswer;
+            if (unanswered) fate = Fate::Refused;
             // A notice on the disk goes again until the server takes or refuses it: it is recorded.
             if (!notKept && !unheard && (fate == Fate::Unreached || fate == Fate::NoAnswer))
                 fate = Fate::Kept;
@@ -650,7 +654,13 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
                         "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
                         "the server's word, and its notice did not reach the server ({})",
                         order, why);
-                if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
+                if (unanswered)
+                    Log::Warning(
+                        "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
+                        "the server's word, and its notice could not be kept ({}), and got no answer ({})",
+                        order, *notKept, why);
+                if (fate == Fate::Refused && notKept && !judged && !unanswered)
+                    Unrecorded(order, *notKept, why);
                 if (fate == Fate::Refused && (notKept || !late) && judged) Refused(order, why);
                 // The store answered paid before its notice went: what the server refuses, it gives back.
                 if (fate == Fate::Refused && !notKept && late) noted = GiveBack(statement, body, why);

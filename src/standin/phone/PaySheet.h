@@ -57,7 +57,8 @@ public:
     // tells whether it is recorded.
     // A pack that the game sells once (`soldOnce`) is paid on the server's word: a notice of it sent now that
     // never reached the server ends with nothing taken, and is not kept to go later; one that went and got
-    // no answer stays kept, and goes again until the server answers it.
+    // no answer stays kept, and goes again until the server answers it; one that could not be kept and got
+    // no answer ends with nothing taken too.
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
                                     std::function<void(Fate)> sent = {}, bool soldOnce = false);
     int Kept() const;
