@@ -28,10 +28,6 @@ constexpr std::array<std::string_view, 2> kRead{"line/figure", "line/length"};
 constexpr std::array<std::string_view, 8> kLessons{"needleNotes", "stunNotes", "stopNotes", "lesson",
                                                    "notes",       "hints",     "prompts",   "guideBubble"};
 
-// Above this, the distance is swelling over the screen, as it does for a moment when the line runs out, and
-// the ribbons of the warnings are at the top of their pulse.
-constexpr float kRestingScale = 1.06f;
-
 bool IsLessonOn() {
     return Tut_Switch::sm_bTutHP || Tut_Switch::sm_bTutDistance || Tut_Switch::sm_bTutTension ||
            Tut_Switch::sm_bTutBreakLine || Tut_Switch::sm_bTutUnHook || Tut_Switch::sm_bTutorialAnger ||
@@ -101,8 +97,7 @@ void WatchLessons() {
             std::ranges::any_of(kRead, [&](std::string_view tail) { return EndsWith(path, tail); }) ||
             (HasGroup(path, "caution") && (HasGroup(path, "tooLow") || HasGroup(path, "tooHigh")));
         if (isRead) {
-            // Not while it swells over the screen and back, for a moment, when the line runs out.
-            if (widget->GetNode().LocalScale().x <= kRestingScale) read.push_back({path, box});
+            read.push_back({path, box});
             continue;
         }
         for (const std::string_view group : kLessons) {
