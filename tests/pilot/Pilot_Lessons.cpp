@@ -1,6 +1,8 @@
 // While a lesson runs, what it puts up (its notes, its panels, its prompts' words and arrows) never stands
-// over what a fight is read by: the fish's distance, the line's length and the fight's warnings. Each frame
-// of a lesson is looked at, so every journey and tour that plays one checks it on the screen it plays on.
+// over what a fight is read by: the fish's distance, the line's length and the fight's warnings, at whatever
+// size they are drawn (the distance grows while a helpless fish is reeled in, the warnings pulse). Nor do the
+// fish's pin and strength bar meet them. Each frame of a lesson is looked at, so every journey and tour that
+// plays one checks it on the screen it plays on.
 
 #include <algorithm>
 #include <array>
@@ -86,6 +88,7 @@ void WatchLessons() {
     if (!IsLessonOn()) return;
     std::vector<Drawn> read;
     std::vector<Drawn> lessons;
+    std::vector<Drawn> fish;  // the fish's pin and strength bar, which keep clear of them too
     for (const Ref<Widget>& widget : VisibleWidgets()) {
         const std::string path = InFight(widget->GetNode());
         if (path.empty() || widget->GetColor().a <= 0) continue;
@@ -98,6 +101,10 @@ void WatchLessons() {
             (HasGroup(path, "caution") && (HasGroup(path, "tooLow") || HasGroup(path, "tooHigh")));
         if (isRead) {
             read.push_back({path, box});
+            continue;
+        }
+        if (HasGroup(path, "strength") && (HasGroup(path, "pin") || HasGroup(path, "bar"))) {
+            fish.push_back({path, box});
             continue;
         }
         for (const std::string_view group : kLessons) {
@@ -113,6 +120,13 @@ void WatchLessons() {
                     fmt::format("a lesson covers what the fight is read by: {} over {} (from the "
                                 "screen's middle, in thousandths of its height)",
                                 Describe(lesson), Describe(shown)));
+    for (const Drawn& part : fish)
+        for (const Drawn& shown : read)
+            if (part.box.Overlaps(shown.box))
+                throw PilotDefect(
+                    fmt::format("the fish's pin or strength meets what the fight is read by: {} "
+                                "and {} (from the screen's middle, in thousandths of its height)",
+                                Describe(part), Describe(shown)));
 }
 
 const PilotWatch kWatch(&WatchLessons);

@@ -221,16 +221,15 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
 
 // Late, once the line's gauge has sized its figures for this frame, and the point is where the fish is.
 void SubCtrl_HpDamage::OnLateUpdate() {
-    if (!AreGaugesLive() || m_eFishInfoState == FISHINFO_STATE::Out ||
-        GetNode().LocalPosition() == kOutOfSight)
-        return;
+    // Also while the gauges stand still for a lesson's stop, whose panel comes up meanwhile.
+    if (m_eFishInfoState == FISHINFO_STATE::Out || GetNode().LocalPosition() == kOutOfSight) return;
     KeepClearOfTheFigures();
 }
 
 // The pin and the strength bar stand below the fish's distance and the line's length, whatever their size
 // (the distance grows while a helpless fish is reeled in), and below the warnings of a slack or a tight line
-// while one is up: where the line meets the water higher up, they stop under them, so that neither covers the
-// other. The bubbles hang below the pin, and so clear of them too.
+// and a lesson's stop while one is up: where the line meets the water higher up, they stop under them, so
+// that neither covers the other. The bubbles hang below the pin, and so clear of them too.
 void SubCtrl_HpDamage::KeepClearOfTheFigures() {
     const float unit = m_tmNotes->Parent()->WorldScale().y;
     if (unit <= 0) return;
@@ -239,6 +238,13 @@ void SubCtrl_HpDamage::KeepClearOfTheFigures() {
          std::initializer_list<const Node*>{&*m_lineNum, &*m_lineMaxNum, &KeepWarningsClear()})
         if (const std::optional<Box> box = BoxOf(*figure))
             above = std::min(above.value_or(box->min.y), box->min.y);
+    // A lesson's stop, by its panel alone (it takes taps on the whole screen).
+    for (const Node* stop : {&*m_tmLessonStop, &*m_tmGaugeStop}) {
+        const Ref<Widget> panel = stop->GetComponent<Widget>();
+        if (!stop->IsActiveInTree() || !panel || !panel->IsActiveAndEnabled()) continue;
+        const Box box = panel->Bounds().Transformed(stop->WorldMatrix());
+        if (!box.IsEmpty()) above = std::min(above.value_or(box.min.y), box.min.y);
+    }
     const float pin = GetNode().Position().y + kNotesDrop * unit;
     if (!above) return SetNotesTop(pin);
     // How far the pin and the bar reach above the point.

@@ -97,7 +97,9 @@ private:
     Slot<Node> m_tmNotes{this, "m_tmNotes"};            // holds both bubbles
     Slot<Node> m_tmCaution{this, "m_tmCaution"};        // the warnings of a slack or a tight line
     Slot<Node> m_tmGaugeNotes{this, "m_tmGaugeNotes"};  // the tension gauge, with its notes
-    std::optional<float> m_fCautionY;                   // where the template puts them
+    Slot<Node> m_tmLessonStop{this, "m_tmLessonStop"};  // the panels of the lessons' stops
+    Slot<Node> m_tmGaugeStop{this, "m_tmGaugeStop"};
+    std::optional<float> m_fCautionY;  // where the template puts them
     Slot<Widget> m_hpTeaching{this, "m_hpTeaching"};
     Slot<Label> m_healthTex{this, "m_healthTex"};
     Slot<Tweener> m_hintBg{this, "m_hintBg"};
