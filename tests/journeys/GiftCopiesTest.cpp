@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <future>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -17,12 +18,15 @@
 #include "engine/io/Assets.h"
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
+#include "engine/ui/Sprite.h"
+#include "game/fishing/InGameStateCtrl.h"
 #include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/GiftData.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/home/UI_HouseMenu.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "pilot/Angler.h"
 #include "pilot/Pilot.h"
 #include "pilot/PreparedSave.h"
 #include "pilot/Sight.h"
@@ -208,6 +212,49 @@ TEST_F(GiftCopies, APackSoldOnceIsPaidForOnceAndNeitherCopyOffersItAgain) {
     const std::string again = Play(a.Path(), "home\nwait 5\ndismiss\ntree\nquit");
     ExpectTheNewcomerGiftBought(again);
     EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u);
+}
+
+// Where the fail screen's link to a pack is, as the finger presses it, while it shows.
+std::optional<Vec2> LinkWithIcon(std::string_view icon) {
+    for (const std::string link : {"link0", "link1", "link2"}) {
+        const Ref<Node> shown = Sight::Find("Fail/**/" + link);
+        if (shown && shown->Find("icon")->GetComponent<Sprite>()->SpriteName() == icon)
+            return Sight::PointToPress("Fail/**/" + link);
+    }
+    return std::nullopt;
+}
+
+// B is at the water while A, a copy of the same player, buys the newcomer gift. B loses a fish, and its fail
+// screen links to the pack; its buy button gives B A's order, and as the window closes the link goes, as
+// after a purchase of B's own: the fail screen knows the pack bought, however the purchase came.
+TEST_F(GiftCopies, AFailScreensLinkToAPackThatAnotherCopyBoughtGoesOnceItsBuyButtonFindsIt) {
+    Play(a.Path(), "home\nwait 5\nquit", {"--save", "level7"});
+    std::filesystem::copy(a.Path(), b.Path(), std::filesystem::copy_options::recursive);
+    PilotOptions options{
+        .game = {.dataDirectory = b.Path(), .server = server->Address(), .serverConfig = LiveConfig()}};
+    Pilot pilot(options);
+    pilot.Run("home\nwait 5\ndismiss\ngofishing");
+    const std::string bought =
+        Play(a.Path(), std::string("home\nwait 3\ndismiss") + kBuyTheNewcomerGift + "quit");
+    ASSERT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u) << bought;
+
+    Angler angler(pilot);
+    angler.Cast();
+    angler.AwaitState(STATE_INGAME::LineBreaking);
+    pilot.Run("await Fail/**/again\nwait 1");
+    const std::optional<Vec2> link = LinkWithIcon("iconNewBie");
+    ASSERT_TRUE(link) << Sight::Tree("Fail/**/links");
+    pilot.Tap(*link);
+    std::ostringstream out;
+    pilot.Run("wait 1.5\ntap ViewTiny_TyrantGift/**/buy\nwait 6\ntree", out);
+    EXPECT_EQ(out.str().find("PaySheet"), std::string::npos) << "no sheet: " << out.str();
+    EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
+    EXPECT_FALSE(LinkWithIcon("iconNewBie")) << Sight::Tree("Fail/**/links");
+    EXPECT_TRUE(Sight::Find("Fail/**/link0") && Sight::Find("Fail/**/link1"))
+        << "its links chosen again, as after a purchase here: " << Sight::Tree("Fail/**/links");
+    EXPECT_TRUE(Sight::Find("Fail/**/again")) << "the fail screen is still up";
+    EXPECT_EQ(PaidOrdersOf("gift_NewHandGift_ol"), 1u) << "charged once";
+    pilot.Run("quit");
 }
 
 // B, a game of its own process, runs while A buys the newcomer gift; B then buys it too: its buy button after

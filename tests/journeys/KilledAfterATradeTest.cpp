@@ -1,5 +1,6 @@
-// Each way of trading at home, killed at once after it: the next start has what it changed, neither undone
-// nor given twice, and a day's count that sets a price or a chance moved with it.
+// Each way of trading at home, killed at once after it (or a while after, where a save could wait): the next
+// start has what it changed, neither undone nor given twice, and a day's count that sets a price or a chance
+// moved with it.
 
 #include <filesystem>
 #include <string>
@@ -28,6 +29,16 @@ struct Trade {
     bool live = false;  // on the configuration that the game ships, whose gift codes give
 };
 
+// A rod that the bag sells back for 620 gold, given and sold at once.
+constexpr const char* kSellTheRod =
+    "give Rod_0003_01\ntap bottomRight/bag\nwait 2\ntap item1000_3/bg\nwait 1\ntap detail/**/sell\nwait 1\n"
+    "tap ViewTiny_ShopBuy/**/gold\nwait 1";
+constexpr const char* kSellTheRodAndWait =
+    "give Rod_0003_01\ntap bottomRight/bag\nwait 2\ntap item1000_3/bg\nwait 1\ntap detail/**/sell\nwait 1\n"
+    "tap ViewTiny_ShopBuy/**/gold\nwait 12";
+constexpr const char* kBuyTheRod =
+    "tap bottomRight/bag\nwait 2\ntap toShop\nwait 2\ntap item0_5/bg\nwait 1\ntap detail/**/buyCash\nwait 3";
+
 const Trade kTrades[] = {
     {"gold for jewels, once", "open gold\nwait 1\ntap ViewTiny_BuyGod/**/one\nwait 0.5", "god1", 1},
     {"gold for jewels, ten times", "open gold\nwait 1\ntap ViewTiny_BuyGod/**/ten\nwait 0.5", "god1", 10},
@@ -48,6 +59,21 @@ const Trade kTrades[] = {
     {"a day signed in", "rewards daily\nwait 1.5\ntap ViewTiny_signIn/**/sign\nwait 0.5", nullptr},
     {"a gift code", "tap withHead/avatar\nwait 1\ntap code\ntype nuvifin2027\nwait 0.2\ntap exchange\nwait 1",
      nullptr, 0, true},
+    {"a rod sold in the bag", kSellTheRod, nullptr},
+    {"a rod sold in the bag, 12 s before the kill", kSellTheRodAndWait, nullptr},
+    {"two rods sold at once in the bag",
+     "give Rod_0003_01\ngive Rod_0002_01\ntap bottomRight/bag\nwait 2\ntap sellMany\nwait 1\n"
+     "tap item1000_3/choose\ntap item1000_2/choose\ntap ViewTiny_Bag/**/sure\nwait 1\n"
+     "tap ViewTiny_KeyToSell/**/sell\nwait 1",
+     nullptr},
+    {"the bag enlarged",
+     "tap bottomRight/bag\nwait 2\ntap buySlot\nwait 1\ntap ViewTiny_BuyBag/**/confirm\nwait 1", nullptr},
+    {"a rod bought from the bag's shop", kBuyTheRod, nullptr},
+    {"a rod repaired in the bag",
+     "give Rod_0003_01\ntap bottomRight/bag\nwait 2\ntap item1000_3/bg\nwait 1\ntap detail/**/repair\nwait "
+     "1\n"
+     "tap ViewTiny_ShopBuy/**/gold\nwait 1",
+     nullptr},
     {"a chapter of the challenge claimed",
      "challenge done 1\ntap challenge\nwait 2\ntap chapter1/island\nwait 1.5\n"
      "tap ViewTiny_ChallengeShow/**/main\nwait 0.5",

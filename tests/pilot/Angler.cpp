@@ -310,6 +310,8 @@ void Angler::Finish() {
 }
 
 void Angler::Catch(int fish) {
+    // As the first line after a start, the goal counts from the catches of the save, once it is read.
+    m_pilot.AwaitThat("the save to be read", [] { return UserInfo::LoadEnd; });
     const int goal = UserInfo::PlayData().m_nCatchCnt + fish;
     for (int casts = 0; UserInfo::PlayData().m_nCatchCnt < goal; ++casts) {
         if (casts > fish * kLossesForEachFish)

@@ -296,6 +296,24 @@ TEST(Pilot, SigtermEndsEveryKindOfLineAtOnce) {
     }
 }
 
+// As the first line after a start, `fish` counts its goal from the save's catches once the save is read: a
+// player whose start goes straight to the water lands two more than the save holds.
+TEST(Pilot, FishAsTheFirstLineCountsFromTheSavesCatches) {
+    const TemporaryFolder folder;
+    PilotOptions options{.save = PreparedSave{.catches = 8, .placesEntered = 0}};
+    options.game.dataDirectory = folder.Path();
+    Pilot pilot(options);
+    pilot.Run("fish 2\nexpect catches >= 10");
+}
+
+// The pilot keeps the phone's notices in its data directory, and its help says so.
+TEST(Pilot, ItsHelpSaysWhereThePhoneKeepsItsNotices) {
+    const PilotRun run = PilotRun::Of({"--help"}, "");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_THAT(run.output, HasSubstr("phone in the data directory"));
+    EXPECT_THAT(run.output, testing::Not(HasSubstr("nuvifin-phone")));
+}
+
 TEST(Pilot, AMistakeOnTheCommandLineOrInTheScriptGivesOneLine) {
     const std::string kSizes =
         "each side from 160 to 4096 pixels, the width at most the height (see --help)\n";

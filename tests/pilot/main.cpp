@@ -95,6 +95,11 @@ int main(int argc, char** argv) {
     std::optional<int> spareItems;
     CLI::App commandLine("Plays Nuvifin from a script, without a window.", "pilot");
     options.game.AddTo(commandLine);
+    commandLine.get_option("--phone-dir")
+        ->description(
+            "Where the stand-in phone keeps what it owes the game's servers (the notices of payments it "
+            "took); without it, phone in the data directory, so that a run's folder holds all that its game "
+            "made");
     commandLine.add_option("--scene", options.game.firstScene, "The first scene")->capture_default_str();
     commandLine.add_option("--seed", options.seed, "For every random draw")->capture_default_str();
     commandLine.add_option_function<std::string>(

@@ -52,7 +52,7 @@ void CheckContext::FailAtOrigin(std::string_view error) {
     if (colon == std::string_view::npos || !ParseInt(origin.substr(colon + 1))) {
         return Fail({m_content / origin, 0}, error.substr(end + 2));
     }
-    Fail(PlaceOf(m_content, origin), error.substr(end + 2));
+    Fail(PlaceOf(m_content, origin), ChainAsPlaces(m_content, error.substr(end + 2)));
 }
 
 std::vector<std::string> CheckContext::TakeFaults() {

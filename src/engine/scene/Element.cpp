@@ -1,31 +1,57 @@
 #include "engine/scene/Element.h"
 
 #include <algorithm>
+#include <span>
 #include <sstream>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <pugixml.hpp>
 
 namespace nv {
 namespace {
 
 constexpr const char* kOriginAttribute = "_at";
+// The includes that brought an element, nearest first, each "file:line", joined by kChainJoint.
+constexpr const char* kIncludedAttribute = "_included";
+constexpr std::string_view kChainJoint = " < ";
+// Before an attribute's name: where that attribute was written, where it is not the element's place.
+constexpr std::string_view kAttributeOrigin = "_at.";
+
+std::vector<std::string> ChainOf(std::string_view text) {
+    std::vector<std::string> chain;
+    while (!text.empty()) {
+        const std::size_t joint = text.find(kChainJoint);
+        chain.emplace_back(text.substr(0, joint));
+        text = joint == std::string_view::npos ? std::string_view() : text.substr(joint + kChainJoint.size());
+    }
+    return chain;
+}
 
 class Reader {
 public:
     Reader(std::string_view xml, const std::string& fileName) : m_xml(xml), m_fileName(fileName) {}
 
-    Element Read(const pugi::xml_node& node) {
+    // An element that does not say what brought it was brought with its parent.
+    Element Read(const pugi::xml_node& node, const std::vector<std::string>& parentIncludes = {}) {
         Element element{node.name(), node.attribute(kOriginAttribute).value()};
+        element.includedFrom = parentIncludes;
         if (element.origin.empty()) element.origin = OriginAt(node.offset_debug());
         for (const pugi::xml_attribute& attribute : node.attributes()) {
             const std::string_view name = attribute.name();
             if (element.Find(name)) element.Fail(fmt::format("\"{}\" is given twice", name));
-            if (name != kOriginAttribute) element.attributes.emplace_back(name, attribute.value());
+            if (name == kIncludedAttribute) {
+                element.includedFrom = ChainOf(attribute.value());
+            } else if (name.starts_with(kAttributeOrigin)) {
+                element.attributeOrigins.push_back(
+                    {std::string(name.substr(kAttributeOrigin.size())), ChainOf(attribute.value())});
+            } else if (name != kOriginAttribute) {
+                element.attributes.emplace_back(name, attribute.value());
+            }
         }
         for (const pugi::xml_node& child : node.children()) {
             if (child.type() != pugi::node_element) element.Fail("loose text belongs in an attribute");
-            element.children.push_back(Read(child));
+            element.children.push_back(Read(child, element.includedFrom));
         }
         return element;
     }
@@ -45,11 +71,20 @@ private:
     std::size_t m_line = 1;
 };
 
-void Write(const Element& element, pugi::xml_node parent) {
+void Write(const Element& element, pugi::xml_node parent,
+           const std::vector<std::string>& parentIncludes = {}) {
     pugi::xml_node node = parent.append_child(element.tag.c_str());
     for (const auto& [name, value] : element.attributes) node.append_attribute(name.c_str()) = value.c_str();
     node.append_attribute(kOriginAttribute) = element.origin.c_str();
-    for (const Element& child : element.children) Write(child, node);
+    if (element.includedFrom != parentIncludes)
+        node.append_attribute(kIncludedAttribute) =
+            fmt::format("{}", fmt::join(element.includedFrom, kChainJoint)).c_str();
+    for (const auto& [name, chain] : element.attributeOrigins) {
+        if (element.Find(name))
+            node.append_attribute(fmt::format("{}{}", kAttributeOrigin, name).c_str()) =
+                fmt::format("{}", fmt::join(chain, kChainJoint)).c_str();
+    }
+    for (const Element& child : element.children) Write(child, node, element.includedFrom);
 }
 
 }  // namespace
@@ -96,8 +131,30 @@ void Element::Remove(std::string_view name) {
     std::erase_if(attributes, [&](const auto& attribute) { return attribute.first == name; });
 }
 
+namespace {
+
+std::string Chain(std::span<const std::string> includes) {
+    std::string chain;
+    for (const std::string& include : includes) chain += "; included from " + include;
+    return chain;
+}
+
+}  // namespace
+
 void Element::Fail(std::string_view cause) const {
-    throw TemplateError(fmt::format("{}: <{}>: {}", origin, tag, cause));
+    throw TemplateError(fmt::format("{}: <{}>: {}{}", origin, tag, cause, Chain(includedFrom)));
+}
+
+void Element::FailAt(std::string_view attribute, std::string_view cause) const {
+    const auto own = std::ranges::find(attributeOrigins, attribute, &AttributeOrigin::name);
+    if (own == attributeOrigins.end() || own->chain.empty()) Fail(cause);
+    const std::span<const std::string> chain(own->chain);
+    throw TemplateError(fmt::format("{}: <{}>: {}{}", chain.front(), tag, cause, Chain(chain.subspan(1))));
+}
+
+const std::string& Element::OriginOf(std::string_view attribute) const {
+    const auto own = std::ranges::find(attributeOrigins, attribute, &AttributeOrigin::name);
+    return own == attributeOrigins.end() || own->chain.empty() ? origin : own->chain.front();
 }
 
 }  // namespace nv

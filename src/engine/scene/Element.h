@@ -20,6 +20,16 @@ struct Element {
     std::string origin;  // "file:line"
     std::vector<std::pair<std::string, std::string>> attributes;
     std::vector<Element> children;
+    // What brought it where it stands, nearest first: the includes of the template that it was written in
+    // ("file:line" of each).
+    std::vector<std::string> includedFrom;
+    // Where an attribute was written that was not written on the element itself (one that an include gives
+    // the root of its template): the attribute's name, its "file:line", and the includes that brought that.
+    struct AttributeOrigin {
+        std::string name;
+        std::vector<std::string> chain;  // the origin first, then the includes
+    };
+    std::vector<AttributeOrigin> attributeOrigins;
 
     // The root of a document. Throws a TemplateError for malformed XML.
     static Element Parse(std::string_view xml, const std::string& fileName);
@@ -32,7 +42,12 @@ struct Element {
     void Set(std::string_view name, std::string value);
     void Remove(std::string_view name);
 
+    // "file:line: <Tag>: cause", then the chain that brought it: "; included from file:line".
     [[noreturn]] void Fail(std::string_view cause) const;
+    // The same, at the place where the attribute was written.
+    [[noreturn]] void FailAt(std::string_view attribute, std::string_view cause) const;
+    // Where the attribute was written: its own origin, or the element's.
+    const std::string& OriginOf(std::string_view attribute) const;
 };
 
 }  // namespace nv

@@ -30,7 +30,7 @@ const Template& Cached(const std::string& file) {
 
 template <class T>
 T ValueOf(const Element& element, std::string_view name, const std::string& text, T value) {
-    if (!FromText(text, value)) element.Fail(fmt::format("{}=\"{}\" is not understood", name, text));
+    if (!FromText(text, value)) element.FailAt(name, fmt::format("{}=\"{}\" is not understood", name, text));
     return value;
 }
 
@@ -60,7 +60,7 @@ public:
         if (component) component->Describe(fields);
         for (const auto& [name, text] : element.attributes) {
             if (SetOnNode(element, name, text, node)) continue;
-            if (!component) element.Fail(fmt::format("a node has no attribute \"{}\"", name));
+            if (!component) element.FailAt(name, fmt::format("a node has no attribute \"{}\"", name));
             SetOnComponent(element, name, text, *component, fields);
         }
         if (element.Find("slot")) m_marks.push_back({&element, &node, nullptr});
@@ -141,11 +141,11 @@ private:
         const auto field = std::ranges::find(fields.All(), name, &Fields::Field::name);
         if (field != fields.All().end()) {
             if (!field->parse(text, field->value))
-                element.Fail(fmt::format("{}=\"{}\" is not understood", name, text));
+                element.FailAt(name, fmt::format("{}=\"{}\" is not understood", name, text));
         } else if (name == "enabled") {
             component.SetEnabled(ValueOf(element, name, text, true));
         } else if (!SlotNamed(component, name)) {
-            element.Fail(fmt::format("there is no attribute \"{}\"", name));
+            element.FailAt(name, fmt::format("there is no attribute \"{}\"", name));
         }
     }
 

@@ -226,4 +226,16 @@ bool IsFailurePackBought() {
     return UserInfo::UserData().*CurrentBand().failurePackBought;
 }
 
+bool IsPackBought(LinkKind kind) {
+    const SaveData_UserInfo& save = UserInfo::UserData();
+    switch (kind) {
+        case LinkKind::NewcomerPack: return save.m_GiftBuy_FristGift;
+        case LinkKind::FailurePack: return IsFailurePackBought();
+        case LinkKind::ExperiencePack: return save.m_GiftBuy_ExperienceGift;
+        case LinkKind::TengLongPack:
+            return GetUserLevel() == kFirstBand ? save.m_bTengLongGift : save.m_bTengLongTwoGift;
+        default: return false;
+    }
+}
+
 }  // namespace nv::FailAdvice

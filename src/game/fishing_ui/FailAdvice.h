@@ -50,5 +50,8 @@ int GetUserLevel();
 // The name of that band's failure pack, and whether it has been bought.
 const char* FailurePackTitle();
 bool IsFailurePackBought();
+// Whether the save marks the pack of a link to one as bought, whichever way the purchase came (in its window,
+// or given at its buy button as another copy of the player bought it). False for a link to no pack.
+bool IsPackBought(LinkKind kind);
 
 }  // namespace nv::FailAdvice

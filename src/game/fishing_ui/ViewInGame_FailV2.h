@@ -67,7 +67,7 @@ private:
     void SetBtnOnClick(int slot, const FailAdvice::Link& link);
     void FollowLink(int slot, FailAdvice::Link link);
     void OpenPack(int slot, FailAdvice::LinkKind kind);
-    void OnPackClosed(int slot, bool bought);
+    void OnPackClosed(int slot, bool bought, bool boughtElsewhere);
     void OpenUpgrade(bool isRod);
     void OpenRefit(bool isRod);
 

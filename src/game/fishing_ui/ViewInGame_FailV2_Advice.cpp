@@ -193,9 +193,12 @@ void ViewInGame_FailV2::FollowLink(int slot, FailAdvice::Link link) {
 }
 
 void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
-    // Whether the pack was bought is kept by its window's class, which outlives the window.
-    const auto onClose = [this, slot](auto, const bool* bought) {
-        return Bind(this, [this, slot, bought] { OnPackClosed(slot, *bought); });
+    // Whether the pack was bought in its window is kept by the window's class, which outlives the window; one
+    // that its buy button found bought by another copy of the player is marked so in the save alone.
+    const auto onClose = [this, slot, kind](auto, const bool* bought) {
+        return Bind(this, [this, slot, kind, bought] {
+            OnPackClosed(slot, *bought, !*bought && FailAdvice::IsPackBought(kind));
+        });
     };
     UpdateFishObj(false);
     if (kind == LinkKind::NewcomerPack) {
@@ -205,7 +208,7 @@ void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
         window->Show(kPlace, true);
     } else if (kind == LinkKind::FailurePack) {
         const auto window = SingleView<ViewTiny_FailedChest>::Instance();
-        window->ActOut = onClose(window, &ViewTiny_FailedChest::m_bGiftBuy);
+        window->ActOut = onClose(window, &ViewTiny_FailedChest::bBuySuccess);
         window->Open(kPlace, false);
     } else if (kind == LinkKind::ExperiencePack) {
         const auto window = SingleView<ViewTiny_ExperienceGift>::Instance();
@@ -219,10 +222,15 @@ void ViewInGame_FailV2::OpenPack(int slot, LinkKind kind) {
     }
 }
 
-void ViewInGame_FailV2::OnPackClosed(int slot, bool bought) {
+void ViewInGame_FailV2::OnPackClosed(int slot, bool bought, bool boughtElsewhere) {
     m_ocLink[slot]->GetNode().SetActive(!bought);
     if (!bought) UpdateFishObj(true);
     UserInfo::Instance().m_bGiftOut = true;
+    if (!boughtElsewhere) return;
+    // Given at its buy button, as another copy of the player bought it: no purchase-complete dialog follows,
+    // whose answer would bring the screen back, so it comes back now, its links chosen again.
+    UpdateFishObj(true);
+    _GiftOut();
 }
 
 }  // namespace nv

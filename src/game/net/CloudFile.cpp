@@ -309,6 +309,7 @@ void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orde
         restored = RestoreOrdersOf(DeliveredBy(s_delivered));
     }
     if (restored) UserInfo::SaveNow(uploads ? "FaHuo" : "CloudCopy");
+    UserInfo::Instance().CountRecordedRecharges(s_delivered);
 }
 
 const std::vector<DeliveredOrder>& CloudFile::DeliveredToThisPlayer() {

@@ -149,6 +149,7 @@ void CloudFile::DoGetFile(ResCFileInfo info) {
     s_info = std::move(info);
     s_delivered = s_info->Orders;  // a device change, too, keeps them
     s_deliveredTo = GoUtil::UID();
+    if (UserInfo::LoadEnd) UserInfo::Instance().CountRecordedRecharges(s_delivered);
     DoFile::IsDeviceAllowUp = CompareIMEI();
     if (Log::CloudFile) Log::Info("{}", DoFile::IsDeviceAllowUp ? "允许该设备正常上传" : "不允许该设备上传");
     if (DoFile::IsDeviceAllowUp) {

@@ -6,6 +6,7 @@
 #include "game/activities/GameEntryTime.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/net/ActivityFeed.h"
+#include "game/net/CloudFile.h"
 #include "game/net/JsonPost.h"
 #include "game/net/NetReceiver.h"
 #include "game/player/UserInfo.h"
@@ -100,6 +101,7 @@ void ReadFullGift(const std::optional<FullGift>& event, UserInfo& player) {
     player.m_FullGift = event ? std::make_shared<FullGift>(*event) : nullptr;
     player.OpenFullGift(player.FullGiftRunsAt(*now));
     player.HeardFullGift();
+    player.CountRecordedRecharges(CloudFile::DeliveredToThisPlayer());
 }
 
 void ReadCommon(const PA0001Response::Common& common, UserInfo& player) {

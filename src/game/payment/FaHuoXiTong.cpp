@@ -125,6 +125,12 @@ bool EndGiftWindow(const std::string& id) {
     return fromCallBoard;
 }
 
+void TakeTheTryGiftOffTheGlobe() {
+    if (!UISceneManager::IsInMain()) return;
+    const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance();
+    std::erase(globe->m_TmGiftArr, Ref<Node>(&globe->m_btnTryGift->GetNode()));
+}
+
 bool IsFailGift(const std::string& id) {
     return IsOneOf(id,
                    {&ProductCollection::Product_Jewel_Shibai1(), &ProductCollection::Product_Jewel_Shibai16(),
@@ -149,10 +155,7 @@ void ShowGift(const std::string& id, const std::vector<RewardItem>& rewards, boo
         FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
         (id == ProductCollection::Product_Jewel_Shibai16() ? data.m_bGiftBuy_GameFail_16
                                                            : data.m_bGiftBuy_GameFail_31) = true;
-        if (UISceneManager::IsInMain()) {
-            const Ref<TUI_WorldSphere> globe = TUI_WorldSphere::Instance();
-            std::erase(globe->m_TmGiftArr, Ref<Node>(&globe->m_btnTryGift->GetNode()));
-        }
+        TakeTheTryGiftOffTheGlobe();
     } else {
         FaHuoXiTong::SetCommonText(rewards, fromCallBoard);
     }
@@ -230,6 +233,8 @@ void CloseOffer() {
     if (SingleView<Window>::IsLifeOn(true)) SingleView<Window>::Instance()->Close();
 }
 
+// As the window's own end after a purchase: the first day's offer is made no more, and the globe's try-gift
+// button goes with the later fail gifts.
 void OfferNoMore(const std::string& id) {
     if (!ProductCollection::SoldOnce(id)) return;
     if (id == ProductCollection::Product_NewHandGift()) {
@@ -240,6 +245,8 @@ void OfferNoMore(const std::string& id) {
     } else {
         CloseOffer<ViewTiny_TengLongGift>();
     }
+    UserInfo::Instance().firstInGame = false;
+    if (id != ProductCollection::Product_Jewel_Shibai1() && IsFailGift(id)) TakeTheTryGiftOffTheGlobe();
     GiftPackWindow::RefreshGiftButtons();
 }
 

@@ -5,12 +5,12 @@
 #include "engine/core/Text.h"
 #include "engine/io/Bridge.h"
 #include "engine/io/KeyValueStore.h"
-#include "game/activities/GameEntryTime.h"
 #include "game/aquarium/UserAquaData.h"
 #include "game/devtools/DebugSwitch.h"
 #include "game/foundation/Singleton.h"
 #include "game/foundation/WexoUtil.h"
 #include "game/net/ActivityFeed.h"
+#include "game/net/CloudRecords.h"
 #include "game/platform/AndroidPluginSdk.h"
 #include "game/platform/UmengSDK.h"
 #include "game/quests/AchievementInfo.h"
@@ -187,10 +187,6 @@ void UserInfo::FullGive(int pricePaid, std::optional<int> gift) {
         return;
     }
     if (!m_FullGift || m_FullGift->tag != *gift) return;
-    // Paid within the run and delivered once it is over, when what it counted is reset: it counts no more.
-    if (const std::optional<DateTime> now = GameEntryTime::ServerNow();
-        now && !(*now < WexoUtil::StringToDate(m_FullGift->endTime)))
-        return;
     // Paid within the run, by the server's calendar, before this game's clock saw it open.
     if (Tag() != *gift) {
         SetTag(*gift);
@@ -219,15 +215,39 @@ void UserInfo::HeardFullGift() {
     for (const auto& [tag, yuan] : owed) FullGive(yuan, tag);
 }
 
+void UserInfo::CountRecordedRecharges(const std::vector<DeliveredOrder>& orders) {
+    if (!IsFullGiftHeard || !m_FullGift) return;
+    constexpr int kFenPerYuan = 100;
+    // Only what this save holds: an order that it lacks is restored into it, and counted by its restore.
+    const std::vector<std::string>& held = m_userData.m_listDeliveredOrders;
+    int recorded = 0;
+    for (const DeliveredOrder& order : orders)
+        if (order.FullGift == m_FullGift->tag && std::ranges::find(held, order.OrderID) != held.end())
+            recorded += order.Fen / kFenPerYuan;
+    if (recorded == 0) return;
+    if (Tag() != m_FullGift->tag) {
+        SetTag(m_FullGift->tag);
+        ClearFullGiftData();
+    }
+    if (recorded <= RechargeAmount()) return;
+    Log::Info("the recharge gift's total is {} CNY, as the server recorded the sales within it", recorded);
+    m_userData.DicDaily.Set(kRechargeAmount, recorded);
+    Save();
+}
+
 bool UserInfo::FullGiftRunsAt(DateTime now) const {
-    return m_FullGift && WexoUtil::StringToDate(m_FullGift->startTime) < now &&
-           now < WexoUtil::StringToDate(m_FullGift->endTime);
+    // The configuration writes whole seconds, and the period holds both: from the first second's start to
+    // the last second's end, as the server judges a sale.
+    return m_FullGift && !(now < WexoUtil::StringToDate(m_FullGift->startTime)) &&
+           now < WexoUtil::StringToDate(m_FullGift->endTime).AddSeconds(1);
 }
 
 void UserInfo::OpenFullGift(bool runs) {
     IsFullGiftActivity = runs && m_FullGift;
-    if (!IsFullGiftActivity) return ClearFullGiftData();
-    if (Tag() != m_FullGift->tag) {
+    // A run's total and chests stay as its sales and claims made them while its period passes: a calendar
+    // moved back across its start or end, or a start outside it, would otherwise wipe what was paid within
+    // it, and open a claimed chest again. A run under another tag starts afresh.
+    if (IsFullGiftActivity && Tag() != m_FullGift->tag) {
         SetTag(m_FullGift->tag);
         ClearFullGiftData();
     }

@@ -27,6 +27,7 @@ class UserAquaData;
 namespace SaveFile {
 class Set;
 }
+struct DeliveredOrder;
 struct FullGift;
 struct MapData;
 struct ResData_TryFish;
@@ -247,11 +248,17 @@ public:
     void FullGive(int pricePaid, std::optional<int> gift);
     // The activity reply has told which recharge gift there is: what was owed to a run is settled.
     void HeardFullGift();
+    // The server's list of the orders delivered to the player names the run of the gift that each sale
+    // fell in: the total of the record's run is never below what it recorded there of the orders that this
+    // save holds, whatever this copy counted (a folder put back, a copy that counted under an earlier
+    // version). What this copy delivered and the server has not heard of yet is not in the list, and an
+    // order that the save lacks is counted as it is restored, so the list only ever raises the total.
+    void CountRecordedRecharges(const std::vector<DeliveredOrder>& orders);
     // Whether the recharge gift of the record runs at `now`, the server's time.
     bool FullGiftRunsAt(DateTime now) const;
     // Opens or closes the recharge gift, as the activity reply or the moment of its start or end says: a
-    // run that opens under another tag than the saved one starts its total and tiers afresh, and outside its
-    // period they are reset.
+    // run that opens under another tag than the saved one starts its total and tiers afresh; closing keeps
+    // them, under their tag.
     void OpenFullGift(bool runs);
     int Tag() const;
     void SetTag(int tag);

@@ -304,6 +304,7 @@ Routine PostLater(JsonValue notice, std::string url, std::string key, float dela
                   std::function<void(Fate, const std::string&)> done) {
     if (delay > 0) co_await RealSeconds(delay);
     PayNotice body = FromJsonText<PayNotice>(PrintJson(notice.at("body"))).value();
+    if (body.approved) body.sent = DateTime::Now().ToUnixSeconds();
     body.sign = body.Signature(key);
     const HttpRequest request =
         Http::Post(url, PrintJson(ToJson(body)), {{"Content-Type", "application/json"}}, g_noticeTimeLimit);

@@ -19,6 +19,7 @@
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
 #include "standin/server/Request.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 
@@ -180,28 +181,44 @@ bool IsPrize(const std::string& icon, const std::string& prize) {
 // with the file and the key.
 void Check(const ConfigSection& settings, const Settings& read) {
     std::set<int> numbers;
-    for (const Session& session : read.sessions) {
+    for (std::size_t i = 0; i < read.sessions.size(); ++i) {
+        const Session& session = read.sessions[i];
         const std::optional<int> start = MinuteOfDay(session.start);
         const std::optional<int> end = MinuteOfDay(session.end);
         if (session.number < 1 || session.number > kSessions || !numbers.insert(session.number).second ||
             !start || !end || *end <= *start)
-            settings.Refuse(
-                "sessions",
-                "a list of sessions, each with a number of its own from 1 to 4, and a start and an "
-                "end \"HH:mm\" of one day, the end after the start");
+            settings.RefuseAt(
+                fmt::format("sessions[{}]", i),
+                "must be one of a list of sessions, each with a number of its own from 1 to 4, and a "
+                "start and an end \"HH:mm\" of one day, the end after the start");
     }
     if ((!read.sessions.empty() || settings.Has("tiers")) &&
         (read.tiers.empty() || read.tiers.size() > static_cast<size_t>(kTiers)))
         settings.Refuse("tiers", "a list of 1 to 3 tiers");
-    for (const Tier& tier : read.tiers) {
+    // The fish that score are the game's, by the ids of its table of fish; without the tables, which the
+    // start says, they are not known.
+    std::set<std::string> fish;
+    const JsonValue tables = BakedTables();
+    for (const JsonValue& row :
+         tables.is_object() ? tables.value("FishData", JsonValue::array()) : JsonValue::array()) {
+        if (row.is_object() && row.value("t2", JsonValue()).is_string())
+            fish.insert(row.at("t2").get<std::string>());
+    }
+    for (std::size_t i = 0; i < read.tiers.size(); ++i) {
+        const Tier& tier = read.tiers[i];
         const bool isIcon = std::ranges::count(kIcons, tier.icon) > 0;
         if (!isIcon || tier.fish.empty() || tier.rewards.size() != kBands ||
             !std::ranges::all_of(tier.rewards,
                                  [&](const std::string& prize) { return IsPrize(tier.icon, prize); }))
-            settings.Refuse(
-                "tiers",
-                "a list of tiers, each with an icon goldIcon, jewelIcon or AllIcon, the fish that score "
-                "and six prizes: counts, or jewels_gold for AllIcon");
+            settings.RefuseAt(
+                fmt::format("tiers[{}]", i),
+                "must be one of a list of tiers, each with an icon goldIcon, jewelIcon or AllIcon, the "
+                "fish that score and six prizes: counts, or jewels_gold for AllIcon");
+        for (std::size_t j = 0; j < tier.fish.size(); ++j) {
+            if (!fish.empty() && !fish.contains(tier.fish[j]))
+                settings.RefuseAt(fmt::format("tiers[{}].fish[{}]", i, j),
+                                  fmt::format("is {}, which no table of the game's holds", tier.fish[j]));
+        }
     }
 }
 

@@ -71,9 +71,17 @@ JsonValue RunningEvents(const JsonValue& rules, DateTime now) {
     JsonValue running = JsonValue::array();
     if (rules.is_null()) return running;
     if (!rules.is_array()) Refuse("the section is a list");
-    for (const JsonValue& rule : rules) {
-        if (!rule.is_object() || !rule.contains("announcement")) Refuse("each rule has its announcement");
-        const std::optional<Period> period = PeriodAt(rule, now);
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const JsonValue& rule = rules[i];
+        std::optional<Period> period;
+        try {
+            if (!rule.is_object() || !rule.contains("announcement")) Refuse("each rule has its announcement");
+            period = PeriodAt(rule, now);
+        } catch (const JsonRecordError& error) {
+            // "timedEvents[2]: ...", the rule that it names.
+            throw JsonRecordError(
+                fmt::format("timedEvents[{}]{}", i, std::string_view(error.what()).substr(11)));
+        }
         if (!period) continue;
         JsonValue announcement = rule.at("announcement");
         announcement["LimitTime"] = {{"StartTime", period->start.ToString(kDateForm)},

@@ -39,11 +39,14 @@ FeedService::FeedService(Database& database, const ServerConfig& config)
     try {
         RunningEvents(m_config.Section("timedEvents"), DateTime::Now());
     } catch (const std::exception& error) {
-        throw ConfigError(m_config.file.string() + ": " + error.what());
+        // "timedEvents[2]: ...", at the rule's line.
+        const std::string_view what = error.what();
+        const std::size_t colon = what.find(':');
+        m_config.Refuse(what.substr(0, colon), colon == std::string_view::npos ? "" : what.substr(colon));
     }
     const JsonValue& announcements = m_config.board.value("announcements", JsonValue::array());
     if (!announcements.is_array() && !announcements.is_null())
-        throw ConfigError(m_config.file.string() + ": board.announcements must be a list");
+        m_config.Refuse("board.announcements", "must be a list");
 }
 
 JsonValue FeedService::Activities(std::string_view body) const {

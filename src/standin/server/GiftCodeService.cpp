@@ -20,6 +20,7 @@
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
 #include "standin/server/Request.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 
@@ -89,19 +90,30 @@ public:
         if (m_section.codes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("codes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;
-        for (CodeSetting& setting : m_section.codes) {
+        const std::set<std::string> items = ItemIdsOf(BakedTables());
+        for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
+            CodeSetting& setting = m_section.codes[i];
+            const std::string at = fmt::format("codes[{}]", i);
             setting.code = Upper(setting.code);
             // A request finds the first of a code alone.
             if (!codes.insert(setting.code).second)
-                settings.Refuse("codes",
-                                "a list of codes, each once (upper-cased), not " + setting.code + " twice");
-            if (setting.code.empty() || std::ranges::any_of(setting.items, [](const Item& item) {
-                    return item.equipId.empty() || item.count < 1;
-                }))
-                settings.Refuse("codes", "a list of codes, each with items of an id and a count above 0");
-            for (const std::string* day : {&setting.from, &setting.until}) {
-                if (!day->empty() && !Day(*day))
-                    settings.Refuse("codes", "a list of codes whose from and until are days, not " + *day);
+                settings.RefuseAt(at + ".code",
+                                  "must be each code once (upper-cased), not " + setting.code + " twice");
+            if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
+            for (std::size_t j = 0; j < setting.items.size(); ++j) {
+                const Item& item = setting.items[j];
+                const std::string itemAt = fmt::format("{}.items[{}]", at, j);
+                if (item.equipId.empty() || item.count < 1)
+                    settings.RefuseAt(itemAt, "must be an item of an id and a count above 0");
+                // Without the tables, which the start says, the ids are not known.
+                if (!items.empty() && !items.contains(item.equipId))
+                    settings.RefuseAt(itemAt + ".equipId",
+                                      fmt::format("is {}, which no table of the game's holds", item.equipId));
+            }
+            for (const char* key : {"from", "until"}) {
+                const std::string& day = key == std::string_view("from") ? setting.from : setting.until;
+                if (!day.empty() && !Day(day))
+                    settings.RefuseAt(fmt::format("{}.{}", at, key), "must be a day, not " + day);
             }
         }
         m_database.Run(

@@ -28,8 +28,13 @@ struct PayNotice {
     // order already paid is refused, which changes nothing either way. Absent from the notices of older
     // phones.
     std::optional<std::string> charge;
+    // The phone's clock as it posts the notice, in the same form as `approved`: the two tell how long the
+    // notice waited on the phone, whose clock may be wrong by any amount, so that the server places the
+    // approval on its own clock. Not signed, for the reason that `charge` is not: it moves the approval
+    // only between its order's issue and its arrival. Absent from the notices of older phones.
+    std::optional<int64_t> sent;
     std::string sign;  // Signature() under the channel's key
-    JSON_FIELDS(order, product, fen, player, paid, approved, charge, sign)
+    JSON_FIELDS(order, product, fen, player, paid, approved, charge, sent, sign)
 
     // HMAC-SHA256 under the key of the compact JSON array [order, product, fen, player, paid], with approved
     // after paid when the notice holds it, in lower-case hexadecimal.

@@ -739,9 +739,12 @@ private:
         return epoch + *notice.approved;
     }
 
-    // When the channel says that it took the money, held to what the server knows: not before the order was
-    // issued, nor after now. A notice that does not say was kept by a phone that did not tell it, and took
-    // the money after the order was issued: it is given the order's moment, as the money is taken.
+    // When the channel took the money, by this server's clock: the phone's clock may be wrong by any amount,
+    // so the approval lies as long before the notice's arrival as the notice waited on the phone (from its
+    // approval to its sending, both on the phone's clock), and the moment that the notice tells is taken
+    // as it stands only from an older phone that tells no sending. Held to what the server knows: not
+    // before the order was issued, nor after now. A notice that tells no approval was kept by a phone that
+    // did not tell it, and took the money after the order was issued: it is given the order's moment.
     static DateTime ApprovedAt(const PayNotice& notice, const JsonValue& order) {
         const DateTime now = DateTime::Now();
         const JsonValue& issued = order.at("issued");
@@ -750,7 +753,11 @@ private:
             DateTime::FromTicks(issued.get<int64_t>() * TimeSpan::kTicksPerSecond) + Calendar::UtcOffset(),
             now);
         if (!notice.approved) return earliest;
-        return std::clamp(DateTime::FromUnixSeconds(*notice.approved), earliest, now);
+        const DateTime told =
+            notice.sent
+                ? now.AddSeconds(-static_cast<double>(std::max<int64_t>(0, *notice.sent - *notice.approved)))
+                : DateTime::FromUnixSeconds(*notice.approved);
+        return std::clamp(told, earliest, now);
     }
 
     Database& m_database;

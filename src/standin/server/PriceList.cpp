@@ -11,6 +11,7 @@
 #include "engine/io/JsonRecord.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/EventCalendar.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
@@ -80,23 +81,6 @@ double NumberOf(const JsonValue& entry, const char* key) {
     return number;
 }
 
-// The shop gives an offer's "addCount" as the pack's jewels whatever its type, so an offer below the pack's
-// own count sells less than the pack does without it (a price offer that left it out sold nothing): the start
-// refuses it. An offer on a product that is no jewel pack is none of the shop's, and is passed over.
-void CheckOfferJewels(const ServerConfig& config, const std::vector<JsonValue>& packs) {
-    for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue()))) {
-        const std::string product = TextOf(offer, "name");
-        for (const JsonValue& pack : packs) {
-            if (TextOf(pack, "t2") != product || NumberOf(offer, "addCount") >= NumberOf(pack, "t4"))
-                continue;
-            throw ConfigError(fmt::format(
-                "{}: activities.payactivitys: the offer on {} gives {} jewels, fewer than the pack's {} "
-                "without it (addCount is the pack's whole count, under every ActivityType)",
-                config.file.string(), product, NumberOf(offer, "addCount"), NumberOf(pack, "t4")));
-        }
-    }
-}
-
 // A date of the configuration as the game reads one: one that cannot be read is 2003-01-01.
 DateTime DateOf(const JsonValue& entry, const char* key) {
     return DateTime::Parse(TextOf(entry, key)).value_or(DateTime(2003, 1, 1));
@@ -144,12 +128,8 @@ JsonValue GoodsOfPack(const JsonValue& pack) {
 }  // namespace
 
 PriceList PriceList::Of(const ServerConfig& config) {
-    const std::optional<std::string> text = Assets::TryRead(kTables);
-    JsonValue tables;
-    try {
-        tables = text ? ParseJson(*text) : JsonValue();
-    } catch (const JsonRecordError&) {
-    }
+    const JsonValue tables = BakedTables();
+    CheckSales(config, tables);
     PriceList list;
     list.m_board = config.board;
     list.m_timedEvents = config.Section("timedEvents");
@@ -161,7 +141,6 @@ PriceList PriceList::Of(const ServerConfig& config) {
     }
 
     const std::vector<JsonValue> packs = Objects(tables.value("PayData", JsonValue()));
-    CheckOfferJewels(config, packs);
     for (const JsonValue& pack : packs) {
         list.Add(TextOf(pack, "t2"), NumberOf(pack, "t3"));
         list.m_jewels.emplace(TextOf(pack, "t2"), static_cast<int>(NumberOf(pack, "t4")));

@@ -36,7 +36,9 @@ RechargeGift RechargeGift::Of(const ServerConfig& config) {
 }
 
 std::optional<int> RechargeGift::TagAt(DateTime at) const {
-    if (!m_tag || !(m_start < at && at < m_end)) return std::nullopt;
+    // The configuration writes whole seconds, and the period holds both: from its first second's start to
+    // its last second's end.
+    if (!m_tag || at < m_start || !(at < m_end.AddSeconds(1))) return std::nullopt;
     return m_tag;
 }
 

@@ -14,8 +14,8 @@ class RechargeGift {
 public:
     static RechargeGift Of(const ServerConfig& config);
 
-    // The tag of the run whose period holds `at`, as the game holds it: after its start and before its end,
-    // by this server's calendar. Nothing when the configuration runs no recharge gift then.
+    // The tag of the run whose period holds `at`, as the game holds it: from its start's second through its
+    // end's, by this server's calendar. Nothing when the configuration runs no recharge gift then.
     std::optional<int> TagAt(DateTime at) const;
 
 private:

@@ -674,6 +674,12 @@ Server::Server(const ServerOptions& options)
     for (const ServiceRegistration::Entry& entry : ServiceRegistration::All()) {
         m_services.push_back(m_database.Transaction([&] { return entry.factory(context); }));
     }
+    // Every service has read its settings: what is left, nothing reads (a misspelt key, or one of an older
+    // file).
+    for (const std::string& unread : m_config.Unread()) {
+        if (options.refuseUnread) throw ConfigError(unread);
+        Log::Warning("{}", unread);
+    }
     m_database.Transaction([&] {
         KeepWithinBounds(m_database);
         m_database.SetVersion(kDatabaseVersion);

@@ -50,6 +50,10 @@ struct ServerOptions {
     // Whether the socket channel's service listens, on a loopback TCP port of its own. The embedded server
     // opens it only for a game whose socket channel is on.
     bool socketChannel = true;
+    // Whether a key of the configuration that nothing reads stops the start, as the bake's check of the
+    // content's configurations has it, rather than being named in a warning, so that an operator's older
+    // file still starts.
+    bool refuseUnread = false;
     // The longest that one connection may take to send its request and be answered, from when a worker
     // takes it up; a peer that is slower is cut off, so that it cannot hold a worker that others wait for.
     std::chrono::milliseconds timeLimit = std::chrono::seconds(10);

@@ -68,11 +68,118 @@ bool IsPicture(std::string_view bytes) {
     return bytes.starts_with(kPng) || bytes.starts_with(kJpeg);
 }
 
+// Walks a configuration's text as JSON with comments, noting the line of each setting: a key's own line, and
+// for an entry of a list the line where it begins. The text has been parsed already, so it is JSON; a
+// scanner that meets anything else stops where it is.
+class PlaceScanner {
+public:
+    PlaceScanner(std::string_view text, std::map<std::string, int, std::less<>>& lines)
+        : m_text(text), m_lines(lines) {}
+
+    void Document() {
+        if (m_text.starts_with("\xEF\xBB\xBF")) m_at = 3;  // a byte-order mark
+        Value("");
+    }
+
+private:
+    bool AtEnd() const { return m_at >= m_text.size(); }
+    char Next() const { return AtEnd() ? '\0' : m_text[m_at]; }
+
+    void Advance() {
+        if (m_text[m_at] == '\n') ++m_line;
+        ++m_at;
+    }
+
+    void SkipBlanks() {
+        while (!AtEnd()) {
+            if (std::isspace(static_cast<unsigned char>(Next()))) {
+                Advance();
+            } else if (m_text.substr(m_at).starts_with("//")) {
+                while (!AtEnd() && Next() != '\n') Advance();
+            } else if (m_text.substr(m_at).starts_with("/*")) {
+                m_at += 2;
+                while (!AtEnd() && !m_text.substr(m_at).starts_with("*/")) Advance();
+                m_at = std::min(m_at + 2, m_text.size());
+            } else {
+                return;
+            }
+        }
+    }
+
+    std::string String() {
+        std::string text;
+        Advance();  // the opening quote
+        while (!AtEnd() && Next() != '"') {
+            if (Next() == '\\' && m_at + 1 < m_text.size()) Advance();
+            text += Next();
+            Advance();
+        }
+        if (!AtEnd()) Advance();
+        return text;
+    }
+
+    void Value(const std::string& at) {
+        SkipBlanks();
+        if (!at.empty()) m_lines.try_emplace(at, m_line);
+        switch (Next()) {
+            case '{': return Object(at);
+            case '[': return Array(at);
+            case '"': String(); return;
+            default:
+                while (!AtEnd() && std::string_view(",]}/ \t\r\n").find(Next()) == std::string_view::npos)
+                    Advance();
+        }
+    }
+
+    void Object(const std::string& at) {
+        Advance();
+        for (SkipBlanks(); !AtEnd() && Next() == '"'; SkipBlanks()) {
+            const int line = m_line;
+            const std::string key = String();
+            const std::string setting = at.empty() ? key : at + "." + key;
+            m_lines.try_emplace(setting, line);
+            SkipBlanks();
+            if (Next() != ':') return;
+            Advance();
+            Value(setting);
+            SkipBlanks();
+            if (Next() == ',') Advance();
+        }
+        if (Next() == '}') Advance();
+    }
+
+    void Array(const std::string& at) {
+        Advance();
+        for (int i = 0;; ++i) {
+            SkipBlanks();
+            if (AtEnd() || Next() == ']') break;
+            const std::size_t before = m_at;
+            Value(fmt::format("{}[{}]", at, i));
+            SkipBlanks();
+            if (Next() == ',') Advance();
+            if (m_at == before) return;  // no JSON: nothing more to note
+        }
+        if (Next() == ']') Advance();
+    }
+
+    std::string_view m_text;
+    std::map<std::string, int, std::less<>>& m_lines;
+    std::size_t m_at = 0;
+    int m_line = 1;
+};
+
+// The setting that holds another: "a.b[2].c" is in "a.b[2]", which is in "a.b"; "a" is in none.
+std::optional<std::string_view> HolderOf(std::string_view setting) {
+    const std::size_t cut = setting.find_last_of(".[");
+    if (cut == std::string_view::npos || cut == 0) return std::nullopt;
+    return setting.substr(0, cut);
+}
+
 // What no one but the server may read: its configuration, with the key of the payment notices, and the socket
 // channel's key or any other.
 std::optional<std::string> SecretIn(const std::filesystem::path& folder, const ServerConfig& config) {
     std::vector<std::filesystem::path> secrets{config.file};
-    const JsonValue& socket = config.Section("socket");
+    const JsonValue socket = config.document.value("socket", JsonValue());
     if (socket.is_object() && socket.value("privateKey", JsonValue()).is_string())
         secrets.push_back(config.folder / socket.at("privateKey").get<std::string>());
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
@@ -141,17 +248,88 @@ std::string BoardPictures(const ServerConfig& config) {
 
 }  // namespace
 
-ConfigSection::ConfigSection(std::string file, std::string name, const JsonValue& json)
-    : m_file(std::move(file)), m_name(std::move(name)), m_json(json.is_null() ? JsonValue::object() : json) {}
+ConfigPlaces::ConfigPlaces(std::string_view text) {
+    PlaceScanner(text, m_lines).Document();
+}
+
+int ConfigPlaces::LineOf(std::string_view setting) const {
+    for (std::optional<std::string_view> at = setting; at; at = HolderOf(*at)) {
+        if (const auto found = m_lines.find(*at); found != m_lines.end()) return found->second;
+    }
+    return 0;
+}
+
+void ConfigPlaces::Read(const std::string& setting, bool whole) const {
+    const std::scoped_lock lock(m_mutex);
+    m_read.insert(setting);
+    if (whole) m_readWhole.insert(setting);
+}
+
+std::vector<std::string> ConfigPlaces::Unread(const JsonValue& document) const {
+    const std::scoped_lock lock(m_mutex);
+    std::vector<std::string> unread;
+    Walk(document, "", unread);
+    return unread;
+}
+
+void ConfigPlaces::Walk(const JsonValue& value, const std::string& at,
+                        std::vector<std::string>& unread) const {
+    if (m_readWhole.contains(at)) return;
+    if (value.is_object()) {
+        for (const auto& [key, member] : value.items()) {
+            const std::string setting = at.empty() ? key : at + "." + key;
+            if (m_read.contains(setting)) {
+                Walk(member, setting, unread);
+            } else {
+                unread.push_back(setting);
+            }
+        }
+    } else if (value.is_array()) {
+        for (std::size_t i = 0; i < value.size(); ++i) Walk(value[i], fmt::format("{}[{}]", at, i), unread);
+    }
+}
+
+ConfigSection::ConfigSection(std::string file, std::string name, const JsonValue& json,
+                             std::shared_ptr<const ConfigPlaces> places)
+    : m_file(std::move(file)),
+      m_name(std::move(name)),
+      m_json(json.is_null() ? JsonValue::object() : json),
+      m_places(places ? std::move(places) : std::make_shared<ConfigPlaces>()) {}
+
+const ConfigPlaces& ConfigSection::Places() const {
+    return *m_places;
+}
+
+std::string ConfigSection::Named(std::string_view key) const {
+    return m_name.empty() ? std::string(key) : fmt::format("{}.{}", m_name, key);
+}
+
+std::string ConfigSection::Where(std::string_view setting) const {
+    const int line = m_places->LineOf(setting);
+    return line > 0 ? fmt::format("{}:{}: ", m_file, line) : m_file + ": ";
+}
 
 const JsonValue* ConfigSection::Find(std::string_view key) const {
+    m_places->Read(Named(key));
     const auto found = m_json.find(key);
     return found == m_json.end() ? nullptr : &*found;
 }
 
+bool ConfigSection::Has(std::string_view key) const {
+    return Find(key) != nullptr;
+}
+
+const JsonValue& ConfigSection::Json() const {
+    m_places->Read(m_name, /*whole=*/true);
+    return m_json;
+}
+
 void ConfigSection::Refuse(std::string_view key, std::string_view wanted) const {
-    throw ConfigError(
-        fmt::format("{}: {}{}{} must be {}", m_file, m_name, m_name.empty() ? "" : ".", key, wanted));
+    throw ConfigError(fmt::format("{}{} must be {}", Where(Named(key)), Named(key), wanted));
+}
+
+void ConfigSection::RefuseAt(std::string_view setting, std::string_view why) const {
+    throw ConfigError(fmt::format("{}{} {}", Where(Named(setting)), Named(setting), why));
 }
 
 int ConfigSection::Int(std::string_view key, int fallback, int least, int most) const {
@@ -188,15 +366,36 @@ std::filesystem::path ServerConfig::QuietFile() {
 
 const JsonValue& ServerConfig::Section(std::string_view name) const {
     static const JsonValue kNone;
+    places->Read(std::string(name), /*whole=*/true);
     const auto found = document.find(name);
     return found == document.end() ? kNone : *found;
 }
 
 ConfigSection ServerConfig::SettingsOf(std::string_view name) const {
-    const JsonValue& section = Section(name);
-    if (!section.is_null() && !section.is_object())
-        throw ConfigError(fmt::format("{}: {} must be an object of settings", file.string(), name));
-    return ConfigSection(file.string(), std::string(name), section);
+    const auto found = document.find(name);
+    const JsonValue section = found == document.end() ? JsonValue() : *found;
+    if (!section.is_null() && !section.is_object()) Refuse(name, "must be an object of settings");
+    places->Read(std::string(name));
+    return ConfigSection(file.string(), std::string(name), section, places);
+}
+
+std::string ServerConfig::Say(std::string_view setting, std::string_view why) const {
+    const int line = places->LineOf(setting);
+    const std::string_view space = why.starts_with(':') ? "" : " ";
+    return line > 0 ? fmt::format("{}:{}: {}{}{}", file.string(), line, setting, space, why)
+                    : fmt::format("{}: {}{}{}", file.string(), setting, space, why);
+}
+
+void ServerConfig::Refuse(std::string_view setting, std::string_view why) const {
+    throw ConfigError(Say(setting, why));
+}
+
+std::vector<std::string> ServerConfig::Unread() const {
+    std::vector<std::string> lines;
+    for (const std::string& setting : places->Unread(document))
+        lines.push_back(
+            Say(setting, "is no setting that this server reads, and is left aside: is it misspelt?"));
+    return lines;
 }
 
 JsonValue ServerConfig::ParseFile(const std::filesystem::path& file, std::string_view text) {
@@ -224,14 +423,17 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     config.document = ParseFile(file, text);
     if (!config.document.is_object())
         throw ConfigError(file.string() + ": the file holds no object of settings");
+    config.places = std::make_shared<ConfigPlaces>(text);
 
-    const ConfigSection top(file.string(), "", config.document);
+    const ConfigSection top(file.string(), "", config.document, config.places);
     config.oldestApk = top.Int("oldestApk", 0, 0, kMostVersion);
     for (const char* key : {"activities", "board"}) {
-        if (top.Has(key) && !top.Json().at(key).is_object()) top.Refuse(key, "an object");
+        if (top.Has(key) && !config.document.at(key).is_object()) top.Refuse(key, "an object");
     }
-    config.activities = top.Json().value("activities", JsonValue::object());
-    config.board = top.Json().value("board", JsonValue::object());
+    // The game reads these as they stand.
+    config.activities =
+        config.Section("activities").is_object() ? config.Section("activities") : JsonValue::object();
+    config.board = config.Section("board").is_object() ? config.Section("board") : JsonValue::object();
     config.boardPictures = top.Text("boardPictures", "");
     config.noticeMinutes = top.Int("noticeMinutes", 0, 0, kMostMinutes);
     config.noticeCount = top.Int("noticeCount", 0, 0, kMostNotices);
@@ -239,7 +441,7 @@ ServerConfig ServerConfig::Load(const std::filesystem::path& file) {
     try {
         config.pictureArchive = config.boardPictures.empty() ? EmptyZip() : BoardPictures(config);
     } catch (const std::exception& error) {
-        throw ConfigError(file.string() + ": boardPictures: " + error.what());
+        config.Refuse("boardPictures", std::string(": ") + error.what());
     }
     return config;
 }

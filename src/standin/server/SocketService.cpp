@@ -44,6 +44,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/PeerBytes.h"
 #include "standin/server/Place.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 #include "standin/server/SocketProtocol.h"
@@ -208,14 +209,24 @@ private:
         if (read.giftCodes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("giftCodes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;  // a look-up finds the first of a code alone
-        for (const SocketGiftCode& gift : read.giftCodes) {
-            if (gift.code.empty() || std::ranges::any_of(gift.itemList, [](const SocketGiftItem& item) {
-                    return item.id.empty() || item.total < 1;
-                }))
-                settings.Refuse("giftCodes", "a list of codes, each with items of an id and a total above 0");
+        const std::set<std::string> items = ItemIdsOf(BakedTables());
+        for (std::size_t i = 0; i < read.giftCodes.size(); ++i) {
+            const SocketGiftCode& gift = read.giftCodes[i];
+            const std::string at = fmt::format("giftCodes[{}]", i);
+            if (gift.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
+            for (std::size_t j = 0; j < gift.itemList.size(); ++j) {
+                const SocketGiftItem& item = gift.itemList[j];
+                const std::string itemAt = fmt::format("{}.itemList[{}]", at, j);
+                if (item.id.empty() || item.total < 1)
+                    settings.RefuseAt(itemAt, "must be an item of an id and a total above 0");
+                // Without the tables, which the start says, the ids are not known.
+                if (!items.empty() && !items.contains(item.id))
+                    settings.RefuseAt(itemAt + ".id",
+                                      fmt::format("is {}, which no table of the game's holds", item.id));
+            }
             if (!codes.insert(ToUpper(gift.code)).second)
-                settings.Refuse("giftCodes",
-                                "a list of codes, each once (upper-cased), not " + gift.code + " twice");
+                settings.RefuseAt(at + ".code",
+                                  "must be each code once (upper-cased), not " + gift.code + " twice");
         }
         return read;
     }

@@ -13,8 +13,12 @@
 #include "engine/ui/Label.h"
 #include "game/activities/GameEntryTime.h"
 #include "game/activities/windows/FullGiftActivity.h"
+#include "game/foundation/WexoUtil.h"
 #include "game/net/ActivityFeed.h"
+#include "game/net/CloudRecords.h"
 #include "game/shell/resources/LocalizationFish.h"
+#include "standin/server/RechargeGift.h"
+#include "standin/server/ServerConfig.h"
 #include "support/UiStage.h"
 
 namespace nv {
@@ -173,21 +177,110 @@ TEST_F(RechargeGiftTest, OnlyTheRunThatHeldThePaymentsApprovalCountsIt) {
     }
 }
 
-// At its end the gift closes: its chests glow no more, one that a panel still shows pays nothing, and what
-// was paid within it and is delivered from then on counts no more.
-TEST_F(RechargeGiftTest, AClosedGiftPaysNoChest) {
+// At its end the gift closes: a chest that a panel still shows pays nothing. What its run counted stays under
+// its tag, and a sale that the server recorded within it still counts when it is delivered after the end.
+TEST_F(RechargeGiftTest, AClosedGiftPaysNoChestAndKeepsWhatWasPaidWithinIt) {
     user.FullGive(60, 1);
     user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
     GameEntryTime::SetNowTime("2028-01-01 00:00:05");
     user.OpenFullGift(false);
-    EXPECT_EQ(user.RechargeAmount(), 0);
+    EXPECT_EQ(user.RechargeAmount(), 60);
     user.FullGive(60, 1);
-    EXPECT_EQ(user.RechargeAmount(), 0) << "approved within the run, delivered after its end";
+    EXPECT_EQ(user.RechargeAmount(), 120) << "approved within the run, delivered after its end";
     GameEntryTime::SetNowTime("");
-    user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
     const int jewels = player.data.Jewel();
     EXPECT_TRUE(FullGiftActivity::GiveGiftReward(0).empty());
     EXPECT_EQ(player.data.Jewel(), jewels);
+    EXPECT_EQ(user.GiftBtnState()[0], FullGiftActivity::kReached);
+}
+
+// The shipped gift's period holds its first and last second, as the configuration writes them, and the game
+// and the server judge every moment alike: the game opens the gift when the server counts a sale in it.
+TEST_F(RechargeGiftTest, TheGameAndTheServerHoldTheSamePeriodWithBothEndsSeconds) {
+    const standin::ServerConfig config = standin::ServerConfig::Load(standin::ServerConfig::ShippedFile());
+    const standin::RechargeGift server = standin::RechargeGift::Of(config);
+    FullGift shipped;
+    FromJson(config.activities.at("activityCommon").at("fullGift"), shipped);
+    user.m_FullGift = std::make_shared<FullGift>(shipped);
+    const DateTime start = WexoUtil::StringToDate(shipped.startTime);
+    const DateTime end = WexoUtil::StringToDate(shipped.endTime);
+    const struct {
+        DateTime at;
+        bool holds;
+    } cases[] = {
+        {start.AddSeconds(-1), false}, {start.AddSeconds(-0.001), false}, {start, true},
+        {start.AddSeconds(0.5), true}, {end.AddSeconds(-1), true},        {end, true},
+        {end.AddSeconds(0.999), true}, {end.AddSeconds(1), false},        {end.AddDays(1), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at.ToString("yyyy-MM-dd HH:mm:ss.fff"));
+        EXPECT_EQ(user.FullGiftRunsAt(c.at), c.holds);
+        EXPECT_EQ(server.TagAt(c.at).has_value(), c.holds);
+        if (c.holds) EXPECT_EQ(server.TagAt(c.at), shipped.tag);
+    }
+}
+
+// A device's calendar moved back across the gift's start or end, and on again, or a start outside the
+// period: the total and the claimed chests of the run are what its sales and claims made them, and a
+// claimed chest is not paid again. Only a run under another tag starts afresh.
+TEST_F(RechargeGiftTest, ACalendarMovedAcrossTheGiftsEdgesWipesNothing) {
+    user.FullGive(60, 1);
+    user.SetGiftBtnState({FullGiftActivity::kReached, 0, 0, 0});
+    ASSERT_FALSE(FullGiftActivity::GiveGiftReward(0).empty());
+    for (const bool runs : {false, true, false, true}) {
+        user.OpenFullGift(runs);
+        EXPECT_EQ(user.IsFullGiftActivity, runs);
+        EXPECT_EQ(user.RechargeAmount(), 60);
+        EXPECT_EQ(user.GiftBtnState()[0], FullGiftActivity::kClaimed);
+    }
+    EXPECT_TRUE(FullGiftActivity::GiveGiftReward(0).empty()) << "claimed once";
+
+    user.m_FullGift->tag = 2;
+    user.OpenFullGift(false);
+    EXPECT_EQ(user.RechargeAmount(), 60) << "the next run has not opened";
+    user.OpenFullGift(true);
+    EXPECT_EQ(user.RechargeAmount(), 0);
+    EXPECT_EQ(user.GiftBtnState()[0], FullGiftActivity::kBelow);
+}
+
+// The server's list of the orders delivered to the player: what it recorded within the record's run, of the
+// orders that the save holds, is the least that the total shows (a folder put back, or a copy whose earlier
+// version lost it); a sale of this copy that the server has not heard delivered yet is not in it, and is not
+// taken away; an order that the save lacks is left to its restore, which counts it; other runs' and none's
+// sales count nothing.
+TEST_F(RechargeGiftTest, TheTotalIsNeverBelowWhatTheServerRecordedWithinTheRun) {
+    const std::vector<DeliveredOrder> listed{
+        {.OrderID = "NV1", .ProductID = "jewel_60_ol", .Fen = 6000, .FullGift = 1},
+        {.OrderID = "NV2", .ProductID = "jewel_6_ol", .Fen = 600, .FullGift = 0},
+        {.OrderID = "NV3", .ProductID = "jewel_30_ol", .Fen = 3000},
+        {.OrderID = "NV4", .ProductID = "jewel_6_ol", .Fen = 600, .FullGift = 1},
+    };
+    user.ClearFullGiftData();
+    UserInfo::UserData().m_listDeliveredOrders = {"NV1", "NV2", "NV3", "NV4", "NV5"};
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.RechargeAmount(), 66);
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.RechargeAmount(), 66) << "read again, counted once";
+    user.FullGive(30, 1);
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.RechargeAmount(), 96) << "delivered here, not yet in the server's list";
+
+    user.SetTag(0);
+    user.SetGiftBtnState({FullGiftActivity::kClaimed, 0, 0, 0});
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.Tag(), 1) << "the server recorded sales of a run that this copy has not seen open";
+    EXPECT_EQ(user.RechargeAmount(), 66);
+    EXPECT_EQ(user.GiftBtnState()[0], FullGiftActivity::kBelow);
+
+    UserInfo::UserData().m_listDeliveredOrders = {"NV1"};
+    user.ClearFullGiftData();
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.RechargeAmount(), 60) << "NV4 is not in this save yet: its restore counts it";
+
+    user.IsFullGiftHeard = false;
+    user.ClearFullGiftData();
+    user.CountRecordedRecharges(listed);
+    EXPECT_EQ(user.RechargeAmount(), 0) << "which run the record names is not heard yet";
 }
 
 }  // namespace

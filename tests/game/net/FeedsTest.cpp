@@ -60,7 +60,9 @@ TEST_F(Feeds, AnActivityReplyReplacesOnlyWhatItCarries) {
     EXPECT_THAT(Commondata_Activitys::CanDisplayItemList[0].channelids, ElementsAre("1,2"));
 }
 
-TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
+// A reply that no longer runs the gift closes it; what its run counted stays under its tag, for a reply that
+// runs it again, and a run under another tag starts afresh.
+TEST_F(Feeds, RechargeProgressLastsAsLongAsItsRun) {
     Start();
     Activities(kRunningGift);
     user.AddRechargeAmount(30);
@@ -68,6 +70,12 @@ TEST_F(Feeds, RechargeProgressLastsAsLongAsItsEvent) {
     EXPECT_TRUE(user.IsFullGiftActivity);
     EXPECT_EQ(user.RechargeAmount(), 30);
     Activities(R"({"activityCommon":{}})");
+    EXPECT_FALSE(user.IsFullGiftActivity);
+    Activities(kRunningGift);
+    EXPECT_EQ(user.RechargeAmount(), 30);
+    std::string nextRun = kRunningGift;
+    nextRun.replace(nextRun.find(R"("tag":3)"), 7, R"("tag":4)");
+    Activities(nextRun);
     EXPECT_EQ(user.RechargeAmount(), 0);
 }
 
@@ -96,7 +104,7 @@ TEST_F(Feeds, WhatIsPaidBeforeTheReplyCountsOnceItTellsTheEventRuns) {
     user.FullGive(6, 3);
     Activities(R"({"activityCommon":{}})");
     Activities(kRunningGift);
-    EXPECT_EQ(user.RechargeAmount(), 0) << "paid while the event did not run";
+    EXPECT_EQ(user.RechargeAmount(), 102) << "paid while the event did not run";
 }
 
 // As the wheel's new day: once the device's clock has carried the server's time past the gift's start, the

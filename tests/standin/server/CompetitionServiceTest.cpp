@@ -19,7 +19,7 @@ constexpr const char* kConfig = R"({
     "location": "广东省深圳市",
     "sessions": [{ "number": 2, "start": "12:00", "end": "14:00" }],
     "windowMinutes": 15, "graceSeconds": 30, "rewardDelayMinutes": 30, "rivals": 5, "rivalSeed": 3,
-    "tiers": [{ "name": "Cup", "icon": "AllIcon", "fish": ["Fish_A", "Fish_B"],
+    "tiers": [{ "name": "Cup", "icon": "AllIcon", "fish": ["Fish_01_01_01", "Fish_01_01_02"],
                 "rewards": ["50_6200", "30_3000", "20_1500", "10_800", "5_400", "2_200"] }]
   }
 })";
@@ -85,11 +85,11 @@ TEST_F(CompetitionServiceTest, RanksTheTiersFishLandedInsideTheWindowOnceEach) {
     Calendar::Advance(TimeSpan::FromMinutes(5));
     EXPECT_EQ(Ask("UserZhuce", registration), "ok") << "kept, not moved";
 
-    Landed(100001, "Fish_A", 1.5, "2027-03-01 12:12:00");
-    Landed(100001, "Fish_A", 1.5, "2027-03-01 12:12:00");   // sent again after a failure
-    Landed(100001, "Fish_B", 0.75, "2027-03-01 12:25:20");  // within the grace
-    Landed(100001, "Fish_Z", 9, "2027-03-01 12:13:00");     // not the tier's
-    Landed(100001, "Fish_A", 9, "2027-03-01 12:40:00");     // after the window
+    Landed(100001, "Fish_01_01_01", 1.5, "2027-03-01 12:12:00");
+    Landed(100001, "Fish_01_01_01", 1.5, "2027-03-01 12:12:00");   // sent again after a failure
+    Landed(100001, "Fish_01_01_02", 0.75, "2027-03-01 12:25:20");  // within the grace
+    Landed(100001, "Fish_Z", 9, "2027-03-01 12:13:00");            // not the tier's
+    Landed(100001, "Fish_01_01_01", 9, "2027-03-01 12:40:00");     // after the window
     const std::string ranking = Ranking(100001);
     ASSERT_TRUE(ranking.starts_with("\"2.25_")) << ranking;
     EXPECT_NE(ranking.find("100001#"), std::string::npos);
@@ -102,7 +102,7 @@ TEST_F(CompetitionServiceTest, RanksTheTiersFishLandedInsideTheWindowOnceEach) {
 
 TEST_F(CompetitionServiceTest, FlagsTheRewardOnceTheSessionAndItsDelayAreOver) {
     ASSERT_EQ(Ask("UserZhuce", {{"GameName", kGame}, {"UserID", "7"}}), "ok");
-    Landed(7, "Fish_A", 80, "2027-03-01 12:11:00");
+    Landed(7, "Fish_01_01_01", 80, "2027-03-01 12:11:00");
     const auto registration = [&] {
         return ParseJson(Ask("getUserInfo", {{"UserID", "7"}, {"GameName", "0"}}))["GameUserInfoM"].at(0);
     };
@@ -144,14 +144,15 @@ TEST_F(CompetitionServiceTest, CleansNamesAndAnswersInItsOwnWords) {
 TEST_F(CompetitionServiceTest, AFightRecordOfAnotherShapeIsRefusedAndOneKeptSpoilsOnlyItself) {
     for (const char* record :
          {R"({"PlayerBase":"x","List":[]})", R"({"PlayerBase":{"UID":7},"List":{}})",
-          R"({"PlayerBase":{"UID":7},"List":[{"FishID":"Fish_A","Weight":"heavy"}]})", R"({"List":[]})"})
+          R"({"PlayerBase":{"UID":7},"List":[{"FishID":"Fish_01_01_01","Weight":"heavy"}]})",
+          R"({"List":[]})"})
         EXPECT_EQ(Send("/game", std::string("fr=") + record).Status(), 400) << record;
     Database(m_options.database)
         .Run("INSERT INTO reports (code, payload) VALUES ('fr', ?)",
              std::string(R"({"PlayerBase":"x","List":[]})"));
 
     ASSERT_EQ(Ask("UserZhuce", {{"GameName", kGame}, {"UserID", "7"}}), "ok");
-    Landed(7, "Fish_A", 1.5, "2027-03-01 12:11:00");
+    Landed(7, "Fish_01_01_01", 1.5, "2027-03-01 12:11:00");
     EXPECT_TRUE(Ranking(7).starts_with("\"1.50_")) << Ranking(7);
     const JsonValue own{{"GameName", kGame}, {"GameUserInfo", {{"UserID", "7"}}}};
     for (const char* code : {"upInfoAll", "upInfoMy", "getMyRank"}) {

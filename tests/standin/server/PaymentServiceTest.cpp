@@ -292,11 +292,14 @@ TEST_F(PaymentServiceTest, APaidNoticeThatFindsNoRoomIsNotRefused) {
 TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
     ServerConfig config;
     config.activities = ParseJson(R"({
-        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45" }],
+        "payactivitys": [{ "name": "jewel_60_ol", "ActivityType": 1, "addCount": 780, "price": "45",
+                           "start_time": "2027-01-01", "end_time": "2027-02-01" }],
         "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
         "activityCommon": { "listGiftStoreInfo": [
-            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9" },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9",
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const struct {
         const char* product;
@@ -325,8 +328,10 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
               "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
-                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }] },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8 }] }})");
+                { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }],
+              "StartTime": "2027-01-01", "EndTime": "2028-01-01" },
+            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2028-01-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const auto jewels = [](int count) {
         return Format(R"([{{"m_iRewardType":2,"m_iCount":{0},"m_iUpgrade":0,"m_strItemId":"Ie_jewel_01",)"
@@ -418,29 +423,44 @@ TEST_F(PaymentServiceTest, AnOrderAskedAfterIsToldWithWhatItSold) {
 }
 
 // The live configuration's recharge gift runs through 2027 under tag 1. A sale counts toward the run whose
-// period held its approval, by the server's calendar, and every answer that tells the order names that run,
-// so that each copy of the player counts it there: approved before the start (the game started on New Year's
-// Eve and bought after midnight), at it, after the end, or by a phone that kept it and told it late, as the
-// moment held between the order's issue and now. A receipt counts at its first check.
+// period (its first and last second with it) held its approval, by the server's calendar, and every answer
+// that tells the order names that run, so that each copy of the player counts it there: approved before the
+// start (the game started on New Year's Eve and bought after midnight), at it, after the end, or by a phone
+// that kept it and told it late, as the moment held between the order's issue and now. The phone's clock
+// may be wrong: the approval lies as long before the notice's arrival as the notice waited on the phone. A
+// receipt counts at its first check.
 TEST_F(PaymentServiceTest, ASaleNamesTheRunOfTheRechargeGiftThatHeldItsApproval) {
     const TimeSpan china = TimeSpan::FromHours(8);
     const DateTime start{2027, 1, 1, 0, 0, 0};
     const DateTime end{2027, 12, 31, 23, 59, 59};
     Calendar::Simulate(start.AddSeconds(-20), china);
-    const std::vector<std::string> ids = Issue(kPlayer, 6);
     const struct {
         const char* when;
         DateTime now;
         std::optional<DateTime> approved;
         std::optional<int> gift;
+        std::optional<DateTime> sent{};  // by the phone's clock; none from an older phone
     } cases[] = {
         {"approved before the start", start.AddSeconds(-10), start.AddSeconds(-10), std::nullopt},
-        {"approved at the start", start.AddSeconds(30), start, std::nullopt},
+        {"approved at the start's second", start.AddSeconds(30), start, 1},
         {"approved 51 seconds after midnight", start.AddSeconds(53), start.AddSeconds(51), 1},
         {"approved before the end, told after it", end.AddDays(2), end.AddSeconds(-1), 1},
+        {"approved within the end's second", end.AddSeconds(0.5), end, 1},
         {"approved after the end", end.AddSeconds(20), end.AddSeconds(10), std::nullopt},
         {"told no moment: the order's issue", end.AddDays(2), std::nullopt, std::nullopt},
+        // A device an hour behind the server buys 3 s after the start, and its notice comes at once.
+        {"a phone's clock an hour behind", start.AddSeconds(3), start.AddSeconds(3 - 3600), 1,
+         start.AddSeconds(3 - 3600)},
+        {"the same phone's notice, kept an hour before it went", start.AddSeconds(3 + 3600),
+         start.AddSeconds(3 - 3600), 1, start.AddSeconds(3)},
+        {"a phone's clock an hour ahead, approved before the start", start.AddSeconds(-2),
+         start.AddSeconds(3598), std::nullopt, start.AddSeconds(3598)},
+        {"a phone's clock set back while its notice waited", start.AddSeconds(20), start.AddSeconds(5), 1,
+         start.AddSeconds(-100)},
     };
+    std::vector<std::string> ids = Issue(kPlayer, 6);
+    for (const std::string& id : Issue(kPlayer, static_cast<int>(std::size(cases) - ids.size())))
+        ids.push_back(id);
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const auto& c = cases[i];
         SCOPED_TRACE(c.when);
@@ -448,6 +468,7 @@ TEST_F(PaymentServiceTest, ASaleNamesTheRunOfTheRechargeGiftThatHeldItsApproval)
         PayNotice notice{
             .order = ids[i], .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
         if (c.approved) notice.approved = c.approved->ToUnixSeconds();
+        if (c.sent) notice.sent = c.sent->ToUnixSeconds();
         notice.sign = notice.Signature(server.NoticeKey());
         ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
         const auto [state, asked] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[i]}});

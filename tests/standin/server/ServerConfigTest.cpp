@@ -108,11 +108,11 @@ const BadSetting kBadSettings[] = {
     {kTooManySocketCodes.c_str(), "socket.giftCodes must be a list of at most 32 codes"},
     // Taken, they sold a pack of 60 jewels for none, and an event of one day that never ran.
     {R"({"activities": {"payactivitys": [{"name": "jewel_6_ol", "ActivityType": 1, "addCount": 0, "price": 1}]}})",
-     "activities.payactivitys: the offer on jewel_6_ol gives 0 jewels, fewer than the pack's 60"},
+     "activities.payactivitys[0].addCount: the offer on jewel_6_ol gives 0 jewels, fewer than the pack's 60"},
     {R"({"activities": {"payactivitys": [{"name": "jewel_60_ol", "ActivityType": 2, "price": 60}]}})",
      "jewel_60_ol gives 0 jewels"},
     {R"({"timedEvents": [{"from": "2026-12-31", "to": "2026-12-31", "announcement": {"type": 24}}]})",
-     "timedEvents: the rule from 2026-12-31 to 2026-12-31 never runs"},
+     "timedEvents[0]: the rule from 2026-12-31 to 2026-12-31 never runs"},
     {R"({"timedEvents": [{"from": "2027-01-02", "to": "2027-01-01 12:00:00", "announcement": {}}]})",
      "never runs"},
     // Each would have served the configuration with its payment key, or the socket's key, to anyone.
@@ -161,9 +161,10 @@ TEST_F(ServerConfigTest, ABadSettingIsOneLineNamingTheFileAndTheKey) {
 // What an operator means by an offer and by an event of one day, written as the configuration says.
 TEST_F(ServerConfigTest, AnOfferOfTheWholeCountAndAnEventOfOneDayAreTaken) {
     const std::filesystem::path file = Config(R"({
-        "activities": {"payactivitys": [{"name": "jewel_6_ol", "ActivityType": 1, "addCount": 60, "price": 1},
-                                        {"name": "jewel_60_ol", "ActivityType": 2, "addCount": 900, "price": 60},
-                                        {"name": "no_such_pack", "addCount": 0, "price": 1}]},
+        "activities": {"payactivitys": [{"name": "jewel_6_ol", "ActivityType": 1, "addCount": 60, "price": 1,
+                                         "start_time": "2027-01-01", "end_time": "2027-02-01"},
+                                        {"name": "jewel_60_ol", "ActivityType": 2, "addCount": 900, "price": 60,
+                                         "start_time": "2027-01-01", "end_time": "2027-02-01"}]},
         "timedEvents": [{"from": "2026-12-31", "to": "2027-01-01", "announcement": {"type": 24}}]})");
     EXPECT_NO_THROW(Server({.database = folder.Path() / "server.sqlite", .config = file}));
 }
@@ -256,8 +257,8 @@ TEST_F(ServerConfigTest, TheServerStopsWithStatus2AndAnUnopenableDatabaseIsNamed
                             config.string(),
                         said),
               2);
-    EXPECT_TRUE(Files::Read(said).value_or("").ends_with("\nerror: " + config.string() +
-                                                         ": rank.top must be a whole number from 1 to 100\n"))
+    EXPECT_TRUE(Files::Read(said).value_or("").ends_with(
+        "\nerror: " + config.string() + ":1: rank.top must be a whole number from 1 to 100\n"))
         << Files::Read(said).value_or("");
 
     // A folder is refused before anything is touched: it was narrowed to 700 by a start that then failed.
@@ -447,7 +448,7 @@ TEST_F(ServerConfigTest, TheGamePlaysWithoutAServerAndSaysWhy) {
     EXPECT_NE(std::ranges::find_if(warnings,
                                    [&](const std::string& line) {
                                        return line.starts_with("playing without a server: " +
-                                                               config.string() + ": payment.orderPrefix");
+                                                               config.string() + ":1: payment.orderPrefix");
                                    }),
               warnings.end());
 }

@@ -234,6 +234,22 @@ const std::vector<std::vector<Breakage>> kGroups = {
              WriteFile(copy.Content() / "shaders/water.frag", text.substr(0, text.size() / 2));
              return R"(content/shaders/water\.frag:\d+(:\d+)?: .*error.*)";
          }},
+        {"a misspelt attribute on the root of an included template",
+         [](const Copy& copy) {
+             const int line = copy.Replace("templates/UI/Home/Counter.xml", R"(<Sprite name="counter")",
+                                           R"(<Sprite nmae="counter")");
+             return fmt::format(
+                 R"(content/templates/UI/Home/Counter\.xml:{}: <Sprite>: there is no attribute "nmae"; included from content/templates/.*\.xml:\d+.*)",
+                 line);
+         }},
+        {"a misspelt text that an include gives its template",
+         [](const Copy& copy) {
+             const int line = copy.Replace("templates/Net/PhoneCheck.xml", R"(key="_Phone_Number")",
+                                           R"(key="_Phone_Numbr")");
+             return fmt::format(
+                 R"(content/templates/Net/PhoneCheck\.xml:{}: <Label>: there is no text "_Phone_Numbr".*)",
+                 line);
+         }},
         {"a place of the ranking that cannot be",
          [](const Copy& copy) {
              const int line = copy.Replace("config/server.jsonc", R"("top": 3)", R"("top": 0)");
@@ -253,7 +269,7 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line =
                  copy.Replace("config/server.jsonc", R"("code": "FIRSTCAST")", R"("code": "oldtide")");
              return fmt::format(
-                 R"(content/config/server\.jsonc:{}: the server refuses to start on it: giftCodes\.codes .*OLDTIDE twice)",
+                 R"(content/config/server\.jsonc:{}: the server refuses to start on it: giftCodes\.codes\[3\]\.code .*OLDTIDE twice)",
                  line);
          }},
     },
@@ -274,6 +290,21 @@ const std::vector<std::vector<Breakage>> kGroups = {
              return fmt::format(
                  R"(content/sounds/uisound\.xml:{}: <Sound>: "PublicIn" is already a sound at content/sounds/uisound\.xml:{})",
                  line, first);
+         }},
+        {"a misspelt statement in the place of one that a model needs",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("models/fish/Amazon.model", "  skin back=#323c44", "  skni back=#323c44");
+             return fmt::format(
+                 R"(content/models/fish/Amazon\.model:{}: a fish has no 'skni': is it 'skin', which 'Fish_02_01_01' needs\?)",
+                 line);
+         }},
+        {"a bad colour in a family's table",
+         [](const Copy& copy) {
+             const int line = copy.Replace("art/pictures/Home/Hours.csv", "#1f7fdc", "#1f7fdz");
+             return fmt::format(
+                 R"(content/art/pictures/Home/Hours\.csv:{}:\d+: zenith is "#1f7fdz": .*; used by content/art/pictures/Home/House\.svg:\d+)",
+                 line);
          }},
         {"a bad byte in a configuration",
          [](const Copy& copy) {

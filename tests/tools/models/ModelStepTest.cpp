@@ -101,6 +101,20 @@ TEST_F(ModelBake, AFaultInADescriptionNamesItsLine) {
     }
 }
 
+// A misspelt statement in the place of one that the model needs is the mistake, on its own line.
+TEST_F(ModelBake, AMisspeltStatementThatAModelNeedsIsNamedAtItsLine) {
+    std::string plan(kPlan);
+    plan.erase(plan.find("  skin"), plan.find("  fins") - plan.find("  skin"));
+    Write("models/Plans.model", plan);
+    Write("models/Lake.model",
+          "fish Fish_A like small\n  eye size=5\n  skni back=#ff0000 flank=#ff0000 belly=#ff0000\n");
+    EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Lake.model:3: a fish has no 'skni': is it 'skin', which "
+                                                    "'Fish_A' needs?")));
+    // With nothing like it, the block needs the line.
+    Write("models/Lake.model", "fish Fish_A like small\n  eye size=5\n");
+    EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Lake.model:1: 'Fish_A' needs a 'skin' line")));
+}
+
 TEST_F(ModelBake, AChangeRebakesOnlyTheFilesThatItTouches) {
     Write("models/Sea.model", "fish Fish_B like small\n");
     EXPECT_EQ(Run().baked, 2);

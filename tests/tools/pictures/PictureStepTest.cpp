@@ -11,6 +11,7 @@
 namespace nv::bake {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -105,6 +106,27 @@ TEST_F(Pictures, FaultsNameTheirLine) {
         Art("sprites/B/Bad.svg", "<svg>\n" + svg + "\n</svg>");
         EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Bad.svg:2: " + cause)));
     }
+}
+
+// A value of a family that its drawing cannot use is the mistake of the cell where it was typed, then of the
+// element that used it; one that the drawing itself gets wrong stays at the drawing's line.
+TEST_F(Pictures, ABadValueOfAFamilyIsNamedAtItsCellThenWhereItIsUsed) {
+    Art("sprites/C/Dots.svg",
+        "<svg>\n<svg id=\"${name}\" width=\"3\" height=\"1\" variants=\"Dots.csv\">\n"
+        "<rect width=\"${dots + 0}\" height=\"1\" fill=\"${mix(paint, #fff, .5)}\"/>\n</svg>\n</svg>");
+    Art("sprites/C/Dots.csv", "name,paint,dots\nred,#ff0000,2\nblue,#00ffzz,1");
+    EXPECT_THAT(Run().faults,
+                ElementsAre(AllOf(HasSubstr("Dots.csv:3:6: paint is \"#00ffzz\": "),
+                                  HasSubstr("\"#00ffzz\" is no colour like #rrggbb (drawing blue); "
+                                            "used by "),
+                                  HasSubstr("Dots.svg:3"))));
+    Art("sprites/C/Dots.csv", "name,paint,dots\nred,#ff0000,2\nblue,#00ff00,wide");
+    EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Dots.csv:3:14: dots is \"wide\"")));
+    Art("sprites/C/Dots.csv", "name,paint,dots\nred,#ff0000,2\nblue,#00ff00,1");
+    Art("sprites/C/Dots.svg",
+        "<svg>\n<svg id=\"${name}\" width=\"3\" height=\"1\" variants=\"Dots.csv\">\n"
+        "<rect width=\"${dots + 0}\" height=\"1\" fill=\"${mix(paint, #ffq, .5)}\"/>\n</svg>\n</svg>");
+    EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Dots.svg:3: ")));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "bake/templates/Expander.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Template.h"
 
 namespace nv::bake {
 namespace {
@@ -57,6 +59,53 @@ TEST(Expander, FaultsNameTheLineAndTheCause) {
         EXPECT_THAT([xml] { Expand(xml); },
                     testing::ThrowsMessage<TemplateError>(testing::HasSubstr(message)));
     }
+}
+
+// A mistake in an included template is named where it was typed, then the includes that brought it; one
+// typed on the include, at the include. Built as the game builds the baked tree, read back from its XML.
+TEST(Expander, AMistakeIsNamedWhereItWasTypedThenTheIncludesThatBroughtIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Sprite\n nmae='pill'/>",
+         "Pill.xml:1: <Sprite>: there is no attribute \"nmae\"; included from "
+         "Bar.xml:2; included from Window.xml:3"},
+        {"<Node name='pill'>\n<Sprite name='dot' colr='#fff'/></Node>",
+         "Pill.xml:2: <Sprite>: there is no attribute \"colr\"; included from Bar.xml:2; included from "
+         "Window.xml:3"},
+    };
+    for (const auto& [pill, message] : cases) {
+        Expander expander;
+        expander.Add("Pill", Element::Parse(pill, "Pill.xml"));
+        expander.Add("Bar", Element::Parse("<Node>\n<Include template='Pill' pos='1 2'/></Node>", "Bar.xml"));
+        expander.Add("Window", Element::Parse("<Node>\n\n<Include template='Bar'/></Node>", "Window.xml"));
+        const Element baked = Element::Parse(expander.Expand("Window").ToXml(), "baked.xml");
+        EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
+                    testing::ThrowsMessage<TemplateError>(testing::StrEq(message)));
+    }
+    // A value that a parameter takes was typed where the include gave it, and passed on through another.
+    {
+        Expander expander;
+        expander.Add(
+            "Pill",
+            Element::Parse("<Node>\n<Param name='w'/><Sprite name='dot' width='${w}'/></Node>", "Pill.xml"));
+        expander.Add(
+            "Bar",
+            Element::Parse("<Node><Param name='w'/>\n<Include template='Pill' w='${w}'/></Node>", "Bar.xml"));
+        expander.Add("Window",
+                     Element::Parse("<Node>\n\n<Include template='Bar' w='wide'/></Node>", "Window.xml"));
+        const Element baked = Element::Parse(expander.Expand("Window").ToXml(), "baked.xml");
+        EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
+                    testing::ThrowsMessage<TemplateError>(
+                        testing::StrEq("Window.xml:3: <Sprite>: width=\"wide\" is not understood")));
+    }
+    // What the include gives the template's root, it gave at its own line.
+    Expander expander;
+    expander.Add("Pill", Element::Parse("<Sprite\n name='pill'/>", "Pill.xml"));
+    expander.Add("Window",
+                 Element::Parse("<Node>\n<Include template='Pill' colr='#fff'/></Node>", "Window.xml"));
+    const Element baked = Element::Parse(expander.Expand("Window").ToXml(), "baked.xml");
+    EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
+                testing::ThrowsMessage<TemplateError>(
+                    testing::StrEq("Window.xml:2: <Sprite>: there is no attribute \"colr\"")));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Starts the server on each configuration that the game serves, as the game starts it: what the start would
-// refuse fails the bake at the setting's line.
+// refuse fails the bake at the setting's line, and so does a key that nothing reads, of which an operator's
+// start only warns.
 
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,8 @@
 #include "bake/Check.h"
 #include "bake/Files.h"
 #include "engine/core/Text.h"
+#include "game/net/ActivityFeed.h"
+#include "game/net/BoardFeed.h"
 #include "standin/server/Server.h"
 
 namespace nv::bake {
@@ -50,18 +53,32 @@ int LineOfSetting(std::string_view text, std::string_view setting) {
     return line;
 }
 
-// The line of the second mention of a value that the server refuses as given twice, as in "not OLDTIDE
-// twice"; the server compares them in upper case.
-std::optional<int> LineOfRepeat(std::string_view text, const std::string& cause) {
-    static const std::regex kTwice(R"(not (\S+) twice)");
+// The line that the server's own message names, as "file:12: rank.top must be ...", which it then loses.
+std::optional<int> LineNamedIn(std::string& cause) {
+    static const std::regex kLine(R"(^(\d+): )");
     std::smatch match;
-    if (!std::regex_search(cause, match, kTwice)) return std::nullopt;
-    const std::string wanted = "\"" + ToUpper(match[1].str()) + "\"";
-    const std::string upper = ToUpper(text);
-    const std::size_t first = upper.find(wanted);
-    const std::size_t second = first == std::string::npos ? first : upper.find(wanted, first + 1);
-    if (second == std::string::npos) return std::nullopt;
-    return LineAt(text, static_cast<std::ptrdiff_t>(second));
+    if (!std::regex_search(cause, match, kLine)) return std::nullopt;
+    const int line = std::stoi(match[1].str());
+    cause.erase(0, match.length(0));
+    return line;
+}
+
+// The server hands the activity reply and the board to the game as they stand, so the game's own records of
+// those replies are what read them: a key that none of them names is read by nothing.
+void CheckTheGamesSections(CheckContext& context, const Path& file, const Path& source) {
+    const std::string text = ReadFile(file);
+    const JsonValue document = standin::ServerConfig::ParseFile(file, text);
+    if (!document.is_object()) return;  // the start has said so
+    const standin::ConfigPlaces places(text);
+    for (const auto& [key, section] : document.items())
+        places.Read(key, key != "activities" && key != "board");
+    standin::config_detail::NoteRead<PA0001Response>(places, "activities",
+                                                     document.value("activities", JsonValue()));
+    standin::config_detail::NoteRead<PAM0001Response>(places, "board", document.value("board", JsonValue()));
+    for (const std::string& setting : places.Unread(document))
+        context.Fail(
+            {source, places.LineOf(setting)},
+            fmt::format("{} is no key of the game's reply, and nothing reads it: is it misspelt?", setting));
 }
 
 void CheckConfiguration(CheckContext& context, const std::string& asset) {
@@ -73,10 +90,13 @@ void CheckConfiguration(CheckContext& context, const std::string& asset) {
         const standin::Server server({.database = scratch.Get() / standin::Server::kDatabaseName,
                                       .config = file,
                                       .unixSocket = scratch.Get() / "server.socket",
-                                      .socketChannel = false});
+                                      .socketChannel = false,
+                                      .refuseUnread = true});
     } catch (const std::exception& error) {
         std::string cause = error.what();
-        if (cause.starts_with(file.string() + ": ")) cause.erase(0, file.string().size() + 2);
+        if (cause.starts_with(file.string() + ":")) cause.erase(0, file.string().size() + 1);
+        const std::optional<int> named = LineNamedIn(cause);
+        if (cause.starts_with(' ')) cause.erase(0, 1);
         // The setting comes first, as "rank.top must be ..." or "giftCodes: ...".
         const std::size_t end = cause.find_first_of(" :");
         const std::string setting = cause.substr(0, end);
@@ -85,9 +105,11 @@ void CheckConfiguration(CheckContext& context, const std::string& asset) {
             setting.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_.") ==
                 std::string::npos;
         const std::string text = ReadFile(file);
-        const int line = LineOfRepeat(text, cause).value_or(namesASetting ? LineOfSetting(text, setting) : 0);
+        const int line = named.value_or(namesASetting ? LineOfSetting(text, setting) : 0);
         context.Fail({source, line}, fmt::format("the server refuses to start on it: {}", cause));
+        return;
     }
+    CheckTheGamesSections(context, file, source);
 }
 
 void CheckServer(CheckContext& context) {

@@ -31,17 +31,23 @@ std::vector<std::string> BakedXml(const Path& assets, std::string_view folder) {
 
 // What an element names that its component reads only later, as it is shown.
 void CheckNamed(const Element& element, CheckContext& context) {
-    const auto fail = [&](std::string_view cause) {
-        context.FailAtOrigin(fmt::format("{}: <{}>: {}", element.origin, element.tag, cause));
+    // At the line where the attribute was typed, then the includes that brought it.
+    const auto failAt = [&](std::string_view attribute, std::string_view cause) {
+        try {
+            element.FailAt(attribute, cause);
+        } catch (const TemplateError& error) {
+            context.FailAtOrigin(error.what());
+        }
     };
+    const auto fail = [&](std::string_view cause) { failAt("clips", cause); };
     if (element.tag == "Label") {
         if (const std::string key = element.Get("key"); !key.empty() && !context.IsDeclared("text " + key))
-            fail(fmt::format("there is no text \"{}\"", key));
+            failAt("key", fmt::format("there is no text \"{}\"", key));
     } else if (element.tag == "Picture") {
         if (const std::string texture = element.Get("texture"); !texture.empty()) {
             TexturePtr found;
             context.LooksForWhatIsAsked([&] { found = Texture::Load(texture); });
-            if (!found) fail(fmt::format("there is no picture \"{}\"", texture));
+            if (!found) failAt("texture", fmt::format("there is no picture \"{}\"", texture));
         }
     } else if (element.tag == "Animation") {
         if (const std::string clips = element.Get("clips"); !clips.empty()) {

@@ -31,6 +31,30 @@ std::vector<std::string> WordsBeforeComment(std::string_view line) {
     return words;
 }
 
+// How many letters one would add, drop, change or swap to make one word of the other, as a misspelling does.
+std::size_t Distance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+    for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            d[i][j] = std::min(
+                {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    }
+    return d[a.size()][b.size()];
+}
+
+// A misspelt word that stands for a keyword differs from it by a letter (two in a long word): a letter added,
+// dropped, changed, or two swapped. Short words differ so from other keywords, which are none of its.
+std::size_t MostMisspelt(std::string_view keyword) {
+    constexpr std::size_t kLongWord = 6;
+    return keyword.size() < kLongWord ? 1 : 2;
+}
+constexpr std::size_t kShortestMisspelt = 3;
+
 }  // namespace
 
 Statement Statement::Parse(std::string_view line, const Place& place) {
@@ -237,8 +261,16 @@ const Statement* Description::Find(std::string_view keyword) const {
 
 const Statement& Description::Get(std::string_view keyword) const {
     const Statement* found = Find(keyword);
-    if (!found) throw Fault(m_place, fmt::format("'{}' needs a '{}' line", m_name, keyword));
-    return *found;
+    if (found) return *found;
+    // A statement that no one reads and is spelt nearly so was meant for it: the mistake is on its line.
+    for (const Statement& statement : m_statements) {
+        if (statement.m_read || statement.m_keyword.size() < kShortestMisspelt ||
+            Distance(statement.m_keyword, keyword) > MostMisspelt(keyword))
+            continue;
+        statement.Fail(fmt::format("a {} has no '{}': is it '{}', which '{}' needs?", m_kind,
+                                   statement.m_keyword, keyword, m_name));
+    }
+    throw Fault(m_place, fmt::format("'{}' needs a '{}' line", m_name, keyword));
 }
 
 std::vector<const Statement*> Description::Select(bool (*test)(std::string_view keyword)) const {

@@ -15,6 +15,7 @@ namespace {
 struct Variant {
     Variables variables;
     Place place;
+    std::map<std::string, Place, std::less<>> placeOf{};
 };
 
 Element ReadRoot(const Path& path) {
@@ -65,13 +66,18 @@ std::vector<Variant> ReadVariants(const Element& svg) {
             CsvTable::Read((svg.file->path.parent_path() / file.value()).lexically_normal());
         for (const CsvRow& row : table.Rows()) {
             Variant& variant = variants.emplace_back(Variables(), row.Where());
-            for (const std::string& column : table.Columns()) variant.variables[column] = row.Text(column);
+            for (const std::string& column : table.Columns()) {
+                variant.variables[column] = row.Text(column);
+                variant.placeOf[column] = row.Where(column);
+            }
         }
     }
     for (const pugi::xml_node node : svg.node.children("variant")) {
         Variant& variant = variants.emplace_back(Variables(), Element{svg.file, node}.Where());
-        for (const pugi::xml_attribute value : node.attributes())
+        for (const pugi::xml_attribute value : node.attributes()) {
             variant.variables[value.name()] = value.value();
+            variant.placeOf[value.name()] = variant.place;
+        }
     }
     return variants;
 }
@@ -84,7 +90,8 @@ void AddDrawings(const Element& svg, const Definitions& known, std::vector<Drawi
     Definitions mentioned;
     AddMentioned(svg.Source(), known, mentioned);
     for (const Variant& variant : variants) {
-        Drawing& drawing = drawings.emplace_back("", variant.place, svg, variant.variables, mentioned);
+        Drawing& drawing =
+            drawings.emplace_back("", variant.place, svg, variant.variables, mentioned, variant.placeOf);
         for (const auto& [name, value] : variant.variables) AddMentioned(value, known, drawing.definitions);
         try {
             drawing.name =

@@ -39,6 +39,8 @@ struct Drawing {
     Element element;
     Variables variables;
     Definitions definitions;
+    // Where each of its values was written: a cell of its table of variants, or a <variant>.
+    std::map<std::string, Place, std::less<>> placeOf{};
 
     // All that its pixels depend on.
     std::string Recipe() const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -161,13 +163,38 @@ private:
         return found->second;
     }
 
-    // Reports a mistake made during the action at the element's line.
+    // Reports a mistake made during the action at the element's line, or where a value that it uses was
+    // written, if that value is what it cannot take: a cell of the table of variants, which the element then
+    // follows as what used it.
     void At(const Element& element, const auto& action) const {
         try {
             action();
         } catch (const std::invalid_argument& error) {
-            throw Fault(element.Where(), fmt::format("{} (drawing {})", error.what(), m_drawing.name));
+            const std::string what = error.what();
+            if (const std::optional<std::string> value = ValueBlamed(element, what)) {
+                throw Fault(m_drawing.placeOf.at(*value),
+                            fmt::format("{} is \"{}\": {} (drawing {}); used by {}", *value,
+                                        m_drawing.variables.at(*value), what, m_drawing.name,
+                                        element.Where().ToString()));
+            }
+            throw Fault(element.Where(), fmt::format("{} (drawing {})", what, m_drawing.name));
         }
+    }
+
+    // The value of the drawing that the element names, and that the mistake quotes as what it cannot take
+    // ("\"#1f7fdz\" is no colour like #rrggbb").
+    std::optional<std::string> ValueBlamed(const Element& element, std::string_view mistake) const {
+        const std::size_t cause = mistake.rfind(": ");
+        const std::string_view last = cause == std::string_view::npos ? mistake : mistake.substr(cause + 2);
+        if (!last.starts_with('"')) return std::nullopt;
+        const std::string_view quoted = last.substr(1, last.find('"', 1) - 1);
+        const std::string source = element.Source();
+        for (const auto& [name, value] : m_drawing.variables) {
+            if (value != quoted || !m_drawing.placeOf.contains(name)) continue;
+            const std::regex word("\\b" + name + "\\b");
+            if (std::regex_search(source, word)) return name;
+        }
+        return std::nullopt;
     }
 
     const Drawing& m_drawing;

@@ -1,6 +1,7 @@
 #include "bake/templates/Expander.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include <fmt/format.h>
 
@@ -55,11 +56,42 @@ bool FillContent(Element& root, const std::vector<Element>& nodes) {
     return false;
 }
 
-// Slots add up, since the included template may have its own; all else is replaced.
+// Where an attribute of an element was typed, then the includes that brought that: its own origin, which a
+// value given by an include has, or the element's.
+std::vector<std::string> ChainOf(const Element& element, std::string_view attribute) {
+    const auto own = std::ranges::find(element.attributeOrigins, attribute, &Element::AttributeOrigin::name);
+    if (own != element.attributeOrigins.end()) return own->chain;
+    std::vector<std::string> chain{element.origin};
+    chain.insert(chain.end(), element.includedFrom.begin(), element.includedFrom.end());
+    return chain;
+}
+
+void SetOrigin(Element& element, const std::string& attribute, std::vector<std::string> chain) {
+    std::erase_if(element.attributeOrigins,
+                  [&](const Element::AttributeOrigin& own) { return own.name == attribute; });
+    element.attributeOrigins.push_back({attribute, std::move(chain)});
+}
+
+// Slots add up, since the included template may have its own; all else is replaced, and was typed where the
+// changes were.
 void Override(Element& target, const Element& changes) {
     for (const auto& [name, value] : changes.attributes) {
         target.Set(name, name == "slot" ? Trim(target.Get(name) + " " + value) : value);
+        SetOrigin(target, name, ChainOf(changes, name));
     }
+}
+
+// Whether a formula of the text names the variable.
+bool Mentions(std::string_view text, std::string_view variable) {
+    const auto isInWord = [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) || letter == '_';
+    };
+    for (std::size_t at = text.find(variable); at != std::string_view::npos;
+         at = text.find(variable, at + 1)) {
+        const std::size_t end = at + variable.size();
+        if ((at == 0 || !isInWord(text[at - 1])) && (end == text.size() || !isInWord(text[end]))) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -100,17 +132,21 @@ Element Expander::ExpandFile(const std::string& path, Element& use) {
 
     Element source = found->second;
     Variables variables;
+    std::map<std::string, std::vector<std::string>> given;
     for (const Element& child : source.children) {
         if (child.tag != "Param") continue;
         const std::string name = child.Get("name");
-        const bool given = use.Find(name) || IsRequiredParameter(child);
-        variables[name] = given ? Take(use, name) : WithValues(child, variables).Get("default");
+        if (use.Find(name)) given[name] = ChainOf(use, name);
+        const bool isGiven = use.Find(name) || IsRequiredParameter(child);
+        variables[name] = isGiven ? Take(use, name) : WithValues(child, variables).Get("default");
     }
     if (!source.Find("name")) source.Set("name", path.substr(path.rfind('/') + 1));
 
     m_open.push_back(path);
+    m_given.push_back(std::move(given));
     Elements expanded;
     ExpandInto(expanded, source, variables);
+    m_given.pop_back();
     m_open.pop_back();
     if (expanded.size() != 1) source.Fail("a template must come to exactly one root");
     return std::move(expanded.front());
@@ -160,9 +196,13 @@ void Expander::ExpandRepeat(Elements& out, const Element& repeat, const Element&
 }
 
 Element Expander::ExpandInclude(Element include, const Element& source, const Variables& variables) {
-    Element root = ExpandFile(Take(include, "template"), include);
+    const std::string path = Take(include, "template");
+    // All of the template was written there, and the include brought it; what the include gives its root
+    // was typed at the include.
+    m_includes.push_back(include.origin);
+    Element root = ExpandFile(path, include);
+    m_includes.pop_back();
     Override(root, include);
-    root.origin = include.origin;
 
     Elements children;
     ExpandChildren(children, source, variables);
@@ -187,10 +227,19 @@ Element Expander::ExpandInclude(Element include, const Element& source, const Va
 // attribute.
 Element Expander::WithValues(const Element& source, const Variables& variables) {
     Element element{source.tag, source.origin};
+    element.includedFrom.assign(m_includes.rbegin(), m_includes.rend());
     try {
         for (const auto& [name, text] : source.attributes) {
             std::string value = m_calculator.Fill(text, variables);
-            if (!value.empty() || text.empty()) element.attributes.emplace_back(name, std::move(value));
+            if (value.empty() && !text.empty()) continue;
+            element.attributes.emplace_back(name, std::move(value));
+            // A value that a parameter gives was typed where the include gave it.
+            if (m_given.empty() || text.find("${") == std::string::npos) continue;
+            for (const auto& [parameter, chain] : m_given.back()) {
+                if (!Mentions(text, parameter)) continue;
+                SetOrigin(element, name, chain);
+                break;
+            }
         }
     } catch (const std::invalid_argument& error) {
         source.Fail(error.what());

@@ -35,6 +35,10 @@ private:
     std::map<std::string, Element> m_templates;
     std::map<std::string, Element, std::less<>> m_styles;
     std::vector<std::string> m_open;
+    // The includes that the expansion is in, the nearest last, and where each parameter of the nearest was
+    // given: what an element of the template is brought by, and where a value that it takes was typed.
+    std::vector<std::string> m_includes;
+    std::vector<std::map<std::string, std::vector<std::string>>> m_given;
     Calculator m_calculator;
 };
 

@@ -12,7 +12,7 @@ constexpr std::string_view kScenes = "../scenes/";
 
 void RequireSprites(const Element& element, const Path& content, Outputs& out) {
     if (const std::string sprite = element.Get("sprite"); !sprite.empty()) {
-        out.Require("sprite " + sprite, PlaceOf(content, element.origin));
+        out.Require("sprite " + sprite, PlaceOf(content, element.OriginOf("sprite")));
     }
     for (const Element& child : element.children) RequireSprites(child, content, out);
 }

@@ -158,6 +158,8 @@ void ViewTiny_Bag::SellAll(const std::vector<StoreItemPtr>& items, int total) {
         ReportSale(*item, item->m_nPriceGoldSell);
     }
     GoUtil::Money(total, 0, "KeyToSellGet");
+    // The items and their gold reach the disk together, as the sale of one does.
+    UserInfo::SaveNow("KeyToSell");
     AfterSale(total);
 }
 

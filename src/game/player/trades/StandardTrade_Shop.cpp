@@ -257,6 +257,7 @@ void Purchase::Repair() {
     ReportPrice("RepairItem");
     Item()->m_nCount = res.m_iItemCount;
     Charge("维修装备");
+    UserInfo::SaveNow("RepairItem");  // the charge and the repair reach the disk together, as made
 }
 
 void Purchase::ExtendBag() {
@@ -265,6 +266,7 @@ void Purchase::ExtendBag() {
     ReportPrice("ExtensionBag");
     Charge("背包扩充");
     data.m_nBagSlot = res.m_iSlotSize;
+    UserInfo::SaveNow("ExtensionBag");
 }
 
 // A failed roll costs the same.
@@ -362,6 +364,9 @@ void StandardTrade::Judge_SellItem(ReqData_TradeOut req, Action ActEnd) {
         UserInfo::Instance().DeleteItem(req.m_nItemUID);
         MsgManager::AddGold("出售道具", req.m_iSellGoldPrice);
         GoUtil::Money(req.m_iSellGoldPrice, 0, "SellItem");
+        // The item and its gold go to the disk together, as made: a mark for a later save would leave the
+        // item sold and unpaid, or back in the bag, to a kill in between.
+        UserInfo::SaveNow("SellItem");
     }
     StartRoutine(SaveThenAnswer(std::move(ActEnd)));
 }

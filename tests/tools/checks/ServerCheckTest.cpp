@@ -1,0 +1,101 @@
+// The bake starts the server on each configuration of the content, and names what the start refuses at the
+// source's line, as the start names it; a key that nothing reads, of which an operator's start only warns,
+// fails the bake.
+
+#include <algorithm>
+
+#include <gmock/gmock.h>
+
+#include "bake/Check.h"
+#include "bake/Files.h"
+#include "engine/io/Assets.h"
+#include "standin/server/PriceList.h"
+#include "standin/server/Server.h"
+#include "support/ConfigBreakages.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv::bake {
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the start says after "file:line: ", or "" where it starts.
+std::string StartSays(const Path& file, const Path& folder) {
+    try {
+        const standin::Server server({.database = folder / "start.sqlite",
+                                      .config = file,
+                                      .unixSocket = folder / "start.socket",
+                                      .socketChannel = false,
+                                      .refuseUnread = true});
+    } catch (const std::exception& error) {
+        const std::string what = error.what();
+        const std::size_t line = what.find(':', file.string().size() + 1);
+        return what.substr(line + 2);
+    }
+    return "";
+}
+
+// A bake's assets as the server reads them: the configurations and the files beside them, and the game's
+// tables.
+class ServerCheckTest : public testing::Test {
+protected:
+    ServerCheckTest() {
+        const Path baked = Assets::Root();
+        fs::create_directories(assets / "Android/other/data");
+        fs::copy(baked / "config", assets / "config");
+        fs::copy(baked / standin::PriceList::kTables, assets / standin::PriceList::kTables);
+        shipped = ReadFile(baked / "config/server.jsonc");
+        Assets::SetRoot(assets);
+    }
+
+    // The faults of the check on the shipped configuration with the breakage made.
+    std::vector<std::string> FaultsOf(const BrokenText& broken) {
+        WriteFile(assets / "config/server.jsonc", broken.text);
+        CheckContext context(content, assets, {}, [&](const std::string& asset) { return content / asset; });
+        std::ranges::find(RegisteredChecks(), "server", &Check::name)->run(context);
+        return context.TakeFaults();
+    }
+
+    const TemporaryFolder folder;
+    const Path assets = folder.Path() / "assets";
+    const Path content = folder.Path() / "content";
+    std::string shipped;
+};
+
+TEST_F(ServerCheckTest, NamesEachMistakeAtItsSourcesLineAsTheServersStartDoes) {
+    for (const ConfigBreakage& breakage : kConfigBreakages) {
+        const BrokenText broken = Break(shipped, breakage);
+        const std::vector<std::string> faults = FaultsOf(broken);
+        const std::string said = StartSays(assets / "config/server.jsonc", folder.Path());
+        EXPECT_THAT(said, testing::StartsWith(breakage.setting)) << breakage.name;
+        EXPECT_THAT(faults, testing::ElementsAre(fmt::format("{}:{}: the server refuses to start on it: {}",
+                                                             (content / "config/server.jsonc").string(),
+                                                             broken.line, said)))
+            << breakage.name;
+    }
+}
+
+// The activity reply and the board are the game's, and its records of them read them.
+TEST_F(ServerCheckTest, AKeyOfTheGamesRepliesThatNothingReadsFailsAtItsLine) {
+    const ConfigBreakage breakages[] = {
+        {"a pack's tag", R"("Tag": "StoreGift_TagHot")", R"("Tga": "StoreGift_TagHot")",
+         "activities.activityCommon.listGiftStoreInfo[0].Tga"},
+        {"a page's picture", R"("texturename": "JewelSign30.png")", R"("texturname": "JewelSign30.png")",
+         "board.announcements[0].texturname"},
+        {"a list of the reply", R"("autumnactivitys")", R"("autumnactivity")", "activities.autumnactivity"},
+    };
+    for (const ConfigBreakage& breakage : breakages) {
+        const BrokenText broken = Break(shipped, breakage);
+        const std::vector<std::string> faults = FaultsOf(broken);
+        EXPECT_EQ(StartSays(assets / "config/server.jsonc", folder.Path()), "") << breakage.name;
+        EXPECT_THAT(faults,
+                    testing::ElementsAre(fmt::format(
+                        "{}:{}: {} is no key of the game's reply, and nothing reads it: is it misspelt?",
+                        (content / "config/server.jsonc").string(), broken.line, breakage.setting)))
+            << breakage.name;
+    }
+    EXPECT_THAT(FaultsOf({shipped, 0}), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace nv::bake
