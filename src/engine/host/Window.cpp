@@ -141,6 +141,9 @@ std::optional<bool> TryToStartVideo() {
         std::thread([opening] {
             opening->opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
             if (!opening->opened) opening->reason = SdlReason();
+            // The thread is not one of the library's own, so nothing else lets go of what the library keeps
+            // for it (its error text) when it ends.
+            SDL_TLSCleanup();
             opening->done = true;
         }).detach();
     } catch (const std::system_error& error) {
