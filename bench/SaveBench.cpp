@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include "engine/core/Random.h"
 #include "engine/io/DiskWriter.h"
 #include "game/foundation/Compress.h"
 #include "game/foundation/U.h"
@@ -49,9 +50,20 @@ BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond);
 // What the upload of every part of a late-game player's save, its tanks full, holds as the server unpacks it,
 // and as it goes (gzipped): the server's bound of an unpacked upload stands on it. Each part is a JSON text
 // within the upload's JSON, so its quotes go escaped.
+// With the argument, as many orders delivered, as the server names them (a prefix, ten digits of its count
+// and sixteen hexadecimal of randomness), with their products: what a save of a game that kept every one
+// holds.
 void UploadOfALateGamePlayer(benchmark::State& state) {
     const TestPlayer player(PreparedSave::Named("late"));
     TestPlayer::FillEveryTank();
+    RandomGenerator draw(7);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        const std::string id = fmt::format("NV{:010}{:08x}{:08x}", 1000 + i * 37,
+                                           static_cast<uint32_t>(draw.Range(0, 1 << 30)) * 4u + 3u,
+                                           static_cast<uint32_t>(draw.Range(0, 1 << 30)) * 4u + 1u);
+        UserInfo::UserData().m_listDeliveredOrders.push_back(id);
+        UserInfo::UserData().m_listDeliveredProducts.emplace_back(id, i % 3 ? "jewel_60_ol" : "jewel_328_ol");
+    }
     DiskWriter::WaitForAll();
     constexpr std::pair<const char*, FileCType> kParts[] = {{"main", FileCType::Main},
                                                             {"sub", FileCType::Sub},
@@ -77,7 +89,7 @@ void UploadOfALateGamePlayer(benchmark::State& state) {
     state.counters["unpacked_kb"] = static_cast<double>(unpacked) / 1024;
     state.counters["packed_kb"] = static_cast<double>(packed) / 1024;
 }
-BENCHMARK(UploadOfALateGamePlayer)->Unit(benchmark::kMillisecond);
+BENCHMARK(UploadOfALateGamePlayer)->Arg(0)->Arg(100)->Arg(1500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nv

@@ -10,6 +10,7 @@
 #include <netinet/in.h>
 
 #include "engine/io/Files.h"
+#include "standin/server/Request.h"
 #include "standin/server/Server.h"
 
 namespace {
@@ -93,6 +94,11 @@ int main(int argc, char** argv) {
                     "and takes each peer's place from the proxy's word")
         ->type_name("SOCKET")
         ->excludes("--host", "--port");
+    bool sayLargestBody = false;
+    commandLine.add_flag(
+        "--largest-body", sayLargestBody,
+        "Prints the most bytes of a request's body that it takes, on any route, and ends: the "
+        "proxy in front takes as many");
     try {
         commandLine.parse(argc, argv);
     } catch (const CLI::Success& help) {
@@ -100,6 +106,10 @@ int main(int argc, char** argv) {
     } catch (const CLI::ParseError& error) {
         std::cerr << "error: " << error.what() << " (see --help)\n";
         return kUnusableCommandLine;
+    }
+    if (sayLargestBody) {
+        std::cout << nv::standin::kMaxBodyBytes << std::endl;
+        return 0;
     }
     // What the server keeps (the players, their orders and saves) is its owner's alone, as the game keeps
     // the player's: the files it makes, and the folder of the default, which is made, or narrowed, as the

@@ -248,7 +248,8 @@ Application::Application(const Options& options) {
             ? "embedded in " +
                   std::filesystem::absolute(Files::DataDirectory(), failed).lexically_normal().string()
             : server;
-    m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig), serverName);
+    m_phone->SetServer(server, server.empty() ? "" : NoticeKey(options.serverConfig), serverName,
+                       m_server ? m_server->Id() : "");
     // The store's sheet names a jewel pack on offer by what it gives: the operator's offer, as the game
     // grants it.
     standin::NameOffersBy(

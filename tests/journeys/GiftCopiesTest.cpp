@@ -34,6 +34,7 @@
 #include "standin/server/Database.h"
 #include "standin/server/Server.h"
 #include "standin/server/ServerConfig.h"
+#include "support/PhoneKeeping.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -316,8 +317,9 @@ TEST_F(GiftCopies, ASecondCopysPurchaseOfAPackSoldOnceKilledAlongTheWayTakesNoth
 }
 
 // The sheet takes the money for a pack sold once only on the server's word, which alone knows whether another
-// copy of the player bought it: with the server down an approval takes nothing and keeps no notice, and the
-// pack is still offered; with the server up again it is paid for and delivered.
+// copy of the player bought it: with the server down an approval takes nothing and keeps no notice (the phone
+// forgets the one it kept as it sent it), and the pack is still offered; with the server up again it is paid
+// for and delivered.
 TEST(PackSoldOnce, IsPaidForOnTheServersWordAlone) {
     const TemporaryFolder data;
     Pilot pilot(
@@ -327,7 +329,7 @@ TEST(PackSoldOnce, IsPaidForOnTheServersWordAlone) {
     pilot.Run(openTheSheet + "server down\npay approve\nawait PaySheet/**/outcome 15");
     EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"), LocalizationFish::Get("_PaySheet_Failed"));
     DiskWriter::WaitForAll();
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
     pilot.Run("wait 3\nserver up\nwait 1\nexpect locked == false");
     EXPECT_FALSE(UserInfo::UserData().m_GiftBuy_FristGift);
 
@@ -335,7 +337,8 @@ TEST(PackSoldOnce, IsPaidForOnTheServersWordAlone) {
               "pay approve\nwait 8");
     EXPECT_TRUE(UserInfo::UserData().m_GiftBuy_FristGift);
     EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), 1u);
-    EXPECT_EQ(standin::PayNotices(data.Path()).Kept(), 0);
+    DiskWriter::WaitForAll();
+    EXPECT_EQ(KeptNotices(data.Path()), 0);
     pilot.Run("quit");
 }
 

@@ -205,9 +205,7 @@ TEST_F(Payment, ThePhoneKeepsItsNoticeBehindTheFrames) {
     pilot.Await("PaySheet/**/approve");
     // The phone keeps its notices for this server and player in a folder of its own.
     const std::filesystem::path keeping = standin::DesktopPhone::KeepingOf(
-        data.Path() / "phone",
-        "embedded in " + std::filesystem::absolute(data.Path()).lexically_normal().string(),
-        std::to_string(GoUtil::UID()));
+        data.Path() / "phone", EmbeddedServerName(data.Path()), std::to_string(GoUtil::UID()));
     const std::filesystem::path list = keeping / "pay-notices.json";
     const std::string order = Sight::TextOf("PaySheet/**/order");
     const auto listed = [&] { return Files::Read(list).value_or("").find(order) != std::string::npos; };

@@ -45,6 +45,8 @@ Value MainProgress() {
         {"bagSlots", player.m_nBagSlot},
         {"items", items},
         {"orders", player.m_listDeliveredOrders},
+        // The order of the server's list up to which the save holds every one, whose ids it keeps no more.
+        {"ordersThrough", player.m_strDeliveredThrough},
         // What was paid toward the recharge gift, counted or owed.
         {"paid", UserInfo::Instance().RechargeAmount() + UserInfo::Instance().RechargeOwed()},
     };

@@ -62,8 +62,8 @@ def ask(port, path, body, headers=""):
 
 
 def few_files():
-    """In the pair's script before it runs: 2,000 files, so that the proxy's shares are small enough to fill."""
-    resource.setrlimit(resource.RLIMIT_NOFILE, (2000, 2000))
+    """In the pair's script before it runs: 3,000 files, so that the proxy's shares are small enough to fill."""
+    resource.setrlimit(resource.RLIMIT_NOFILE, (3000, 3000))
 
 
 def closed(peer):
@@ -86,20 +86,20 @@ def connected_to(path):
 
 
 class Pair:
-    def __init__(self, folder, files=None):
+    def __init__(self, folder, files=None, host="127.0.0.1"):
         self.database = os.path.join(folder, "server.sqlite")
         self.output = os.path.join(folder, "output")
         # What the script makes in its temporary folder stays within the test's own, which goes with it.
         temporary = os.path.join(folder, "tmp")
         os.makedirs(temporary, exist_ok=True)
         with open(self.output, "w") as output:
-            self.process = subprocess.Popen([SERVE_PUBLIC, "--port", "0", "--database", self.database,
+            self.process = subprocess.Popen([SERVE_PUBLIC, "--host", host, "--port", "0", "--database", self.database,
                                              "--binary", os.path.join(BUILD, "nuvifin-server")],
                                             stdout=output, stderr=subprocess.STDOUT, stdin=subprocess.DEVNULL,
                                             env=dict(os.environ, TMPDIR=temporary), preexec_fn=files)
         self.port = None
         for _ in range(400):
-            found = re.search(r"listening on http://127\.0\.0\.1:(\d+)\n", self.said())
+            found = re.search(r"listening on http://(?:127\.0\.0\.1|\[::\]):(\d+)\n", self.said())
             if found:
                 self.port = int(found.group(1))
                 break
@@ -137,11 +137,12 @@ class PairTest(unittest.TestCase):
     """Each test with a pair of its own, in a folder of its own that goes with the test."""
 
     files = None
+    host = "127.0.0.1"
 
     def setUp(self):
         self.folder = tempfile.mkdtemp(prefix="serve-public-test-")
         self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
-        self.pair = Pair(self.folder, self.files)
+        self.pair = Pair(self.folder, self.files, self.host)
         self.addCleanup(self.pair.end)
         self.assertIsNotNone(self.pair.port, self.pair.said())
 
@@ -192,7 +193,13 @@ class ServePublicTest(PairTest):
                     self.addCleanup(self.pair.end)
                 os.kill(self.pair.child(name), signal.SIGKILL)
                 self.assertNotEqual(self.pair.process.wait(30), 0)
-                self.assertIn("error: ", self.pair.said())
+                said = self.pair.said()
+                self.assertIn("error: ", said)
+                # The end is told first, and then the server's own stop.
+                if name == "haproxy":
+                    self.assertIn("stopped by SIGTERM", said)
+                    self.assertLess(said.index("error: the proxy ended with SIGKILL"),
+                                    said.index("stopped by SIGTERM"), said)
                 for pid in self.pair.children:
                     self.assertTrue(is_gone(pid), (name, pid))
 
@@ -230,7 +237,13 @@ class BoundsTest(PairTest):
         peer.sendall(body[8000:])
         self.assertTrue(peer.recv(4096).startswith(b"HTTP/1.1 400"))  # the server's word on what is no gzip
         peer.close()
-        for declared, chunked in ((32769, False), (3000000, False), (None, True)):
+        # As large a body as the server takes goes on, and one byte more is refused; so is one sent in chunks
+        # past it.
+        largest = int(subprocess.run([os.path.join(BUILD, "nuvifin-server"), "--largest-body"],
+                                     capture_output=True, text=True, check=True).stdout)
+        self.assertGreaterEqual(largest, 48 * 1024)  # a copy's save of 1,500 delivered orders, 44 KB packed
+        self.assertEqual(ask(self.pair.port, "/cloud/upload", b"x" * largest)[0], 400)  # the server's word
+        for declared, chunked in ((largest + 1, False), (3000000, False), (None, True)):
             with self.subTest(declared=declared, chunked=chunked):
                 asked = time.monotonic()
                 peer = socket.create_connection(("127.0.0.1", self.pair.port), timeout=10)
@@ -238,7 +251,7 @@ class BoundsTest(PairTest):
                 peer.sendall(f"POST /cloud/upload HTTP/1.1\r\nHost: x\r\n{head}\r\n\r\n".encode())
                 if chunked:
                     try:
-                        for _ in range(60):
+                        for _ in range(largest // 1024 + 32):  # past what a buffer holds
                             peer.sendall(b"400\r\n" + b"x" * 1024 + b"\r\n")
                     except OSError:
                         pass
@@ -341,6 +354,88 @@ class BoundsTest(PairTest):
             for peer, _ in peers:
                 peer.close()
         other.close()
+
+
+HOLD = """
+import socket, sys, time
+port, sources, count = int(sys.argv[1]), sys.argv[2].split(","), int(sys.argv[3])
+held = []
+for source in sources:
+    for _ in range(count):
+        peer = socket.socket(socket.AF_INET6)
+        peer.bind((source, 0))
+        peer.settimeout(5)
+        try:
+            peer.connect((sys.argv[4], port))
+            held.append(peer)
+        except OSError:
+            peer.close()
+print(len(held), flush=True)
+time.sleep(float(sys.argv[5]))
+"""
+
+
+@unittest.skipUnless(os.geteuid() == 0 and shutil.which("ip"), "places of IPv6 of their own need a network namespace")
+class ProviderTest(PairTest):
+    """The sites of one provider's IPv6 /32, from a network namespace of the test's own: together they hold the
+    /32's share of the proxy's connections, however many sites there are, each within its own."""
+
+    files = staticmethod(few_files)
+    host = "::"
+
+    def setUp(self):
+        net = 50 + os.getpid() % 200
+        self.name, self.link = f"nuvifin-test-{os.getpid()}", f"nvt{os.getpid() % 100000}"
+        self.host6, self.provider = f"fd5c:{net:x}::1", f"fd5d:{net:x}"
+        run = lambda *command: subprocess.run(command, check=True, capture_output=True)
+        inside = lambda *command: run("ip", "netns", "exec", self.name, *command)
+        run("ip", "netns", "add", self.name)
+        self.addCleanup(subprocess.run, ["ip", "netns", "del", self.name], capture_output=True)
+        run("ip", "link", "add", self.link + "a", "type", "veth", "peer", "name", self.link + "b")
+        self.addCleanup(subprocess.run, ["ip", "link", "del", self.link + "a"], capture_output=True)
+        run("ip", "link", "set", self.link + "b", "netns", self.name)
+        run("ip", "-6", "addr", "add", self.host6 + "/64", "dev", self.link + "a", "nodad")
+        run("ip", "link", "set", self.link + "a", "up")
+        run("ip", "-6", "route", "add", self.provider + "::/32", "dev", self.link + "a")
+        # Three sites of the provider, two homes of each, a /64 of each home.
+        self.sources = [f"{self.provider}:{site:x}:{0x100 * (home + 1):x}::2" for site in (1, 2, 3) for home in (0, 1)]
+        for source in self.sources:
+            inside("ip", "-6", "addr", "add", source + "/64", "dev", self.link + "b", "nodad")
+        inside("ip", "link", "set", self.link + "b", "up")
+        inside("ip", "-6", "route", "add", self.host6, "dev", self.link + "b")
+        super().setUp()
+
+    def test_the_sites_of_one_provider_hold_its_share_and_leave_the_rest(self):
+        # A place's share at 3,000 files, 34: each /48 holds its 68, and the three 204, past the /32's 136.
+        holders = subprocess.Popen(["ip", "netns", "exec", self.name, sys.executable, "-c", HOLD, str(self.pair.port),
+                                    ",".join(self.sources), "34", self.host6, "8"],
+                                   stdout=subprocess.PIPE, text=True)
+        self.addCleanup(holders.wait)
+        self.addCleanup(holders.kill)
+        self.assertEqual(holders.stdout.readline().strip(), "204")  # dropped without a word, as if held
+        for _ in range(100):
+            found = re.search(r"warning: proxy: a /32, (\S+), holds its share of (\d+) connections;", self.pair.said())
+            if found:
+                break
+            time.sleep(0.05)
+        self.assertIsNotNone(found, self.pair.said())
+        self.assertEqual(found.groups(), (f"{self.provider}::/32", "136"))
+        # Each site holds no more than its own share, and every other place is answered.
+        # Each site held no more than its own share, nor any home.
+        for shown in re.findall(r"warning: proxy: a /(?:48|56), .*holds its share of (\d+) connections", self.pair.said()):
+            self.assertIn(shown, ("68", "34"))
+        proxy = socket.socket(socket.AF_UNIX)
+        proxy.connect(os.path.join(os.path.dirname(re.search(r"--behind-proxy\x00([^\x00]+)", read(
+            f"/proc/{self.pair.child('nuvifin-server')}/cmdline")).group(1)), "proxy.sock"))
+        proxy.sendall(b"show table sites\n")
+        listed = b""
+        while chunk := proxy.recv(65536):
+            listed += chunk
+        proxy.close()
+        held = [int(n) for n in re.findall(rb"conn_cur=(\d+)", listed)]
+        self.assertLessEqual(max(held), 68, listed)
+        self.assertLessEqual(sum(held), 136, listed)
+        self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
 
 
 class AloneTest(unittest.TestCase):

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "standin/phone/PaySheet.h"
+#include "standin/server/Database.h"
 
 namespace nv {
 
@@ -19,6 +20,12 @@ inline std::vector<std::filesystem::path> PhoneNoticeFolders(const std::filesyst
             folders.insert(entry.path().parent_path());
     }
     return {folders.begin(), folders.end()};
+}
+
+// The name that the phone keeps the notices for the embedded server of a data folder under: its id.
+inline std::string EmbeddedServerName(const std::filesystem::path& data) {
+    standin::Database database(data / "server.sqlite");
+    return "server " + database.Run("SELECT id FROM server_id").at(0).at("id").get<std::string>();
 }
 
 // The payment notices that the phone still owes, to any server.

@@ -12,6 +12,7 @@
 #include "game/net/GoUtil.h"
 #include "game/net/JsonPost.h"
 #include "game/net/windows/ViewTiny_SyncConflict.h"
+#include "game/payment/DeliveredOrders.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/player/LocalFile.h"
 #include "game/player/SaveData_UserInfo.h"
@@ -184,9 +185,8 @@ SoldOrder SoldIn(const std::string& order) {
 // (Restore saves nothing: the caller's save keeps it). True when any was granted.
 bool RestoreOrdersOf(const Delivered& other) {
     bool restored = false;
-    const std::vector<std::string>& kept = UserInfo::UserData().m_listDeliveredOrders;
     for (const std::string& order : other.orders) {
-        if (std::ranges::find(kept, order) != kept.end()) continue;
+        if (DeliveredOrders::Holds(order)) continue;
         const auto product = std::ranges::find_if(
             other.products, [&](const GeneralKV& entry) { return entry.Key() == order; });
         if (product == other.products.end()) {
@@ -304,11 +304,14 @@ void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orde
     s_deliveredTo = player;
     if (!UserInfo::LoadEnd || LocalFile::IsLock || IsChoosing()) return;
     bool restored = false;
+    bool trimmed = false;
     {
         const UserInfo::SavesHeld oneSave;
         restored = RestoreOrdersOf(DeliveredBy(s_delivered));
+        // With every order of the list now in the save, the ids of the oldest need be kept no more.
+        trimmed = DeliveredOrders::Trim(UserInfo::UserData(), s_delivered);
     }
-    if (restored) UserInfo::SaveNow(uploads ? "FaHuo" : "CloudCopy");
+    if (restored || trimmed) UserInfo::SaveNow(uploads && restored ? "FaHuo" : "CloudCopy");
     UserInfo::Instance().CountRecordedRecharges(s_delivered);
 }
 

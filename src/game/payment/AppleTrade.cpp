@@ -19,6 +19,7 @@
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/net/GoUtil.h"
 #include "game/net/URL.h"
+#include "game/payment/DeliveredOrders.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/payment/OrderGateway.h"
 #include "game/payment/PayId.h"
@@ -92,8 +93,7 @@ RewardItem Item(const std::string& id, int count = 0, RewardType kind = RewardTy
 }
 
 bool IsDelivered(const std::string& orderId) {
-    const std::vector<std::string>& delivered = UserInfo::UserData().m_listDeliveredOrders;
-    return !orderId.empty() && std::ranges::find(delivered, orderId) != delivered.end();
+    return DeliveredOrders::Holds(orderId);
 }
 
 void RefreshFishingGifts() {

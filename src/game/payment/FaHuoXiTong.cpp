@@ -20,6 +20,7 @@
 #include "game/items/PropCommon.h"
 #include "game/items/windows/ViewTiny_Bag.h"
 #include "game/net/GoUtil.h"
+#include "game/payment/DeliveredOrders.h"
 #include "game/payment/ProductCollection.h"
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/UserInfo.h"
@@ -75,8 +76,7 @@ std::string WithoutTestPrefix(std::string id) {
 }
 
 bool IsDelivered(const std::string& orderId) {
-    const std::vector<std::string>& delivered = UserInfo::UserData().m_listDeliveredOrders;
-    return !orderId.empty() && std::ranges::find(delivered, orderId) != delivered.end();
+    return DeliveredOrders::Holds(orderId);
 }
 
 // The fishing scene's view, while the player is at the water: the view itself outlives the scene.

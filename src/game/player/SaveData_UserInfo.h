@@ -78,6 +78,10 @@ public:
     // The product of each order delivered here (the id; the value is the product), saved with the grant: a
     // cloud copy that takes this save's place without an order that was paid for here gets its goods again.
     std::vector<GeneralKV> m_listDeliveredProducts;
+    // The last of the orders that the server lists as delivered to the player (in the order that it heard of
+    // each delivery) up to which this save holds every one, whose ids the two lists above then need keep no
+    // more; empty while they keep every one (DeliveredOrders).
+    std::string m_strDeliveredThrough;
     // The gift codes sent to the server whose answer has not been settled, by the key sent with each (the id;
     // the value is the code). Noted before the code is sent and cleared in the save of its grant, so that a
     // code the server has spent is asked for again, under the same key, until its items are in the save.

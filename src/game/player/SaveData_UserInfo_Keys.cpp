@@ -320,6 +320,7 @@ constexpr Key kKeys[] = {
     Stored<&Main::m_iUnsettledFreeUpgrades>("t129"),
     Key{"t130", nullptr, ReadTexts<&Main::m_listDeliveredOrders>, WriteTexts<&Main::m_listDeliveredOrders>},
     Stored<&Main::m_listDeliveredProducts>("t131"),
+    Stored<&Main::m_strDeliveredThrough>("t132"),
     Stored<&Main::m_listGameEntryRewarded>("t145"),
     Key{"t150", nullptr, ReadFriendDays, WriteCounters<&Main::m_dicFriendEnergyDay>},
     Stored<&Main::m_strBindRewardPhone>("t155"),

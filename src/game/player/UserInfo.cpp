@@ -11,6 +11,7 @@
 #include "game/foundation/WexoUtil.h"
 #include "game/net/ActivityFeed.h"
 #include "game/net/CloudRecords.h"
+#include "game/payment/DeliveredOrders.h"
 #include "game/platform/AndroidPluginSdk.h"
 #include "game/platform/UmengSDK.h"
 #include "game/quests/AchievementInfo.h"
@@ -218,11 +219,11 @@ void UserInfo::HeardFullGift() {
 void UserInfo::CountRecordedRecharges(const std::vector<DeliveredOrder>& orders) {
     if (!IsFullGiftHeard || !m_FullGift) return;
     constexpr int kFenPerYuan = 100;
-    // Only what this save holds: an order that it lacks is restored into it, and counted by its restore.
-    const std::vector<std::string>& held = m_userData.m_listDeliveredOrders;
+    // Only what this save holds (those whose ids it keeps no more too): an order that it lacks is restored
+    // into it, and counted by its restore.
     int recorded = 0;
     for (const DeliveredOrder& order : orders)
-        if (order.FullGift == m_FullGift->tag && std::ranges::find(held, order.OrderID) != held.end())
+        if (order.FullGift == m_FullGift->tag && DeliveredOrders::Holds(m_userData, order.OrderID, orders))
             recorded += order.Fen / kFenPerYuan;
     if (recorded == 0) return;
     if (Tag() != m_FullGift->tag) {

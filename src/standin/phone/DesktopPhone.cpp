@@ -13,10 +13,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/io/Digest.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
+#include "engine/scene/Routine.h"
 #include "standin/phone/Aside.h"
 #include "standin/phone/MoviePage.h"
 #include "standin/phone/SmsCenter.h"
@@ -148,51 +151,155 @@ std::filesystem::path DesktopPhone::KeepingOf(const std::filesystem::path& keepi
 }
 
 PayNotices& DesktopPhone::NoticesOf(const std::string& player) {
-    const auto found = m_notices.find(player);
-    if (found != m_notices.end()) return found->second;
-    PayNotices& notices =
-        m_notices.try_emplace(player, KeepingOf(m_keeping, m_serverName, player)).first->second;
+    const std::filesystem::path folder = KeepingOf(m_keeping, m_serverName, player);
+    const auto found = m_notices.find(folder);
+    if (found != m_notices.end()) return *found->second;
+    PayNotices& notices = m_lists.emplace_back(folder, m_keeping / "statement.jsonl");
+    m_notices[folder] = &notices;
     notices.SetServer(m_server, m_noticeKey);
     return notices;
 }
 
-void DesktopPhone::SetServer(std::string address, std::string noticeKey, std::string name) {
+namespace {
+
+constexpr std::string_view kServerPrefix = "server ";
+
+// The id that the server's answer names: hexadecimal digits, as many as a server draws; empty for none.
+std::string ServerIdOf(const HttpRequest& request) {
+    constexpr std::size_t kIdDigits = 32;
+    if (request.Failed()) return {};
+    try {
+        const JsonValue answer = ParseJson(request.Text());
+        const auto id = answer.is_object() ? answer.find("server") : answer.end();
+        if (id == answer.end() || !id->is_string()) return {};
+        const std::string text = id->get<std::string>();
+        if (text.size() != kIdDigits || !std::ranges::all_of(text, [](char c) {
+                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+            }))
+            return {};
+        return text;
+    } catch (const JsonRecordError&) {
+        return {};
+    }
+}
+
+Routine AskServer(std::shared_ptr<DesktopPhone*> phone, std::string address,
+                  std::function<void(DesktopPhone&, const std::string&)> answered) {
+    std::optional<HttpRequest> request;
+    try {
+        request.emplace(Http::Post(address + "/server/id", "{}", {{"Content-Type", "application/json"}},
+                                   g_noticeTimeLimit));
+    } catch (const std::exception& error) {
+        Log::Warning("phone: the server at {} could not be asked which server it is ({})", address,
+                     error.what());
+    }
+    if (request) co_await *request;
+    if (!*phone) co_return;
+    const std::string id = request ? ServerIdOf(*request) : "";
+    if (id.empty() && request)
+        Log::Warning("phone: the server at {} did not say which server it is ({})", address,
+                     request->Failed() ? request->Error() : "no id in its answer");
+    answered(**phone, id);
+}
+
+}  // namespace
+
+void DesktopPhone::SetServer(std::string address, std::string noticeKey, std::string name, std::string id) {
     m_server = std::move(address);
     m_noticeKey = std::move(noticeKey);
-    m_serverName = std::move(name);
+    m_formerName = std::move(name);
+    m_serverName = m_formerName;
+    m_serverKnown = false;
     m_notices.clear();
-    if (m_server.empty()) return;
-    // The notices that the game's folder holds from before go into the phone's keeping first: written there,
-    // they leave the folder's list, and a kill between leaves them in both places, which the server takes
-    // as one notice each.
-    if (m_keeping != m_folder) {
-        const PayNotices before(m_folder);
-        const JsonValue owed = before.All();
-        for (const JsonValue& notice : owed) {
-            const JsonValue player = notice.at("body").value("player", JsonValue(0));
-            const PayNotices kept(
-                KeepingOf(m_keeping, m_serverName,
-                          player.is_number_integer() ? std::to_string(player.get<long long>()) : ""));
-            if (const std::optional<std::string> why = kept.Take(notice))
-                Log::Warning("phone: a payment notice of {} stays in {}: {}",
-                             notice.at("order").get<std::string>(), m_folder.string(), *why);
-            else
-                before.Forget(notice.at("order"));
-        }
-        before.RemoveOnceEmpty();
-        if (!owed.empty())
-            Log::Info("phone: {} payment notices that the game's folder held are kept by the phone now",
-                      owed.size());
+    if (m_server.empty()) return SayWhatWaits();
+    if (!id.empty()) return ServerIs(id);
+    AskWhichServer();
+}
+
+void DesktopPhone::AskWhichServer() {
+    if (m_asking || m_server.empty()) return;
+    m_asking = true;
+    StartFreeRoutine(AskServer(m_self, m_server, [](DesktopPhone& phone, const std::string& id) {
+        phone.m_asking = false;
+        phone.ServerIs(id);
+    }));
+}
+
+void DesktopPhone::ServerIs(const std::string& id) {
+    const bool first = !m_serverKnown;
+    if (!id.empty()) {
+        m_serverName = std::string(kServerPrefix) + id;
+        m_serverKnown = true;
+        m_notices.clear();  // a sheet open now keeps its list, which m_lists holds
     }
-    // Every player's notices go: the server judges whose each is.
+    if (!first) return;
+    // What a phone of before kept under the server's address or data folder is this server's: it goes into
+    // the keeping of its id first, and is forgotten there then (a kill between leaves it in both, which the
+    // server takes as one notice each).
     std::error_code failed;
+    if (m_serverKnown) {
+        const std::filesystem::path former = KeepingOf(m_keeping, m_formerName, "").parent_path();
+        for (const auto& entry : std::filesystem::directory_iterator(former, failed)) {
+            if (entry.is_directory(failed))
+                TakeInto(PayNotices(entry.path()),
+                         m_formerName + " (" + entry.path().filename().string() + ")");
+        }
+    }
+    // So are the notices that the game's folder holds from a phone that kept them there.
+    if (m_keeping != m_folder) TakeInto(PayNotices(m_folder), m_folder.string());
+    // Every player's notices go: the server judges whose each is.
     for (const auto& entry :
          std::filesystem::directory_iterator(KeepingOf(m_keeping, m_serverName, "").parent_path(), failed)) {
         if (entry.is_directory(failed)) NoticesOf(entry.path().filename().string());
     }
+    SayWhatWaits();
+}
+
+void DesktopPhone::TakeInto(const PayNotices& from, const std::string& where) {
+    const JsonValue owed = from.All();
+    if (owed.empty()) return;
+    for (const JsonValue& notice : owed) {
+        const JsonValue player = notice.at("body").value("player", JsonValue(0));
+        const PayNotices kept(
+            KeepingOf(m_keeping, m_serverName,
+                      player.is_number_integer() ? std::to_string(player.get<long long>()) : ""),
+            m_keeping / "statement.jsonl");
+        if (const std::optional<std::string> why = kept.Take(notice))
+            Log::Warning("phone: a payment notice of {} stays in {}: {}",
+                         notice.at("order").get<std::string>(), where, *why);
+        else
+            from.Forget(notice.at("order"));
+    }
+    from.RemoveOnceEmpty();
+    Log::Info("phone: {} payment notices kept in {} are kept under {} now", owed.size(), where, m_serverName);
+}
+
+// The paid notices kept for servers other than this run's (all, without a server), which wait for a start
+// that reaches theirs.
+void DesktopPhone::SayWhatWaits() const {
+    if (m_keeping == m_folder) return;
+    const std::filesystem::path ours =
+        m_server.empty() ? std::filesystem::path() : KeepingOf(m_keeping, m_serverName, "").parent_path();
+    int waiting = 0;
+    std::error_code failed;
+    for (const auto& server : std::filesystem::directory_iterator(m_keeping, failed)) {
+        if (!server.is_directory(failed) || server.path() == ours) continue;
+        for (const auto& player : std::filesystem::directory_iterator(server.path(), failed)) {
+            if (!player.is_directory(failed)) continue;
+            for (const JsonValue& notice : PayNotices(player.path()).All()) {
+                const JsonValue& paid = notice.at("body").value("paid", JsonValue(false));
+                if (paid.is_boolean() && paid.get<bool>()) ++waiting;
+            }
+        }
+    }
+    if (waiting == 0) return;
+    Log::Warning("phone: {} paid notices wait for a server that this start does not reach ({})", waiting,
+                 m_server.empty() ? "it has no server" : "this one is " + m_serverName);
+    ShowStoreWord("_Phone_NoticesWait", [waiting](const std::string& text) { return Format(text, waiting); });
 }
 
 DesktopPhone::~DesktopPhone() {
+    *m_self = nullptr;
     Bridge::Connect(nullptr);
 }
 
@@ -270,7 +377,11 @@ void DesktopPhone::AnswerAsync(const std::string& method, const std::string& par
         Log::Warning("phone: the payment of {} failed, and nothing was taken: its sheet could not open ({})",
                      request->order, error.what());
         Answer(method, kFailed, "");
+        return;
     }
+    // A server that did not say which it is yet is asked again: the notice is kept under its address
+    // meanwhile, and taken into the keeping of its id once it says.
+    if (!m_serverKnown) AskWhichServer();
 }
 
 void DesktopPhone::Answer(const std::string& method, int state, const std::string& message) const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,10 +40,15 @@ public:
 
     void SetReachability(Reachability reachability) { m_reachability = reachability; }
     // The server of this run, where the payment notices go that a run before could not send (empty for none),
-    // the key with which the channel signs them for it, and the name that the phone keeps them under (the
-    // address; for a server that changes its address at each start, what stays). Notices that a phone of
-    // before kept in the game's folder are taken into the phone's keeping of this server, and go.
-    void SetServer(std::string address, std::string noticeKey, std::string name);
+    // and the key with which the channel signs them for it. The phone keeps them under the id that the
+    // server's database holds, which it asks the server for: under any address, port or data folder, the
+    // same server gets them. `name` is what a phone of before kept them under (the address; for the embedded
+    // server, the data folder that holds it): what is kept under it is taken into the keeping of the server's
+    // id, as are the notices that a phone of before kept in the game's folder, and goes. Until the server has
+    // said which it is (it cannot be reached), the phone keeps new notices under `name`. What it owes a
+    // server that this start does not reach waits for it, and the phone says so.
+    // `id` is the server's, where the caller knows it already (the embedded server's): it is not asked.
+    void SetServer(std::string address, std::string noticeKey, std::string name, std::string id = {});
     // The phone's folder of the notices that it owes `server` (by its name) for `player`.
     static std::filesystem::path KeepingOf(const std::filesystem::path& keeping, std::string_view server,
                                            std::string_view player);
@@ -69,11 +76,24 @@ private:
     std::map<int, Notification> m_notifications;
     // The notices owed to this run's server, by player.
     PayNotices& NoticesOf(const std::string& player);
+    void AskWhichServer();
+    // The server said which it is (`id`), or did not (empty).
+    void ServerIs(const std::string& id);
+    // Moves what `from` holds into the keeping of this run's server.
+    void TakeInto(const PayNotices& from, const std::string& where);
+    void SayWhatWaits() const;
+
     std::filesystem::path m_keeping;
     std::string m_serverName;
+    std::string m_formerName;
     std::string m_server;
     std::string m_noticeKey;
-    std::map<std::string, PayNotices> m_notices;
+    bool m_asking = false;
+    bool m_serverKnown = false;
+    // Each list that a sheet may hold lives as long as the phone; those of this run's server by folder.
+    std::list<PayNotices> m_lists;
+    std::map<std::filesystem::path, PayNotices*> m_notices;
+    std::shared_ptr<DesktopPhone*> m_self = std::make_shared<DesktopPhone*>(this);
 };
 
 }  // namespace nv::standin

@@ -25,7 +25,9 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Template.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiRoot.h"
 #include "standin/phone/Aside.h"
@@ -35,7 +37,8 @@ namespace nv::standin {
 
 namespace {
 
-const NeededTemplates kTemplates({"Phone/PaySheet"}, "the phone's sheet of a payment");
+const NeededTemplates kTemplates({"Phone/PaySheet", "Phone/StoreBanner"},
+                                 "the phone's sheet of a payment, and its banner of the store's word");
 
 constexpr int kPaid = 0;
 constexpr int kDeclined = -1;
@@ -281,6 +284,62 @@ std::variant<std::filesystem::path, std::string> WritePending(const std::filesys
         std::filesystem::remove(path, ignored);
         return failed != 0 ? std::generic_category().message(failed) : "it could not be written";
     }
+}
+
+// The store's statement: one line of JSON for each charge, voiding and refund. Lines are only added, each in
+// one write, so that a kill loses at most the line it cuts, which the reading skips.
+constexpr std::string_view kCharged = "charged";
+constexpr std::string_view kVoided = "voided";  // the sheet ended the payment with nothing taken
+constexpr std::string_view kRefunded = "refunded";
+
+void State(const std::filesystem::path& statement, const JsonValue& body, std::string_view event) {
+    const JsonValue line{{"event", event},
+                         {"order", body.value("order", "")},
+                         {"product", body.value("product", "")},
+                         {"fen", body.value("fen", 0)},
+                         {"charge", body.value("charge", "")},
+                         {"at", DateTime::Now().ToUnixSeconds()}};
+    const std::string text = PrintJson(line) + "\n";
+    Files::MakeOwnersFolder(statement.parent_path());
+    const int out = ::open(statement.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool written =
+        out >= 0 && ::write(out, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    if (out >= 0) ::close(out);
+    if (!written)
+        Log::Warning("phone: the store's statement could not note that {} was {}: {}",
+                     body.value("order", ""), event, std::generic_category().message(errno));
+}
+
+// How the statement stands for the charge of a paid notice: the last of its lines, or empty for none (a
+// notice that a phone kept before it kept a statement, whose money it took as it answered).
+std::string StandingOf(const std::filesystem::path& statement, const JsonValue& body) {
+    std::string standing;
+    const std::string order = body.value("order", "");
+    const std::string charge = body.value("charge", "");
+    for (const std::string& text : Split(Files::Read(statement).value_or(""), '\n')) {
+        try {
+            const JsonValue line = ParseJson(text);
+            if (line.is_object() && line.value("order", "") == order && line.value("charge", "") == charge)
+                standing = line.value("event", "");
+        } catch (const JsonRecordError&) {
+        }
+    }
+    return standing;
+}
+
+// What the server refused for good after the money was taken, the store gives back, and says so. Once.
+void GiveBack(const std::filesystem::path& statement, const JsonValue& body, std::string_view why) {
+    const std::string standing = StandingOf(statement, body);
+    if (standing == kVoided || standing == kRefunded) return;
+    State(statement, body, kRefunded);
+    const int fen = body.value("fen", 0);
+    const std::string order = body.value("order", "");
+    Log::Warning(
+        "phone: the payment of {} is given back ({} fen): the server refused its notice for good ({})", order,
+        fen, why);
+    const std::string amount = fmt::format("{}.{:02}", fen / 100, fen % 100);
+    ShowStoreWord("_PaySheet_Refunded",
+                  [amount, order](const std::string& text) { return Format(text, amount, order); });
 }
 
 using Fate = PayNotices::Fate;
@@ -538,7 +597,7 @@ void PayNotices::RemoveOnceEmpty() const {
 }
 
 std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid, float delay,
-                                            std::function<void(Fate)> recorded, bool keep) {
+                                            std::function<void(Fate)> recorded, bool soldOnce) {
     JsonValue body{{"order", request.order},
                    {"product", request.product},
                    {"fen", request.fen},
@@ -556,40 +615,52 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
         }
     }
     const JsonValue notice{{"order", request.order}, {"path", PathOf(request.notifyUrl)}, {"body", body}};
-    std::optional<std::string> notKept =
-        keep ? Keep(notice)
-             : std::optional<std::string>("a pack sold once is paid for on the server's word alone");
-    if (notKept && paid && delay > 0) Unrecorded(request.order, *notKept, "it was to go later");
+    const bool late = delay > 0;
+    std::optional<std::string> notKept = Keep(notice);
+    // The money of a notice kept is taken as it is kept. A kill before the statement says so leaves a notice
+    // that it does not know, which is noted as it goes.
+    if (paid && !notKept) State(m_statement, body, kCharged);
+    if (notKept && paid && late) Unrecorded(request.order, *notKept, "it was to go later");
     // A notice that is not on the disk cannot wait to be sent later.
-    if (notKept && delay > 0) return notKept;
-    Post(notice, delay,
-         [order = request.order, notKept, paid, late = delay > 0, recorded = std::move(recorded)](
-             Fate fate, const std::string& why) {
-             const bool judged = fate == Fate::Refused;  // by the server, not for want of one
-             // A notice on the disk goes again until the server takes or refuses it: it is recorded.
-             if (!notKept && (fate == Fate::Unreached || fate == Fate::NoAnswer)) fate = Fate::Kept;
-             // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
-             if (notKept && fate == Fate::Unreached) fate = Fate::Refused;
-             if (paid) {
-                 if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
-                 if (fate == Fate::Refused && notKept && judged) Refused(order, why);
-                 if (fate == Fate::Refused && !notKept && !late) Refused(order, why);
-                 // The store answered paid before its notice went: the server's refusal comes too late to
-                 // change the answer, and the order stays unpaid.
-                 if (fate == Fate::Refused && !notKept && late)
-                     Log::Warning(
-                         "phone: the server refused the notice of the payment of {}, approved before it "
-                         "went, which the order does not hold: {}",
-                         order, why);
-                 if (fate == Fate::NoAnswer) Unanswered(order, *notKept, why);
-                 if (fate == Fate::Kept)
-                     Log::Warning("phone: the payment notice of {} was not taken, and goes again: {}", order,
-                                  why);
-             } else if (fate != Fate::Taken) {
-                 Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
-             }
-             if (recorded) recorded(fate);
-         });
+    if (notKept && late) return notKept;
+    Post(
+        notice, delay,
+        [order = request.order, notKept, paid, late, soldOnce, body, file = m_file, statement = m_statement,
+         recorded = std::move(recorded)](Fate fate, const std::string& why) {
+            const bool judged = fate == Fate::Refused;  // by the server, not for want of one
+            // A pack sold once is paid on the server's word: a notice that never reached it takes nothing.
+            // One that went and got no answer may be held by the server: it stays, and goes again until the
+            // server answers it.
+            const bool unheard = soldOnce && !late && fate == Fate::Unreached;
+            if (unheard && !notKept) PayNotices(file.parent_path()).Forget(order);
+            // A notice on the disk goes again until the server takes or refuses it: it is recorded.
+            if (!notKept && !unheard && (fate == Fate::Unreached || fate == Fate::NoAnswer))
+                fate = Fate::Kept;
+            // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
+            if ((notKept || unheard) && fate == Fate::Unreached) fate = Fate::Refused;
+            if (paid) {
+                if (fate == Fate::Refused && unheard && !notKept)
+                    Log::Warning(
+                        "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
+                        "the server's word, and its notice did not reach the server ({})",
+                        order, why);
+                if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
+                if (fate == Fate::Refused && (notKept || !late) && judged) Refused(order, why);
+                // The store answered paid before its notice went: what the server refuses, it gives back.
+                if (fate == Fate::Refused && !notKept && late) GiveBack(statement, body, why);
+                if (fate == Fate::Refused && !late && !notKept) State(statement, body, kVoided);
+                // Not kept, it is charged once the server took it, or may hold it.
+                if ((fate == Fate::Taken || fate == Fate::NoAnswer) && notKept)
+                    State(statement, body, kCharged);
+                if (fate == Fate::NoAnswer) Unanswered(order, *notKept, why);
+                if (fate == Fate::Kept)
+                    Log::Warning("phone: the payment notice of {} was not taken, and goes again: {}", order,
+                                 why);
+            } else if (fate != Fate::Taken) {
+                Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
+            }
+            if (recorded) recorded(fate);
+        });
     return notKept;
 }
 
@@ -597,19 +668,55 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, co
     const std::string url = m_server.empty() ? "" : m_server + notice.at("path").get<std::string>();
     const std::string order = notice.at("order");
     const std::filesystem::path file = m_file;
+    const std::filesystem::path statement = m_statement;
     // The notices outlive the sheet, and the phone too: they capture what they need.
-    auto done = [file, order, sent = std::move(sent)](Fate fate, const std::string& why) {
+    auto done = [file, statement, order, body = notice.at("body"), sent = std::move(sent)](
+                    Fate fate, const std::string& why) {
         if (fate == Fate::Taken || fate == Fate::Refused) PayNotices(file.parent_path()).Forget(order);
         if (sent) return sent(fate, why);
-        // A kept notice, sent again at a start.
-        if (fate == Fate::Refused)
+        // A kept notice, sent again at a start. Its money was taken as it was kept: what the server refuses
+        // for good is given back. One that a kill kept before the statement noted it is noted now.
+        const JsonValue& paid = body.value("paid", JsonValue(false));
+        const bool charged = paid.is_boolean() && paid.get<bool>();
+        if (fate == Fate::Refused && charged)
+            GiveBack(statement, body, why);
+        else if (fate == Fate::Refused)
             Log::Warning("phone: the server refused the kept payment notice of {}, which is forgotten: {}",
                          order, why);
+        else if (fate == Fate::Taken && charged && StandingOf(statement, body) != kCharged)
+            State(statement, body, kCharged);
         else if (fate != Fate::Taken)
             Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
     };
     if (url.empty()) return done(Fate::Unreached, "there is no server");
     StartFreeRoutine(PostLater(std::move(notice), url, m_noticeKey, delay, std::move(done)));
+}
+
+namespace {
+
+constexpr float kStoreWordSeconds = 8;
+constexpr int kTriesForAScreen = 120;  // twice a second: a minute for the game's first screen and texts
+
+Routine ShowStoreWordOnceShown(std::string key, std::function<std::string(const std::string&)> fill) {
+    // A screen, and the game's texts, which it reads once it has started.
+    for (int tries = 0; UiRoot::All().empty() || !Label::Translates(); ++tries) {
+        if (tries == kTriesForAScreen) co_return;  // the log said it
+        co_await RealSeconds(0.5f);
+    }
+    const Ref<Node> banner = Instantiate("Phone/StoreBanner", UiRoot::All().front()->GetNode());
+    Label& text = *banner->Find<Label>("slide/drop/card/text");
+    text.SetKey(key);
+    text.SetText(fill(text.Text()));
+    banner->Find<HitArea>("slide/drop/card")->onClick.Set([banner] { banner->Destroy(); });
+    TweenSequence({TweenPause(kStoreWordSeconds), TweenCall([banner] {
+                       if (banner) banner->Destroy();
+                   })});
+}
+
+}  // namespace
+
+void ShowStoreWord(std::string key, std::function<std::string(const std::string& text)> fill) {
+    StartFreeRoutine(ShowStoreWordOnceShown(std::move(key), std::move(fill)));
 }
 
 void ShowPaySheet(const PayRequest& request, PayNotices& notices,
@@ -684,7 +791,7 @@ void ShowPaySheet(const PayRequest& request, PayNotices& notices,
                     case PayNotices::Fate::Refused: return control->Answer(kFailed, "_PaySheet_Failed");
                 }
             },
-            !soldOnce);
+            soldOnce);
     };
     on("approve", approve);
     on("late", [control, kept, request, chargedAlready, soldNoMore] {

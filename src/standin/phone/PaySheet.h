@@ -29,9 +29,16 @@ struct PayRequest {
 // send nor a kill loses it. Those still kept go again at the next start. A damaged file is set aside as
 // pay-notices.json.damaged1 (2, ...), and every notice in it that still reads is kept. The list is replaced
 // on the disk writer, behind the frames; a notice waits beside it, in a file of its own, until it is.
+//
+// What the store took and gave back is its statement (`statement`, beside the list unless named): a line for
+// each paid notice as it is kept (charged), for one that then ended with nothing taken (voided), and for one
+// that the server refused for good after the money was taken, which the store gives back (refunded), so that
+// no charge stays that nothing delivers. The player is told of a refund in the game's words.
 class PayNotices {
 public:
-    explicit PayNotices(std::filesystem::path folder) : m_file(std::move(folder) / "pay-notices.json") {}
+    explicit PayNotices(std::filesystem::path folder, std::filesystem::path statement = {})
+        : m_file(folder / "pay-notices.json"),
+          m_statement(statement.empty() ? folder / "statement.jsonl" : std::move(statement)) {}
 
     // The server that kept notices go to (the embedded one listens at another port at each start), and the
     // channel's key with which each notice is signed as it goes.
@@ -48,9 +55,11 @@ public:
     // made of it, or that it waits on the disk. Answers why the notice could not be kept on the disk (full,
     // no descriptor left), or nothing when it was: a notice not kept goes now or never, and `sent` alone
     // tells whether it is recorded.
-    // With `keep` false the notice is not kept on the disk, and goes now or never.
+    // A pack that the game sells once (`soldOnce`) is paid on the server's word: a notice of it sent now that
+    // never reached the server ends with nothing taken, and is not kept to go later; one that went and got
+    // no answer stays kept, and goes again until the server answers it.
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
-                                    std::function<void(Fate)> sent = {}, bool keep = true);
+                                    std::function<void(Fate)> sent = {}, bool soldOnce = false);
     int Kept() const;
     // True while a paid notice of the order is kept, owed to the server: the money for it was taken.
     bool Charged(const std::string& order) const;
@@ -69,9 +78,14 @@ private:
     void Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent);
 
     std::filesystem::path m_file;
+    std::filesystem::path m_statement;
     std::string m_server;
     std::string m_noticeKey;
 };
+
+// The store's word over the game, in a banner that goes by itself: the text of `key`, filled by `fill`. Shown
+// once the game has a screen.
+void ShowStoreWord(std::string key, std::function<std::string(const std::string& text)> fill);
 
 // Opens the sheet over the game. `answer` gets the channel's state (0 paid, -1 declined, 1 failed) and the
 // order id, once; the sheet then closes. Throws BridgeError without a screen to show it on.

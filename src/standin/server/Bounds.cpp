@@ -59,11 +59,16 @@ const std::vector<TableBound> kBounds{
      .keepsCount = true},
     // A few places take the first half of a day's registrations, 50 each; the other half goes one a place,
     // so that it takes 255 places to shut a day's new players out. Each place is counted within its
-    // household and its site too (for IPv6 the /56 of a home, which holds 256 /64s, and the /48 of a site;
-    // an IPv4 address is all three): a household takes 50 a day as a place does, a site 100, and past the
-    // first half a site adds one, so that it takes some 250 sites, not the /64s of one home.
+    // household, its site and its provider too (for IPv6 the /56 of a home, which holds 256 /64s, the /48 of
+    // a site and the /32 of the provider that gives 65,536 sites; an IPv4 address is all four): a household
+    // takes 50 a day as a place does, a site 100, a provider 200, and past the first half a site and a
+    // provider add one, so that it takes some 250 providers, not the /64s of one home nor the sites of one
+    // provider, and one provider leaves others 300 of the day's 500.
     {.table = "registrations",
-     .texts = {{"source", kLongestSource}, {"household", kLongestSource}, {"site", kLongestSource}},
+     .texts = {{"source", kLongestSource},
+               {"household", kLongestSource},
+               {"site", kLongestSource},
+               {"provider", kLongestSource}},
      .owner = "source",
      .ownerName = "place",
      .perOwnerADay = kRegistrationsADay,
@@ -71,8 +76,11 @@ const std::vector<TableBound> kBounds{
      .totalADay = 500,
      .openADay = 250,
      .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
-                  {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay}}},
+                  {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay},
+                  {"provider", "provider (an IPv6 /32)", kRegistrationsOfAProviderADay}}},
     {.table = "player_ids", .total = 1},  // the next player id
+    // What the payment channel knows the server by.
+    {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},
     {.table = "reports",
      .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
      .total = kReportsKept + 1},  // the newest is in before the oldest goes

@@ -116,6 +116,7 @@ inline constexpr int64_t kMostPlayers = 20'000;
 inline constexpr int64_t kMostPlayersOfAPlace = kMostPlayers / 40;
 inline constexpr int kRegistrationsADay = 50;  // from one place, and from one household
 inline constexpr int kRegistrationsOfASiteADay = 100;
+inline constexpr int kRegistrationsOfAProviderADay = 200;
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together
 inline constexpr int kMostGiftCodes = 32;              // of each section of gift codes
@@ -134,6 +135,8 @@ inline constexpr int64_t kSecondsADay = 24 * 60 * 60;
 // night, for a week renews 1,008 times.
 inline constexpr int64_t kMostRenewals = 1024;
 inline constexpr size_t kLongestSeed = 32;
+// The id that the payment channel knows the server by, in hexadecimal digits.
+inline constexpr size_t kServerIdDigits = 32;
 // The names that an order had before it had a seed, newest first, each an order id of at most 64 bytes and
 // a space: those that an older server kept of its renewals (8 at most), and the one it had when it took its
 // seed.

@@ -120,15 +120,18 @@ JsonValue CloudService::Info(std::string_view body) {
 
 // The orders paid for by this player that the game has told as delivered, with their products, the price paid
 // in fen and, where the order kept them, the goods it sold: each is in a save that some copy of the player
-// kept, and must stay in the one that the account keeps, whichever copy uploads, as it was sold. Without the
-// payment service's table there are none.
+// kept, and must stay in the one that the account keeps, whichever copy uploads, as it was sold. In the order
+// that the game told their delivery (those told before that was kept first), so that the list grows only at
+// its end, and a save may name one of it up to which it holds them all. Without the payment service's table
+// there are none.
 JsonValue CloudService::DeliveredTo(int uid) {
     JsonValue orders = JsonValue::array();
     if (m_database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'").empty())
         return orders;
-    for (const JsonValue& row : m_database.Run("SELECT * FROM orders WHERE player = ? AND status = ? "
-                                               "AND delivered = 1 AND product != '' ORDER BY paid, seq",
-                                               uid, kPaidOrder)) {
+    for (const JsonValue& row :
+         m_database.Run("SELECT * FROM orders WHERE player = ? AND status = ? "
+                        "AND delivered = 1 AND product != '' ORDER BY delivery, paid, seq",
+                        uid, kPaidOrder)) {
         JsonValue order{{"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Fen", row.at("fen")}};
         if (const auto goods = row.find("goods"); goods != row.end() && goods->is_string()) {
             try {

@@ -105,7 +105,9 @@ GameService::GameService(Database& database) : m_database(database) {
         m_database.Run("UPDATE reports SET bytes = length(CAST(payload AS BLOB))");
     }
     m_database.Run(
-        "CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER, household TEXT, site TEXT)");
+        "CREATE TABLE IF NOT EXISTS registrations (source TEXT, at INTEGER, household TEXT, site TEXT, "
+        "provider "
+        "TEXT)");
     // The day's registrations of an older server are counted in the households and sites of their places.
     if (m_database.Run("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'site'").empty()) {
         m_database.Run("ALTER TABLE registrations ADD COLUMN household TEXT");
@@ -116,6 +118,16 @@ GameService::GameService(Database& database) : m_database(database) {
             const Households households = HouseholdsOf(place);
             m_database.Run("UPDATE registrations SET household = ?, site = ? WHERE source = ?",
                            households.home, households.site, place);
+        }
+    }
+    // And in their providers', where an older server kept their sites alone.
+    if (m_database.Run("SELECT 1 FROM pragma_table_info('registrations') WHERE name = 'provider'").empty()) {
+        m_database.Run("ALTER TABLE registrations ADD COLUMN provider TEXT");
+        for (const JsonValue& row : m_database.Run("SELECT DISTINCT source FROM registrations")) {
+            if (!row.contains("source") || !row.at("source").is_string()) continue;
+            const std::string place = row.at("source").get<std::string>();
+            m_database.Run("UPDATE registrations SET provider = ? WHERE source = ?",
+                           HouseholdsOf(place).provider, place);
         }
     }
     // Where each player that gave way registered from, where it comes back (Players.h).

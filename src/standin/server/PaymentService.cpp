@@ -163,7 +163,18 @@ public:
         // this is null. The orders paid before it was kept are given the run of the configuration at their
         // approval.
         if (AddColumn("orders", "fullgift", "INTEGER")) KeepWhichGiftPaidOrdersCount();
+        // The place of a paid order among its player's in the order that a game told their delivery: the list
+        // of a player's delivered orders grows only at its end, so that a save may keep the ids of the newest
+        // alone (the game's DeliveredOrders). Null for an order delivered before, which comes first.
+        AddColumn("orders", "delivery", "INTEGER");
         AddColumn("receipts", "fullgift", "INTEGER");
+        // What the channel knows this server by, whatever address it is reached at: the notices that it owes
+        // are kept under it, so that another name or port of the server, or its data folder moved, still gets
+        // them. Drawn once, with the database; a copy of the database is the same server.
+        m_database.Run("CREATE TABLE IF NOT EXISTS server_id (id TEXT)");
+        if (m_database.Run("SELECT 1 FROM server_id").empty())
+            m_database.Run("INSERT INTO server_id (id) VALUES (?)",
+                           Ciphers::RandomText(static_cast<int>(kServerIdDigits), "0123456789abcdef"));
     }
 
     void AddRoutes(Routes& routes) override {
@@ -172,6 +183,9 @@ public:
             return Gateway(call.body, PlaceOf(call.peer));
         });
         routes.Json("/notify/fsk", [this](const Call& call) { return Notify(call.body); });
+        routes.Json("/server/id", [this](const Call&) {
+            return JsonValue{{"server", m_database.Run("SELECT id FROM server_id").at(0).at("id")}};
+        });
     }
 
 private:
@@ -259,25 +273,50 @@ private:
             config.string(), ofTheTables, left);
     }
 
-    // A batch at a time, as the goods are filled in, so that a large database's first start stays small.
+    // The paid orders of a database made before orders kept their recharge gift's run are given the run of
+    // the configuration's calendar at their approval (at their issue where the notice did not tell it). A
+    // batch at a time, as the goods are filled in, and one change for each run that a batch's orders count
+    // toward, so that a large database's first start stays small and short; it says what it does as it
+    // begins and as it ends.
     void KeepWhichGiftPaidOrdersCount() {
+        const int64_t paid =
+            m_database.Run("SELECT count(*) AS n FROM orders WHERE status = ?", static_cast<int>(kPaid))
+                .at(0)
+                .at("n");
+        if (paid == 0) return;
+        Log::Info(
+            "server: {} paid orders of an older server keep no record of the recharge gift that they count "
+            "toward: filling it in from the configuration's calendar, once, before the server listens",
+            paid);
+        const auto began = std::chrono::steady_clock::now();
+        int64_t counted = 0;
         constexpr int64_t kOrdersAtOnce = 1000;
         for (int64_t after = 0;;) {
             const std::vector<JsonValue> batch = m_database.Run(
                 "SELECT seq, approved, issued FROM orders WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
                 static_cast<int>(kPaid), after, kOrdersAtOnce);
+            std::map<int, JsonValue> ofRuns;  // the orders of the batch that count toward each run
             for (const JsonValue& order : batch) {
-                PayNotice paid;
+                PayNotice notice;
                 if (const JsonValue& approved = order.at("approved");
                     approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
-                    paid.approved = approved.get<int64_t>();
-                if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(paid, order)))
-                    m_database.Run("UPDATE orders SET fullgift = ? WHERE seq = ?", *tag,
-                                   order.at("seq").get<int64_t>());
+                    notice.approved = approved.get<int64_t>();
+                if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(notice, order))) {
+                    ofRuns.try_emplace(*tag, JsonValue::array()).first->second.push_back(order.at("seq"));
+                    ++counted;
+                }
             }
+            for (const auto& [tag, orders] : ofRuns)
+                m_database.Run("UPDATE orders SET fullgift = ? WHERE seq IN (SELECT value FROM json_each(?))",
+                               tag, PrintJson(orders));
             if (std::ssize(batch) < kOrdersAtOnce) break;
             after = batch.back().at("seq").get<int64_t>();
         }
+        Log::Info(
+            "server: filled in the recharge gift of {} of {} paid orders in {:.1f} s; the other {} were "
+            "approved outside every run of it, and count toward none",
+            counted, paid, std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(),
+            paid - counted);
     }
 
     static std::string PrefixOf(const ConfigSection& section) {
@@ -489,6 +528,13 @@ private:
         return std::ranges::find(former, id) != former.end();
     }
 
+    // True for an earlier name of an order of a player other than `player`.
+    bool WasRenewedOfAnother(int64_t player, const std::string& id) {
+        const auto rows =
+            m_database.Run("SELECT player FROM orders WHERE seq = ? AND player != ?", SeqOf(id), player);
+        return !rows.empty() && WasRenewed(rows.front().at("player").get<int64_t>(), id);
+    }
+
     // An earlier name of a renewed order is not paid until its notice comes, which makes it an order of its
     // own: a game that offered it waits for that as for any other.
     JsonValue Ask(int player, const std::string& id) {
@@ -529,7 +575,8 @@ private:
     // The operator reads one line for each paid order that a game has delivered, the first time it says so.
     void MarkDelivered(const std::string& id, int player) {
         constexpr const char* kMark =
-            "UPDATE orders SET delivered = 1 WHERE id = ? AND player = ? AND status = ? AND delivered = 0 "
+            "UPDATE orders SET delivered = 1, delivery = (SELECT coalesce(max(delivery), 0) + 1 FROM orders "
+            "WHERE player = ?2) WHERE id = ?1 AND player = ?2 AND status = ?3 AND delivered = 0 "
             "RETURNING product, fen";
         for (const JsonValue& row : m_database.Run(kMark, id, player, static_cast<int>(kPaid)))
             Log::Info("server: order {} of player {} delivered: {} for {} fen", id, player,
@@ -617,13 +664,23 @@ private:
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {
-            // An order that was never paid may have aged out while the channel took its money; the channel
-            // signed the notice, so a paid one for an id that this server issued is taken as that order's,
-            // issued no later than the channel says it took the money, which is judged as then. So is one
-            // whose order a copy of the folder renewed meanwhile: that order goes on under its new name, and
-            // this payment is an order of its own.
-            const bool renewed = notice.paid && WasRenewed(notice.player, notice.order);
-            if (!notice.paid || !(renewed || WasIssued(notice.order))) return answer(false, "no such order");
+            // The channel signed the notice: the money is taken, and the order is owed whether or not this
+            // server holds it. An order that was never paid may have aged out while the channel took its
+            // money; a copy of the folder may have renewed it meanwhile, which makes this payment an order
+            // of its own; or the database is one put back (a backup of the game's folder, or another copy's
+            // copied over it) that never issued it, or issued its number to another order since. Each is
+            // made again from the notice, issued no later than the channel says it took the money, which
+            // is judged as then, and priced from this server's own list; its charge makes it paid once. A
+            // failure of an order not held holds nothing.
+            if (!notice.paid) return answer(false, "no such order");
+            const int64_t seq = SeqOf(notice.order);
+            if (seq <= 0)
+                return answer(false, "no such order, nor an id of the form that this server issues");
+            const bool renewed = WasRenewed(notice.player, notice.order);
+            if (!renewed && WasRenewedOfAnother(notice.player, notice.order))
+                return answer(false, "the order was issued to another player");
+            if (!renewed && !WasRegistered(m_database, notice.player))
+                return answer(false, "no such order, and no such player");
             if (!m_prices.Charges(notice.product, notice.fen))
                 return answer(false, fmt::format("the game does not sell {} for {} fen",
                                                  Shown(notice.product), notice.fen));
@@ -642,17 +699,25 @@ private:
                         "INSERT INTO orders (id, player, channel, status, issued, source, level) VALUES (?, "
                         "?, "
                         "0, ?, ?, '', (SELECT level FROM orders WHERE seq = ?))",
-                        notice.order, notice.player, static_cast<int>(kOpen), issued, SeqOf(notice.order));
-                } else {
+                        notice.order, notice.player, static_cast<int>(kOpen), issued, seq);
+                } else if (WasIssued(notice.order)) {
                     m_database.Run(
                         "INSERT INTO orders (seq, id, player, channel, status, issued, source) VALUES (?, ?, "
                         "?, "
                         "0, ?, ?, '')",
-                        SeqOf(notice.order), notice.order, notice.player, static_cast<int>(kOpen), issued);
+                        seq, notice.order, notice.player, static_cast<int>(kOpen), issued);
+                } else {
+                    // Its number is another order's here, or one not issued yet: it takes a number of its
+                    // own, and keeps its name.
+                    m_database.Run(
+                        "INSERT INTO orders (id, player, channel, status, issued, source) VALUES (?, ?, 0, "
+                        "?, "
+                        "?, '')",
+                        notice.order, notice.player, static_cast<int>(kOpen), issued);
                 }
             } catch (const BoundError& full) {
                 // The money is taken: a table with no room now does not judge the notice, and its refusal
-                // would make the channel forget it. As a fault of the server's own, it is sent again.
+                // would make the channel give it back. As a fault of the server's own, it is sent again.
                 throw std::runtime_error(
                     fmt::format("no room to settle {} now: {}", notice.order, full.what()));
             }

@@ -78,8 +78,9 @@ std::string NetworkOf(const std::string& address) {
 Households HouseholdsOf(const std::string& place) {
     const std::optional<std::string> home = NetworkOfIPv6(place, 56);
     const std::optional<std::string> site = NetworkOfIPv6(place, 48);
-    if (!home || !site) return {place, place};
-    return {*home, *site};
+    const std::optional<std::string> provider = NetworkOfIPv6(place, 32);
+    if (!home || !site || !provider) return {place, place, place};
+    return {*home, *site, *provider};
 }
 
 std::string PlaceOf(const std::string& peer) {

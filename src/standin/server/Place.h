@@ -17,13 +17,15 @@ std::string PlaceOf(const std::string& peer, const std::vector<std::string>& own
 // The place of an address that is not the machine's: an IPv6 address's /64, any other text as it is.
 std::string NetworkOf(const std::string& address);
 
-// The larger networks that hold a place, where one household or site may hold many places: for IPv6 (an
-// address, or a place's /64) the /56 that a home is given and the /48 of a site, such as
-// {"2001:db8:1:200::/56", "2001:db8:1::/48"}; any other place (an IPv4 address, which is one household as
-// the server sees it, the machine) holds only itself, and is both.
+// The larger networks that hold a place, where one household, site or provider may hold many places: for
+// IPv6 (an address, or a place's /64) the /56 that a home is given, the /48 of a site and the /32 of the
+// provider that gives them, such as {"2001:db8:1:200::/56", "2001:db8:1::/48", "2001:db8::/32"}; any other
+// place (an IPv4 address, which is one household as the server sees it, the machine) holds only itself, and
+// is all three.
 struct Households {
-    std::string home;  // the /56
-    std::string site;  // the /48
+    std::string home;      // the /56
+    std::string site;      // the /48
+    std::string provider;  // the /32
 };
 Households HouseholdsOf(const std::string& place);
 

@@ -28,12 +28,13 @@ void Enter(Database& database, int64_t uid, const std::string& device, const std
                  DateTime::Now().ToString(), place, now / TimeSpan::kTicksPerSecond);
 }
 
-// A day's registrations are kept, each with its place, its household and its site; their bounds count them.
+// A day's registrations are kept, each with its place, its household, its site and its provider; their bounds
+// count them.
 void Register(Database& database, const std::string& place, int64_t now) {
     database.Run("DELETE FROM registrations WHERE at <= ? OR at > ?", now - TimeSpan::kTicksPerDay, now);
     const Households households = HouseholdsOf(place);
-    database.Run("INSERT INTO registrations (source, at, household, site) VALUES (?, ?, ?, ?)", place, now,
-                 households.home, households.site);
+    database.Run("INSERT INTO registrations (source, at, household, site, provider) VALUES (?, ?, ?, ?, ?)",
+                 place, now, households.home, households.site, households.provider);
 }
 
 // Where the player that gave way registered from, as it left it; "" for none kept (one that gave way on an
@@ -69,6 +70,10 @@ bool IsPlayer(Database& database, int64_t uid, const std::string& place) {
 
 // A place of its own, which holds only this player: it holds a paid order, and so stays. Where it registered
 // from is kept, for its receipts.
+bool WasRegistered(Database& database, int64_t uid) {
+    return IsHeld(database, uid) || GaveWay(database, uid);
+}
+
 void BringBackPayer(Database& database, int64_t uid) {
     if (!IsHeld(database, uid) && GaveWay(database, uid))
         Enter(database, uid, "", "paid " + std::to_string(uid), DateTime::UtcNow().Ticks());

@@ -33,4 +33,8 @@ bool IsPlayer(Database& database, int64_t uid, const std::string& place);
 // players have no room. A player that is there, or an id never given, is left as it is.
 void BringBackPayer(Database& database, int64_t uid);
 
+// Whether registration gave `uid`: its player is here, or gave way and comes back as BringBackPayer brings
+// it.
+bool WasRegistered(Database& database, int64_t uid);
+
 }  // namespace nv::standin

@@ -685,6 +685,8 @@ Server::Server(const ServerOptions& options)
         m_database.SetVersion(kDatabaseVersion);
         return true;
     });
+    if (const std::vector<JsonValue> id = m_database.Run("SELECT id FROM server_id"); !id.empty())
+        m_id = id.front().at("id").get<std::string>();
     if (!options.unixSocket.empty()) HoldUnixFolder(options.unixSocket);
     try {
         Open(options.host, options.port);

@@ -86,6 +86,8 @@ public:
     const std::string& Address() const { return m_address; }
     // The key with which the payment channel signs its notices to this server.
     const std::string& NoticeKey() const { return m_config.noticeKey; }
+    // What the payment channel knows this server by (its database's, as /server/id answers).
+    const std::string& Id() const { return m_id; }
 
     // Stops listening, as a network that drops out, or listens again at the same address. What it holds
     // is kept. For long runs of the game; throws std::runtime_error if the port has been taken meanwhile.
@@ -139,6 +141,7 @@ private:
     std::unique_ptr<TimedHttp> m_http;
     std::thread m_listener;
     std::string m_address;
+    std::string m_id;
     std::string m_host;
     int m_port = 0;
     std::filesystem::path m_unixSocket;

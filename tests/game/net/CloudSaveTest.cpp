@@ -14,6 +14,7 @@
 #include "game/net/CloudFile.h"
 #include "game/net/DoFile.h"
 #include "game/net/Regist.h"
+#include "game/payment/DeliveredOrders.h"
 #include "game/payment/FaHuoXiTong.h"
 #include "game/player/DataProtect.h"
 #include "game/player/LocalFile.h"
@@ -711,6 +712,73 @@ TEST_F(CloudSave, AnOrderThatOnlyTheServerHoldsIsInTheCopyKeptEitherWay) {
         EXPECT_FALSE(SaveFile::AreUploadsHeld());
         pilot.reset();
     }
+}
+
+// A player who has bought for years: once the server lists the orders as delivered (in the order that it was
+// told of each), the save keeps the ids of the newest alone, and marks the one of the list up to which it
+// holds them all. None that it forgot is granted again: not when the server lists them again, nor when one
+// comes again to be delivered, nor when the account's copy that forgot them takes the place of a save that
+// still names them; and an order of the list that the save lacks is granted, once.
+TEST_F(CloudSave, AHeavyBuyersSaveKeepsItsNewestOrdersAloneAndGrantsNoneTwice) {
+    Start();
+    LocalFile::SetVer(10);
+    constexpr int kOrders = 300;
+    SaveData_UserInfo& data = UserInfo::UserData();
+    ResCFileInfo copy{.State = CFileState::Ok, .Ver = 10, .IMEI = {}, .Dic = {}};
+    for (int i = 0; i < kOrders; ++i) {
+        const std::string id = fmt::format("NV-{:04}", i);
+        data.m_listDeliveredOrders.push_back(id);
+        data.m_listDeliveredProducts.emplace_back(id, "jewel_6_ol");
+        copy.Orders.push_back({.OrderID = id, .ProductID = "jewel_6_ol"});
+    }
+    copy.Orders.push_back({.OrderID = "NV-elsewhere", .ProductID = "jewel_6_ol"});
+    UserInfo::SaveNow();
+    Wait(1);
+    const int jewels = data.Jewel();
+    // The server's answer to an upload lists them too.
+    ResUploadFile taken{};
+    taken.State = CFileState::Ok;
+    taken.Orders = copy.Orders;
+    server.Say("/cloud/upload", ToJsonText(taken));
+
+    Learn(copy);
+    EXPECT_EQ(data.Jewel(), jewels + kPack) << "the one that it lacked";
+    EXPECT_EQ(data.m_listDeliveredOrders.size(), DeliveredOrders::kKeptAfterTrim);
+    EXPECT_EQ(data.m_listDeliveredOrders.front(), "NV-0201");
+    EXPECT_EQ(data.m_listDeliveredOrders.back(), "NV-elsewhere");
+    EXPECT_EQ(data.m_listDeliveredProducts.size(), DeliveredOrders::kKeptAfterTrim);
+    EXPECT_EQ(data.m_strDeliveredThrough, "NV-0200");
+    Wait(1);
+    const std::string onTheDisk = LocalFile::GetSaveData("d_main.wtf").value();
+    EXPECT_THAT(onTheDisk, HasSubstr("NV-0200"));
+    EXPECT_THAT(onTheDisk, testing::Not(HasSubstr("NV-0005")));
+
+    Learn(copy);
+    EXPECT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-0005"), FaHuoXiTong::Outcome::AlreadyGranted);
+    EXPECT_EQ(data.Jewel(), jewels + kPack);
+
+    // The account's copy is this trimmed one; the save of this device names every order still, as a copy of
+    // before would. The device change keeps the copy's, and grants none of them again.
+    ResCFileInfo account = copy;
+    account.IMEI = "elsewhere";
+    account.Dic["main"] = UserInfo::Instance().GetFileData(FileCType::Main);
+    data.m_listDeliveredOrders.clear();
+    data.m_listDeliveredProducts.clear();
+    for (const DeliveredOrder& order : copy.Orders) {
+        data.m_listDeliveredOrders.push_back(order.OrderID);
+        data.m_listDeliveredProducts.emplace_back(order.OrderID, order.ProductID);
+    }
+    data.m_strDeliveredThrough.clear();
+    UserInfo::SaveNow();
+    Wait(1);
+    Learn(account);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
+    server.Say("/cloud/chdevice", ToJsonText(account));
+    pilot->Tap("ViewTiny_SyncForce/**/ok");
+    Wait(1);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kPack);
+    EXPECT_EQ(UserInfo::UserData().m_strDeliveredThrough, "NV-0200");
+    EXPECT_EQ(UserInfo::UserData().m_listDeliveredOrders.size(), DeliveredOrders::kKeptAfterTrim);
 }
 
 // The device change takes the account's copy, which lacks an order that the server delivered to another copy

@@ -46,6 +46,7 @@ TEST(MainRecord, WritesItsKeysInOrder) {
         if (!gap) expected.push_back("t" + std::to_string(number));
     }
     expected.push_back("t131");  // the products of the orders delivered
+    expected.push_back("t132");  // the order up to which the server's list of them is held
     expected.push_back("t145");  // the competition's prizes paid
     expected.push_back("t150");  // the friends' energy days
     expected.push_back("t155");  // the binding's reward

@@ -86,6 +86,8 @@ TEST_F(BoundsTest, EveryTextFieldRefusesWhatIsLongerThanItsBound) {
     Database database(m_database);
     KeepWithinBounds(database);
     for (const TableBound& bound : TableBounds()) {
+        // A table that holds the one row it may (the server's id) makes room for the row of the test.
+        if (bound.total == 1) database.Run(fmt::format("DELETE FROM \"{}\"", bound.table).c_str());
         for (const FieldBound& field : bound.texts) {
             const std::string name = fmt::format("{}.{}", bound.table, field.column);
             const std::string insert =
@@ -148,13 +150,13 @@ TEST_F(BoundsTest, AFloodOfEachRouteStopsAtItsBoundAndKeepsNothingOfWhatPassesIt
     }
 }
 
-// No transaction id, account or name is a megabyte long.
+// No transaction id, account or name is kilobytes long.
 TEST_F(BoundsTest, ALongFieldOfARouteIsRefusedAndNamed) {
     const struct {
         std::function<HttpRequest()> send;
         const char* refusal;
     } cases[] = {
-        {[&] { return Receipt(m_player, std::string(1400 * 1024, '7')); },
+        {[&] { return Receipt(m_player, std::string(30 * 1024, '7')); },  // as long as a body holds
          "receipts.transaction_id is at most 64 bytes"},
         {[&] {
              return Send("/cloud/bind",
@@ -187,21 +189,23 @@ TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
     EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
 }
 
-// A place's household and site, for IPv6 its /56 and its /48, from an address or from the /64 that names the
-// place; any other place is all three.
-TEST(PlaceTest, APlaceOfIPv6IsHeldByItsHouseholdAndItsSite) {
-    const std::tuple<const char*, const char*, const char*> cases[] = {
-        {"2001:db8:1:2::/64", "2001:db8:1::/56", "2001:db8:1::/48"},
-        {"2001:db8:1:2ff::5", "2001:db8:1:200::/56", "2001:db8:1::/48"},
-        {"2001:db8:abcd:12ff:1:2:3:4", "2001:db8:abcd:1200::/56", "2001:db8:abcd::/48"},
-        {"198.51.100.7", "198.51.100.7", "198.51.100.7"},
-        {"this machine", "this machine", "this machine"},
-        {"paid 100001", "paid 100001", "paid 100001"},
-        {"2001:db8::/32", "2001:db8::/32", "2001:db8::/32"},  // no /56 of a /32
+// A place's household, site and provider, for IPv6 its /56, /48 and /32, from an address or from the /64 that
+// names the place; any other place is all four.
+TEST(PlaceTest, APlaceOfIPv6IsHeldByItsHouseholdItsSiteAndItsProvider) {
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"2001:db8:1:2::/64", "2001:db8:1::/56", "2001:db8:1::/48", "2001:db8::/32"},
+        {"2001:db8:1:2ff::5", "2001:db8:1:200::/56", "2001:db8:1::/48", "2001:db8::/32"},
+        {"2001:db8:abcd:12ff:1:2:3:4", "2001:db8:abcd:1200::/56", "2001:db8:abcd::/48", "2001:db8::/32"},
+        {"2a02:1234:5678:9abc::1", "2a02:1234:5678:9a00::/56", "2a02:1234:5678::/48", "2a02:1234::/32"},
+        {"198.51.100.7", "198.51.100.7", "198.51.100.7", "198.51.100.7"},
+        {"this machine", "this machine", "this machine", "this machine"},
+        {"paid 100001", "paid 100001", "paid 100001", "paid 100001"},
+        {"2001:db8::/32", "2001:db8::/32", "2001:db8::/32", "2001:db8::/32"},  // no /56 of a /32
     };
-    for (const auto& [place, home, site] : cases) {
+    for (const auto& [place, home, site, provider] : cases) {
         EXPECT_EQ(HouseholdsOf(place).home, home) << place;
         EXPECT_EQ(HouseholdsOf(place).site, site) << place;
+        EXPECT_EQ(HouseholdsOf(place).provider, provider) << place;
     }
 }
 
@@ -228,7 +232,7 @@ TEST(RegistrationBounds, AllPlacesTogetherRegisterOnlySoManyPlayersADayAndAFewPl
     int64_t taken = 0;
     for (int place = 0; place < 10; ++place) {
         for (int i = 0; i < kRegistrationsADay; ++i) {
-            const std::string refused = refusal(fmt::format("2001:db8:{:x}::{:x}", place, i + 1));
+            const std::string refused = refusal(fmt::format("2001:{:x}::{:x}", 0xdb8 + place, i + 1));
             taken += refused.empty() ? 1 : 0;
             if (!refused.empty()) EXPECT_EQ(refused, share);
         }
@@ -309,20 +313,20 @@ TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlon
     // One home: five /64s ask for their 50, and 250 more for one each.
     for (int place = 0; place < 255; ++place) {
         for (int i = 0; i < (place < 5 ? 50 : 1); ++i)
-            ask(fmt::format("2001:db8:a:{:x}::{:x}", place, i + 1));
+            ask(fmt::format("2001:db8a:a:{:x}::{:x}", place, i + 1));
     }
     EXPECT_EQ(taken, 50);
     EXPECT_EQ(refusals[household], 250 + 4 * 50);
     // One site: 120 homes of it, one /64 each.
-    for (int home = 0; home < 120; ++home) ask(fmt::format("2001:db8:b:{:x}00::1", home));
+    for (int home = 0; home < 120; ++home) ask(fmt::format("2001:db8b:b:{:x}00::1", home));
     EXPECT_EQ(taken, 150);
     EXPECT_EQ(refusals[site], 20);
-    EXPECT_EQ(ask("2001:db8:c::1"), "");
+    EXPECT_EQ(ask("2001:db8c:c::1"), "");
     for (int i = 0; i < 99; ++i) ASSERT_EQ(ask(fmt::format("198.51.100.{}", 1 + i / 50)), "") << i;
     ASSERT_EQ(taken, 250);
-    EXPECT_EQ(ask("2001:db8:c:100::1"), siteShare) << "another home of a site that registered today";
+    EXPECT_EQ(ask("2001:db8c:c:100::1"), siteShare) << "another home of a site that registered today";
     EXPECT_EQ(ask("198.51.100.2"), placeShare);
-    EXPECT_EQ(ask("2001:db8:d:100::1"), "") << "a site of its own";
+    EXPECT_EQ(ask("2001:db8d:d:100::1"), "") << "a site of its own";
     EXPECT_EQ(ask("198.51.100.3"), "") << "an address of its own";
     Log::RemoveListener(listener);
     for (const std::string& kind : {household, site, siteShare, placeShare}) {
@@ -332,7 +336,49 @@ TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlon
             << kind << ": " << testing::PrintToString(said);
     }
     EXPECT_EQ(said.size(), 4u) << testing::PrintToString(said);
-    EXPECT_NE(said.front().find("from 2001:db8:a:1::/64"), std::string::npos) << said.front();
+    EXPECT_NE(said.front().find("from 2001:db8a:a:1::/64"), std::string::npos) << said.front();
+    Calendar::UseSystemClock();
+}
+
+// A provider's IPv6 /32 holds 65,536 sites: its sites take 200 of a day together and no more, and past the
+// first half of the day a provider that has registered adds no more, so that the rest of the day is others'.
+TEST(RegistrationBounds, TheSitesOfOneProviderTakeTheirShareAlone) {
+    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
+    const TemporaryFolder folder;
+    Database database(folder.Path() / "server.sqlite");
+    GameService game(database);
+    KeepWithinBounds(database);
+    int taken = 0;
+    std::map<std::string, int> refusals;
+    const auto ask = [&](const std::string& peer) {
+        try {
+            game.Answer("regv2={}", peer);
+            ++taken;
+            return std::string();
+        } catch (const BoundError& error) {
+            ++refusals[error.what()];
+            return std::string(error.what());
+        }
+    };
+    const std::string provider =
+        "registrations takes at most 200 rows from one provider (an IPv6 /32) within a day";
+    const std::string providerShare =
+        "registrations takes one row from one provider (an IPv6 /32) within a day once 250 rows are taken";
+    // Three sites of one provider, each of two homes of one /64 that ask for their 50.
+    for (int site = 0; site < 3; ++site) {
+        for (int home = 0; home < 2; ++home) {
+            for (int i = 0; i < 50; ++i) ask(fmt::format("2001:db8:{:x}:{:x}00::{:x}", site, home, i + 1));
+        }
+    }
+    EXPECT_EQ(taken, 200);
+    EXPECT_EQ(refusals[provider], 100);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(ask("198.51.100.1"), "") << i;
+    ASSERT_EQ(taken, 250);
+    EXPECT_EQ(ask("2001:db8:9:100::1"), providerShare) << "another site of a provider that registered today";
+    // The rest of the day goes one a provider elsewhere.
+    for (int other = 0; other < 250; ++other)
+        ASSERT_EQ(ask(fmt::format("2001:{:x}:1::1", 0xdb9 + other)), "") << other;
+    EXPECT_EQ(taken, 500);
     Calendar::UseSystemClock();
 }
 

@@ -511,6 +511,34 @@ TEST_F(PaymentServiceTest, ASaleNamesTheRunOfTheRechargeGiftThatHeldItsApproval)
     Calendar::UseSystemClock();
 }
 
+// The orders delivered to a player are listed in the order that the game told their delivery, whenever each
+// was paid, so that the list grows only at its end: a save that holds every one up to one of them keeps the
+// ids of the rest alone.
+TEST_F(PaymentServiceTest, ThePlayersDeliveredOrdersAreListedInTheOrderThatTheirDeliveryWasTold) {
+    const std::vector<std::string> ids = Issue(kPlayer, 3);
+    for (const std::string& id : ids) {
+        PayNotice notice{.order = id, .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
+        notice.sign = notice.Signature(server.NoticeKey());
+        ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
+    }
+    const auto listed = [&] {
+        HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+        Http::WaitForAll();
+        const JsonValue answer = ParseJson(reply.Text());
+        std::vector<std::string> orders;
+        for (const JsonValue& order : answer.at("Orders")) orders.push_back(order.at("OrderID"));
+        return orders;
+    };
+    for (const std::size_t i : {2, 0}) {
+        ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[i]}}).first, 1);
+    }
+    EXPECT_EQ(listed(), (std::vector{ids[2], ids[0]}));
+    ASSERT_EQ(
+        Gate(802, {{"UserID", std::to_string(kPlayer)}, {"OrderDeliveryCompleted", {ids[1], ids[2]}}}).first,
+        1);
+    EXPECT_EQ(listed(), (std::vector{ids[2], ids[0], ids[1]})) << "told again, an order keeps its place";
+}
+
 // A database made before orders kept their goods: its paid orders are given what the configuration sold at
 // their approval, once, as the server that keeps them starts, in batches; an order of the game's own tables
 // has none, and one that the configuration sells no goods for, or no longer at the price paid, keeps none and
@@ -555,7 +583,9 @@ TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigur
     }
     std::vector<std::string> lines;
     const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
-        if (line.find("paid orders") != std::string::npos) lines.push_back(line);
+        if (line.find("what they sold") != std::string::npos ||
+            line.find("filled in what") != std::string::npos)
+            lines.push_back(line);
     });
     {
         const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
@@ -599,6 +629,74 @@ TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseKeepWhatTheConfigur
         }
     }
     EXPECT_TRUE(database.Run("SELECT goods FROM orders WHERE id = 'NV-open'").at(0).at("goods").is_null());
+}
+
+// A database made before orders kept their recharge gift's run (its orders keep their goods): each paid
+// order is given the run of the configuration's calendar at its approval (the live one's runs through 2027),
+// or none outside it, once, at the first start, a batch at a time; the start says so before and after.
+TEST(PaymentServiceUpgradeTest, PaidOrdersOfAnEarlierDatabaseCountTowardTheRunThatHeldTheirApproval) {
+    const TemporaryFolder folder;
+    const struct {
+        DateTime approved;
+        int orders;
+        std::optional<int> gift;
+    } cases[] = {
+        {DateTime(2027, 3, 1, 12, 0, 0), 2300, 1},            // past a batch or two
+        {DateTime(2026, 6, 1, 12, 0, 0), 700, std::nullopt},  // before the run
+    };
+    {
+        Database database(folder.Path() / "server.sqlite");
+        database.Run(
+            "CREATE TABLE orders (seq INTEGER PRIMARY KEY AUTOINCREMENT, id TEXT UNIQUE, player INTEGER, "
+            "channel INTEGER, product TEXT DEFAULT '', fen INTEGER DEFAULT 0, status INTEGER, delivered "
+            "INTEGER DEFAULT 0, paid INTEGER, issued INTEGER, source TEXT DEFAULT '', approved INTEGER, "
+            "charge "
+            "TEXT, former TEXT, seed TEXT, renewals INTEGER DEFAULT 0, goods TEXT, level INTEGER)");
+        database.Transaction([&] {
+            for (const auto& c : cases) {
+                for (int i = 0; i < c.orders; ++i)
+                    database.Run(
+                        "INSERT INTO orders (id, player, channel, product, fen, status, delivered, paid, "
+                        "issued, approved) VALUES (?, ?, 1, 'jewel_6_ol', 600, 7, 1, 1, ?, ?)",
+                        fmt::format("NV-{}-{}", c.approved.ToUnixSeconds(), i), kPlayer,
+                        c.approved.ToUnixSeconds() - 60, c.approved.ToUnixSeconds());
+            }
+            database.Run("INSERT INTO orders (id, player, channel, status) VALUES ('NV-open', ?, 1, 6)",
+                         kPlayer);
+            return true;
+        });
+    }
+    std::vector<std::string> lines;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.find("recharge gift") != std::string::npos) lines.push_back(line);
+    });
+    Calendar::Simulate(DateTime(2027, 6, 1, 12, 0, 0), TimeSpan::FromHours(8));
+    {
+        const Server server{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    }
+    {
+        const Server again{ServerOptions{.database = folder.Path() / "server.sqlite"}};
+    }
+    Calendar::UseSystemClock();
+    Log::RemoveListener(listener);
+    ASSERT_EQ(lines.size(), 2u) << "once, at the first start: " << testing::PrintToString(lines);
+    EXPECT_NE(lines[0].find("3000 paid orders of an older server"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("of 2300 of 3000 paid orders"), std::string::npos) << lines[1];
+    EXPECT_NE(lines[1].find("the other 700"), std::string::npos) << lines[1];
+
+    Database database(folder.Path() / "server.sqlite");
+    for (const auto& c : cases) {
+        const std::vector<JsonValue> rows =
+            database.Run("SELECT fullgift, count(*) AS n FROM orders WHERE approved = ? GROUP BY fullgift",
+                         c.approved.ToUnixSeconds());
+        ASSERT_EQ(rows.size(), 1u) << testing::PrintToString(rows);
+        EXPECT_EQ(rows[0].at("n"), c.orders);
+        EXPECT_EQ(rows[0].at("fullgift").is_null() ? std::nullopt
+                                                   : std::optional(rows[0].at("fullgift").get<int>()),
+                  c.gift);
+    }
+    EXPECT_TRUE(
+        database.Run("SELECT fullgift FROM orders WHERE id = 'NV-open'").at(0).at("fullgift").is_null());
 }
 
 // The fail gift grants the row of its buyer's band of levels, so its sale keeps the goods of the level that
@@ -659,6 +757,59 @@ TEST_F(PaymentServiceTest, APackSoldOnceIsRefusedToASecondPaymentOfThePlayer) {
     const std::string anothers = Issue(kOther, 1).at(0);
     EXPECT_EQ(Notify(anothers, kOther, true, 600, {}, "gift_NewHandGift_ol"), "success");
     EXPECT_EQ(Undelivered(nullptr), (std::vector{ids[0], ids[1]}));
+}
+
+// A database put back (a backup of the game's folder, or another copy's copied over it) never issued the
+// orders that the channel was paid for since, and may have issued their numbers to others: the signed notice
+// is the proof, and its order is made again from it, priced from the server's own list, once for its charge.
+// A failure, an id of no form that the server issues, a player that registration never gave, a price that
+// the game does not ask, or a second charge of the order, is refused.
+TEST_F(PaymentServiceTest, ASignedPaymentOfAnOrderThatTheServerDoesNotHoldIsDelivered) {
+    const std::vector<std::string> paid = Issue(kPlayer, 3);
+    Database put(folder.Path() / "server.sqlite");
+    put.Run("DELETE FROM orders");
+    put.Run("UPDATE sqlite_sequence SET seq = 1 WHERE name = 'orders'");
+    const std::vector<std::string> since = Issue(kPlayer, 2);  // the numbers of paid[1] and paid[2] again
+    ASSERT_EQ(since[0].substr(0, 12), paid[1].substr(0, 12));
+    const int64_t now = DateTime::Now().ToUnixSeconds();
+    const auto notify = [&](const std::string& order, const std::string& charge, int player = kPlayer,
+                            bool isPaid = true, int fen = 600) {
+        PayNotice notice{
+            .order = order, .product = "jewel_6_ol", .fen = fen, .player = player, .paid = isPaid};
+        if (isPaid) {
+            notice.approved = now;
+            notice.charge = charge;
+        }
+        notice.sign = notice.Signature(server.NoticeKey());
+        return Post("/notify/fsk", ToJsonText(notice));
+    };
+    const std::string beyond = fmt::format("NV{:010}{}", 9'000, paid[0].substr(12));
+    const struct {
+        const char* what;
+        std::string order;
+        std::string charge;
+        int player;
+        bool isPaid;
+        int fen;
+        const char* answer;
+    } notices[] = {
+        {"its number was issued, no order holds it", paid[0], "c0", kPlayer, true, 600, "success"},
+        {"its number is another order's now", paid[1], "c1", kPlayer, true, 600, "success"},
+        {"the same notice again", paid[1], "c1", kPlayer, true, 600, "success"},
+        {"a second charge of it", paid[1], "c9", kPlayer, true, 600, "refused"},
+        {"a number not issued yet", beyond, "c2", kPlayer, true, 600, "success"},
+        {"a failure", paid[2], "", kPlayer, false, 600, "refused"},
+        {"a player never registered", paid[2], "c3", 100500, true, 600, "refused"},
+        {"a price the game does not ask", paid[2], "c4", kPlayer, true, 1, "refused"},
+        {"an id of another form", "FLOOD1", "c5", kPlayer, true, 600, "refused"},
+    };
+    for (const auto& notice : notices)
+        EXPECT_EQ(notify(notice.order, notice.charge, notice.player, notice.isPaid, notice.fen),
+                  notice.answer)
+            << notice.what;
+    EXPECT_EQ(Status(paid[1]), 7);
+    EXPECT_EQ(Status(since[0]), 6) << "the order that holds its number now is untouched";
+    EXPECT_EQ(Undelivered(nullptr), (std::vector<std::string>{paid[0], paid[1], beyond})) << "once each";
 }
 
 // A database made before orders named the recharge gift's run of their sale: its paid orders are given the
@@ -878,11 +1029,14 @@ TEST_F(PaymentServiceTest, APaymentOfAnyEarlierNameOfARenewedOrderIsAnOrderOfIts
     }
     EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
     EXPECT_TRUE(Renew({names.front(), names[5]}).empty()) << "an earlier name is renewed no more";
-    std::string forged = names.front();
-    forged.back() = forged.back() == 'a' ? 'b' : 'a';
-    EXPECT_EQ(Status(forged), 10);
-    EXPECT_EQ(Notify(forged, kPlayer, true), "refused") << "a secret that no name of the order had";
-    EXPECT_EQ(Undelivered(nullptr).size(), names.size() - 1);
+    // A secret that no name of the order had is of an order that the server does not hold (a database put
+    // back may have given its number to this one since): the channel signed its payment, which is an order of
+    // its own.
+    std::string unknown = names.front();
+    unknown.back() = unknown.back() == 'a' ? 'b' : 'a';
+    EXPECT_EQ(Status(unknown), 10);
+    EXPECT_EQ(Notify(unknown, kPlayer, true), "success");
+    EXPECT_EQ(Undelivered(nullptr).size(), names.size());
     EXPECT_EQ(Database(folder.Path() / "server.sqlite")
                   .Run("SELECT former FROM orders WHERE id = ?", names.back())
                   .at(0)

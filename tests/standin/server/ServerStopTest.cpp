@@ -23,7 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t kReport = 200 * 1024;  // bytes of each report sent
+constexpr size_t kReport = 46 * 1024;  // bytes of each report sent, within what a body holds
 
 std::string Report(int number) {
     return fmt::format(R"(evt={{"Key":"{}","Value":"{}"}})", number, std::string(kReport, 'r'));
@@ -110,9 +110,9 @@ TEST(ServerStop, AFullDiskFailingEveryWriteSaysSoOnceAMinuteAndCountsTheRestAtTh
     TemporaryFolder folder;
     const fs::path database = folder.Path() / "server.sqlite";
     const fs::path said = folder.Path() / "said.txt";
-    RunAndStop(database, said, std::nullopt, 1, 0);
+    RunAndStop(database, said, std::nullopt, 0, 0);
     // No room for even one report: each is answered 500, and the log has one line of them, not one each.
-    const std::string stopped = RunAndStop(database, said, 64 * 1024, 12, 1, 500);
+    const std::string stopped = RunAndStop(database, said, 48 * 1024, 12, 1, 500);
     const std::string failed = "warning: server: /game: ";
     const size_t first = stopped.find(failed);
     ASSERT_NE(first, std::string::npos) << stopped;

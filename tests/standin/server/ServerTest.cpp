@@ -254,7 +254,7 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         {"/game", "gettime"},
         {"/game", "nonsense={}"},
         {"/game", "money={"},
-        {"/game", "regv2=" + std::string(100000, '[')},
+        {"/game", "regv2=" + std::string(kMaxBodyBytes - 10, '[')},
         {"/cloud/info", R"({"UID":"seven"})"},
         {"/cloud/upload", R"({"UID":7,"Dic":{"main":"{}"}})"},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"sub":"{}"}})")},
@@ -269,7 +269,6 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         // What no game sends, though it fits a body: a part and a report far beyond a game's.
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"a\":\")" +
                                std::string(CloudService::kLongestPart, 'x') + R"(\"}"}})")},
-        {"/game", "evt={\"Key\":\"" + std::string(GameService::kLongestReport, 'x') + "\"}"},
         {"/cloud/upload", Gzip(bomb)},
         // A valid save beside megabytes of blanks that pack to a few KB, which cost each their unpacking.
         {"/cloud/upload", Gzip(R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a",)" +
@@ -280,6 +279,10 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
     for (const auto& [path, body] : malformed)
         EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
     EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
+    // A report at its longest is more than a body holds.
+    EXPECT_EQ(
+        Send("/game", "evt={\"Key\":\"" + std::string(GameService::kLongestReport, 'x') + "\"}").Status(),
+        413);
     EXPECT_EQ(
         Send("/game", Gzip("evt=" + std::string(kMaxBodyBytes, ' ') + "{}"), {{"Content-Encoding", "gzip"}})
             .Status(),
@@ -290,7 +293,10 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
 // What anyone on the machine can send is kept within bounds that no game reaches: the reports' bytes
 // together, and the players that one place registers a day.
 TEST_F(ServerTest, KeepsTheReportsAndTheRegistrationsThatAnyoneSendsWithinBounds) {
-    const std::string large = "evt={\"Key\":\"" + std::string(GameService::kLongestReport - 20, 'x') + "\"}";
+    // As long as a report that a body holds can be.
+    const std::string large = "evt={\"Key\":\"" +
+                              std::string(std::min(GameService::kLongestReport, kMaxBodyBytes) - 20, 'x') +
+                              "\"}";
     const int64_t count = GameService::kMostReportBytes / static_cast<int64_t>(large.size()) + 10;
     for (int64_t i = 0; i < count; ++i) ASSERT_EQ(Send("/game", large).Text(), "ok") << i;
     ASSERT_EQ(Send("/game", R"(evt={"Key":"last"})").Text(), "ok");

@@ -475,9 +475,10 @@ TEST_F(TableShareTest, HeldIdsOfAPlaceWithinItsShareStay) {
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = " + std::to_string(honest)), 6);
 }
 
-// A paid notice for an order that has aged out is settled all the same when this server issued its id; one
-// for an id that it never issued, or a notice of a failure, finds no order. A failed order does not age: it
-// holds the product and price that its payment is settled at.
+// A paid notice for an order that has aged out is settled all the same, as one for an id of this server's
+// form that it does not hold (a database put back may never have issued it); one for an id of another form,
+// or a notice of a failure, finds no order. A failed order does not age: it holds the product and price that
+// its payment is settled at.
 TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
     const int honest = m_stand->Register(kHome);
     const std::vector<std::string> ids = Ids(m_stand->Order(honest, kHome));
@@ -505,13 +506,13 @@ TEST_F(TableShareTest, APaidNoticeForAnOrderThatAgedOutIsSettled) {
         {ids[0], true, "success"},   // failed, and still there
         {ids[1], true, "success"},   // aged while open
         {ids[2], false, "refused"},  // a failure of what is gone holds nothing
-        {beyond, true, "refused"},   // a number that was never issued
-        {held, true, "refused"},     // the number of an order that is there, with another secret
+        {beyond, true, "success"},   // a number that was never issued
+        {held, true, "success"},     // the number of an order that is there, with another secret
         {"FLOOD1", true, "refused"}, {ids[0].substr(0, 27), true, "refused"},
     };
     for (const auto& notice : notices)
         EXPECT_EQ(m_stand->Notify(notice.order, honest, notice.paid), notice.answer) << notice.order;
-    EXPECT_EQ(m_stand->Paid(honest, kHome), (std::vector<std::string>{ids[0], ids[1]}));
+    EXPECT_EQ(m_stand->Paid(honest, kHome), (std::vector<std::string>{ids[0], ids[1], beyond, held}));
     EXPECT_EQ(m_stand->Notify(ids[1], honest), "success") << "the same notice again";
     EXPECT_EQ(m_stand->Notify(ids[1], honest + 1), "refused") << "another player's";
 }
