@@ -75,6 +75,9 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",
      "social.maxFriend is no setting that this server reads"},
+    {"a timed event's setting that nothing reads", R"({ "every": "week", "from": 5, "days": 3,)",
+     R"({ "every": "week", "from": 5, "days": 3, "dyas": 4,)",
+     "timedEvents[0].dyas is no setting that this server reads"},
 };
 
 // The shipped text with the breakage made, and the line that it changed.
