@@ -27,9 +27,12 @@ bool DeliveredOrders::Holds(const SaveData_UserInfo& record, const std::string& 
     if (std::ranges::find(record.m_listDeliveredOrders, order) != record.m_listDeliveredOrders.end())
         return true;
     if (record.m_strDeliveredThrough.empty()) return false;
-    const auto mark = Find(listed, record.m_strDeliveredThrough);
     const auto at = Find(listed, order);
-    return mark != listed.end() && at <= mark;
+    if (at == listed.end()) return false;
+    // A list that names the order but not the mark is older than the mark (asked before another copy moved
+    // it, or of a database put back since): the list only grows at its end, so all of it comes before.
+    const auto mark = Find(listed, record.m_strDeliveredThrough);
+    return mark == listed.end() || at <= mark;
 }
 
 bool DeliveredOrders::Holds(const std::string& order) {

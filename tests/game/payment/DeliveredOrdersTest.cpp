@@ -62,6 +62,10 @@ TEST(DeliveredOrders, ForgetsTheOldestOfTheServersListThatItHoldsAndStillHoldsTh
         }
         for (int i = 0; i < c.bought; ++i)
             EXPECT_EQ(DeliveredOrders::Holds(record, Id(i), bought.listed), i != c.lacking) << i;
+        // A list older than the mark names orders that all came before it.
+        const std::vector<DeliveredOrder> older(bought.listed.begin(), bought.listed.begin() + 50);
+        for (int i = 0; i < 50 && !c.through.empty(); ++i)
+            EXPECT_EQ(DeliveredOrders::Holds(record, Id(i), older), i != c.lacking) << i;
         EXPECT_FALSE(DeliveredOrders::Holds(record, "NV-elsewhere", bought.listed));
         EXPECT_FALSE(DeliveredOrders::Holds(record, "", bought.listed));
         // The products of those forgotten go with them.
