@@ -77,7 +77,7 @@ void RefuseANewerServer(const std::filesystem::path& folder) {
     const std::filesystem::path database = folder / standin::Server::kDatabaseName;
     if (std::error_code missing; !std::filesystem::is_regular_file(database, missing)) return;
     try {
-        standin::Database(database).RefuseANewerVersion();
+        standin::Database::RefuseANewerFile(database);
     } catch (const standin::NewerDatabaseError& newer) {
         RefuseANewerFolder(folder, newer.version);
     } catch (const standin::DatabaseError&) {
@@ -182,6 +182,8 @@ void Application::CheckDataFolder(const Options& options) {
     Files::SettleHome();
     const bool isNamed = !options.dataDirectory.empty();
     const fs::path folder = isNamed ? options.dataDirectory : Files::DataDirectory();
+    // Before anything in the folder is made or narrowed, so that a folder refused is left as it was.
+    if (options.server == "embedded") RefuseANewerServer(folder);
     // The game's own folder is one that no other user of the machine may open: the default, as the game
     // makes it or as an earlier version left it, and one that the game makes for the player. A folder that
     // the player names keeps its mode; what the game keeps in it is the player's alone all the same.
@@ -207,7 +209,6 @@ void Application::CheckDataFolder(const Options& options) {
     std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
     if (!lock) Refuse(folder, "another copy of the game is using it");
     held.emplace(same, std::move(*lock));
-    if (options.server == "embedded") RefuseANewerServer(folder);
 }
 
 // The embedded server's socket in the folder goes with it meanwhile, for the other's own.
@@ -216,14 +217,15 @@ void Application::WithoutTheDataFolder(const std::function<void()>& action) {
     if (!held) return action();
     const std::filesystem::path folder = held->folder;
     standin::Server* server = g_running ? g_running->EmbeddedServer() : nullptr;
-    const bool listened = server && server->IsReachable();
-    if (listened) server->SetReachable(false);
     held.reset();
-    action();
-    std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
-    if (!lock) Refuse(folder, "another copy of the game is using it");
-    held.emplace(folder, std::move(*lock));
-    if (listened) server->SetReachable(true);
+    // Its database too, which one process has at a time.
+    const auto meanwhile = [&] {
+        action();
+        std::optional<Files::FolderLock> lock = Files::FolderLock::Take(folder);
+        if (!lock) Refuse(folder, "another copy of the game is using it");
+        held.emplace(folder, std::move(*lock));
+    };
+    server ? server->WithoutTheDatabase(meanwhile) : meanwhile();
 }
 
 Application::Application(const Options& options) {

@@ -207,8 +207,14 @@ TEST(DataFolder, ThatANewerVersionPlayedIsRefusedWithOneLineAndLeftAsItIs) {
         newer.Run("CREATE TABLE later (what TEXT)");
         newer.SetVersion(standin::kDatabaseVersion + 1);
     }
-    std::filesystem::permissions(folder.Path() / standin::Server::kDatabaseName,
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    // Open to others, as an earlier version may have left them: a folder refused is not narrowed either.
+    const std::filesystem::path database = folder.Path() / standin::Server::kDatabaseName;
+    const std::filesystem::path preferences = folder.Path() / "preferences.json";
+    ASSERT_TRUE(Files::WriteAtomic(preferences, "{}"));
+    const auto open = std::filesystem::perms(0644);
+    std::filesystem::permissions(database, open);
+    std::filesystem::permissions(preferences, open);
+    const std::string before = Files::Read(database).value_or("");
     const std::filesystem::path main = folder.Path() / std::to_string(UserInfo::PlayerUID) / "d_main.wtf";
     ASSERT_TRUE(Files::WriteAtomic(main, "{\"t1\": 30}"));
     const std::filesystem::path output = folder.Path() / "output";
@@ -224,6 +230,9 @@ TEST(DataFolder, ThatANewerVersionPlayedIsRefusedWithOneLineAndLeftAsItIs) {
                               "has played them .*the copy of the folder kept from before the "
                               "upgrade\n"));
     EXPECT_EQ(Files::Read(main), "{\"t1\": 30}") << "nothing saved over it";
+    EXPECT_EQ(Files::Read(database), before) << "byte for byte";
+    EXPECT_EQ(std::filesystem::status(database).permissions(), open);
+    EXPECT_EQ(std::filesystem::status(preferences).permissions(), open);
     EXPECT_EQ(standin::Database(folder.Path() / standin::Server::kDatabaseName).Version(),
               standin::kDatabaseVersion + 1);
 }

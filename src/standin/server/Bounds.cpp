@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <set>
 
 #include <fmt/format.h>
@@ -9,17 +10,10 @@
 #include "engine/core/Log.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
 namespace {
-
-constexpr int64_t kLastSeededUid = 100000;
-constexpr size_t kLongestName = 4 * 24;  // bytes: 24 characters of up to four bytes
-constexpr size_t kLongestDevice = 128;   // a device id is 16 to 40 characters
-constexpr size_t kLongestSource = 64;    // an IPv6 address is at most 45
-constexpr size_t kLongestStamp = 32;     // "2027-03-01 12:00:00.000" and the like
-constexpr size_t kLongestCode = 64;      // a gift code, a report's code, a product id's part
-constexpr size_t kLongestProduct = 128;  // "com.nuvi.fishing.jewel6" and the like
 
 // The bounds' own tables: what each owner added within a day, the bytes of each table that has a total in
 // bytes, how many rows that may go each place holds, and the rows that a total counts of a table that
@@ -36,196 +30,25 @@ constexpr int64_t kAgeingEvery = 10 * 60;  // seconds
 constexpr int64_t kGivingWayAtOnce = 256;
 
 // Each figure is far above what a game sends, which is in docs/server.md beside it.
-const std::vector<TableBound> kBounds{
-    // Registration.
-    // A player on whom nothing rests (no save, no account, nothing paid or given) gives way when the table is
-    // full: of the place that registered most such, the oldest; and so it does when its own place holds its
-    // most, which no rows that a stranger makes for nothing get round.
-    {.table = "players",
-     .texts = {{"device", kLongestDevice}, {"since", kLongestStamp}, {"source", kLongestSource}},
-     .key = {"uid"},
-     .owner = "source",
-     .ownerName = "place",
-     .perOwner = kMostPlayersOfAPlace,
-     .total = kMostPlayers,
-     .agesWhenIdle = true,
-     .leavesPlaceIn = "player_homes",
-     .stamp = "at"},
-    // Where each player that gave way registered from (`uid`, `source`), until it comes back.
-    {.table = "player_homes",
-     .texts = {{"source", kLongestSource}},
-     .key = {"uid"},
-     .total = kMostPlacesOfPlayersGone,
-     .keepsCount = true},
-    // A few places take the first half of a day's registrations, 50 each; the other half goes one a place,
-    // so that it takes 255 places to shut a day's new players out. Each place is counted within its
-    // household, its site and its provider too (for IPv6 the /56 of a home, which holds 256 /64s, the /48 of
-    // a site and the /32 of the provider that gives 65,536 sites; an IPv4 address is all four): a household
-    // takes 50 a day as a place does, a site 100, a provider 200, and past the first half a site and a
-    // provider add one, so that it takes some 250 providers, not the /64s of one home nor the sites of one
-    // provider, and one provider leaves others 300 of the day's 500.
-    {.table = "registrations",
-     .texts = {{"source", kLongestSource},
-               {"household", kLongestSource},
-               {"site", kLongestSource},
-               {"provider", kLongestSource}},
-     .owner = "source",
-     .ownerName = "place",
-     .perOwnerADay = kRegistrationsADay,
-     .total = 1000,  // a day's, kept a day
-     .totalADay = 500,
-     .openADay = 250,
-     .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
-                  {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay},
-                  {"provider", "provider (an IPv6 /32)", kRegistrationsOfAProviderADay}}},
-    {.table = "player_ids", .total = 1},  // the next player id
-    // What the payment channel knows the server by.
-    {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},
-    {.table = "reports",
-     .texts = {{"code", kLongestCode}, {"payload", kLongestReport}},
-     .total = kReportsKept + 1},  // the newest is in before the oldest goes
-    // The cloud.
-    {.table = "saves", .key = {"UID"}, .owner = "UID", .ownerName = "player", .total = kMostPlayers},
-    {.table = "parts",
-     .texts = {{"name", 8}, {"json", kLongestSavePart}},
-     .key = {"uid", "name"},
-     .owner = "uid",
-     .ownerName = "player",
-     .perOwner = 5,
-     .total = 5 * kMostPlayers,
-     .sized = "json",
-     .perOwnerBytes = kMostSaveBytes,
-     .totalBytes = kMostPlayers * kMostSaveBytes},
-    {.table = "accounts",
-     .texts = {{"phone", 64}, {"IMEI", kLongestDevice}},
-     .key = {"uid"},
-     .owner = "uid",
-     .ownerName = "player",
-     .total = kMostPlayers},
-    // Feedback and notices.
-    {.table = "feedback",
-     .texts =
-         {{"text", 4 * 1000}, {"contact", 4 * 1000}, {"since", kLongestStamp}, {"source", kLongestSource}},
-     .owner = "uid",
-     .ownerName = "player",
-     .perOwnerADay = 10,
-     .total = 10'000,
-     .place = "source",
-     .ageable = "1",  // what a player wrote is read within a month
-     .stamp = "at",
-     .keepSeconds = 30 * kSecondsADay},
-    {.table = "notices", .texts = {{"n", 4 * 200}}, .total = 100'001},
-    // Payment.
-    // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
-    // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a few
-    // in flight), however long it waits to buy; and it keeps its player only for a day (`shelter`), so that
-    // players who ordered once and went quiet leave a full place to newcomers, their open orders with them.
-    // A paid one stays, as does a failed one: the channel's signed notice made it, it holds the product and
-    // price that a later payment is settled at, and the channel may yet take the money.
-    {.table = "orders",
-     .texts = {{"id", 64},
-               {"former", kLongestFormerIds},
-               {"seed", kLongestSeed},
-               {"product", kLongestProduct},
-               {"source", kLongestSource},
-               {"charge", 64},
-               {"goods", kLongestGoods}},
-     .owner = "player",
-     .ownerName = "player",
-     .perOwnerADay = 200,
-     .total = 200'000,
-     .keepsCount = true,  // counted at each insert, which a crowd against a full table sends without end
-     .place = "source",
-     .ageable = "{0}status IS NOT 7 AND {0}status IS NOT 10",
-     .stamp = "issued",
-     .keepSeconds = 7 * kSecondsADay,
-     .keepNewest = 12,
-     .shelter = kSecondsADay},
-    // A receipt is a grant, and stays, as does its player: each player holds only so many, so that the
-    // registered players bound the table and no places fill it for others. They are counted apart by where
-    // they came from: a stranger elsewhere who names a player, which the request does not prove, spends
-    // none of what the player may show from where it registered.
-    {.table = "receipts",
-     .texts = {{"transaction_id", 64}, {"product", kLongestProduct}, {"source", kLongestSource}},
-     .key = {"transaction_id"},
-     .owner = "player",
-     .ownerName = "player",
-     .perOwner = kMostReceiptsFromHome,
-     .perOwnerADay = 50,
-     .total = kMostPlayers * (kMostReceiptsFromHome + kMostReceiptsElsewhere),
-     .keepsCount = true,
-     .place = "source",
-     // A player that a paid notice brought back is held at a place of its own: its home is where it
-     // registered from, which is kept for it.
-     .home =
-         "ifnull((SELECT source FROM main.player_homes WHERE uid = {0}), (SELECT source FROM main.players "
-         "WHERE uid = {0}))",
-     .perOwnerElsewhere = kMostReceiptsElsewhere},
-    // Gift codes.
-    {.table = "giftCodeUses",
-     .texts = {{"code", kLongestCode}, {"userId", 16}, {"requestKey", 64}, {"items", 64 * 1024}},
-     .key = {"code", "userId"},
-     .owner = "userId",
-     .ownerName = "player",
-     .perOwner = kMostGiftCodes,  // each code once: no total that players can fill before their own
-     .total = kMostPlayers * kMostGiftCodes},
-    {.table = "socketGiftUses",
-     .texts = {{"code", kLongestCode}, {"source", kLongestSource}},
-     .key = {"userId", "code"},
-     .owner = "source",
-     .ownerName = "place",
-     .perOwnerADay = 50,
-     .total = 100'000,
-     // A registered player's own device (`own` names the player) is bounded by registration, each code
-     // once: neither the place's uses nor the table's total count it, so that no stranger there spends what
-     // is the player's. Its uses keep the player, who holds at most one of each code. (An older server
-     // marked such a use 1, which names no registered player.)
-     .ownRows = "ifnull({0}own, 0) != 0",
-     .player = "own",
-     .perPlayer = kMostGiftCodes},
-    // Friends and rankings.
-    {.table = "cards",
-     .texts = {{"name", kLongestName}, {"avatar", 64}},
-     .key = {"uid"},
-     .owner = "uid",
-     .ownerName = "player",
-     .total = 2 * kMostPlayers},
-    {.table = "friends",
-     .key = {"a", "b"},
-     .owner = "a",
-     .ownerName = "player",
-     .perOwner = 1000,
-     .total = 200'000},
-    {.table = "asks",
-     .key = {"asker", "asked"},
-     .owner = "asker",
-     .ownerName = "player",
-     .perOwner = 1000,
-     .total = 200'000},
-    {.table = "gifts", .key = {"giver", "taker", "day"}, .total = 200'000},  // today's and yesterday's
-    {.table = "welcomed", .key = {"uid"}, .owner = "uid", .ownerName = "player", .total = 2 * kMostPlayers},
-    {.table = "bests",
-     .texts = {{"fish", 4 * 32}, {"date", kLongestStamp}},
-     .key = {"uid", "fish"},
-     .owner = "uid",
-     .ownerName = "player",
-     .perOwner = 500,
-     .total = 400'000,
-     .ownersFrom = kLastSeededUid + 1},
-    // The competition: two days are kept.
-    {.table = "competition_entries",
-     .texts = {{"day", kLongestStamp},
-               {"game", kLongestCode},
-               {"start", kLongestStamp},
-               {"finish", kLongestStamp},
-               {"name", 4 * 32},
-               {"head", 4 * 32}},
-     .key = {"day", "game", "uid"},
-     .owner = "uid",
-     .ownerName = "player",
-     .perOwnerADay = 24,
-     .total = 100'000},
-};
+
+// Every service's declarations, as each registers its own.
+std::vector<DeclaredBounds::Of>& Declared() {
+    static std::vector<DeclaredBounds::Of> declared;
+    return declared;
+}
+
+// The figures of the operator's machine within which a server can run at all: a few of today's days of
+// registrations at the least, and no more than an integer of the configuration holds.
+constexpr int kLeastPlayers = 1'000;
+constexpr int kLeastOpenOrders = 10'000;
+constexpr int kMostOfAFigure = 1'000'000'000;
+
+// At the longest fields, as docs/server.md counts them: a player's save (its parts, 256 KB together), its
+// receipts over all time (468 bytes each with their indexes), and its share of the rest; an open order some
+// 300 bytes with its indexes.
+constexpr int64_t kBytesOfAPlayer =
+    kMostSaveBytes + (kMostReceiptsFromHome + kMostReceiptsElsewhere) * 468 + 16 * 1024;
+constexpr int64_t kBytesOfAnOpenOrder = 300;
 
 std::string Quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
@@ -242,13 +65,33 @@ std::string Replaces(const TableBound& bound) {
     return fmt::format("EXISTS (SELECT 1 FROM main.{} WHERE {})", Quoted(bound.table), match);
 }
 
+// `said`, when there is one, is a statement that runs before the refusal: the line of a table at its total.
 void Trigger(Database& database, const std::string& name, const std::string& when, const std::string& table,
-             const std::string& condition, const std::string& refusal) {
+             const std::string& condition, const std::string& refusal, const std::string& said = "") {
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", Quoted(name)).c_str());
-    database.Run(fmt::format("CREATE TEMP TRIGGER {} {} ON main.{} WHEN {} BEGIN SELECT RAISE(ABORT, "
+    database.Run(fmt::format("CREATE TEMP TRIGGER {} {} ON main.{} WHEN {} BEGIN {}SELECT RAISE(ABORT, "
                              "'bound: {}'); END",
-                             Quoted(name), when, Quoted(table), condition, refusal)
+                             Quoted(name), when, Quoted(table), condition, said, refusal)
                      .c_str());
+}
+
+// Says, once a minute at most (Database::OnFull), that a table is at its total: what the operator's figures
+// set, whether its newcomer is then refused or others give way to it.
+std::string AtItsTotal(const TableBound& bound) {
+    return fmt::format("SELECT bound_full('{} is at its total of {} rows'); ", bound.table, bound.total);
+}
+
+// The players that registration gave, of whom the tables of what each player keeps hold their rows.
+bool HasPlayers(Database& database) {
+    return !database.Run("SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND name = 'players'")
+                .empty();
+}
+
+// The rows of the whole table: its total, or for a table of what each player keeps, as many as the players
+// there are keep, where more (those who paid are not counted within the players' total).
+std::string TotalOf(Database& database, const TableBound& bound) {
+    if (bound.forEachPlayer <= 0 || !HasPlayers(database)) return std::to_string(bound.total);
+    return fmt::format("max({}, {} * (SELECT count(*) FROM main.players))", bound.total, bound.forEachPlayer);
 }
 
 std::set<std::string> Columns(Database& database, const std::string& table, bool textOnly) {
@@ -264,11 +107,22 @@ std::string On(const char* condition, std::string_view row) {
     return condition ? fmt::format(fmt::runtime(condition), row) : std::string("0");
 }
 
+// The rows that the bounds of a day and of the whole table do not count: a player's own device's, or what a
+// payment made (the rows of a table of payments that stay).
+std::string Uncounted(const TableBound& bound, std::string_view row) {
+    if (bound.paid) return fmt::format("NOT ({})", On(bound.ageable, row));
+    return On(bound.ownRows, row);
+}
+
+bool CountsNotAll(const TableBound& bound) {
+    return bound.ownRows || bound.paid;
+}
+
 // The rows that the table's total counts: all, which counting is quick; or those of no player's own device,
 // or all of a table of millions, which a table of the bounds' own keeps as rows come and go, since a total
 // is counted at every insert.
 std::string Counted(const TableBound& bound) {
-    if (!bound.ownRows && !bound.keepsCount)
+    if (!CountsNotAll(bound) && !bound.keepsCount)
         return fmt::format("(SELECT count(*) FROM main.{})", Quoted(bound.table));
     return fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}'), 0)", kRows, bound.table);
 }
@@ -279,11 +133,9 @@ void CountOthers(Database& database, const TableBound& bound) {
     const std::string table = Quoted(bound.table);
     database.Run(fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', (SELECT count(*) FROM main.{} WHERE "
                              "NOT ({})))",
-                             kRows, bound.table, table, On(bound.ownRows, ""))
+                             kRows, bound.table, table, Uncounted(bound, ""))
                      .c_str());
-    const auto other = [&](std::string_view row) {
-        return fmt::format("(NOT ({}))", On(bound.ownRows, row));
-    };
+    const auto other = [&](std::string_view row) { return fmt::format("(NOT ({}))", Uncounted(bound, row)); };
     const auto keep = [&](const char* kind, const char* event, const std::string& change) {
         const std::string name = Quoted(fmt::format("bound_{}_rows_{}", bound.table, kind));
         database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
@@ -335,9 +187,16 @@ void CountPlaces(Database& database, const TableBound& bound, const std::string&
 // age. Of a table that keeps each owner's newest rows (the ids that a game holds for its next purchases),
 // such a row keeps its owner while it is younger than `shelter`, and no longer, so that a place full of
 // players who ordered once and went quiet takes newcomers again a day on. Each test is a seek of an index.
-std::string Idle(Database& database, const TableBound& players) {
+std::string Idle(Database& database, const TableBound& players, const std::vector<TableBound>& all) {
     std::string idle = "1";
-    for (const TableBound& bound : kBounds) {
+    // The tables that hold young rows first, whose own most often end the look at a player.
+    std::vector<const TableBound*> looked;
+    for (const TableBound& bound : all)
+        if (bound.keepNewest > 0) looked.push_back(&bound);
+    for (const TableBound& bound : all)
+        if (bound.keepNewest <= 0) looked.push_back(&bound);
+    for (const TableBound* of : looked) {
+        const TableBound& bound = *of;
         if (&bound == &players || std::string_view(bound.ownerName) != "player") continue;
         const auto type = database.Run("SELECT type FROM pragma_table_info(?) WHERE name = ?",
                                        std::string(bound.table), std::string(bound.owner));
@@ -366,7 +225,7 @@ std::string Idle(Database& database, const TableBound& players) {
         idle += fmt::format(" AND NOT EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}))",
                             Quoted(bound.table), Quoted(bound.owner), uid, On(bound.ageable, "x."));
     }
-    for (const TableBound& bound : kBounds) {
+    for (const TableBound& bound : all) {
         if (!bound.player || database
                                  .Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?",
                                       std::string(bound.table), std::string(bound.player))
@@ -381,9 +240,9 @@ std::string Idle(Database& database, const TableBound& players) {
 
 // A player that gives way takes with it the rows that name it and may go (its orders never paid, its
 // feedback), so that none is left of it.
-void GoWithThePlayer(Database& database, const TableBound& players) {
+void GoWithThePlayer(Database& database, const TableBound& players, const std::vector<TableBound>& all) {
     std::string body;
-    for (const TableBound& bound : kBounds) {
+    for (const TableBound& bound : all) {
         if (&bound == &players || !bound.ageable || std::string_view(bound.ownerName) != "player") continue;
         const auto type = database.Run("SELECT type FROM pragma_table_info(?) WHERE name = ?",
                                        std::string(bound.table), std::string(bound.owner));
@@ -396,7 +255,9 @@ void GoWithThePlayer(Database& database, const TableBound& players) {
     }
     if (players.leavesPlaceIn) {
         // The newest ids' places are kept, so an id that gives way again is the newest.
-        const TableBound& places = BoundsOf(players.leavesPlaceIn);
+        const TableBound& places = *std::ranges::find_if(all, [&](const TableBound& bound) {
+            return std::string_view(bound.table) == players.leavesPlaceIn;
+        });
         const std::string kept = Quoted(places.table);
         const std::string id = Quoted(players.key.front());
         const std::string place = Quoted(players.owner);
@@ -414,18 +275,98 @@ void GoWithThePlayer(Database& database, const TableBound& players) {
                      .c_str());
 }
 
+// Whether a payment rests on the player `uid` (an expression): a row of a table of payments that stays names
+// it. `besides`, when given, is the table whose NEW row is not to count (the one that a trigger adds). Each
+// is a seek of the index of the rows that stay.
+std::string PaidOf(const std::string& uid, const std::vector<TableBound>& all, const char* besides) {
+    std::string paid;
+    for (const TableBound& bound : all) {
+        if (!bound.paid || std::string_view(bound.ownerName) != "player") continue;
+        const std::string other =
+            besides && std::string_view(besides) == bound.table ? " AND x.rowid IS NOT NEW.rowid" : "";
+        paid += fmt::format("{}EXISTS (SELECT 1 FROM main.{} AS x WHERE x.{} = {} AND NOT ({}){})",
+                            paid.empty() ? "" : " OR ", Quoted(bound.table), Quoted(bound.owner), uid,
+                            On(bound.ageable, "x."), other);
+    }
+    return paid.empty() ? std::string("0") : "(" + paid + ")";
+}
+
+// The tables of payments whose rows name a player, of those that this database holds.
+std::vector<TableBound> PaymentsHeld(Database& database, const std::vector<TableBound>& all) {
+    std::vector<TableBound> held;
+    for (const TableBound& bound : all) {
+        if (bound.paid && std::string_view(bound.ownerName) == "player" &&
+            !database
+                 .Run("SELECT 1 FROM pragma_table_info(?) WHERE name = ?", std::string(bound.table),
+                      std::string(bound.owner))
+                 .empty())
+            held.push_back(bound);
+    }
+    return held;
+}
+
+// The players on whom a payment rests, counted apart from the players' total as payments and players come and
+// go, in a row of the bounds' own (`players paid`): what a player paid for is never refused for want of room,
+// nor its player given way. Counted anew at each start, as an older server did not keep it.
+std::string CountPayers(Database& database, const TableBound& players, const std::vector<TableBound>& all) {
+    const std::string counter = fmt::format("{} paid", players.table);
+    const std::string uid = Quoted(players.key.front());
+    const std::vector<TableBound> kept = PaymentsHeld(database, all);
+    database.Run(
+        fmt::format("INSERT OR REPLACE INTO {} VALUES ('{}', (SELECT count(*) FROM main.{} AS p WHERE {}))",
+                    kRows, counter, Quoted(players.table), PaidOf("p." + uid, kept, nullptr))
+            .c_str());
+    const auto keep = [&](const std::string& kind, const std::string& event, const std::string& on,
+                          const std::string& when, const char* change) {
+        const std::string name = Quoted(fmt::format("bound_{}_paid_{}", players.table, kind));
+        database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
+        database.Run(
+            fmt::format("CREATE TEMP TRIGGER {} AFTER {} ON main.{} WHEN {} BEGIN UPDATE {} SET n = n {} "
+                        "WHERE tbl = '{}'; END",
+                        name, event, Quoted(on), when, kRows, change, counter)
+                .c_str());
+    };
+    if (kept.empty()) return fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}'), 0)", kRows, counter);
+    keep("added", "INSERT", players.table, PaidOf("NEW." + uid, kept, nullptr), "+ 1");
+    keep("gone", "DELETE", players.table, PaidOf("OLD." + uid, kept, nullptr), "- 1");
+    for (const TableBound& bound : kept) {
+        const std::string owner = Quoted(bound.owner);
+        const auto isPlayer = [&](std::string_view row) {
+            return fmt::format("EXISTS (SELECT 1 FROM main.{} WHERE {} = {}{})", Quoted(players.table), uid,
+                               row, owner);
+        };
+        const auto stays = [&](std::string_view row) {
+            return fmt::format("NOT ({})", On(bound.ageable, row));
+        };
+        // A row that stays, the first of its player's: its player is one more who paid. One that no longer
+        // stays, or goes, that was its player's last: one fewer.
+        const std::string first = fmt::format("{} AND NOT {} AND {}", stays("NEW."),
+                                              PaidOf("NEW." + owner, kept, bound.table), isPlayer("NEW."));
+        const std::string last = fmt::format("{} AND NOT {} AND {}", stays("OLD."),
+                                             PaidOf("OLD." + owner, kept, nullptr), isPlayer("OLD."));
+        keep(fmt::format("{}_added", bound.table), "INSERT", bound.table, first, "+ 1");
+        keep(fmt::format("{}_deleted", bound.table), "DELETE", bound.table, last, "- 1");
+        keep(fmt::format("{}_made", bound.table), "UPDATE", bound.table,
+             fmt::format("{} AND NOT ({} AND OLD.{} IS NEW.{})", first, stays("OLD."), owner, owner), "+ 1");
+        keep(fmt::format("{}_unmade", bound.table), "UPDATE", bound.table,
+             fmt::format("{} AND NOT ({} AND OLD.{} IS NEW.{})", last, stays("NEW."), owner, owner), "- 1");
+    }
+    return fmt::format("ifnull((SELECT n FROM {} WHERE tbl = '{}'), 0)", kRows, counter);
+}
+
 // The rows that have aged go, and when the table is full, some of the rows that may go give way, oldest
 // first: at most half of what the place that holds most of them holds beyond the newcomer's place, so that
 // their newest stay. A place within its share (the rows that may go, over the places that hold such rows,
 // the newcomer's counted) keeps each owner's newest keepNewest rows and those younger than `shelter`; one
 // beyond its share gives way its others first, then its young, then its newest. Only then is a newcomer
 // refused. Who gives way is worked out only when the table is full.
-void InstallAgeing(Database& database, const TableBound& bound, const std::string& adds) {
+void InstallAgeing(Database& database, const TableBound& bound, const std::string& adds,
+                   const std::vector<TableBound>& all) {
     const std::string table = Quoted(bound.table);
     const std::string owner = Quoted(bound.owner);
     const std::string place = bound.place ? fmt::format("ifnull({}, '')", Quoted(bound.place)) : "''";
     const std::string newPlace = bound.place ? fmt::format("ifnull(NEW.{}, '')", Quoted(bound.place)) : "''";
-    const std::string ageable = bound.agesWhenIdle ? Idle(database, bound) : On(bound.ageable, "");
+    const std::string ageable = bound.agesWhenIdle ? Idle(database, bound, all) : On(bound.ageable, "");
     const std::string stamp = Quoted(bound.stamp);
     const std::string marker = fmt::format("'{} aged'", bound.table);
     const std::string aged = fmt::format(
@@ -445,10 +386,11 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
         "INSERT INTO {9} VALUES ({10}, NULL, bound_now()); ",
         table, stamp, bound.keepSeconds, On(bound.ageable, "o."), owner, placeOf("x."), placeOf("o."),
         On(bound.ageable, "x."), bound.keepNewest, kLedger, marker);
-    const std::string full = fmt::format("{} AND {} >= {}", adds, Counted(bound), bound.total);
+    const std::string payers = bound.agesWhenIdle ? CountPayers(database, bound, all) : std::string("0");
+    const std::string full = fmt::format("{} AND {} - {} >= {}", adds, Counted(bound), payers, bound.total);
     std::string giveWay;
     if (bound.agesWhenIdle) {
-        GoWithThePlayer(database, bound);
+        GoWithThePlayer(database, bound, all);
         // The players' rows may age as the rows of other tables go, so they are counted here: each player is
         // its own place's.
         const std::string heaviest = fmt::format(
@@ -494,9 +436,11 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
     }
     // A newcomer whose place holds its most: the oldest of that place on whom nothing rests gives way.
     if (bound.agesWhenIdle && bound.perOwner > 0) {
-        const std::string placeFull =
-            fmt::format("{} AND (SELECT count(*) FROM main.{} WHERE {} IS NEW.{}) >= {}", adds, table, owner,
-                        owner, bound.perOwner);
+        const std::string placeFull = fmt::format(
+            "{} AND (SELECT count(*) FROM main.{} AS p WHERE p.{} IS NEW.{} AND NOT {}) >= {}", adds, table,
+            owner, owner,
+            PaidOf(fmt::format("p.{}", Quoted(bound.key.front())), PaymentsHeld(database, all), nullptr),
+            bound.perOwner);
         const std::string ownerName = Quoted(fmt::format("bound_{}_owner", bound.table));
         database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", ownerName).c_str());
         database.Run(
@@ -514,9 +458,10 @@ void InstallAgeing(Database& database, const TableBound& bound, const std::strin
     const std::string name = Quoted(fmt::format("bound_{}_total", bound.table));
     database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
     database.Run(
-        fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) AND {} BEGIN {}SELECT "
+        fmt::format("CREATE TEMP TRIGGER {} BEFORE INSERT ON main.{} WHEN NOT ({}) AND {} BEGIN {}{}SELECT "
                     "RAISE(ABORT, 'bound: {} holds at most {} rows') WHERE {}; END",
-                    name, table, On(bound.ownRows, "NEW."), full, giveWay, bound.table, bound.total, full)
+                    name, table, Uncounted(bound, "NEW."), full, AtItsTotal(bound), giveWay, bound.table,
+                    bound.total, full)
             .c_str());
     if (bound.place) {
         database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {} ON {} ({}, {}, {})",
@@ -572,6 +517,10 @@ void InstallBytes(Database& database, const TableBound& bound) {
     const std::string ownerRefusal =
         fmt::format("{} holds at most {} bytes of one {}", bound.table, bound.perOwnerBytes, bound.ownerName);
     const std::string totalRefusal = fmt::format("{} holds at most {} bytes", bound.table, bound.totalBytes);
+    const std::string totalBytes = bound.forEachPlayer > 0 && HasPlayers(database)
+                                       ? fmt::format("max({}, {} * (SELECT count(*) FROM main.players))",
+                                                     bound.totalBytes, bound.perOwnerBytes)
+                                       : std::to_string(bound.totalBytes);
     Trigger(database, fmt::format("bound_{}_owner_bytes_insert", bound.table), "BEFORE INSERT", bound.table,
             fmt::format("{}{} + {} > {}", within, ownerBytes, length("NEW."), bound.perOwnerBytes),
             ownerRefusal);
@@ -580,13 +529,12 @@ void InstallBytes(Database& database, const TableBound& bound) {
             fmt::format("{}{} + {} > {}", within, ownerBytesUpdating, length("NEW."), bound.perOwnerBytes),
             ownerRefusal);
     Trigger(database, fmt::format("bound_{}_bytes_insert", bound.table), "BEFORE INSERT", bound.table,
-            fmt::format("{}{} - {} + {} > {}", within, held, replacedBytes, length("NEW."), bound.totalBytes),
+            fmt::format("{}{} - {} + {} > {}", within, held, replacedBytes, length("NEW."), totalBytes),
             totalRefusal);
-    Trigger(
-        database, fmt::format("bound_{}_bytes_update", bound.table),
-        fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
-        fmt::format("{}{} - {} + {} > {}", within, held, length("OLD."), length("NEW."), bound.totalBytes),
-        totalRefusal);
+    Trigger(database, fmt::format("bound_{}_bytes_update", bound.table),
+            fmt::format("BEFORE UPDATE OF {}", sized), bound.table,
+            fmt::format("{}{} - {} + {} > {}", within, held, length("OLD."), length("NEW."), totalBytes),
+            totalRefusal);
     const auto keepCount = [&](const char* kind, const std::string& event, const std::string& change) {
         const std::string name = Quoted(fmt::format("bound_{}_bytes_{}", bound.table, kind));
         database.Run(fmt::format("DROP TRIGGER IF EXISTS temp.{}", name).c_str());
@@ -602,7 +550,7 @@ void InstallBytes(Database& database, const TableBound& bound) {
               fmt::format("- {} + {}", length("OLD."), length("NEW.")));
 }
 
-void Install(Database& database, const TableBound& bound) {
+void Install(Database& database, const TableBound& bound, const std::vector<TableBound>& all) {
     const std::string table = bound.table;
     const std::set<std::string> columns = Columns(database, table, false);
     const std::set<std::string> texts = Columns(database, table, true);
@@ -626,7 +574,7 @@ void Install(Database& database, const TableBound& bound) {
         throw std::logic_error(fmt::format("the bounds of {} age rows that have no time", table));
 
     if (bound.sized) InstallBytes(database, bound);
-    if (bound.ownRows || bound.keepsCount) CountOthers(database, bound);
+    if (CountsNotAll(bound) || bound.keepsCount) CountOthers(database, bound);
     for (const FieldBound& field : bound.texts) {
         check(field.column);
         const std::string refusal =
@@ -639,7 +587,8 @@ void Install(Database& database, const TableBound& bound) {
                 fmt::format("BEFORE UPDATE OF {}", Quoted(field.column)), table, longer, refusal);
     }
 
-    const std::string adds = "NOT " + Replaces(bound);
+    // What a payment brings (Database::ForAPayment) adds rows that no bound of their count refuses.
+    const std::string adds = "bound_counts() AND NOT " + Replaces(bound);
     const std::string ownerOf = bound.owner ? fmt::format("NEW.{}", Quoted(bound.owner)) : "NULL";
     // What one owner added within a day is counted at each of its places apart.
     const std::string ledgerOwner =
@@ -647,14 +596,14 @@ void Install(Database& database, const TableBound& bound) {
                     : ownerOf;
     const std::string counted =
         bound.ownersFrom > 0 ? fmt::format(" AND {} >= {}", ownerOf, bound.ownersFrom) : std::string();
-    const std::string others = fmt::format(" AND NOT ({})", On(bound.ownRows, "NEW."));
+    const std::string others = fmt::format(" AND NOT ({})", Uncounted(bound, "NEW."));
     const std::string today = fmt::format("bound_now() - {}", kSecondsADay);
     if (bound.ageable || bound.agesWhenIdle) {
-        InstallAgeing(database, bound, adds);
+        InstallAgeing(database, bound, adds, all);
     } else {
         Trigger(database, fmt::format("bound_{}_total", table), "BEFORE INSERT", table,
-                fmt::format("{}{} AND {} >= {}", adds, others, Counted(bound), bound.total),
-                fmt::format("{} holds at most {} rows", table, bound.total));
+                fmt::format("{}{} AND {} >= {}", adds, others, Counted(bound), TotalOf(database, bound)),
+                fmt::format("{} holds at most {} rows", table, bound.total), AtItsTotal(bound));
     }
     if (bound.owner && bound.perOwner > 0 && !bound.agesWhenIdle && !bound.home) {
         Trigger(database, fmt::format("bound_{}_owner", table), "BEFORE INSERT", table,
@@ -756,7 +705,7 @@ void Install(Database& database, const TableBound& bound) {
         database.Run(fmt::format("CREATE TEMP TRIGGER {} AFTER INSERT ON main.{} WHEN NOT ({}) BEGIN "
                                  "DELETE FROM {} WHERE at <= {} OR at > bound_now(); "
                                  "INSERT INTO {} VALUES ('{}', {}, bound_now()); END",
-                                 Quoted(name), Quoted(table), On(bound.ownRows, "NEW."), kLedger, today,
+                                 Quoted(name), Quoted(table), Uncounted(bound, "NEW."), kLedger, today,
                                  kLedger, table, ledgerOwner)
                          .c_str());
     }
@@ -786,10 +735,10 @@ std::string NetworkOfOwner(const std::string& owner) {
 // On a large database this takes seconds (150,000 orders of as many addresses, 1.2 s) before the server
 // listens, so it says what it does as it begins and as it ends; a new database, or one that holds no such
 // place, is named so without a word.
-void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
+void NamePlacesOfIPv6ByTheirNetwork(Database& database, const std::vector<TableBound>& all) {
     if (database.Version() >= kPlacesOfIPv6ByTheirNetwork) return;
     std::vector<std::pair<std::string, std::string>> columns{{kLedger, "owner"}};
-    for (const TableBound& bound : kBounds) {
+    for (const TableBound& bound : all) {
         if (bound.place) columns.emplace_back(bound.table, bound.place);
         if (bound.owner && std::string_view(bound.ownerName) == "place")
             columns.emplace_back(bound.table, bound.owner);
@@ -850,18 +799,59 @@ void NamePlacesOfIPv6ByTheirNetwork(Database& database) {
 
 }  // namespace
 
-const std::vector<TableBound>& TableBounds() {
-    return kBounds;
+DeclaredBounds::DeclaredBounds(Of bounds) {
+    Declared().push_back(std::move(bounds));
 }
 
-const TableBound& BoundsOf(std::string_view table) {
+TableTotals TableTotals::Of(const ServerConfig& config) {
+    const ConfigSection tables = config.SettingsOf("tables");
+    TableTotals totals;
+    totals.players = tables.Int("players", kPlayers, kLeastPlayers, kMostOfAFigure);
+    totals.openOrders = tables.Int("openOrders", kOpenOrders, kLeastOpenOrders, kMostOfAFigure);
+    return totals;
+}
+
+std::vector<TableBound> TableBounds(const TableTotals& totals) {
+    std::vector<TableBound> all;
+    for (const DeclaredBounds::Of& declared : Declared())
+        std::ranges::move(declared(totals), std::back_inserter(all));
+    std::ranges::sort(all, [](const TableBound& a, const TableBound& b) {
+        return std::string_view(a.table) < std::string_view(b.table);
+    });
+    return all;
+}
+
+TableBound BoundsOf(std::string_view table, const TableTotals& totals) {
+    const std::vector<TableBound> all = TableBounds(totals);
     const auto found =
-        std::ranges::find_if(kBounds, [&](const TableBound& bound) { return bound.table == table; });
-    if (found == kBounds.end()) throw std::out_of_range("no bounds for " + std::string(table));
+        std::ranges::find_if(all, [&](const TableBound& bound) { return bound.table == table; });
+    if (found == all.end()) throw std::out_of_range("no bounds for " + std::string(table));
     return *found;
 }
 
-void KeepWithinBounds(Database& database) {
+std::optional<std::string> WhyTheDiskMayNotHold(const TableTotals& totals,
+                                                const std::filesystem::path& database) {
+    std::error_code unread;
+    const std::filesystem::path folder = database.parent_path().empty() ? "." : database.parent_path();
+    const std::filesystem::space_info disk = std::filesystem::space(folder, unread);
+    if (unread) return std::nullopt;
+    const uintmax_t held = std::filesystem::file_size(database, unread);
+    const double room = static_cast<double>(disk.available) + (unread ? 0.0 : static_cast<double>(held));
+    const double most = static_cast<double>(totals.players) * kBytesOfAPlayer +
+                        static_cast<double>(totals.openOrders) * kBytesOfAnOpenOrder;
+    if (most <= room) return std::nullopt;
+    constexpr double kGigabyte = 1024.0 * 1024 * 1024;
+    return fmt::format(
+        "the tables at their totals (tables.players {}, tables.openOrders {}) may take up to {:.1f} GB, "
+        "where the "
+        "disk of {} has {:.1f} GB free: lower them in the configuration, or move the database to a larger "
+        "disk "
+        "(docs/server.md, \"Sizing a server\")",
+        totals.players, totals.openOrders, most / kGigabyte, folder.string(), room / kGigabyte);
+}
+
+void KeepWithinBounds(Database& database, const TableTotals& totals) {
+    const std::vector<TableBound> all = TableBounds(totals);
     database.Run(fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT, owner, at INTEGER)", kLedger).c_str());
     database.Run(
         fmt::format("CREATE INDEX IF NOT EXISTS {0}_owner ON {0} (tbl, owner, at)", kLedger).c_str());
@@ -878,16 +868,16 @@ void KeepWithinBounds(Database& database) {
     database.Run(fmt::format("CREATE INDEX IF NOT EXISTS {0}_n ON {0} (tbl, n)", kPlaces).c_str());
     database.Run(
         fmt::format("CREATE TABLE IF NOT EXISTS {} (tbl TEXT PRIMARY KEY, n INTEGER)", kRows).c_str());
-    NamePlacesOfIPv6ByTheirNetwork(database);
+    NamePlacesOfIPv6ByTheirNetwork(database, all);
     for (const JsonValue& row :
          database.Run("SELECT name FROM main.sqlite_master WHERE type = 'table' AND "
                       "name NOT LIKE 'sqlite_%' AND name NOT IN (?, ?, ?, ?)",
                       std::string(kLedger), std::string(kBytes), std::string(kPlaces), std::string(kRows))) {
         const std::string table = row.at("name").get<std::string>();
         const auto found =
-            std::ranges::find_if(kBounds, [&](const TableBound& bound) { return bound.table == table; });
-        if (found == kBounds.end()) throw std::logic_error("the table " + table + " has no bounds");
-        Install(database, *found);
+            std::ranges::find_if(all, [&](const TableBound& bound) { return bound.table == table; });
+        if (found == all.end()) throw std::logic_error("the table " + table + " has no bounds");
+        Install(database, *found, all);
     }
 }
 

@@ -1,12 +1,16 @@
-// What a stranger can make the server keep, in one place: every table that a request can add rows to, each
-// text field's length, the rows that one player or source may have or add within a day, and the rows of the
-// whole table. The database itself holds every write to them (triggers that this file installs on the
+// What a stranger can make the server keep: every table that a request can add rows to, each text field's
+// length, the rows that one player or source may have or add within a day, and the rows of the whole table.
+// Each service declares the bounds of its own tables beside its code (DeclaredBounds); this file holds the
+// mechanism. The database itself holds every write to them (triggers that this file installs on the
 // server's connection), so that no route, neither one of today's nor one added later, can pass them; and a
-// table or a text field that has no bounds here stops the server's start.
+// table or a text field that has no bounds stops the server's start.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,11 +19,18 @@
 namespace nv::standin {
 
 class Database;
+struct ServerConfig;
 
 // A write that would pass a bound: nothing of it is kept. The server answers it with 400 and the text.
 class BoundError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // Once a line of the log has told of it, so that the server's own line of refusals does not again.
+    void Said() const { m_isSaid = true; }
+    bool IsSaid() const { return m_isSaid; }
+
+private:
+    mutable bool m_isSaid = false;
 };
 
 struct FieldBound {
@@ -104,13 +115,58 @@ struct TableBound {
     const char* sized = nullptr;
     int64_t perOwnerBytes = 0;
     int64_t totalBytes = 0;
+
+    // The rows that stay, of a table whose other rows may age, are what a payment made (the channel's signed
+    // notice, which no stranger can send): the table's total counts only the rows that may go, and the
+    // players whom such a row names are counted apart from the players' total, so that no bound refuses a
+    // game that sells.
+    bool paid = false;
+    // Rows that the table holds for each registered player (a table of what each player keeps, one save,
+    // its parts, its receipts): its total, and its total in bytes (perOwnerBytes each), grow with the
+    // players there are, where they are more than the players' total, as those who paid are counted apart.
+    int64_t forEachPlayer = 0;
 };
+
+// The figures of the operator's machine that the tables' totals follow: the configuration's `tables`
+// section, whose defaults are those that this server has always kept (content/config/server.jsonc).
+struct TableTotals {
+    static constexpr int64_t kPlayers = 20'000;
+    static constexpr int64_t kOpenOrders = 200'000;
+
+    // Players on whom no payment rests; those who paid are counted apart, and never refused nor given way.
+    int64_t players = kPlayers;
+    // Orders never paid; paid and failed ones are counted apart, and stay.
+    int64_t openOrders = kOpenOrders;
+
+    // Throws ConfigError for a figure out of its range.
+    static TableTotals Of(const ServerConfig& config);
+};
+
+// A service's tables' bounds, declared beside its code at namespace scope, from the operator's figures:
+//   const DeclaredBounds kBounds([](const TableTotals& totals) {
+//       return std::vector<TableBound>{{.table = "hellos", .total = totals.players}};
+//   });
+class DeclaredBounds {
+public:
+    using Of = std::function<std::vector<TableBound>(const TableTotals&)>;
+    explicit DeclaredBounds(Of bounds);
+};
+
+// The longest texts of a few kinds, in bytes, which several tables keep.
+namespace longest {
+inline constexpr size_t kName = 4 * 24;  // 24 characters of up to four bytes
+inline constexpr size_t kDevice = 128;   // a device id is 16 to 40 characters
+inline constexpr size_t kSource = 64;    // an IPv6 address is at most 45
+inline constexpr size_t kStamp = 32;     // "2027-03-01 12:00:00.000" and the like
+inline constexpr size_t kCode = 64;      // a gift code, a report's code, a product id's part
+inline constexpr size_t kProduct = 128;  // "com.nuvi.fishing.jewel6" and the like
+}  // namespace longest
 
 // Figures that the services read too.
 inline constexpr size_t kLongestSavePart = 256 * 1024;  // unpacked
 inline constexpr size_t kLongestReport = 256 * 1024;
 inline constexpr int64_t kMostReportBytes = 32 * 1024 * 1024;  // of the latest reports together
-inline constexpr int64_t kMostPlayers = 20'000;
+inline constexpr int64_t kMostPlayers = TableTotals::kPlayers;
 // Of one place: ten days of its registrations, so that it takes forty places to fill the players with those
 // on whom something rests.
 inline constexpr int64_t kMostPlayersOfAPlace = kMostPlayers / 40;
@@ -149,13 +205,20 @@ inline constexpr size_t kLongestGoods = 16 * 1024;
 // in all, each some 50 bytes.
 inline constexpr int64_t kMostPlacesOfPlayersGone = 500'000;
 
-const std::vector<TableBound>& TableBounds();
+// Every service's, for those figures, in the order of their tables' names.
+std::vector<TableBound> TableBounds(const TableTotals& totals = {});
 // Throws std::out_of_range for a table that has none.
-const TableBound& BoundsOf(std::string_view table);
+TableBound BoundsOf(std::string_view table, const TableTotals& totals = {});
 
 // Installs the bounds on this connection, for the tables that it holds now. Throws std::logic_error for a
-// table, or a text column, that has no bounds above.
-void KeepWithinBounds(Database& database);
+// table, or a text column, that has no bounds declared.
+void KeepWithinBounds(Database& database, const TableTotals& totals = {});
+
+// What the tables may take of the disk at their totals, with the longest fields, where that is more than the
+// disk that holds the database has free beside what the database holds now: a line that says so and what to
+// do. Nothing when it has room, or when the disk cannot be read.
+std::optional<std::string> WhyTheDiskMayNotHold(const TableTotals& totals,
+                                                const std::filesystem::path& database);
 
 // What one peer's connection may make the server hold, on either kind of server: the HTTP port's and the
 // socket channel's. Each is far above what the game sends, which is in docs/server.md beside it. (A request's

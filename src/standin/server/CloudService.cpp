@@ -6,12 +6,43 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/io/Compression.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/Players.h"
 #include "standin/server/Request.h"
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "saves",
+         .key = {"UID"},
+         .owner = "UID",
+         .ownerName = "player",
+         .total = totals.players,
+         .forEachPlayer = 1},
+        {.table = "parts",
+         .texts = {{"name", 8}, {"json", kLongestSavePart}},
+         .key = {"uid", "name"},
+         .owner = "uid",
+         .ownerName = "player",
+         .perOwner = 5,
+         .total = 5 * totals.players,
+         .sized = "json",
+         .perOwnerBytes = kMostSaveBytes,
+         .totalBytes = totals.players * kMostSaveBytes,
+         .forEachPlayer = 5},
+        {.table = "accounts",
+         .texts = {{"phone", 64}, {"IMEI", longest::kDevice}},
+         .key = {"uid"},
+         .owner = "uid",
+         .ownerName = "player",
+         .total = totals.players,
+         .forEachPlayer = 1},
+    };
+});
 
 enum class State {
     Ok = 1,

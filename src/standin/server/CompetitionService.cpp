@@ -14,6 +14,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/GameService.h"
 #include "standin/server/Place.h"
@@ -25,6 +26,25 @@
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        // The competition: two days are kept.
+        {.table = "competition_entries",
+         .texts = {{"day", longest::kStamp},
+                   {"game", longest::kCode},
+                   {"start", longest::kStamp},
+                   {"finish", longest::kStamp},
+                   {"name", 4 * 32},
+                   {"head", 4 * 32}},
+         .key = {"day", "game", "uid"},
+         .owner = "uid",
+         .ownerName = "player",
+         .perOwnerADay = 24,
+         .total = 5 * totals.players},
+    };
+});
 
 constexpr int kTiers = 3;
 constexpr int kSessions = 4;

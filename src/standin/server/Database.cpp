@@ -1,10 +1,18 @@
 #include "standin/server/Database.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
+#include <sstream>
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -41,6 +49,25 @@ void Now(sqlite3_context* context, int, sqlite3_value**) {
 }
 
 constexpr std::string_view kBoundRefusal = "bound: ";
+
+}  // namespace
+
+// Whether the bounds of rows' counts hold for this write: not for what a payment brings.
+void BoundCounts(sqlite3_context* context, int, sqlite3_value**) {
+    const auto* bounds = static_cast<const Database::Bounds*>(sqlite3_user_data(context));
+    sqlite3_result_int(context, bounds->payments == 0);
+}
+
+void BoundFull(sqlite3_context* context, int count, sqlite3_value** values) {
+    const auto* bounds = static_cast<const Database::Bounds*>(sqlite3_user_data(context));
+    if (count == 1 && bounds->onFull) {
+        if (const unsigned char* line = sqlite3_value_text(values[0]))
+            bounds->onFull(reinterpret_cast<const char*>(line));
+    }
+    sqlite3_result_null(context);
+}
+
+namespace {
 
 // How every database of the library begins; an empty file it takes for a new one.
 constexpr std::string_view kHeader{"SQLite format 3\0", 16};
@@ -99,6 +126,110 @@ void KeepToTheOwner(const std::filesystem::path& file) {
                      static_cast<unsigned>(*was), static_cast<unsigned>(*was & ~kOthers));
 }
 
+// The file's bytes from `at`, as many as are there up to `count`.
+std::string BytesOf(std::ifstream& file, uint64_t at, size_t count) {
+    std::string bytes(count, '\0');
+    file.clear();
+    file.seekg(static_cast<std::streamoff>(at));
+    file.read(bytes.data(), static_cast<std::streamsize>(count));
+    bytes.resize(static_cast<size_t>(std::max<std::streamsize>(file.gcount(), 0)));
+    return bytes;
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = 0; i < 4; ++i) value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+    return value;
+}
+
+// The library's journal of a database in WAL mode, as its file format sets it out: a header of 32 bytes, then
+// frames of a page each, behind 24 bytes that name the page, mark the last frame of a transaction, and carry
+// the header's salts and a running checksum. What a run that was killed left in it is the database's until
+// it is folded in, so a version that it holds, in the last transaction whole in it, is the database's.
+constexpr uint32_t kJournalMagic = 0x377f0682;  // the low bit: checksums of big-endian words
+constexpr size_t kJournalHeader = 32;
+constexpr size_t kFrameHeader = 24;
+constexpr size_t kVersionAt = 60;  // in the first page, as in the file's header
+
+struct Checksum {
+    uint32_t s0 = 0;
+    uint32_t s1 = 0;
+    bool bigEndian = true;
+
+    void Add(std::string_view bytes) {
+        for (size_t at = 0; at + 8 <= bytes.size(); at += 8) {
+            s0 += Word(bytes, at) + s1;
+            s1 += Word(bytes, at + 4) + s0;
+        }
+    }
+    uint32_t Word(std::string_view bytes, size_t at) const {
+        const uint32_t big = BigEndian(bytes, at);
+        return bigEndian ? big : __builtin_bswap32(big);
+    }
+};
+
+std::optional<int> VersionInJournal(const std::filesystem::path& journal) {
+    std::ifstream file(journal, std::ios::binary);
+    if (!file) return std::nullopt;
+    const std::string header = BytesOf(file, 0, kJournalHeader);
+    if (header.size() < kJournalHeader || (BigEndian(header, 0) & ~1u) != kJournalMagic) return std::nullopt;
+    const uint32_t pageSize = BigEndian(header, 8);
+    if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) return std::nullopt;
+    Checksum sum{.bigEndian = (BigEndian(header, 0) & 1) != 0};
+    sum.Add(std::string_view(header).substr(0, 24));
+    if (sum.s0 != BigEndian(header, 24) || sum.s1 != BigEndian(header, 28)) return std::nullopt;
+    std::optional<int> committed;
+    std::optional<int> pending;
+    for (uint64_t at = kJournalHeader;; at += kFrameHeader + pageSize) {
+        const std::string frame = BytesOf(file, at, kFrameHeader + pageSize);
+        if (frame.size() < kFrameHeader + pageSize) break;
+        // A frame of another round of the journal, or one cut short, ends what it holds.
+        if (frame.compare(8, 8, header, 16, 8) != 0) break;
+        sum.Add(std::string_view(frame).substr(0, 8));
+        sum.Add(std::string_view(frame).substr(kFrameHeader));
+        if (sum.s0 != BigEndian(frame, 16) || sum.s1 != BigEndian(frame, 20)) break;
+        if (BigEndian(frame, 0) == 1) pending = static_cast<int>(BigEndian(frame, kFrameHeader + kVersionAt));
+        if (BigEndian(frame, 4) != 0 && pending) committed = pending;
+    }
+    return committed;
+}
+
+// The processes, other than this one, that hold a lock of the system's on the file: those of the library
+// as it keeps a database open (on the file itself and on the index of its journal). Empty where the system
+// does not tell.
+std::vector<long> HoldersOf(const std::vector<std::filesystem::path>& files) {
+    std::vector<std::string> named;
+    for (const std::filesystem::path& path : files) {
+        struct stat seen{};
+        if (stat(path.c_str(), &seen) != 0) continue;
+        named.push_back(fmt::format("{:02x}:{:02x}:{}", major(seen.st_dev), minor(seen.st_dev),
+                                    static_cast<unsigned long>(seen.st_ino)));
+    }
+    std::vector<long> holders;
+    std::ifstream locks("/proc/locks");
+    for (std::string line; !named.empty() && std::getline(locks, line);) {
+        // "1: POSIX  ADVISORY  READ 29710 fe:00:10953553 128 128", and "->" before one that waits.
+        std::istringstream words(line);
+        std::string number, kind, advisory, access, pid, file;
+        words >> number >> kind;
+        if (kind == "->") words >> kind;
+        words >> advisory >> access >> pid >> file;
+        if (std::ranges::find(named, file) == named.end()) continue;
+        const long holder = std::strtol(pid.c_str(), nullptr, 10);
+        if (holder > 0 && holder != getpid() && std::ranges::find(holders, holder) == holders.end())
+            holders.push_back(holder);
+    }
+    return holders;
+}
+
+// "nuvifin-server (pid 4242)", or the number alone where the system does not name it.
+std::string ProcessNamed(long pid) {
+    std::ifstream comm(fmt::format("/proc/{}/comm", pid));
+    std::string name;
+    std::getline(comm, name);
+    return name.empty() ? fmt::format("pid {}", pid) : fmt::format("{} (pid {})", name, pid);
+}
+
 }  // namespace
 
 Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sqlite3_close) {
@@ -119,6 +250,10 @@ Database::Database(const std::filesystem::path& file) : m_connection(nullptr, sq
     if (opened != SQLITE_OK) throw DatabaseError(file.string() + ": " + sqlite3_errmsg(m_connection.get()));
     sqlite3_busy_timeout(connection, kBusyMilliseconds);
     sqlite3_create_function(connection, "bound_now", 0, SQLITE_UTF8, nullptr, Now, nullptr, nullptr);
+    sqlite3_create_function(connection, "bound_counts", 0, SQLITE_UTF8, m_bounds.get(), BoundCounts, nullptr,
+                            nullptr);
+    sqlite3_create_function(connection, "bound_full", 1, SQLITE_UTF8, m_bounds.get(), BoundFull, nullptr,
+                            nullptr);
     try {
         Run("PRAGMA journal_mode = WAL");
         Run("PRAGMA synchronous = NORMAL");
@@ -135,6 +270,46 @@ NewerDatabaseError::NewerDatabaseError(const std::filesystem::path& file, int ve
                                 "back to the copy kept from before the upgrade",
                                 file.string(), version, kDatabaseVersion)),
       version(version) {}
+
+std::optional<int> Database::VersionOf(const std::filesystem::path& file) {
+    std::ifstream bytes(file, std::ios::binary);
+    if (!bytes) return std::nullopt;
+    const std::string header = BytesOf(bytes, 0, 100);
+    if (header.size() < 100 || !std::string_view(header).starts_with(kHeader)) return std::nullopt;
+    const int version = static_cast<int>(BigEndian(header, kVersionAt));
+    return VersionInJournal(file.string() + "-wal").value_or(version);
+}
+
+void Database::RefuseANewerFile(const std::filesystem::path& file) {
+    if (const std::optional<int> version = VersionOf(file); version && *version > kDatabaseVersion)
+        throw NewerDatabaseError(file, *version);
+}
+
+void Database::RefuseWhenHeldElsewhere(const std::filesystem::path& file) {
+    // The library keeps the index of the journal beside the file that a link leads to.
+    std::error_code unseen;
+    const std::filesystem::path target = std::filesystem::weakly_canonical(file, unseen);
+    const std::vector<long> holders = HoldersOf({file, (unseen ? file : target).string() + "-shm"});
+    if (holders.empty()) return;
+    std::string names;
+    for (const long pid : holders) names += (names.empty() ? "" : ", ") + ProcessNamed(pid);
+    throw HeldDatabaseError(fmt::format(
+        "{} is open in another process, {}: it is left to it; stop that server (or game) first, or name "
+        "another database",
+        file.string(), names));
+}
+
+Database::ForAPayment::ForAPayment(Database& database) : m_database(database) {
+    ++m_database.m_bounds->payments;
+}
+
+Database::ForAPayment::~ForAPayment() {
+    --m_database.m_bounds->payments;
+}
+
+void Database::OnFull(std::function<void(std::string_view line)> said) {
+    m_bounds->onFull = std::move(said);
+}
 
 int Database::Version() {
     return Run("PRAGMA user_version").at(0).at("user_version").get<int>();

@@ -2,6 +2,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/EventCalendar.h"
 #include "standin/server/Request.h"
@@ -9,6 +10,13 @@
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals&) {
+    return std::vector<TableBound>{
+        {.table = "notices", .texts = {{"n", 4 * 200}}, .total = 100'001},
+    };
+});
 
 constexpr int kLongestNotice = 200;  // characters
 

@@ -4,6 +4,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
@@ -14,6 +15,26 @@
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "feedback",
+         .texts = {{"text", 4 * 1000},
+                   {"contact", 4 * 1000},
+                   {"since", longest::kStamp},
+                   {"source", longest::kSource}},
+         .owner = "uid",
+         .ownerName = "player",
+         .perOwnerADay = 10,
+         .total = totals.players / 2,
+         .place = "source",
+         .ageable = "1",  // what a player wrote is read within a month
+         .stamp = "at",
+         .keepSeconds = 30 * kSecondsADay},
+    };
+});
+
 constexpr int kMostCharacters = 1000;  // as the bounds of its table allow
 
 struct Feedback {

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/core/DateTime.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/Players.h"
@@ -12,6 +13,60 @@
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        // A player on whom nothing rests (no save, no account, nothing paid or given) gives way when the
+        // table is full: of the place that registered most such, the oldest; and so it does when its own
+        // place holds its most, which no rows that a stranger makes for nothing get round.
+        // A player on whom a payment rests is counted apart, from the total (the operator's `tables.players`)
+        // and from its place's: it never gives way, and no number of buyers shuts a newcomer out.
+        {.table = "players",
+         .texts = {{"device", longest::kDevice}, {"since", longest::kStamp}, {"source", longest::kSource}},
+         .key = {"uid"},
+         .owner = "source",
+         .ownerName = "place",
+         .perOwner = kMostPlayersOfAPlace,
+         .total = totals.players,
+         .agesWhenIdle = true,
+         .leavesPlaceIn = "player_homes",
+         .stamp = "at"},
+        // Where each player that gave way registered from (`uid`, `source`), until it comes back.
+        {.table = "player_homes",
+         .texts = {{"source", longest::kSource}},
+         .key = {"uid"},
+         .total = kMostPlacesOfPlayersGone,
+         .keepsCount = true},
+        // A few places take the first half of a day's registrations, 50 each; the other half goes one a
+        // place,
+        // so that it takes 255 places to shut a day's new players out. Each place is counted within its
+        // household, its site and its provider too (for IPv6 the /56 of a home, which holds 256 /64s, the /48
+        // of a site and the /32 of the provider that gives 65,536 sites; an IPv4 address is all four): a
+        // household takes 50 a day as a place does, a site 100, a provider 200, and past the first half a
+        // site
+        // and a provider add one, so that it takes some 250 providers, not the /64s of one home nor the sites
+        // of one provider, and one provider leaves others 300 of the day's 500.
+        {.table = "registrations",
+         .texts = {{"source", longest::kSource},
+                   {"household", longest::kSource},
+                   {"site", longest::kSource},
+                   {"provider", longest::kSource}},
+         .owner = "source",
+         .ownerName = "place",
+         .perOwnerADay = kRegistrationsADay,
+         .total = 1000,  // a day's, kept a day
+         .totalADay = 500,
+         .openADay = 250,
+         .networks = {{"household", "household (an IPv6 /56)", kRegistrationsADay},
+                      {"site", "site (an IPv6 /48)", kRegistrationsOfASiteADay},
+                      {"provider", "provider (an IPv6 /32)", kRegistrationsOfAProviderADay}}},
+        {.table = "player_ids", .total = 1},  // the next player id
+        {.table = "reports",
+         .texts = {{"code", longest::kCode}, {"payload", kLongestReport}},
+         .total = kReportsKept + 1},  // the newest is in before the oldest goes
+    };
+});
 
 constexpr std::array kReportCodes{"ex",
                                   "giftUp",
@@ -177,6 +232,7 @@ std::string GameService::Register(std::string_view payload, const std::string& s
         // The day's registrations in all, or a place's, a household's or a site's share of them: the players
         // refused wait for the next day, so the operator reads it.
         m_refused.Say(refused.what(), "from " + place);
+        refused.Said();
         throw;
     }
     return std::to_string(next);

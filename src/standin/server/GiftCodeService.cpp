@@ -27,6 +27,20 @@
 namespace nv::standin {
 namespace {
 
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "giftCodeUses",
+         .texts = {{"code", longest::kCode}, {"userId", 16}, {"requestKey", 64}, {"items", 64 * 1024}},
+         .key = {"code", "userId"},
+         .owner = "userId",
+         .ownerName = "player",
+         .perOwner = kMostGiftCodes,  // each code once: no total that players can fill before their own
+         .total = totals.players * kMostGiftCodes,
+         .forEachPlayer = kMostGiftCodes},
+    };
+});
+
 constexpr size_t kLongestId = 10;
 
 // The states of a reply, as the game reads them.

@@ -28,6 +28,63 @@
 namespace nv::standin {
 namespace {
 
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        // An order that was never paid holds nothing: it ages out after a week, but for the newest twelve of
+        // each player at each place, which hold the ids that a game keeps for its next purchases (six, and a
+        // few in flight), however long it waits to buy; and it keeps its player only for a day (`shelter`),
+        // so that players who ordered once and went quiet leave a full place to newcomers, their open orders
+        // with them. A paid one stays, as does a failed one: the channel's signed notice made it, it holds
+        // the product and price that a later payment is settled at, and the channel may yet take the money.
+        // Those are counted apart (`paid`): the total, the operator's `tables.openOrders`, holds only the
+        // orders never paid, so that no number of sales stops the next.
+        // What the payment channel knows the server by.
+        {.table = "server_id", .texts = {{"id", kServerIdDigits}}, .total = 1},
+        {.table = "orders",
+         .texts = {{"id", 64},
+                   {"former", kLongestFormerIds},
+                   {"seed", kLongestSeed},
+                   {"product", longest::kProduct},
+                   {"source", longest::kSource},
+                   {"charge", 64},
+                   {"goods", kLongestGoods}},
+         .owner = "player",
+         .ownerName = "player",
+         .perOwnerADay = 200,
+         .total = totals.openOrders,
+         .keepsCount = true,  // counted at each insert, which a crowd against a full table sends without end
+         .place = "source",
+         .ageable = "{0}status IS NOT 7 AND {0}status IS NOT 10",
+         .stamp = "issued",
+         .keepSeconds = 7 * kSecondsADay,
+         .keepNewest = 12,
+         .shelter = kSecondsADay,
+         .paid = true},
+        // A receipt is a grant, and stays, as does its player: each player holds only so many, so that the
+        // registered players bound the table and no places fill it for others. They are counted apart by
+        // where they came from: a stranger elsewhere who names a player, which the request does not prove,
+        // spends none of what the player may show from where it registered.
+        {.table = "receipts",
+         .texts = {{"transaction_id", 64}, {"product", longest::kProduct}, {"source", longest::kSource}},
+         .key = {"transaction_id"},
+         .owner = "player",
+         .ownerName = "player",
+         .perOwner = kMostReceiptsFromHome,
+         .perOwnerADay = 50,
+         .total = totals.players * (kMostReceiptsFromHome + kMostReceiptsElsewhere),
+         .keepsCount = true,
+         .place = "source",
+         // A player that a paid notice brought back is held at a place of its own: its home is where it
+         // registered from, which is kept for it.
+         .home = "ifnull((SELECT source FROM main.player_homes WHERE uid = {0}), (SELECT source FROM "
+                 "main.players "
+                 "WHERE uid = {0}))",
+         .perOwnerElsewhere = kMostReceiptsElsewhere,
+         .forEachPlayer = kMostReceiptsFromHome + kMostReceiptsElsewhere},
+    };
+});
+
 enum Operation {
     kGetOrderList = 800,
     kPayResult = 801,
@@ -662,6 +719,9 @@ private:
             return JsonValue{{"result", "refused"}};
         }
         Require(!notice.product.empty() && notice.fen > 0, "a notice names its product and a price");
+        // The channel has taken the money: what it brings (its order made again, its player that comes back)
+        // is refused by no bound of the tables' rows, which hold what strangers make.
+        const Database::ForAPayment payment(m_database);
         auto rows = m_database.Run("SELECT * FROM orders WHERE id = ?", notice.order);
         if (rows.empty()) {
             // The channel signed the notice: the money is taken, and the order is owed whether or not this

@@ -5,12 +5,32 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Text.h"
 #include "engine/io/Files.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/Players.h"
 #include "standin/server/ServerConfig.h"
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "cards",
+         .texts = {{"name", longest::kName}, {"avatar", 64}},
+         .key = {"uid"},
+         .owner = "uid",
+         .ownerName = "player",
+         .total = 2 * totals.players,
+         .forEachPlayer = 2},
+        {.table = "friends",
+         .key = {"a", "b"},
+         .owner = "a",
+         .ownerName = "player",
+         .perOwner = 1000,
+         .total = 10 * totals.players},
+    };
+});
 
 constexpr int kLongestName = 24;  // characters
 constexpr int kLongestAvatar = 16;

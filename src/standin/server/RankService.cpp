@@ -7,15 +7,31 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
 #include "standin/server/PlayerBook.h"
+#include "standin/server/Players.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "bests",
+         .texts = {{"fish", 4 * 32}, {"date", longest::kStamp}},
+         .key = {"uid", "fish"},
+         .owner = "uid",
+         .ownerName = "player",
+         .perOwner = 500,
+         .total = 20 * totals.players,
+         .ownersFrom = kLastUnusedUid + 1},
+    };
+});
 
 constexpr double kUnitsPerKg = 10000;  // weights are kept in whole tenths of a gram
 constexpr double kHeaviest = 10000;    // kg; anything heavier is no catch

@@ -86,8 +86,11 @@ std::optional<std::string> ReadBody(const httplib::ContentReader& reader) {
 }
 
 // What a newer server wrote is left to it, untouched, before any service sees it: each upgrades a database
-// of an older one as it starts.
+// of an older one as it starts. Its version is read from its bytes before anything opens it; and one that
+// another process has open is left to that one, which this start would change under it.
 Database OfThisVersionOrOlder(const std::filesystem::path& file) {
+    Database::RefuseANewerFile(file);
+    Database::RefuseWhenHeldElsewhere(file);
     Database database(file);
     database.RefuseANewerVersion();
     return database;
@@ -651,6 +654,8 @@ Server::Server(const ServerOptions& options)
     : m_config(ServerConfig::Load(options.config)),
       m_bound(options.unixSocket.empty() ? ListenOnTcp(options.host, options.port) : INVALID_SOCKET),
       m_database(OfThisVersionOrOlder(options.database)),
+      m_databaseFile(options.database),
+      m_totals(TableTotals::Of(m_config)),
       m_timeLimit(options.timeLimit),
       m_tasksToLeave(options.tasksToLeave),
       m_placeOf(options.placeOf),
@@ -680,11 +685,11 @@ Server::Server(const ServerOptions& options)
         if (options.refuseUnread) throw ConfigError(unread);
         Log::Warning("{}", unread);
     }
-    m_database.Transaction([&] {
-        KeepWithinBounds(m_database);
-        m_database.SetVersion(kDatabaseVersion);
-        return true;
-    });
+    // The embedded server serves its own player alone, whose rows are few on any disk.
+    if (const std::optional<std::string> why = WhyTheDiskMayNotHold(m_totals, options.database);
+        why && (options.unixSocket.empty() || options.behindProxy))
+        Log::Warning("server: {}", *why);
+    KeepTheBounds();
     if (const std::vector<JsonValue> id = m_database.Run("SELECT id FROM server_id"); !id.empty())
         m_id = id.front().at("id").get<std::string>();
     if (!options.unixSocket.empty()) HoldUnixFolder(options.unixSocket);
@@ -713,6 +718,38 @@ void Server::HoldUnixFolder(const std::filesystem::path& socket) {
     m_unixSocketPath = socket.string();
     if (m_unixSocketPath.size() >= sizeof(sockaddr_un::sun_path))
         m_unixSocketPath = fmt::format("/proc/self/fd/{}/{}", m_unixFolder, socket.filename().string());
+}
+
+// On the database's connection, as it is opened: a table at its total says so, and the bounds hold every
+// write.
+void Server::KeepTheBounds() {
+    m_database.OnFull([this](std::string_view line) {
+        m_atTotal.Say(line,
+                      "(the configuration's tables section sets it: docs/server.md, \"Sizing a server\")");
+    });
+    // In the step that makes every table its own, this server's version is written.
+    m_database.Transaction([&] {
+        KeepWithinBounds(m_database, m_totals);
+        m_database.SetVersion(kDatabaseVersion);
+        return true;
+    });
+}
+
+void Server::WithoutTheDatabase(const std::function<void()>& action) {
+    const bool reachable = IsReachable();
+    SetReachable(false);
+    m_database.Close();
+    // Taken back whatever the action did, as this server's start takes it.
+    struct TakeBack {
+        Server& server;
+        bool reachable;
+        ~TakeBack() noexcept(false) {
+            server.m_database = OfThisVersionOrOlder(server.m_databaseFile);
+            server.KeepTheBounds();
+            if (reachable) server.SetReachable(true);
+        }
+    } takeBack{*this, reachable};
+    action();
 }
 
 void Server::SetReachable(bool reachable) {
@@ -803,6 +840,10 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
         } catch (const CompressionError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const BoundError& error) {
+            // One line a minute for each bound, as what strangers send as often as they like.
+            if (!error.IsSaid())
+                m_refusedByBound.Say(error.what(),
+                                     fmt::format("{}: from {}", path, m_placeOf(request.remote_addr)));
             Refuse(response, kBadRequest, error.what());
         } catch (const std::exception& error) {
             m_faults.Say(path, error.what());

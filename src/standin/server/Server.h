@@ -14,6 +14,7 @@
 
 #include <sys/types.h>
 
+#include "standin/server/Bounds.h"
 #include "standin/server/CloudService.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
@@ -93,6 +94,10 @@ public:
     // is kept. For long runs of the game; throws std::runtime_error if the port has been taken meanwhile.
     void SetReachable(bool reachable);
     bool IsReachable() const { return m_http != nullptr; }
+    // Lets another process have the database while `action` runs, as one that the player's game hands its
+    // folder to meanwhile (a database is one process's at a time), and takes it back after: unreachable
+    // meanwhile, whatever it was.
+    void WithoutTheDatabase(const std::function<void()>& action);
 
 private:
     class ServerRoutes;
@@ -106,6 +111,7 @@ private:
     void ListenOnUnixSocket();
     void StartListener();
     void HoldUnixFolder(const std::filesystem::path& socket);
+    void KeepTheBounds();
 
     // A socket that listens already, until the server's first Listen takes it; closed if none does.
     class BoundSocket {
@@ -121,11 +127,17 @@ private:
     };
 
     const ServerConfig m_config;
+    // A table at its total (the configuration's `tables`), and a request that a bound refuses: one line a
+    // minute for each, with the count of the rest; before the database, which tells them, and after it goes.
+    CrowdWarnings m_atTotal{"server: ", Log::Level::Warning};
+    CrowdWarnings m_refusedByBound{"server: a request refused: "};
     // The port is taken before the database is opened: a start on a port that another has stops before it
     // makes a database, and so takes back none that another server made meanwhile.
     BoundSocket m_bound;
     Turns m_turns;  // the one lock that every request holds
     Database m_database;
+    const std::filesystem::path m_databaseFile;
+    TableTotals m_totals;
     GameService m_game{m_database};
     CloudService m_cloud{m_database, m_config.oldestApk};
     FeedService m_feeds{m_database, m_config};

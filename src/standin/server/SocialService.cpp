@@ -8,6 +8,7 @@
 #include <climits>
 
 #include "engine/core/Log.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
 #include "standin/server/Place.h"
@@ -17,6 +18,28 @@
 
 namespace nv::standin {
 namespace {
+
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "asks",
+         .key = {"asker", "asked"},
+         .owner = "asker",
+         .ownerName = "player",
+         .perOwner = 1000,
+         .total = 10 * totals.players},
+        {.table = "gifts",
+         .key = {"giver", "taker", "day"},
+         .total = 10 * totals.players},  // today's and yesterday's
+        {.table = "welcomed",
+         .key = {"uid"},
+         .owner = "uid",
+         .ownerName = "player",
+         .total = 2 * totals.players,
+         .forEachPlayer = 2},
+    };
+});
+
 constexpr int kMostCount = 1000;  // of any daily or friend limit, as the bounds of the tables allow
 
 // The states of a reply, as the game shows them.

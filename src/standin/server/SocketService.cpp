@@ -52,6 +52,26 @@
 namespace nv::standin {
 namespace {
 
+// The bounds of its tables, from the operator's figures (Bounds.h).
+const DeclaredBounds kBounds([](const TableTotals& totals) {
+    return std::vector<TableBound>{
+        {.table = "socketGiftUses",
+         .texts = {{"code", longest::kCode}, {"source", longest::kSource}},
+         .key = {"userId", "code"},
+         .owner = "source",
+         .ownerName = "place",
+         .perOwnerADay = 50,
+         .total = 5 * totals.players,
+         // A registered player's own device (`own` names the player) is bounded by registration, each code
+         // once: neither the place's uses nor the table's total count it, so that no stranger there spends
+         // what is the player's. Its uses keep the player, who holds at most one of each code. (An older
+         // server marked such a use 1, which names no registered player.)
+         .ownRows = "ifnull({0}own, 0) != 0",
+         .player = "own",
+         .perPlayer = kMostGiftCodes},
+    };
+});
+
 using Clock = std::chrono::steady_clock;
 
 // What a message holds beside its payload (the message itself, its header, its place in a queue), counted

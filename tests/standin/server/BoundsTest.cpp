@@ -76,6 +76,7 @@ TEST_F(BoundsTest, EveryTableOfTheServerHasItsBounds) {
         tables.insert(row.at("name").get<std::string>());
     std::set<std::string> bounded;
     for (const TableBound& bound : TableBounds()) bounded.insert(bound.table);
+    bounded.erase("hellos");  // of the example service that ServiceTest runs where it is configured
     EXPECT_EQ(tables, bounded);
 }
 
@@ -86,6 +87,7 @@ TEST_F(BoundsTest, EveryTextFieldRefusesWhatIsLongerThanItsBound) {
     Database database(m_database);
     KeepWithinBounds(database);
     for (const TableBound& bound : TableBounds()) {
+        if (std::string_view(bound.table) == "hellos") continue;  // made where it is configured, as above
         // A table that holds the one row it may (the server's id) makes room for the row of the test.
         if (bound.total == 1) database.Run(fmt::format("DELETE FROM \"{}\"", bound.table).c_str());
         for (const FieldBound& field : bound.texts) {

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -32,7 +33,8 @@ std::string Report(int number) {
 // nuvifin-server on its database, under a limit of the size of the files it writes (as of a disk that is
 // full), or none; what it said, once stopped with SIGTERM after the reports were sent, and its status.
 std::string RunAndStop(const fs::path& database, const fs::path& said, std::optional<rlim_t> limit,
-                       int reports, int expectedStatus, int answered = 200) {
+                       int reports, int expectedStatus, int answered = 200,
+                       const std::function<void()>& meanwhile = {}) {
     const std::string program = (Files::ProgramDirectory() / "nuvifin-server").string();
     const std::string config = ServerConfig::QuietFile().string();
     const pid_t server = fork();
@@ -67,6 +69,7 @@ std::string RunAndStop(const fs::path& database, const fs::path& said, std::opti
             EXPECT_TRUE(answer && answer->status == answered) << i;
             if (answered == 200) EXPECT_TRUE(answer && answer->body == "ok") << i;
         }
+        if (meanwhile) meanwhile();
     }
     kill(server, SIGTERM);
     int status = 0;
@@ -118,6 +121,37 @@ TEST(ServerStop, AFullDiskFailingEveryWriteSaysSoOnceAMinuteAndCountsTheRestAtTh
     ASSERT_NE(first, std::string::npos) << stopped;
     EXPECT_EQ(stopped.find(failed, first + 1), std::string::npos) << stopped;
     EXPECT_THAT(stopped, testing::HasSubstr("server: /game (11 times more before the stop, unsaid)"));
+}
+
+// A second server on a database that a running one holds would change it under that one (upgrade it, take its
+// ids): it is refused in one line that names the holder, and the running one goes on with all it kept.
+TEST(ServerStop, ADatabaseThatAnotherServerHoldsIsRefusedAndLeftToIt) {
+    TemporaryFolder folder;
+    const fs::path database = folder.Path() / "server.sqlite";
+    const fs::path said = folder.Path() / "said.txt";
+    const fs::path secondSaid = folder.Path() / "second.txt";
+    const std::string stopped = RunAndStop(database, said, std::nullopt, 2, 0, 200, [&] {
+        try {
+            Server second(ServerOptions{.database = database, .config = ServerConfig::QuietFile()});
+            ADD_FAILURE() << "a second server started on a database that another holds";
+        } catch (const HeldDatabaseError& error) {
+            EXPECT_THAT(error.what(), testing::HasSubstr(database.string() + " is open in another process, "
+                                                                             "nuvifin-server (pid "));
+        }
+        // nuvifin-server alike: one line, and it ends.
+        const std::string program = (Files::ProgramDirectory() / "nuvifin-server").string();
+        const int status = std::system(fmt::format("timeout 20 '{}' --port 0 --database '{}' >'{}' 2>&1",
+                                                   program, database.string(), secondSaid.string())
+                                           .c_str());
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
+        const std::string refused = Files::Read(secondSaid).value_or("");
+        EXPECT_THAT(refused, testing::MatchesRegex("error: .* is open in another process, nuvifin-server "
+                                                   "\\(pid [0-9]+\\): .*\n"));
+    });
+    EXPECT_THAT(stopped, testing::EndsWith("\nstopped by SIGTERM\n"));
+    EXPECT_EQ(ReportsIn(database), 2);
+    // Once it has stopped, the database is anyone's.
+    EXPECT_NO_THROW(Server(ServerOptions{.database = database, .config = ServerConfig::QuietFile()}));
 }
 
 }  // namespace

@@ -365,6 +365,65 @@ TEST_F(ServerTest, ADatabaseOfANewerServerIsRefusedAndLeftAsItIs) {
     EXPECT_EQ(newer.Run("SELECT 1 FROM pragma_table_info('orders')").size(), 3u) << "nor a column";
 }
 
+// The version is read before the file is opened for anything else: a newer database is left byte for byte as
+// it was, its mode, its kind of journal and what a killed newer server left in its journal beside it too.
+TEST_F(ServerTest, ANewerDatabaseIsReadWithoutATouchAndLeftByteForByte) {
+    namespace fs = std::filesystem;
+    m_server.reset();
+    const auto bytes = [](const fs::path& file) { return Files::Read(file).value_or("(none)"); };
+    const auto mode = [](const fs::path& file) { return fs::status(file).permissions(); };
+    const auto refused = [&](const fs::path& file) {
+        m_options.database = file;
+        EXPECT_THROW(Restart(), NewerDatabaseError) << file;
+        EXPECT_THROW(Database::RefuseANewerFile(file), NewerDatabaseError) << file;
+    };
+    // Of a rollback journal, open to others: neither narrowed nor switched to another journal.
+    const fs::path rollback = m_folder.Path() / "rollback.sqlite";
+    {
+        Database newer(rollback);
+        newer.Run("PRAGMA journal_mode = DELETE");
+        newer.Run("CREATE TABLE later (what TEXT)");
+        newer.SetVersion(kDatabaseVersion + 1);
+    }
+    fs::permissions(rollback, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                  fs::perms::others_read);
+    const std::string before = bytes(rollback);
+    refused(rollback);
+    EXPECT_EQ(bytes(rollback), before) << "header bytes 18 and 19 are of a rollback journal still";
+    EXPECT_EQ(mode(rollback), fs::perms(0644));
+    EXPECT_FALSE(fs::exists(rollback.string() + "-wal"));
+
+    // A newer server killed with its version in the journal beside the file: the file says the older version,
+    // the journal the newer, and neither is folded into the other.
+    const fs::path killed = m_folder.Path() / "killed.sqlite";
+    {
+        Database newer(m_folder.Path() / "running.sqlite");
+        newer.Run("PRAGMA wal_autocheckpoint = 0");
+        newer.Run("CREATE TABLE later (what TEXT)");
+        newer.SetVersion(kDatabaseVersion);
+        newer.Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        newer.SetVersion(kDatabaseVersion + 1);
+        newer.Run("INSERT INTO later VALUES ('kept in the journal')");
+        fs::copy_file(m_folder.Path() / "running.sqlite", killed);
+        fs::copy_file(m_folder.Path() / "running.sqlite-wal", killed.string() + "-wal");
+    }
+    EXPECT_EQ(Database::VersionOf(killed), kDatabaseVersion + 1);
+    const std::string file = bytes(killed);
+    const std::string journal = bytes(killed.string() + "-wal");
+    refused(killed);
+    EXPECT_EQ(bytes(killed), file);
+    EXPECT_EQ(bytes(killed.string() + "-wal"), journal);
+    EXPECT_FALSE(fs::exists(killed.string() + "-shm"));
+
+    // A journal cut short in its last transaction holds only those before it.
+    fs::resize_file(killed.string() + "-wal", fs::file_size(killed.string() + "-wal") - 1);
+    EXPECT_EQ(Database::VersionOf(killed), kDatabaseVersion + 1) << "the version's own transaction is whole";
+    fs::resize_file(killed.string() + "-wal", 32);
+    EXPECT_EQ(Database::VersionOf(killed), kDatabaseVersion)
+        << "the file's own, where the journal holds none";
+    EXPECT_EQ(Database::VersionOf(m_folder.Path() / "none.sqlite"), std::nullopt);
+}
+
 TEST_F(ServerTest, PassesNoticesOnForAWhile) {
     Calendar::Simulate({2027, 3, 1});
     Send("/notices/send", R"({"uid":7,"N":"A marlin!","NType":1,"NAction":0,"NValue":6})");

@@ -252,14 +252,15 @@ TEST_F(TableShareTest, FeedbackMakesRoomFromItsLargestHolderAndAgesInAMonth) {
 }
 
 // Players fill their table only with what rests on them: one that holds nothing gives way to a newcomer,
-// one with a save, an account or a paid order never does, nor one with an order of the last day.
+// one with a save, an account or a paid order never does, nor one with an order of the last day. The one who
+// paid is counted apart from the total.
 TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     const int64_t total = BoundsOf("players").total;
     Database crowd = Crowd();
     crowd.Run(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
         "(uid, device, since, source, at) SELECT 100001 + i, 'made-up', '', ?, ? + i FROM n",
-        total, std::string(kElsewhere), Seconds() - total);
+        total + 1, std::string(kElsewhere), Seconds() - total);
     crowd.Run("INSERT INTO saves (UID, Ver) VALUES (100001, 1)");
     crowd.Run("INSERT INTO accounts (uid, phone, IMEI) VALUES (100002, '13800000000', 'd')");
     crowd.Run("INSERT INTO orders (id, player, status, issued) VALUES ('PAID', 100003, 7, 0)");
@@ -268,8 +269,8 @@ TEST_F(TableShareTest, APlayerOnWhomNothingRestsGivesWayWhenThePlayersAreFull) {
     Restart();
 
     const int honest = m_stand->Register(kHome);
-    EXPECT_EQ(honest, 100001 + total);
-    EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total);
+    EXPECT_EQ(honest, 100001 + total + 1);
+    EXPECT_LE(Count("SELECT count(*) AS n FROM players"), total + 1);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid <= 100004"), 4)
         << "an order issued within the day, which the game holds for its purchase, keeps its player";
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 100005"), 0)
@@ -566,7 +567,7 @@ TEST_F(TableShareTest, APlaceFullOfPlayersWhoOrderedOnceTakesANewcomerADayOn) {
     Crowd().Run(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
         "(uid, device, since, source, at) SELECT 200001 + i, 'made-up', '', ?, ? + i FROM n",
-        most, place, Seconds() - most);
+        most + 2, place, Seconds() - most);
     Crowd().Run(
         "INSERT INTO orders (id, player, channel, status, issued, source) SELECT 'FLOOD' || uid, uid, 1, "
         "CASE "
@@ -586,7 +587,8 @@ TEST_F(TableShareTest, APlaceFullOfPlayersWhoOrderedOnceTakesANewcomerADayOn) {
     EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 200003"), 0) << "the oldest of the rest";
     EXPECT_EQ(Count("SELECT count(*) AS n FROM orders WHERE player = 200003"), 0);
     EXPECT_EQ(Count("SELECT count(*) AS n FROM feedback WHERE uid = 200003"), 0);
-    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = 'this machine'"), most);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE source = 'this machine'"), most + 2)
+        << "the two who paid are counted apart from the place's";
     EXPECT_TRUE(Issued(m_stand->Order(newcomer, place)));
     EXPECT_EQ(ParseJson(m_stand->Feedback(newcomer, place).text).at("State"), 1);
     EXPECT_GT(m_stand->Register(place), 0) << "and the next newcomer";
@@ -702,27 +704,30 @@ TEST_F(TableShareTest, APlayerThatComesBackKeepsThePlaceItRegisteredFrom) {
     }
 }
 
-// The player of a paid notice comes back where the players have no room only once one gives way: until then
-// the notice is the server's own fault, nothing of it is kept, and the channel sends it again.
-TEST_F(TableShareTest, APaidNoticeWhosePlayerFindsNoRoomComesAgain) {
+// The player of a paid notice comes back however full the players are: the channel took the money, and a
+// player who paid is counted apart from the total, so no one gives way to it and the order is settled at
+// once.
+TEST_F(TableShareTest, APaidNoticeBringsItsPlayerBackWhateverThePlayersHold) {
     const int honest = m_stand->Register(kHome);
     const std::vector<std::string> held = Ids(m_stand->Order(honest, kHome));
     Crowd().Run("DELETE FROM players WHERE uid = ?", honest);  // it gave way, its orders with it
     Crowd().Run("DELETE FROM orders WHERE player = ?", honest);
+    const int64_t total = BoundsOf("players").total;
     Crowd().Run(
         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < ? - 1) INSERT INTO players "
         "(uid, device, since, source, at) SELECT 300001 + i, 'made-up', '', '198.51.100.' || (i % 50), ? "
-        "FROM "
-        "n",
-        BoundsOf("players").total, Seconds());
+        "FROM n",
+        total, Seconds());
     Crowd().Run("INSERT INTO cards (uid, name, avatar) SELECT uid, 'x', '' FROM players");
     Restart();
-    EXPECT_THROW(m_stand->Notify(held[0], honest), std::runtime_error);
-    EXPECT_EQ(Count(fmt::format("SELECT count(*) AS n FROM orders WHERE id = '{}'", held[0])), 0);
-    Crowd().Run("DELETE FROM cards WHERE uid IN (300001, 300051)");  // two of a place, of whom one goes
     EXPECT_EQ(m_stand->Notify(held[0], honest), "success");
     EXPECT_EQ(m_stand->Paid(honest, kHome), std::vector<std::string>{held[0]});
-    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300001"), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players"), total + 1) << "no one gave way to it";
+    // Its next purchase, and a newcomer's registration, find room alike: it is not within the total.
+    EXPECT_TRUE(Issued(m_stand->Order(honest, kHome)));
+    Crowd().Run("DELETE FROM cards WHERE uid IN (300001, 300051)");  // two of a place, of whom one goes
+    EXPECT_GT(m_stand->Register(kHome), 0);
+    EXPECT_EQ(Count("SELECT count(*) AS n FROM players WHERE uid = 300001"), 0) << "an idle one gave way";
 }
 
 // Bringing back ids that were given is counted and bounded as registering is: a place brings back 50 a day,
