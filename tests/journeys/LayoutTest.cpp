@@ -518,8 +518,8 @@ TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
                 continue;
             const std::optional<Rect> drawn = ScreenRect(*figure);
             ASSERT_TRUE(drawn);
-            for (const char* other :
-                 {"gauge/all/shake/bar/frame", "line/**/distanceNote", "hints/reelHint", "m_sprReelIcon"}) {
+            for (const char* other : {"gauge/all/shake/bar/frame", "line/**/distanceNote/paper",
+                                      "hints/reelHint", "m_sprReelIcon"}) {
                 const Ref<Node> node = Sight::Find(other);
                 const std::optional<Rect> rect = node ? ScreenRect(*node) : std::nullopt;
                 if (rect)
@@ -532,7 +532,9 @@ TEST_P(SwollenDistanceOnAScreen, LeavesTheGaugeTheLessonsTipAndTheReelInSight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layout, SwollenDistanceOnAScreen,
-                         testing::Values(std::pair{640, 1136}, std::pair{768, 1024}), [](const auto& info) {
+                         testing::Values(std::pair{640, 1136}, std::pair{768, 1024}, std::pair{480, 1000},
+                                         std::pair{900, 1200}),
+                         [](const auto& info) {
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 

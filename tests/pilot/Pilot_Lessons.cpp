@@ -1,6 +1,8 @@
 // While a lesson runs, what it puts up (its notes, its panels, its prompts' words and arrows) never stands
-// over what a fight is read by: the fish's distance, the line's length and the fight's warnings. Each frame
-// of a lesson is looked at, so every journey and tour that plays one checks it on the screen it plays on.
+// over what a fight is read by: the fish's distance, the line's length and the fight's warnings, at whatever
+// size they are drawn (the distance grows while a helpless fish is reeled in, the warnings pulse). Nor do the
+// fish's pin and strength bar meet them. Each frame of a lesson is looked at, so every journey and tour that
+// plays one checks it on the screen it plays on.
 
 #include <algorithm>
 #include <array>
@@ -27,10 +29,6 @@ constexpr std::array<std::string_view, 2> kRead{"line/figure", "line/length"};
 // The groups that a lesson puts up: notes by the gauges, the stops' panels, the hints and the prompts.
 constexpr std::array<std::string_view, 8> kLessons{"needleNotes", "stunNotes", "stopNotes", "lesson",
                                                    "notes",       "hints",     "prompts",   "guideBubble"};
-
-// Above this, the distance is swelling over the screen, as it does for a moment when the line runs out, and
-// the ribbons of the warnings are at the top of their pulse.
-constexpr float kRestingScale = 1.06f;
 
 bool IsLessonOn() {
     return Tut_Switch::sm_bTutHP || Tut_Switch::sm_bTutDistance || Tut_Switch::sm_bTutTension ||
@@ -90,6 +88,7 @@ void WatchLessons() {
     if (!IsLessonOn()) return;
     std::vector<Drawn> read;
     std::vector<Drawn> lessons;
+    std::vector<Drawn> fish;  // the fish's pin and strength bar, which keep clear of them too
     for (const Ref<Widget>& widget : VisibleWidgets()) {
         const std::string path = InFight(widget->GetNode());
         if (path.empty() || widget->GetColor().a <= 0) continue;
@@ -101,8 +100,11 @@ void WatchLessons() {
             std::ranges::any_of(kRead, [&](std::string_view tail) { return EndsWith(path, tail); }) ||
             (HasGroup(path, "caution") && (HasGroup(path, "tooLow") || HasGroup(path, "tooHigh")));
         if (isRead) {
-            // Not while it swells over the screen and back, for a moment, when the line runs out.
-            if (widget->GetNode().LocalScale().x <= kRestingScale) read.push_back({path, box});
+            read.push_back({path, box});
+            continue;
+        }
+        if (HasGroup(path, "strength") && (HasGroup(path, "pin") || HasGroup(path, "bar"))) {
+            fish.push_back({path, box});
             continue;
         }
         for (const std::string_view group : kLessons) {
@@ -118,6 +120,13 @@ void WatchLessons() {
                     fmt::format("a lesson covers what the fight is read by: {} over {} (from the "
                                 "screen's middle, in thousandths of its height)",
                                 Describe(lesson), Describe(shown)));
+    for (const Drawn& part : fish)
+        for (const Drawn& shown : read)
+            if (part.box.Overlaps(shown.box))
+                throw PilotDefect(
+                    fmt::format("the fish's pin or strength meets what the fight is read by: {} "
+                                "and {} (from the screen's middle, in thousandths of its height)",
+                                Describe(part), Describe(shown)));
 }
 
 const PilotWatch kWatch(&WatchLessons);

@@ -78,7 +78,9 @@ TEST(Baker, RedoesOnlyWhatChangedAndClearsAwayTheRest) {
 TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
     const Checkout checkout;
     checkout.Note("a.txt", "bad");
-    EXPECT_THAT(checkout.Run().faults, ElementsAre(HasSubstr("a.txt:3: is bad")));
+    const BakeReport first = checkout.Run();
+    EXPECT_THAT(first.faults, ElementsAre(HasSubstr("a.txt:3: is bad")));
+    EXPECT_FALSE(first.holdsGoodBake) << "a first bake that fails leaves no good one";
     EXPECT_EQ(checkout.Run().faults.size(), 1U);
 
     // A name that a cell gave is quoted by its start.
@@ -205,7 +207,9 @@ TEST(Baker, AFailedBakeLeavesEveryFileOfTheLastGoodOne) {
     };
     for (const auto& [mistake, make] : mistakes) {
         make();
-        EXPECT_THAT(checkout.Run().faults, testing::SizeIs(1)) << mistake;
+        const BakeReport failed = checkout.Run();
+        EXPECT_THAT(failed.faults, testing::SizeIs(1)) << mistake;
+        EXPECT_TRUE(failed.holdsGoodBake) << mistake;
         EXPECT_EQ(Contents(notes), last) << mistake;
         good();
         ASSERT_THAT(checkout.Run().faults, testing::IsEmpty()) << mistake;
@@ -304,8 +308,10 @@ TEST(Baker, RunsAThreadForEachCoreThatItMayUse) {
     EXPECT_EQ(threads.size(), std::min(2, CPU_COUNT(&before)));
 }
 
-// The last line of a failed bake is all that a build's summary may show: it says that the bake failed.
-TEST(BakeProgram, SaysOnItsLastLineThatItFailed) {
+// The last line of a failed bake is all that a build's summary may show: it says that the bake failed, and
+// that there is no good bake to play where a first bake fails (one that fails after a good one says that the
+// folder holds it, unchanged: tests/tools/checks).
+TEST(BakeProgram, SaysOnItsLastLineThatItFailedAndThatNoGoodBakeIsThereYet) {
     const TemporaryFolder root;
     const Path output = root.Path() / "output";
     WriteFile(root.Path() / "content/texts/shell.csv", "key,zh,en,id\n_One,一,One,Satu\n");
@@ -316,8 +322,8 @@ TEST(BakeProgram, SaysOnItsLastLineThatItFailed) {
     const std::vector<std::string> lines = Split(Trim(ReadFile(output)), '\n');
     ASSERT_FALSE(lines.empty());
     EXPECT_THAT(lines.back(),
-                testing::MatchesRegex("The bake failed with [0-9]+ faults: .*out holds the last "
-                                      "good bake, unchanged\\."));
+                testing::MatchesRegex("The bake failed with [0-9]+ faults: there is no good bake "
+                                      "in .*out yet\\."));
 }
 
 }  // namespace

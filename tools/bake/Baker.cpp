@@ -55,6 +55,8 @@ public:
         for (const Step& step : steps) m_steps.push_back(&step);
         const FileLock lock(m_options.out / kLockFile);
         LoadRecords();
+        // Records are kept once every job of a bake has passed and its files are in place.
+        const bool heldGoodBake = !m_records.empty();
         for (const Step& step : steps) {
             Guarded(step.folder, [&] { PlanStep(step); });
         }
@@ -64,6 +66,7 @@ public:
         std::ranges::sort(m_report.faults);
         const auto repeats = std::ranges::unique(m_report.faults);
         m_report.faults.erase(repeats.begin(), repeats.end());
+        m_report.holdsGoodBake = m_report.faults.empty() || heldGoodBake;
         return m_report;
     }
 

@@ -24,6 +24,9 @@ struct BakeReport {
     int baked = 0;
     int fromCache = 0;
     std::vector<std::string> faults;  // each "file:line: cause"
+    // Whether the assets folder holds a whole bake that passed: this one, or for a failed one the last,
+    // which it leaves as it was. A first bake that fails leaves none.
+    bool holdsGoodBake = false;
 };
 
 // Brings the assets folder up to date: plans every step, does the jobs whose inputs changed, in parallel,

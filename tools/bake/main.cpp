@@ -29,8 +29,14 @@ int BakeAll(BakeOptions options) {
         fmt::print(stderr, "error: {}\n", Escaped(fault));
     }
     // The last line, which is all that a build's summary may show.
-    fmt::print(stderr, "The bake failed with {} {}: {} holds the last good bake, unchanged.\n",
-               report.faults.size(), report.faults.size() == 1 ? "fault" : "faults", options.out.string());
+    const std::string faults =
+        fmt::format("{} {}", report.faults.size(), report.faults.size() == 1 ? "fault" : "faults");
+    if (report.holdsGoodBake)
+        fmt::print(stderr, "The bake failed with {}: {} holds the last good bake, unchanged.\n", faults,
+                   options.out.string());
+    else
+        fmt::print(stderr, "The bake failed with {}: there is no good bake in {} yet.\n", faults,
+                   options.out.string());
     return EXIT_FAILURE;
 }
 

@@ -1,22 +1,27 @@
 #include "engine/host/Window.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <pthread.h>
 #include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -60,6 +65,18 @@ const char* Environment(const char* name) {
 // at any load, and not when they are tens of milliseconds apart.
 constexpr std::chrono::milliseconds kPatienceForADisplay{1500};
 constexpr std::chrono::milliseconds kBetweenOpens{25};
+// How long one open may take before the display counts as one that does not answer: one that takes the
+// connection and says nothing would hold the game for good. An X server answers in milliseconds, also with
+// every core busy.
+constexpr std::chrono::seconds kLongestOpen{5};
+// How often the start looks whether the open has ended while it waits for a signal to end the game.
+constexpr std::chrono::milliseconds kLookEvery{5};
+
+// Why the display's last open failed, on one line.
+std::string& WhyNoDisplay() {
+    static std::string reason;
+    return reason;
+}
 
 // A Wayland display that can be reached: an absolute path, or a name under the session's runtime folder.
 bool WaylandReachable() {
@@ -75,6 +92,80 @@ std::string SdlReason() {
     return reason.empty() ? "no reason given" : reason;
 }
 
+// One open of the display, on a thread of its own, which the start can give up on: the thread of one that
+// never answers is left where it waits, and SDL is not asked again in this run (it would be asked from two
+// threads at once). It touches nothing but SDL and this record, which it shares, so the process can end
+// while it waits: nothing that it uses is destroyed at the exit.
+struct Opening {
+    std::atomic<bool> done = false;
+    bool opened = false;
+    std::string reason;  // why it failed, read once it is done
+};
+
+// The signals that end the game while the display opens. SDL turns them into a quit event once its events
+// have started, which nothing reads until the first frame: while an open waits, the start takes them itself.
+sigset_t EndingSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    return signals;
+}
+
+// Ends the process as the signal would have, had nothing taken it: the start has nothing to save yet.
+[[noreturn]] void EndBy(int signal) {
+    std::signal(signal, SIG_DFL);
+    const sigset_t signals = EndingSignals();
+    pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+    raise(signal);
+    _exit(128 + signal);
+}
+
+// Waits up to `longest` for the open to end, ending the game at once at SIGINT or SIGTERM. True once it has.
+bool AwaitOpening(const Opening& opening, std::chrono::milliseconds longest) {
+    const sigset_t signals = EndingSignals();
+    const auto until = std::chrono::steady_clock::now() + longest;
+    const timespec slice{.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(kLookEvery).count()};
+    while (!opening.done) {
+        if (std::chrono::steady_clock::now() >= until) return false;
+        if (const int signal = sigtimedwait(&signals, nullptr, &slice); signal > 0) EndBy(signal);
+    }
+    return true;
+}
+
+// One try at starting SDL's video; empty where the display took the connection and did not answer.
+std::optional<bool> TryToStartVideo() {
+    const auto opening = std::make_shared<Opening>();
+    try {
+        // It keeps the ending signals blocked, as this thread has them now: they are this thread's to take.
+        std::thread([opening] {
+            opening->opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+            if (!opening->opened) opening->reason = SdlReason();
+            // The thread is not one of the library's own, so nothing else lets go of what the library keeps
+            // for it (its error text) when it ends.
+            SDL_TLSCleanup();
+            opening->done = true;
+        }).detach();
+    } catch (const std::system_error& error) {
+        // Without a thread the open is not bounded, but the window opens where a display answers, and the
+        // signals end the game as SDL takes them.
+        Threads::DoWithout("the display's opening", error, "opens the display on the start's own thread");
+        const sigset_t signals = EndingSignals();
+        pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
+        opening->opened = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+        if (!opening->opened) opening->reason = SdlReason();
+        opening->done = true;
+    }
+    if (!AwaitOpening(*opening, kLongestOpen)) {
+        WhyNoDisplay() =
+            fmt::format("it took the connection and said nothing for {} s", kLongestOpen.count());
+        return std::nullopt;
+    }
+    if (!opening->opened) WhyNoDisplay() = opening->reason;
+    return opening->opened;
+}
+
 // The display that a window would have opened on, as the environment names it, and SDL's reason, for the one
 // line that says there is none.
 [[noreturn]] void FailForWantOfADisplay() {
@@ -87,7 +178,7 @@ std::string SdlReason() {
     if (wayland) named += fmt::format("{}WAYLAND_DISPLAY={}", x ? " nor at " : "", wayland);
     if (wayland && !WaylandReachable()) named += ", which XDG_RUNTIME_DIR does not lead to";
     throw std::runtime_error(
-        fmt::format("cannot open a window: no display answers at {} ({})", named, SdlReason()));
+        fmt::format("cannot open a window: no display answers at {} ({})", named, WhyNoDisplay()));
 }
 
 struct Video {
@@ -96,7 +187,8 @@ struct Video {
         if (offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (offscreen ? SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 : Window::StartVideo()) return;
         if (!offscreen && !Environment("SDL_VIDEODRIVER")) FailForWantOfADisplay();
-        Fail("open the display");
+        if (offscreen) Fail("open the display");
+        throw std::runtime_error(fmt::format("cannot open the display: {}", WhyNoDisplay()));
     }
     ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 };
@@ -267,17 +359,32 @@ void Window::KeepToTheDesktop() {
 
 bool Window::StartVideo() {
     static bool neverAnswered = false;
+    static bool isOpenHanging = false;
+    if (isOpenHanging) return false;
     KeepToTheDesktop();
+    // Where the desktop names no display, none can answer: it is not asked.
+    if (!Environment("SDL_VIDEODRIVER") && !Environment("DISPLAY") && !WaylandReachable()) {
+        WhyNoDisplay() = "DISPLAY is not set";
+        return false;
+    }
+    // Blocked on this thread, and so on the opening's, while the display opens: the waits take them.
+    const sigset_t signals = EndingSignals();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &signals, &before);
     const auto until = std::chrono::steady_clock::now() +
                        (neverAnswered ? decltype(kPatienceForADisplay){} : kPatienceForADisplay);
-    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        if (std::chrono::steady_clock::now() >= until) {
-            neverAnswered = true;
-            return false;
-        }
-        std::this_thread::sleep_for(kBetweenOpens);
+    std::optional<bool> opened;
+    while ((opened = TryToStartVideo()) == false && std::chrono::steady_clock::now() < until) {
+        const Opening pause;  // which never ends: a signal ends the game in the pause between opens too
+        AwaitOpening(pause, kBetweenOpens);
     }
-    return true;
+    // A signal that came as the open ended, before SDL's own handlers could take it.
+    const timespec now{};
+    if (const int signal = sigtimedwait(&signals, nullptr, &now); signal > 0) EndBy(signal);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (!opened) isOpenHanging = true;
+    if (opened != true) neverAnswered = true;
+    return opened == true;
 }
 
 Window::Window(const Options& options) : m_state(std::make_unique<State>(options)) {

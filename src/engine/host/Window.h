@@ -33,8 +33,10 @@ public:
     // Before anything else asks about the display.
     static void KeepToTheDesktop();
     // Starts SDL's video on the desktop's display, trying a failed open again for a short while: an X server
-    // refuses a connection now and then by itself. False once a display has not answered for that long (a
-    // later call of the same run then tries once); SDL_GetError tells why.
+    // refuses a connection now and then by itself. False at once where the desktop names no display, and
+    // once a display has not answered for that long (a later call of the same run then tries once), or has
+    // taken the connection and said nothing for a few seconds (a later call then does not try). SIGINT and
+    // SIGTERM end the process meanwhile, as they would have with nothing to take them.
     static bool StartVideo();
     ~Window();
     Window(const Window&) = delete;

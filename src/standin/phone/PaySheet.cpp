@@ -292,7 +292,8 @@ constexpr std::string_view kCharged = "charged";
 constexpr std::string_view kVoided = "voided";  // the sheet ended the payment with nothing taken
 constexpr std::string_view kRefunded = "refunded";
 
-void State(const std::filesystem::path& statement, const JsonValue& body, std::string_view event) {
+// True when the line is written.
+bool State(const std::filesystem::path& statement, const JsonValue& body, std::string_view event) {
     const JsonValue line{{"event", event},
                          {"order", body.value("order", "")},
                          {"product", body.value("product", "")},
@@ -308,6 +309,7 @@ void State(const std::filesystem::path& statement, const JsonValue& body, std::s
     if (!written)
         Log::Warning("phone: the store's statement could not note that {} was {}: {}",
                      body.value("order", ""), event, std::generic_category().message(errno));
+    return written;
 }
 
 // How the statement stands for the charge of a paid notice: the last of its lines, or empty for none (a
@@ -327,11 +329,13 @@ std::string StandingOf(const std::filesystem::path& statement, const JsonValue& 
     return standing;
 }
 
-// What the server refused for good after the money was taken, the store gives back, and says so. Once.
-void GiveBack(const std::filesystem::path& statement, const JsonValue& body, std::string_view why) {
+// What the server refused for good after the money was taken, the store gives back, and says so. Once. True
+// when the statement holds it given back (or voided), so that its notice may be forgotten: one that it could
+// not note stays kept, and is given back at a later start.
+bool GiveBack(const std::filesystem::path& statement, const JsonValue& body, std::string_view why) {
     const std::string standing = StandingOf(statement, body);
-    if (standing == kVoided || standing == kRefunded) return;
-    State(statement, body, kRefunded);
+    if (standing == kVoided || standing == kRefunded) return true;
+    if (!State(statement, body, kRefunded)) return false;
     const int fen = body.value("fen", 0);
     const std::string order = body.value("order", "");
     Log::Warning(
@@ -340,6 +344,7 @@ void GiveBack(const std::filesystem::path& statement, const JsonValue& body, std
     const std::string amount = fmt::format("{}.{:02}", fen / 100, fen % 100);
     ShowStoreWord("_PaySheet_Refunded",
                   [amount, order](const std::string& text) { return Format(text, amount, order); });
+    return true;
 }
 
 using Fate = PayNotices::Fate;
@@ -632,23 +637,34 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
             // One that went and got no answer may be held by the server: it stays, and goes again until the
             // server answers it.
             const bool unheard = soldOnce && !late && fate == Fate::Unreached;
-            if (unheard && !notKept) PayNotices(file.parent_path()).Forget(order);
+            // Nor does one that could not be kept to go again, and got no answer: it is not charged on the
+            // chance that the server holds it.
+            const bool unanswered = soldOnce && notKept && fate == Fate::NoAnswer;
+            if (unanswered) fate = Fate::Refused;
             // A notice on the disk goes again until the server takes or refuses it: it is recorded.
             if (!notKept && !unheard && (fate == Fate::Unreached || fate == Fate::NoAnswer))
                 fate = Fate::Kept;
             // Without a server to hear it, a notice that is not on the disk is lost: nothing was taken.
             if ((notKept || unheard) && fate == Fate::Unreached) fate = Fate::Refused;
+            // Whether the statement holds how the payment ended, so that a kept notice may be forgotten.
+            bool noted = true;
             if (paid) {
                 if (fate == Fate::Refused && unheard && !notKept)
                     Log::Warning(
                         "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
                         "the server's word, and its notice did not reach the server ({})",
                         order, why);
-                if (fate == Fate::Refused && notKept && !judged) Unrecorded(order, *notKept, why);
+                if (unanswered)
+                    Log::Warning(
+                        "phone: the payment of {} failed, and nothing was taken: a pack sold once is paid on "
+                        "the server's word, and its notice could not be kept ({}), and got no answer ({})",
+                        order, *notKept, why);
+                if (fate == Fate::Refused && notKept && !judged && !unanswered)
+                    Unrecorded(order, *notKept, why);
                 if (fate == Fate::Refused && (notKept || !late) && judged) Refused(order, why);
                 // The store answered paid before its notice went: what the server refuses, it gives back.
-                if (fate == Fate::Refused && !notKept && late) GiveBack(statement, body, why);
-                if (fate == Fate::Refused && !late && !notKept) State(statement, body, kVoided);
+                if (fate == Fate::Refused && !notKept && late) noted = GiveBack(statement, body, why);
+                if (fate == Fate::Refused && !late && !notKept) noted = State(statement, body, kVoided);
                 // Not kept, it is charged once the server took it, or may hold it.
                 if ((fate == Fate::Taken || fate == Fate::NoAnswer) && notKept)
                     State(statement, body, kCharged);
@@ -659,12 +675,14 @@ std::optional<std::string> PayNotices::Send(const PayRequest& request, bool paid
             } else if (fate != Fate::Taken) {
                 Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
             }
+            if (unheard && !notKept && noted) PayNotices(file.parent_path()).Forget(order);
             if (recorded) recorded(fate);
+            return noted;
         });
     return notKept;
 }
 
-void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent) {
+void PayNotices::Post(JsonValue notice, float delay, std::function<bool(Fate, const std::string&)> sent) {
     const std::string url = m_server.empty() ? "" : m_server + notice.at("path").get<std::string>();
     const std::string order = notice.at("order");
     const std::filesystem::path file = m_file;
@@ -672,21 +690,29 @@ void PayNotices::Post(JsonValue notice, float delay, std::function<void(Fate, co
     // The notices outlive the sheet, and the phone too: they capture what they need.
     auto done = [file, statement, order, body = notice.at("body"), sent = std::move(sent)](
                     Fate fate, const std::string& why) {
-        if (fate == Fate::Taken || fate == Fate::Refused) PayNotices(file.parent_path()).Forget(order);
-        if (sent) return sent(fate, why);
+        // A notice that the server took or refused is owed no more, once the statement holds how its payment
+        // ended: forgotten first, a kill before the statement's line would leave a charge that nothing
+        // delivers or gives back.
+        const auto forget = [&](bool noted) {
+            if (noted && (fate == Fate::Taken || fate == Fate::Refused))
+                PayNotices(file.parent_path()).Forget(order);
+        };
+        if (sent) return forget(sent(fate, why));
         // A kept notice, sent again at a start. Its money was taken as it was kept: what the server refuses
         // for good is given back. One that a kill kept before the statement noted it is noted now.
         const JsonValue& paid = body.value("paid", JsonValue(false));
         const bool charged = paid.is_boolean() && paid.get<bool>();
+        bool noted = true;
         if (fate == Fate::Refused && charged)
-            GiveBack(statement, body, why);
+            noted = GiveBack(statement, body, why);
         else if (fate == Fate::Refused)
             Log::Warning("phone: the server refused the kept payment notice of {}, which is forgotten: {}",
                          order, why);
         else if (fate == Fate::Taken && charged && StandingOf(statement, body) != kCharged)
-            State(statement, body, kCharged);
+            noted = State(statement, body, kCharged);
         else if (fate != Fate::Taken)
             Log::Warning("phone: the payment notice of {} was not taken: {}", order, why);
+        forget(noted);
     };
     if (url.empty()) return done(Fate::Unreached, "there is no server");
     StartFreeRoutine(PostLater(std::move(notice), url, m_noticeKey, delay, std::move(done)));

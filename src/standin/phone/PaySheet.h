@@ -57,7 +57,8 @@ public:
     // tells whether it is recorded.
     // A pack that the game sells once (`soldOnce`) is paid on the server's word: a notice of it sent now that
     // never reached the server ends with nothing taken, and is not kept to go later; one that went and got
-    // no answer stays kept, and goes again until the server answers it.
+    // no answer stays kept, and goes again until the server answers it; one that could not be kept and got
+    // no answer ends with nothing taken too.
     std::optional<std::string> Send(const PayRequest& request, bool paid, float delay = 0,
                                     std::function<void(Fate)> sent = {}, bool soldOnce = false);
     int Kept() const;
@@ -74,8 +75,9 @@ public:
 
 private:
     std::optional<std::string> Keep(const JsonValue& notice) const;
-    // `sent` learns the notice's fate, and why it was not taken.
-    void Post(JsonValue notice, float delay, std::function<void(Fate, const std::string&)> sent);
+    // `sent` learns the notice's fate, and why it was not taken, and answers whether the store's statement
+    // holds how its payment ended: a notice taken or refused is forgotten only then.
+    void Post(JsonValue notice, float delay, std::function<bool(Fate, const std::string&)> sent);
 
     std::filesystem::path m_file;
     std::filesystem::path m_statement;

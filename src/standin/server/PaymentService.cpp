@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <map>
 
 #include <openssl/evp.h>
@@ -855,11 +856,24 @@ private:
                            paid.front().at("id").get<std::string>());
     }
 
+    // How long a notice that tells its approval and its sending waited on the phone, in seconds: none for a
+    // sending before the approval (a clock set back meanwhile), and at most as long as a clock can tell, as
+    // the sending is not signed and may hold any number.
+    static int64_t WaitedOnPhone(const PayNotice& notice) {
+        int64_t waited = 0;
+        if (__builtin_sub_overflow(*notice.sent, *notice.approved, &waited))
+            return *notice.sent > *notice.approved ? std::numeric_limits<int64_t>::max() : 0;
+        return std::max<int64_t>(0, waited);
+    }
+
     // The moment that an order made again from its notice was issued by, as orders hold it (UTC seconds
-    // from the calendar's start): its approval's where the notice tells it, and no later than now.
+    // from the calendar's start): its approval's where the notice tells it, and no later than now. The
+    // approval is placed on this server's clock as ApprovedAt places it, by how long the notice waited on
+    // the phone, where the notice tells its sending: a phone's clock ahead would otherwise issue it now.
     static int64_t IssuedBy(const PayNotice& notice) {
         const int64_t now = DateTime::UtcNow().Ticks() / TimeSpan::kTicksPerSecond;
         const int64_t epoch = DateTime::UnixEpoch().Ticks() / TimeSpan::kTicksPerSecond;
+        if (notice.approved && notice.sent) return now - std::min(WaitedOnPhone(notice), now - epoch);
         if (!notice.approved || *notice.approved < 0 || *notice.approved > now - epoch) return now;
         return epoch + *notice.approved;
     }
@@ -878,10 +892,8 @@ private:
             DateTime::FromTicks(issued.get<int64_t>() * TimeSpan::kTicksPerSecond) + Calendar::UtcOffset(),
             now);
         if (!notice.approved) return earliest;
-        const DateTime told =
-            notice.sent
-                ? now.AddSeconds(-static_cast<double>(std::max<int64_t>(0, *notice.sent - *notice.approved)))
-                : DateTime::FromUnixSeconds(*notice.approved);
+        const DateTime told = notice.sent ? now.AddSeconds(-static_cast<double>(WaitedOnPhone(notice)))
+                                          : DateTime::FromUnixSeconds(*notice.approved);
         return std::clamp(told, earliest, now);
     }
 

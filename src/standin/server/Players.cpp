@@ -68,12 +68,12 @@ bool IsPlayer(Database& database, int64_t uid, const std::string& place) {
     return true;
 }
 
-// A place of its own, which holds only this player: it holds a paid order, and so stays. Where it registered
-// from is kept, for its receipts.
 bool WasRegistered(Database& database, int64_t uid) {
     return IsHeld(database, uid) || GaveWay(database, uid);
 }
 
+// A place of its own, which holds only this player: it holds a paid order, and so stays. Where it registered
+// from is kept, for its receipts.
 void BringBackPayer(Database& database, int64_t uid) {
     if (!IsHeld(database, uid) && GaveWay(database, uid))
         Enter(database, uid, "", "paid " + std::to_string(uid), DateTime::UtcNow().Ticks());

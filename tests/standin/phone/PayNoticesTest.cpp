@@ -2,9 +2,17 @@
 // in it that reads goes on, and nothing about it stops the game.
 
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include "engine/core/Text.h"
+#include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
+#include "engine/io/Http.h"
 #include "standin/phone/PaySheet.h"
+#include "standin/server/Server.h"
+#include "support/Frames.h"
 #include "support/NoDescriptorsLeft.h"
 #include "support/TemporaryFolder.h"
 
@@ -121,6 +129,79 @@ TEST_F(PayNoticesTest, AListThatCannotBeOpenedNowStaysAsItIs) {
     EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1);
     for (const auto& entry : std::filesystem::directory_iterator(folder.Path()))
         EXPECT_EQ(entry.path(), File()) << "nothing set aside, nothing left beside";
+}
+
+// A paid notice that the server refuses for good is given back, and only then forgotten: while the store's
+// statement cannot note the refund (a folder in its place, a full disk), the notice stays kept, and a later
+// start gives it back, once.
+TEST_F(PayNoticesTest, ARefusedPaymentIsForgottenOnlyOnceItsRefundIsNoted) {
+    const TemporaryFolder served;
+    const Server server{ServerOptions{.database = served.Path() / "server.sqlite"}};
+    Write("[" + Notice("NV1") + "]");
+    const std::filesystem::path statement = folder.Path() / "statement.jsonl";
+    std::filesystem::create_directory(statement);
+    const auto sendAgain = [&] {
+        PayNotices notices(folder.Path(), statement);
+        notices.SetServer(server.Address(), "not the channel's key");  // refused: not signed with its key
+        for (int frame = 0; frame < 200 && notices.Kept() == 1; ++frame) {
+            RunFrames(1);
+            Http::WaitForAll();
+        }
+        RunFrames(2);
+        DiskWriter::WaitForAll();
+    };
+    sendAgain();
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 1) << "its refund could not be noted";
+    std::filesystem::remove(statement);
+    sendAgain();
+    EXPECT_EQ(PayNotices(folder.Path()).Kept(), 0);
+    sendAgain();
+    const std::vector<std::string> lines = Split(Files::Read(statement).value_or(""), '\n');
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("refunded") != std::string::npos; }),
+              1)
+        << Files::Read(statement).value_or("");
+}
+
+// A pack sold once is paid on the server's word: its notice, which could not be kept (the phone's folder is
+// not one) and got no answer (the server took the connection and never read it), takes nothing, and the sheet
+// says that the payment failed; the store's statement holds no charge of it. A product sold to anyone, in the
+// same place, is charged, its outcome not known yet.
+TEST_F(PayNoticesTest, APackSoldOnceThatCouldNotBeKeptAndGotNoAnswerTakesNothing) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listening, 8), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string server = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    ASSERT_TRUE(Files::WriteAtomic(folder.Path() / "not a folder", "")) << "where the list would go";
+    const std::filesystem::path statement = folder.Path() / "statement.jsonl";
+    const auto limit = std::exchange(g_noticeTimeLimit, std::chrono::milliseconds(300));
+    for (const bool soldOnce : {true, false}) {
+        SCOPED_TRACE(soldOnce ? "sold once" : "sold to anyone");
+        const std::string order = soldOnce ? "NV1" : "NV2";
+        PayNotices notices(folder.Path() / "not a folder", statement);
+        notices.SetServer(server, "key");
+        std::optional<PayNotices::Fate> fate;
+        const std::optional<std::string> notKept = notices.Send(
+            {.fen = 600,
+             .player = "100001",
+             .order = order,
+             .notifyUrl = server + "/notify/fsk",
+             .product = "p"},
+            true, 0, [&](PayNotices::Fate told) { fate = told; }, soldOnce);
+        ASSERT_TRUE(notKept);
+        for (int frame = 0; frame < 400 && !fate; ++frame) {
+            RunFrames(1);
+            Http::WaitForAll();
+        }
+        EXPECT_EQ(fate, soldOnce ? PayNotices::Fate::Refused : PayNotices::Fate::NoAnswer);
+        EXPECT_EQ(Files::Read(statement).value_or("").find(order) != std::string::npos, !soldOnce)
+            << Files::Read(statement).value_or("");
+    }
+    g_noticeTimeLimit = limit;
+    ::close(listening);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -810,6 +811,62 @@ TEST_F(PaymentServiceTest, ASignedPaymentOfAnOrderThatTheServerDoesNotHoldIsDeli
     EXPECT_EQ(Status(paid[1]), 7);
     EXPECT_EQ(Status(since[0]), 6) << "the order that holds its number now is untouched";
     EXPECT_EQ(Undelivered(nullptr), (std::vector<std::string>{paid[0], paid[1], beyond})) << "once each";
+}
+
+// An order made again from its notice is issued by its approval on the server's clock, as the approval itself
+// is placed: a phone an hour ahead whose notice waited ten minutes, paid a minute before the gift's end,
+// counts within it, and a phone an hour behind as well.
+TEST_F(PaymentServiceTest, AnOrderMadeAgainFromItsNoticeIsIssuedByTheServersClock) {
+    const TimeSpan china = TimeSpan::FromHours(8);
+    const DateTime end{2027, 12, 31, 23, 59, 59};
+    const std::string suffix = Issue(kPlayer, 1).at(0).substr(12);
+    const struct {
+        const char* what;
+        double phoneAhead;  // seconds
+        int number;
+    } phones[] = {{"an hour ahead", 3600, 9'001}, {"an hour behind", -3600, 9'002}, {"right", 0, 9'003}};
+    for (const auto& phone : phones) {
+        SCOPED_TRACE(phone.what);
+        Calendar::Simulate(end.AddSeconds(600), china);
+        const std::string order = fmt::format("NV{:010}{}", phone.number, suffix);
+        PayNotice notice{
+            .order = order, .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
+        notice.approved = end.AddSeconds(-60 + phone.phoneAhead).ToUnixSeconds();
+        notice.sent = end.AddSeconds(600 + phone.phoneAhead).ToUnixSeconds();
+        notice.charge = "c";
+        notice.sign = notice.Signature(server.NoticeKey());
+        ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
+        const auto [state, asked] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", order}});
+        ASSERT_EQ(state, 1);
+        EXPECT_EQ(asked.value("FullGift", 0), 1) << asked;
+    }
+    Calendar::UseSystemClock();
+}
+
+// The sending that a notice tells is not signed: one that no clock could tell (before the approval, by any
+// amount) is a notice sent as approved, judged at its arrival, not a wait as long as the calendar.
+TEST_F(PaymentServiceTest, ASendingThatNoClockTellsIsANoticeSentAsApproved) {
+    const TimeSpan china = TimeSpan::FromHours(8);
+    const DateTime start{2027, 1, 1, 0, 0, 0};
+    Calendar::Simulate(start.AddSeconds(-20), china);
+    const std::vector<std::string> ids = Issue(kPlayer, 2);
+    Calendar::Simulate(start.AddSeconds(30), china);
+    for (const auto& [i, sent] : {std::pair{0, std::numeric_limits<int64_t>::min()},
+                                  std::pair{1, std::numeric_limits<int64_t>::max()}}) {
+        PayNotice notice{
+            .order = ids[i], .product = "jewel_60_ol", .fen = 6000, .player = kPlayer, .paid = true};
+        notice.approved = start.AddSeconds(25).ToUnixSeconds();
+        notice.sent = sent;
+        notice.sign = notice.Signature(server.NoticeKey());
+        ASSERT_EQ(Post("/notify/fsk", ToJsonText(notice)), "success");
+    }
+    const auto [state, asked] = Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}});
+    ASSERT_EQ(state, 1);
+    EXPECT_EQ(asked.value("FullGift", 0), 1) << asked;
+    EXPECT_EQ(
+        Gate(801, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[1]}}).second.value("FullGift", 0), 0)
+        << "waited as long as a clock can tell: the order's issue, before the start";
+    Calendar::UseSystemClock();
 }
 
 // A database made before orders named the recharge gift's run of their sale: its paid orders are given the

@@ -12,6 +12,7 @@ class Widget;
 class GaugeNoteSide : public Component {
 public:
     void Describe(Fields& fields) override;
+    const Widget& Paper() const { return *paper; }
 
 private:
     void OnLateUpdate() override;

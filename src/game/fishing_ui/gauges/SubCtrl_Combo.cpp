@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "engine/render/Animation.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Widget.h"
 #include "game/fishing/FightingInfo.h"
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/InGameInfo.h"
@@ -30,6 +32,7 @@ using Sound = INGAME_EFFECT_SOUND;
 constexpr Vec3 m_basePos{1000, 0, 0};  // where an idle line of text is parked
 constexpr float kPercent = 100;
 constexpr float kLessonFactor = 2;
+constexpr float kGapBelowTheDistance = 4;  // in interface units
 
 // The messages that have a text. The others only earn stun power.
 struct FightingMsgData {
@@ -66,6 +69,35 @@ void Earn(float stunPower) {
 }  // namespace
 
 NV_COMPONENT(SubCtrl_Combo);
+
+// Late, once the line's gauge has sized the distance for this frame: while it is grown over the messages
+// (as a helpless fish is reeled in), they stand below it, and come back up as it settles.
+void SubCtrl_Combo::OnLateUpdate() {
+    if (m_tmComboSlotArr.Count() == 0) return;
+    Node& column = *m_tmComboSlotArr[0]->Parent();
+    const float unit = column.Parent() ? column.Parent()->WorldScale().y : 0;
+    if (!m_fColumnY) m_fColumnY = column.LocalPosition().y;
+    float y = *m_fColumnY;
+    if (unit > 0 && m_lblDistance->IsActiveAndEnabled()) {
+        const Box distance = m_lblDistance->Bounds().Transformed(m_lblDistance->GetNode().WorldMatrix());
+        const float shift = (*m_fColumnY - column.LocalPosition().y) * unit;
+        Box messages;
+        for (const Ref<Label>& label : column.GetComponentsInChildren<Label>()) {
+            if (!label->IsActiveAndEnabled() || label->GetColor().a <= 0 || label->Text().empty()) continue;
+            Box box = label->Bounds().Transformed(label->GetNode().WorldMatrix());
+            // Its words begin at its left, and may end well short of its box.
+            if (label->Width() > 0)
+                box.max.x =
+                    std::min(box.max.x, box.min.x + box.Size().x * label->PrintedSize().x / label->Width());
+            messages.Include(box);
+        }
+        const float top = messages.max.y + shift;
+        if (!messages.IsEmpty() && messages.max.x > distance.min.x && messages.min.x < distance.max.x &&
+            top > distance.min.y && messages.min.y + shift < distance.max.y)
+            y -= (top - distance.min.y + kGapBelowTheDistance * unit) / unit;
+    }
+    if (column.LocalPosition().y != y) column.SetLocalY(y);
+}
 
 void SubCtrl_Combo::InitComboArr() {
     m_ComboBase->SetLocalPosition(m_basePos);

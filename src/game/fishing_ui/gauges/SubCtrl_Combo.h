@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "game/fishing_ui/I_UI_InGame.h"
 
 namespace nv {
+
+class Widget;
 
 // Cheers the good moments of a fight with a line of text and a sound, and turns each into stun power.
 class SubCtrl_Combo : public Component, public I_UI_InGame {
@@ -25,6 +28,7 @@ public:
 private:
     void OnCreate() override { InitComboArr(); }
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void InitComboArr();
     void OnReset();
     bool Announce(FIGHTING_MSG eMessage);
@@ -32,6 +36,8 @@ private:
 
     Slot<Node> m_ComboBase{this, "m_ComboBase"};  // has a clip, and the label as its first child
     Slots<Node> m_tmComboSlotArr{this, "m_tmComboSlotArr"};
+    Slot<Widget> m_lblDistance{this, "m_lblDistance"};  // the fish's distance, which grows over the screen
+    std::optional<float> m_fColumnY;                    // where the template puts the slots' column
     std::vector<Ref<Node>> m_arrGoComboItem;
     int m_comboKeyIndex = 0;
     float _fStunSavedDamege = 0;  // earned while the stun skill was in use, and due when it ends

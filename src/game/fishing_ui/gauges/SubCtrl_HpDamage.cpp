@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Random.h"
@@ -17,6 +18,7 @@
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing/actors/LineCtrl.h"
+#include "game/fishing_ui/gauges/GaugeNoteSide.h"
 #include "game/fishing_ui/gauges/SubCtrl_BendValue.h"
 #include "game/fishing_ui/gauges/Sub_DamageFloat.h"
 #include "game/player/UserInfo.h"
@@ -40,9 +42,8 @@ constexpr float kMaxPosInLessons = 0.2f;  // leaves room for the bubble
 // What must stay on the screen, in interface units: to the right, and to either side.
 constexpr float kBarReach = 130;
 constexpr float kBubbleReach = 156;
-// The bubbles hang this far below the pin, and reach this far down from there at most; in the notes' units.
+// The bubbles hang this far below the pin, in the notes' units.
 constexpr float kNotesDrop = 10;
-constexpr float kNotesHeight = 160;
 constexpr float kNotesGap = 4;  // between a bubble and what it keeps clear of
 
 constexpr float m_fNextDmgTime = 1;
@@ -70,6 +71,16 @@ Mood MoodOf(FIGHTING_LOOPSTATE cycle) {
         case Nil: break;
     }
     return {};
+}
+
+// What is drawn under a node and shown, in world units; none where nothing is.
+std::optional<Box> BoxOf(const Node& node) {
+    if (!node.IsActiveInTree()) return std::nullopt;
+    Box box;
+    for (const Ref<Widget>& widget : node.GetComponentsInChildren<Widget>())
+        if (widget->IsActiveAndEnabled())
+            box.Include(widget->Bounds().Transformed(widget->GetNode().WorldMatrix()));
+    return box.IsEmpty() ? std::nullopt : std::optional(box);
 }
 
 }  // namespace
@@ -206,41 +217,81 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
     const float x = std::min(GetNode().LocalPosition().x, edge - kBarReach);
     GetNode().SetLocalPosition({x, GetNode().LocalPosition().y, 0});
     m_tmNotes->SetLocalX(Clamp(x, kBubbleReach - edge, edge - kBubbleReach) - x);
-    KeepNotesClear();
 }
 
-// The bubbles hang below the pin, but never over the fish's distance and the line's length above it: there
-// they drop below them. The warnings of a slack or a tight line give way to a bubble that reaches their
-// band, and come up below it, so that neither covers the other.
-void SubCtrl_HpDamage::KeepNotesClear() {
+// Late, once the line's gauge has sized its figures for this frame, and the point is where the fish is.
+void SubCtrl_HpDamage::OnLateUpdate() {
+    // Also while the gauges stand still for a lesson's stop, whose panel comes up meanwhile.
+    if (m_eFishInfoState == FISHINFO_STATE::Out || GetNode().LocalPosition() == kOutOfSight) return;
+    KeepClearOfTheFigures();
+}
+
+// The pin and the strength bar stand below the fish's distance and the line's length, whatever their size
+// (the distance grows while a helpless fish is reeled in), and below the warnings of a slack or a tight line
+// and a lesson's stop while one is up: where the line meets the water higher up, they stop under them, so
+// that neither covers the other. The bubbles hang below the pin, and so clear of them too.
+void SubCtrl_HpDamage::KeepClearOfTheFigures() {
     const float unit = m_tmNotes->Parent()->WorldScale().y;
     if (unit <= 0) return;
-    const Ref<Widget> length = m_lineMaxNum->GetComponent<Widget>();
+    std::optional<float> above;
+    for (const Node* figure :
+         std::initializer_list<const Node*>{&*m_lineNum, &*m_lineMaxNum, &KeepWarningsClear()})
+        if (const std::optional<Box> box = BoxOf(*figure))
+            above = std::min(above.value_or(box->min.y), box->min.y);
+    // A lesson's stop, by its panel alone (it takes taps on the whole screen).
+    for (const Node* stop : {&*m_tmLessonStop, &*m_tmGaugeStop}) {
+        const Ref<Widget> panel = stop->GetComponent<Widget>();
+        if (!stop->IsActiveInTree() || !panel || !panel->IsActiveAndEnabled()) continue;
+        const Box box = panel->Bounds().Transformed(stop->WorldMatrix());
+        if (!box.IsEmpty()) above = std::min(above.value_or(box.min.y), box.min.y);
+    }
     const float pin = GetNode().Position().y + kNotesDrop * unit;
-    const float top = length ? std::min(pin, length->Bounds().Transformed(m_lineMaxNum->WorldMatrix()).min.y -
-                                                 kNotesGap * unit)
-                             : pin;
+    if (!above) return SetNotesTop(pin);
+    // How far the pin and the bar reach above the point.
+    float reach = 0;
+    for (const Node* part : {&*m_goState, &*m_goHPParent})
+        if (const std::optional<Box> box = BoxOf(*part))
+            reach = std::max(reach, box->max.y - GetNode().Position().y);
+    const float highest = *above - kNotesGap * unit - reach;
+    if (GetNode().Position().y > highest) {
+        const Vec3 at = GetNode().Position();
+        GetNode().SetPosition({at.x, highest, at.z});
+    }
+    SetNotesTop(std::min(GetNode().Position().y + kNotesDrop * unit, *above - kNotesGap * unit));
+}
+
+void SubCtrl_HpDamage::SetNotesTop(float top) {
+    const float unit = m_tmNotes->Parent()->WorldScale().y;
+    const float pin = GetNode().Position().y + kNotesDrop * unit;
     if (const float y = kNotesDrop + (top - pin) / unit; m_tmNotes->LocalPosition().y != y)
         m_tmNotes->SetLocalY(y);
+}
 
-    // The warnings stand where the template puts them unless a bubble that is up reaches their band there.
+// The warnings stand where the template puts them unless a note of the tension gauge that is up reaches their
+// band there (beside its needle at either end of it, on a short screen): then they come up below it.
+const Node& SubCtrl_HpDamage::KeepWarningsClear() {
     if (!m_fCautionY) m_fCautionY = m_tmCaution->LocalPosition().y;
     float cautionY = *m_fCautionY;
-    const bool isBubbleUp =
-        (m_wHPWidget->IsActiveAndEnabled() && m_wHPWidget->Alpha() > 0) || m_hpTeaching->IsActiveAndEnabled();
-    const float cautionUnit = m_tmCaution->Parent()->WorldScale().y;
-    if (isBubbleUp && cautionUnit > 0) {
-        Box band;
-        for (const Ref<Widget>& widget : m_tmCaution->GetComponentsInChildren<Widget>(Search::All))
-            band.Include(widget->Bounds().Transformed(widget->GetNode().WorldMatrix()));
-        const float shift = (*m_fCautionY - m_tmCaution->LocalPosition().y) * cautionUnit;
+    const float unit = m_tmCaution->Parent()->WorldScale().y;
+    Box band;
+    for (const Ref<Widget>& widget : m_tmCaution->GetComponentsInChildren<Widget>(Search::All))
+        band.Include(widget->Bounds().Transformed(widget->GetNode().WorldMatrix()));
+    if (!band.IsEmpty() && unit > 0) {
+        const float shift = (*m_fCautionY - m_tmCaution->LocalPosition().y) * unit;
         const float bandTop = band.max.y + shift;
         const float bandBottom = band.min.y + shift;
-        const float bottom = top - kNotesHeight * unit;
-        if (!band.IsEmpty() && top >= bandBottom && bottom <= bandTop)
-            cautionY -= (bandTop - bottom + kNotesGap * unit) / cautionUnit;
+        float lowest = bandTop;
+        for (const Ref<GaugeNoteSide>& note : m_tmGaugeNotes->GetComponentsInChildren<GaugeNoteSide>()) {
+            const Ref<Widget> whole = note->GetNode().GetComponent<Widget>();
+            if (!whole || whole->Alpha() <= 0 || !note->Paper().IsActiveAndEnabled()) continue;
+            const Box paper = note->Paper().Bounds().Transformed(note->Paper().GetNode().WorldMatrix());
+            if (paper.max.y >= bandBottom && paper.min.y <= bandTop) lowest = std::min(lowest, paper.min.y);
+        }
+        if (lowest < bandTop)
+            cautionY -= (bandTop - lowest + kNotesGap * m_tmNotes->Parent()->WorldScale().y) / unit;
     }
     if (m_tmCaution->LocalPosition().y != cautionY) m_tmCaution->SetLocalY(cautionY);
+    return *m_tmCaution;
 }
 
 void SubCtrl_HpDamage::Recore_HpUpdate() {

@@ -47,6 +47,7 @@ private:
     enum class NEWTUT_HP { Nil, NewTutHP, NewTutHPLow, NewTutPressHP };
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void Init();
     void In();
     void ShowLineFigures();
@@ -55,7 +56,9 @@ private:
     void ShrinkAway();
     void _UpdateFishState();
     void UpdateFishPoint();
-    void KeepNotesClear();
+    void KeepClearOfTheFigures();
+    void SetNotesTop(float top);
+    const Node& KeepWarningsClear();
     void Recore_HpUpdate();
     void UpdateDamage();
     void JudgeDamage();
@@ -91,9 +94,12 @@ private:
     float WeXo_PauseDistance = 0;
     float WeXo_PauseStunDMG = 0;
 
-    Slot<Node> m_tmNotes{this, "m_tmNotes"};      // holds both bubbles
-    Slot<Node> m_tmCaution{this, "m_tmCaution"};  // the warnings of a slack or a tight line
-    std::optional<float> m_fCautionY;             // where the template puts them
+    Slot<Node> m_tmNotes{this, "m_tmNotes"};            // holds both bubbles
+    Slot<Node> m_tmCaution{this, "m_tmCaution"};        // the warnings of a slack or a tight line
+    Slot<Node> m_tmGaugeNotes{this, "m_tmGaugeNotes"};  // the tension gauge, with its notes
+    Slot<Node> m_tmLessonStop{this, "m_tmLessonStop"};  // the panels of the lessons' stops
+    Slot<Node> m_tmGaugeStop{this, "m_tmGaugeStop"};
+    std::optional<float> m_fCautionY;  // where the template puts them
     Slot<Widget> m_hpTeaching{this, "m_hpTeaching"};
     Slot<Label> m_healthTex{this, "m_healthTex"};
     Slot<Tweener> m_hintBg{this, "m_hintBg"};

@@ -119,6 +119,16 @@ void SubCtrl_LineLength::OnUpdate() {
     DoLine_Warning(distance);
 }
 
+// Late, once the figure has its size for this frame: the lesson's notes hang below the figure as it grows,
+// and come back up with it, so that they never cover it.
+void SubCtrl_LineLength::OnLateUpdate() {
+    const Node& figure = Figure();
+    const float bottom = m_lblCurrLine->Bounds().min.y;
+    const float below =
+        figure.LocalPosition().y + figure.LocalScale().y * bottom - (m_vbaseDmgLblPos.y + bottom);
+    if (const float y = std::min(below, 0.f); m_tmNotes->LocalPosition().y != y) m_tmNotes->SetLocalY(y);
+}
+
 void SubCtrl_LineLength::RunLineStyle() {
     switch (m_eLineStyle) {
         case LINE_STYLE::Nil: return;

@@ -45,6 +45,7 @@ private:
 
     void OnCreate() override;
     void OnUpdate() override;
+    void OnLateUpdate() override;
     Node& Figure() const;
     void ResetLineText();
     void RunLineStyle();
@@ -106,6 +107,7 @@ private:
     Slot<Tweener> m_lineLenghtHintBg{this, "m_lineLenghtHintBg"};
     Slot<Widget> m_sprHintPaper{this, "m_sprHintPaper"};
     Slot<Node> m_FlickerGreen{this, "m_FlickerGreen"};
+    Slot<Node> m_tmNotes{this, "m_tmNotes"};  // the lesson's notes, which hang below the figure
     Slot<Widget> m_wLineWidget{this, "m_wLineWidget"};
     Slot<Label> m_lblLineDesc{this, "m_lblLineDesc"};
     Slot<Tweener> m_sprLineBG{this, "m_sprLineBG"};
