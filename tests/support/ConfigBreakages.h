@@ -47,6 +47,11 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
     {"a fail gift's item that the tables lack", R"("m_strItemIdx": "Rod_0023_01")",
      R"("m_strItemIdx": "Rod_9999_01")",
      "activities.activityCommon.GiftData16.m_listOfGiftData[0].m_strItemIdx is Rod_9999_01"},
+    {"a fail gift's item of another kind than its own",
+     R"("m_strItemIdx": "Sr_0023_01", "m_iUpGradeCnt": 0, "m_iItemCnt": 1, "m_typeProp": 2)",
+     R"("m_strItemIdx": "Sr_0023_01", "m_iUpGradeCnt": 0, "m_iItemCnt": 1, "m_typeProp": 1)",
+     "activities.activityCommon.GiftData16.m_listOfGiftData[1].m_strItemIdx is Sr_0023_01, which is no item "
+     "of the kind that m_typeProp 1 names"},
     {"a recharge gift's reward of no kind", R"({ "m_iRewardType": 2, "m_iCount": 30 })",
      R"({ "m_iRewardType": 5, "m_iCount": 30 })",
      "activities.activityCommon.fullGift.listGiftReward[0].listPropReward[0].m_iRewardType is 5"},
@@ -56,6 +61,9 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      R"("EndTime": "2026-03-31 23:59:59")", "board.announcements[0].LimitTime.EndTime runs from"},
     {"a gift code's item that the tables lack", R"("equipId": "Rod_0012_01")", R"("equipId": "Rod_9999_01")",
      "giftCodes.codes[0].items[4].equipId is Rod_9999_01"},
+    {"a gift code whose last day comes before its first", R"("from": "2026-01-01", "until": "2026-01-31")",
+     R"("from": "2026-01-01", "until": "2025-12-31")",
+     "giftCodes.codes[1].until is 2025-12-31, before the first day 2026-01-01"},
     {"a socket's gift code's item that the tables lack", R"({ "id": "Ie_vit_01", "total": 20 })",
      R"({ "id": "Ie_vit_02", "total": 20 })", "socket.giftCodes[0].itemList[1].id is Ie_vit_02"},
     {"a timed event that ends before it starts", R"({ "from": "2027-02-05", "to": "2027-02-13")",
@@ -67,6 +75,9 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",
      "social.maxFriend is no setting that this server reads"},
+    {"a timed event's setting that nothing reads", R"({ "every": "week", "from": 5, "days": 3,)",
+     R"({ "every": "week", "from": 5, "days": 3, "dyas": 4,)",
+     "timedEvents[0].dyas is no setting that this server reads"},
 };
 
 // The shipped text with the breakage made, and the line that it changed.

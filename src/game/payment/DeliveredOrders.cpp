@@ -27,9 +27,17 @@ bool DeliveredOrders::Holds(const SaveData_UserInfo& record, const std::string& 
     if (std::ranges::find(record.m_listDeliveredOrders, order) != record.m_listDeliveredOrders.end())
         return true;
     if (record.m_strDeliveredThrough.empty()) return false;
-    const auto mark = Find(listed, record.m_strDeliveredThrough);
     const auto at = Find(listed, order);
-    return mark != listed.end() && at <= mark;
+    if (at == listed.end()) return false;
+    const auto mark = Find(listed, record.m_strDeliveredThrough);
+    if (mark != listed.end()) return at <= mark;
+    // A list that names the order but not the mark is older than the mark (asked before another copy moved
+    // it, or of a database put back since): the list only grows at its end, so what it names came before,
+    // up to the first order that the record names, which came after it (one delivered since the put back).
+    const std::unordered_set<std::string> named(record.m_listDeliveredOrders.begin(),
+                                                record.m_listDeliveredOrders.end());
+    return std::none_of(listed.begin(), at,
+                        [&](const DeliveredOrder& before) { return named.contains(before.OrderID); });
 }
 
 bool DeliveredOrders::Holds(const std::string& order) {

@@ -22,7 +22,8 @@ public:
     static constexpr std::size_t kKeptAfterTrim = 100;
 
     // Whether the record's goods hold the order, as the server's list (`listed`) tells of those before its
-    // mark. A list that lacks the mark (none is known yet) tells of none.
+    // mark. A list that lacks the mark is older than it: what it names came before, up to the first order
+    // that the record names; one that lacks the order (none is known yet) tells nothing of it.
     static bool Holds(const SaveData_UserInfo& record, const std::string& order,
                       const std::vector<DeliveredOrder>& listed);
     // The live record's, by the server's last list of this player's delivered orders.

@@ -1,7 +1,10 @@
 #include "standin/server/EventCalendar.h"
 
+#include <array>
 #include <optional>
 #include <string>
+
+#include <fmt/format.h>
 
 namespace nv::standin {
 namespace {
@@ -111,6 +114,19 @@ bool EventRuns(const JsonValue& board, const JsonValue& rules, int type, DateTim
         if (start && end && *start <= now && now < *end) return true;
     }
     return false;
+}
+
+std::vector<std::string> SettingsReadOf(const JsonValue& rules) {
+    constexpr std::array kKeys{"every", "from", "to", "days", "announcement"};
+    std::vector<std::string> settings;
+    if (!rules.is_array()) return settings;
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        if (!rules[i].is_object()) continue;
+        for (const char* key : kKeys) {
+            if (rules[i].contains(key)) settings.push_back(fmt::format("timedEvents[{}].{}", i, key));
+        }
+    }
+    return settings;
 }
 
 }  // namespace nv::standin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/DateTime.h"
 #include "engine/io/JsonRecord.h"
 
@@ -9,6 +12,10 @@ namespace nv::standin {
 // weekday, every month from a day, or between two dates. Gives the board's announcements of those that run
 // at `now`, each with the period that holds it. Throws JsonRecordError for a rule that cannot be read.
 JsonValue RunningEvents(const JsonValue& rules, DateTime now);
+
+// The settings of the rules that their reader takes, named as "timedEvents[2].every": each rule's calendar
+// and its announcement, which goes to the game as it stands.
+std::vector<std::string> SettingsReadOf(const JsonValue& rules);
 
 // Whether an event of `type` runs at `now` on the board: one of its own announcements whose LimitTime holds
 // `now`, or one of the timed events' rules. Throws JsonRecordError for a rule that cannot be read.

@@ -43,15 +43,20 @@ FeedService::FeedService(Database& database, const ServerConfig& config)
     m_database.Run(
         "CREATE TABLE IF NOT EXISTS notices (id INTEGER PRIMARY KEY, posted INTEGER, uid INTEGER,"
         " n TEXT, nType INTEGER, nAction INTEGER, nValue INTEGER)");
-    // A rule that cannot be read stops the start.
+    // A rule that cannot be read stops the start; a key of a rule that its reader does not take is named as
+    // read by nothing.
+    const JsonValue& rules = m_config.SectionNotedByItsReader("timedEvents");
     try {
-        RunningEvents(m_config.Section("timedEvents"), DateTime::Now());
+        RunningEvents(rules, DateTime::Now());
     } catch (const std::exception& error) {
         // "timedEvents[2]: ...", at the rule's line.
         const std::string_view what = error.what();
         const std::size_t colon = what.find(':');
         m_config.Refuse(what.substr(0, colon), colon == std::string_view::npos ? "" : what.substr(colon));
     }
+    m_config.places->Read("timedEvents");
+    for (const std::string& setting : SettingsReadOf(rules))
+        m_config.places->Read(setting, /*whole=*/setting.ends_with(".announcement"));
     const JsonValue& announcements = m_config.board.value("announcements", JsonValue::array());
     if (!announcements.is_array() && !announcements.is_null())
         m_config.Refuse("board.announcements", "must be a list");
@@ -67,7 +72,7 @@ JsonValue FeedService::Board(std::string_view body) const {
     JsonValue board = m_config.board;
     JsonValue& announcements = board["announcements"];
     if (announcements.is_null()) announcements = JsonValue::array();
-    for (JsonValue& running : RunningEvents(m_config.Section("timedEvents"), DateTime::Now()))
+    for (JsonValue& running : RunningEvents(m_config.SectionNotedByItsReader("timedEvents"), DateTime::Now()))
         announcements.push_back(std::move(running));
     return board;
 }

@@ -129,6 +129,12 @@ public:
                 if (!day.empty() && !Day(day))
                     settings.RefuseAt(fmt::format("{}.{}", at, key), "must be a day, not " + day);
             }
+            // Both days are used in: a code whose last day comes before its first is never used.
+            if (!setting.from.empty() && !setting.until.empty() && *Day(setting.until) < *Day(setting.from))
+                settings.RefuseAt(at + ".until",
+                                  fmt::format("is {}, before the first day {}: the code is never used, as "
+                                              "its last day must not come before its first",
+                                              setting.until, setting.from));
         }
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS giftCodeUses (code TEXT, userId TEXT, used INTEGER,"

@@ -132,7 +132,7 @@ PriceList PriceList::Of(const ServerConfig& config) {
     CheckSales(config, tables);
     PriceList list;
     list.m_board = config.board;
-    list.m_timedEvents = config.Section("timedEvents");
+    list.m_timedEvents = config.SectionNotedByItsReader("timedEvents");
     if (!tables.is_object()) {
         Log::Warning(
             "server: without the game's tables ({}) no payment notice can be priced, and each is refused",

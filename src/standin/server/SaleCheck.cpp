@@ -28,14 +28,19 @@ constexpr std::array<std::pair<const char*, const char*>, 5> kCatalogues{{{"Item
 constexpr int kLeastRewardType = 0;
 constexpr int kMostRewardType = 4;
 
-// The kinds of an item of a fail gift's pack: a rod, a reel, a lure, a line, and any other.
-constexpr std::array kPropTypes{1, 2, 3, 4, 6};
+// The kinds of an item of a fail gift's pack, a rod, a reel, a lure, a line and any other, each with the
+// catalogue that the game looks the item up in.
+constexpr std::array<std::pair<int, const char*>, 5> kPropTypes{
+    {{1, "ItemRodData"}, {2, "ItemReelData"}, {3, "ItemBaitData"}, {4, "ItemLineData"}, {6, "ItemEtcData"}}};
 
 // The gift prices that a sale charges, by their names in "giftprice": in yuan, which no payment takes at 0 or
 // below, and the second dragon gift in jewels, which a trade takes from 0 up. The other names of the list
 // tune the game (chances, a bonus, a number of repairs), and take any number.
 constexpr std::array kGiftsInYuan{"FaildGift", "GreenHandGift", "TengLongGift", "ExpeGift"};
 constexpr const char* kGiftInJewels = "TengLongGiftTwo";
+
+// The board's page that sets the picture of the daily login screen.
+constexpr double kLoginPictureType = 11;
 
 // A date as the game reads one; one that it cannot read it takes as 2003-01-01, which the start refuses.
 const DateTime kUnreadableDate(2003, 1, 1);
@@ -46,6 +51,16 @@ public:
         if (!tables.is_object()) return;
         m_hasTables = true;
         m_items = ItemIdsOf(tables);
+        for (const auto& [type, catalogue] : kPropTypes) {
+            const auto column =
+                std::ranges::find(kCatalogues, std::string_view(catalogue),
+                                  [](const auto& entry) { return std::string_view(entry.first); });
+            const JsonValue rows = tables.value(catalogue, JsonValue::array());
+            for (const JsonValue& row : rows.is_array() ? rows : JsonValue::array()) {
+                if (row.is_object() && row.value(column->second, JsonValue()).is_string())
+                    m_itemsOfKind[type].insert(row.at(column->second).get<std::string>());
+            }
+        }
         const JsonValue packs = tables.value("PayData", JsonValue::array());
         for (const JsonValue& pack : packs.is_array() ? packs : JsonValue::array()) {
             if (pack.is_object()) m_jewelPacks.emplace(Text(pack, "t2"), Number(pack, "t4").value_or(0));
@@ -193,8 +208,17 @@ private:
         AtLeast(item, "m_iItemCnt", at, 0);
         AtLeast(item, "m_iUpGradeCnt", at, 0);
         const auto type = Number(item, "m_typeProp");
-        if (!type || std::ranges::count(kPropTypes, *type) == 0)
+        const auto kind = type ? std::ranges::find(kPropTypes, *type, &std::pair<int, const char*>::first)
+                               : kPropTypes.end();
+        if (kind == kPropTypes.end())
             Refuse(at + ".m_typeProp", "must be 1 a rod, 2 a reel, 3 a lure, 4 a line or 6 another item");
+        // The game looks the item up in the catalogue of its kind alone, and leaves it out of the pack where
+        // that lacks it.
+        const std::string id = Text(item, "m_strItemIdx");
+        if (!id.empty() && m_hasTables && !m_itemsOfKind[kind->first].contains(id))
+            Refuse(at + ".m_strItemIdx", fmt::format("is {}, which is no item of the kind that m_typeProp {} "
+                                                     "names, so the pack would leave it out",
+                                                     id, kind->first));
     }
 
     void Coupon(const JsonValue& coupon, const std::string& at) { Item(coupon, "CouponID", at); }
@@ -220,16 +244,20 @@ private:
         Rewards(pack, "ListPropRewardConfig", at);
     }
 
-    // A page of the board, shown only within its LimitTime where it has one.
+    // A page of the board, shown only within its LimitTime where it has one. The login screen's picture
+    // takes an empty time as the day that the game reads the board, so an empty start is that day: its
+    // period is the game's to judge.
     void Announcement(const JsonValue& page, const std::string& at) {
         const JsonValue limit = page.value("LimitTime", JsonValue());
-        if (limit.is_object() && (limit.contains("StartTime") || limit.contains("EndTime")))
-            Period(limit, "StartTime", "EndTime", at + ".LimitTime");
+        if (!limit.is_object() || (!limit.contains("StartTime") && !limit.contains("EndTime"))) return;
+        if (Number(page, "type") == kLoginPictureType && Text(limit, "StartTime").empty()) return;
+        Period(limit, "StartTime", "EndTime", at + ".LimitTime");
     }
 
     const ServerConfig& m_config;
     bool m_hasTables = false;
     std::set<std::string> m_items;
+    std::map<int, std::set<std::string>> m_itemsOfKind;
     std::map<std::string, double> m_jewelPacks;
 };
 

@@ -365,8 +365,12 @@ std::filesystem::path ServerConfig::QuietFile() {
 }
 
 const JsonValue& ServerConfig::Section(std::string_view name) const {
-    static const JsonValue kNone;
     places->Read(std::string(name), /*whole=*/true);
+    return SectionNotedByItsReader(name);
+}
+
+const JsonValue& ServerConfig::SectionNotedByItsReader(std::string_view name) const {
+    static const JsonValue kNone;
     const auto found = document.find(name);
     return found == document.end() ? kNone : *found;
 }

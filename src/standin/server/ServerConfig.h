@@ -158,6 +158,8 @@ struct ServerConfig {
     // A service's own settings: the top-level key `name` of the file, or null if it has none. The caller
     // reads it as it stands: nothing in it is named as read by nothing.
     const JsonValue& Section(std::string_view name) const;
+    // The same, for a reader that notes itself what it reads of it.
+    const JsonValue& SectionNotedByItsReader(std::string_view name) const;
     // The same, checked: an object, or empty when the file has none. Throws ConfigError.
     ConfigSection SettingsOf(std::string_view name) const;
 

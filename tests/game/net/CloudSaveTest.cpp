@@ -757,6 +757,15 @@ TEST_F(CloudSave, AHeavyBuyersSaveKeepsItsNewestOrdersAloneAndGrantsNoneTwice) {
     EXPECT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-0005"), FaHuoXiTong::Outcome::AlreadyGranted);
     EXPECT_EQ(data.Jewel(), jewels + kPack);
 
+    // A list older than the mark, of a database put back from before it (or asked before another copy of the
+    // player moved it): each order that it names came before the mark, and none is granted again.
+    ResCFileInfo putBack = copy;
+    putBack.Orders.resize(150);
+    Learn(putBack);
+    EXPECT_EQ(data.Jewel(), jewels + kPack) << "the orders forgotten are granted again";
+    EXPECT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-0005"), FaHuoXiTong::Outcome::AlreadyGranted);
+    Learn(copy);
+
     // The account's copy is this trimmed one; the save of this device names every order still, as a copy of
     // before would. The device change keeps the copy's, and grants none of them again.
     ResCFileInfo account = copy;

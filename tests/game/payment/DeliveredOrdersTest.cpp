@@ -62,6 +62,20 @@ TEST(DeliveredOrders, ForgetsTheOldestOfTheServersListThatItHoldsAndStillHoldsTh
         }
         for (int i = 0; i < c.bought; ++i)
             EXPECT_EQ(DeliveredOrders::Holds(record, Id(i), bought.listed), i != c.lacking) << i;
+        // A list older than the mark names orders that all came before it; of a database put back, it goes
+        // on past them with those delivered since, here and to another copy.
+        std::vector<DeliveredOrder> older(bought.listed.begin(), bought.listed.begin() + 50);
+        for (int i = 0; i < 50 && !c.through.empty(); ++i)
+            EXPECT_EQ(DeliveredOrders::Holds(record, Id(i), older), i != c.lacking) << i;
+        record.m_listDeliveredOrders.push_back("NV-here");
+        older.push_back({.OrderID = "NV-here"});
+        older.push_back({.OrderID = "NV-elsewhere"});
+        if (!c.through.empty()) {
+            EXPECT_EQ(DeliveredOrders::Holds(record, Id(0), older), c.lacking != 0);
+            EXPECT_FALSE(DeliveredOrders::Holds(record, "NV-elsewhere", older))
+                << "delivered after the put back";
+        }
+        record.m_listDeliveredOrders.pop_back();
         EXPECT_FALSE(DeliveredOrders::Holds(record, "NV-elsewhere", bought.listed));
         EXPECT_FALSE(DeliveredOrders::Holds(record, "", bought.listed));
         // The products of those forgotten go with them.

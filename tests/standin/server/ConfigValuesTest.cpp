@@ -114,7 +114,9 @@ TEST(ConfigPlaces, FindEachSettingsLineAsTheFileHoldsIt) {
 }
 
 // What the game takes and the Parts allow: a pack for 0 jewels, a fail gift's pack at 0 (which leaves the
-// table's on sale), a reward of count 0 or without an item (skipped), a tunable value of the price list at 0.
+// table's on sale), a reward of count 0 or without an item (skipped), a tunable value of the price list at 0,
+// the login screen's picture from an empty start (the day that the game reads the board), a gift code of one
+// day.
 TEST_F(ConfigValuesTest, WhatASaleCanTakeIsTaken) {
     const fs::path file = folder.Path() / "taken.jsonc";
     ASSERT_TRUE(Files::WriteAtomic(file, R"({
@@ -129,6 +131,14 @@ TEST_F(ConfigValuesTest, WhatASaleCanTakeIsTaken) {
                 "ListPropRewardConfig": [{ "m_iRewardType": 0, "m_iCount": 0 }, { "m_iRewardType": 4 }] }
             ]
           }
+        },
+        "board": {
+          "announcements": [{ "type": 11, "texturename": "Spring.png",
+                              "LimitTime": { "StartTime": "", "EndTime": "2031-01-01" } }]
+        },
+        "giftCodes": {
+          "codes": [{ "code": "ONEDAY", "items": [{ "equipId": "Ie_gold_01", "count": 5 }],
+                      "from": "2027-01-01", "until": "2027-01-01" }]
         }
     })"));
     EXPECT_EQ(Start(file, /*refuseUnread=*/true), "");

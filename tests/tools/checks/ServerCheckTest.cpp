@@ -75,7 +75,8 @@ TEST_F(ServerCheckTest, NamesEachMistakeAtItsSourcesLineAsTheServersStartDoes) {
     }
 }
 
-// The activity reply and the board are the game's, and its records of them read them.
+// The activity reply and the board are the game's, and its records of them read them, a timed event's
+// announcement, a page of the board, too.
 TEST_F(ServerCheckTest, AKeyOfTheGamesRepliesThatNothingReadsFailsAtItsLine) {
     const ConfigBreakage breakages[] = {
         {"a pack's tag", R"("Tag": "StoreGift_TagHot")", R"("Tga": "StoreGift_TagHot")",
@@ -83,6 +84,8 @@ TEST_F(ServerCheckTest, AKeyOfTheGamesRepliesThatNothingReadsFailsAtItsLine) {
         {"a page's picture", R"("texturename": "JewelSign30.png")", R"("texturname": "JewelSign30.png")",
          "board.announcements[0].texturname"},
         {"a list of the reply", R"("autumnactivitys")", R"("autumnactivity")", "activities.autumnactivity"},
+        {"a timed event's picture", R"("texturename": "XinChunKnot.png")",
+         R"("texturname": "XinChunKnot.png")", "timedEvents[2].announcement.texturname"},
     };
     for (const ConfigBreakage& breakage : breakages) {
         const BrokenText broken = Break(shipped, breakage);

@@ -15,6 +15,7 @@
 #include "engine/core/Text.h"
 #include "game/net/ActivityFeed.h"
 #include "game/net/BoardFeed.h"
+#include "standin/server/EventCalendar.h"
 #include "standin/server/Server.h"
 
 namespace nv::bake {
@@ -71,10 +72,18 @@ void CheckTheGamesSections(CheckContext& context, const Path& file, const Path& 
     if (!document.is_object()) return;  // the start has said so
     const standin::ConfigPlaces places(text);
     for (const auto& [key, section] : document.items())
-        places.Read(key, key != "activities" && key != "board");
+        places.Read(key, key != "activities" && key != "board" && key != "timedEvents");
     standin::config_detail::NoteRead<PA0001Response>(places, "activities",
                                                      document.value("activities", JsonValue()));
     standin::config_detail::NoteRead<PAM0001Response>(places, "board", document.value("board", JsonValue()));
+    // A timed event's announcement is a page of the board, too.
+    const JsonValue rules = document.value("timedEvents", JsonValue());
+    for (const std::string& setting : standin::SettingsReadOf(rules)) {
+        places.Read(setting);
+        if (!setting.ends_with(".announcement")) continue;
+        const std::size_t index = std::stoul(setting.substr(setting.find('[') + 1));
+        standin::config_detail::NoteRead<Border>(places, setting, rules[index].at("announcement"));
+    }
     for (const std::string& setting : places.Unread(document))
         context.Fail(
             {source, places.LineOf(setting)},
