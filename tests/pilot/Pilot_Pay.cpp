@@ -30,7 +30,6 @@ void Pay(Pilot& pilot, const PilotWords& words, std::ostream&) {
     if (answer != "approve" && answer != "decline" && answer != "fail" && answer != "late")
         throw PilotFailure("a payment is approved, declined, failed or approved late");
     if (answer == "late") standin::g_lateNoticeSeconds = static_cast<float>(words.Number(1, 5));
-    if (Taken()) Taken()->TakeFreed();
     pilot.Tap("PaySheet/**/" + answer);
 }
 
@@ -65,12 +64,6 @@ void Descriptors(Pilot&, const PilotWords& words, std::ostream&) {
         throw PilotFailure("descriptors none|back");
     }
 }
-
-// After each frame, what the game closed meanwhile (a connection that its server let go of, a file read)
-// is taken too, so that no later step of the script finds a descriptor that the game happened to hold.
-const PilotWatch kKeepTaken([] {
-    if (Taken()) Taken()->TakeFreed();
-});
 
 const PilotLine kLines[] = {
     {"pay", Pay}, {"killon", KillOn}, {"shortage", Shortage}, {"descriptors", Descriptors}};

@@ -322,7 +322,13 @@ class BoundsTest(PairTest):
         while chunk := proxy.recv(65536):
             listed += chunk
         proxy.close()
-        self.assertEqual(int(re.search(rb"gpc0_rate\(10000\)=(\d+)", listed).group(1)), rate, listed)
+        # What was refused counts for nothing: the count is the rate. Each of the proxy's threads reads the count
+        # and then adds its connection to it, so those that take the last connections at once may let one each
+        # past it.
+        threads = int(re.search(r"\n\s*nbthread (\d+)\n", read(os.path.join(ROOT, "scripts", "serve-public.cfg")))
+                      .group(1))
+        counted = int(re.search(rb"gpc0_rate\(10000\)=(\d+)", listed).group(1))
+        self.assertIn(counted, range(rate, rate + threads), listed)
         self.assertEqual(ask(self.pair.port, "/game", b"gettime=null")[0], 200)
 
     def test_the_socket_channel_holds_a_share_of_each_place(self):

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include <fcntl.h>
@@ -25,42 +26,31 @@ inline constexpr const char* kSanitizersNeedDescriptorsWhy =
     "the sanitizers' own checks need descriptors, so a process without any is tested in the plain build";
 
 // While it lives, the process has no file descriptor left: every open fails with EMFILE, as when strangers
-// on the machine hold all that the limit allows. The limit comes back with it.
+// on the machine hold all that the limit allows and take each one that the process closes the moment that it
+// does. The limit is brought down to the numbers of the standard streams, any of them that is free being
+// held: a descriptor that a thread of the process closes meanwhile frees a number above the limit, which
+// opens nothing either, whenever it comes. (A poll of more descriptors than that is refused meanwhile too.)
+// The limit comes back with it.
 class NoDescriptorsLeft {
 public:
     NoDescriptorsLeft() {
         getrlimit(RLIMIT_NOFILE, &m_usual);
-        // Every free number below the limit is taken, so that nothing opens until they are given back. A high
-        // limit is brought down first, to keep the count small; the usual desktop one of 1,024 stays.
-        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
-        ::close(lowestFree);
-        if (m_usual.rlim_cur > kHighest) {
-            rlimit low = m_usual;
-            low.rlim_cur = static_cast<rlim_t>(lowestFree) + 64;
-            setrlimit(RLIMIT_NOFILE, &low);
-        }
-        TakeFreed();
-    }
-    ~NoDescriptorsLeft() { GiveBack(); }
-    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
-    NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
-
-    // Takes what the process has closed since, as the strangers would take it at once: a file or connection
-    // that the process held as they came frees a number when it is closed, which would open the next file.
-    void TakeFreed() {
+        rlimit none = m_usual;
+        none.rlim_cur = std::min<rlim_t>(kStandardStreams, m_usual.rlim_cur);
+        setrlimit(RLIMIT_NOFILE, &none);
         for (int held = ::open("/dev/null", O_RDONLY | O_CLOEXEC); held >= 0;
              held = ::open("/dev/null", O_RDONLY | O_CLOEXEC))
             m_held.push_back(held);
     }
-
-    void GiveBack() {
+    ~NoDescriptorsLeft() {
         for (const int held : m_held) ::close(held);
-        m_held.clear();
         setrlimit(RLIMIT_NOFILE, &m_usual);
     }
+    NoDescriptorsLeft(const NoDescriptorsLeft&) = delete;
+    NoDescriptorsLeft& operator=(const NoDescriptorsLeft&) = delete;
 
 private:
-    static constexpr rlim_t kHighest = 4096;
+    static constexpr rlim_t kStandardStreams = 3;
 
     rlimit m_usual{};
     std::vector<int> m_held;
