@@ -144,7 +144,30 @@ protected:
     }
 
     static std::vector<JsonValue> PaidOrders(const std::filesystem::path& database) {
-        return standin::Database(database).Run("SELECT id, product, delivered FROM orders WHERE status = 7");
+        return standin::Database(database).Run(
+            "SELECT id, player, product, approved, charge, delivered FROM orders WHERE status = 7");
+    }
+
+    // The paid orders, one a line, for a count that is not the one expected.
+    static std::string Shown(const std::vector<JsonValue>& orders) {
+        std::string shown;
+        for (const JsonValue& order : orders) shown += PrintJson(order) + "\n";
+        return shown;
+    }
+
+    // Plays until the payment sheet says how the payment ended, for at most `patience` of the machine's
+    // time: a server outside the game answers on that clock, which the pilot's frames outrun.
+    static void AwaitOutcome(Pilot& pilot, std::chrono::seconds patience = 20s) {
+        const auto until = std::chrono::steady_clock::now() + patience;
+        while (!Sight::Find("PaySheet/**/outcome") && std::chrono::steady_clock::now() < until) {
+            pilot.Step();
+            std::this_thread::sleep_for(2ms);
+        }
+        ASSERT_TRUE(Sight::Find("PaySheet/**/outcome"))
+            << "no outcome within " << patience.count() << " s; the sheet "
+            << (!Sight::Find("PaySheet")             ? "is gone"
+                : Sight::Find("PaySheet/**/telling") ? "still tells the server"
+                                                     : "still asks");
     }
 
     TemporaryFolder folder;
@@ -257,7 +280,8 @@ TEST_F(OwedPayments, APaymentOwedToNuvifinServerGoesUnderAnotherNameAndPort) {
                      .save = PreparedSave::Named("returning")});
         pilot.Run(kOpenOffer);
         server->Kill();
-        pilot.Run("pay approve\nawait PaySheet/**/outcome 15");
+        pilot.Run("pay approve");
+        ASSERT_NO_FATAL_FAILURE(AwaitOutcome(pilot));
         EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
         DiskWriter::WaitForAll();
@@ -301,12 +325,7 @@ TEST_F(OwedPayments, APackSoldOnceApprovedAsTheServerStallsAndDiesIsDeliveredOnc
         order = Sight::TextOf("PaySheet/**/order");
         server->Stop();
         pilot.Run("pay approve");
-        const auto until = std::chrono::steady_clock::now() + 20s;
-        while (!Sight::Find("PaySheet/**/outcome") && std::chrono::steady_clock::now() < until) {
-            pilot.Step();
-            std::this_thread::sleep_for(2ms);
-        }
-        ASSERT_TRUE(Sight::Find("PaySheet/**/outcome"));
+        ASSERT_NO_FATAL_FAILURE(AwaitOutcome(pilot));
         EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                   LocalizationFish::Get("_PaySheet_PaidNoticeWaits"));
         DiskWriter::WaitForAll();
@@ -320,7 +339,7 @@ TEST_F(OwedPayments, APackSoldOnceApprovedAsTheServerStallsAndDiesIsDeliveredOnc
     EXPECT_NE(next.output.find("box <menuGiftSuperOff>"), std::string::npos) << next.output;
     server->Kill();
     const std::vector<JsonValue> orders = PaidOrders(database);
-    ASSERT_EQ(orders.size(), 1u);
+    ASSERT_EQ(orders.size(), 1u) << Shown(orders);
     EXPECT_EQ(orders[0].at("id"), order);
     EXPECT_EQ(orders[0].at("delivered"), 1);
     EXPECT_EQ(KeptNotices(folder.Path()), 0);
@@ -344,7 +363,8 @@ protected:
             pilot.Run(kOpenTheNewcomerGift);
             order = Sight::TextOf("PaySheet/**/order");
             server->SetReachable(false);
-            pilot.Run("pay late\nawait PaySheet/**/outcome 5");
+            pilot.Run("pay late");
+            AwaitOutcome(pilot);
             EXPECT_EQ(Sight::TextOf("PaySheet/**/outcome/text"),
                       LocalizationFish::Get("_PaySheet_PaidNoticeLater"));
             DiskWriter::WaitForAll();
@@ -365,7 +385,8 @@ protected:
             << "B's pack: " << next.output;
         EXPECT_EQ(EventsOf(phone, order), (std::vector<std::string>{"charged", "refunded"}));
         EXPECT_EQ(KeptNotices(folder.Path()), 0);
-        EXPECT_EQ(PaidOrders(serverFolder.Path() / "server.sqlite").size(), 1u);
+        const std::vector<JsonValue> paid = PaidOrders(serverFolder.Path() / "server.sqlite");
+        EXPECT_EQ(paid.size(), 1u) << "A's order " << order << "; paid:\n" << Shown(paid);
     }
 
     TemporaryFolder serverFolder;
