@@ -279,23 +279,13 @@ TEST(RegistrationBounds, TheAddressesOfOneIPv6NetworkAreOnePlace) {
     Calendar::UseSystemClock();
 }
 
-// A home's IPv6 /56 holds 256 /64s, and a site's /48 256 homes: the /64s of one household take a place's 50
-// of a day and no more, the households of one site 100, and past the first half of the day a site that has
-// registered adds no more, so that places, households and sites elsewhere still register. The log says each
-// kind of refusal once, not once for each.
-TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlone) {
-    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
-    const TemporaryFolder folder;
-    Database database(folder.Path() / "server.sqlite");
-    GameService game(database);
-    KeepWithinBounds(database);
-    std::vector<std::string> said;
-    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
-        if (line.starts_with("server: a new player is refused")) said.push_back(line);
-    });
-    std::map<std::string, int> refusals;
-    int taken = 0;
-    const auto ask = [&](const std::string& peer) {
+// A day of registrations on a server of its own: each ask registers a player from a peer, or is refused by a
+// bound, whose words it answers and counts.
+struct RegistrationDay {
+    RegistrationDay() { Calendar::Simulate({2027, 3, 1, 12, 0, 0}); }
+    ~RegistrationDay() { Calendar::UseSystemClock(); }
+
+    std::string Ask(const std::string& peer) {
         try {
             game.Answer("regv2={}", peer);
             ++taken;
@@ -304,7 +294,26 @@ TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlon
             ++refusals[error.what()];
             return std::string(error.what());
         }
-    };
+    }
+
+    const TemporaryFolder folder;
+    Database database{folder.Path() / "server.sqlite"};
+    GameService game{database};
+    int taken = 0;
+    std::map<std::string, int> refusals;
+};
+
+// A home's IPv6 /56 holds 256 /64s, and a site's /48 256 homes: the /64s of one household take a place's 50
+// of a day and no more, the households of one site 100, and past the first half of the day a site that has
+// registered adds no more, so that places, households and sites elsewhere still register. The log says each
+// kind of refusal once, not once for each.
+TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlone) {
+    RegistrationDay day;
+    KeepWithinBounds(day.database);
+    std::vector<std::string> said;
+    const int listener = Log::AddListener([&](Log::Level, const std::string& line) {
+        if (line.starts_with("server: a new player is refused")) said.push_back(line);
+    });
     const std::string household =
         "registrations takes at most 50 rows from one household (an IPv6 /56) within a day";
     const std::string site = "registrations takes at most 100 rows from one site (an IPv6 /48) within a day";
@@ -315,21 +324,21 @@ TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlon
     // One home: five /64s ask for their 50, and 250 more for one each.
     for (int place = 0; place < 255; ++place) {
         for (int i = 0; i < (place < 5 ? 50 : 1); ++i)
-            ask(fmt::format("2001:db8a:a:{:x}::{:x}", place, i + 1));
+            day.Ask(fmt::format("2001:db8a:a:{:x}::{:x}", place, i + 1));
     }
-    EXPECT_EQ(taken, 50);
-    EXPECT_EQ(refusals[household], 250 + 4 * 50);
+    EXPECT_EQ(day.taken, 50);
+    EXPECT_EQ(day.refusals[household], 250 + 4 * 50);
     // One site: 120 homes of it, one /64 each.
-    for (int home = 0; home < 120; ++home) ask(fmt::format("2001:db8b:b:{:x}00::1", home));
-    EXPECT_EQ(taken, 150);
-    EXPECT_EQ(refusals[site], 20);
-    EXPECT_EQ(ask("2001:db8c:c::1"), "");
-    for (int i = 0; i < 99; ++i) ASSERT_EQ(ask(fmt::format("198.51.100.{}", 1 + i / 50)), "") << i;
-    ASSERT_EQ(taken, 250);
-    EXPECT_EQ(ask("2001:db8c:c:100::1"), siteShare) << "another home of a site that registered today";
-    EXPECT_EQ(ask("198.51.100.2"), placeShare);
-    EXPECT_EQ(ask("2001:db8d:d:100::1"), "") << "a site of its own";
-    EXPECT_EQ(ask("198.51.100.3"), "") << "an address of its own";
+    for (int home = 0; home < 120; ++home) day.Ask(fmt::format("2001:db8b:b:{:x}00::1", home));
+    EXPECT_EQ(day.taken, 150);
+    EXPECT_EQ(day.refusals[site], 20);
+    EXPECT_EQ(day.Ask("2001:db8c:c::1"), "");
+    for (int i = 0; i < 99; ++i) ASSERT_EQ(day.Ask(fmt::format("198.51.100.{}", 1 + i / 50)), "") << i;
+    ASSERT_EQ(day.taken, 250);
+    EXPECT_EQ(day.Ask("2001:db8c:c:100::1"), siteShare) << "another home of a site that registered today";
+    EXPECT_EQ(day.Ask("198.51.100.2"), placeShare);
+    EXPECT_EQ(day.Ask("2001:db8d:d:100::1"), "") << "a site of its own";
+    EXPECT_EQ(day.Ask("198.51.100.3"), "") << "an address of its own";
     Log::RemoveListener(listener);
     for (const std::string& kind : {household, site, siteShare, placeShare}) {
         EXPECT_EQ(std::ranges::count_if(
@@ -339,29 +348,13 @@ TEST(RegistrationBounds, TheNetworksOfOneHouseholdAndOfOneSiteTakeTheirShareAlon
     }
     EXPECT_EQ(said.size(), 4u) << testing::PrintToString(said);
     EXPECT_NE(said.front().find("from 2001:db8a:a:1::/64"), std::string::npos) << said.front();
-    Calendar::UseSystemClock();
 }
 
 // A provider's IPv6 /32 holds 65,536 sites: its sites take 200 of a day together and no more, and past the
 // first half of the day a provider that has registered adds no more, so that the rest of the day is others'.
 TEST(RegistrationBounds, TheSitesOfOneProviderTakeTheirShareAlone) {
-    Calendar::Simulate({2027, 3, 1, 12, 0, 0});
-    const TemporaryFolder folder;
-    Database database(folder.Path() / "server.sqlite");
-    GameService game(database);
-    KeepWithinBounds(database);
-    int taken = 0;
-    std::map<std::string, int> refusals;
-    const auto ask = [&](const std::string& peer) {
-        try {
-            game.Answer("regv2={}", peer);
-            ++taken;
-            return std::string();
-        } catch (const BoundError& error) {
-            ++refusals[error.what()];
-            return std::string(error.what());
-        }
-    };
+    RegistrationDay day;
+    KeepWithinBounds(day.database);
     const std::string provider =
         "registrations takes at most 200 rows from one provider (an IPv6 /32) within a day";
     const std::string providerShare =
@@ -369,19 +362,20 @@ TEST(RegistrationBounds, TheSitesOfOneProviderTakeTheirShareAlone) {
     // Three sites of one provider, each of two homes of one /64 that ask for their 50.
     for (int site = 0; site < 3; ++site) {
         for (int home = 0; home < 2; ++home) {
-            for (int i = 0; i < 50; ++i) ask(fmt::format("2001:db8:{:x}:{:x}00::{:x}", site, home, i + 1));
+            for (int i = 0; i < 50; ++i)
+                day.Ask(fmt::format("2001:db8:{:x}:{:x}00::{:x}", site, home, i + 1));
         }
     }
-    EXPECT_EQ(taken, 200);
-    EXPECT_EQ(refusals[provider], 100);
-    for (int i = 0; i < 50; ++i) ASSERT_EQ(ask("198.51.100.1"), "") << i;
-    ASSERT_EQ(taken, 250);
-    EXPECT_EQ(ask("2001:db8:9:100::1"), providerShare) << "another site of a provider that registered today";
+    EXPECT_EQ(day.taken, 200);
+    EXPECT_EQ(day.refusals[provider], 100);
+    for (int i = 0; i < 50; ++i) ASSERT_EQ(day.Ask("198.51.100.1"), "") << i;
+    ASSERT_EQ(day.taken, 250);
+    EXPECT_EQ(day.Ask("2001:db8:9:100::1"), providerShare)
+        << "another site of a provider that registered today";
     // The rest of the day goes one a provider elsewhere.
     for (int other = 0; other < 250; ++other)
-        ASSERT_EQ(ask(fmt::format("2001:{:x}:1::1", 0xdb9 + other)), "") << other;
-    EXPECT_EQ(taken, 500);
-    Calendar::UseSystemClock();
+        ASSERT_EQ(day.Ask(fmt::format("2001:{:x}:1::1", 0xdb9 + other)), "") << other;
+    EXPECT_EQ(day.taken, 500);
 }
 
 // The day's registrations that an older server kept, each with its place alone, count in their households at
