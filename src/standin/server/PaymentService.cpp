@@ -255,6 +255,36 @@ private:
         return true;
     }
 
+    int64_t PaidOrdersHeld() {
+        return m_database.Run("SELECT count(*) AS n FROM orders WHERE status = ?", static_cast<int>(kPaid))
+            .at(0)
+            .at("n");
+    }
+
+    // Hands `each` the paid orders that `select` reads (their seq first, after the one given, at most as many
+    // as given), a batch at a time in the order they were made: a database of any size takes no more memory
+    // than one batch.
+    template <class Each>
+    void ForEachBatchOfPaidOrders(const char* select, Each each) {
+        constexpr int64_t kOrdersAtOnce = 1000;
+        for (int64_t after = 0;;) {
+            const std::vector<JsonValue> batch =
+                m_database.Run(select, static_cast<int>(kPaid), after, kOrdersAtOnce);
+            each(batch);
+            if (std::ssize(batch) < kOrdersAtOnce) break;
+            after = batch.back().at("seq").get<int64_t>();
+        }
+    }
+
+    // When an order of an older server was approved: as its notice told, or at its issue where it told none.
+    static DateTime ApprovalOfAnOlderOrder(const JsonValue& order) {
+        PayNotice notice;
+        if (const JsonValue& approved = order.at("approved");
+            approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
+            notice.approved = approved.get<int64_t>();
+        return ApprovedAt(notice, order);
+    }
+
     // The paid orders of a database made before orders kept their goods are given what the configuration
     // sells at their approval (at their issue where the notice did not tell it), which is what the players
     // were given then unless the configuration has changed since: it cannot know what it said then. An
@@ -263,10 +293,7 @@ private:
     // no more memory than one of them; it takes seconds on a large one, before the server listens, so it
     // says what it does as it begins and as it ends.
     void KeepWhatPaidOrdersSold(const std::filesystem::path& config) {
-        const int64_t paid =
-            m_database.Run("SELECT count(*) AS n FROM orders WHERE status = ?", static_cast<int>(kPaid))
-                .at(0)
-                .at("n");
+        const int64_t paid = PaidOrdersHeld();
         if (paid == 0) return;
         Log::Info(
             "server: {} paid orders of an older server keep no record of what they sold: filling it in from "
@@ -276,40 +303,35 @@ private:
         int64_t filled = 0;
         int64_t ofTheTables = 0;
         std::map<std::string, int64_t> unfilled;
-        constexpr int64_t kBatch = 1000;
-        for (int64_t after = 0;;) {
-            const std::vector<JsonValue> batch = m_database.Run(
-                "SELECT seq, product, fen, approved, issued FROM orders "
-                "WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
-                static_cast<int>(kPaid), after, kBatch);
-            std::map<std::string, JsonValue> ofGoods;  // the orders of the batch that sold each
-            for (const JsonValue& order : batch) {
-                const std::string product =
-                    order.at("product").is_string() ? order.at("product").get<std::string>() : "";
-                PayNotice notice;
-                if (const JsonValue& approved = order.at("approved");
-                    approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
-                    notice.approved = approved.get<int64_t>();
-                const JsonValue& fen = order.at("fen");
-                const std::optional<JsonValue> goods = m_prices.GoodsOf(product, ApprovedAt(notice, order));
-                // A price of an order that kept none is no price to judge by.
-                const bool priced = fen.is_number_integer() && fen.get<int>() > 0;
-                if (goods && (!priced || m_prices.Charges(product, fen.get<int>()))) {
-                    auto& orders = ofGoods.try_emplace(PrintJson(*goods), JsonValue::array()).first->second;
-                    orders.push_back(order.at("seq"));
-                    ++filled;
-                } else if (!goods && m_prices.GoodsInTheTables(product)) {
-                    ++ofTheTables;
-                } else {
-                    ++unfilled[product];
+        ForEachBatchOfPaidOrders(
+            "SELECT seq, product, fen, approved, issued FROM orders "
+            "WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
+            [&](const std::vector<JsonValue>& batch) {
+                std::map<std::string, JsonValue> ofGoods;  // the orders of the batch that sold each
+                for (const JsonValue& order : batch) {
+                    const std::string product =
+                        order.at("product").is_string() ? order.at("product").get<std::string>() : "";
+                    const JsonValue& fen = order.at("fen");
+                    const std::optional<JsonValue> goods =
+                        m_prices.GoodsOf(product, ApprovalOfAnOlderOrder(order));
+                    // A price of an order that kept none is no price to judge by.
+                    const bool priced = fen.is_number_integer() && fen.get<int>() > 0;
+                    if (goods && (!priced || m_prices.Charges(product, fen.get<int>()))) {
+                        auto& orders =
+                            ofGoods.try_emplace(PrintJson(*goods), JsonValue::array()).first->second;
+                        orders.push_back(order.at("seq"));
+                        ++filled;
+                    } else if (!goods && m_prices.GoodsInTheTables(product)) {
+                        ++ofTheTables;
+                    } else {
+                        ++unfilled[product];
+                    }
                 }
-            }
-            for (const auto& [goods, orders] : ofGoods)
-                m_database.Run("UPDATE orders SET goods = ? WHERE seq IN (SELECT value FROM json_each(?))",
-                               goods, PrintJson(orders));
-            if (batch.size() < static_cast<size_t>(kBatch)) break;
-            after = batch.back().at("seq").get<int64_t>();
-        }
+                for (const auto& [goods, orders] : ofGoods)
+                    m_database.Run(
+                        "UPDATE orders SET goods = ? WHERE seq IN (SELECT value FROM json_each(?))", goods,
+                        PrintJson(orders));
+            });
         std::string left = "no other is left without";
         if (!unfilled.empty()) {
             // The products are the channel's, checked against the prices; a few are named.
@@ -337,10 +359,7 @@ private:
     // toward, so that a large database's first start stays small and short; it says what it does as it
     // begins and as it ends.
     void KeepWhichGiftPaidOrdersCount() {
-        const int64_t paid =
-            m_database.Run("SELECT count(*) AS n FROM orders WHERE status = ?", static_cast<int>(kPaid))
-                .at(0)
-                .at("n");
+        const int64_t paid = PaidOrdersHeld();
         if (paid == 0) return;
         Log::Info(
             "server: {} paid orders of an older server keep no record of the recharge gift that they count "
@@ -348,28 +367,21 @@ private:
             paid);
         const auto began = std::chrono::steady_clock::now();
         int64_t counted = 0;
-        constexpr int64_t kOrdersAtOnce = 1000;
-        for (int64_t after = 0;;) {
-            const std::vector<JsonValue> batch = m_database.Run(
-                "SELECT seq, approved, issued FROM orders WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
-                static_cast<int>(kPaid), after, kOrdersAtOnce);
-            std::map<int, JsonValue> ofRuns;  // the orders of the batch that count toward each run
-            for (const JsonValue& order : batch) {
-                PayNotice notice;
-                if (const JsonValue& approved = order.at("approved");
-                    approved.is_number_integer() && approved.get<int64_t>() != kToldNone)
-                    notice.approved = approved.get<int64_t>();
-                if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovedAt(notice, order))) {
-                    ofRuns.try_emplace(*tag, JsonValue::array()).first->second.push_back(order.at("seq"));
-                    ++counted;
+        ForEachBatchOfPaidOrders(
+            "SELECT seq, approved, issued FROM orders WHERE status = ? AND seq > ? ORDER BY seq LIMIT ?",
+            [&](const std::vector<JsonValue>& batch) {
+                std::map<int, JsonValue> ofRuns;  // the orders of the batch that count toward each run
+                for (const JsonValue& order : batch) {
+                    if (const std::optional<int> tag = m_rechargeGift.TagAt(ApprovalOfAnOlderOrder(order))) {
+                        ofRuns.try_emplace(*tag, JsonValue::array()).first->second.push_back(order.at("seq"));
+                        ++counted;
+                    }
                 }
-            }
-            for (const auto& [tag, orders] : ofRuns)
-                m_database.Run("UPDATE orders SET fullgift = ? WHERE seq IN (SELECT value FROM json_each(?))",
-                               tag, PrintJson(orders));
-            if (std::ssize(batch) < kOrdersAtOnce) break;
-            after = batch.back().at("seq").get<int64_t>();
-        }
+                for (const auto& [tag, orders] : ofRuns)
+                    m_database.Run(
+                        "UPDATE orders SET fullgift = ? WHERE seq IN (SELECT value FROM json_each(?))", tag,
+                        PrintJson(orders));
+            });
         Log::Info(
             "server: filled in the recharge gift of {} of {} paid orders in {:.1f} s; the other {} were "
             "approved outside every run of it, and count toward none",
