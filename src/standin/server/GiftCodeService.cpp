@@ -116,13 +116,8 @@ public:
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
                 const Item& item = setting.items[j];
-                const std::string itemAt = fmt::format("{}.items[{}]", at, j);
-                if (item.equipId.empty() || item.count < 1)
-                    settings.RefuseAt(itemAt, "must be an item of an id and a count above 0");
-                // Without the tables, which the start says, the ids are not known.
-                if (!items.empty() && !items.contains(item.equipId))
-                    settings.RefuseAt(itemAt + ".equipId",
-                                      fmt::format("is {}, which no table of the game's holds", item.equipId));
+                CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
+                                "count", item.count, items);
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;

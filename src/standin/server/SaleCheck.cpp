@@ -273,6 +273,17 @@ JsonValue BakedTables() {
     }
 }
 
+void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::string_view idKey,
+                     const std::string& id, std::string_view countKey, int64_t count,
+                     const std::set<std::string>& items) {
+    if (id.empty() || count < 1)
+        settings.RefuseAt(at, fmt::format("must be an item of an id and a {} above 0", countKey));
+    // Without the tables, which the start says, the ids are not known.
+    if (!items.empty() && !items.contains(id))
+        settings.RefuseAt(fmt::format("{}.{}", at, idKey),
+                          fmt::format("is {}, which no table of the game's holds", id));
+}
+
 std::set<std::string> ItemIdsOf(const JsonValue& tables) {
     std::set<std::string> ids;
     if (!tables.is_object()) return ids;

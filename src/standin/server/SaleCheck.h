@@ -4,14 +4,17 @@
 // the start at its line, so that nothing reaches a shop that its buyer cannot be given.
 #pragma once
 
+#include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/io/JsonRecord.h"
 
 namespace nv::standin {
 
 struct ServerConfig;
+class ConfigSection;
 
 // The game's tables among the baked assets, or null where they are not there (the start then says so once,
 // and what needs them is not checked).
@@ -20,6 +23,12 @@ JsonValue BakedTables();
 // The ids of every item of the tables' catalogues (rods, reels, lines, lures and the rest), those of gold,
 // jewels, energy and experience among them: what a pack, a code or a reward may give.
 std::set<std::string> ItemIdsOf(const JsonValue& tables);
+
+// Stops the start at a code's item `at` that has no id or no count above 0 (its `countKey`), or whose id (its
+// `idKey`) no table holds, where the tables are at hand (`items` is empty without them).
+void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::string_view idKey,
+                     const std::string& id, std::string_view countKey, int64_t count,
+                     const std::set<std::string>& items);
 
 // Throws ConfigError at the line of the first value that no sale can take.
 void CheckSales(const ServerConfig& config, const JsonValue& tables);

@@ -236,13 +236,8 @@ private:
             if (gift.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
             for (std::size_t j = 0; j < gift.itemList.size(); ++j) {
                 const SocketGiftItem& item = gift.itemList[j];
-                const std::string itemAt = fmt::format("{}.itemList[{}]", at, j);
-                if (item.id.empty() || item.total < 1)
-                    settings.RefuseAt(itemAt, "must be an item of an id and a total above 0");
-                // Without the tables, which the start says, the ids are not known.
-                if (!items.empty() && !items.contains(item.id))
-                    settings.RefuseAt(itemAt + ".id",
-                                      fmt::format("is {}, which no table of the game's holds", item.id));
+                CheckAGivenItem(settings, fmt::format("{}.itemList[{}]", at, j), "id", item.id, "total",
+                                item.total, items);
             }
             if (!codes.insert(ToUpper(gift.code)).second)
                 settings.RefuseAt(at + ".code",
