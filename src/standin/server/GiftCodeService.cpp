@@ -104,7 +104,7 @@ public:
         if (m_section.codes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("codes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;
-        const std::set<std::string> items = ItemIdsOf(BakedTables());
+        const std::set<std::string> items = ItemIdsOf(context.tables);
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];
             const std::string at = fmt::format("codes[{}]", i);

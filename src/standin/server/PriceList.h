@@ -23,9 +23,11 @@ public:
     // The baked tables of the game, among the assets.
     static constexpr const char* kTables = "Android/other/data/data.json";
 
-    // Without the game's tables, which the start then says, it prices nothing. Throws ConfigError, at its
-    // line, for a value that no sale can take (SaleCheck.h), such as an offer that would sell a jewel pack
-    // with fewer jewels than the pack gives without it.
+    // Without the game's tables (`tables` null), which the start then says, it prices nothing. Throws
+    // ConfigError, at its line, for a value that no sale can take (SaleCheck.h), such as an offer that would
+    // sell a jewel pack with fewer jewels than the pack gives without it.
+    static PriceList Of(const ServerConfig& config, const JsonValue& tables);
+    // The same, with the tables among the baked assets.
     static PriceList Of(const ServerConfig& config);
 
     bool Charges(const std::string& product, int fen) const;
