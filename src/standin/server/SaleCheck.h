@@ -30,6 +30,11 @@ void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::
                      const std::string& id, std::string_view countKey, int64_t count,
                      const std::set<std::string>& items);
 
+// Why the start refuses a value that the game's record of a reply cannot read, where the game would read
+// nothing of the reply (`reply`, "activity reply" or "board"): "is 2.5, which the game cannot read (...):
+// ...".
+std::string UnreadableByTheGame(const JsonValue& value, std::string_view why, std::string_view reply);
+
 // Throws ConfigError at the line of the first value that no sale can take.
 void CheckSales(const ServerConfig& config, const JsonValue& tables);
 

@@ -46,8 +46,9 @@ protected:
 };
 
 bool NamesWhatNothingReads(const ConfigBreakage& breakage) {
-    return std::string_view(breakage.setting).find("no setting that this server reads") !=
-           std::string_view::npos;
+    const std::string_view setting = breakage.setting;
+    return setting.find("no setting that this server reads") != std::string_view::npos ||
+           setting.find("is given again") != std::string_view::npos;
 }
 
 TEST_F(ConfigValuesTest, WhatNoSaleCanTakeStopsTheStartAtItsLine) {
