@@ -96,7 +96,16 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
     {"a number beyond any", R"("CurrentPrice": 12)", R"("CurrentPrice": 1e400)",
      "no JSON: [json.exception.out_of_range.406] number overflow"},
     {"a setting given twice, the first left aside", R"("noticeCount": 15,)",
-     R"("noticeCount": 150, "noticeCount": 15,)", "noticeCount is given again at line"},
+     R"("noticeCount": 150, "noticeCount": 15,)", "noticeCount is left aside: it is given again at line"},
+    {"a pack of the gift store that is no product of the server's",
+     R"("ProductId": "NetConfig_money_pack_1")", R"("ProductId": "money_pack_1")",
+     "activities.activityCommon.listGiftStoreInfo[1].ProductId is money_pack_1, which the game leaves out of "
+     "the gift store: a pack's id holds NetConfig, and this one is left aside"},
+    {"a second pack of one id", R"("ProductId": "NetConfig_money_pack_1")",
+     R"("ProductId": "NetConfig_jewel_pack_1")",
+     "activities.activityCommon.listGiftStoreInfo[1].ProductId is NetConfig_jewel_pack_1, as "
+     "activities.activityCommon.listGiftStoreInfo[0]'s is: the game shows the first pack of an id alone, and "
+     "this one is left aside"},
     {"a section that nothing reads", R"("rank": {)", R"("rnak": {)",
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",

@@ -43,6 +43,9 @@ constexpr std::array<std::pair<int, const char*>, 5> kPropTypes{
 constexpr std::array kGiftsInYuan{"FaildGift", "GreenHandGift", "TengLongGift", "ExpeGift"};
 constexpr const char* kGiftInJewels = "TengLongGiftTwo";
 
+// In the id of each pack of the gift store: the game sells no other there.
+constexpr const char* kServerPacks = "NetConfig";
+
 // The board's page that sets the picture of the daily login screen.
 constexpr int kLoginPictureType = 11;
 
@@ -300,6 +303,26 @@ private:
     // A pack of the gift store: for yuan, which no payment takes below a fen, or for jewels, which a trade
     // takes from 0 up.
     void StorePack(const JsonValue& pack, const std::string& at) {
+        // The game leaves out a pack whose id is no product of the server's, and one of an id that an earlier
+        // pack has: nothing reads them.
+        const std::string id = Text(pack, "ProductId", at);
+        if (id.find(kServerPacks) == std::string::npos) {
+            m_config.places->LeftAside(m_config.Say(
+                at + ".ProductId",
+                fmt::format(
+                    "is {}, which the game leaves out of the gift store: a pack's id holds {}, and this "
+                    "one is left aside",
+                    id, kServerPacks)));
+            return;
+        }
+        if (const auto [earlier, first] = m_storePacks.try_emplace(id, at); !first) {
+            m_config.places->LeftAside(m_config.Say(
+                at + ".ProductId",
+                fmt::format("is {}, as {}'s is: the game shows the first pack of an id alone, and "
+                            "this one is left aside",
+                            id, earlier->second)));
+            return;
+        }
         const bool inYuan = Read<int>(pack, "IsRMB", at).value_or(0) != 0;
         if (inYuan) {
             Yuan<int>(pack, "CurrentPrice", at);
@@ -311,7 +334,6 @@ private:
             AtLeast<int>(pack, "BuyTotalCount", at, 1);
         Read<int>(pack, "BuyTotalCount", at);
         Read<int>(pack, "Color", at);
-        Text(pack, "ProductId", at);
         Text(pack, "Title", at);
         Period(pack, "StartTime", "EndTime", at);
         Rewards(pack, "ListPropRewardConfig", at);
@@ -333,6 +355,7 @@ private:
     std::set<std::string> m_items;
     std::map<int, std::set<std::string>> m_itemsOfKind;
     std::map<std::string, double> m_jewelPacks;
+    std::map<std::string, std::string> m_storePacks;  // the gift store's, by id, at the first of each
 };
 
 }  // namespace

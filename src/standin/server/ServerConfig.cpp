@@ -313,6 +313,16 @@ const std::vector<ConfigPlaces::Repeated>& ConfigPlaces::RepeatedKeys() const {
     return m_repeated;
 }
 
+void ConfigPlaces::LeftAside(std::string said) const {
+    const std::scoped_lock lock(m_mutex);
+    m_leftAside.push_back(std::move(said));
+}
+
+std::vector<std::string> ConfigPlaces::LeftAsideLines() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_leftAside;
+}
+
 void ConfigPlaces::Read(const std::string& setting, bool whole) const {
     const std::scoped_lock lock(m_mutex);
     m_read.insert(setting);
@@ -449,11 +459,10 @@ void ServerConfig::Refuse(std::string_view setting, std::string_view why) const 
 }
 
 std::vector<std::string> ServerConfig::Unread() const {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = places->LeftAsideLines();
     for (const ConfigPlaces::Repeated& repeated : places->RepeatedKeys())
         lines.push_back(
-            fmt::format("{}:{}: {} is given again at line {}, which is read in its place: this one is "
-                        "left aside",
+            fmt::format("{}:{}: {} is left aside: it is given again at line {}, which is read in its place",
                         file.string(), repeated.line, repeated.setting, repeated.again));
     for (const std::string& setting : places->Unread(document))
         lines.push_back(

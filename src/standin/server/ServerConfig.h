@@ -47,6 +47,11 @@ public:
     };
     const std::vector<Repeated>& RepeatedKeys() const;
 
+    // Notes a setting that its reader leaves aside as it stands, said as the line `said`, as a key that
+    // nothing reads is.
+    void LeftAside(std::string said) const;
+    std::vector<std::string> LeftAsideLines() const;
+
 private:
     void Walk(const JsonValue& value, const std::string& at, std::vector<std::string>& unread) const;
 
@@ -55,6 +60,7 @@ private:
     mutable std::mutex m_mutex;
     mutable std::set<std::string, std::less<>> m_read;
     mutable std::set<std::string, std::less<>> m_readWhole;
+    mutable std::vector<std::string> m_leftAside;
 };
 
 namespace config_detail {

@@ -48,7 +48,7 @@ protected:
 bool NamesWhatNothingReads(const ConfigBreakage& breakage) {
     const std::string_view setting = breakage.setting;
     return setting.find("no setting that this server reads") != std::string_view::npos ||
-           setting.find("is given again") != std::string_view::npos;
+           setting.find("left aside") != std::string_view::npos;
 }
 
 TEST_F(ConfigValuesTest, WhatNoSaleCanTakeStopsTheStartAtItsLine) {

@@ -300,6 +300,8 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
             { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9",
               "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
             { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
+            { "ProductId": "NetConfig_pack_9", "IsRMB": 1, "CurrentPrice": 19,
               "StartTime": "2027-01-01", "EndTime": "2027-02-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const struct {
@@ -307,9 +309,10 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
         int fen;
         bool sold;
     } cases[] = {
-        {"jewel_60_ol", 4500, true},     {"jewel_60_ol", 6000, true},  // the offer's, and the table's
-        {"jewel_60_ol", 4400, false},    {"gift_NewHandGift_ol", 250, true},
-        {"NetConfig_pack_9", 900, true}, {"NetConfig_pack_8", 800, false},  // for jewels
+        {"jewel_60_ol", 4500, true},       {"jewel_60_ol", 6000, true},  // the offer's, and the table's
+        {"jewel_60_ol", 4400, false},      {"gift_NewHandGift_ol", 250, true},
+        {"NetConfig_pack_9", 900, true},   {"NetConfig_pack_8", 800, false},  // for jewels
+        {"NetConfig_pack_9", 1900, false},  // a later pack of its id, which the game leaves out
     };
     for (const auto& sold : cases)
         EXPECT_EQ(prices.Charges(sold.product, sold.fen), sold.sold) << sold.product << " " << sold.fen;
