@@ -106,6 +106,13 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "activities.activityCommon.listGiftStoreInfo[1].ProductId is NetConfig_jewel_pack_1, as "
      "activities.activityCommon.listGiftStoreInfo[0]'s is: the game shows the first pack of an id alone, and "
      "this one is left aside"},
+    {"a gift code longer than the game's field takes", R"("code": "OLDTIDE")",
+     R"("code": "OLDTIDE-OLDTIDE-OLDTIDE-1")",
+     "giftCodes.codes[1].code is \"OLDTIDE-OLDTIDE-OLDTIDE-1\", longer than the 24 characters that the "
+     "game's "
+     "field of a code takes: no player can use it"},
+    {"a gift code that the game does not send", R"("code": "OLDTIDE")", R"("code": "旧潮")",
+     "giftCodes.codes[1].code is \"旧潮\", of Chinese characters alone, which the game does not send"},
     {"a section that nothing reads", R"("rank": {)", R"("rnak": {)",
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",

@@ -89,6 +89,24 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// The game's field of a code (its template UI/ITiny/ViewTiny_CDK) takes this many characters, and no control
+// character; the game sends no code of Chinese characters alone (of U+4E00 to U+9FA5), and says that it is
+// mistyped.
+constexpr int kLongestTypedCode = 24;
+
+std::optional<std::string> WhyNoPlayerCanType(const std::string& code) {
+    if (CharCount(code) > kLongestTypedCode)
+        return fmt::format("longer than the {} characters that the game's field of a code takes",
+                           kLongestTypedCode);
+    if (std::ranges::any_of(code, [](unsigned char byte) { return byte < ' '; }))
+        return std::string("with a control character, which the game's field of a code leaves out");
+    for (std::size_t at = 0; at < code.size();) {
+        const char32_t c = NextChar(code, at);
+        if (c < U'\u4E00' || c > U'\u9FA5') return std::nullopt;
+    }
+    return std::string("of Chinese characters alone, which the game does not send");
+}
+
 // A day of the setting, or nothing when it does not parse.
 std::optional<DateTime> Day(const std::string& text) {
     const std::optional<DateTime> day = DateTime::Parse(text);
@@ -114,6 +132,9 @@ public:
                 settings.RefuseAt(at + ".code",
                                   "must be each code once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
+            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code))
+                settings.RefuseAt(at + ".code", fmt::format("is {}, {}: no player can use it",
+                                                            config_detail::Shown(setting.code), *why));
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
                 const Item& item = setting.items[j];
                 CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
