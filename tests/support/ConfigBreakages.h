@@ -106,6 +106,12 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "activities.activityCommon.listGiftStoreInfo[1].ProductId is NetConfig_jewel_pack_1, as "
      "activities.activityCommon.listGiftStoreInfo[0]'s is: the game shows the first pack of an id alone, and "
      "this one is left aside"},
+    {"a pack without a title", R"("Title": "_StoreGift_AnglersChest", )", "",
+     "activities.activityCommon.listGiftStoreInfo[0] has no Title, where the gift store shows the network's "
+     "error in place of a pack without a Title, a StartTime or an EndTime"},
+    {"a pack of an empty start", R"("StartTime": "2020-01-01 00:00:00", "EndTime": "2027-12-31 23:59:59")",
+     R"("StartTime": "", "EndTime": "2027-12-31 23:59:59")",
+     "activities.activityCommon.listGiftStoreInfo[0].StartTime is empty, where the gift store shows"},
     {"a gift code longer than the game's field takes", R"("code": "OLDTIDE")",
      R"("code": "OLDTIDE-OLDTIDE-OLDTIDE-1")",
      "giftCodes.codes[1].code is \"OLDTIDE-OLDTIDE-OLDTIDE-1\", longer than the 24 characters that the "

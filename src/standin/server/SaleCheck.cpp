@@ -334,7 +334,14 @@ private:
             AtLeast<int>(pack, "BuyTotalCount", at, 1);
         Read<int>(pack, "BuyTotalCount", at);
         Read<int>(pack, "Color", at);
-        Text(pack, "Title", at);
+        // The game shows a pack without a title or either time as the store's network error.
+        for (const char* key : {"Title", "StartTime", "EndTime"}) {
+            if (Text(pack, key, at).empty())
+                Refuse(pack.contains(key) ? at + "." + key : at,
+                       fmt::format("{}, where the gift store shows the network's error in place of a pack "
+                                   "without a Title, a StartTime or an EndTime",
+                                   pack.contains(key) ? "is empty" : fmt::format("has no {}", key)));
+        }
         Period(pack, "StartTime", "EndTime", at);
         Rewards(pack, "ListPropRewardConfig", at);
     }
