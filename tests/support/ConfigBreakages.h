@@ -112,6 +112,10 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
     {"a pack of an empty start", R"("StartTime": "2020-01-01 00:00:00", "EndTime": "2027-12-31 23:59:59")",
      R"("StartTime": "", "EndTime": "2027-12-31 23:59:59")",
      "activities.activityCommon.listGiftStoreInfo[0].StartTime is empty, where the gift store shows"},
+    {"a pack's title with a character that the game shows as a box", R"("Title": "_StoreGift_ReelBundle")",
+     R"("Title": "Reel\u0007Bundle")",
+     "activities.activityCommon.listGiftStoreInfo[1].Title is \"Reel\\u0007Bundle\", with a control "
+     "character, which the game shows as a box"},
     {"a gift code longer than the game's field takes", R"("code": "OLDTIDE")",
      R"("code": "OLDTIDE-OLDTIDE-OLDTIDE-1")",
      "giftCodes.codes[1].code is \"OLDTIDE-OLDTIDE-OLDTIDE-1\", longer than the 24 characters that the "

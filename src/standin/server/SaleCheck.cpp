@@ -179,6 +179,18 @@ private:
                    fmt::format("is {} yuan, which the game charges as 0 fen: no sale can take it", yuan));
     }
 
+    // A text that the game shows: a control character (but a line's end or a tab) has no glyph, and shows as
+    // a box.
+    void ShownText(const JsonValue& entry, const char* key, const std::string& at) const {
+        const std::string text = Text(entry, key, at);
+        if (std::ranges::any_of(text, [](unsigned char byte) {
+                return (byte < ' ' && byte != '\n' && byte != '\t') || byte == 0x7F;
+            }))
+            Refuse(at + "." + key,
+                   fmt::format("is {}, with a control character, which the game shows as a box",
+                               config_detail::Shown(entry.at(key))));
+    }
+
     void Item(const JsonValue& entry, const char* key, const std::string& at) const {
         const std::string id = Text(entry, key, at);
         if (id.empty() || !m_hasTables || m_items.contains(id)) return;
@@ -342,6 +354,7 @@ private:
                                    "without a Title, a StartTime or an EndTime",
                                    pack.contains(key) ? "is empty" : fmt::format("has no {}", key)));
         }
+        ShownText(pack, "Title", at);
         Period(pack, "StartTime", "EndTime", at);
         Rewards(pack, "ListPropRewardConfig", at);
     }
@@ -351,6 +364,7 @@ private:
     // period is the game's to judge.
     void Announcement(const JsonValue& page, const std::string& at) {
         const std::optional<int> type = Read<int>(page, "type", at);
+        for (const char* key : {"title", "content", "buttonText"}) ShownText(page, key, at);
         const JsonValue limit = page.value("LimitTime", JsonValue());
         if (!limit.is_object() || (!limit.contains("StartTime") && !limit.contains("EndTime"))) return;
         if (type == kLoginPictureType && Text(limit, "StartTime", at).empty()) return;
