@@ -85,6 +85,9 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "activities.giftprice[0].price is 0.004 yuan, which the game charges as 0 fen: no sale can take it"},
     {"a money gift's price beyond the game's numbers", R"("name": "FaildGift", "price": 5)",
      R"("name": "FaildGift", "price": 1e39)", "activities.giftprice[0].price is 1e+39, beyond the numbers"},
+    {"a money pack's price beyond the game's fen", R"("CurrentPrice": 12)", R"("CurrentPrice": 21474837)",
+     "activities.activityCommon.listGiftStoreInfo[1].CurrentPrice is 21474837 yuan, more than the game's fen "
+     "hold"},
     {"a pack's colour in words", R"("Color": 3,)", R"("Color": "purple",)",
      "activities.activityCommon.listGiftStoreInfo[0].Color is \"purple\", which the game cannot read"},
     {"a page of the board of a type in words", R"({ "type": 14,)", R"({ "type": "calendar",)",

@@ -171,9 +171,12 @@ private:
     void Yuan(const JsonValue& entry, const char* key, const std::string& at) const {
         const T yuan = AtLeast<T>(entry, key, at, 0, /*above=*/true);
         const float fen = static_cast<float>(yuan) * 100.0f;
-        if (!(fen <= static_cast<float>(std::numeric_limits<int>::max())))
-            Refuse(at + "." + key, fmt::format("is {} yuan, more than a payment can charge ({:.2f} at most)",
-                                               yuan, std::numeric_limits<int>::max() / 100.0));
+        // As a float the largest whole number rounds up, past what the game's fen hold.
+        if (!(static_cast<double>(fen) <= std::numeric_limits<int>::max()))
+            Refuse(at + "." + key,
+                   fmt::format("is {} yuan, more than the game's fen hold (a payment charges {} fen "
+                               "at most)",
+                               yuan, std::numeric_limits<int>::max()));
         if (RoundToInt(fen) < 1)
             Refuse(at + "." + key,
                    fmt::format("is {} yuan, which the game charges as 0 fen: no sale can take it", yuan));
