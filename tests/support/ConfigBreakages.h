@@ -119,6 +119,12 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      R"("Title": "Reel\u0007Bundle")",
      "activities.activityCommon.listGiftStoreInfo[1].Title is \"Reel\\u0007Bundle\", with a control "
      "character, which the game shows as a box"},
+    {"a pack's rod above its most upgrades", R"("m_iUpgrade": 3)", R"("m_iUpgrade": 99)",
+     "activities.activityCommon.listGiftStoreInfo[0].ListPropRewardConfig[0].m_iUpgrade is 99, above the 30 "
+     "upgrades that Rod_0019_01 takes at most"},
+    {"a gift code's rod above the game's most upgrades", R"({ "equipId": "Rod_0012_01", "count": 5 })",
+     R"({ "equipId": "Rod_0012_01", "count": 31 })",
+     "giftCodes.codes[0].items[4].count is 31, where the game gives a rod or a reel 30 upgrades at most"},
     {"a gift code longer than the game's field takes", R"("code": "OLDTIDE")",
      R"("code": "OLDTIDE-OLDTIDE-OLDTIDE-1")",
      "giftCodes.codes[1].code is \"OLDTIDE-OLDTIDE-OLDTIDE-1\", longer than the 24 characters that the "

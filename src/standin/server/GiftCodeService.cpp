@@ -5,6 +5,7 @@
 // items.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -94,6 +95,9 @@ std::string Upper(std::string text) {
 // mistyped.
 constexpr int kLongestTypedCode = 24;
 
+// The most upgrades that the game gives a rod or a reel of a code.
+constexpr int kHighestUpgrade = 30;
+
 std::optional<std::string> WhyNoPlayerCanType(const std::string& code) {
     if (CharCount(code) > kLongestTypedCode)
         return fmt::format("longer than the {} characters that the game's field of a code takes",
@@ -122,7 +126,9 @@ public:
         if (m_section.codes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("codes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;
-        const std::set<std::string> items = ItemIdsOf(BakedTables());
+        const JsonValue tables = BakedTables();
+        const std::set<std::string> items = ItemIdsOf(tables);
+        const std::map<std::string, int> gear = MostUpgradesOf(tables);
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];
             const std::string at = fmt::format("codes[{}]", i);
@@ -139,6 +145,12 @@ public:
                 const Item& item = setting.items[j];
                 CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
                                 "count", item.count, items);
+                // A rod's or a reel's count is its upgrades, which the game gives up to its highest alone.
+                if (gear.contains(item.equipId) && item.count > kHighestUpgrade)
+                    settings.RefuseAt(
+                        fmt::format("{}.items[{}].count", at, j),
+                        fmt::format("is {}, where the game gives a rod or a reel {} upgrades at most",
+                                    item.count, kHighestUpgrade));
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;

@@ -52,12 +52,30 @@ constexpr int kLoginPictureType = 11;
 // A date as the game reads one; one that it cannot read it takes as 2003-01-01, which the start refuses.
 const DateTime kUnreadableDate(2003, 1, 1);
 
+// A text and a number of the game's own tables.
+std::string TableText(const JsonValue& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+std::optional<double> TableNumber(const JsonValue& entry, const char* key) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) return std::nullopt;
+    double number = 0;
+    try {
+        FromJson(*found, number);
+    } catch (const JsonRecordError&) {
+        return std::nullopt;
+    }
+    return number;
+}
+
 class SaleCheck {
 public:
     SaleCheck(const ServerConfig& config, const JsonValue& tables) : m_config(config) {
         if (!tables.is_object()) return;
         m_hasTables = true;
         m_items = ItemIdsOf(tables);
+        m_mostUpgrades = MostUpgradesOf(tables);
         for (const auto& [type, catalogue] : kPropTypes) {
             const auto column =
                 std::ranges::find(kCatalogues, std::string_view(catalogue),
@@ -101,23 +119,6 @@ private:
         for (std::size_t i = 0; i < list.size(); ++i) {
             if (list[i].is_object()) (this->*check)(list[i], fmt::format("{}[{}]", at, i));
         }
-    }
-
-    // A text and a number of the game's own tables.
-    static std::string TableText(const JsonValue& entry, const char* key) {
-        const auto found = entry.find(key);
-        return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-    }
-    static std::optional<double> TableNumber(const JsonValue& entry, const char* key) {
-        const auto found = entry.find(key);
-        if (found == entry.end()) return std::nullopt;
-        double number = 0;
-        try {
-            FromJson(*found, number);
-        } catch (const JsonRecordError&) {
-            return std::nullopt;
-        }
-        return number;
     }
 
     // A value as the game's record of the reply reads it into its field, a whole number (`int`), a `float` or
@@ -200,6 +201,16 @@ private:
         Refuse(at + "." + key, fmt::format("is {}, which no table of the game's holds", id));
     }
 
+    // A rod's or a reel's upgrades, which the game grants as they are given: no more than its table allows.
+    void Upgrades(const JsonValue& entry, const char* key, const char* idKey, const std::string& at) const {
+        const auto most = m_mostUpgrades.find(Text(entry, idKey, at));
+        const int upgrades = Read<int>(entry, key, at).value_or(0);
+        if (most != m_mostUpgrades.end() && upgrades > most->second)
+            Refuse(at + "." + key,
+                   fmt::format("is {}, above the {} upgrades that {} takes at most (its MaxUpgNum)", upgrades,
+                               most->second, most->first));
+    }
+
     // From `start` to `end`: the game sells, gives or shows it only strictly between the two.
     void Period(const JsonValue& entry, const char* start, const char* end, const std::string& at) const {
         DateTime moments[2];
@@ -230,6 +241,7 @@ private:
         AtLeast<int>(reward, "m_iCount", at, 0);
         AtLeast<int>(reward, "m_iUpgrade", at, 0);
         Item(reward, "m_strItemId", at);
+        Upgrades(reward, "m_iUpgrade", "m_strItemId", at);
         Read<int>(reward, "isDoubleFirst", at);
     }
 
@@ -283,6 +295,7 @@ private:
         Item(item, "m_strItemIdx", at);
         AtLeast<int>(item, "m_iItemCnt", at, 0);
         AtLeast<int>(item, "m_iUpGradeCnt", at, 0);
+        Upgrades(item, "m_iUpGradeCnt", "m_strItemIdx", at);
         const auto type = Read<int>(item, "m_typeProp", at);
         const auto kind = type ? std::ranges::find(kPropTypes, *type, &std::pair<int, const char*>::first)
                                : kPropTypes.end();
@@ -379,6 +392,7 @@ private:
     std::set<std::string> m_items;
     std::map<int, std::set<std::string>> m_itemsOfKind;
     std::map<std::string, double> m_jewelPacks;
+    std::map<std::string, int> m_mostUpgrades;
     std::map<std::string, std::string> m_storePacks;  // the gift store's, by id, at the first of each
 };
 
@@ -408,6 +422,20 @@ void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::
     if (!items.empty() && !items.contains(id))
         settings.RefuseAt(fmt::format("{}.{}", at, idKey),
                           fmt::format("is {}, which no table of the game's holds", id));
+}
+
+std::map<std::string, int> MostUpgradesOf(const JsonValue& tables) {
+    std::map<std::string, int> most;
+    if (!tables.is_object()) return most;
+    for (const auto& [table, column] : {kCatalogues[0], kCatalogues[1]}) {
+        const JsonValue rows = tables.value(table, JsonValue::array());
+        for (const JsonValue& row : rows.is_array() ? rows : JsonValue::array()) {
+            if (row.is_object() && row.value(column, JsonValue()).is_string())
+                most.emplace(row.at(column).get<std::string>(),
+                             static_cast<int>(TableNumber(row, "MaxUpgNum").value_or(0)));
+        }
+    }
+    return most;
 }
 
 std::set<std::string> ItemIdsOf(const JsonValue& tables) {

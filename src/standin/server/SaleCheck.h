@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ JsonValue BakedTables();
 // The ids of every item of the tables' catalogues (rods, reels, lines, lures and the rest), those of gold,
 // jewels, energy and experience among them: what a pack, a code or a reward may give.
 std::set<std::string> ItemIdsOf(const JsonValue& tables);
+
+// The rods and reels of the tables, each with the most upgrades that it takes (its MaxUpgNum).
+std::map<std::string, int> MostUpgradesOf(const JsonValue& tables);
 
 // Stops the start at a code's item `at` that has no id or no count above 0 (its `countKey`), or whose id (its
 // `idKey`) no table holds, where the tables are at hand (`items` is empty without them).
