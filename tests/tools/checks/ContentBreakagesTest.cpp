@@ -342,6 +342,14 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  copy.LineOf("templates/UI/IInner/ViewInner_CommonTop.xml",
                              R"(<Include template="UI/Home/Counter")"));
          }},
+        {"a bad value in a voice that the sounds share",
+         [](const Copy& copy) {
+             const int line = copy.Replace("sounds/shared.xml", R"(attack="0.7" release="1.4")",
+                                           R"(attack="0.7" release="1.4s")");
+             return fmt::format(
+                 R"(content/sounds/shared\.xml:{}: <Voice>: release="1\.4s" is not understood; used by content/sounds/bg_aquawater\.xml:{})",
+                 line, copy.LineOf("sounds/bg_aquawater.xml", R"(voice="pad")"));
+         }},
         {"a bad colour in a family's table",
          [](const Copy& copy) {
              const int line = copy.Replace("art/pictures/Home/Hours.csv", "#1f7fdc", "#1f7fdz");
