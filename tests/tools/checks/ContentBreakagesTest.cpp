@@ -350,6 +350,14 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  R"(content/sounds/shared\.xml:{}: <Voice>: release="1\.4s" is not understood; used by content/sounds/bg_aquawater\.xml:{})",
                  line, copy.LineOf("sounds/bg_aquawater.xml", R"(voice="pad")"));
          }},
+        {"a mistake in a part that drawings share",
+         [](const Copy& copy) {
+             const int line = copy.Replace("art/shared/Emblems.svg", R"(stroke="${edge}" stroke-width="9")",
+                                           R"(stroke="${edge}" stroke-width="${9 * wide}")");
+             return fmt::format(
+                 R"(content/art/shared/Emblems\.svg:{}: in "9 \* wide": "wide" has no value \(drawing menuEnergy\); used by content/art/sprites/Home/Menu\.svg:{})",
+                 line, copy.LineOf("art/sprites/Home/Menu.svg", R"(<draw part="bolt")"));
+         }},
         {"a bad colour in a family's table",
          [](const Copy& copy) {
              const int line = copy.Replace("art/pictures/Home/Hours.csv", "#1f7fdc", "#1f7fdz");
