@@ -16,8 +16,9 @@ constexpr const char* kOriginAttribute = "_at";
 constexpr const char* kIncludedAttribute = "_included";
 constexpr std::string_view kChainJoint = " < ";
 // Before the names of attributes, each after a kNameJoint: where those attributes were written, where it is
-// not the element's place.
+// not the element's place; or, for kUsedOrigin, where they were written, then that the element used them.
 constexpr std::string_view kAttributeOrigin = "_at";
+constexpr std::string_view kUsedOrigin = "_by";
 constexpr char kNameJoint = '.';
 // Before a link of a chain that is no include.
 constexpr std::string_view kUsedBy = "used by ";
@@ -46,9 +47,11 @@ public:
             if (element.Find(name)) element.Fail(fmt::format("\"{}\" is given twice", name));
             if (name == kIncludedAttribute) {
                 element.includedFrom = ChainOf(attribute.value());
-            } else if (name.starts_with(kAttributeOrigin) && name.size() > kAttributeOrigin.size() &&
-                       name[kAttributeOrigin.size()] == kNameJoint) {
-                const std::vector<std::string> chain = ChainOf(attribute.value());
+            } else if (const bool used = name.starts_with(kUsedOrigin);
+                       (used || name.starts_with(kAttributeOrigin)) &&
+                       name.size() > kAttributeOrigin.size() && name[kAttributeOrigin.size()] == kNameJoint) {
+                std::vector<std::string> chain = ChainOf(attribute.value());
+                if (used) chain.emplace_back(Element::kUsedHere);
                 for (std::string_view names = name.substr(kAttributeOrigin.size() + 1); !names.empty();) {
                     const std::size_t joint = std::min(names.find(kNameJoint), names.size());
                     element.attributeOrigins.push_back({std::string(names.substr(0, joint)), chain});
@@ -91,17 +94,22 @@ void Write(const Element& element, pugi::xml_node parent,
     // Attributes written at one place, as those of a style are, share one.
     std::vector<std::pair<std::string, const std::vector<std::string>*>> origins;
     for (const auto& [name, chain] : element.attributeOrigins) {
-        if (!element.Find(name)) continue;
+        if (!element.Find(name) || chain.empty()) continue;
         const auto shared =
             std::ranges::find_if(origins, [&](const auto& origin) { return *origin.second == chain; });
-        if (shared == origins.end()) {
-            origins.emplace_back(fmt::format("{}{}{}", kAttributeOrigin, kNameJoint, name), &chain);
-        } else {
+        if (shared != origins.end()) {
             shared->first += kNameJoint + name;
+            continue;
         }
+        const bool used = chain.size() > 1 && chain.back() == Element::kUsedHere;
+        origins.emplace_back(fmt::format("{}{}{}", used ? kUsedOrigin : kAttributeOrigin, kNameJoint, name),
+                             &chain);
     }
-    for (const auto& [names, chain] : origins)
-        node.append_attribute(names.c_str()) = fmt::format("{}", fmt::join(*chain, kChainJoint)).c_str();
+    for (const auto& [names, chain] : origins) {
+        const bool used = names.starts_with(kUsedOrigin);
+        const auto links = std::span(*chain).first(chain->size() - (used ? 1 : 0));
+        node.append_attribute(names.c_str()) = fmt::format("{}", fmt::join(links, kChainJoint)).c_str();
+    }
     for (const Element& child : element.children) Write(child, node, element.includedFrom);
 }
 
