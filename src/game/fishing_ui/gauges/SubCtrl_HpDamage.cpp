@@ -323,6 +323,7 @@ void SubCtrl_HpDamage::KeepClearOfTheFigures() {
     const bool isSqueezed = isCramped && roof && *roof - kNotesGap * unit < top;
     if (const Vec3 notes = m_tmNotes->LocalPosition(); notes.z != (isSqueezed ? kOutOfSight.z : 0))
         m_tmNotes->SetLocalPosition({notes.x, notes.y, isSqueezed ? kOutOfSight.z : 0});
+    m_lineGauge->MakeWayForTheNotes();
 }
 
 // While a bubble of the pin is up, the lowest that the pin may stand so that the bubble ends above the reel.

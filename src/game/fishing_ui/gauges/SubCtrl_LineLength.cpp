@@ -106,7 +106,7 @@ void SubCtrl_LineLength::Out() {
     ResetLineDistWarning();
     EndDistanceWarn();
     AbandonLesson();
-    MakeWayForTheNotes(false);
+    MakeWayForTheNotes();
 }
 
 void SubCtrl_LineLength::ResetLineText() {
@@ -148,17 +148,20 @@ void SubCtrl_LineLength::HangNotes() {
     }
     const Vec3 at{0, y, isHidden ? kOutOfSightZ : 0};
     if (m_tmNotes->LocalPosition() != at) m_tmNotes->SetLocalPosition(at);
-    MakeWayForTheNotes(!isHidden);
+    MakeWayForTheNotes();
 }
 
-// The reel's hint, which comes back while the player waits, stands aside while a note stands over it.
-void SubCtrl_LineLength::MakeWayForTheNotes(bool areShown) {
+// The reel's hint, which comes back while the player waits, stands aside while a note of this gauge or a
+// bubble of the fish's pin stands over it.
+void SubCtrl_LineLength::MakeWayForTheNotes() {
     const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
     if (!main) return;
     Node& hint = *main->m_hintTextBg;
-    const std::optional<Box> notes = areShown ? SeenBoxOf(*m_tmNotes) : std::nullopt;
     const std::optional<Box> seen = SeenBoxOf(hint);
-    const bool isAside = notes && seen && notes->Overlaps(*seen);
+    bool isAside = false;
+    for (const Node* notes : {&*m_tmNotes, &*m_tmFishNotes})
+        if (const std::optional<Box> box = notes->LocalPosition().z == 0 ? SeenBoxOf(*notes) : std::nullopt)
+            isAside = isAside || (seen && box->Overlaps(*seen));
     if (const Vec3 at = hint.LocalPosition(); at.z != (isAside ? kOutOfSightZ : 0))
         hint.SetLocalPosition({at.x, at.y, isAside ? kOutOfSightZ : 0});
 }

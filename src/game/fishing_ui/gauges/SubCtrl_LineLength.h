@@ -37,6 +37,9 @@ public:
     // Hangs the lesson's notes below the figure at its size of this frame; the fish's pin asks first.
     void HangNotes();
     Slot<Node> m_tmNotes{this, "m_tmNotes"};  // the lesson's notes, which hang below the figure
+    // Puts the reel's hint aside while a note stands over it; the fish's pin asks again once its bubbles
+    // stand.
+    void MakeWayForTheNotes();
 
 private:
     enum class NEWTUT_LINE {
@@ -69,7 +72,7 @@ private:
     };
     Reach NotesReach() const;
     std::optional<float> ReelTop() const;
-    void MakeWayForTheNotes(bool areShown);
+
     void ApproachRest();
     // The styles count their growth in m_fStyleScale, from the pulse's size where one runs.
     void SetStyleScale(float scale);
@@ -127,6 +130,7 @@ private:
     Slot<Node> m_hintCollider{this, "m_hintCollider"};  // swallows taps while a step is read
     Slot<ClickDad> HitBtn{this, "HitBtn"};
     Slot<Label> m_hintBgTex{this, "m_hintBgTex"};
+    Slot<Node> m_tmFishNotes{this, "m_tmFishNotes"};  // the bubbles of the fish's pin
 
     GaugeLesson m_lesson;
     NEWTUT_LINE m_eNewTutLineStyle = NEWTUT_LINE::Nil;
