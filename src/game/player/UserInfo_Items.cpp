@@ -12,6 +12,7 @@
 #include "game/net/GoUtil.h"
 #include "game/player/ListSearch.h"
 #include "game/player/UserInfo.h"
+#include "game/player/trades/LocalMsg.h"
 #include "game/quests/RenwuItem.h"
 #include "game/rewards/RewardItem.h"
 #include "game/shell/home/MarkMgr.h"
@@ -159,14 +160,14 @@ bool OwnsBetterThanStarter(const GearPlace& place) {
 
 void AddKeys(int count) {
     SaveData_UserInfo& data = UserInfo::UserData();
-    data.SetBoxKey_Copper(data.BoxKey_Copper() + count);
+    data.SetBoxKey_Copper(LocalMsg::Sum(data.BoxKey_Copper(), count));
     MarkMgr::Instance()->SetAlive_NumMarkUp(NumMarkType::TreasureChest);
 }
 
 int64_t PutInBag(GeneralProp item) {
     UserInfo& user = UserInfo::Instance();
     if (GeneralProp* stack = IsRodOrReel(item) ? nullptr : user.FindItem(item.m_strPropID)) {
-        stack->m_nCount += item.m_nCount;
+        stack->m_nCount = LocalMsg::Sum(stack->m_nCount, item.m_nCount);
         return stack->m_nPropUID;
     }
     // A save would drop an item that shared its id with another.

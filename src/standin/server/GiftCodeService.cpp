@@ -5,6 +5,7 @@
 // items.
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
@@ -89,6 +90,27 @@ std::string Upper(std::string text) {
     return text;
 }
 
+// The game's field of a code (its template UI/ITiny/ViewTiny_CDK) takes this many characters, and no control
+// character; the game sends no code of Chinese characters alone (of U+4E00 to U+9FA5), and says that it is
+// mistyped.
+constexpr int kLongestTypedCode = 24;
+
+// The most upgrades that the game gives a rod or a reel of a code.
+constexpr int kHighestUpgrade = 30;
+
+std::optional<std::string> WhyNoPlayerCanType(const std::string& code) {
+    if (CharCount(code) > kLongestTypedCode)
+        return fmt::format("longer than the {} characters that the game's field of a code takes",
+                           kLongestTypedCode);
+    if (std::ranges::any_of(code, [](unsigned char byte) { return byte < ' '; }))
+        return std::string("with a control character, which the game's field of a code leaves out");
+    for (std::size_t at = 0; at < code.size();) {
+        const char32_t c = NextChar(code, at);
+        if (c < U'\u4E00' || c > U'\u9FA5') return std::nullopt;
+    }
+    return std::string("of Chinese characters alone, which the game does not send");
+}
+
 // A day of the setting, or nothing when it does not parse.
 std::optional<DateTime> Day(const std::string& text) {
     const std::optional<DateTime> day = DateTime::Parse(text);
@@ -104,7 +126,9 @@ public:
         if (m_section.codes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("codes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;
-        const std::set<std::string> items = ItemIdsOf(BakedTables());
+        const JsonValue tables = BakedTables();
+        const std::set<std::string> items = ItemIdsOf(tables);
+        const std::map<std::string, int> gear = MostUpgradesOf(tables);
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];
             const std::string at = fmt::format("codes[{}]", i);
@@ -114,10 +138,19 @@ public:
                 settings.RefuseAt(at + ".code",
                                   "must be each code once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
+            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code))
+                settings.RefuseAt(at + ".code", fmt::format("is {}, {}: no player can use it",
+                                                            config_detail::Shown(setting.code), *why));
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
                 const Item& item = setting.items[j];
                 CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
                                 "count", item.count, items);
+                // A rod's or a reel's count is its upgrades, which the game gives up to its highest alone.
+                if (gear.contains(item.equipId) && item.count > kHighestUpgrade)
+                    settings.RefuseAt(
+                        fmt::format("{}.items[{}].count", at, j),
+                        fmt::format("is {}, where the game gives a rod or a reel {} upgrades at most",
+                                    item.count, kHighestUpgrade));
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;

@@ -170,13 +170,17 @@ PriceList PriceList::Of(const ServerConfig& config) {
                                  .end = DateOf(offer, "end_time")});
     }
     const JsonValue common = config.activities.value("activityCommon", JsonValue::object());
+    std::set<std::string> storeIds;
     for (const JsonValue& pack :
          Objects(common.is_object() ? common.value("listGiftStoreInfo", JsonValue()) : JsonValue())) {
         const std::string id = TextOf(pack, "ProductId");
-        if (id.find(kServerPacks) == std::string::npos || NumberOf(pack, "IsRMB") == 0) continue;
+        // The game takes the first pack of an id, and charges its price alone.
+        if (id.find(kServerPacks) == std::string::npos || !storeIds.insert(id).second ||
+            NumberOf(pack, "IsRMB") == 0)
+            continue;
         list.Add(id, NumberOf(pack, "CurrentPrice"));
-        // The game takes the first pack of an id. One whose goods an order cannot keep is sold by what the
-        // game's feed says at its delivery, as before orders kept them.
+        // One whose goods an order cannot keep is sold by what the game's feed says at its delivery, as
+        // before orders kept them.
         JsonValue goods = GoodsOfPack(pack);
         if (PrintJson(goods).size() > kLongestGoods) {
             Log::Warning("server: the goods of {} are too long for an order to keep ({} bytes at most)", id,

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -9,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
 #include "engine/io/Assets.h"
 #include "standin/server/PriceList.h"
 #include "standin/server/ServerConfig.h"
@@ -39,11 +43,31 @@ constexpr std::array<std::pair<int, const char*>, 5> kPropTypes{
 constexpr std::array kGiftsInYuan{"FaildGift", "GreenHandGift", "TengLongGift", "ExpeGift"};
 constexpr const char* kGiftInJewels = "TengLongGiftTwo";
 
+// In the id of each pack of the gift store: the game sells no other there.
+constexpr const char* kServerPacks = "NetConfig";
+
 // The board's page that sets the picture of the daily login screen.
-constexpr double kLoginPictureType = 11;
+constexpr int kLoginPictureType = 11;
 
 // A date as the game reads one; one that it cannot read it takes as 2003-01-01, which the start refuses.
 const DateTime kUnreadableDate(2003, 1, 1);
+
+// A text and a number of the game's own tables.
+std::string TableText(const JsonValue& entry, const char* key) {
+    const auto found = entry.find(key);
+    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+}
+std::optional<double> TableNumber(const JsonValue& entry, const char* key) {
+    const auto found = entry.find(key);
+    if (found == entry.end()) return std::nullopt;
+    double number = 0;
+    try {
+        FromJson(*found, number);
+    } catch (const JsonRecordError&) {
+        return std::nullopt;
+    }
+    return number;
+}
 
 class SaleCheck {
 public:
@@ -51,6 +75,7 @@ public:
         if (!tables.is_object()) return;
         m_hasTables = true;
         m_items = ItemIdsOf(tables);
+        m_mostUpgrades = MostUpgradesOf(tables);
         for (const auto& [type, catalogue] : kPropTypes) {
             const auto column =
                 std::ranges::find(kCatalogues, std::string_view(catalogue),
@@ -63,7 +88,8 @@ public:
         }
         const JsonValue packs = tables.value("PayData", JsonValue::array());
         for (const JsonValue& pack : packs.is_array() ? packs : JsonValue::array()) {
-            if (pack.is_object()) m_jewelPacks.emplace(Text(pack, "t2"), Number(pack, "t4").value_or(0));
+            if (pack.is_object())
+                m_jewelPacks.emplace(TableText(pack, "t2"), TableNumber(pack, "t4").value_or(0));
         }
     }
 
@@ -95,74 +121,128 @@ private:
         }
     }
 
-    static std::string Text(const JsonValue& entry, const char* key) {
-        const auto found = entry.find(key);
-        return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
-    }
-
-    // As the game reads a number of the reply: a number, or a text that holds one; nothing when it is absent
-    // or neither.
-    static std::optional<double> Number(const JsonValue& entry, const char* key) {
+    // A value as the game's record of the reply reads it into its field, a whole number (`int`), a `float` or
+    // a text: a number, or a text that holds one; nothing when it is absent. One that the record cannot take
+    // makes the game read none of the reply, so it stops the start.
+    template <class T>
+    std::optional<T> Read(const JsonValue& entry, const char* key, const std::string& at) const {
         const auto found = entry.find(key);
         if (found == entry.end()) return std::nullopt;
-        double number = 0;
+        T value{};
         try {
-            FromJson(*found, number);
-        } catch (const JsonRecordError&) {
-            return std::nullopt;
+            FromJson(*found, value);
+        } catch (const JsonRecordError& error) {
+            Refuse(at + "." + key, UnreadableByTheGame(*found, error.what(), ReplyOf(at)));
         }
-        return number;
+        if constexpr (std::floating_point<T>) {
+            if (!std::isfinite(value))
+                Refuse(at + "." + key, fmt::format("is {}, beyond the numbers that the game holds",
+                                                   config_detail::Shown(*found)));
+        }
+        return value;
+    }
+
+    std::string Text(const JsonValue& entry, const char* key, const std::string& at) const {
+        return Read<std::string>(entry, key, at).value_or("");
+    }
+
+    static const char* ReplyOf(const std::string& at) {
+        return at.starts_with("board") ? "board" : "activity reply";
     }
 
     [[noreturn]] void Refuse(const std::string& setting, std::string_view why) const {
         m_config.Refuse(setting, why);
     }
 
-    // A number of at least `least` (or above it, `above`): one that is absent is the game's 0.
-    double AtLeast(const JsonValue& entry, const char* key, const std::string& at, double least,
-                   bool above = false) const {
-        const double number = Number(entry, key).value_or(0);
+    // A number of at least `least` (or above it, `above`), read into the game's field of type T: one that is
+    // absent is the game's 0.
+    template <class T>
+    T AtLeast(const JsonValue& entry, const char* key, const std::string& at, T least,
+              bool above = false) const {
+        const T number = Read<T>(entry, key, at).value_or(0);
         if (number < least || (above && number == least))
             Refuse(at + "." + key, fmt::format("is {}, where {} {} is wanted: no sale can take it", number,
                                                above ? "a number above" : "a number of at least", least));
         return number;
     }
 
+    // A price in yuan, which the game charges in fen as the float times 100, rounded: a payment takes one of
+    // at least a fen, and the game's whole number of fen holds no more than it.
+    template <class T>
+    void Yuan(const JsonValue& entry, const char* key, const std::string& at) const {
+        const T yuan = AtLeast<T>(entry, key, at, 0, /*above=*/true);
+        const float fen = static_cast<float>(yuan) * 100.0f;
+        // As a float the largest whole number rounds up, past what the game's fen hold.
+        if (!(static_cast<double>(fen) <= std::numeric_limits<int>::max()))
+            Refuse(at + "." + key,
+                   fmt::format("is {} yuan, more than the game's fen hold (a payment charges {} fen "
+                               "at most)",
+                               yuan, std::numeric_limits<int>::max()));
+        if (RoundToInt(fen) < 1)
+            Refuse(at + "." + key,
+                   fmt::format("is {} yuan, which the game charges as 0 fen: no sale can take it", yuan));
+    }
+
+    // A text that the game shows: a control character (but a line's end or a tab) has no glyph, and shows as
+    // a box.
+    void ShownText(const JsonValue& entry, const char* key, const std::string& at) const {
+        const std::string text = Text(entry, key, at);
+        if (std::ranges::any_of(text, [](unsigned char byte) {
+                return (byte < ' ' && byte != '\n' && byte != '\t') || byte == 0x7F;
+            }))
+            Refuse(at + "." + key,
+                   fmt::format("is {}, with a control character, which the game shows as a box",
+                               config_detail::Shown(entry.at(key))));
+    }
+
     void Item(const JsonValue& entry, const char* key, const std::string& at) const {
-        const std::string id = Text(entry, key);
+        const std::string id = Text(entry, key, at);
         if (id.empty() || !m_hasTables || m_items.contains(id)) return;
         Refuse(at + "." + key, fmt::format("is {}, which no table of the game's holds", id));
+    }
+
+    // A rod's or a reel's upgrades, which the game grants as they are given: no more than its table allows.
+    void Upgrades(const JsonValue& entry, const char* key, const char* idKey, const std::string& at) const {
+        const auto most = m_mostUpgrades.find(Text(entry, idKey, at));
+        const int upgrades = Read<int>(entry, key, at).value_or(0);
+        if (most != m_mostUpgrades.end() && upgrades > most->second)
+            Refuse(at + "." + key,
+                   fmt::format("is {}, above the {} upgrades that {} takes at most (its MaxUpgNum)", upgrades,
+                               most->second, most->first));
     }
 
     // From `start` to `end`: the game sells, gives or shows it only strictly between the two.
     void Period(const JsonValue& entry, const char* start, const char* end, const std::string& at) const {
         DateTime moments[2];
         const char* keys[2] = {start, end};
+        std::string texts[2];
         for (int i = 0; i < 2; ++i) {
-            const std::string text = Text(entry, keys[i]);
-            const std::optional<DateTime> date = DateTime::Parse(text);
+            texts[i] = Text(entry, keys[i], at);
+            const std::optional<DateTime> date = DateTime::Parse(texts[i]);
             if (!date && entry.contains(keys[i]))
-                Refuse(at + "." + keys[i], fmt::format("is \"{}\", which is no date", text));
+                Refuse(at + "." + keys[i], fmt::format("is \"{}\", which is no date", texts[i]));
             moments[i] = date.value_or(kUnreadableDate);
         }
         if (!(moments[0] < moments[1]))
             Refuse(entry.contains(end) ? at + "." + end : at,
                    fmt::format("runs from {} to {}, so never: it must end after it starts",
-                               entry.contains(start) ? Text(entry, start) : "nothing",
-                               entry.contains(end) ? Text(entry, end) : "nothing"));
+                               entry.contains(start) ? texts[0] : "nothing",
+                               entry.contains(end) ? texts[1] : "nothing"));
     }
 
     // A reward of the list of a pack or of the recharge gift.
     void Reward(const JsonValue& reward, const std::string& at) const {
-        const auto type = Number(reward, "m_iRewardType");
-        if (!type || *type < kLeastRewardType || *type > kMostRewardType || *type != static_cast<int>(*type))
+        const auto type = Read<int>(reward, "m_iRewardType", at);
+        if (!type || *type < kLeastRewardType || *type > kMostRewardType)
             Refuse(at + ".m_iRewardType",
                    fmt::format(
                        "is {}, where the game grants 0 energy, 1 gold, 2 jewels, 3 experience or 4 an item",
                        reward.contains("m_iRewardType") ? reward.at("m_iRewardType").dump() : "nothing"));
-        AtLeast(reward, "m_iCount", at, 0);
-        AtLeast(reward, "m_iUpgrade", at, 0);
+        AtLeast<int>(reward, "m_iCount", at, 0);
+        AtLeast<int>(reward, "m_iUpgrade", at, 0);
         Item(reward, "m_strItemId", at);
+        Upgrades(reward, "m_iUpgrade", "m_strItemId", at);
+        Read<int>(reward, "isDoubleFirst", at);
     }
 
     void Rewards(const JsonValue& holder, const char* key, const std::string& at) {
@@ -171,75 +251,126 @@ private:
     void RewardEntry(const JsonValue& reward, const std::string& at) { Reward(reward, at); }
 
     void Offer(const JsonValue& offer, const std::string& at) {
-        const std::string product = Text(offer, "name");
+        const std::string product = Text(offer, "name", at);
+        // The shop gives an offer's addCount as the pack's jewels whatever its type.
+        const int jewels = Read<int>(offer, "addCount", at).value_or(0);
         if (m_hasTables) {
             const auto pack = m_jewelPacks.find(product);
             if (pack == m_jewelPacks.end())
                 Refuse(at + ".name",
                        fmt::format("is {}, which is no jewel pack of the game's tables", product));
-            // The shop gives an offer's addCount as the pack's jewels whatever its type.
-            const double jewels = Number(offer, "addCount").value_or(0);
             if (jewels < pack->second)
                 Refuse(at + ".addCount",
                        fmt::format(": the offer on {} gives {} jewels, fewer than the pack's {} without it "
                                    "(addCount is the pack's whole count, under every ActivityType)",
                                    product, jewels, pack->second));
         }
-        AtLeast(offer, "price", at, 0, /*above=*/true);
+        Yuan<float>(offer, "price", at);
+        Read<int>(offer, "baseCount", at);
         Period(offer, "start_time", "end_time", at);
     }
 
     void GiftPrice(const JsonValue& price, const std::string& at) {
-        const std::string name = Text(price, "name");
-        if (std::ranges::count(kGiftsInYuan, name) > 0) AtLeast(price, "price", at, 0, /*above=*/true);
-        if (name == kGiftInJewels) AtLeast(price, "price", at, 0);
+        const std::string name = Text(price, "name", at);
+        if (std::ranges::count(kGiftsInYuan, name) > 0) {
+            Yuan<float>(price, "price", at);
+        } else if (name == kGiftInJewels) {
+            AtLeast<float>(price, "price", at, 0);
+        } else {
+            Read<float>(price, "price", at);
+        }
+        Read<float>(price, "oldPrice", at);
     }
 
     // A fail gift's pack of the activity reply: sold only with items and a price above 0, so 0 leaves the
     // table's row on sale.
     void FailGift(const JsonValue& pack, const std::string& at) {
         if (!pack.is_object()) return;
-        AtLeast(pack, "m_iNowPrice", at, 0);
+        AtLeast<int>(pack, "m_iNowPrice", at, 0);
+        Read<int>(pack, "m_iOldPrice", at);
         EachOf(pack, "m_listOfGiftData", at + ".m_listOfGiftData", &SaleCheck::FailGiftItem);
     }
 
     void FailGiftItem(const JsonValue& item, const std::string& at) {
         Item(item, "m_strItemIdx", at);
-        AtLeast(item, "m_iItemCnt", at, 0);
-        AtLeast(item, "m_iUpGradeCnt", at, 0);
-        const auto type = Number(item, "m_typeProp");
+        AtLeast<int>(item, "m_iItemCnt", at, 0);
+        AtLeast<int>(item, "m_iUpGradeCnt", at, 0);
+        Upgrades(item, "m_iUpGradeCnt", "m_strItemIdx", at);
+        const auto type = Read<int>(item, "m_typeProp", at);
         const auto kind = type ? std::ranges::find(kPropTypes, *type, &std::pair<int, const char*>::first)
                                : kPropTypes.end();
         if (kind == kPropTypes.end())
             Refuse(at + ".m_typeProp", "must be 1 a rod, 2 a reel, 3 a lure, 4 a line or 6 another item");
         // The game looks the item up in the catalogue of its kind alone, and leaves it out of the pack where
         // that lacks it.
-        const std::string id = Text(item, "m_strItemIdx");
+        const std::string id = Text(item, "m_strItemIdx", at);
         if (!id.empty() && m_hasTables && !m_itemsOfKind[kind->first].contains(id))
             Refuse(at + ".m_strItemIdx", fmt::format("is {}, which is no item of the kind that m_typeProp {} "
                                                      "names, so the pack would leave it out",
                                                      id, kind->first));
     }
 
-    void Coupon(const JsonValue& coupon, const std::string& at) { Item(coupon, "CouponID", at); }
+    void Coupon(const JsonValue& coupon, const std::string& at) {
+        Item(coupon, "CouponID", at);
+        Read<int>(coupon, "ValidTime", at);
+    }
 
     void RechargeGift(const JsonValue& gift, const std::string& at) {
         if (!gift.is_object()) return;
         Period(gift, "startTime", "endTime", at);
+        Read<int>(gift, "tag", at);
         EachOf(gift, "listGiftReward", at + ".listGiftReward", &SaleCheck::RechargeTier);
     }
 
     void RechargeTier(const JsonValue& tier, const std::string& at) {
-        AtLeast(tier, "money", at, 0, /*above=*/true);
+        AtLeast<int>(tier, "money", at, 0, /*above=*/true);
+        Read<int>(tier, "index", at);
         Rewards(tier, "listPropReward", at);
     }
 
-    // A pack of the gift store: for yuan, which no payment takes at 0, or for jewels, which a trade takes
-    // from 0 up.
+    // A pack of the gift store: for yuan, which no payment takes below a fen, or for jewels, which a trade
+    // takes from 0 up.
     void StorePack(const JsonValue& pack, const std::string& at) {
-        const bool inYuan = Number(pack, "IsRMB").value_or(0) != 0;
-        AtLeast(pack, "CurrentPrice", at, 0, /*above=*/inYuan);
-        if (Number(pack, "IsBuyCountLimit").value_or(0) != 0) AtLeast(pack, "BuyTotalCount", at, 1);
+        // The game leaves out a pack whose id is no product of the server's, and one of an id that an earlier
+        // pack has: nothing reads them.
+        const std::string id = Text(pack, "ProductId", at);
+        if (id.find(kServerPacks) == std::string::npos) {
+            m_config.places->LeftAside(m_config.Say(
+                at + ".ProductId",
+                fmt::format(
+                    "is {}, which the game leaves out of the gift store: a pack's id holds {}, and this "
+                    "one is left aside",
+                    id, kServerPacks)));
+            return;
+        }
+        if (const auto [earlier, first] = m_storePacks.try_emplace(id, at); !first) {
+            m_config.places->LeftAside(m_config.Say(
+                at + ".ProductId",
+                fmt::format("is {}, as {}'s is: the game shows the first pack of an id alone, and "
+                            "this one is left aside",
+                            id, earlier->second)));
+            return;
+        }
+        const bool inYuan = Read<int>(pack, "IsRMB", at).value_or(0) != 0;
+        if (inYuan) {
+            Yuan<int>(pack, "CurrentPrice", at);
+        } else {
+            AtLeast<int>(pack, "CurrentPrice", at, 0);
+        }
+        Read<int>(pack, "OriginalPrice", at);
+        if (Read<int>(pack, "IsBuyCountLimit", at).value_or(0) != 0)
+            AtLeast<int>(pack, "BuyTotalCount", at, 1);
+        Read<int>(pack, "BuyTotalCount", at);
+        Read<int>(pack, "Color", at);
+        // The game shows a pack without a title or either time as the store's network error.
+        for (const char* key : {"Title", "StartTime", "EndTime"}) {
+            if (Text(pack, key, at).empty())
+                Refuse(pack.contains(key) ? at + "." + key : at,
+                       fmt::format("{}, where the gift store shows the network's error in place of a pack "
+                                   "without a Title, a StartTime or an EndTime",
+                                   pack.contains(key) ? "is empty" : fmt::format("has no {}", key)));
+        }
+        ShownText(pack, "Title", at);
         Period(pack, "StartTime", "EndTime", at);
         Rewards(pack, "ListPropRewardConfig", at);
     }
@@ -248,9 +379,11 @@ private:
     // takes an empty time as the day that the game reads the board, so an empty start is that day: its
     // period is the game's to judge.
     void Announcement(const JsonValue& page, const std::string& at) {
+        const std::optional<int> type = Read<int>(page, "type", at);
+        for (const char* key : {"title", "content", "buttonText"}) ShownText(page, key, at);
         const JsonValue limit = page.value("LimitTime", JsonValue());
         if (!limit.is_object() || (!limit.contains("StartTime") && !limit.contains("EndTime"))) return;
-        if (Number(page, "type") == kLoginPictureType && Text(limit, "StartTime").empty()) return;
+        if (type == kLoginPictureType && Text(limit, "StartTime", at).empty()) return;
         Period(limit, "StartTime", "EndTime", at + ".LimitTime");
     }
 
@@ -259,9 +392,16 @@ private:
     std::set<std::string> m_items;
     std::map<int, std::set<std::string>> m_itemsOfKind;
     std::map<std::string, double> m_jewelPacks;
+    std::map<std::string, int> m_mostUpgrades;
+    std::map<std::string, std::string> m_storePacks;  // the gift store's, by id, at the first of each
 };
 
 }  // namespace
+
+std::string UnreadableByTheGame(const JsonValue& value, std::string_view why, std::string_view reply) {
+    return fmt::format("is {}, which the game cannot read ({}): it would read nothing of the {}",
+                       config_detail::Shown(value), why, reply);
+}
 
 JsonValue BakedTables() {
     const std::optional<std::string> text = Assets::TryRead(PriceList::kTables);
@@ -282,6 +422,20 @@ void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::
     if (!items.empty() && !items.contains(id))
         settings.RefuseAt(fmt::format("{}.{}", at, idKey),
                           fmt::format("is {}, which no table of the game's holds", id));
+}
+
+std::map<std::string, int> MostUpgradesOf(const JsonValue& tables) {
+    std::map<std::string, int> most;
+    if (!tables.is_object()) return most;
+    for (const auto& [table, column] : {kCatalogues[0], kCatalogues[1]}) {
+        const JsonValue rows = tables.value(table, JsonValue::array());
+        for (const JsonValue& row : rows.is_array() ? rows : JsonValue::array()) {
+            if (row.is_object() && row.value(column, JsonValue()).is_string())
+                most.emplace(row.at(column).get<std::string>(),
+                             static_cast<int>(TableNumber(row, "MaxUpgNum").value_or(0)));
+        }
+    }
+    return most;
 }
 
 std::set<std::string> ItemIdsOf(const JsonValue& tables) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -24,11 +25,19 @@ JsonValue BakedTables();
 // jewels, energy and experience among them: what a pack, a code or a reward may give.
 std::set<std::string> ItemIdsOf(const JsonValue& tables);
 
+// The rods and reels of the tables, each with the most upgrades that it takes (its MaxUpgNum).
+std::map<std::string, int> MostUpgradesOf(const JsonValue& tables);
+
 // Stops the start at a code's item `at` that has no id or no count above 0 (its `countKey`), or whose id (its
 // `idKey`) no table holds, where the tables are at hand (`items` is empty without them).
 void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::string_view idKey,
                      const std::string& id, std::string_view countKey, int64_t count,
                      const std::set<std::string>& items);
+
+// Why the start refuses a value that the game's record of a reply cannot read, where the game would read
+// nothing of the reply (`reply`, "activity reply" or "board"): "is 2.5, which the game cannot read (...):
+// ...".
+std::string UnreadableByTheGame(const JsonValue& value, std::string_view why, std::string_view reply);
 
 // Throws ConfigError at the line of the first value that no sale can take.
 void CheckSales(const ServerConfig& config, const JsonValue& tables);

@@ -73,8 +73,9 @@ bool IsPicture(std::string_view bytes) {
 // scanner that meets anything else stops where it is.
 class PlaceScanner {
 public:
-    PlaceScanner(std::string_view text, std::map<std::string, int, std::less<>>& lines)
-        : m_text(text), m_lines(lines) {}
+    PlaceScanner(std::string_view text, std::map<std::string, int, std::less<>>& lines,
+                 std::vector<ConfigPlaces::Repeated>& repeated)
+        : m_text(text), m_lines(lines), m_repeated(repeated) {}
 
     void Document() {
         if (m_text.starts_with("\xEF\xBB\xBF")) m_at = 3;  // a byte-order mark
@@ -133,10 +134,16 @@ private:
 
     void Object(const std::string& at) {
         Advance();
+        std::map<std::string, int> keys;  // this object's, at their lines
         for (SkipBlanks(); !AtEnd() && Next() == '"'; SkipBlanks()) {
             const int line = m_line;
             const std::string key = String();
             const std::string setting = at.empty() ? key : at + "." + key;
+            // The parser keeps the last of a key given twice.
+            if (const auto [earlier, first] = keys.try_emplace(key, line); !first) {
+                m_repeated.push_back({setting, earlier->second, line});
+                earlier->second = line;
+            }
             m_lines.try_emplace(setting, line);
             SkipBlanks();
             if (Next() != ':') return;
@@ -164,6 +171,7 @@ private:
 
     std::string_view m_text;
     std::map<std::string, int, std::less<>>& m_lines;
+    std::vector<ConfigPlaces::Repeated>& m_repeated;
     std::size_t m_at = 0;
     int m_line = 1;
 };
@@ -246,10 +254,52 @@ std::string BoardPictures(const ServerConfig& config) {
     return PictureArchive(path, config);
 }
 
+// Reads a text as JSON with comments for one thing alone: the byte after the token where it fails, which a
+// parser that builds the document does not tell of every fault (a number too large for a double).
+class FaultFinder : public nlohmann::json_sax<JsonValue> {
+public:
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool key(string_t&) override { return true; }
+    bool end_object() override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_array() override { return true; }
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) override {
+        m_position = position;
+        return false;
+    }
+    std::size_t Position() const { return m_position; }
+
+private:
+    std::size_t m_position = 0;
+};
+
 }  // namespace
 
+int LineWhereJsonFails(std::string_view text) {
+    FaultFinder finder;
+    if (JsonValue::sax_parse(text, &finder, nlohmann::json::input_format_t::json, /*strict=*/true,
+                             /*ignore_comments=*/true))
+        return 0;
+    const std::size_t end = std::min(finder.Position(), text.size());
+    return 1 + static_cast<int>(std::count(
+                   text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end > 0 ? end - 1 : 0), '\n'));
+}
+
+std::string config_detail::Shown(const JsonValue& value) {
+    constexpr std::size_t kLongest = 40;
+    const std::string text = PrintJson(value);
+    return text.size() > kLongest ? text.substr(0, kLongest) + "..." : text;
+}
+
 ConfigPlaces::ConfigPlaces(std::string_view text) {
-    PlaceScanner(text, m_lines).Document();
+    PlaceScanner(text, m_lines, m_repeated).Document();
 }
 
 int ConfigPlaces::LineOf(std::string_view setting) const {
@@ -257,6 +307,20 @@ int ConfigPlaces::LineOf(std::string_view setting) const {
         if (const auto found = m_lines.find(*at); found != m_lines.end()) return found->second;
     }
     return 0;
+}
+
+const std::vector<ConfigPlaces::Repeated>& ConfigPlaces::RepeatedKeys() const {
+    return m_repeated;
+}
+
+void ConfigPlaces::LeftAside(std::string said) const {
+    const std::scoped_lock lock(m_mutex);
+    m_leftAside.push_back(std::move(said));
+}
+
+std::vector<std::string> ConfigPlaces::LeftAsideLines() const {
+    const std::scoped_lock lock(m_mutex);
+    return m_leftAside;
 }
 
 void ConfigPlaces::Read(const std::string& setting, bool whole) const {
@@ -395,7 +459,11 @@ void ServerConfig::Refuse(std::string_view setting, std::string_view why) const 
 }
 
 std::vector<std::string> ServerConfig::Unread() const {
-    std::vector<std::string> lines;
+    std::vector<std::string> lines = places->LeftAsideLines();
+    for (const ConfigPlaces::Repeated& repeated : places->RepeatedKeys())
+        lines.push_back(
+            fmt::format("{}:{}: {} is left aside: it is given again at line {}, which is read in its place",
+                        file.string(), repeated.line, repeated.setting, repeated.again));
     for (const std::string& setting : places->Unread(document))
         lines.push_back(
             Say(setting, "is no setting that this server reads, and is left aside: is it misspelt?"));
@@ -415,7 +483,9 @@ JsonValue ServerConfig::ParseFile(const std::filesystem::path& file, std::string
         throw ConfigError(
             fmt::format("{}: settings nest no deeper than {} levels", file.string(), kDeepestSetting));
     } catch (const JsonValue::exception& error) {
-        throw ConfigError(file.string() + ": no JSON: " + error.what());
+        const int line = LineWhereJsonFails(text);
+        throw ConfigError(fmt::format("{}{}: no JSON: {}", file.string(),
+                                      line > 0 ? fmt::format(":{}", line) : "", error.what()));
     }
 }
 

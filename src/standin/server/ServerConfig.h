@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -38,13 +39,28 @@ public:
     // The keys of the document that nothing has read, in the order of the text.
     std::vector<std::string> Unread(const JsonValue& document) const;
 
+    // A key given twice in one object: the parser reads the last, and nothing the one at `line`.
+    struct Repeated {
+        std::string setting;
+        int line = 0;
+        int again = 0;
+    };
+    const std::vector<Repeated>& RepeatedKeys() const;
+
+    // Notes a setting that its reader leaves aside as it stands, said as the line `said`, as a key that
+    // nothing reads is.
+    void LeftAside(std::string said) const;
+    std::vector<std::string> LeftAsideLines() const;
+
 private:
     void Walk(const JsonValue& value, const std::string& at, std::vector<std::string>& unread) const;
 
     std::map<std::string, int, std::less<>> m_lines;
+    std::vector<Repeated> m_repeated;
     mutable std::mutex m_mutex;
     mutable std::set<std::string, std::less<>> m_read;
     mutable std::set<std::string, std::less<>> m_readWhole;
+    mutable std::vector<std::string> m_leftAside;
 };
 
 namespace config_detail {
@@ -79,6 +95,57 @@ void NoteRead(const ConfigPlaces& places, const std::string& at, const JsonValue
     }
 }
 
+// A value as a message shows it: short, as the file gives it.
+std::string Shown(const JsonValue& value);
+
+// Where a record of type T fails to read `json`, found as FromJson reads it: the setting below `at` that it
+// cannot take ("codes[2].items[0].count"), and why; nothing where it reads the whole.
+struct Unreadable {
+    std::string setting;
+    JsonValue value;
+    std::string why;
+};
+
+template <class T>
+std::optional<Unreadable> FirstUnreadable(const std::string& at, const JsonValue& json) {
+    using namespace json_detail;
+    const auto failure = [&]() -> std::optional<Unreadable> {
+        try {
+            T value{};
+            FromJson(json, value);
+        } catch (const JsonRecordError& error) {
+            return Unreadable{at, json, error.what()};
+        }
+        return std::nullopt;
+    };
+    if constexpr (std::is_scalar_v<T> || std::same_as<T, JsonValue>) {
+        return failure();
+    } else if constexpr (Optional<T>) {
+        return json.is_null() ? std::nullopt : FirstUnreadable<typename T::value_type>(at, json);
+    } else if constexpr (Record<T>) {
+        if (!json.is_object()) return failure();
+        std::optional<Unreadable> first;
+        const T probe{};
+        probe.VisitFields([&](std::string_view name, const auto& field) {
+            const auto member = json.find(std::string(name));
+            if (first || member == json.end()) return;
+            first =
+                FirstUnreadable<std::remove_cvref_t<decltype(field)>>(at + "." + std::string(name), *member);
+        });
+        return first ? first : failure();
+    } else if constexpr (IsVector<T>::value) {
+        if (!json.is_array()) return failure();
+        for (std::size_t i = 0; i < json.size(); ++i) {
+            if (auto first =
+                    FirstUnreadable<typename T::value_type>(at + "[" + std::to_string(i) + "]", json[i]))
+                return first;
+        }
+        return failure();
+    } else {
+        return failure();
+    }
+}
+
 }  // namespace config_detail
 
 // One section of the configuration, read against the type and the range of each setting. A setting that is
@@ -101,15 +168,12 @@ public:
         try {
             FromJson(m_json, record);
         } catch (const JsonRecordError& error) {
-            const std::string what = error.what();
-            // "codes: items: equipId: ..." names the setting codes.items.equipId.
-            const std::size_t end = what.rfind(": ");
-            std::string setting = m_name;
-            for (std::size_t at = 0, colon; end != std::string::npos && at < end; at = colon + 2) {
-                colon = what.find(": ", at);
-                setting += "." + what.substr(at, colon - at);
-            }
-            throw ConfigError(fmt::format("{}{}.{}", Where(setting), m_name, what));
+            const std::optional<config_detail::Unreadable> first =
+                config_detail::FirstUnreadable<Record>(m_name, m_json);
+            const std::string setting = first ? first->setting : m_name;
+            throw ConfigError(first ? fmt::format("{}{} is {}: {}", Where(setting), setting,
+                                                  config_detail::Shown(first->value), first->why)
+                                    : fmt::format("{}{}: {}", Where(setting), setting, error.what()));
         }
         return record;
     }
@@ -134,6 +198,9 @@ private:
     JsonValue m_json;
     std::shared_ptr<const ConfigPlaces> m_places;
 };
+
+// The line where a text of JSON with comments stops being JSON, or 0 where it is JSON.
+int LineWhereJsonFails(std::string_view text);
 
 // What the server serves. content/config/server.jsonc explains each setting.
 struct ServerConfig {

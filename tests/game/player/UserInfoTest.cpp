@@ -6,6 +6,7 @@
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/net/ActivityFeed.h"
+#include "game/player/trades/LocalMsg.h"
 #include "game/rewards/RewardItem.h"
 #include "game/shell/resources/BetaMode.h"
 #include "game/support/TestPlayer.h"
@@ -51,6 +52,24 @@ TEST_F(Player, RewardsStackExceptRodsAndReels) {
     EXPECT_NE(user.AddItem_Enhance(rod), rod.m_nPropUID) << "ids stay distinct";
     EXPECT_THAT(user.EquipItem(rod.m_nPropUID), ElementsAre(-1));
     EXPECT_FALSE(user.IsNewProp(rod.m_nPropUID));
+}
+
+// A reward as large as a whole number holds, given to a player who has some already, keeps the most that the
+// wallet or the stack holds, never a sum turned negative.
+TEST_F(Player, ALargeRewardFillsAWalletOrAStackToTheFull) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    for (const char* id : {"Bait_0002_01", "Key_0101_12"}) {
+        Reward(id, 5);
+        Reward(id, kMost);
+    }
+    EXPECT_EQ(user.FindItem("Bait_0002_01")->m_nCount, kMost);
+    EXPECT_EQ(data.BoxKey_Copper(), kMost);
+    LocalMsg::AddGold(5);
+    LocalMsg::AddGold(kMost);
+    LocalMsg::AddCash(5);
+    LocalMsg::AddCash(kMost);
+    EXPECT_EQ(data.Gold(), kMost);
+    EXPECT_EQ(data.Jewel(), kMost);
 }
 
 TEST_F(Player, PotionsFormAStackOfThree) {

@@ -46,8 +46,9 @@ protected:
 };
 
 bool NamesWhatNothingReads(const ConfigBreakage& breakage) {
-    return std::string_view(breakage.setting).find("no setting that this server reads") !=
-           std::string_view::npos;
+    const std::string_view setting = breakage.setting;
+    return setting.find("no setting that this server reads") != std::string_view::npos ||
+           setting.find("left aside") != std::string_view::npos;
 }
 
 TEST_F(ConfigValuesTest, WhatNoSaleCanTakeStopsTheStartAtItsLine) {
@@ -126,7 +127,7 @@ TEST_F(ConfigValuesTest, WhatASaleCanTakeIsTaken) {
           "activityCommon": {
             "GiftData16": { "m_iOldPrice": 0, "m_iNowPrice": 0, "m_listOfGiftData": [] },
             "listGiftStoreInfo": [
-              { "ProductId": "NetConfig_free", "IsRMB": 0, "CurrentPrice": 0, "OriginalPrice": 0,
+              { "Title": "Free", "ProductId": "NetConfig_free", "IsRMB": 0, "CurrentPrice": 0, "OriginalPrice": 0,
                 "StartTime": "2020-01-01", "EndTime": "2020-01-02",
                 "ListPropRewardConfig": [{ "m_iRewardType": 0, "m_iCount": 0 }, { "m_iRewardType": 4 }] }
             ]

@@ -297,9 +297,11 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
                            "start_time": "2027-01-01", "end_time": "2027-02-01" }],
         "giftprice": [{ "name": "GreenHandGift", "price": "2.5" }],
         "activityCommon": { "listGiftStoreInfo": [
-            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9",
+            { "Title": "P", "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9",
               "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+            { "Title": "P", "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+              "StartTime": "2027-01-01", "EndTime": "2027-02-01" },
+            { "Title": "P", "ProductId": "NetConfig_pack_9", "IsRMB": 1, "CurrentPrice": 19,
               "StartTime": "2027-01-01", "EndTime": "2027-02-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const struct {
@@ -307,9 +309,10 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
         int fen;
         bool sold;
     } cases[] = {
-        {"jewel_60_ol", 4500, true},     {"jewel_60_ol", 6000, true},  // the offer's, and the table's
-        {"jewel_60_ol", 4400, false},    {"gift_NewHandGift_ol", 250, true},
-        {"NetConfig_pack_9", 900, true}, {"NetConfig_pack_8", 800, false},  // for jewels
+        {"jewel_60_ol", 4500, true},       {"jewel_60_ol", 6000, true},  // the offer's, and the table's
+        {"jewel_60_ol", 4400, false},      {"gift_NewHandGift_ol", 250, true},
+        {"NetConfig_pack_9", 900, true},   {"NetConfig_pack_8", 800, false},  // for jewels
+        {"NetConfig_pack_9", 1900, false},  // a later pack of its id, which the game leaves out
     };
     for (const auto& sold : cases)
         EXPECT_EQ(prices.Charges(sold.product, sold.fen), sold.sold) << sold.product << " " << sold.fen;
@@ -328,10 +331,10 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
             { "name": "jewel_60_ol", "addCount": 2000, "price": 60,
               "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
         "activityCommon": { "listGiftStoreInfo": [
-            { "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
+            { "Title": "P", "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
                 { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }],
               "StartTime": "2027-01-01", "EndTime": "2028-01-01" },
-            { "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
+            { "Title": "P", "ProductId": "NetConfig_pack_8", "IsRMB": 0, "CurrentPrice": 8,
               "StartTime": "2027-01-01", "EndTime": "2028-01-01" }] }})");
     const PriceList prices = PriceList::Of(config);
     const auto jewels = [](int count) {

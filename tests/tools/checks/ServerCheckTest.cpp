@@ -100,5 +100,31 @@ TEST_F(ServerCheckTest, AKeyOfTheGamesRepliesThatNothingReadsFailsAtItsLine) {
     EXPECT_THAT(FaultsOf({shipped, 0}), testing::IsEmpty());
 }
 
+// A value that the game's record of a reply cannot take makes the game read none of that reply: beyond what
+// the start reads itself, the bake reads each with the game's records.
+TEST_F(ServerCheckTest, AValueThatTheGamesRecordsCannotReadFailsAtItsLine) {
+    const ConfigBreakage breakages[] = {
+        {"a page's showing in words", R"({ "type": 14, "isShow": 1,)", R"({ "type": 14, "isShow": "yes",)",
+         R"(board.announcements[0].isShow is "yes", which the game cannot read (expected a whole number, but got )"
+         R"(this string): it would read nothing of the board)"},
+        {"a switch that is neither", R"("button": true)", R"("button": "maybe")",
+         R"(activities.autumnactivitys[0].button is "maybe", which the game cannot read (expected true or false, )"
+         R"(but got this string): it would read nothing of the activity reply)"},
+        {"a timed event's page of a type in words", R"("announcement": { "type": 24,)",
+         R"("announcement": { "type": "gold",)",
+         R"(timedEvents[0].announcement.type is "gold", which the game cannot read (expected a whole number, but )"
+         R"(got this string): it would read nothing of the board)"},
+    };
+    for (const ConfigBreakage& breakage : breakages) {
+        const BrokenText broken = Break(shipped, breakage);
+        const std::vector<std::string> faults = FaultsOf(broken);
+        EXPECT_EQ(StartSays(assets / "config/server.jsonc", folder.Path()), "") << breakage.name;
+        EXPECT_THAT(faults,
+                    testing::ElementsAre(fmt::format("{}:{}: {}", (content / "config/server.jsonc").string(),
+                                                     broken.line, breakage.setting)))
+            << breakage.name;
+    }
+}
+
 }  // namespace
 }  // namespace nv::bake

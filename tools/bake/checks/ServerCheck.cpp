@@ -16,6 +16,7 @@
 #include "game/net/ActivityFeed.h"
 #include "game/net/BoardFeed.h"
 #include "standin/server/EventCalendar.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/Server.h"
 
 namespace nv::bake {
@@ -64,6 +65,18 @@ std::optional<int> LineNamedIn(std::string& cause) {
     return line;
 }
 
+// Notes what the game's record of a reply takes of the section, and fails at the first value that the record
+// cannot read, where the game would read nothing of the reply.
+template <class Record>
+void ReadAsTheGameDoes(CheckContext& context, const standin::ConfigPlaces& places, const Path& source,
+                       const std::string& at, const JsonValue& section, std::string_view reply) {
+    standin::config_detail::NoteRead<Record>(places, at, section);
+    if (const auto first = standin::config_detail::FirstUnreadable<Record>(at, section))
+        context.Fail({source, places.LineOf(first->setting)},
+                     fmt::format("{} {}", first->setting,
+                                 standin::UnreadableByTheGame(first->value, first->why, reply)));
+}
+
 // The server hands the activity reply and the board to the game as they stand, so the game's own records of
 // those replies are what read them: a key that none of them names is read by nothing.
 void CheckTheGamesSections(CheckContext& context, const Path& file, const Path& source) {
@@ -73,16 +86,17 @@ void CheckTheGamesSections(CheckContext& context, const Path& file, const Path& 
     const standin::ConfigPlaces places(text);
     for (const auto& [key, section] : document.items())
         places.Read(key, key != "activities" && key != "board" && key != "timedEvents");
-    standin::config_detail::NoteRead<PA0001Response>(places, "activities",
-                                                     document.value("activities", JsonValue()));
-    standin::config_detail::NoteRead<PAM0001Response>(places, "board", document.value("board", JsonValue()));
+    ReadAsTheGameDoes<PA0001Response>(context, places, source, "activities",
+                                      document.value("activities", JsonValue()), "activity reply");
+    ReadAsTheGameDoes<PAM0001Response>(context, places, source, "board", document.value("board", JsonValue()),
+                                       "board");
     // A timed event's announcement is a page of the board, too.
     const JsonValue rules = document.value("timedEvents", JsonValue());
     for (const std::string& setting : standin::SettingsReadOf(rules)) {
         places.Read(setting);
         if (!setting.ends_with(".announcement")) continue;
         const std::size_t index = std::stoul(setting.substr(setting.find('[') + 1));
-        standin::config_detail::NoteRead<Border>(places, setting, rules[index].at("announcement"));
+        ReadAsTheGameDoes<Border>(context, places, source, setting, rules[index].at("announcement"), "board");
     }
     for (const std::string& setting : places.Unread(document))
         context.Fail(

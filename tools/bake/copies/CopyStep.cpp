@@ -8,6 +8,7 @@
 
 #include "bake/Files.h"
 #include "bake/Step.h"
+#include "standin/server/ServerConfig.h"
 
 namespace nv::bake {
 namespace {
@@ -50,9 +51,8 @@ void RequireWhatItNames(const Path& file, const std::string& text, Outputs& out)
     nlohmann::json settings;
     try {
         settings = nlohmann::json::parse(text, nullptr, true, /*ignore_comments=*/true);
-    } catch (const nlohmann::json::parse_error& error) {
-        throw Fault(file, LineAt(text, static_cast<std::ptrdiff_t>(error.byte) - 1),
-                    fmt::format("is no JSON: {}", error.what()));
+    } catch (const nlohmann::json::exception& error) {
+        throw Fault(file, standin::LineWhereJsonFails(text), fmt::format("is no JSON: {}", error.what()));
     }
     for (const auto& [setting, isAmongTheAssets] : kNamedFiles) {
         const nlohmann::json::json_pointer pointer(setting);

@@ -1,6 +1,8 @@
 #include "game/player/trades/LocalMsg.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "game/aquarium/UserAquaData.h"
@@ -9,13 +11,18 @@
 
 namespace nv {
 
+int LocalMsg::Sum(int a, int b) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{a} + b, Limits::min(), Limits::max()));
+}
+
 bool LocalMsg::AddGold(int nAdd) {
-    if (nAdd != 0) UserInfo::UserData().SetGold(Gold() + nAdd);
+    if (nAdd != 0) UserInfo::UserData().SetGold(Sum(Gold(), nAdd));
     return nAdd != 0;
 }
 
 bool LocalMsg::AddCash(int nAdd) {
-    if (nAdd != 0) UserInfo::UserData().SetJewel(Jewel() + nAdd);
+    if (nAdd != 0) UserInfo::UserData().SetJewel(Sum(Jewel(), nAdd));
     return nAdd != 0;
 }
 

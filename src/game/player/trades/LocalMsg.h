@@ -19,6 +19,10 @@ struct ResData_TryFish;
 
 class LocalMsg {
 public:
+    // a + b, held within the whole numbers that a wallet or a stack of the bag keeps: a reward of the
+    // server's, however large, never turns a sum negative.
+    static int Sum(int a, int b);
+
     // Gold and jewels have no floor, and answer whether anything changed. The energies stop at 0.
     static bool AddGold(int nAdd);
     static bool AddCash(int nAdd);
