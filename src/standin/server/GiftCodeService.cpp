@@ -15,6 +15,10 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Element.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
@@ -90,18 +94,48 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The game's field of a code (its template UI/ITiny/ViewTiny_CDK) takes this many characters, and no control
-// character; the game sends no code of Chinese characters alone (of U+4E00 to U+9FA5), and says that it is
-// mistyped.
-constexpr int kLongestTypedCode = 24;
+// The game's field of a code, its template as the bake made it: the characters that it takes (its TextInput's
+// limit, any number for 0) are read there, where the game reads them, so that the start follows the template.
+constexpr const char* kCodeFieldTemplate = "UI/ITiny/ViewTiny_CDK";
+constexpr const char* kCodeFieldName = "code";
+const Assets::Needed kCodeField({Template::FileOf(kCodeFieldTemplate)},
+                                "the gift code's field, whose length the server holds its codes to");
 
-// The most upgrades that the game gives a rod or a reel of a code.
-constexpr int kHighestUpgrade = 30;
+// The element of the field's input among the template's, or null.
+const Element* FieldInput(const Element& element, bool inField = false) {
+    if (inField && element.tag == "TextInput") return &element;
+    for (const Element& child : element.children) {
+        if (const Element* found = FieldInput(child, inField || element.Get("name") == kCodeFieldName))
+            return found;
+    }
+    return nullptr;
+}
 
-std::optional<std::string> WhyNoPlayerCanType(const std::string& code) {
-    if (CharCount(code) > kLongestTypedCode)
-        return fmt::format("longer than the {} characters that the game's field of a code takes",
-                           kLongestTypedCode);
+// The most characters that the field takes, 0 for any number; nothing where the template is not there or has
+// no field (the start then says so, and holds no code to a length).
+std::optional<int> LongestTypedCode() {
+    const std::string file = Template::FileOf(kCodeFieldTemplate);
+    std::optional<int> limit;
+    if (const std::optional<std::string> text = Assets::TryRead(file)) {
+        try {
+            if (const Element root = Element::Parse(*text, file); const Element* input = FieldInput(root)) {
+                int read = 0;
+                if (FromText(input->Get("limit", "0"), read)) limit = std::max(read, 0);
+            }
+        } catch (const TemplateError&) {
+        }
+    }
+    if (!limit)
+        Log::Warning("{}: no field of a gift code, whose length the codes are then not held to", file);
+    return limit;
+}
+
+// Why no player can send a code: longer than the field takes (`longest`, 0 or nothing for any length), with a
+// control character, which the field leaves out, or of Chinese characters alone (of U+4E00 to U+9FA5), which
+// the game says are mistyped and does not send.
+std::optional<std::string> WhyNoPlayerCanType(const std::string& code, std::optional<int> longest) {
+    if (longest.value_or(0) > 0 && CharCount(code) > *longest)
+        return fmt::format("longer than the {} characters that the game's field of a code takes", *longest);
     if (std::ranges::any_of(code, [](unsigned char byte) { return byte < ' '; }))
         return std::string("with a control character, which the game's field of a code leaves out");
     for (std::size_t at = 0; at < code.size();) {
@@ -129,6 +163,8 @@ public:
         const JsonValue tables = BakedTables();
         const std::set<std::string> items = ItemIdsOf(tables);
         const std::map<std::string, int> gear = MostUpgradesOf(tables);
+        const int highest = HighestUpgradeOf(tables);
+        const std::optional<int> longest = LongestTypedCode();
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];
             const std::string at = fmt::format("codes[{}]", i);
@@ -138,7 +174,7 @@ public:
                 settings.RefuseAt(at + ".code",
                                   "must be each code once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
-            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code))
+            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code, longest))
                 settings.RefuseAt(at + ".code", fmt::format("is {}, {}: no player can use it",
                                                             config_detail::Shown(setting.code), *why));
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
@@ -146,11 +182,11 @@ public:
                 CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
                                 "count", item.count, items);
                 // A rod's or a reel's count is its upgrades, which the game gives up to its highest alone.
-                if (gear.contains(item.equipId) && item.count > kHighestUpgrade)
+                if (gear.contains(item.equipId) && item.count > highest)
                     settings.RefuseAt(
                         fmt::format("{}.items[{}].count", at, j),
                         fmt::format("is {}, where the game gives a rod or a reel {} upgrades at most",
-                                    item.count, kHighestUpgrade));
+                                    item.count, highest));
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;

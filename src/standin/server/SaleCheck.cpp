@@ -438,6 +438,19 @@ std::map<std::string, int> MostUpgradesOf(const JsonValue& tables) {
     return most;
 }
 
+int HighestUpgradeOf(const JsonValue& tables) {
+    if (!tables.is_object()) return 0;
+    std::set<int> stages;
+    const JsonValue rows = tables.value("UpgradeData", JsonValue::array());
+    for (const JsonValue& row : rows.is_array() ? rows : JsonValue::array()) {
+        if (const std::optional<double> stage = row.is_object() ? TableNumber(row, "t1") : std::nullopt)
+            stages.insert(static_cast<int>(*stage));
+    }
+    int highest = 0;
+    while (stages.contains(highest + 1)) ++highest;
+    return highest;
+}
+
 std::set<std::string> ItemIdsOf(const JsonValue& tables) {
     std::set<std::string> ids;
     if (!tables.is_object()) return ids;

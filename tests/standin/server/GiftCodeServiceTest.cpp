@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/JsonRecord.h"
@@ -14,6 +17,8 @@
 
 namespace nv::standin {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kConfig = R"({
   "giftCodes": { "codes": [
@@ -170,6 +175,51 @@ TEST_F(GiftCodeServiceTest, ADayThatIsNoDayStopsTheStart) {
     EXPECT_TRUE(Files::WriteAtomic(m_folder.Path() / "codes.jsonc",
                                    R"({"giftCodes": {"codes": [{"code": "BROKEN", "from": "someday"}]}})"));
     EXPECT_THROW(Restart(), ConfigError);
+}
+
+TEST_F(GiftCodeServiceTest, ACodeIsHeldToTheFieldAndTheUpgradesOfTheAssetsThatTheGameReads) {
+    // The shipped assets, with the field taking 8 characters and the upgrade table 10 stages.
+    const TemporaryFolder assets;
+    const std::string field = "templates/UI/ITiny/ViewTiny_CDK.xml";
+    std::string xml = Assets::Load(field);
+    const std::size_t limit = xml.find(R"(limit="24")");
+    ASSERT_NE(limit, std::string::npos);
+    xml.replace(limit, 10, R"(limit="8")");
+    JsonValue tables = ParseJson(Assets::Load("Android/other/data/data.json"));
+    JsonValue& stages = tables.at("UpgradeData");
+    stages.erase(stages.begin() + 10, stages.end());
+    fs::create_directories(assets.Path() / "templates/UI/ITiny");
+    fs::create_directories(assets.Path() / "Android/other/data");
+    ASSERT_TRUE(Files::WriteAtomic(assets.Path() / field, xml));
+    ASSERT_TRUE(Files::WriteAtomic(assets.Path() / "Android/other/data/data.json", tables.dump()));
+    Assets::SetRoot(assets.Path());
+
+    const struct {
+        const char* code;
+        int rodUpgrades;
+        const char* refused;  // "" where the start takes it
+    } cases[] = {
+        {"ABCDEFGH", 10, ""},
+        {"ABCDEFGHI", 10, "longer than the 8 characters that the game's field of a code takes"},
+        {"ABCDEFGH", 11, "is 11, where the game gives a rod or a reel 10 upgrades at most"},
+    };
+    for (const auto& entry : cases) {
+        EXPECT_TRUE(Files::WriteAtomic(
+            m_folder.Path() / "codes.jsonc",
+            fmt::format(
+                R"({{"giftCodes": {{"codes": [{{"code": "{}", "items": [{{"equipId": "Rod_0012_01", "count": {}}}]}}]}}}})",
+                entry.code, entry.rodUpgrades)));
+        std::string said;
+        try {
+            Restart();
+        } catch (const ConfigError& error) {
+            said = error.what();
+        }
+        if (*entry.refused == 0)
+            EXPECT_EQ(said, "") << entry.code;
+        else
+            EXPECT_NE(said.find(entry.refused), std::string::npos) << said;
+    }
 }
 
 TEST_F(GiftCodeServiceTest, AnUnreadableBodyIsRefused) {
