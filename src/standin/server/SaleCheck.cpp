@@ -43,9 +43,6 @@ constexpr std::array<std::pair<int, const char*>, 5> kPropTypes{
 constexpr std::array kGiftsInYuan{"FaildGift", "GreenHandGift", "TengLongGift", "ExpeGift"};
 constexpr const char* kGiftInJewels = "TengLongGiftTwo";
 
-// In the id of each pack of the gift store: the game sells no other there.
-constexpr const char* kServerPacks = "NetConfig";
-
 // The board's page that sets the picture of the daily login screen.
 constexpr int kLoginPictureType = 11;
 
@@ -334,13 +331,13 @@ private:
         // The game leaves out a pack whose id is no product of the server's, and one of an id that an earlier
         // pack has: nothing reads them.
         const std::string id = Text(pack, "ProductId", at);
-        if (id.find(kServerPacks) == std::string::npos) {
+        if (id.find(PriceList::kServerPacks) == std::string::npos) {
             m_config.places->LeftAside(m_config.Say(
                 at + ".ProductId",
                 fmt::format(
                     "is {}, which the game leaves out of the gift store: a pack's id holds {}, and this "
                     "one is left aside",
-                    id, kServerPacks)));
+                    id, PriceList::kServerPacks)));
             return;
         }
         if (const auto [earlier, first] = m_storePacks.try_emplace(id, at); !first) {
