@@ -58,7 +58,7 @@ std::optional<std::string> MessageOf(int state) {
 bool IsSendable(std::string_view input) {
     for (size_t pos = 0; pos < input.size();) {
         const char32_t c = NextChar(input, pos);
-        if (c < U'\u4E00' || c > U'\u9FA5') return true;
+        if (!IsChineseIdeograph(c)) return true;
     }
     return false;
 }
