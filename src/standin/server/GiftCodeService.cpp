@@ -19,6 +19,7 @@
 #include "engine/scene/Element.h"
 #include "engine/scene/Fields.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/TextInput.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
@@ -94,8 +95,9 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The game's field of a code, its template as the bake made it: the characters that it takes (its TextInput's
-// limit, any number for 0) are read there, where the game reads them, so that the start follows the template.
+// The game's field of a code, its template as the bake made it: what the field takes (its TextInput's limit
+// and digits) is read there, where the game reads it, and held to with the field's own rule, so that the
+// start follows the template.
 constexpr const char* kCodeFieldTemplate = "UI/ITiny/ViewTiny_CDK";
 constexpr const char* kCodeFieldName = "code";
 const Assets::Needed kCodeField({Template::FileOf(kCodeFieldTemplate)},
@@ -111,36 +113,49 @@ const Element* FieldInput(const Element& element, bool inField = false) {
     return nullptr;
 }
 
-// The most characters that the field takes, 0 for any number; nothing where the template is not there or has
-// no field (the start then says so, and holds no code to a length).
-std::optional<int> LongestTypedCode() {
+// What the field takes, as its template sets it.
+struct CodeField {
+    int limit = 0;  // the most characters, 0 for any number
+    bool digitsOnly = false;
+};
+
+// The field, or nothing where the template is not there or has no field (the start then says so, and holds no
+// code to a length).
+std::optional<CodeField> TypedCodeField() {
     const std::string file = Template::FileOf(kCodeFieldTemplate);
-    std::optional<int> limit;
+    std::optional<CodeField> field;
     if (const std::optional<std::string> text = Assets::TryRead(file)) {
         try {
             if (const Element root = Element::Parse(*text, file); const Element* input = FieldInput(root)) {
-                int read = 0;
-                if (FromText(input->Get("limit", "0"), read)) limit = std::max(read, 0);
+                CodeField read;
+                const std::string digits = input->Get("digits");
+                if (FromText(input->Get("limit", "0"), read.limit) &&
+                    (digits.empty() || FromText(digits, read.digitsOnly)))
+                    field = CodeField{.limit = std::max(read.limit, 0), .digitsOnly = read.digitsOnly};
             }
         } catch (const TemplateError&) {
         }
     }
-    if (!limit)
+    if (!field)
         Log::Warning("{}: no field of a gift code, whose length the codes are then not held to", file);
-    return limit;
+    return field;
 }
 
-// Why no player can send a code: longer than the field takes (`longest`, 0 or nothing for any length), with a
-// control character, which the field leaves out, or of Chinese characters alone (of U+4E00 to U+9FA5), which
-// the game says are mistyped and does not send.
-std::optional<std::string> WhyNoPlayerCanType(const std::string& code, std::optional<int> longest) {
-    if (longest.value_or(0) > 0 && CharCount(code) > *longest)
-        return fmt::format("longer than the {} characters that the game's field of a code takes", *longest);
-    if (std::ranges::any_of(code, [](unsigned char byte) { return byte < ' '; }))
-        return std::string("with a control character, which the game's field of a code leaves out");
+// Why no player can send a code: longer than the field takes, with a byte that the field leaves out, or of
+// Chinese ideographs alone, which the game says are mistyped and does not send.
+std::optional<std::string> WhyNoPlayerCanType(const std::string& code,
+                                              const std::optional<CodeField>& field) {
+    const CodeField taking = field.value_or(CodeField());
+    if (taking.limit > 0 && CharCount(code) > taking.limit)
+        return fmt::format("longer than the {} characters that the game's field of a code takes",
+                           taking.limit);
+    if (TextInput::Taken(code, 0, taking.digitsOnly) != code)
+        return std::string(
+            taking.digitsOnly
+                ? "with a character other than a digit, which the game's field of a code leaves out"
+                : "with a control character, which the game's field of a code leaves out");
     for (std::size_t at = 0; at < code.size();) {
-        const char32_t c = NextChar(code, at);
-        if (c < U'\u4E00' || c > U'\u9FA5') return std::nullopt;
+        if (!IsChineseIdeograph(NextChar(code, at))) return std::nullopt;
     }
     return std::string("of Chinese characters alone, which the game does not send");
 }
@@ -164,7 +179,7 @@ public:
         const std::set<std::string> items = ItemIdsOf(tables);
         const std::map<std::string, int> gear = MostUpgradesOf(tables);
         const int highest = HighestUpgradeOf(tables);
-        const std::optional<int> longest = LongestTypedCode();
+        const std::optional<CodeField> field = TypedCodeField();
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];
             const std::string at = fmt::format("codes[{}]", i);
@@ -174,7 +189,7 @@ public:
                 settings.RefuseAt(at + ".code",
                                   "must be each code once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
-            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code, longest))
+            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code, field))
                 settings.RefuseAt(at + ".code", fmt::format("is {}, {}: no player can use it",
                                                             config_detail::Shown(setting.code), *why));
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
