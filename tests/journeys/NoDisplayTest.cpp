@@ -6,6 +6,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -80,11 +81,12 @@ TEST(NoDisplay, EndsTheGameAtOnceWithOneLineNamingTheDisplay) {
     }
 }
 
-// A display at the name given that accepts every connection, and then hangs up on it or holds it without a
-// word.
+// A display at the name given that accepts every connection, and then hangs up on it, holds it without a
+// word, answers the client's setup (as a display of one screen does) and then nothing, or goes on to answer
+// every request (with an empty reply where one is due) until the client asks for OpenGL as its window opens.
 class FakeDisplay {
 public:
-    enum class Manner { HangsUp, SaysNothing };
+    enum class Manner { HangsUp, SaysNothing, AnswersTheSetupOnly, GoesQuietAtTheWindow };
 
     FakeDisplay(std::string_view number, Manner manner) : m_manner(manner) {
         EXPECT_FALSE(std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number)));
@@ -103,33 +105,142 @@ public:
     ~FakeDisplay() {
         m_done = true;
         m_thread.join();
-        for (const int connection : m_held) close(connection);
+        for (const Client& client : m_clients) close(client.connection);
         close(m_listener);
     }
     FakeDisplay(const FakeDisplay&) = delete;
 
     int Connections() const { return m_connections; }
+    // Connections that asked something once their setup was answered.
+    int AskedOn() const { return m_askedOn; }
+    // Connections that asked for OpenGL, and were answered no more.
+    int AskedForOpenGl() const { return m_askedForOpenGl; }
 
 private:
+    struct Client {
+        int connection = -1;
+        std::string asked;  // what has come and is not answered yet
+        bool isSetUp = false;
+        bool isQuiet = false;
+        bool isLittle = true;
+        std::uint16_t sequence = 0;
+    };
+
+    // The core requests that have a reply.
+    static bool HasReply(std::uint8_t request) {
+        static constexpr std::uint8_t kWithReply[] = {
+            3,  14, 15, 16, 17, 20, 21, 23, 26, 31, 38, 39,  40,  43,  44,  47,  48,  49,  50,  52,
+            73, 83, 84, 85, 86, 87, 91, 92, 97, 98, 99, 101, 103, 106, 108, 110, 116, 117, 118, 119};
+        return std::ranges::find(kWithReply, request) != std::end(kWithReply);
+    }
+
     void Serve() {
         while (!m_done) {
-            pollfd ready{.fd = m_listener, .events = POLLIN};
-            if (poll(&ready, 1, 20) <= 0) continue;
+            std::vector<pollfd> ready{{.fd = m_listener, .events = POLLIN}};
+            for (const Client& client : m_clients)
+                ready.push_back({.fd = client.isQuiet ? -1 : client.connection, .events = POLLIN});
+            if (poll(ready.data(), ready.size(), 20) <= 0) continue;
+            for (std::size_t at = 1; at < ready.size(); ++at) {
+                if (!(ready[at].revents & (POLLIN | POLLHUP))) continue;
+                Client& client = m_clients[at - 1];
+                char chunk[4096];
+                const ssize_t got = recv(client.connection, chunk, sizeof chunk, 0);
+                if (got <= 0) {
+                    client.isQuiet = true;  // hung up: held until the end
+                    continue;
+                }
+                client.asked.append(chunk, std::size_t(got));
+                Answer(client);
+            }
+            if (!(ready[0].revents & POLLIN)) continue;
             const int connection = accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
             if (connection < 0) continue;
             ++m_connections;
-            if (m_manner == Manner::HangsUp)
+            if (m_manner == Manner::HangsUp) {
                 close(connection);
-            else
-                m_held.push_back(connection);
+                continue;
+            }
+            m_clients.push_back({.connection = connection, .isQuiet = m_manner == Manner::SaysNothing});
         }
+    }
+
+    std::uint32_t Number(const Client& client, std::size_t at, int bytes) const {
+        std::uint32_t value = 0;
+        for (int byte = 0; byte < bytes; ++byte) {
+            const int shift = 8 * (client.isLittle ? byte : bytes - 1 - byte);
+            value |= std::uint32_t(std::uint8_t(client.asked[at + std::size_t(byte)])) << shift;
+        }
+        return value;
+    }
+
+    // Answers what has come in whole: the setup first (its byte order, the protocol's version and what it
+    // authorises with, accepted whatever that is), then each request.
+    void Answer(Client& client) {
+        std::string reply;
+        const auto put = [&](std::uint32_t value, int bytes) {
+            for (int byte = 0; byte < bytes; ++byte) {
+                const int shift = 8 * (client.isLittle ? byte : bytes - 1 - byte);
+                reply.push_back(char(value >> shift & 0xff));
+            }
+        };
+        const auto padded = [](std::size_t bytes) { return (bytes + 3) / 4 * 4; };
+        if (!client.isSetUp) {
+            if (client.asked.size() < 12) return;
+            client.isLittle = client.asked[0] == 'l';
+            const std::size_t length = 12 + padded(Number(client, 6, 2)) + padded(Number(client, 8, 2));
+            if (client.asked.size() < length) return;
+            client.asked.erase(0, length);
+            client.isSetUp = true;
+            constexpr std::uint32_t kRoot = 0x100, kColormap = 0x20, kVisual = 0x21;
+            put(1, 1), put(0, 1), put(11, 2), put(0, 2), put(29, 2);         // accepted: 29 words follow
+            put(1, 4), put(0x00200000, 4), put(0x001fffff, 4), put(256, 4);  // release, ids, motion buffer
+            put(4, 2), put(65535, 2), put(1, 1), put(1, 1);  // the vendor's name, longest request, screens
+            put(0, 1), put(0, 1), put(32, 1), put(32, 1), put(8, 1), put(255, 1), put(0, 4);  // bitmaps, keys
+            reply += "fake";
+            put(24, 1), put(32, 1), put(32, 1), put(0, 4), put(0, 1);  // a format: 24 bits in 32
+            put(kRoot, 4), put(kColormap, 4), put(0xffffff, 4), put(0, 4), put(0, 4);  // the screen
+            put(1080, 2), put(1920, 2), put(286, 2), put(508, 2), put(1, 2), put(1, 2);
+            put(kVisual, 4), put(0, 1), put(0, 1), put(24, 1), put(1, 1);
+            put(24, 1), put(0, 1), put(1, 2), put(0, 4);  // its depth, of one visual
+            put(kVisual, 4), put(4, 1), put(8, 1), put(256, 2), put(0xff0000, 4), put(0xff00, 4),
+                put(0xff, 4), put(0, 4);  // true colour
+        }
+        if (m_manner == Manner::AnswersTheSetupOnly && client.isSetUp && !client.asked.empty()) {
+            ++m_askedOn;
+            client.isQuiet = true;
+        }
+        while (!client.isQuiet && client.asked.size() >= 4) {
+            const std::size_t length = 4 * std::size_t(Number(client, 2, 2));
+            if (length < 4 || client.asked.size() < length) break;  // no big requests: none were offered
+            const auto request = std::uint8_t(client.asked[0]);
+            const std::string_view body = std::string_view(client.asked).substr(4, length - 4);
+            ++client.sequence;
+            if (client.sequence == 1) ++m_askedOn;
+            constexpr std::uint8_t kQueryExtension = 98, kInternAtom = 16;
+            if (request == kQueryExtension && body.substr(4, Number(client, 4, 2)) == "GLX") {
+                ++m_askedForOpenGl;
+                client.isQuiet = true;
+                break;
+            }
+            if (HasReply(request)) {
+                // Empty: no extension, no property, no mapping. A name asked for is given an atom of its own.
+                const std::size_t at = reply.size();
+                put(1, 1), put(0, 1), put(client.sequence, 2), put(0, 4);
+                put(request == kInternAtom ? 0x1000u + client.sequence : 0u, 4);
+                reply.resize(at + 32);
+            }
+            client.asked.erase(0, length);
+        }
+        if (!reply.empty()) send(client.connection, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
     Manner m_manner;
     int m_listener = -1;
     std::atomic<int> m_connections = 0;
+    std::atomic<int> m_askedOn = 0;
+    std::atomic<int> m_askedForOpenGl = 0;
     std::atomic<bool> m_done = false;
-    std::vector<int> m_held;  // the serving thread's until it has ended
+    std::vector<Client> m_clients;  // the serving thread's until it has ended
     std::thread m_thread;
 };
 
@@ -207,44 +318,78 @@ TEST(NoDisplay, ADisplayThatRefusesIsAskedAgainForAWhile) {
     EXPECT_LT(ending.took, std::chrono::seconds(10));
 }
 
-// A display that takes the connection and never answers holds the open for a few seconds at most, and then
-// the game says so in its one line; SIGTERM and Ctrl-C end it at once meanwhile, as they would any program
-// that has nothing to save yet.
+// A display that takes the connection and never answers, answers the setup and then nothing, or stops
+// answering as the window opens, holds the start for a few seconds at most, and then the game says so in its
+// one line; SIGTERM and Ctrl-C end it at once meanwhile, as they would any program that has nothing to save
+// yet.
 TEST(NoDisplay, ADisplayThatNeverAnswersIsGivenUpAndTheSignalsEndTheGameMeanwhile) {
-    constexpr const char* kSilent = ":4095";
-    const FakeDisplay display("4095", FakeDisplay::Manner::SaysNothing);
-    {
-        const TemporaryFolder folder;
-        const auto started = std::chrono::steady_clock::now();
-        const Ending ending = AwaitTheEnd(StartTheGame(kSilent, folder), started, std::chrono::seconds(30));
-        ASSERT_TRUE(ending.inTime) << "held for good";
-        ASSERT_TRUE(WIFEXITED(ending.status));
-        EXPECT_EQ(WEXITSTATUS(ending.status), 1);
-        EXPECT_EQ(Files::Read(folder.Path() / "output").value_or(""),
-                  fmt::format("error: cannot open a window: no display answers at DISPLAY={} (it took the "
-                              "connection and said nothing for 5 s)\n",
-                              kSilent));
-        EXPECT_GE(ending.took, std::chrono::seconds(4));
-        EXPECT_LT(ending.took, std::chrono::seconds(10));
-        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "data" / std::to_string(UserInfo::PlayerUID)));
-    }
-    for (const int signal : {SIGTERM, SIGINT}) {
-        const TemporaryFolder folder;
-        const int before = display.Connections();
-        const pid_t game = StartTheGame(kSilent, folder);
-        const auto started = std::chrono::steady_clock::now();
-        while (display.Connections() == before &&
-               std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        ASSERT_GT(display.Connections(), before) << "never opened";
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well into the open's wait
-        const auto sent = std::chrono::steady_clock::now();
-        kill(game, signal);
-        const Ending ending = AwaitTheEnd(game, sent, std::chrono::seconds(30));
-        ASSERT_TRUE(ending.inTime) << strsignal(signal) << ": deaf to it";
-        EXPECT_LT(ending.took, std::chrono::milliseconds(1000)) << strsignal(signal);
-        EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal) << strsignal(signal);
-        EXPECT_EQ(Files::Read(folder.Path() / "output").value_or(""), "") << strsignal(signal);
+    const struct {
+        const char* name;
+        FakeDisplay::Manner manner;
+        std::string line;
+    } kCases[] = {
+        {"4095", FakeDisplay::Manner::SaysNothing,
+         "error: cannot open a window: no display answers at DISPLAY=:4095 \\(it took the connection and "
+         "said "
+         "nothing for 5 s\\)\n"},
+        {"4096", FakeDisplay::Manner::AnswersTheSetupOnly,
+         "error: cannot open a window: no display answers at DISPLAY=:4096 \\(it took the connection and "
+         "said "
+         "nothing for 5 s\\)\n"},
+        // The display's own library names the extensions that this one lacks.
+        {"4097", FakeDisplay::Manner::GoesQuietAtTheWindow,
+         "(Xlib: [^\n]+\n)*error: cannot open a window: the display at DISPLAY=:4097 stopped answering as "
+         "the "
+         "window opened \\(it said nothing for 5 s\\)\n"},
+    };
+    for (const auto& [name, manner, line] : kCases) {
+        const std::string silent = fmt::format(":{}", name);
+        const FakeDisplay display(name, manner);
+        {
+            const TemporaryFolder folder;
+            const auto started = std::chrono::steady_clock::now();
+            const Ending ending =
+                AwaitTheEnd(StartTheGame(silent, folder), started, std::chrono::seconds(30));
+            ASSERT_TRUE(ending.inTime) << silent << ": held for good";
+            ASSERT_TRUE(WIFEXITED(ending.status)) << silent;
+            EXPECT_EQ(WEXITSTATUS(ending.status), 1) << silent;
+            EXPECT_THAT(Files::Read(folder.Path() / "output").value_or(""), testing::MatchesRegex(line));
+            EXPECT_GE(ending.took, std::chrono::seconds(4)) << silent;
+            EXPECT_LT(ending.took, std::chrono::seconds(10)) << silent;
+            EXPECT_FALSE(
+                std::filesystem::exists(folder.Path() / "data" / std::to_string(UserInfo::PlayerUID)))
+                << silent;
+            if (manner != FakeDisplay::Manner::SaysNothing)
+                EXPECT_GE(display.AskedOn(), 1) << silent << ": the setup was not taken";
+            if (manner == FakeDisplay::Manner::GoesQuietAtTheWindow)
+                EXPECT_GE(display.AskedForOpenGl(), 1) << silent << ": the open did not end";
+        }
+        // Once the display has gone quiet: as the open waits, or as the window does.
+        const bool isAtTheWindow = manner == FakeDisplay::Manner::GoesQuietAtTheWindow;
+        const auto quietSoFar = [&] {
+            return isAtTheWindow ? display.AskedForOpenGl() : display.Connections();
+        };
+        for (const int signal : {SIGTERM, SIGINT}) {
+            const TemporaryFolder folder;
+            const int before = quietSoFar();
+            const pid_t game = StartTheGame(silent, folder);
+            const auto started = std::chrono::steady_clock::now();
+            while (quietSoFar() == before &&
+                   std::chrono::steady_clock::now() - started < std::chrono::seconds(20))
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ASSERT_GT(quietSoFar(), before) << silent << ": never got there";
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));  // well into the wait
+            const auto sent = std::chrono::steady_clock::now();
+            kill(game, signal);
+            const Ending ending = AwaitTheEnd(game, sent, std::chrono::seconds(30));
+            ASSERT_TRUE(ending.inTime) << silent << ", " << strsignal(signal) << ": deaf to it";
+            EXPECT_LT(ending.took, std::chrono::milliseconds(1000)) << silent << ", " << strsignal(signal);
+            EXPECT_TRUE(WIFSIGNALED(ending.status) && WTERMSIG(ending.status) == signal)
+                << silent << ", " << strsignal(signal);
+            EXPECT_THAT(Files::Read(folder.Path() / "output").value_or(""),
+                        testing::MatchesRegex(isAtTheWindow ? "(Xlib: [^\n]+\n)*" : ""))
+                << silent << ", " << strsignal(signal);
+        }
     }
 }
 

@@ -12,12 +12,9 @@
 #include <thread>
 #include <vector>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
 #include <spawn.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -54,30 +51,13 @@ constexpr const char* kOpenTheNewcomerGift =
 constexpr int kLeft = 20;
 constexpr int kPack = 60;
 
-int FreePort() {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    socklen_t length = sizeof address;
-    bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length);
-    close(probe);
-    return ntohs(address.sin_port);
-}
-
-bool Listens(int port) {
-    const int probe = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{
-        .sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
-    const bool connected = connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    close(probe);
-    return connected;
-}
-
-// nuvifin-server in a process of its own, which a test can stop and kill as an operator's machine may.
+// nuvifin-server in a process of its own, which a test can stop and kill as an operator's machine may. It is
+// started once it says so itself: the tests beside it in other processes take ports and close them again, so
+// a port chosen before the server takes it may be another's by then, and one that answers may be another's.
 class ServerProcess {
 public:
-    ServerProcess(const std::filesystem::path& database, int port) : m_port(port) {
+    // On any free port that the server takes, or on `port`.
+    explicit ServerProcess(const std::filesystem::path& database, int port = 0) {
         const std::string program = (Files::ProgramDirectory() / "nuvifin-server").string();
         std::vector<std::string> words{program, "--database", database.string(), "--port",
                                        std::to_string(port)};
@@ -85,6 +65,7 @@ public:
         for (std::string& word : words) arguments.push_back(word.data());
         arguments.push_back(nullptr);
         const std::string log = database.string() + ".log";
+        const std::size_t before = Files::Read(log).value_or("").size();  // an earlier start's lines
         posix_spawn_file_actions_t redirect;
         posix_spawn_file_actions_init(&redirect);
         posix_spawn_file_actions_addopen(&redirect, STDOUT_FILENO, log.c_str(), O_WRONLY | O_CREAT | O_APPEND,
@@ -93,14 +74,27 @@ public:
         if (posix_spawn(&m_pid, program.c_str(), &redirect, nullptr, arguments.data(), environ) != 0)
             m_pid = 0;
         posix_spawn_file_actions_destroy(&redirect);
-        for (int tries = 0; m_pid > 0 && !Listens(port) && tries < 300; ++tries)
-            std::this_thread::sleep_for(20ms);
+        constexpr std::string_view kListening = "listening on ";
+        for (int tries = 0; m_pid > 0 && m_address.empty() && tries < 1500; ++tries) {
+            const std::string said = Files::Read(log).value_or("").substr(before);
+            if (const std::size_t at = said.find(kListening); at != std::string::npos) {
+                const std::size_t end = said.find('\n', at);
+                if (end != std::string::npos)
+                    m_address = said.substr(at + kListening.size(), end - at - kListening.size());
+            } else if (waitpid(m_pid, nullptr, WNOHANG) == m_pid) {
+                m_pid = 0;  // it ended: the port is taken, say
+            } else {
+                std::this_thread::sleep_for(20ms);
+            }
+        }
     }
     ~ServerProcess() { Kill(); }
     ServerProcess(const ServerProcess&) = delete;
     ServerProcess& operator=(const ServerProcess&) = delete;
 
-    bool Started() const { return m_pid > 0 && Listens(m_port); }
+    bool Started() const { return m_pid > 0 && !m_address.empty(); }
+    const std::string& Address() const { return m_address; }
+    int Port() const { return std::stoi(m_address.substr(m_address.rfind(':') + 1)); }
     void Stop() const { kill(m_pid, SIGSTOP); }
     void Kill() {
         if (m_pid <= 0) return;
@@ -111,7 +105,7 @@ public:
 
 private:
     pid_t m_pid = 0;
-    int m_port;
+    std::string m_address;  // as it said it listens
 };
 
 // The store's statement, as the phone keeps it: the events of each order, in order.
@@ -267,11 +261,11 @@ TEST_F(OwedPayments, APaymentOwedToTheEmbeddedServerFollowsItsFolderMoved) {
 // localhost: the notice kept goes to it. A start that reaches no server keeps it, and the game says so.
 TEST_F(OwedPayments, APaymentOwedToNuvifinServerGoesUnderAnotherNameAndPort) {
     const std::filesystem::path database = folder.Path() / "server.sqlite";
-    std::optional<ServerProcess> server(std::in_place, database, FreePort());
+    std::optional<ServerProcess> server(std::in_place, database);
     ASSERT_TRUE(server->Started());
-    const int first = FreePort();
-    server.emplace(database, first);
+    server.emplace(database);
     ASSERT_TRUE(server->Started());
+    const int first = server->Port();
     standin::g_noticeTimeLimit = 2s;
     {
         Pilot pilot({.game = {.dataDirectory = data,
@@ -297,9 +291,10 @@ TEST_F(OwedPayments, APaymentOwedToNuvifinServerGoesUnderAnotherNameAndPort) {
         << "the game says so: " << offline.output;
     EXPECT_EQ(KeptNotices(folder.Path()), 1) << "it waits";
 
-    const int second = FreePort();
-    server.emplace(database, second);
+    server.emplace(database);
     ASSERT_TRUE(server->Started());
+    const int second = server->Port();
+    ASSERT_NE(second, first);
     const PilotRun next = Play(data, Format("http://localhost:{0}", second), "home\nwait 10\nstate\nquit");
     EXPECT_EQ(JewelsOf(next.output), kLeft + kPack) << next.output;
     EXPECT_EQ(KeptNotices(folder.Path()), 0);
@@ -312,10 +307,10 @@ TEST_F(OwedPayments, APaymentOwedToNuvifinServerGoesUnderAnotherNameAndPort) {
 // it and sends it again: the pack is delivered once, and charged once.
 TEST_F(OwedPayments, APackSoldOnceApprovedAsTheServerStallsAndDiesIsDeliveredOnce) {
     const std::filesystem::path database = folder.Path() / "server.sqlite";
-    const int port = FreePort();
-    std::optional<ServerProcess> server(std::in_place, database, port);
+    std::optional<ServerProcess> server(std::in_place, database);
     ASSERT_TRUE(server->Started());
-    const std::string address = Format("http://127.0.0.1:{0}", port);
+    const int port = server->Port();
+    const std::string address = server->Address();
     standin::g_noticeTimeLimit = 2s;
     std::string order;
     {

@@ -729,7 +729,10 @@ TEST_F(Payment, ALateNoticeIsPolledForAndOneLaterThanTenReAsksComesAtTheNextStar
 // and it asks nothing in the name of no player; the start's own search follows, with its pool whole.
 TEST_F(Payment, APackSoldOnceTappedBeforeThePoolIsReadAsksNothingForNoPlayer) {
     Pilot pilot(Returning());
-    while (ProductCollection::Product_NewHandGift().empty()) pilot.Step();
+    // This game's load and controller: a game that this process played before left its list of products.
+    while (!HttpPaymentCtrl::Instance() || !UserInfo::LoadEnd ||
+           ProductCollection::Product_NewHandGift().empty())
+        pilot.Step();
     const Ref<HttpPaymentCtrl> payment = HttpPaymentCtrl::Instance();
     ASSERT_FALSE(payment->Pool().has_value()) << "the pool was read before the products were listed";
     std::vector<std::string> refused;

@@ -15,11 +15,20 @@ Place PlaceOf(const Path& content, std::string_view origin) {
 }
 
 std::string ChainAsPlaces(const Path& content, std::string_view cause) {
-    constexpr std::string_view kLink = "; included from ";
+    constexpr std::string_view kLinks[] = {"; included from ", "; used by "};
     std::string shown;
-    for (std::size_t link; (link = cause.find(kLink)) != std::string_view::npos;) {
-        shown += cause.substr(0, link + kLink.size());
-        cause.remove_prefix(link + kLink.size());
+    while (true) {
+        std::size_t link = std::string_view::npos;
+        std::size_t length = 0;
+        for (const std::string_view word : kLinks) {
+            if (const std::size_t at = cause.find(word); at < link) {
+                link = at;
+                length = word.size();
+            }
+        }
+        if (link == std::string_view::npos) break;
+        shown += cause.substr(0, link + length);
+        cause.remove_prefix(link + length);
         const std::size_t end = std::min(cause.find(';'), cause.size());
         shown += PlaceOf(content, cause.substr(0, end)).ToString();
         cause.remove_prefix(end);

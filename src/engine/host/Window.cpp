@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -121,12 +122,13 @@ sigset_t EndingSignals() {
     _exit(128 + signal);
 }
 
-// Waits up to `longest` for the open to end, ending the game at once at SIGINT or SIGTERM. True once it has.
-bool AwaitOpening(const Opening& opening, std::chrono::milliseconds longest) {
+// Waits up to `longest` for an open to be done, ending the game at once at SIGINT or SIGTERM. True once it
+// is.
+bool AwaitOpening(const std::atomic<bool>& done, std::chrono::milliseconds longest) {
     const sigset_t signals = EndingSignals();
     const auto until = std::chrono::steady_clock::now() + longest;
     const timespec slice{.tv_sec = 0, .tv_nsec = std::chrono::nanoseconds(kLookEvery).count()};
-    while (!opening.done) {
+    while (!done) {
         if (std::chrono::steady_clock::now() >= until) return false;
         if (const int signal = sigtimedwait(&signals, nullptr, &slice); signal > 0) EndBy(signal);
     }
@@ -157,7 +159,7 @@ std::optional<bool> TryToStartVideo() {
         if (!opening->opened) opening->reason = SdlReason();
         opening->done = true;
     }
-    if (!AwaitOpening(*opening, kLongestOpen)) {
+    if (!AwaitOpening(opening->done, kLongestOpen)) {
         WhyNoDisplay() =
             fmt::format("it took the connection and said nothing for {} s", kLongestOpen.count());
         return std::nullopt;
@@ -181,6 +183,10 @@ std::optional<bool> TryToStartVideo() {
         fmt::format("cannot open a window: no display answers at {} ({})", named, WhyNoDisplay()));
 }
 
+// Whether a thread of this run is held by a display that stopped answering as the window opened: SDL is then
+// not asked anything more, not even to let go of the display, which that thread holds.
+bool isDisplayHeld = false;
+
 struct Video {
     explicit Video(bool offscreen) {
         if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -190,7 +196,9 @@ struct Video {
         if (offscreen) Fail("open the display");
         throw std::runtime_error(fmt::format("cannot open the display: {}", WhyNoDisplay()));
     }
-    ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    ~Video() {
+        if (!isDisplayHeld) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
 };
 
 // The readying program's hidden window has the game's, so that its screen is drawn into as the game's is.
@@ -247,6 +255,100 @@ struct LoaderContext {
     SDL_Window* window;
     SDL_GLContext context = nullptr;
 };
+
+// The window, its context and the picture loader's, in the order of making.
+struct Shown {
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+    std::unique_ptr<LoaderContext> loader;
+};
+
+// Makes them on the calling thread, with the window's context current on it.
+void MakeShown(Shown& shown, const Window::Options& options, bool withLoader) {
+    shown.window.reset(OpenWindow(options));
+    shown.context.reset(SDL_GL_CreateContext(shown.window.get()));
+    if (!shown.context) Fail("start OpenGL ES 3");
+    if (withLoader) shown.loader = std::make_unique<LoaderContext>(shown.window.get(), shown.context.get());
+}
+
+// The window's making on a thread of its own, which the start can give up on as it does the display's open.
+// Once it is done the start's thread takes what it made, or rethrows why it failed.
+struct Showing {
+    std::atomic<bool> done = false;
+    Shown shown;
+    std::exception_ptr failed;
+};
+
+// The display, as the window's line names it.
+std::string DisplayInUse() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string_view name = driver ? driver : "";
+    if (name == "x11" && Environment("DISPLAY")) return fmt::format("at DISPLAY={}", Environment("DISPLAY"));
+    if (name == "wayland" && Environment("WAYLAND_DISPLAY"))
+        return fmt::format("at WAYLAND_DISPLAY={}", Environment("WAYLAND_DISPLAY"));
+    return fmt::format("of the {} driver", name.empty() ? "unnamed" : name);
+}
+
+// A display that has answered the open can stop answering as the window, or its context, is made: on a
+// desktop's display they are made on a thread of their own, given up after as long as an open may take, with
+// the one line; SIGINT and SIGTERM end the game meanwhile. The hung thread is left, holding the display, and
+// SDL is not asked again. Offscreen, with no display to wait for, they are made on the start's thread.
+Shown OpenShown(const Window::Options& options, bool withLoader, ShaderCache& cache) {
+    const auto started = [&](Shown shown) {
+        cache.OnceTheDriverHasStarted();
+        return shown;
+    };
+    if (options.offscreen) {
+        Shown shown;
+        MakeShown(shown, options, withLoader);
+        return started(std::move(shown));
+    }
+    const std::string display = DisplayInUse();
+    // Blocked on this thread, and so on the making's, while the window is made: the wait takes them.
+    const sigset_t signals = EndingSignals();
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &signals, &before);
+    const auto showing = std::make_shared<Showing>();
+    try {
+        std::thread([showing, options, withLoader] {
+            try {
+                MakeShown(showing->shown, options, withLoader);
+                // Current on the start's thread from now on.
+                SDL_GL_MakeCurrent(showing->shown.window.get(), nullptr);
+            } catch (...) {
+                showing->failed = std::current_exception();
+                // What was made is let go of here, last first, before the start's thread goes on.
+                showing->shown.loader.reset();
+                showing->shown.context.reset();
+                showing->shown.window.reset();
+            }
+            // The thread is not one of the library's own: nothing else lets go of what it keeps for it.
+            SDL_TLSCleanup();
+            showing->done = true;
+        }).detach();
+    } catch (const std::system_error& error) {
+        Threads::DoWithout("the window's opening", error, "opens the window on the start's own thread");
+        pthread_sigmask(SIG_SETMASK, &before, nullptr);
+        Shown shown;
+        MakeShown(shown, options, withLoader);
+        return started(std::move(shown));
+    }
+    if (!AwaitOpening(showing->done, kLongestOpen)) {
+        isDisplayHeld = true;
+        throw std::runtime_error(fmt::format(
+            "cannot open a window: the display {} stopped answering as the window opened (it said "
+            "nothing for {} s)",
+            display, kLongestOpen.count()));
+    }
+    // A signal that came as the making ended, before SDL's own handlers could take it.
+    const timespec now{};
+    if (const int signal = sigtimedwait(&signals, nullptr, &now); signal > 0) EndBy(signal);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    if (showing->failed) std::rethrow_exception(showing->failed);
+    Shown shown = std::move(showing->shown);
+    if (SDL_GL_MakeCurrent(shown.window.get(), shown.context.get()) != 0) Fail("start OpenGL ES 3");
+    return started(std::move(shown));
+}
 
 // As many as the cores that this program may run on leave room for: the frames and the start's loading keep
 // one.
@@ -321,15 +423,12 @@ struct Window::State {
     explicit State(const Options& options)
         : cache(ShaderCache::CheckBeforeTheDriver()),
           video(options.offscreen),
-          window(OpenWindow(options), SDL_DestroyWindow),
-          context(CreateContext(window.get(), cache), SDL_GL_DeleteContext),
-          // Only where it is played in: a screenshot draws each picture as the frame that first shows it
-          // reads it.
-          loader(IsPlayedIn(options) ? std::make_unique<LoaderContext>(window.get(), context.get())
-                                     : nullptr),
+          // The loader only where it is played in: a screenshot draws each picture as the frame that first
+          // shows it reads it.
+          shown(OpenShown(options, IsPlayedIn(options), cache)),
           // Smooth edges are too slow in software for play, but not for a screenshot.
           device({options.width, options.height}, !IsPlayedIn(options) || !IsSoftwareRenderer(),
-                 loader ? loader->MakeCurrent() : GpuTextures::LoaderContext(),
+                 shown.loader ? shown.loader->MakeCurrent() : GpuTextures::LoaderContext(),
                  IsPlayedIn(options) ? ReadiersBeside(cache, &stamp) : GpuDevice::StartReadier()) {}
 
     static bool IsPlayedIn(const Options& options) { return !options.offscreen || options.asInPlay; }
@@ -345,9 +444,7 @@ struct Window::State {
     ShaderCache cache;
     std::string stamp;  // to note in the cache once every way is ready
     Video video;
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window;
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context;
-    std::unique_ptr<LoaderContext> loader;
+    Shown shown;
     GpuDevice device;
     FrameCollector collector;
 };
@@ -360,7 +457,7 @@ void Window::KeepToTheDesktop() {
 bool Window::StartVideo() {
     static bool neverAnswered = false;
     static bool isOpenHanging = false;
-    if (isOpenHanging) return false;
+    if (isOpenHanging || isDisplayHeld) return false;
     KeepToTheDesktop();
     // Where the desktop names no display, none can answer: it is not asked.
     if (!Environment("SDL_VIDEODRIVER") && !Environment("DISPLAY") && !WaylandReachable()) {
@@ -376,7 +473,7 @@ bool Window::StartVideo() {
     std::optional<bool> opened;
     while ((opened = TryToStartVideo()) == false && std::chrono::steady_clock::now() < until) {
         const Opening pause;  // which never ends: a signal ends the game in the pause between opens too
-        AwaitOpening(pause, kBetweenOpens);
+        AwaitOpening(pause.done, kBetweenOpens);
     }
     // A signal that came as the open ended, before SDL's own handlers could take it.
     const timespec now{};
@@ -396,7 +493,7 @@ Window::~Window() = default;
 
 void Window::DrawFrame() {
     m_state->Draw();
-    SDL_GL_SwapWindow(m_state->window.get());
+    SDL_GL_SwapWindow(m_state->shown.window.get());
 }
 
 std::vector<std::string> Window::TakeDrawsNotReady() {

@@ -22,7 +22,9 @@ public:
         bool asInPlay = false;  // an offscreen one does without the smooth edges of a screenshot
     };
 
-    // Starts SDL's video. Throws with the cause when there is no display or no OpenGL ES 3.
+    // Starts SDL's video and opens the window. Throws with the cause when there is no display or no OpenGL ES
+    // 3, or when the display stops answering as the window opens (a few seconds are given: SIGINT and SIGTERM
+    // end the process meanwhile).
     explicit Window(const Options& options);
 
     // Where the user names no video driver (SDL_VIDEODRIVER), a window that is not offscreen opens on the

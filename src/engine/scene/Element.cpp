@@ -15,8 +15,13 @@ constexpr const char* kOriginAttribute = "_at";
 // The includes that brought an element, nearest first, each "file:line", joined by kChainJoint.
 constexpr const char* kIncludedAttribute = "_included";
 constexpr std::string_view kChainJoint = " < ";
-// Before an attribute's name: where that attribute was written, where it is not the element's place.
-constexpr std::string_view kAttributeOrigin = "_at.";
+// Before the names of attributes, each after a kNameJoint: where those attributes were written, where it is
+// not the element's place; or, for kUsedOrigin, where they were written, then that the element used them.
+constexpr std::string_view kAttributeOrigin = "_at";
+constexpr std::string_view kUsedOrigin = "_by";
+constexpr char kNameJoint = '.';
+// Before a link of a chain that is no include.
+constexpr std::string_view kUsedBy = "used by ";
 
 std::vector<std::string> ChainOf(std::string_view text) {
     std::vector<std::string> chain;
@@ -42,9 +47,16 @@ public:
             if (element.Find(name)) element.Fail(fmt::format("\"{}\" is given twice", name));
             if (name == kIncludedAttribute) {
                 element.includedFrom = ChainOf(attribute.value());
-            } else if (name.starts_with(kAttributeOrigin)) {
-                element.attributeOrigins.push_back(
-                    {std::string(name.substr(kAttributeOrigin.size())), ChainOf(attribute.value())});
+            } else if (const bool used = name.starts_with(kUsedOrigin);
+                       (used || name.starts_with(kAttributeOrigin)) &&
+                       name.size() > kAttributeOrigin.size() && name[kAttributeOrigin.size()] == kNameJoint) {
+                std::vector<std::string> chain = ChainOf(attribute.value());
+                if (used) chain.emplace_back(Element::kUsedHere);
+                for (std::string_view names = name.substr(kAttributeOrigin.size() + 1); !names.empty();) {
+                    const std::size_t joint = std::min(names.find(kNameJoint), names.size());
+                    element.attributeOrigins.push_back({std::string(names.substr(0, joint)), chain});
+                    names.remove_prefix(std::min(joint + 1, names.size()));
+                }
             } else if (name != kOriginAttribute) {
                 element.attributes.emplace_back(name, attribute.value());
             }
@@ -79,10 +91,24 @@ void Write(const Element& element, pugi::xml_node parent,
     if (element.includedFrom != parentIncludes)
         node.append_attribute(kIncludedAttribute) =
             fmt::format("{}", fmt::join(element.includedFrom, kChainJoint)).c_str();
+    // Attributes written at one place, as those of a style are, share one.
+    std::vector<std::pair<std::string, const std::vector<std::string>*>> origins;
     for (const auto& [name, chain] : element.attributeOrigins) {
-        if (element.Find(name))
-            node.append_attribute(fmt::format("{}{}", kAttributeOrigin, name).c_str()) =
-                fmt::format("{}", fmt::join(chain, kChainJoint)).c_str();
+        if (!element.Find(name) || chain.empty()) continue;
+        const auto shared =
+            std::ranges::find_if(origins, [&](const auto& origin) { return *origin.second == chain; });
+        if (shared != origins.end()) {
+            shared->first += kNameJoint + name;
+            continue;
+        }
+        const bool used = chain.size() > 1 && chain.back() == Element::kUsedHere;
+        origins.emplace_back(fmt::format("{}{}{}", used ? kUsedOrigin : kAttributeOrigin, kNameJoint, name),
+                             &chain);
+    }
+    for (const auto& [names, chain] : origins) {
+        const bool used = names.starts_with(kUsedOrigin);
+        const auto links = std::span(*chain).first(chain->size() - (used ? 1 : 0));
+        node.append_attribute(names.c_str()) = fmt::format("{}", fmt::join(links, kChainJoint)).c_str();
     }
     for (const Element& child : element.children) Write(child, node, element.includedFrom);
 }
@@ -133,28 +159,46 @@ void Element::Remove(std::string_view name) {
 
 namespace {
 
-std::string Chain(std::span<const std::string> includes) {
+std::string Chain(std::span<const std::string> links) {
     std::string chain;
-    for (const std::string& include : includes) chain += "; included from " + include;
+    for (const std::string& link : links)
+        chain += (link.starts_with(kUsedBy) ? "; " : "; included from ") + link;
     return chain;
 }
 
 }  // namespace
+
+std::string Element::UsedBy(std::string_view origin) {
+    return fmt::format("{}{}", kUsedBy, origin);
+}
 
 void Element::Fail(std::string_view cause) const {
     throw TemplateError(fmt::format("{}: <{}>: {}{}", origin, tag, cause, Chain(includedFrom)));
 }
 
 void Element::FailAt(std::string_view attribute, std::string_view cause) const {
-    const auto own = std::ranges::find(attributeOrigins, attribute, &AttributeOrigin::name);
-    if (own == attributeOrigins.end() || own->chain.empty()) Fail(cause);
-    const std::span<const std::string> chain(own->chain);
-    throw TemplateError(fmt::format("{}: <{}>: {}{}", chain.front(), tag, cause, Chain(chain.subspan(1))));
+    const std::vector<std::string> chain = ChainOf(attribute);
+    const std::span<const std::string> links(chain);
+    throw TemplateError(fmt::format("{}: <{}>: {}{}", chain.front(), tag, cause, Chain(links.subspan(1))));
 }
 
 const std::string& Element::OriginOf(std::string_view attribute) const {
     const auto own = std::ranges::find(attributeOrigins, attribute, &AttributeOrigin::name);
     return own == attributeOrigins.end() || own->chain.empty() ? origin : own->chain.front();
+}
+
+std::vector<std::string> Element::ChainOf(std::string_view attribute) const {
+    const auto own = std::ranges::find(attributeOrigins, attribute, &AttributeOrigin::name);
+    std::vector<std::string> chain;
+    if (own == attributeOrigins.end() || own->chain.empty()) {
+        chain.push_back(origin);
+    } else {
+        chain = own->chain;
+        if (chain.back() != kUsedHere) return chain;
+        chain.back() = UsedBy(origin);
+    }
+    chain.insert(chain.end(), includedFrom.begin(), includedFrom.end());
+    return chain;
 }
 
 }  // namespace nv

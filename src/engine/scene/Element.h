@@ -24,11 +24,15 @@ struct Element {
     // ("file:line" of each).
     std::vector<std::string> includedFrom;
     // Where an attribute was written that was not written on the element itself (one that an include gives
-    // the root of its template): the attribute's name, its "file:line", and the includes that brought that.
+    // the root of its template, or a style): the attribute's name, its "file:line", and what brought that.
     struct AttributeOrigin {
         std::string name;
-        std::vector<std::string> chain;  // the origin first, then the includes
+        // The origin first, then each link: the "file:line" of an include, UsedBy() of an element that used
+        // it (a style, or a value that a parameter took), or last kUsedHere for this element and what brought
+        // it, which a baked tree need not spell out.
+        std::vector<std::string> chain;
     };
+    static constexpr std::string_view kUsedHere = "used here";
     std::vector<AttributeOrigin> attributeOrigins;
 
     // The root of a document. Throws a TemplateError for malformed XML.
@@ -42,12 +46,18 @@ struct Element {
     void Set(std::string_view name, std::string value);
     void Remove(std::string_view name);
 
-    // "file:line: <Tag>: cause", then the chain that brought it: "; included from file:line".
+    // A link of a chain: the element at "file:line" used what the chain holds so far.
+    static std::string UsedBy(std::string_view origin);
+
+    // "file:line: <Tag>: cause", then the chain that brought it: "; included from file:line" or
+    // "; used by file:line".
     [[noreturn]] void Fail(std::string_view cause) const;
     // The same, at the place where the attribute was written.
     [[noreturn]] void FailAt(std::string_view attribute, std::string_view cause) const;
     // Where the attribute was written: its own origin, or the element's.
     const std::string& OriginOf(std::string_view attribute) const;
+    // That origin, then the links that brought it here, each spelt out.
+    std::vector<std::string> ChainOf(std::string_view attribute) const;
 };
 
 }  // namespace nv

@@ -121,15 +121,19 @@ bool DoFile::KeptChoiceHolds(const ResCFileInfo& cloud) {
 }
 
 // Once per failure that came to nothing, and one at a time: an upload that ends well meanwhile makes it moot.
+// A retry waits only while its routine does. One whose routine was stopped before its time (with the game
+// that started it, where the process outlives a game) holds back no retry of the game after it, nor lengthens
+// its wait.
 void DoFile::RetryLater() {
-    if (std::exchange(s_bRetrying, true)) return;
+    if (s_retry && !s_retry->IsDone()) return;
+    if (s_retry) s_fRetryDelay = 0;
     s_fRetryDelay = std::clamp(s_fRetryDelay * 2, kFirstRetry, kLastRetry);
-    PreStart::GoCoroutine(Retry(s_fRetryDelay));
+    s_retry = PreStart::GoCoroutine(Retry(s_fRetryDelay));
 }
 
 Routine DoFile::Retry(float seconds) {
     co_await RealSeconds(seconds);
-    s_bRetrying = false;
+    s_retry.reset();  // the upload that it starts may come to nothing at once, and wait again
     if (transfState != FileTransfState::Err) co_return;
     Trace("an upload that came to nothing goes again");
     SetTransState(FileTransfState::Uping);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Callback.h"
 #include "engine/scene/Routine.h"
 
@@ -66,7 +68,7 @@ private:
     static inline FileTransfState transfState = FileTransfState::NotGetInfo;
     static inline bool bWaitQueue = false;
     static inline bool s_bOwesChoice = false;  // this device's copy was kept, and has not reached the cloud
-    static inline bool s_bRetrying = false;
+    static inline std::optional<RoutineHandle> s_retry;  // while an upload that came to nothing waits
     static inline float s_fRetryDelay = 0;
 };
 

@@ -175,6 +175,29 @@ TEST_F(CloudSave, EveryKindOfFailureAnswersTheCallerOnce) {
     EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
 }
 
+// A game ends while an upload that came to nothing waits to go again, and the process goes on to another game
+// (as a phone may keep it): that game's own upload that comes to nothing goes again, after the first wait.
+TEST_F(CloudSave, AGameAfterOneThatEndedWithAnUploadWaitingStillTriesItsOwnAgain) {
+    Start();
+    Misbehave(Manner::CutOff);
+    UploadMain();
+    Wait(1);
+    ASSERT_EQ(DoFile::TransState(), FileTransfState::Err);
+    pilot.reset();
+
+    Misbehave(Manner::Answering);
+    Start();
+    Misbehave(Manner::CutOff);
+    UploadMain();
+    Wait(1);
+    ASSERT_EQ(DoFile::TransState(), FileTransfState::Err);
+    const std::size_t before = Uploads().size();
+    Misbehave(Manner::Answering);
+    Wait(12);
+    EXPECT_EQ(Uploads().size(), before + 1);
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::CanUp);
+}
+
 TEST_F(CloudSave, ComparesExperienceAndThenVersions) {
     Start();
     LocalFile::SetVer(10);

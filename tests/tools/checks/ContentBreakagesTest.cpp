@@ -56,6 +56,9 @@ public:
         return LineAt(text, static_cast<std::ptrdiff_t>(at));
     }
 
+    // The line of the first `text` in a file of the content.
+    int LineOf(const std::string& file, std::string_view text) const { return Replace(file, text, text); }
+
     void Delete(const std::string& file) const {
         if (!fs::remove(Content() / file)) throw std::logic_error(file + " is not there to delete");
     }
@@ -214,8 +217,8 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line = copy.Replace("templates/UI/ITiny/ViewTiny_Bag.xml",
                                            R"(cell="UI/Items/BagCell")", R"(cell="UI/Items/BagCel")");
              return fmt::format(
-                 R"(content/templates/UI/ITiny/ViewTiny_Bag\.xml:{}: <BagList>: cell="UI/Items/BagCel" is not understood)",
-                 line);
+                 R"(content/templates/UI/ITiny/ViewTiny_Bag\.xml:{0}: <BagList>: cell="UI/Items/BagCel" is not understood; used by content/templates/UI/Items/BagList\.xml:{1}; included from content/templates/UI/ITiny/ViewTiny_Bag\.xml:{0})",
+                 line, copy.LineOf("templates/UI/Items/BagList.xml", "<BagList"));
          }},
         {"the clips that a template plays",
          [](const Copy& copy) {
@@ -273,6 +276,18 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  line);
          }},
     },
+    // A style's mistake is named at each element that uses it, and would hide other mistakes of theirs.
+    {
+        {"a misspelt attribute in a style",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("templates/Theme/Styles.xml", R"(<Style name="heading" fontSize="30")",
+                              R"(<Style name="heading" fontSze="30")");
+             return fmt::format(
+                 R"(content/templates/Theme/Styles\.xml:{}: <Label>: there is no attribute "fontSze"; used by content/templates/UI3D/View3D_BookRank\.xml:{})",
+                 line, copy.LineOf("templates/UI3D/View3D_BookRank.xml", R"(<Label name="fish")"));
+         }},
+    },
     // Faults of the jobs themselves.
     {
         {"a deleted table",
@@ -298,6 +313,50 @@ const std::vector<std::vector<Breakage>> kGroups = {
              return fmt::format(
                  R"(content/models/fish/Amazon\.model:{}: a fish has no 'skni': is it 'skin', which 'Fish_02_01_01' needs\?)",
                  line);
+         }},
+        {"a misspelt value in a plan that a fish takes on",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("models/fish/Plans.model", "eye at=14,25 size=4.6", "eye at=14,2x size=4.6");
+             return fmt::format(
+                 R"(content/models/fish/Plans\.model:{}: 'at' must be numbers, not '14,2x'; used by content/models/fish/Reef\.model:{})",
+                 line, copy.LineOf("models/fish/Reef.model", "fish Fish_03_02_07 like grouper"));
+         }},
+        {"a bad colour in a rod's palette",
+         [](const Copy& copy) {
+             const int line = copy.Replace("models/gear/Rods.model", "palette pattern=knots paint=#d4c45c",
+                                           "palette pattern=knots paint=#d4c45z");
+             return fmt::format(
+                 R"(content/models/gear/Rods\.model:{}: 'color' must be a colour #rrggbb, not '#d4c45z'; used by content/models/gear/Rods\.model:{}; used by content/models/gear/Rods\.model:{})",
+                 line, copy.LineOf("models/gear/Rods.model", "blank pattern=$pattern color=$paint"),
+                 copy.LineOf("models/gear/Rods.model", "rod Rod_0001_01 like plainRod"));
+         }},
+        {"a parameter's default that a formula of its template cannot take",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("templates/UI/Home/Counter.xml", R"(<Param name="width" default="220"/>)",
+                              R"(<Param name="width" default="wide"/>)");
+             return fmt::format(
+                 R"(content/templates/UI/Home/Counter\.xml:{}: <Sprite>: in "16 - width / 2": "wide" is no number; used by content/templates/UI/Home/Counter\.xml:{}; included from content/templates/UI/IInner/ViewInner_CommonTop\.xml:{})",
+                 line, copy.LineOf("templates/UI/Home/Counter.xml", R"(<Sprite name="icon")"),
+                 copy.LineOf("templates/UI/IInner/ViewInner_CommonTop.xml",
+                             R"(<Include template="UI/Home/Counter")"));
+         }},
+        {"a bad value in a voice that the sounds share",
+         [](const Copy& copy) {
+             const int line = copy.Replace("sounds/shared.xml", R"(attack="0.7" release="1.4")",
+                                           R"(attack="0.7" release="1.4s")");
+             return fmt::format(
+                 R"(content/sounds/shared\.xml:{}: <Voice>: release="1\.4s" is not understood; used by content/sounds/bg_aquawater\.xml:{})",
+                 line, copy.LineOf("sounds/bg_aquawater.xml", R"(voice="pad")"));
+         }},
+        {"a mistake in a part that drawings share",
+         [](const Copy& copy) {
+             const int line = copy.Replace("art/shared/Emblems.svg", R"(stroke="${edge}" stroke-width="9")",
+                                           R"(stroke="${edge}" stroke-width="${9 * wide}")");
+             return fmt::format(
+                 R"(content/art/shared/Emblems\.svg:{}: in "9 \* wide": "wide" has no value \(drawing menuEnergy\); used by content/art/sprites/Home/Menu\.svg:{})",
+                 line, copy.LineOf("art/sprites/Home/Menu.svg", R"(<draw part="bolt")"));
          }},
         {"a bad colour in a family's table",
          [](const Copy& copy) {

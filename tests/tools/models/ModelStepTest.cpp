@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -113,6 +114,68 @@ TEST_F(ModelBake, AMisspeltStatementThatAModelNeedsIsNamedAtItsLine) {
     // With nothing like it, the block needs the line.
     Write("models/Lake.model", "fish Fish_A like small\n  eye size=5\n");
     EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Lake.model:1: 'Fish_A' needs a 'skin' line")));
+}
+
+// A mistake in what a fish takes on from a plan, or in its palette, is named where it was typed, then at each
+// block that used it, the nearest first; one in what the fish itself gives, at the fish alone.
+TEST_F(ModelBake, AMistakeInWhatAFishTakesOnIsNamedWhereItWasTypedThenWhatUsedIt) {
+    struct Case {
+        std::string_view from, to;  // in the plan
+        const char* fish;
+        std::vector<std::pair<const char*, int>> chain;  // the place of the mistake, then what used it
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"rays=17",
+         "rays=many",
+         "fish Fish_A like small",
+         {{"Plans", 10}, {"Lake", 1}},
+         "'rays' must be numbers, not 'many'"},
+        {"rays=17",
+         "rays=many",
+         "fish Fish_A like smaller",
+         {{"Plans", 10}, {"Plans", 12}, {"Lake", 1}},
+         "'rays' must be numbers, not 'many'"},
+        {"rays=17",
+         "rays=17 blnt=.1",
+         "fish Fish_A like small",
+         {{"Plans", 10}, {"Lake", 1}},
+         "'tail' has no use for 'blnt'"},
+        {"  fins",
+         "  wings span=3\n  fins",
+         "fish Fish_A like small",
+         {{"Plans", 9}, {"Lake", 1}},
+         "a fish has no 'wings'"},
+        {"fins color=#ff0000",
+         "fins color=$paint",
+         "fish Fish_A like small\n  palette paint=#ff00zz",
+         {{"Lake", 2}, {"Plans", 9}, {"Lake", 1}},
+         "'color' must be a colour #rrggbb, not '#ff00zz'"},
+        {"rays=17",
+         "rays=17",
+         "plan plainRod\n  blank pattern=$pattern color=#ff0000 second=#ff0000\n  grip color=#ff0000\n"
+         "  guides color=#ff0000 wraps=#ff0000\nrod Rod_A like plainRod\n  palette pattern=knotz",
+         {{"Lake", 6}, {"Lake", 2}, {"Lake", 5}},
+         "there is no pattern 'knotz'"},
+        {"rays=17",
+         "rays=17",
+         "fish Fish_A like small\n  tail rays=many",
+         {{"Lake", 2}},
+         "'rays' must be numbers, not 'many'"},
+    };
+    for (const Case& test : cases) {
+        std::string plan(kPlan);
+        plan.replace(plan.find(test.from), test.from.size(), test.to);
+        Write("models/Plans.model", plan + "\nplan smaller like small\n  body depth=20\n");
+        Write("models/Lake.model", test.fish);
+        std::string fault;
+        for (const auto& [file, line] : test.chain) {
+            const std::string place =
+                Place{Root() / "models" / (std::string(file) + ".model"), line}.ToString();
+            fault += fault.empty() ? fmt::format("{}: {}", place, test.cause) : "; used by " + place;
+        }
+        EXPECT_THAT(Run().faults, ElementsAre(fault)) << test.fish;
+    }
 }
 
 TEST_F(ModelBake, AChangeRebakesOnlyTheFilesThatItTouches) {

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -21,6 +22,7 @@ protected:
         WriteFile(m_root.Path() / "art" / path, text);
     }
     std::string Asset(const std::string& path) const { return ReadFile(m_root.Path() / "out" / path); }
+    Path Root() const { return m_root.Path(); }
     // Each picture is baked twice: as a PNG, and beside it in the form that the game uploads.
     Image Picture(const std::string& png) const {
         const Image image = Image::FromPng(Asset(png));
@@ -127,6 +129,42 @@ TEST_F(Pictures, ABadValueOfAFamilyIsNamedAtItsCellThenWhereItIsUsed) {
         "<svg>\n<svg id=\"${name}\" width=\"3\" height=\"1\" variants=\"Dots.csv\">\n"
         "<rect width=\"${dots + 0}\" height=\"1\" fill=\"${mix(paint, #ffq, .5)}\"/>\n</svg>\n</svg>");
     EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Dots.svg:3: ")));
+}
+
+// A mistake in a shared part or definition is named where it was typed, then at each element that used it; a
+// part that draws itself, once.
+TEST_F(Pictures, AMistakeInWhatADrawingSharesIsNamedThereThenWhereItIsUsed) {
+    Art("shared/Parts.svg",
+        "<svg><defs>\n<part id=\"dot\" x=\"0\"><rect x=\"${x * wide}\" width=\"1\" height=\"1\"/></part>\n"
+        "<part id=\"dots\"><draw part=\"dot\" x=\"2\"/></part>\n<part id=\"loop\"><draw "
+        "part=\"loop\"/></part>\n"
+        "<linearGradient id=\"sky\"><stop stop-color=\"${nothing}\"/></linearGradient>\n</defs></svg>");
+    struct Case {
+        const char* element;
+        const char* cause;
+        std::vector<int> chain;  // the line of the shared file, then those that used it, the drawing's last
+    };
+    const Case cases[] = {
+        {R"(<draw part="dot"/>)", R"(in "x * wide": "wide" has no value)", {2, 2}},
+        {R"(<draw part="dots"/>)", R"(in "x * wide": "wide" has no value)", {2, 3, 2}},
+        {R"(<draw part="loop"/>)", "a part draws itself", {4, 4, 2}},
+        {R"x(<rect width="1" height="1" fill="url(#sky)"/>)x",
+         R"(in "nothing": "nothing" has no value)",
+         {5, 2}},
+    };
+    for (const Case& test : cases) {
+        Art("sprites/D/Uses.svg",
+            fmt::format("<svg>\n<svg id=\"uses\" width=\"4\" height=\"4\">{}</svg>\n</svg>", test.element));
+        std::string fault;
+        for (std::size_t index = 0; index < test.chain.size(); ++index) {
+            const Path file =
+                index + 1 < test.chain.size() ? "art/shared/Parts.svg" : "art/sprites/D/Uses.svg";
+            const std::string place = Place{Root() / file, test.chain[index]}.ToString();
+            fault +=
+                index == 0 ? fmt::format("{}: {} (drawing uses)", place, test.cause) : "; used by " + place;
+        }
+        EXPECT_THAT(Run().faults, ElementsAre(fault)) << test.element;
+    }
 }
 
 }  // namespace

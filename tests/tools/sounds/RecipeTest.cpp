@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "bake/sounds/Recipe.h"
@@ -61,6 +62,40 @@ TEST(Recipe, FaultsNameTheirCause) {
     for (const auto& [layer, message] : cases) {
         EXPECT_THAT([&] { PerformText("<Sound name='a'>" + layer + "</Sound>"); },
                     testing::ThrowsMessage<TemplateError>(testing::HasSubstr(message)));
+    }
+}
+
+// A mistake in a voice or a part of the shared file is named there, then at each layer that used it.
+TEST(Recipe, AMistakeInWhatASoundSharesIsNamedThereThenWhereItIsUsed) {
+    const Element shared = Element::Parse(R"(<Shared>
+        <Voice name="sine" partials="1 1 0," release="long"/>
+        <Voice name="saw" partials="1 1 0," relase="0.1"/>
+        <Part name="pop"><Tone voice="sine" hz="400" length="0.1"/></Part>
+        <Part name="pops"><Part use="pop" count="2"/></Part>
+        <Part name="echo"><Part use="echo"/></Part></Shared>)",
+                                          "shared.xml");
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(<Tone voice="sine" hz="440" length="1"/>)",
+         "shared.xml:2: <Voice>: release=\"long\" is not understood; used by sound.xml:2"},
+        {R"(<Notes voice="saw" notes="C4"/>)",
+         "shared.xml:3: <Voice>: there is no attribute \"relase\"; used by "
+         "sound.xml:2"},
+        {R"(<Part use="pops"/>)",
+         "shared.xml:2: <Voice>: release=\"long\" is not understood; used by shared.xml:4; used by "
+         "shared.xml:5; "
+         "used by sound.xml:2"},
+        {R"(<Part use="echo"/>)",
+         "shared.xml:6: <Part>: this part uses itself; used by shared.xml:6; used by "
+         "sound.xml:2"},
+    };
+    for (const auto& [layer, message] : cases) {
+        EXPECT_THAT(
+            [&] {
+                Perform(Element::Parse(fmt::format("<Sound name='a'>\n{}</Sound>", layer), "sound.xml"),
+                        shared);
+            },
+            testing::ThrowsMessage<TemplateError>(testing::StrEq(message)))
+            << layer;
     }
 }
 

@@ -93,9 +93,11 @@ TEST(Expander, AMistakeIsNamedWhereItWasTypedThenTheIncludesThatBroughtIt) {
         expander.Add("Window",
                      Element::Parse("<Node>\n\n<Include template='Bar' w='wide'/></Node>", "Window.xml"));
         const Element baked = Element::Parse(expander.Expand("Window").ToXml(), "baked.xml");
-        EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
-                    testing::ThrowsMessage<TemplateError>(
-                        testing::StrEq("Window.xml:3: <Sprite>: width=\"wide\" is not understood")));
+        EXPECT_THAT(
+            [&] { Template(baked).Build()->DestroyNow(); },
+            testing::ThrowsMessage<TemplateError>(testing::StrEq(
+                "Window.xml:3: <Sprite>: width=\"wide\" is not understood; used by Pill.xml:2; included "
+                "from Bar.xml:2; included from Window.xml:3")));
     }
     // What the include gives the template's root, it gave at its own line.
     Expander expander;
@@ -106,6 +108,62 @@ TEST(Expander, AMistakeIsNamedWhereItWasTypedThenTheIncludesThatBroughtIt) {
     EXPECT_THAT([&] { Template(baked).Build()->DestroyNow(); },
                 testing::ThrowsMessage<TemplateError>(
                     testing::StrEq("Window.xml:2: <Sprite>: there is no attribute \"colr\"")));
+}
+
+// A mistake typed in a style, or in a value that a parameter takes, is named there, then at the element that
+// used it and the includes that brought that; from its expansion or from the game's building of the baked
+// tree.
+TEST(Expander, AMistakeInAStyleOrAParametersValueIsNamedWhereItWasTypedThenWhatUsedIt) {
+    struct Case {
+        const char* styles;
+        const char* pill;
+        const char* bar;
+        const char* message;
+    };
+    constexpr const char* kWarm = "<Styles>\n<Style name='warm' colr='#f00'/></Styles>";
+    constexpr const char* kBar = "<Node>\n<Include template='Pill'/></Node>";
+    const Case cases[] = {
+        {kWarm, "<Node>\n<Label name='a' style='warm'/></Node>", kBar,
+         "styles.xml:2: <Label>: there is no attribute \"colr\"; used by Pill.xml:2; included from "
+         "Bar.xml:2; "
+         "included from Window.xml:3"},
+        {"<Styles>\n<Style name='base' fontSize='big'/>\n<Style name='warm' style='base'/></Styles>",
+         "<Node>\n<Label name='a' style='warm'/></Node>", kBar,
+         "styles.xml:2: <Label>: fontSize=\"big\" is not understood; used by styles.xml:3; used by "
+         "Pill.xml:2; "
+         "included from Bar.xml:2; included from Window.xml:3"},
+        {kWarm, "<Sprite\n name='pill'/>", "<Node>\n<Include template='Pill' style='warm'/></Node>",
+         "styles.xml:2: <Sprite>: there is no attribute \"colr\"; used by Bar.xml:2; included from "
+         "Window.xml:3"},
+        {kWarm, "<Node>\n<Param name='w' default='wide'/>\n<Sprite name='dot' width='${w}'/></Node>", kBar,
+         "Pill.xml:2: <Sprite>: width=\"wide\" is not understood; used by Pill.xml:3; included from "
+         "Bar.xml:2; "
+         "included from Window.xml:3"},
+        {kWarm, "<Node>\n<Param name='w' default='wide'/>\n<Sprite name='dot' width='${w + 1}'/></Node>",
+         kBar,
+         "Pill.xml:2: <Sprite>: in \"w + 1\": \"wide\" is no number; used by Pill.xml:3; included from "
+         "Bar.xml:2; "
+         "included from Window.xml:3"},
+        {kWarm, "<Node>\n<Param name='w'/>\n<Sprite name='dot' width='${w + 1}'/></Node>",
+         "<Node>\n<Include template='Pill' w='wide'/></Node>",
+         "Bar.xml:2: <Sprite>: in \"w + 1\": \"wide\" is no number; used by Pill.xml:3; included from "
+         "Bar.xml:2; "
+         "included from Window.xml:3"},
+    };
+    for (const Case& test : cases) {
+        Expander expander;
+        expander.Add("styles", Element::Parse(test.styles, "styles.xml"));
+        expander.Add("Pill", Element::Parse(test.pill, "Pill.xml"));
+        expander.Add("Bar", Element::Parse(test.bar, "Bar.xml"));
+        expander.Add("Window", Element::Parse("<Node>\n\n<Include template='Bar'/></Node>", "Window.xml"));
+        EXPECT_THAT(
+            [&] {
+                const Element baked = Element::Parse(expander.Expand("Window").ToXml(), "baked.xml");
+                Template(baked).Build()->DestroyNow();
+            },
+            testing::ThrowsMessage<TemplateError>(testing::StrEq(test.message)))
+            << test.pill;
+    }
 }
 
 }  // namespace

@@ -55,7 +55,24 @@ std::size_t MostMisspelt(std::string_view keyword) {
 }
 constexpr std::size_t kShortestMisspelt = 3;
 
+// A mistake at the place where it was written, then at each that used that.
+[[noreturn]] void FailFrom(const Place& place, const std::vector<Place>& usedBy, std::string_view cause) {
+    std::string chain;
+    for (const Place& user : usedBy) chain += "; used by " + user.ToString();
+    throw Fault(place, fmt::format("{}{}", cause, chain));
+}
+
 }  // namespace
+
+void Statement::Fail(std::string_view cause) const {
+    FailFrom(m_place, m_usedBy, cause);
+}
+
+void Statement::FailAt(std::string_view name, std::string_view cause) const {
+    const auto found = m_values.find(name);
+    if (found == m_values.end()) Fail(cause);
+    FailFrom(found->second.place, found->second.usedBy, cause);
+}
 
 Statement Statement::Parse(std::string_view line, const Place& place) {
     Statement statement;
@@ -85,7 +102,7 @@ const std::string& Statement::Text(std::string_view name) const {
 
 void Statement::Reject(std::string_view name, std::string_view expected) const {
     const Value& value = m_values.find(name)->second;
-    throw Fault(value.place, fmt::format("'{}' must be {}, not '{}'", name, expected, value.text));
+    FailFrom(value.place, value.usedBy, fmt::format("'{}' must be {}, not '{}'", name, expected, value.text));
 }
 
 std::vector<std::string> Statement::Words(std::string_view name) const {
@@ -213,6 +230,10 @@ std::vector<Description> Description::Resolve(const std::vector<Description>& bl
 // drops an inherited statement.
 void Description::InheritFrom(const Description& base) {
     std::vector<Statement> inherited = base.m_statements;
+    for (Statement& statement : inherited) {
+        statement.m_usedBy.push_back(m_place);
+        for (auto& [name, value] : statement.m_values) value.usedBy.push_back(m_place);
+    }
     std::vector<Statement> added;
     const auto title = [](const Statement& statement) {
         return statement.m_label.empty() ? statement.m_keyword
@@ -234,11 +255,19 @@ void Description::InheritFrom(const Description& base) {
     m_statements.insert(m_statements.end(), added.begin(), added.end());
 }
 
-// Replaces every value "$name" by the palette's, so that one shape serves in many colours.
+// Replaces every value "$name" by the palette's, so that one shape serves in many colours. The value was
+// then written in the palette, and used where "$name" stands.
 void Description::ApplyPalette() {
     for (Statement& statement : m_statements) {
         for (auto& [name, value] : statement.m_values) {
-            if (value.text.starts_with('$')) value.text = Get("palette").Text(value.text.substr(1));
+            if (!value.text.starts_with('$')) continue;
+            const Statement& palette = Get("palette");
+            const std::string_view entry = std::string_view(value.text).substr(1);
+            palette.Text(entry);
+            const Statement::Value& given = palette.m_values.find(entry)->second;
+            std::vector<Place> usedBy{value.place};
+            usedBy.insert(usedBy.end(), value.usedBy.begin(), value.usedBy.end());
+            value = {.text = given.text, .place = given.place, .usedBy = std::move(usedBy)};
         }
     }
     std::erase_if(m_statements, [](const Statement& statement) { return statement.m_keyword == "palette"; });
@@ -288,7 +317,8 @@ void Description::CheckAllRead() const {
         if (!statement.m_read) statement.Fail(fmt::format("a {} has no '{}'", m_kind, statement.m_keyword));
         for (const auto& [name, value] : statement.m_values) {
             if (value.read) continue;
-            throw Fault(value.place, fmt::format("'{}' has no use for '{}'", statement.m_keyword, name));
+            FailFrom(value.place, value.usedBy,
+                     fmt::format("'{}' has no use for '{}'", statement.m_keyword, name));
         }
     }
 }

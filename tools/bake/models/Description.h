@@ -36,14 +36,18 @@ public:
     Rgb Color(std::string_view name) const;
     Rgb Color(std::string_view name, Rgb fallback) const { return Has(name) ? Color(name) : fallback; }
 
-    [[noreturn]] void Fail(std::string_view cause) const { throw Fault(m_place, cause); }
+    // At its line, then the blocks that used it; or where one of its values was written, then what used that.
+    [[noreturn]] void Fail(std::string_view cause) const;
+    [[noreturn]] void FailAt(std::string_view name, std::string_view cause) const;
 
 private:
     friend class Description;
 
+    // Where it was written, then each block that took it on from there, nearest first: what used it.
     struct Value {
         std::string text;
         Place place;
+        std::vector<Place> usedBy{};
         mutable bool read = false;
     };
 
@@ -54,6 +58,7 @@ private:
     std::string m_label;
     std::map<std::string, Value, std::less<>> m_values;
     Place m_place;
+    std::vector<Place> m_usedBy;
     mutable bool m_read = false;
 };
 

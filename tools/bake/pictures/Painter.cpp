@@ -26,6 +26,15 @@ bool IsAmong(std::string_view name, const auto& names) {
     return std::ranges::find(names, name) != names.end();
 }
 
+// A mistake in a part or a definition is named where it was typed, then at the element that used it.
+void UsedBy(const Element& user, const auto& work) {
+    try {
+        work();
+    } catch (const Fault& fault) {
+        throw fault.UsedBy(user.Where());
+    }
+}
+
 // Copies a drawing into a document of plain SVG, together with the definitions that it turns out to refer to.
 class Expander {
 public:
@@ -97,12 +106,14 @@ private:
                 inner[argument.name()] = m_calculator.Fill(argument.value(), variables);
             }
         }
-        for (const pugi::xml_attribute fallback : part.node.attributes()) {
-            if (fallback.name() != std::string_view("id") && !call.node.attribute(fallback.name())) {
-                At(part, [&] { inner[fallback.name()] = m_calculator.Fill(fallback.value(), inner); });
+        UsedBy(call, [&] {
+            for (const pugi::xml_attribute fallback : part.node.attributes()) {
+                if (fallback.name() != std::string_view("id") && !call.node.attribute(fallback.name())) {
+                    At(part, [&] { inner[fallback.name()] = m_calculator.Fill(fallback.value(), inner); });
+                }
             }
-        }
-        CopyChildren(part, inner, group);
+            CopyChildren(part, inner, group);
+        });
         --m_partDepth;
     }
 
@@ -150,7 +161,7 @@ private:
             if (m_ids.contains(id)) continue;
             At(referrer, [&] {
                 const Element& definition = Find(id);
-                At(definition, [&] { CopyOnce(definition, variables, defs); });
+                UsedBy(referrer, [&] { At(definition, [&] { CopyOnce(definition, variables, defs); }); });
             });
         }
         defs.append_buffer(m_calculator.Gradients().data(), m_calculator.Gradients().size());

@@ -46,11 +46,26 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view cause) const { m_element.Fail(cause); }
+    const Element& Source() const { return m_element; }
 
 private:
     const Element& m_element;
     std::set<std::string_view> m_asked;
 };
+
+// A mistake in what the shared file holds is named there, then at the layer that used it (once, where a part
+// uses itself).
+template <class Work>
+void UsedBy(const Element& user, const Work& work) {
+    try {
+        work();
+    } catch (const TemplateError& error) {
+        const std::string link = "; " + Element::UsedBy(user.origin);
+        const std::string_view what = error.what();
+        if (what.ends_with(link)) throw;
+        throw TemplateError(fmt::format("{}{}", what, link));
+    }
+}
 
 // Where and how a layer sounds. Each layer adds to that of the layer around it.
 struct Placing {
@@ -201,19 +216,21 @@ private:
             one.semitones += share * rise + m_random.Range(-vary, vary);
             one.gain *= Lerp(1, lastGain, share) * (1 - scatter * m_random.Value() / 2);
             one.pan += scatter * m_random.Range(-0.6f, 0.6f);
-            PlayLayers(part, one);
+            UsedBy(given.Source(), [&] { PlayLayers(part, one); });
         }
     }
 
     Voice VoiceOf(Attributes& given) const {
         Attributes source(Shared("Voice", given.Need<std::string>("voice"), given));
-        source.Need<std::string>("name");
         Voice voice;
-        voice.partials = source.Need<std::vector<Vec3>>("partials");
-        voice.attack = source.Get("attack", voice.attack);
-        voice.release = source.Get("release", voice.release);
-        voice.vibrato = source.Get("vibrato", voice.vibrato);
-        source.RefuseOthers();
+        UsedBy(given.Source(), [&] {
+            source.Need<std::string>("name");
+            voice.partials = source.Need<std::vector<Vec3>>("partials");
+            voice.attack = source.Get("attack", voice.attack);
+            voice.release = source.Get("release", voice.release);
+            voice.vibrato = source.Get("vibrato", voice.vibrato);
+            source.RefuseOthers();
+        });
         return voice;
     }
 

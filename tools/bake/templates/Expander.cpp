@@ -56,20 +56,20 @@ bool FillContent(Element& root, const std::vector<Element>& nodes) {
     return false;
 }
 
-// Where an attribute of an element was typed, then the includes that brought that: its own origin, which a
-// value given by an include has, or the element's.
-std::vector<std::string> ChainOf(const Element& element, std::string_view attribute) {
-    const auto own = std::ranges::find(element.attributeOrigins, attribute, &Element::AttributeOrigin::name);
-    if (own != element.attributeOrigins.end()) return own->chain;
-    std::vector<std::string> chain{element.origin};
-    chain.insert(chain.end(), element.includedFrom.begin(), element.includedFrom.end());
-    return chain;
-}
-
 void SetOrigin(Element& element, const std::string& attribute, std::vector<std::string> chain) {
     std::erase_if(element.attributeOrigins,
                   [&](const Element::AttributeOrigin& own) { return own.name == attribute; });
     element.attributeOrigins.push_back({attribute, std::move(chain)});
+}
+
+// Where a value that an include gives a parameter was typed: at the include, which the includes that bring
+// the template's elements follow, or where the include had it from.
+std::vector<std::string> GivenAt(const Element& use, std::string_view parameter) {
+    const auto own = std::ranges::find(use.attributeOrigins, parameter, &Element::AttributeOrigin::name);
+    if (own == use.attributeOrigins.end() || own->chain.empty()) return {use.origin};
+    std::vector<std::string> chain = own->chain;
+    if (chain.back() == Element::kUsedHere) chain.back() = Element::UsedBy(use.origin);
+    return chain;
 }
 
 // Slots add up, since the included template may have its own; all else is replaced, and was typed where the
@@ -77,7 +77,7 @@ void SetOrigin(Element& element, const std::string& attribute, std::vector<std::
 void Override(Element& target, const Element& changes) {
     for (const auto& [name, value] : changes.attributes) {
         target.Set(name, name == "slot" ? Trim(target.Get(name) + " " + value) : value);
-        SetOrigin(target, name, ChainOf(changes, name));
+        SetOrigin(target, name, changes.ChainOf(name));
     }
 }
 
@@ -136,8 +136,12 @@ Element Expander::ExpandFile(const std::string& path, Element& use) {
     for (const Element& child : source.children) {
         if (child.tag != "Param") continue;
         const std::string name = child.Get("name");
-        if (use.Find(name)) given[name] = ChainOf(use, name);
         const bool isGiven = use.Find(name) || IsRequiredParameter(child);
+        if (use.Find(name)) {
+            given[name] = GivenAt(use, name);
+        } else if (!isGiven) {
+            given[name] = {child.origin};
+        }
         variables[name] = isGiven ? Take(use, name) : WithValues(child, variables).Get("default");
     }
     if (!source.Find("name")) source.Set("name", path.substr(path.rfind('/') + 1));
@@ -228,21 +232,39 @@ Element Expander::ExpandInclude(Element include, const Element& source, const Va
 Element Expander::WithValues(const Element& source, const Variables& variables) {
     Element element{source.tag, source.origin};
     element.includedFrom.assign(m_includes.rbegin(), m_includes.rend());
-    try {
-        for (const auto& [name, text] : source.attributes) {
-            std::string value = m_calculator.Fill(text, variables);
-            if (value.empty() && !text.empty()) continue;
-            element.attributes.emplace_back(name, std::move(value));
-            // A value that a parameter gives was typed where the include gave it.
-            if (m_given.empty() || text.find("${") == std::string::npos) continue;
-            for (const auto& [parameter, chain] : m_given.back()) {
-                if (!Mentions(text, parameter)) continue;
-                SetOrigin(element, name, chain);
-                break;
+    // A value that a parameter gives was typed where the include gave it, or at the parameter's default, and
+    // the element used it there; an include only passes it on.
+    const auto typedAt = [&](std::vector<std::string> chain) {
+        if (source.tag != "Include") chain.emplace_back(Element::kUsedHere);
+        return chain;
+    };
+    const std::map<std::string, std::vector<std::string>> none;
+    const auto& given = m_given.empty() ? none : m_given.back();
+    for (const auto& [name, text] : source.attributes) {
+        std::string value;
+        try {
+            value = m_calculator.Fill(text, variables);
+        } catch (const std::invalid_argument& error) {
+            // What a formula cannot take is the mistake of the parameter whose value it quotes.
+            const std::string what = error.what();
+            for (const auto& [parameter, origin] : given) {
+                const auto known = variables.find(parameter);
+                if (Mentions(text, parameter) && known != variables.end() &&
+                    what.find(fmt::format("\"{}\"", known->second)) != std::string::npos) {
+                    SetOrigin(element, name, typedAt(origin));
+                    element.FailAt(name, what);
+                }
             }
+            source.Fail(what);
         }
-    } catch (const std::invalid_argument& error) {
-        source.Fail(error.what());
+        if (value.empty() && !text.empty()) continue;
+        element.attributes.emplace_back(name, std::move(value));
+        if (text.find("${") == std::string::npos) continue;
+        for (const auto& [parameter, origin] : given) {
+            if (!Mentions(text, parameter)) continue;
+            SetOrigin(element, name, typedAt(origin));
+            break;
+        }
     }
     return element;
 }
@@ -254,11 +276,16 @@ void Expander::ApplyStyles(Element& element, int depth) const {
     const std::vector<std::string_view> list = ListItems(names);
     for (auto name = list.rbegin(); name != list.rend(); ++name) {
         const auto found = m_styles.find(*name);
-        if (found == m_styles.end()) element.Fail(fmt::format("there is no style \"{}\"", *name));
+        if (found == m_styles.end()) element.FailAt("style", fmt::format("there is no style \"{}\"", *name));
         Element style = found->second;
         ApplyStyles(style, depth + 1);
         for (const auto& [key, value] : style.attributes) {
-            if (!element.Find(key)) element.attributes.emplace_back(key, value);
+            if (element.Find(key)) continue;
+            element.attributes.emplace_back(key, value);
+            // Typed in the style, which the element used where it stands.
+            std::vector<std::string> chain = style.ChainOf(key);
+            chain.emplace_back(Element::kUsedHere);
+            SetOrigin(element, key, std::move(chain));
         }
     }
 }

@@ -69,7 +69,7 @@ Image PaintRod(const Statement& blank, const Statement& grip) {
     constexpr float kGirth = 4;  // centimetres
     const auto pattern = kPatterns.find(blank.Text("pattern"));
     if (pattern == kPatterns.end())
-        blank.Fail(fmt::format("there is no pattern '{}'", blank.Text("pattern")));
+        blank.FailAt("pattern", fmt::format("there is no pattern '{}'", blank.Text("pattern")));
     const Rgb paint = blank.Color("color");
     const Rgb second = blank.Color("second");
     const Rgb cork = grip.Color("color");

@@ -1,0 +1,176 @@
+// SIGTERM and Ctrl-C at any moment of a real start: the display's open, the window and its context, the
+// shaders and the readying programs, the embedded server, the tables and pictures, the save's first read, the
+// first frames.
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/io/DiskWriter.h"
+#include "engine/io/Files.h"
+#include "game/player/UserInfo.h"
+#include "game/shell/startup/UISceneManager.h"
+#include "pilot/Pilot.h"
+#include "support/TemporaryFolder.h"
+
+namespace nv {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// The game in the folder's "data", drawing offscreen with the embedded server, its output in "output". The
+// driver's shader cache is `cache`; `mark` is in the environment of the game and so of all that it starts.
+pid_t StartTheGame(const TemporaryFolder& folder, const std::filesystem::path& cache,
+                   const std::string& mark) {
+    const std::string game = (Files::ProgramDirectory() / "nuvifin").string();
+    const std::string data = (folder.Path() / "data").string();
+    std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                                       "MESA_SHADER_CACHE_DIR=" + cache.string(),
+                                       "NUVIFIN_TEST_MARK=" + mark};
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view text = *variable;
+        if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("SDL_AUDIODRIVER=") &&
+            !text.starts_with("MESA_SHADER_CACHE_DIR=") && !text.starts_with("DISPLAY=") &&
+            !text.starts_with("WAYLAND_DISPLAY="))
+            variables.emplace_back(text);
+    }
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    const std::vector<const char*> arguments{game.c_str(), "--data-dir", data.c_str(), "--size",
+                                             "540x960",    "--server",   "embedded",   nullptr};
+    const int output =
+        open((folder.Path() / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    EXPECT_GE(output, 0);
+    const pid_t id = fork();
+    if (id == 0) {
+        // As a player's terminal starts it: both signals as nothing has taken them.
+        sigset_t signals;
+        sigemptyset(&signals);
+        sigaddset(&signals, SIGINT);
+        sigaddset(&signals, SIGTERM);
+        signal(SIGINT, SIG_DFL);
+        signal(SIGTERM, SIG_DFL);
+        if (sigprocmask(SIG_UNBLOCK, &signals, nullptr) != 0) _exit(125);
+        if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0) _exit(125);
+        execve(game.c_str(), const_cast<char* const*>(arguments.data()), environment.data());
+        _exit(127);
+    }
+    close(output);
+    return id;
+}
+
+// The processes still running whose environment holds the mark.
+std::vector<pid_t> StillRunning(const std::string& mark) {
+    std::vector<pid_t> running;
+    std::error_code failed;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc", failed)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::optional<std::string> environment = Files::Read(entry.path() / "environ");
+        if (environment && environment->find("NUVIFIN_TEST_MARK=" + mark + '\0') != std::string::npos)
+            running.push_back(std::stoi(name));
+    }
+    return running;
+}
+
+// The player's level and gold as a start of the game reads them from the folder.
+std::string WhatThePlayerHas(const std::filesystem::path& data) {
+    PilotOptions options;
+    options.game.server = "off";
+    options.game.dataDirectory = data;
+    options.game.phoneDirectory = data.parent_path() / "phone";
+    Pilot pilot(options);
+    pilot.AwaitThat("the home scene", UISceneManager::IsInMain);
+    return fmt::format("level {} gold {}", UserInfo::UserData().Level(), UserInfo::UserData().Gold());
+}
+
+// Either signal, sent at each of a spread of moments of a start (with the driver's shader cache empty, so
+// that the shaders compile and the readying programs start, or filled by an earlier start), ends the game
+// soon: killed by the signal before it has anything to save, or ended as a player's quit ends it. Nothing
+// that it started runs on, and the save is as it was.
+TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSaveAsItWas) {
+    const TemporaryFolder folder;
+    const std::filesystem::path data = folder.Path() / "data";
+    {
+        PilotOptions options{.save = PreparedSave::Named("level7")};
+        options.game.server = "off";
+        options.game.dataDirectory = data;
+        options.game.phoneDirectory = folder.Path() / "phone";
+        Pilot pilot(options);
+        pilot.AwaitThat("the home scene", UISceneManager::IsInMain);
+        UserInfo::UserData().SetGold(4321);
+        ASSERT_TRUE(UserInfo::SaveNow("FightingEnd"));
+        DiskWriter::WaitForAll();
+    }
+    const std::string before = WhatThePlayerHas(data);
+    ASSERT_EQ(before, "level 7 gold 4321");
+
+    const std::filesystem::path filledCache = folder.Path() / "filled cache";
+    const struct {
+        int signal;
+        int afterMilliseconds;
+        bool emptyCache;
+    } kCases[] = {
+        {SIGTERM, 0, true},     {SIGINT, 3, false},   {SIGTERM, 10, true},    {SIGINT, 25, true},
+        {SIGTERM, 50, false},   {SIGINT, 80, true},   {SIGTERM, 120, false},  {SIGINT, 170, true},
+        {SIGTERM, 250, true},   {SIGINT, 350, false}, {SIGTERM, 500, true},   {SIGINT, 700, false},
+        {SIGTERM, 950, true},   {SIGINT, 1300, true}, {SIGTERM, 1700, false}, {SIGINT, 2200, true},
+        {SIGTERM, 3000, false}, {SIGINT, 4500, true},
+    };
+    int run = 0;
+    for (const auto& [signal, afterMilliseconds, emptyCache] : kCases) {
+        const std::string at = fmt::format("{} after {} ms{}", strsignal(signal), afterMilliseconds,
+                                           emptyCache ? " with an empty shader cache" : "");
+        const std::filesystem::path cache =
+            emptyCache ? folder.Path() / fmt::format("empty cache {}", run) : filledCache;
+        const std::string mark = fmt::format("{}-{}", getpid(), run++);
+        const pid_t game = StartTheGame(folder, cache, mark);
+        std::this_thread::sleep_for(std::chrono::milliseconds(afterMilliseconds));
+        const Clock::time_point sent = Clock::now();
+        ASSERT_EQ(kill(game, signal), 0) << at;
+        int status = 0;
+        pid_t ended = 0;
+        while ((ended = waitpid(game, &status, WNOHANG)) == 0 &&
+               Clock::now() - sent < std::chrono::seconds(20))
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        const Clock::duration took = Clock::now() - sent;
+        if (ended == 0) {
+            kill(game, SIGKILL);
+            waitpid(game, &status, 0);
+        }
+        ASSERT_EQ(ended, game) << at << ": deaf to it";
+        EXPECT_LT(took, std::chrono::seconds(3))
+            << at << ": took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
+            << " ms";
+        EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
+                    (WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            << at << ": status " << status;
+        EXPECT_EQ(Files::Read(folder.Path() / "output").value_or(""), "") << at;
+        // What the game started ends with it: a readying program once it finds its parent gone.
+        std::vector<pid_t> running = StillRunning(mark);
+        for (int look = 0; look < 200 && !running.empty(); ++look) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            running = StillRunning(mark);
+        }
+        EXPECT_THAT(running, testing::IsEmpty()) << at << ": left running";
+        for (const pid_t left : running) kill(left, SIGKILL);
+    }
+    EXPECT_EQ(WhatThePlayerHas(data), before);
+}
+
+}  // namespace
+}  // namespace nv
