@@ -5,6 +5,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 
@@ -103,6 +104,29 @@ TEST(Baker, FaultsNameTheirPlaceAndLastUntilMended) {
                     "a.txt:1: the folder \"pictures/\" is needed here, but nothing is baked into it")));
     checkout.Note("a.txt", "needs notes/");
     EXPECT_TRUE(checkout.Run().faults.empty());
+}
+
+// A mistake that many places use is named once, at its line, then at the user that the shortest chain brought
+// and a count of the others; named also on its own, it is the same mistake.
+TEST(Baker, AMistakeThatManyPlacesUseIsNamedOnceWithACountOfTheOthers) {
+    Checkout checkout;
+    checkout.Note("a.txt", "one");
+    const std::vector<Check> checks{
+        {.name = "notes", .run = [&](CheckContext& context) {
+             const Place shared{context.Content() / "a.txt", 2};
+             for (const char* chain : {"; used by c.txt:4; included from d.txt:1", "; used by b.txt:3", "",
+                                       "; used by b.txt:3; included from e.txt:7"}) {
+                 context.Fail(shared, fmt::format("is bad{}", chain));
+             }
+             context.Fail({context.Content() / "a.txt", 5}, "is bad");
+             context.Fail({context.Content() / "f.txt", 1}, "is bad; used by g.txt:2");
+         }}};
+    const auto place = [&](const char* file, int line) {
+        return Place{checkout.options.content / file, line}.ToString();
+    };
+    EXPECT_THAT(checkout.Run(checks).faults,
+                ElementsAre(place("a.txt", 2) + ": is bad; used by b.txt:3 and 2 more",
+                            place("a.txt", 5) + ": is bad", place("f.txt", 1) + ": is bad; used by g.txt:2"));
 }
 
 // The checks read the whole bake where the game's loaders will find it, before it moves into place: one that

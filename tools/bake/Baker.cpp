@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 #include <unordered_map>
@@ -37,6 +38,34 @@ size_t CoresAllowed() {
     return std::max(1U, std::thread::hardware_concurrency());
 }
 
+// A mistake that many places use is named once: "file:line: cause; used by" the user with the shortest chain
+// (the first of those), "and N more". Where it is also named on its own, as a check of every file finds it,
+// that is the same mistake, and the users say more. The faults come sorted, without repeats.
+std::vector<std::string> OnceForAllUsers(const std::vector<std::string>& faults) {
+    constexpr std::string_view kUsedBy = "; used by ";
+    const auto mistakeOf = [&](std::string_view fault) { return fault.substr(0, fault.find(kUsedBy)); };
+    const auto links = [](std::string_view fault) { return std::ranges::count(fault, ';'); };
+    std::vector<std::string> once;
+    for (auto first = faults.begin(); first != faults.end();) {
+        const std::string_view mistake = mistakeOf(*first);
+        auto last = first;
+        std::optional<std::string_view> shortest;
+        std::ptrdiff_t users = 0;
+        for (; last != faults.end() && mistakeOf(*last) == mistake; ++last) {
+            if (last->size() == mistake.size()) continue;
+            ++users;
+            if (!shortest || links(*last) < links(*shortest)) shortest = *last;
+        }
+        if (users <= 1) {
+            once.emplace_back(shortest.value_or(*first));
+        } else {
+            once.push_back(fmt::format("{} and {} more", *shortest, users - 1));
+        }
+        first = last;
+    }
+    return once;
+}
+
 // A job with its name among all steps, and the digest of all that it depends on.
 struct Task {
     std::string id;
@@ -66,6 +95,7 @@ public:
         std::ranges::sort(m_report.faults);
         const auto repeats = std::ranges::unique(m_report.faults);
         m_report.faults.erase(repeats.begin(), repeats.end());
+        m_report.faults = OnceForAllUsers(m_report.faults);
         m_report.holdsGoodBake = m_report.faults.empty() || heldGoodBake;
         return m_report;
     }

@@ -153,6 +153,10 @@ std::string FromUtf16(std::u16string_view text) {
     return result;
 }
 
+bool IsChineseIdeograph(char32_t c) {
+    return c >= U'\u4E00' && c <= U'\u9FA5';
+}
+
 int CharCount(std::string_view text) {
     int count = 0;
     for (size_t pos = 0; pos < text.size(); ++count) {

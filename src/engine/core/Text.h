@@ -24,6 +24,8 @@ std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view text);
 
 int CharCount(std::string_view text);
+// A Chinese ideograph of the common block, U+4E00 to U+9FA5.
+bool IsChineseIdeograph(char32_t c);
 // At most `count` characters from character `start` on; clipped to the text, never failing.
 std::string Substring(std::string_view text, int start, int count = INT32_MAX);
 std::string_view WithoutByteOrderMark(std::string_view text);

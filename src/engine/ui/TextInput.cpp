@@ -18,10 +18,15 @@ Ref<TextInput> focused;
 
 NV_COMPONENT(TextInput);
 
-void TextInput::SetValue(std::string value) {
+std::string TextInput::Taken(std::string value, int limit, bool digitsOnly) {
     std::erase_if(value,
-                  [&](unsigned char byte) { return m_digitsOnly ? byte < '0' || byte > '9' : byte < ' '; });
-    if (m_limit > 0) value = Substring(value, 0, m_limit);
+                  [&](unsigned char byte) { return digitsOnly ? byte < '0' || byte > '9' : byte < ' '; });
+    if (limit > 0) value = Substring(value, 0, limit);
+    return value;
+}
+
+void TextInput::SetValue(std::string value) {
+    value = Taken(std::move(value), m_limit, m_digitsOnly);
     if (value == m_value) return;
     m_value = std::move(value);
     Show();

@@ -16,6 +16,9 @@ public:
     void SetValue(std::string value);
     // In characters; 0 is none.
     void SetLimit(int limit) { m_limit = limit; }
+    // What a field holds of a value given it: without the bytes that it leaves out (a control character, or
+    // anything but a digit where it takes digits alone), cut to `limit` characters (0 for any number).
+    static std::string Taken(std::string value, int limit, bool digitsOnly);
 
     bool HasFocus() const;
     void SetFocus(bool focus);

@@ -77,6 +77,9 @@ public:
     static int UpgToCurrNeedMoney(const PropData* row, int currUpgNum);  // the gold of all steps so far
     static bool IsAbleUpg(std::string_view propId, int upgNum);
     static int _GetMaxUpgradeNum(const PropData* row);
+    // The stages of the upgrade table, 1, 2, 3 ... with none missing: the most upgrades that a rod or a reel
+    // is given (of a gift code, by a roll of the shop). The server's start reads the same table for its
+    // check.
     static int GetMaxUpgCnt();
 
     // Extra attributes. An item stores them as one text of closed entries: "D_O3/R_C3/" is extra damage

@@ -22,7 +22,6 @@ namespace nv::GiftCodes {
 namespace {
 
 constexpr const char* kReason = "成功领取兑换码";
-constexpr int kHighestUpgrade = 30;
 
 // What can still be added to a holding without passing the largest count.
 int Room(int64_t held, int count) {
@@ -59,7 +58,7 @@ std::optional<std::string> MessageOf(int state) {
 bool IsSendable(std::string_view input) {
     for (size_t pos = 0; pos < input.size();) {
         const char32_t c = NextChar(input, pos);
-        if (c < U'\u4E00' || c > U'\u9FA5') return true;
+        if (!IsChineseIdeograph(c)) return true;
     }
     return false;
 }
@@ -174,7 +173,7 @@ void Give(const std::vector<ViewTiny_CDKShow::exchangeitem>& items) {
             const StoreBaseItem cell = StoreBaseItem::CreateStoreItemData(id);
             GeneralProp gear(id, cell.m_nMaxNaiJiu, user.RandomTestUID());
             gear.m_strAttr = PropCommon::GetRandomRodOption(cell.m_nGrade);
-            gear.m_nUpgrade = std::min(n, kHighestUpgrade);
+            gear.m_nUpgrade = std::min(n, PropCommon::GetMaxUpgCnt());
             user.AddItem_Enhance(gear);
         } else if (PropCommon::IsExistProp(PropType::PT_Other, id)) {
             user.AddItem_Enhance(GeneralProp(id, n));

@@ -15,6 +15,11 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/io/Assets.h"
+#include "engine/scene/Element.h"
+#include "engine/scene/Fields.h"
+#include "engine/scene/Template.h"
+#include "engine/ui/TextInput.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/CrowdWarning.h"
 #include "standin/server/Database.h"
@@ -90,23 +95,67 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// The game's field of a code (its template UI/ITiny/ViewTiny_CDK) takes this many characters, and no control
-// character; the game sends no code of Chinese characters alone (of U+4E00 to U+9FA5), and says that it is
-// mistyped.
-constexpr int kLongestTypedCode = 24;
+// The game's field of a code, its template as the bake made it: what the field takes (its TextInput's limit
+// and digits) is read there, where the game reads it, and held to with the field's own rule, so that the
+// start follows the template.
+constexpr const char* kCodeFieldTemplate = "UI/ITiny/ViewTiny_CDK";
+constexpr const char* kCodeFieldName = "code";
+const Assets::Needed kCodeField({Template::FileOf(kCodeFieldTemplate)},
+                                "the gift code's field, whose length the server holds its codes to");
 
-// The most upgrades that the game gives a rod or a reel of a code.
-constexpr int kHighestUpgrade = 30;
+// The element of the field's input among the template's, or null.
+const Element* FieldInput(const Element& element, bool inField = false) {
+    if (inField && element.tag == "TextInput") return &element;
+    for (const Element& child : element.children) {
+        if (const Element* found = FieldInput(child, inField || element.Get("name") == kCodeFieldName))
+            return found;
+    }
+    return nullptr;
+}
 
-std::optional<std::string> WhyNoPlayerCanType(const std::string& code) {
-    if (CharCount(code) > kLongestTypedCode)
+// What the field takes, as its template sets it.
+struct CodeField {
+    int limit = 0;  // the most characters, 0 for any number
+    bool digitsOnly = false;
+};
+
+// The field, or nothing where the template is not there or has no field (the start then says so, and holds no
+// code to a length).
+std::optional<CodeField> TypedCodeField() {
+    const std::string file = Template::FileOf(kCodeFieldTemplate);
+    std::optional<CodeField> field;
+    if (const std::optional<std::string> text = Assets::TryRead(file)) {
+        try {
+            if (const Element root = Element::Parse(*text, file); const Element* input = FieldInput(root)) {
+                CodeField read;
+                const std::string digits = input->Get("digits");
+                if (FromText(input->Get("limit", "0"), read.limit) &&
+                    (digits.empty() || FromText(digits, read.digitsOnly)))
+                    field = CodeField{.limit = std::max(read.limit, 0), .digitsOnly = read.digitsOnly};
+            }
+        } catch (const TemplateError&) {
+        }
+    }
+    if (!field)
+        Log::Warning("{}: no field of a gift code, whose length the codes are then not held to", file);
+    return field;
+}
+
+// Why no player can send a code: longer than the field takes, with a byte that the field leaves out, or of
+// Chinese ideographs alone, which the game says are mistyped and does not send.
+std::optional<std::string> WhyNoPlayerCanType(const std::string& code,
+                                              const std::optional<CodeField>& field) {
+    const CodeField taking = field.value_or(CodeField());
+    if (taking.limit > 0 && CharCount(code) > taking.limit)
         return fmt::format("longer than the {} characters that the game's field of a code takes",
-                           kLongestTypedCode);
-    if (std::ranges::any_of(code, [](unsigned char byte) { return byte < ' '; }))
-        return std::string("with a control character, which the game's field of a code leaves out");
+                           taking.limit);
+    if (TextInput::Taken(code, 0, taking.digitsOnly) != code)
+        return std::string(
+            taking.digitsOnly
+                ? "with a character other than a digit, which the game's field of a code leaves out"
+                : "with a control character, which the game's field of a code leaves out");
     for (std::size_t at = 0; at < code.size();) {
-        const char32_t c = NextChar(code, at);
-        if (c < U'\u4E00' || c > U'\u9FA5') return std::nullopt;
+        if (!IsChineseIdeograph(NextChar(code, at))) return std::nullopt;
     }
     return std::string("of Chinese characters alone, which the game does not send");
 }
@@ -128,6 +177,8 @@ public:
         std::set<std::string> codes;
         const std::set<std::string> items = ItemIdsOf(context.tables);
         const std::map<std::string, int> gear = MostUpgradesOf(context.tables);
+        const int highest = HighestUpgradeOf(context.tables);
+        const std::optional<CodeField> field = TypedCodeField();
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];
             const std::string at = fmt::format("codes[{}]", i);
@@ -137,7 +188,7 @@ public:
                 settings.RefuseAt(at + ".code",
                                   "must be each code once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
-            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code))
+            if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code, field))
                 settings.RefuseAt(at + ".code", fmt::format("is {}, {}: no player can use it",
                                                             config_detail::Shown(setting.code), *why));
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
@@ -145,11 +196,11 @@ public:
                 CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
                                 "count", item.count, items);
                 // A rod's or a reel's count is its upgrades, which the game gives up to its highest alone.
-                if (gear.contains(item.equipId) && item.count > kHighestUpgrade)
+                if (gear.contains(item.equipId) && item.count > highest)
                     settings.RefuseAt(
                         fmt::format("{}.items[{}].count", at, j),
                         fmt::format("is {}, where the game gives a rod or a reel {} upgrades at most",
-                                    item.count, kHighestUpgrade));
+                                    item.count, highest));
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;

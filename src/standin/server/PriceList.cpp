@@ -49,7 +49,6 @@ int FailRowOf(int level) {
     return level < kFailRows[1] ? kFailRows[0] : level < kFailRows[2] ? kFailRows[1] : kFailRows[2];
 }
 
-constexpr const char* kServerPacks = "NetConfig";  // in the id of each pack of the gift store
 constexpr const char* kJewelItem = "Ie_jewel_01";
 constexpr int kJewelReward = 2;  // the reward type of jewels
 constexpr int kItemReward = 4;   // of an item

@@ -22,6 +22,8 @@ class PriceList {
 public:
     // The baked tables of the game, among the assets.
     static constexpr const char* kTables = "Android/other/data/data.json";
+    // In the id of each pack of the gift store: the game sells no other there.
+    static constexpr const char* kServerPacks = "NetConfig";
 
     // Without the game's tables (`tables` null), which the start then says, it prices nothing. Throws
     // ConfigError, at its line, for a value that no sale can take (SaleCheck.h), such as an offer that would

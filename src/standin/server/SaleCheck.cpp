@@ -43,9 +43,6 @@ constexpr std::array<std::pair<int, const char*>, 5> kPropTypes{
 constexpr std::array kGiftsInYuan{"FaildGift", "GreenHandGift", "TengLongGift", "ExpeGift"};
 constexpr const char* kGiftInJewels = "TengLongGiftTwo";
 
-// In the id of each pack of the gift store: the game sells no other there.
-constexpr const char* kServerPacks = "NetConfig";
-
 // The board's page that sets the picture of the daily login screen.
 constexpr int kLoginPictureType = 11;
 
@@ -334,13 +331,13 @@ private:
         // The game leaves out a pack whose id is no product of the server's, and one of an id that an earlier
         // pack has: nothing reads them.
         const std::string id = Text(pack, "ProductId", at);
-        if (id.find(kServerPacks) == std::string::npos) {
+        if (id.find(PriceList::kServerPacks) == std::string::npos) {
             m_config.places->LeftAside(m_config.Say(
                 at + ".ProductId",
                 fmt::format(
                     "is {}, which the game leaves out of the gift store: a pack's id holds {}, and this "
                     "one is left aside",
-                    id, kServerPacks)));
+                    id, PriceList::kServerPacks)));
             return;
         }
         if (const auto [earlier, first] = m_storePacks.try_emplace(id, at); !first) {
@@ -436,6 +433,19 @@ std::map<std::string, int> MostUpgradesOf(const JsonValue& tables) {
         }
     }
     return most;
+}
+
+int HighestUpgradeOf(const JsonValue& tables) {
+    if (!tables.is_object()) return 0;
+    std::set<int> stages;
+    const JsonValue rows = tables.value("UpgradeData", JsonValue::array());
+    for (const JsonValue& row : rows.is_array() ? rows : JsonValue::array()) {
+        if (const std::optional<double> stage = row.is_object() ? TableNumber(row, "t1") : std::nullopt)
+            stages.insert(static_cast<int>(*stage));
+    }
+    int highest = 0;
+    while (stages.contains(highest + 1)) ++highest;
+    return highest;
 }
 
 std::set<std::string> ItemIdsOf(const JsonValue& tables) {

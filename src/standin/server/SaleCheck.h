@@ -28,6 +28,10 @@ std::set<std::string> ItemIdsOf(const JsonValue& tables);
 // The rods and reels of the tables, each with the most upgrades that it takes (its MaxUpgNum).
 std::map<std::string, int> MostUpgradesOf(const JsonValue& tables);
 
+// The stages of the game's upgrade table, 1, 2, 3 ... with none missing, as the game counts them: the most
+// upgrades that the game gives a rod or a reel of a gift code. 0 without the tables.
+int HighestUpgradeOf(const JsonValue& tables);
+
 // Stops the start at a code's item `at` that has no id or no count above 0 (its `countKey`), or whose id (its
 // `idKey`) no table holds, where the tables are at hand (`items` is empty without them).
 void CheckAGivenItem(const ConfigSection& settings, const std::string& at, std::string_view idKey,

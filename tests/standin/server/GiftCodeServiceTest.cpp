@@ -1,10 +1,13 @@
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/DateTime.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/JsonRecord.h"
@@ -14,6 +17,8 @@
 
 namespace nv::standin {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr const char* kConfig = R"({
   "giftCodes": { "codes": [
@@ -170,6 +175,59 @@ TEST_F(GiftCodeServiceTest, ADayThatIsNoDayStopsTheStart) {
     EXPECT_TRUE(Files::WriteAtomic(m_folder.Path() / "codes.jsonc",
                                    R"({"giftCodes": {"codes": [{"code": "BROKEN", "from": "someday"}]}})"));
     EXPECT_THROW(Restart(), ConfigError);
+}
+
+TEST_F(GiftCodeServiceTest, ACodeIsHeldToTheFieldAndTheUpgradesOfTheAssetsThatTheGameReads) {
+    // The shipped assets, with the upgrade table cut to 10 stages and the field's input set as each case
+    // says.
+    const TemporaryFolder assets;
+    const std::string field = "templates/UI/ITiny/ViewTiny_CDK.xml";
+    const std::string shippedField = Assets::Load(field);
+    const std::size_t limit = shippedField.find(R"(limit="24")");
+    ASSERT_NE(limit, std::string::npos);
+    JsonValue tables = ParseJson(Assets::Load("Android/other/data/data.json"));
+    JsonValue& stages = tables.at("UpgradeData");
+    stages.erase(stages.begin() + 10, stages.end());
+    fs::create_directories(assets.Path() / "templates/UI/ITiny");
+    fs::create_directories(assets.Path() / "Android/other/data");
+    ASSERT_TRUE(Files::WriteAtomic(assets.Path() / "Android/other/data/data.json", tables.dump()));
+    Assets::SetRoot(assets.Path());
+
+    const struct {
+        const char* input;  // in place of the shipped limit="24"
+        const char* code;
+        int rodUpgrades;
+        const char* refused;  // "" where the start takes it
+    } cases[] = {
+        {R"(limit="8")", "ABCDEFGH", 10, ""},
+        {R"(limit="8")", "ABCDEFGHI", 10,
+         "longer than the 8 characters that the game's field of a code takes"},
+        {R"(limit="8")", "ABCDEFGH", 11, "is 11, where the game gives a rod or a reel 10 upgrades at most"},
+        {R"(limit="0")", "OLDTIDE-OLDTIDE-OLDTIDE-OLDTIDE", 1, ""},
+        {R"(limit="8" digits="true")", "20270301", 1, ""},
+        {R"(limit="8" digits="true")", "MARCH27", 1,
+         "with a character other than a digit, which the game's field of a code leaves out"},
+    };
+    for (const auto& entry : cases) {
+        std::string xml = shippedField;
+        xml.replace(limit, 10, entry.input);
+        ASSERT_TRUE(Files::WriteAtomic(assets.Path() / field, xml));
+        EXPECT_TRUE(Files::WriteAtomic(
+            m_folder.Path() / "codes.jsonc",
+            fmt::format(
+                R"({{"giftCodes": {{"codes": [{{"code": "{}", "items": [{{"equipId": "Rod_0012_01", "count": {}}}]}}]}}}})",
+                entry.code, entry.rodUpgrades)));
+        std::string said;
+        try {
+            Restart();
+        } catch (const ConfigError& error) {
+            said = error.what();
+        }
+        if (*entry.refused == 0)
+            EXPECT_EQ(said, "") << entry.input << " " << entry.code;
+        else
+            EXPECT_NE(said.find(entry.refused), std::string::npos) << entry.input << " " << said;
+    }
 }
 
 TEST_F(GiftCodeServiceTest, AnUnreadableBodyIsRefused) {

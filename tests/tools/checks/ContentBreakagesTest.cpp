@@ -229,7 +229,10 @@ const std::vector<std::vector<Breakage>> kGroups = {
          [](const Copy& copy) {
              const int line =
                  copy.Replace("clips/ui/Handbook.xml", R"(property="scale")", R"(proprety="scale")");
-             return fmt::format(R"(content/clips/ui/Handbook\.xml:{}: <Curve>: .*proprety.*)", line);
+             return fmt::format(
+                 R"(content/clips/ui/Handbook\.xml:{}: <Curve>: there is no attribute "proprety"; used by content/templates/UI/Handbook/ViewItem_BookSub\.xml:{} and \d+ more)",
+                 line,
+                 copy.LineOf("templates/UI/Handbook/ViewItem_BookSub.xml", R"(<Sprite name="star${i}")"));
          }},
         {"half a shader",
          [](const Copy& copy) {
@@ -276,7 +279,8 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  line);
          }},
     },
-    // A style's mistake is named at each element that uses it, and would hide other mistakes of theirs.
+    // A style's mistake is named once, at the first element that uses it, and would hide other mistakes of
+    // theirs.
     {
         {"a misspelt attribute in a style",
          [](const Copy& copy) {
@@ -284,8 +288,8 @@ const std::vector<std::vector<Breakage>> kGroups = {
                  copy.Replace("templates/Theme/Styles.xml", R"(<Style name="heading" fontSize="30")",
                               R"(<Style name="heading" fontSze="30")");
              return fmt::format(
-                 R"(content/templates/Theme/Styles\.xml:{}: <Label>: there is no attribute "fontSze"; used by content/templates/UI3D/View3D_BookRank\.xml:{})",
-                 line, copy.LineOf("templates/UI3D/View3D_BookRank.xml", R"(<Label name="fish")"));
+                 R"(content/templates/Theme/Styles\.xml:{}: <Label>: there is no attribute "fontSze"; used by content/templates/Theme/Gallery\.xml:{} and \d+ more)",
+                 line, copy.LineOf("templates/Theme/Gallery.xml", R"(<Label name="name" style="heading")"));
          }},
     },
     // Faults of the jobs themselves.
@@ -347,8 +351,8 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line = copy.Replace("sounds/shared.xml", R"(attack="0.7" release="1.4")",
                                            R"(attack="0.7" release="1.4s")");
              return fmt::format(
-                 R"(content/sounds/shared\.xml:{}: <Voice>: release="1\.4s" is not understood; used by content/sounds/bg_aquawater\.xml:{})",
-                 line, copy.LineOf("sounds/bg_aquawater.xml", R"(voice="pad")"));
+                 R"(content/sounds/shared\.xml:{}: <Voice>: release="1\.4s" is not understood; used by content/sounds/background_main\.xml:{} and 1 more)",
+                 line, copy.LineOf("sounds/background_main.xml", R"(voice="pad")"));
          }},
         {"a mistake in a part that drawings share",
          [](const Copy& copy) {
@@ -370,6 +374,28 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line =
                  copy.Replace("config/server.jsonc", R"("code": "OLDTIDE")", "\"code\": \"OLD\xFFTIDE\"");
              return fmt::format(R"(content/config/server\.jsonc:{}: is no JSON: .*OLD\\xFF.*)", line);
+         }},
+    },
+    // A colour that no formula reads, read as formulas read one; the gradient would hide the drawings'
+    // other mistakes.
+    {
+        {"a bad colour that a drawing takes from a table as it stands",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("art/shared/Colours.csv", "Gold,gold,#a85a08", "Gold,gold,#a85a0z");
+             return fmt::format(
+                 R"(content/art/shared/Colours\.csv:{}:11: edge is "#a85a0z": fill: "#a85a0z" is no colour like #rrggbb \(drawing buttonGold\); used by content/art/sprites/Theme/Controls\.svg:{}; used by content/art/sprites/Theme/Controls\.svg:{})",
+                 line, copy.LineOf("art/sprites/Theme/Controls.svg", R"(rx="${r}" fill="${edge}")"),
+                 copy.LineOf("art/sprites/Theme/Controls.svg", R"(<draw part="buttonFace" w="96" h="80")"));
+         }},
+        {"a bad colour typed in a gradient that drawings share",
+         [](const Copy& copy) {
+             const int line = copy.Replace("art/shared/Palette.svg", R"(<stop stop-color="#ffe27a"/>)",
+                                           R"(<stop stop-color="#ffe27z"/>)");
+             return fmt::format(
+                 R"(content/art/shared/Palette\.svg:{}: stop-color: "#ffe27z" is no colour like #rrggbb \(drawing coin\); used by content/art/shared/Emblems\.svg:{})",
+                 line,
+                 copy.LineOf("art/shared/Emblems.svg", R"x(<circle cy="-2" r="44.5" fill="url(#gold)")x"));
          }},
     },
 };

@@ -35,8 +35,10 @@ std::string StartSays(const Path& file, const Path& folder) {
     return "";
 }
 
-// A bake's assets as the server reads them: the configurations and the files beside them, and the game's
-// tables.
+// A bake's assets as the server reads them: the configurations and the files beside them, the game's tables
+// and the template of its field of a gift code.
+constexpr const char* kCodeField = "templates/UI/ITiny/ViewTiny_CDK.xml";
+
 class ServerCheckTest : public testing::Test {
 protected:
     ServerCheckTest() {
@@ -44,6 +46,8 @@ protected:
         fs::create_directories(assets / "Android/other/data");
         fs::copy(baked / "config", assets / "config");
         fs::copy(baked / standin::PriceList::kTables, assets / standin::PriceList::kTables);
+        fs::create_directories(assets / "templates/UI/ITiny");
+        fs::copy(baked / kCodeField, assets / kCodeField);
         shipped = ReadFile(baked / "config/server.jsonc");
         Assets::SetRoot(assets);
     }

@@ -138,7 +138,8 @@ TEST_F(Pictures, AMistakeInWhatADrawingSharesIsNamedThereThenWhereItIsUsed) {
         "<svg><defs>\n<part id=\"dot\" x=\"0\"><rect x=\"${x * wide}\" width=\"1\" height=\"1\"/></part>\n"
         "<part id=\"dots\"><draw part=\"dot\" x=\"2\"/></part>\n<part id=\"loop\"><draw "
         "part=\"loop\"/></part>\n"
-        "<linearGradient id=\"sky\"><stop stop-color=\"${nothing}\"/></linearGradient>\n</defs></svg>");
+        "<linearGradient id=\"sky\"><stop stop-color=\"${nothing}\"/></linearGradient>\n"
+        "<linearGradient id=\"sun\"><stop stop-color=\"#ffe27z\"/></linearGradient>\n</defs></svg>");
     struct Case {
         const char* element;
         const char* cause;
@@ -151,6 +152,9 @@ TEST_F(Pictures, AMistakeInWhatADrawingSharesIsNamedThereThenWhereItIsUsed) {
         {R"x(<rect width="1" height="1" fill="url(#sky)"/>)x",
          R"(in "nothing": "nothing" has no value)",
          {5, 2}},
+        {R"x(<rect width="1" height="1" fill="url(#sun)"/>)x",
+         R"(stop-color: "#ffe27z" is no colour like #rrggbb)",
+         {6, 2}},
     };
     for (const Case& test : cases) {
         Art("sprites/D/Uses.svg",

@@ -29,6 +29,18 @@ std::vector<std::string> BakedXml(const Path& assets, std::string_view folder) {
     return files;
 }
 
+// "; used by" where the attribute was written, then what brought it there.
+std::string UsedBy(const Element& element, std::string_view attribute) {
+    const std::string usedBy = Element::UsedBy("");
+    std::string chain;
+    for (const std::string& link : element.ChainOf(attribute)) {
+        chain += chain.empty()              ? "; " + usedBy + link
+                 : link.starts_with(usedBy) ? "; " + link
+                                            : "; included from " + link;
+    }
+    return chain;
+}
+
 // What an element names that its component reads only later, as it is shown.
 void CheckNamed(const Element& element, CheckContext& context) {
     // At the line where the attribute was typed, then the includes that brought it.
@@ -60,7 +72,8 @@ void CheckNamed(const Element& element, CheckContext& context) {
                     fail(fmt::format("clips=\"{}\": {} is missing", clips,
                                      Place{context.SourceOf(file)}.ToString()));
                 } else {
-                    context.FailAtOrigin(error.what());
+                    // The clip's line, then the element that plays it.
+                    context.FailAtOrigin(error.what() + UsedBy(element, "clips"));
                 }
             }
         }

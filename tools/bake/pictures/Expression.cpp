@@ -311,6 +311,10 @@ std::string Calculator::Gradient(std::string_view element, std::string_view geom
     return fmt::format("url(#_{})", entry->second);
 }
 
+void CheckColour(std::string_view value) {
+    ToColour(value);
+}
+
 double ToNumber(std::string_view value) {
     if (const std::optional<double> number = TryNumber(value)) return *number;
     throw std::invalid_argument(fmt::format("\"{}\" is no number", value));

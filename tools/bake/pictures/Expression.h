@@ -33,6 +33,10 @@ private:
 
 double ToNumber(std::string_view value);
 
+// Reads a colour as formulas do (#rgb, #rgba, #rrggbb or #rrggbbaa), and throws std::invalid_argument for
+// anything else.
+void CheckColour(std::string_view value);
+
 // Everything is true but the empty text and 0.
 bool IsTrue(std::string_view value);
 

@@ -20,6 +20,11 @@ constexpr double kLargestSide = 4096;
 // Attributes of <draw> that apply to the group it makes; all others are the part's parameters.
 constexpr auto kGroupAttributes =
     std::to_array<std::string_view>({"transform", "opacity", "filter", "clip-path", "mask"});
+// Attributes that hold a colour, and the words that they may hold instead of one.
+constexpr auto kColourAttributes = std::to_array<std::string_view>(
+    {"fill", "stroke", "stop-color", "flood-color", "lighting-color", "color"});
+constexpr auto kNoColour =
+    std::to_array<std::string_view>({"none", "currentColor", "inherit", "transparent"});
 constexpr auto kControlAttributes = std::to_array<std::string_view>({"if", "repeat", "index", "part"});
 
 bool IsAmong(std::string_view name, const auto& names) {
@@ -141,6 +146,14 @@ private:
         constexpr std::string_view kUrl = "url(#";
         const std::string_view name = attribute.name();
         const std::string value = m_calculator.Fill(attribute.value(), variables);
+        // A colour is read as a formula reads one, whether a formula made it or it was typed as it stands.
+        if (IsAmong(name, kColourAttributes) && !IsAmong(value, kNoColour) && !value.starts_with("url(")) {
+            try {
+                CheckColour(value);
+            } catch (const std::invalid_argument& error) {
+                throw std::invalid_argument(fmt::format("{}: {}", name, error.what()));
+            }
+        }
         copy.append_attribute(attribute.name()).set_value(value.c_str());
         if (name == "id" && copy == m_root) {
             copy.remove_attribute("id");  // a sprite may bear the name of a definition that it uses

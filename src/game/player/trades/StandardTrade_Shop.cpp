@@ -27,7 +27,6 @@ using namespace StandardMsg;
 
 namespace {
 
-constexpr int kHighestUpgrade = 30;
 // A gold upgrade is certain up to this level; after it, its percent chance falls with each level.
 constexpr int kLastCertainUpgrade = 3;
 constexpr float kCertainChance = 100;
@@ -274,7 +273,7 @@ void Purchase::PayForUpgrade(bool upgradeSuccess) {
     if (upgradeSuccess) ReportPrice(WithCoupon("UpgradeItem", "消耗{0}强化打折券一张"));
     res.m_bItemUpgradeFail = !upgradeSuccess;
     res.m_iItemUpgrade = upgradeSuccess ? req.m_iItemUpgrade : req.m_iItemUpgrade - 1;
-    if (res.m_iItemUpgrade > kHighestUpgrade) --res.m_iItemUpgrade;
+    if (res.m_iItemUpgrade > PropCommon::GetMaxUpgCnt()) --res.m_iItemUpgrade;
     Charge(UpgradeLabel(dee));
 }
 

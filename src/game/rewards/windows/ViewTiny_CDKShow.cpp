@@ -21,7 +21,6 @@ namespace {
 const NeededTemplates kTemplates({"UI/Common/ViewItem_CDKItem"}, "a row of a gift code's goods");
 
 constexpr int kDepth = 60;
-constexpr int kHighestUpgrade = 30;
 constexpr float kRowHeight = 92;
 constexpr float kFrameHeight = 220;  // without rows
 
@@ -46,7 +45,8 @@ std::string RowText(const ViewTiny_CDKShow::exchangeitem& item) {
     if (!PropCommon::IsExistProp(PropType::PT_Rod, item.id) &&
         !PropCommon::IsExistProp(PropType::PT_Reel, item.id))
         return fmt::format("{} x{}", name, item.total);
-    return LocalizationFish::Get("_Received_Upgraded", name, std::min(item.total, kHighestUpgrade));
+    return LocalizationFish::Get("_Received_Upgraded", name,
+                                 std::min(item.total, PropCommon::GetMaxUpgCnt()));
 }
 
 }  // namespace

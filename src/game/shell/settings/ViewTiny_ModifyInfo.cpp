@@ -17,10 +17,6 @@ constexpr int kShortestName = 4;
 constexpr int kLongestName = 12;
 constexpr Vec3 kAboveKeyboard{0, 76, 0};
 
-bool IsChinese(char32_t c) {
-    return c >= 0x4e00 && c <= 0x9fa5;
-}
-
 bool CheckCost() {
     return UserInfo::SetData().m_iTimesChangeName > 0;
 }
@@ -63,7 +59,7 @@ std::string ViewTiny_ModifyInfo::RandomName() {
 
 int ViewTiny_ModifyInfo::CheckLength(std::string_view name) {
     int length = 0;
-    for (const char32_t c : ToUtf32(name)) length += IsChinese(c) ? 2 : 1;
+    for (const char32_t c : ToUtf32(name)) length += IsChineseIdeograph(c) ? 2 : 1;
     return length;
 }
 
