@@ -147,10 +147,12 @@ public:
                                 "count", item.count, items);
                 // A rod's or a reel's count is its upgrades, which the game gives up to its highest alone.
                 if (gear.contains(item.equipId) && item.count > kHighestUpgrade)
-                    settings.RefuseAt(
-                        fmt::format("{}.items[{}].count", at, j),
-                        fmt::format("is {}, where the game gives a rod or a reel {} upgrades at most",
-                                    item.count, kHighestUpgrade));
+                    context.config.places->LeftAside(context.config.Say(
+                        fmt::format("giftCodes.{}.items[{}].count", at, j),
+                        fmt::format(
+                            "is {}, where the game gives a rod or a reel {} upgrades at most: the rest "
+                            "is left aside",
+                            item.count, kHighestUpgrade)));
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;
