@@ -136,9 +136,11 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      R"("code": "OLDTIDE-OLDTIDE-OLDTIDE-1")",
      "giftCodes.codes[1].code is \"OLDTIDE-OLDTIDE-OLDTIDE-1\", longer than the 24 characters that the "
      "game's "
-     "field of a code takes: no player can use it"},
+     "field of a code takes: no player can use it, and it is left aside"},
     {"a gift code that the game does not send", R"("code": "OLDTIDE")", R"("code": "旧潮")",
-     "giftCodes.codes[1].code is \"旧潮\", of Chinese characters alone, which the game does not send"},
+     "giftCodes.codes[1].code is \"旧潮\", of Chinese characters alone, which the game does not send: no "
+     "player "
+     "can use it, and it is left aside"},
     {"a section that nothing reads", R"("rank": {)", R"("rnak": {)",
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",
