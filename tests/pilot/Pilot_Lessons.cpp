@@ -1,11 +1,14 @@
 // While a lesson runs, what it puts up (its notes, its panels, its prompts' words and arrows) never stands
 // over what a fight is read by: the fish's distance, the line's length and the fight's warnings, at whatever
 // size they are drawn (the distance grows while a helpless fish is reeled in, the warnings pulse). Nor do the
-// fish's pin and strength bar meet them. Each frame of a lesson is looked at, so every journey and tour that
-// plays one checks it on the screen it plays on.
+// fish's pin and strength bar meet them; nor does a note stand over the pin, the bar or the reel, nor a
+// message of the fight meet the pin or the bar, nor a note the reel's hint. Each frame of a lesson is looked
+// at, while anything of it can be seen (a note fading in at a third of its alpha is read), so every journey
+// and tour that plays one checks it on the screen it plays on.
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,10 +75,33 @@ Box DrawnBox(const Widget& widget) {
     return {min, min + printed};
 }
 
+// What a frame of a lesson shows, by what it is to the player.
+enum class Kind { Read, Fish, Reel, Lesson, Hint, Message };
+
 struct Drawn {
     std::string path;
     Box box;
+    Kind kind;
 };
+
+// Which of them may not meet, and how a failure names the pair.
+struct Apart {
+    Kind over;
+    Kind under;
+    std::string_view says;
+    std::string_view joins = "over";
+};
+constexpr std::array<Apart, 9> kApart{{
+    {Kind::Lesson, Kind::Read, "a lesson covers what the fight is read by"},
+    {Kind::Hint, Kind::Read, "a lesson covers what the fight is read by"},
+    {Kind::Fish, Kind::Read, "the fish's pin or strength meets what the fight is read by", "and"},
+    {Kind::Lesson, Kind::Fish, "a lesson covers the fish's pin or strength"},
+    {Kind::Hint, Kind::Fish, "a lesson covers the fish's pin or strength"},
+    {Kind::Lesson, Kind::Reel, "a lesson covers the reel"},
+    {Kind::Lesson, Kind::Hint, "a lesson's note and the reel's hint meet", "and"},
+    {Kind::Message, Kind::Read, "a message of the fight covers what the fight is read by"},
+    {Kind::Message, Kind::Fish, "a message of the fight meets the fish's pin or strength", "and"},
+}};
 
 std::string Describe(const Drawn& drawn) {
     constexpr float kRootHeight = 1000;  // where the interface's root stands, two units high
@@ -84,49 +110,70 @@ std::string Describe(const Drawn& drawn) {
                        (drawn.box.max.y - kRootHeight) * 500);
 }
 
+// The alpha that it is drawn with: its own, times that of every widget above it.
+float DrawnAlpha(const Widget& widget) {
+    float alpha = widget.Alpha();
+    for (const Node* at = widget.GetNode().Parent().Get(); at; at = at->Parent().Get())
+        if (const Ref<Widget> above = at->GetComponent<Widget>())
+            alpha *= std::clamp(above->Alpha(), 0.f, 1.f);
+    return std::clamp(alpha, 0.f, 1.f);
+}
+
+std::optional<Kind> KindOf(std::string_view path) {
+    if (std::ranges::any_of(kRead, [&](std::string_view tail) { return EndsWith(path, tail); }) ||
+        (HasGroup(path, "caution") && (HasGroup(path, "tooLow") || HasGroup(path, "tooHigh"))))
+        return Kind::Read;
+    if (HasGroup(path, "strength") && (HasGroup(path, "pin") || HasGroup(path, "bar"))) return Kind::Fish;
+    if (EndsWith(path, "m_sprReelIcon")) return Kind::Reel;
+    if (HasGroup(path, "messages") && HasGroup(path, "column")) return Kind::Message;
+    if (HasGroup(path, "Reel") && HasGroup(path, "hints")) return Kind::Hint;
+    for (const std::string_view group : kLessons)
+        if (HasGroup(path, group)) return Kind::Lesson;
+    return std::nullopt;
+}
+
+// What is about the thing it meets: the pin's own bubbles point at it, and the bar's glow is a halo around it
+// that a lesson lights.
+bool IsExcused(const Drawn& over, const Drawn& under) {
+    // A flick's prompt lies on the reel, and what the reel puts up itself (its hints, the cast meter's note)
+    // stands by it about it.
+    if (over.kind == Kind::Lesson && under.kind == Kind::Reel)
+        return HasGroup(over.path, "prompts") || HasGroup(over.path, "Reel");
+    if (over.kind != Kind::Lesson || under.kind != Kind::Fish) return false;
+    const bool pointsAtThePin = HasGroup(over.path, "strength") && EndsWith(over.path, "arrow");
+    return pointsAtThePin || EndsWith(under.path, "bar/light");
+}
+
 void WatchLessons() {
     if (!IsLessonOn()) return;
-    std::vector<Drawn> read;
-    std::vector<Drawn> lessons;
-    std::vector<Drawn> fish;  // the fish's pin and strength bar, which keep clear of them too
+    std::vector<Drawn> drawn;
     for (const Ref<Widget>& widget : VisibleWidgets()) {
         const std::string path = InFight(widget->GetNode());
-        if (path.empty() || widget->GetColor().a <= 0) continue;
+        if (path.empty() || DrawnAlpha(*widget) <= 0) continue;
         if (dynamic_cast<const Label*>(widget.Get()) && static_cast<const Label&>(*widget).Text().empty())
             continue;
-        const Box box = DrawnBox(*widget);
+        Box box = DrawnBox(*widget);
         if (box.IsEmpty() || box.Size().x <= 0 || box.Size().y <= 0) continue;
-        const bool isRead =
-            std::ranges::any_of(kRead, [&](std::string_view tail) { return EndsWith(path, tail); }) ||
-            (HasGroup(path, "caution") && (HasGroup(path, "tooLow") || HasGroup(path, "tooHigh")));
-        if (isRead) {
-            read.push_back({path, box});
-            continue;
+        const std::optional<Kind> kind = KindOf(path);
+        if (!kind) continue;
+        // The reel is read at its place, not where a flick swings it or the fight's end slides it for a
+        // moment.
+        if (*kind == Kind::Reel) {
+            const Node& place = *widget->GetNode().Parent()->Parent()->Parent();  // the button's, the slide's
+            const Vec2 away = Vec2(widget->GetNode().Position()) - Vec2(place.Position());
+            box = {box.min - away, box.max - away};
         }
-        if (HasGroup(path, "strength") && (HasGroup(path, "pin") || HasGroup(path, "bar"))) {
-            fish.push_back({path, box});
-            continue;
-        }
-        for (const std::string_view group : kLessons) {
-            if (!HasGroup(path, group)) continue;
-            lessons.push_back({path, box});
-            break;
-        }
+        drawn.push_back({path, box, *kind});
     }
-    for (const Drawn& lesson : lessons)
-        for (const Drawn& shown : read)
-            if (lesson.box.Overlaps(shown.box))
-                throw PilotDefect(
-                    fmt::format("a lesson covers what the fight is read by: {} over {} (from the "
-                                "screen's middle, in thousandths of its height)",
-                                Describe(lesson), Describe(shown)));
-    for (const Drawn& part : fish)
-        for (const Drawn& shown : read)
-            if (part.box.Overlaps(shown.box))
-                throw PilotDefect(
-                    fmt::format("the fish's pin or strength meets what the fight is read by: {} "
-                                "and {} (from the screen's middle, in thousandths of its height)",
-                                Describe(part), Describe(shown)));
+    for (const Apart& apart : kApart)
+        for (const Drawn& over : drawn)
+            for (const Drawn& under : drawn)
+                if (over.kind == apart.over && under.kind == apart.under && !IsExcused(over, under) &&
+                    over.box.Overlaps(under.box))
+                    throw PilotDefect(
+                        fmt::format("{}: {} {} {} (from the screen's middle, in thousandths of "
+                                    "its height)",
+                                    apart.says, Describe(over), apart.joins, Describe(under)));
 }
 
 const PilotWatch kWatch(&WatchLessons);

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Picture.h"
@@ -77,6 +78,8 @@ public:
     // Active and PressActive are refused while a skill's motion runs.
     void SetState(REEL_STATE eState);
     void ResetReelPosition() { m_tmReelButton->SetLocalPosition(kZero); }
+    // What the reel covers at its place at the top of its pulse, in world units.
+    Box ReelReach() const;
 
     // ---- Casting and hints (ViewInGame_MainCtrl_Cast.cpp)
 

@@ -98,6 +98,15 @@ void ViewInGame_MainCtrl::RunState() {
     if (const auto action = m_arrDoingAction.at(static_cast<int>(m_eReelState))) (this->*action)();
 }
 
+Box ViewInGame_MainCtrl::ReelReach() const {
+    // Its place, which its slide and its swings leave for a moment, at the size of its pulse.
+    const Box icon = m_sprReelIcon->Bounds();
+    const Box pulsed{icon.min * kPulseScale, icon.max * kPulseScale};
+    const Ref<Node> slide = m_tmReelButton->Parent();
+    const Ref<Node> place = slide ? slide->Parent() : nullptr;
+    return place ? pulsed.Transformed(place->WorldMatrix()) : Box{};
+}
+
 void ViewInGame_MainCtrl::SetScale(float scale) {
     m_tmReelButton->SetLocalScale({scale, scale, 1});
 }

@@ -10,7 +10,7 @@ namespace nv {
 NV_COMPONENT(GaugeNoteSide);
 
 // Late, once the gauge has put the note where its point is for this frame.
-void GaugeNoteSide::OnLateUpdate() {
+void GaugeNoteSide::Place() {
     const float unit = GetNode().WorldScale().x;  // world units to one of the note's own
     if (unit <= 0) return;
     // The interface's middle stands at world x 0, and its height spans 2 world units.

@@ -13,9 +13,11 @@ class GaugeNoteSide : public Component {
 public:
     void Describe(Fields& fields) override;
     const Widget& Paper() const { return *paper; }
+    // Places it for this frame, as its late update does; the fish's pin asks first.
+    void Place();
 
 private:
-    void OnLateUpdate() override;
+    void OnLateUpdate() override { Place(); }
 
     Slot<Widget> paper{this, "paper"};
     Slot<Node> text{this, "text"};

@@ -73,6 +73,10 @@ NV_COMPONENT(SubCtrl_Combo);
 // Late, once the line's gauge has sized the distance for this frame: while it is grown over the messages
 // (as a helpless fish is reeled in), they stand below it, and come back up as it settles.
 void SubCtrl_Combo::OnLateUpdate() {
+    KeepBelowTheDistance();
+}
+
+void SubCtrl_Combo::KeepBelowTheDistance() {
     if (m_tmComboSlotArr.Count() == 0) return;
     Node& column = *m_tmComboSlotArr[0]->Parent();
     const float unit = column.Parent() ? column.Parent()->WorldScale().y : 0;

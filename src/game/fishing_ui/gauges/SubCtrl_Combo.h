@@ -15,6 +15,9 @@ class Widget;
 // Cheers the good moments of a fight with a line of text and a sound, and turns each into stun power.
 class SubCtrl_Combo : public Component, public I_UI_InGame {
 public:
+    // Puts the messages below the distance where it is grown over them; the fish's pin asks first.
+    void KeepBelowTheDistance();
+
     void ShowMsg(FIGHTING_MSG eMessage);
     void Combo(std::string text);  // in the next slot
 

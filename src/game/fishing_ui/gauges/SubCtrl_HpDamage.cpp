@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweener.h"
 #include "engine/ui/Box.h"
+#include "engine/ui/Picture.h"
 #include "engine/ui/SpriteAnimation.h"
 #include "engine/ui/Widget.h"
 #include "game/fishing/FightingInfo.h"
@@ -18,8 +19,14 @@
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing/actors/LineCtrl.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/gauges/GaugeNoteSide.h"
+#include "game/fishing_ui/gauges/SeenBox.h"
 #include "game/fishing_ui/gauges/SubCtrl_BendValue.h"
+#include "game/fishing_ui/gauges/SubCtrl_Combo.h"
+#include "game/fishing_ui/gauges/SubCtrl_LineLength.h"
 #include "game/fishing_ui/gauges/Sub_DamageFloat.h"
 #include "game/player/UserInfo.h"
 #include "game/shell/startup/PreStart.h"
@@ -44,7 +51,8 @@ constexpr float kBarReach = 130;
 constexpr float kBubbleReach = 156;
 // The bubbles hang this far below the pin, in the notes' units.
 constexpr float kNotesDrop = 10;
-constexpr float kNotesGap = 4;  // between a bubble and what it keeps clear of
+constexpr float kNotesGap = 4;            // between a bubble and what it keeps clear of
+constexpr float kBubbleOvershoot = 1.1f;  // how far past their size the bubbles grow as they come up
 
 constexpr float m_fNextDmgTime = 1;
 constexpr float kLeastHeadStart = 0.35f;
@@ -229,35 +237,113 @@ void SubCtrl_HpDamage::OnLateUpdate() {
 // The pin and the strength bar stand below the fish's distance and the line's length, whatever their size
 // (the distance grows while a helpless fish is reeled in), and below the warnings of a slack or a tight line
 // and a lesson's stop while one is up: where the line meets the water higher up, they stop under them, so
-// that neither covers the other. The bubbles hang below the pin, and so clear of them too.
+// that neither covers the other. Where a note of the line's gauge or a message of the fight would then stand
+// over them, they go on down below it. The bubbles hang below the pin, and so clear of them too; while one is
+// up, the pin stands high enough for it to end above the reel.
 void SubCtrl_HpDamage::KeepClearOfTheFigures() {
     const float unit = m_tmNotes->Parent()->WorldScale().y;
     if (unit <= 0) return;
     std::optional<float> above;
+    const auto stayBelow = [&](const Box& box) { above = std::min(above.value_or(box.min.y), box.min.y); };
     for (const Node* figure :
          std::initializer_list<const Node*>{&*m_lineNum, &*m_lineMaxNum, &KeepWarningsClear()})
-        if (const std::optional<Box> box = BoxOf(*figure))
-            above = std::min(above.value_or(box->min.y), box->min.y);
+        if (const std::optional<Box> box = BoxOf(*figure)) stayBelow(*box);
     // A lesson's stop, by its panel alone (it takes taps on the whole screen).
     for (const Node* stop : {&*m_tmLessonStop, &*m_tmGaugeStop}) {
         const Ref<Widget> panel = stop->GetComponent<Widget>();
         if (!stop->IsActiveInTree() || !panel || !panel->IsActiveAndEnabled()) continue;
         const Box box = panel->Bounds().Transformed(stop->WorldMatrix());
-        if (!box.IsEmpty()) above = std::min(above.value_or(box.min.y), box.min.y);
+        if (!box.IsEmpty()) stayBelow(box);
     }
-    const float pin = GetNode().Position().y + kNotesDrop * unit;
-    if (!above) return SetNotesTop(pin);
-    // How far the pin and the bar reach above the point.
-    float reach = 0;
+    // What the pin and the bar cover.
+    Box fish;
     for (const Node* part : {&*m_goState, &*m_goHPParent})
-        if (const std::optional<Box> box = BoxOf(*part))
-            reach = std::max(reach, box->max.y - GetNode().Position().y);
-    const float highest = *above - kNotesGap * unit - reach;
-    if (GetNode().Position().y > highest) {
-        const Vec3 at = GetNode().Position();
-        GetNode().SetPosition({at.x, highest, at.z});
+        if (const std::optional<Box> box = BoxOf(*part)) fish.Include(*box);
+    const Vec3 at = GetNode().Position();
+    const float reach = fish.IsEmpty() ? 0 : fish.max.y - at.y;
+    const float depth = fish.IsEmpty() ? 0 : fish.min.y - at.y;
+    const auto inColumn = [&](const Box& box) {
+        return !fish.IsEmpty() && box.max.x > fish.min.x && box.min.x < fish.max.x;
+    };
+    // The lowest that the pin may stand: its bubbles end above the reel, and the reel's hint and a prompt of
+    // a flick, which stand over the reel about it, stay below the pin in its column.
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    std::optional<float> lowest = LowestForTheBubbles();
+    const auto keepAbove = [&](const Node& item) {
+        if (const std::optional<Box> box = SeenBoxOf(item); box && inColumn(*box)) {
+            const float least = box->max.y + kNotesGap * unit - depth;
+            lowest = std::max(lowest.value_or(least), least);
+        }
+    };
+    if (main && main->m_hintTextBg->LocalPosition().z == 0) keepAbove(*main->m_hintTextBg);  // else aside
+    if (const Ref<UI_InGame_SomeEffectCtrl> effects = InGameUICtrl::GetCtrl_SomeEffect())
+        if (const Ref<Node> prompts = effects->GetNode().Find("prompts"))
+            for (const Ref<Node>& prompt : prompts->Children()) keepAbove(*prompt);
+    float y = lowest ? std::max(at.y, *lowest) : at.y;
+    if (above) y = std::min(y, *above - kNotesGap * unit - reach);
+    const std::optional<float> ceiling = above;  // of the figures and the stops
+
+    // The notes of the gauges and the messages, where they stand in this frame (as their own late updates
+    // find).
+    m_lineGauge->HangNotes();
+    m_messages->KeepBelowTheDistance();
+    std::vector<Box> column;
+    const auto take = [&](const Node& item) {
+        if (const std::optional<Box> box = SeenBoxOf(item); box && inColumn(*box)) column.push_back(*box);
+    };
+    for (const Node* group : {&*m_lineGauge->m_tmNotes, &*m_messages->GetNode().Find("column")})
+        if (group->LocalPosition().z == 0)  // else kept out of sight
+            for (const Ref<Node>& item : group->Children()) take(*item);
+    for (const Ref<GaugeNoteSide>& note : m_tmGaugeNotes->GetComponentsInChildren<GaugeNoteSide>()) {
+        note->Place();
+        take(note->GetNode());
     }
-    SetNotesTop(std::min(GetNode().Position().y + kNotesDrop * unit, *above - kNotesGap * unit));
+    bool isPushed = false;
+    for (bool moved = true; moved;) {
+        moved = false;
+        for (const Box& box : column) {
+            if (box.min.y >= y + reach || box.max.y <= y + depth) continue;
+            y = box.min.y - kNotesGap * unit - reach;
+            stayBelow(box);
+            moved = isPushed = true;
+        }
+    }
+    if (y != at.y) GetNode().SetPosition({at.x, y, at.z});
+
+    // Where that leaves no room above the reel for them, or for a bubble below them, the pin and the bar keep
+    // out of sight until there is, and a bubble stands where it ends above the reel.
+    const Box reel = main ? main->ReelReach() : Box{};
+    const bool isCramped = lowest && y < *lowest;
+    KeepOutOfSight(isCramped || (isPushed && !reel.IsEmpty() && inColumn(reel) &&
+                                 y + depth < reel.max.y + kNotesGap * unit));
+    const float top = (isCramped ? *lowest : y) + kNotesDrop * unit;
+    const std::optional<float> roof = isCramped ? ceiling : above;
+    SetNotesTop(roof ? std::min(top, *roof - kNotesGap * unit) : top);
+    // Nor may a bubble that the grown distance leaves no room for above the reel be seen meanwhile.
+    const bool isSqueezed = isCramped && roof && *roof - kNotesGap * unit < top;
+    if (const Vec3 notes = m_tmNotes->LocalPosition(); notes.z != (isSqueezed ? kOutOfSight.z : 0))
+        m_tmNotes->SetLocalPosition({notes.x, notes.y, isSqueezed ? kOutOfSight.z : 0});
+    m_lineGauge->MakeWayForTheNotes();
+}
+
+// While a bubble of the pin is up, the lowest that the pin may stand so that the bubble ends above the reel.
+std::optional<float> SubCtrl_HpDamage::LowestForTheBubbles() const {
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    if (!main || !main->m_sprReelIcon->IsActiveAndEnabled()) return std::nullopt;
+    const std::optional<Box> bubbles = SeenBoxOf(*m_tmNotes);
+    const Box reel = main->ReelReach();
+    if (!bubbles || reel.IsEmpty()) return std::nullopt;
+    const float unit = m_tmNotes->Parent()->WorldScale().y;
+    // They hang from their top, kNotesDrop above the point, and grow out of it past their size for a moment.
+    const float hang = (m_tmNotes->Position().y - bubbles->min.y) * kBubbleOvershoot;
+    return reel.max.y + kNotesGap * unit + hang - kNotesDrop * unit;
+}
+
+void SubCtrl_HpDamage::KeepOutOfSight(bool hidden) {
+    for (Node* part : {&*m_goState, &*m_goHPParent, &*m_tmDamageParent}) {
+        const Vec3 at = part->LocalPosition();
+        if (const float z = hidden ? kOutOfSight.z : 0; at.z != z) part->SetLocalPosition({at.x, at.y, z});
+    }
 }
 
 void SubCtrl_HpDamage::SetNotesTop(float top) {

@@ -16,6 +16,8 @@ class Animation;
 class Camera;
 class SpriteAnimation;
 class SubCtrl_BendValue;
+class SubCtrl_Combo;
+class SubCtrl_LineLength;
 class Sub_DamageFloat;
 class Tweener;
 
@@ -57,6 +59,8 @@ private:
     void _UpdateFishState();
     void UpdateFishPoint();
     void KeepClearOfTheFigures();
+    std::optional<float> LowestForTheBubbles() const;
+    void KeepOutOfSight(bool hidden);
     void SetNotesTop(float top);
     const Node& KeepWarningsClear();
     void Recore_HpUpdate();
@@ -99,7 +103,9 @@ private:
     Slot<Node> m_tmGaugeNotes{this, "m_tmGaugeNotes"};  // the tension gauge, with its notes
     Slot<Node> m_tmLessonStop{this, "m_tmLessonStop"};  // the panels of the lessons' stops
     Slot<Node> m_tmGaugeStop{this, "m_tmGaugeStop"};
-    std::optional<float> m_fCautionY;  // where the template puts them
+    Slot<SubCtrl_LineLength> m_lineGauge{this, "m_lineGauge"};  // with the notes of the line
+    Slot<SubCtrl_Combo> m_messages{this, "m_messages"};         // the fight's messages
+    std::optional<float> m_fCautionY;                           // where the template puts them
     Slot<Widget> m_hpTeaching{this, "m_hpTeaching"};
     Slot<Label> m_healthTex{this, "m_healthTex"};
     Slot<Tweener> m_hintBg{this, "m_hintBg"};

@@ -12,6 +12,9 @@
 #include "game/fishing/InGameCoreCtrl.h"
 #include "game/fishing/TargetFishInfo.h"
 #include "game/fishing/actors/LureCtrl.h"
+#include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/ViewInGame_MainCtrl.h"
+#include "game/fishing_ui/gauges/SeenBox.h"
 #include "game/foundation/MathUtil.h"
 #include "game/items/EquipInfo.h"
 #include "game/player/UserInfo.h"
@@ -54,6 +57,10 @@ constexpr Vec2 kShakeReach{2.11f, 0.51f};
 // How far below its place under the gauge the figure stands once it has grown to its shaking size: in the
 // open water, where it covers neither the gauge above its place nor the lesson's notes below it.
 constexpr float kSwollenDrop = 204;
+constexpr float kNoteOvershoot = 1.1f;  // how far past their size the notes grow as they come up
+constexpr float kArrowPulse = 1.15f;    // and their arrows' pulse
+constexpr float kNotesGap = 4;
+constexpr float kOutOfSightZ = 9999;
 
 constexpr int kLastMarkedCatch = 3;
 constexpr float kMarkerFadeSeconds = 0.2f;
@@ -99,6 +106,7 @@ void SubCtrl_LineLength::Out() {
     ResetLineDistWarning();
     EndDistanceWarn();
     AbandonLesson();
+    MakeWayForTheNotes();
 }
 
 void SubCtrl_LineLength::ResetLineText() {
@@ -122,11 +130,65 @@ void SubCtrl_LineLength::OnUpdate() {
 // Late, once the figure has its size for this frame: the lesson's notes hang below the figure as it grows,
 // and come back up with it, so that they never cover it.
 void SubCtrl_LineLength::OnLateUpdate() {
+    HangNotes();
+}
+
+// At rest the notes hang below the line's length as well; once the figure has grown down to them, they hang
+// just below it. They end above the reel: where the figure grows past its shaking size for a moment and its
+// notes would reach the reel, they keep out of sight meanwhile.
+void SubCtrl_LineLength::HangNotes() {
     const Node& figure = Figure();
-    const float bottom = m_lblCurrLine->Bounds().min.y;
-    const float below =
-        figure.LocalPosition().y + figure.LocalScale().y * bottom - (m_vbaseDmgLblPos.y + bottom);
-    if (const float y = std::min(below, 0.f); m_tmNotes->LocalPosition().y != y) m_tmNotes->SetLocalY(y);
+    const float foot = figure.LocalPosition().y + figure.LocalScale().y * m_lblCurrLine->Bounds().min.y;
+    const Reach notes = NotesReach();
+    float y = std::min(foot - kNotesGap - notes.top, 0.f);
+    bool isHidden = false;
+    if (const std::optional<float> reel = ReelTop(); reel && y + notes.bottom < *reel + kNotesGap) {
+        y = std::min(*reel + kNotesGap - notes.bottom, 0.f);
+        isHidden = foot - kNotesGap < y + notes.top;
+    }
+    const Vec3 at{0, y, isHidden ? kOutOfSightZ : 0};
+    if (m_tmNotes->LocalPosition() != at) m_tmNotes->SetLocalPosition(at);
+    MakeWayForTheNotes();
+}
+
+// The reel's hint, which comes back while the player waits, stands aside while a note of this gauge or a
+// bubble of the fish's pin stands over it.
+void SubCtrl_LineLength::MakeWayForTheNotes() {
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    if (!main) return;
+    Node& hint = *main->m_hintTextBg;
+    const std::optional<Box> seen = SeenBoxOf(hint);
+    bool isAside = false;
+    for (const Node* notes : {&*m_tmNotes, &*m_tmFishNotes})
+        if (const std::optional<Box> box = notes->LocalPosition().z == 0 ? SeenBoxOf(*notes) : std::nullopt)
+            isAside = isAside || (seen && box->Overlaps(*seen));
+    if (const Vec3 at = hint.LocalPosition(); at.z != (isAside ? kOutOfSightZ : 0))
+        hint.SetLocalPosition({at.x, at.y, isAside ? kOutOfSightZ : 0});
+}
+
+SubCtrl_LineLength::Reach SubCtrl_LineLength::NotesReach() const {
+    Reach reach;
+    for (const Widget* note : {&*m_LineHint, &*m_wLineWidget}) {
+        const float y = note->GetNode().LocalPosition().y;
+        // As they come up they grow past their size, and the arrow pulses.
+        if (const Ref<Widget> paper = note->GetNode().Find<Widget>("paper"))
+            reach.bottom = std::min(reach.bottom, y + kNoteOvershoot * (paper->GetNode().LocalPosition().y +
+                                                                        paper->Bounds().min.y));
+        if (const Ref<Widget> arrow = note->GetNode().Find<Widget>("arrow"))
+            reach.top = std::max(reach.top, y + kNoteOvershoot * (arrow->GetNode().LocalPosition().y +
+                                                                  kArrowPulse * arrow->Bounds().max.y));
+    }
+    return reach;
+}
+
+// The top of the reel at the top of its pulse, in this gauge's units; none without a reel.
+std::optional<float> SubCtrl_LineLength::ReelTop() const {
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    const float unit = GetNode().WorldScale().y;
+    if (!main || unit <= 0) return std::nullopt;
+    const Box reel = main->ReelReach();
+    if (reel.IsEmpty()) return std::nullopt;
+    return (reel.max.y - GetNode().Position().y) / unit;
 }
 
 void SubCtrl_LineLength::RunLineStyle() {
@@ -193,7 +255,24 @@ void SubCtrl_LineLength::Settle() {
 
 Vec3 SubCtrl_LineLength::Rest() const {
     const float grown = std::clamp((m_fStyleScale - 1) / (kShakingScale - 1), 0.f, 1.f);
-    return m_vbaseDmgLblPos - Vec3(0, kSwollenDrop * grown, 0);
+    return m_vbaseDmgLblPos - Vec3(0, SwollenDrop() * grown, 0);
+}
+
+// On a short screen the notes that hang below the grown figure would reach the reel: there it stands only as
+// low as leaves them above it, and no higher than leaves the line's length clear above it.
+float SubCtrl_LineLength::SwollenDrop() const {
+    const std::optional<float> reel = ReelTop();
+    if (!reel) return kSwollenDrop;
+    const Reach notes = NotesReach();
+    const Box figure = m_lblCurrLine->Bounds();
+    // Grown to its shaking size and dropped by d, its foot stands at base + shaking * bottom - d, and the
+    // notes hang from there (HangNotes).
+    const float foot = m_vbaseDmgLblPos.y + kShakingScale * figure.min.y;
+    const float room = foot - kNotesGap - notes.top + notes.bottom - (*reel + kNotesGap);
+    const Node& length = m_lblMaxLine->GetNode();
+    const float under = length.LocalPosition().y + m_lblMaxLine->Bounds().min.y - kNotesGap;
+    const float least = m_vbaseDmgLblPos.y + kShakingScale * figure.max.y - under;
+    return std::clamp(room, std::min(least, kSwollenDrop), kSwollenDrop);
 }
 
 void SubCtrl_LineLength::ApproachRest() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,13 @@ public:
     static void TutPause();
     static void TutPauseToBeginCtrl();
 
+    // Hangs the lesson's notes below the figure at its size of this frame; the fish's pin asks first.
+    void HangNotes();
+    Slot<Node> m_tmNotes{this, "m_tmNotes"};  // the lesson's notes, which hang below the figure
+    // Puts the reel's hint aside while a note stands over it; the fish's pin asks again once its bubbles
+    // stand.
+    void MakeWayForTheNotes();
+
 private:
     enum class NEWTUT_LINE {
         Nil,
@@ -56,6 +64,15 @@ private:
     void Settle();
     // Where the figure rests at its style's scale: under the gauge at its own size, lower as it grows.
     Vec3 Rest() const;
+    float SwollenDrop() const;
+    // How far the lesson's notes reach above and below their panel's place.
+    struct Reach {
+        float top = 0;
+        float bottom = 0;
+    };
+    Reach NotesReach() const;
+    std::optional<float> ReelTop() const;
+
     void ApproachRest();
     // The styles count their growth in m_fStyleScale, from the pulse's size where one runs.
     void SetStyleScale(float scale);
@@ -107,13 +124,13 @@ private:
     Slot<Tweener> m_lineLenghtHintBg{this, "m_lineLenghtHintBg"};
     Slot<Widget> m_sprHintPaper{this, "m_sprHintPaper"};
     Slot<Node> m_FlickerGreen{this, "m_FlickerGreen"};
-    Slot<Node> m_tmNotes{this, "m_tmNotes"};  // the lesson's notes, which hang below the figure
     Slot<Widget> m_wLineWidget{this, "m_wLineWidget"};
     Slot<Label> m_lblLineDesc{this, "m_lblLineDesc"};
     Slot<Tweener> m_sprLineBG{this, "m_sprLineBG"};
     Slot<Node> m_hintCollider{this, "m_hintCollider"};  // swallows taps while a step is read
     Slot<ClickDad> HitBtn{this, "HitBtn"};
     Slot<Label> m_hintBgTex{this, "m_hintBgTex"};
+    Slot<Node> m_tmFishNotes{this, "m_tmFishNotes"};  // the bubbles of the fish's pin
 
     GaugeLesson m_lesson;
     NEWTUT_LINE m_eNewTutLineStyle = NEWTUT_LINE::Nil;
