@@ -109,6 +109,11 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "activities.activityCommon.listGiftStoreInfo[1].ProductId is NetConfig_jewel_pack_1, as "
      "activities.activityCommon.listGiftStoreInfo[0]'s is: the game shows the first pack of an id alone, and "
      "this one is left aside"},
+    {"a value that the game cannot read in a pack that it leaves out",
+     "\"ProductId\": \"NetConfig_money_pack_1\", \"PayCode\": \"\", \"Tag\": \"StoreGift_TagNew\",\n         "
+     " \"Color\": 2,",
+     R"("ProductId": "money_pack_1", "PayCode": "", "Tag": "StoreGift_TagNew", "Color": 2.5,)",
+     "activities.activityCommon.listGiftStoreInfo[1].Color is 2.5, which the game cannot read"},
     {"a pack without a title", R"("Title": "_StoreGift_AnglersChest", )", "",
      "activities.activityCommon.listGiftStoreInfo[0] has no Title, where the gift store shows the network's "
      "error in place of a pack without a Title, a StartTime or an EndTime"},
@@ -122,16 +127,20 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
     {"a pack's rod above its most upgrades", R"("m_iUpgrade": 3)", R"("m_iUpgrade": 99)",
      "activities.activityCommon.listGiftStoreInfo[0].ListPropRewardConfig[0].m_iUpgrade is 99, above the 30 "
      "upgrades that Rod_0019_01 takes at most"},
+    // The game gives such a rod its highest upgrades, so an older file still starts.
     {"a gift code's rod above the game's most upgrades", R"({ "equipId": "Rod_0012_01", "count": 5 })",
-     R"({ "equipId": "Rod_0012_01", "count": 31 })",
-     "giftCodes.codes[0].items[4].count is 31, where the game gives a rod or a reel 30 upgrades at most"},
+     R"({ "equipId": "Rod_0012_01", "count": 40 })",
+     "giftCodes.codes[0].items[4].count is 40, where the game gives a rod or a reel 30 upgrades at most: the "
+     "rest is left aside"},
     {"a gift code longer than the game's field takes", R"("code": "OLDTIDE")",
      R"("code": "OLDTIDE-OLDTIDE-OLDTIDE-1")",
      "giftCodes.codes[1].code is \"OLDTIDE-OLDTIDE-OLDTIDE-1\", longer than the 24 characters that the "
      "game's "
-     "field of a code takes: no player can use it"},
+     "field of a code takes: no player can use it, and it is left aside"},
     {"a gift code that the game does not send", R"("code": "OLDTIDE")", R"("code": "旧潮")",
-     "giftCodes.codes[1].code is \"旧潮\", of Chinese characters alone, which the game does not send"},
+     "giftCodes.codes[1].code is \"旧潮\", of Chinese characters alone, which the game does not send: no "
+     "player "
+     "can use it, and it is left aside"},
     {"a section that nothing reads", R"("rank": {)", R"("rnak": {)",
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",

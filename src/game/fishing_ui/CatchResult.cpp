@@ -158,9 +158,11 @@ void CatchResult::Recycle() const {
 
 void CatchResult::Keep() const {
     const UserInfo::AquaWithNextSave withItsCatch;
-    // The counter stirs, and a quest to earn gold counts one.
+    // The counter stirs, and a quest to earn gold counts one. What the 1 added is taken away: a full wallet
+    // gains nothing, and loses nothing.
+    const int held = UserInfo::UserData().Gold();
     MsgManager::AddGold("keeping", 1);
-    MsgManager::AddGold("keeping", -1);
+    MsgManager::AddGold("keeping", held - UserInfo::UserData().Gold());
     if (OldDataEyesCtrl::OldDataEyes) DataEyeSDK::SendDataEyeEvent("钓鱼成功-放入水族箱");
 
     if (const std::string tankId = MsgManager::GetPutAquaID(); !tankId.empty()) {

@@ -188,19 +188,25 @@ public:
                 settings.RefuseAt(at + ".code",
                                   "must be each code once (upper-cased), not " + setting.code + " twice");
             if (setting.code.empty()) settings.RefuseAt(at + ".code", "must be a code, not empty");
+            // One that no player can send is never used, as a key that nothing reads: an older file still
+            // starts.
             if (const std::optional<std::string> why = WhyNoPlayerCanType(setting.code, field))
-                settings.RefuseAt(at + ".code", fmt::format("is {}, {}: no player can use it",
-                                                            config_detail::Shown(setting.code), *why));
+                context.config.places->LeftAside(
+                    context.config.Say(fmt::format("giftCodes.{}.code", at),
+                                       fmt::format("is {}, {}: no player can use it, and it is left aside",
+                                                   config_detail::Shown(setting.code), *why)));
             for (std::size_t j = 0; j < setting.items.size(); ++j) {
                 const Item& item = setting.items[j];
                 CheckAGivenItem(settings, fmt::format("{}.items[{}]", at, j), "equipId", item.equipId,
                                 "count", item.count, items);
                 // A rod's or a reel's count is its upgrades, which the game gives up to its highest alone.
                 if (gear.contains(item.equipId) && item.count > highest)
-                    settings.RefuseAt(
-                        fmt::format("{}.items[{}].count", at, j),
-                        fmt::format("is {}, where the game gives a rod or a reel {} upgrades at most",
-                                    item.count, highest));
+                    context.config.places->LeftAside(context.config.Say(
+                        fmt::format("giftCodes.{}.items[{}].count", at, j),
+                        fmt::format(
+                            "is {}, where the game gives a rod or a reel {} upgrades at most: the rest "
+                            "is left aside",
+                            item.count, highest)));
             }
             for (const char* key : {"from", "until"}) {
                 const std::string& day = key == std::string_view("from") ? setting.from : setting.until;

@@ -242,6 +242,13 @@ private:
         Read<int>(reward, "isDoubleFirst", at);
     }
 
+    // A reward's values, read as the game's record reads them.
+    void RewardFields(const JsonValue& reward, const std::string& at) {
+        for (const char* key : {"m_iRewardType", "m_iCount", "m_iUpgrade", "isDoubleFirst"})
+            Read<int>(reward, key, at);
+        for (const char* key : {"m_strItemId", "m_strEvtDesc"}) Read<std::string>(reward, key, at);
+    }
+
     void Rewards(const JsonValue& holder, const char* key, const std::string& at) {
         EachOf(holder, key, at + "." + key, &SaleCheck::RewardEntry);
     }
@@ -328,6 +335,14 @@ private:
     // A pack of the gift store: for yuan, which no payment takes below a fen, or for jewels, which a trade
     // takes from 0 up.
     void StorePack(const JsonValue& pack, const std::string& at) {
+        // The game's record reads every pack of the list, one that it leaves out too: a value that the record
+        // cannot take makes it read none of the reply.
+        for (const char* key : {"Title", "StartTime", "EndTime", "ProductId", "PayCode", "Tag"})
+            Read<std::string>(pack, key, at);
+        for (const char* key :
+             {"Color", "IsRMB", "IsBuyCountLimit", "BuyTotalCount", "OriginalPrice", "CurrentPrice"})
+            Read<int>(pack, key, at);
+        EachOf(pack, "ListPropRewardConfig", at + ".ListPropRewardConfig", &SaleCheck::RewardFields);
         // The game leaves out a pack whose id is no product of the server's, and one of an id that an earlier
         // pack has: nothing reads them.
         const std::string id = Text(pack, "ProductId", at);

@@ -3,6 +3,8 @@
 #include "engine/io/DiskWriter.h"
 #include "engine/io/Files.h"
 #include "engine/io/KeyValueStore.h"
+#include "game/fishing_ui/CatchResult.h"
+#include "game/foundation/tables/GameData.h"
 #include "game/foundation/tables/MapInfo.h"
 #include "game/items/StoreBaseItem.h"
 #include "game/net/ActivityFeed.h"
@@ -70,6 +72,20 @@ TEST_F(Player, ALargeRewardFillsAWalletOrAStackToTheFull) {
     LocalMsg::AddCash(kMost);
     EXPECT_EQ(data.Gold(), kMost);
     EXPECT_EQ(data.Jewel(), kMost);
+}
+
+// Keeping a fish stirs the gold counter by one and back, which leaves any wallet as it was, a full one too.
+TEST(Keeping, AFishLeavesTheGoldAsItWas) {
+    constexpr const char* kFish = "Fish_04_01_10";
+    for (const int gold : {0, 1000, std::numeric_limits<int>::max()}) {
+        TestPlayer player(PreparedSave::Named("level7"));
+        CatchResult kept;
+        kept._strFishID = kFish;
+        kept.fish = GameData::GetFish(kFish);
+        player.data.SetGold(gold);
+        kept.SellOrKeep(false);
+        EXPECT_EQ(player.data.Gold(), gold);
+    }
 }
 
 TEST_F(Player, PotionsFormAStackOfThree) {

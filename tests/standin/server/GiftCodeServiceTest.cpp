@@ -62,10 +62,12 @@ protected:
         return {reply.at("state").get<int>(), reply.at("cdkEquipItem").size()};
     }
 
-    void Restart() {
+    // With `refuseUnread`, as the bake starts it, what the start leaves aside stops it, and is said.
+    void Restart(bool refuseUnread = false) {
         m_server.reset();
         m_server.emplace(ServerOptions{.database = m_folder.Path() / "server.sqlite",
-                                       .config = m_folder.Path() / "codes.jsonc"});
+                                       .config = m_folder.Path() / "codes.jsonc",
+                                       .refuseUnread = refuseUnread});
     }
 
     const std::map<std::string, int> kCounts{
@@ -197,7 +199,7 @@ TEST_F(GiftCodeServiceTest, ACodeIsHeldToTheFieldAndTheUpgradesOfTheAssetsThatTh
         const char* input;  // in place of the shipped limit="24"
         const char* code;
         int rodUpgrades;
-        const char* refused;  // "" where the start takes it
+        const char* refused;  // "" where the start takes it; else what it leaves aside
     } cases[] = {
         {R"(limit="8")", "ABCDEFGH", 10, ""},
         {R"(limit="8")", "ABCDEFGHI", 10,
@@ -219,7 +221,7 @@ TEST_F(GiftCodeServiceTest, ACodeIsHeldToTheFieldAndTheUpgradesOfTheAssetsThatTh
                 entry.code, entry.rodUpgrades)));
         std::string said;
         try {
-            Restart();
+            Restart(/*refuseUnread=*/true);
         } catch (const ConfigError& error) {
             said = error.what();
         }
