@@ -27,6 +27,7 @@
 #include "standin/server/CloudService.h"
 #include "standin/server/Database.h"
 #include "standin/server/GameService.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 
@@ -45,7 +46,8 @@ class Stand : public Routes {
 public:
     explicit Stand(const std::filesystem::path& file)
         : m_config(ServerConfig::Load(ServerConfig::ShippedFile())), m_database(file), m_game(m_database) {
-        ServiceContext context{m_database, m_config,
+        const JsonValue tables = BakedTables();
+        ServiceContext context{m_database, m_config, tables,
                                [this](const std::function<void()>& work) {
                                    m_database.Transaction([&] {
                                        work();

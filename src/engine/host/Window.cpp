@@ -510,8 +510,9 @@ Image Window::Capture() {
 }
 
 int ReadyWaysOfDrawing(const ReadyingOptions& options) {
-    if (!options.video.empty())
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, options.video.c_str(), SDL_HINT_OVERRIDE);
+    // As though the user had named the window's driver: a window on one that is not the desktop's (the
+    // offscreen one) asked for no display, and neither does this program.
+    if (!options.video.empty()) setenv("SDL_VIDEODRIVER", options.video.c_str(), 1);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // It draws into one pixel: on the thread that asks, with none of the software driver's threads, one for
     // each core, which each program would start for nothing (and a user's limit of tasks would not allow).

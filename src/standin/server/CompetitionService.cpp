@@ -199,7 +199,7 @@ bool IsPrize(const std::string& icon, const std::string& prize) {
 
 // Each setting that a request would otherwise meet only later, when it could not be served: the start stops
 // with the file and the key.
-void Check(const ConfigSection& settings, const Settings& read) {
+void Check(const ConfigSection& settings, const Settings& read, const JsonValue& tables) {
     std::set<int> numbers;
     for (std::size_t i = 0; i < read.sessions.size(); ++i) {
         const Session& session = read.sessions[i];
@@ -218,7 +218,6 @@ void Check(const ConfigSection& settings, const Settings& read) {
     // The fish that score are the game's, by the ids of its table of fish; without the tables, which the
     // start says, they are not known.
     std::set<std::string> fish;
-    const JsonValue tables = BakedTables();
     for (const JsonValue& row :
          tables.is_object() ? tables.value("FishData", JsonValue::array()) : JsonValue::array()) {
         if (row.is_object() && row.value("t2", JsonValue()).is_string())
@@ -258,7 +257,7 @@ public:
         m_settings = settings.Read<Settings>();
         for (const char* key : {"windowMinutes", "graceSeconds", "rewardDelayMinutes", "rivals"})
             settings.Int(key, 0, 0, kMostCount);
-        Check(settings, m_settings);
+        Check(settings, m_settings, context.tables);
         m_database.Run(
             "CREATE TABLE IF NOT EXISTS competition_entries (day TEXT, game TEXT, uid INTEGER, start TEXT,"
             " finish TEXT, name TEXT, head TEXT, PRIMARY KEY (day, game, uid))");

@@ -175,10 +175,9 @@ public:
         if (m_section.codes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("codes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;
-        const JsonValue tables = BakedTables();
-        const std::set<std::string> items = ItemIdsOf(tables);
-        const std::map<std::string, int> gear = MostUpgradesOf(tables);
-        const int highest = HighestUpgradeOf(tables);
+        const std::set<std::string> items = ItemIdsOf(context.tables);
+        const std::map<std::string, int> gear = MostUpgradesOf(context.tables);
+        const int highest = HighestUpgradeOf(context.tables);
         const std::optional<CodeField> field = TypedCodeField();
         for (std::size_t i = 0; i < m_section.codes.size(); ++i) {
             CodeSetting& setting = m_section.codes[i];

@@ -178,7 +178,7 @@ public:
           m_prefix(PrefixOf(context.config.SettingsOf("payment"))),
           m_bundle(context.config.SettingsOf("payment").Text("appleBundle", "com.nuvi.fishing")),
           m_noticeKey(context.config.noticeKey),
-          m_prices(PriceList::Of(context.config)),
+          m_prices(PriceList::Of(context.config, context.tables)),
           m_rechargeGift(RechargeGift::Of(context.config)) {
         if (m_noticeKey.empty())
             Log::Warning(

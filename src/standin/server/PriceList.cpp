@@ -127,7 +127,10 @@ JsonValue GoodsOfPack(const JsonValue& pack) {
 }  // namespace
 
 PriceList PriceList::Of(const ServerConfig& config) {
-    const JsonValue tables = BakedTables();
+    return Of(config, BakedTables());
+}
+
+PriceList PriceList::Of(const ServerConfig& config, const JsonValue& tables) {
     CheckSales(config, tables);
     PriceList list;
     list.m_board = config.board;

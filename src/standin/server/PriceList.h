@@ -25,9 +25,11 @@ public:
     // In the id of each pack of the gift store: the game sells no other there.
     static constexpr const char* kServerPacks = "NetConfig";
 
-    // Without the game's tables, which the start then says, it prices nothing. Throws ConfigError, at its
-    // line, for a value that no sale can take (SaleCheck.h), such as an offer that would sell a jewel pack
-    // with fewer jewels than the pack gives without it.
+    // Without the game's tables (`tables` null), which the start then says, it prices nothing. Throws
+    // ConfigError, at its line, for a value that no sale can take (SaleCheck.h), such as an offer that would
+    // sell a jewel pack with fewer jewels than the pack gives without it.
+    static PriceList Of(const ServerConfig& config, const JsonValue& tables);
+    // The same, with the tables among the baked assets.
     static PriceList Of(const ServerConfig& config);
 
     bool Charges(const std::string& product, int fen) const;

@@ -31,6 +31,7 @@
 #include "standin/server/Place.h"
 #include "standin/server/ProxyHeader.h"
 #include "standin/server/Request.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/Workers.h"
 
 namespace nv::standin {
@@ -663,8 +664,10 @@ Server::Server(const ServerOptions& options)
 #ifdef M_TRIM_THRESHOLD
     if (options.unixSocket.empty() || options.behindProxy) mallopt(M_TRIM_THRESHOLD, kHeapsKeep);
 #endif
+    const JsonValue tables = BakedTables();
     ServiceContext context{m_database,
                            m_config,
+                           tables,
                            [this](const std::function<void()>& work) {
                                const Turns::Turn turn = m_turns.Take(kOwnThreads);
                                m_database.Transaction([&] {

@@ -42,6 +42,9 @@ public:
 struct ServiceContext {
     Database& database;
     const ServerConfig& config;
+    // The game's tables among the baked assets (BakedTables), read once for every service: null where they
+    // are not there.
+    const JsonValue& tables;
     // Runs work of a thread of the service's own under the server's one lock and in one transaction, as a
     // request's is: all of it, or none if it throws.
     std::function<void(const std::function<void()>&)> atomically;

@@ -142,7 +142,7 @@ constexpr int kKeyDigits = 32;
 class SocketService : public Service {
 public:
     explicit SocketService(ServiceContext& context)
-        : m_settings(ReadSettings(context.config)),
+        : m_settings(ReadSettings(context.config, context.tables)),
           m_protocol(m_settings, PrivateKey(context.config, m_settings), Uses(context)),
           m_ownerOfPeer(context.ownerOfPeer ? context.ownerOfPeer : OwnerOfLoopbackPeer),
           m_isBehindProxy(context.behindProxy) {
@@ -220,7 +220,7 @@ public:
     void SetReachable(bool reachable) override { m_down = !reachable; }
 
 private:
-    static SocketSettings ReadSettings(const ServerConfig& config) {
+    static SocketSettings ReadSettings(const ServerConfig& config, const JsonValue& tables) {
         const ConfigSection settings = config.SettingsOf("socket");
         settings.Int("port", 0, 0, kLastPort);
         settings.Text("privateKey", "");
@@ -229,7 +229,7 @@ private:
         if (read.giftCodes.size() > static_cast<size_t>(kMostGiftCodes))
             settings.Refuse("giftCodes", fmt::format("a list of at most {} codes", kMostGiftCodes));
         std::set<std::string> codes;  // a look-up finds the first of a code alone
-        const std::set<std::string> items = ItemIdsOf(BakedTables());
+        const std::set<std::string> items = ItemIdsOf(tables);
         for (std::size_t i = 0; i < read.giftCodes.size(); ++i) {
             const SocketGiftCode& gift = read.giftCodes[i];
             const std::string at = fmt::format("giftCodes[{}]", i);

@@ -22,6 +22,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
 #include "engine/host/ShaderCache.h"
 #include "engine/host/Window.h"
 #include "engine/render/Shader.h"
@@ -293,6 +294,31 @@ TEST(WindowReadiersTest, StartNoneWhereTheCachesStampSaysThatItHoldsEveryWay) {
     EXPECT_EQ(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver, false));
     EXPECT_NE(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver, true));
     EXPECT_NE(ShaderCache::Stamp(driver, false), ShaderCache::Stamp(driver + " 2", false));
+}
+
+// The programs open on the driver of the window that started them, as it hands them that: an offscreen
+// window on a machine that names no display (the benchmarks', the pilot's) has them ready their shares, and
+// leaves only what they did not to its own frames.
+TEST(WindowReadiersTest, ReadyTheirSharesOnTheWindowsDriverWhereNoDisplayIsNamed) {
+    if (Cores() < 2) GTEST_SKIP() << "no readying program starts on one core";
+    const TemporaryFolder folder;
+    const fs::path warned = folder.Path() / "warned";
+    const Opened opened =
+        OpenAWindow({{"MESA_SHADER_CACHE_DIR", (folder.Path() / "cache").string()},
+                     {"DISPLAY", std::nullopt},
+                     {"WAYLAND_DISPLAY", std::nullopt},
+                     {"SDL_VIDEODRIVER", std::nullopt}},
+                    2, {}, true, [&] {
+                        Log::AddListener([warned](Log::Level level, const std::string& line) {
+                            if (level == Log::Level::Warning)
+                                std::ofstream(warned, std::ios::app) << line << '\n';
+                        });
+                    });
+    EXPECT_TRUE(opened.drew);
+    EXPECT_EQ(opened.readiers, 1);
+    std::string warnings;
+    std::getline(std::ifstream(warned), warnings, '\0');
+    EXPECT_EQ(warnings, "");
 }
 
 // Under a limit of tasks that leaves the game too few, none; the system's root is held to no limit, but the

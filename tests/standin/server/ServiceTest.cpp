@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/io/Assets.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
+#include "standin/server/PriceList.h"
 #include "standin/server/Request.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -144,6 +146,18 @@ TEST_F(ServiceTest, ANewServiceDeclaresItsTablesBoundsBesideItsCode) {
     EXPECT_EQ(longer.Status(), 400);
     EXPECT_EQ(longer.Text(), "error: hellos.words is at most 64 bytes\n");
     EXPECT_EQ(BoundsOf("hellos").total, TableTotals::kPlayers);
+}
+
+// The game's tables (372 KB of JSON) are read once for all the services that check the configuration
+// against them: each read on its own, they made the game's first frame 30 to 40 ms later.
+TEST_F(ServiceTest, TheStartReadsTheGamesTablesOnceForEveryService) {
+    int reads = 0;
+    Assets::Record([&](std::string_view path) { reads += path == PriceList::kTables; });
+    {
+        const Server server(Options(R"({ "greeting": "hello" })"));
+    }
+    Assets::Record(nullptr);
+    EXPECT_EQ(reads, 1);
 }
 
 }  // namespace

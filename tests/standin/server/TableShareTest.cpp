@@ -18,6 +18,7 @@
 #include "standin/server/PayNotice.h"
 #include "standin/server/Place.h"
 #include "standin/server/Request.h"
+#include "standin/server/SaleCheck.h"
 #include "standin/server/ServerConfig.h"
 #include "standin/server/Service.h"
 #include "support/TemporaryFolder.h"
@@ -42,7 +43,8 @@ public:
           m_database(file),
           m_game(m_database),
           m_cloud(m_database, m_config.oldestApk) {
-        ServiceContext context{m_database, m_config,
+        const JsonValue tables = BakedTables();
+        ServiceContext context{m_database, m_config, tables,
                                [this](const std::function<void()>& work) {
                                    m_database.Transaction([&] {
                                        work();
