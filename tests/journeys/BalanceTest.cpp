@@ -39,6 +39,23 @@ TEST(Balance, ANewPlayerReachesTheSecondPlaceByPlayAlone) {
     EXPECT_GE(seconds[seconds.size() / 2], 8) << report.str();
 }
 
+// The lessons of the first catches, played by the seeds of scripts/balance on the live configuration, up to
+// the second place: the pilot's lesson watch fails a frame where a message of the fight, a note or the pin
+// covers what the fight is read by, and a fight's message once met the tension's warning there.
+class LessonsOfASeed : public testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(LessonsOfASeed, ArePlayedWithNothingCoveringWhatTheFightIsReadBy) {
+    PilotOptions options{.seed = GetParam()};
+    options.game.serverConfig = standin::ServerConfig::ShippedFile();
+    Pilot pilot(options);
+    std::ostringstream report;
+    Career career(pilot, report);
+    career.Play(2, true);
+    EXPECT_EQ(MapInfo::CurPlace()->m_iNO, 2) << report.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Balance, LessonsOfASeed, testing::Values(1, 2, 5));
+
 // On the live configuration, the round at home of a player who never pays: each gift once a day, and the
 // next day's again.
 TEST(Balance, AFreePlayerCollectsItsDailyGiftsOnceADay) {

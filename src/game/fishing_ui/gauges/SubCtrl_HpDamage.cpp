@@ -354,7 +354,8 @@ void SubCtrl_HpDamage::SetNotesTop(float top) {
 }
 
 // The warnings stand where the template puts them unless a note of the tension gauge that is up reaches their
-// band there (beside its needle at either end of it, on a short screen): then they come up below it.
+// band there (beside its needle at either end of it, on a short screen), or a message of the fight does (its
+// column dropped below the grown distance): then they come down below it.
 const Node& SubCtrl_HpDamage::KeepWarningsClear() {
     if (!m_fCautionY) m_fCautionY = m_tmCaution->LocalPosition().y;
     float cautionY = *m_fCautionY;
@@ -373,6 +374,15 @@ const Node& SubCtrl_HpDamage::KeepWarningsClear() {
             const Box paper = note->Paper().Bounds().Transformed(note->Paper().GetNode().WorldMatrix());
             if (paper.max.y >= bandBottom && paper.min.y <= bandTop) lowest = std::min(lowest, paper.min.y);
         }
+        // So do they below a message of the fight that reaches them, where its column stands in this frame.
+        m_messages->KeepBelowTheDistance();
+        if (const Ref<Node> column = m_messages->GetNode().Find("column");
+            column && column->LocalPosition().z == 0)
+            for (const Ref<Node>& item : column->Children())
+                if (const std::optional<Box> message = SeenBoxOf(*item);
+                    message && message->max.x > band.min.x && message->min.x < band.max.x &&
+                    message->max.y >= bandBottom && message->min.y <= bandTop)
+                    lowest = std::min(lowest, message->min.y);
         if (lowest < bandTop)
             cautionY -= (bandTop - lowest + kNotesGap * m_tmNotes->Parent()->WorldScale().y) / unit;
     }
