@@ -100,8 +100,8 @@ std::string WhatThePlayerHas(const std::filesystem::path& data) {
 
 // Either signal, sent at each of a spread of moments of a start (with the driver's shader cache empty, so
 // that the shaders compile and the readying programs start, or filled by an earlier start), ends the game
-// soon: killed by the signal before it has anything to save, or ended as a player's quit ends it. Nothing
-// that it started runs on, and the save is as it was.
+// soon: killed by the signal at once before it has anything to save, or ended as a player's quit ends it.
+// Nothing that it started runs on, and the save is as it was.
 TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSaveAsItWas) {
     const TemporaryFolder folder;
     const std::filesystem::path data = folder.Path() / "data";
@@ -119,27 +119,63 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
     const std::string before = WhatThePlayerHas(data);
     ASSERT_EQ(before, "level 7 gold 4321");
 
+    // Until the frames run, the game has read nothing to save and ends at once; from the first frame it quits
+    // as a player quits, once the frame that is being drawn is done (a first one, with pictures to load and
+    // shaders to compile, took up to 1.9 s on four busy cores), saving and closing its server.
+    constexpr auto kAtOnce = std::chrono::milliseconds(500);
+    constexpr auto kQuitting = std::chrono::seconds(3);
+    // Not after a delay but as the embedded server's socket appears: the server has started and the first
+    // scene is still to load, before any frame.
+    constexpr int kAsTheServerListens = -1;
     const std::filesystem::path filledCache = folder.Path() / "filled cache";
     const struct {
         int signal;
         int afterMilliseconds;
         bool emptyCache;
     } kCases[] = {
-        {SIGTERM, 0, true},     {SIGINT, 3, false},   {SIGTERM, 10, true},    {SIGINT, 25, true},
-        {SIGTERM, 50, false},   {SIGINT, 80, true},   {SIGTERM, 120, false},  {SIGINT, 170, true},
-        {SIGTERM, 250, true},   {SIGINT, 350, false}, {SIGTERM, 500, true},   {SIGINT, 700, false},
-        {SIGTERM, 950, true},   {SIGINT, 1300, true}, {SIGTERM, 1700, false}, {SIGINT, 2200, true},
-        {SIGTERM, 3000, false}, {SIGINT, 4500, true},
+        {SIGTERM, 0, true},
+        {SIGINT, 3, false},
+        {SIGTERM, 10, true},
+        {SIGINT, 25, true},
+        {SIGTERM, 50, false},
+        {SIGINT, 80, true},
+        {SIGTERM, 120, false},
+        {SIGINT, 170, true},
+        {SIGTERM, 250, true},
+        {SIGINT, 350, false},
+        {SIGTERM, 500, true},
+        {SIGINT, 700, false},
+        {SIGTERM, 950, true},
+        {SIGINT, 1300, true},
+        {SIGTERM, 1700, false},
+        {SIGINT, 2200, true},
+        {SIGTERM, 3000, false},
+        {SIGINT, 4500, true},
+        {SIGTERM, kAsTheServerListens, true},
+        {SIGINT, kAsTheServerListens, false},
     };
     int run = 0;
     for (const auto& [signal, afterMilliseconds, emptyCache] : kCases) {
-        const std::string at = fmt::format("{} after {} ms{}", strsignal(signal), afterMilliseconds,
-                                           emptyCache ? " with an empty shader cache" : "");
+        const bool asTheServerListens = afterMilliseconds == kAsTheServerListens;
+        const std::string at = fmt::format(
+            "{} {}{}", strsignal(signal),
+            asTheServerListens ? "as the server listens" : fmt::format("after {} ms", afterMilliseconds),
+            emptyCache ? " with an empty shader cache" : "");
         const std::filesystem::path cache =
             emptyCache ? folder.Path() / fmt::format("empty cache {}", run) : filledCache;
         const std::string mark = fmt::format("{}-{}", getpid(), run++);
+        // One left by a start that a signal ended.
+        const std::filesystem::path socket = data / "server.sock";
+        std::filesystem::remove(socket);
         const pid_t game = StartTheGame(folder, cache, mark);
-        std::this_thread::sleep_for(std::chrono::milliseconds(afterMilliseconds));
+        if (asTheServerListens) {
+            const Clock::time_point started = Clock::now();
+            while (!std::filesystem::exists(socket) && Clock::now() - started < std::chrono::seconds(20))
+                std::this_thread::sleep_for(std::chrono::microseconds(200));
+            ASSERT_TRUE(std::filesystem::exists(socket)) << at << ": no socket";
+        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(afterMilliseconds));
+        }
         const Clock::time_point sent = Clock::now();
         ASSERT_EQ(kill(game, signal), 0) << at;
         int status = 0;
@@ -153,12 +189,12 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
             waitpid(game, &status, 0);
         }
         ASSERT_EQ(ended, game) << at << ": deaf to it";
-        EXPECT_LT(took, std::chrono::seconds(3))
-            << at << ": took " << std::chrono::duration_cast<std::chrono::milliseconds>(took).count()
-            << " ms";
-        EXPECT_TRUE((WIFSIGNALED(status) && WTERMSIG(status) == signal) ||
-                    (WIFEXITED(status) && WEXITSTATUS(status) == 0))
-            << at << ": status " << status;
+        const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == signal;
+        EXPECT_LT(took, killed ? kAtOnce : kQuitting)
+            << at << ": " << (killed ? "killed" : "quit") << " after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
+        EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << at << ": status " << status;
+        if (asTheServerListens) EXPECT_TRUE(killed) << at << ": the signal waited for the frames";
         EXPECT_EQ(Files::Read(folder.Path() / "output").value_or(""), "") << at;
         // What the game started ends with it: a readying program once it finds its parent gone.
         std::vector<pid_t> running = StillRunning(mark);

@@ -1,6 +1,7 @@
 #include "engine/host/Desktop.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include <SDL.h>
@@ -20,6 +21,26 @@ constexpr auto kFrameTime = std::chrono::nanoseconds(std::chrono::seconds(1)) / 
 
 // A slow machine runs this many undrawn frames to catch up; beyond that the game slows down.
 constexpr int kMostSkippedFrames = 5;
+
+// SIGINT or SIGTERM once the frames run: the frames end the game as the player's quit does, saving.
+volatile std::sig_atomic_t endAsked = 0;
+
+void AskToEnd(int) {
+    endAsked = 1;
+}
+
+// Through the start's loading each ended the game at once, as nothing took it. One that the game was started
+// ignoring (a shell's background job ignores SIGINT) is left so.
+void TakeTheEndingSignals() {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action{};
+        if (sigaction(signal, nullptr, &action) != 0 || action.sa_handler != SIG_DFL) continue;
+        action.sa_handler = AskToEnd;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 Vec2 ToScreen(int x, int y) {
     return {x, Screen::Height() - 1 - y};
@@ -94,6 +115,7 @@ void Desktop::Run() {
     Clock::time_point previous = Clock::now();
     Clock::time_point due = previous;
     int skipped = 0;
+    TakeTheEndingSignals();
     while (!Lifecycle::TakeQuitRequest()) {
         std::this_thread::sleep_until(due);
         PumpEvents();
@@ -115,6 +137,10 @@ void Desktop::PumpEvents() {
         Input::IsTextInputRequested() ? SDL_StartTextInput() : SDL_StopTextInput();
     }
     for (SDL_Event event; SDL_PollEvent(&event);) Translate(event);
+    if (endAsked) {
+        endAsked = 0;
+        Lifecycle::RequestQuit();
+    }
 }
 
 }  // namespace nv

@@ -103,8 +103,8 @@ struct Opening {
     std::string reason;  // why it failed, read once it is done
 };
 
-// The signals that end the game while the display opens. SDL turns them into a quit event once its events
-// have started, which nothing reads until the first frame: while an open waits, the start takes them itself.
+// The signals that end the game. SDL is not let take them (the desktop's frames do, once they run): while an
+// open waits, the start takes them itself.
 sigset_t EndingSignals() {
     sigset_t signals;
     sigemptyset(&signals);
@@ -150,7 +150,7 @@ std::optional<bool> TryToStartVideo() {
         }).detach();
     } catch (const std::system_error& error) {
         // Without a thread the open is not bounded, but the window opens where a display answers, and the
-        // signals end the game as SDL takes them.
+        // signals end the game as they would with nothing to take them.
         Threads::DoWithout("the display's opening", error, "opens the display on the start's own thread");
         const sigset_t signals = EndingSignals();
         pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
@@ -340,7 +340,7 @@ Shown OpenShown(const Window::Options& options, bool withLoader, ShaderCache& ca
             "nothing for {} s)",
             display, kLongestOpen.count()));
     }
-    // A signal that came as the making ended, before SDL's own handlers could take it.
+    // A signal that came as the making ended, before it was let through.
     const timespec now{};
     if (const int signal = sigtimedwait(&signals, nullptr, &now); signal > 0) EndBy(signal);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
@@ -459,6 +459,10 @@ bool Window::StartVideo() {
     static bool isOpenHanging = false;
     if (isOpenHanging || isDisplayHeld) return false;
     KeepToTheDesktop();
+    // SDL would turn SIGINT and SIGTERM into a quit event that only a frame reads: through the start's
+    // loading (the window, the shaders, the server, the first scene) they would wait for its end. Until the
+    // frames take them (Desktop::Run), they end the game at once, with nothing read yet to save.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     // Where the desktop names no display, none can answer: it is not asked.
     if (!Environment("SDL_VIDEODRIVER") && !Environment("DISPLAY") && !WaylandReachable()) {
         WhyNoDisplay() = "DISPLAY is not set";
@@ -475,7 +479,7 @@ bool Window::StartVideo() {
         const Opening pause;  // which never ends: a signal ends the game in the pause between opens too
         AwaitOpening(pause.done, kBetweenOpens);
     }
-    // A signal that came as the open ended, before SDL's own handlers could take it.
+    // A signal that came as the open ended, before it was let through.
     const timespec now{};
     if (const int signal = sigtimedwait(&signals, nullptr, &now); signal > 0) EndBy(signal);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
