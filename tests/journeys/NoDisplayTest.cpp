@@ -25,6 +25,7 @@
 
 #include "engine/io/Files.h"
 #include "game/player/UserInfo.h"
+#include "support/ChildGame.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -244,34 +245,11 @@ private:
     std::thread m_thread;
 };
 
-// The game on the display named, with its output in the folder's "output", still running. All that the
-// child does between its fork and the game is a system call: the test's other threads may hold a lock.
+// The game on the display named, with its output in the folder's "output", still running.
 pid_t StartTheGame(const std::string& display, const TemporaryFolder& folder) {
-    const std::string game = (Files::ProgramDirectory() / "nuvifin").string();
-    const std::string data = (folder.Path() / "data").string();
-    std::vector<std::string> variables{"DISPLAY=" + display};
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view text = *variable;
-        if (!text.starts_with("DISPLAY=") && !text.starts_with("WAYLAND_DISPLAY=") &&
-            !text.starts_with("SDL_VIDEODRIVER="))
-            variables.emplace_back(text);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    const std::vector<const char*> arguments{game.c_str(), "--data-dir", data.c_str(), "--size",
-                                             "540x960",    "--server",   "off",        nullptr};
-    const int output =
-        open((folder.Path() / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    EXPECT_GE(output, 0);
-    const pid_t id = fork();
-    if (id == 0) {
-        if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0) _exit(125);
-        execve(game.c_str(), const_cast<char* const*>(arguments.data()), environment.data());
-        _exit(127);
-    }
-    close(output);
-    return id;
+    return StartTheChildGame(
+        folder,
+        {.server = "off", .given = {"DISPLAY=" + display}, .left = {"WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}});
 }
 
 // How the game ended, waiting up to `longest` for it (and then killing it), and how long it took from

@@ -24,6 +24,7 @@
 #include "game/player/UserInfo.h"
 #include "game/shell/startup/UISceneManager.h"
 #include "pilot/Pilot.h"
+#include "support/ChildGame.h"
 #include "support/TemporaryFolder.h"
 
 namespace nv {
@@ -35,42 +36,12 @@ using Clock = std::chrono::steady_clock;
 // driver's shader cache is `cache`; `mark` is in the environment of the game and so of all that it starts.
 pid_t StartTheGame(const TemporaryFolder& folder, const std::filesystem::path& cache,
                    const std::string& mark) {
-    const std::string game = (Files::ProgramDirectory() / "nuvifin").string();
-    const std::string data = (folder.Path() / "data").string();
-    std::vector<std::string> variables{"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
-                                       "MESA_SHADER_CACHE_DIR=" + cache.string(),
-                                       "NUVIFIN_TEST_MARK=" + mark};
-    for (char** variable = environ; *variable; ++variable) {
-        const std::string_view text = *variable;
-        if (!text.starts_with("SDL_VIDEODRIVER=") && !text.starts_with("SDL_AUDIODRIVER=") &&
-            !text.starts_with("MESA_SHADER_CACHE_DIR=") && !text.starts_with("DISPLAY=") &&
-            !text.starts_with("WAYLAND_DISPLAY="))
-            variables.emplace_back(text);
-    }
-    std::vector<char*> environment;
-    for (std::string& variable : variables) environment.push_back(variable.data());
-    environment.push_back(nullptr);
-    const std::vector<const char*> arguments{game.c_str(), "--data-dir", data.c_str(), "--size",
-                                             "540x960",    "--server",   "embedded",   nullptr};
-    const int output =
-        open((folder.Path() / "output").c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    EXPECT_GE(output, 0);
-    const pid_t id = fork();
-    if (id == 0) {
-        // As a player's terminal starts it: both signals as nothing has taken them.
-        sigset_t signals;
-        sigemptyset(&signals);
-        sigaddset(&signals, SIGINT);
-        sigaddset(&signals, SIGTERM);
-        signal(SIGINT, SIG_DFL);
-        signal(SIGTERM, SIG_DFL);
-        if (sigprocmask(SIG_UNBLOCK, &signals, nullptr) != 0) _exit(125);
-        if (dup2(output, STDOUT_FILENO) < 0 || dup2(output, STDERR_FILENO) < 0) _exit(125);
-        execve(game.c_str(), const_cast<char* const*>(arguments.data()), environment.data());
-        _exit(127);
-    }
-    close(output);
-    return id;
+    return StartTheChildGame(
+        folder, {.server = "embedded",
+                 .given = {"SDL_VIDEODRIVER=offscreen", "SDL_AUDIODRIVER=dummy",
+                           "MESA_SHADER_CACHE_DIR=" + cache.string(), "NUVIFIN_TEST_MARK=" + mark},
+                 .left = {"DISPLAY", "WAYLAND_DISPLAY"},
+                 .signalsAsATerminalGives = true});
 }
 
 // The processes still running whose environment holds the mark.

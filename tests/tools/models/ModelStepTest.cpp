@@ -125,43 +125,31 @@ TEST_F(ModelBake, AMistakeInWhatAFishTakesOnIsNamedWhereItWasTypedThenWhatUsedIt
         std::vector<std::pair<const char*, int>> chain;  // the place of the mistake, then what used it
         const char* cause;
     };
+    // The tail's rays of the plan, a fish that takes it on as it stands, and what a wrong count of them is.
+    constexpr std::string_view kRays = "rays=17";
+    constexpr const char* kFish = "fish Fish_A like small";
+    constexpr const char* kNotARayCount = "'rays' must be numbers, not 'many'";
     const Case cases[] = {
-        {"rays=17",
-         "rays=many",
-         "fish Fish_A like small",
-         {{"Plans", 10}, {"Lake", 1}},
-         "'rays' must be numbers, not 'many'"},
-        {"rays=17",
+        {kRays, "rays=many", kFish, {{"Plans", 10}, {"Lake", 1}}, kNotARayCount},
+        {kRays,
          "rays=many",
          "fish Fish_A like smaller",
          {{"Plans", 10}, {"Plans", 12}, {"Lake", 1}},
-         "'rays' must be numbers, not 'many'"},
-        {"rays=17",
-         "rays=17 blnt=.1",
-         "fish Fish_A like small",
-         {{"Plans", 10}, {"Lake", 1}},
-         "'tail' has no use for 'blnt'"},
-        {"  fins",
-         "  wings span=3\n  fins",
-         "fish Fish_A like small",
-         {{"Plans", 9}, {"Lake", 1}},
-         "a fish has no 'wings'"},
+         kNotARayCount},
+        {kRays, "rays=17 blnt=.1", kFish, {{"Plans", 10}, {"Lake", 1}}, "'tail' has no use for 'blnt'"},
+        {"  fins", "  wings span=3\n  fins", kFish, {{"Plans", 9}, {"Lake", 1}}, "a fish has no 'wings'"},
         {"fins color=#ff0000",
          "fins color=$paint",
          "fish Fish_A like small\n  palette paint=#ff00zz",
          {{"Lake", 2}, {"Plans", 9}, {"Lake", 1}},
          "'color' must be a colour #rrggbb, not '#ff00zz'"},
-        {"rays=17",
-         "rays=17",
+        {kRays,
+         kRays,
          "plan plainRod\n  blank pattern=$pattern color=#ff0000 second=#ff0000\n  grip color=#ff0000\n"
          "  guides color=#ff0000 wraps=#ff0000\nrod Rod_A like plainRod\n  palette pattern=knotz",
          {{"Lake", 6}, {"Lake", 2}, {"Lake", 5}},
          "there is no pattern 'knotz'"},
-        {"rays=17",
-         "rays=17",
-         "fish Fish_A like small\n  tail rays=many",
-         {{"Lake", 2}},
-         "'rays' must be numbers, not 'many'"},
+        {kRays, kRays, "fish Fish_A like small\n  tail rays=many", {{"Lake", 2}}, kNotARayCount},
     };
     for (const Case& test : cases) {
         std::string plan(kPlan);
