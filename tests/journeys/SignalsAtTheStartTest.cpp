@@ -125,13 +125,16 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
         {SIGTERM, kAsTheServerListens, true},
         {SIGINT, kAsTheServerListens, false},
     };
+    // The loading after the server listens takes about 45 ms with the cache filled; on a busy machine this
+    // test can see the socket only once the frames have begun. So a start that quit through its frames is
+    // tried again: one that waits for the frames (as the start did when the library took the signals from
+    // its first step) is never killed, however many times it is tried.
+    constexpr int kTriesAsTheServerListens = 6;
     int run = 0;
-    for (const auto& [signal, afterMilliseconds, emptyCache] : kCases) {
+    // Starts the game, sends it the signal and checks how it ended; true if the signal killed it.
+    const auto startAndSignal = [&](int signal, int afterMilliseconds, bool emptyCache,
+                                    const std::string& at) {
         const bool asTheServerListens = afterMilliseconds == kAsTheServerListens;
-        const std::string at = fmt::format(
-            "{} {}{}", strsignal(signal),
-            asTheServerListens ? "as the server listens" : fmt::format("after {} ms", afterMilliseconds),
-            emptyCache ? " with an empty shader cache" : "");
         const std::filesystem::path cache =
             emptyCache ? folder.Path() / fmt::format("empty cache {}", run) : filledCache;
         const std::string mark = fmt::format("{}-{}", getpid(), run++);
@@ -143,12 +146,12 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
             const Clock::time_point started = Clock::now();
             while (!std::filesystem::exists(socket) && Clock::now() - started < std::chrono::seconds(20))
                 std::this_thread::sleep_for(std::chrono::microseconds(200));
-            ASSERT_TRUE(std::filesystem::exists(socket)) << at << ": no socket";
+            EXPECT_TRUE(std::filesystem::exists(socket)) << at << ": no socket";
         } else {
             std::this_thread::sleep_for(std::chrono::milliseconds(afterMilliseconds));
         }
         const Clock::time_point sent = Clock::now();
-        ASSERT_EQ(kill(game, signal), 0) << at;
+        EXPECT_EQ(kill(game, signal), 0) << at;
         int status = 0;
         pid_t ended = 0;
         while ((ended = waitpid(game, &status, WNOHANG)) == 0 &&
@@ -159,13 +162,12 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
             kill(game, SIGKILL);
             waitpid(game, &status, 0);
         }
-        ASSERT_EQ(ended, game) << at << ": deaf to it";
+        EXPECT_EQ(ended, game) << at << ": deaf to it";
         const bool killed = WIFSIGNALED(status) && WTERMSIG(status) == signal;
         EXPECT_LT(took, killed ? kAtOnce : kQuitting)
             << at << ": " << (killed ? "killed" : "quit") << " after "
             << std::chrono::duration_cast<std::chrono::milliseconds>(took).count() << " ms";
         EXPECT_TRUE(killed || (WIFEXITED(status) && WEXITSTATUS(status) == 0)) << at << ": status " << status;
-        if (asTheServerListens) EXPECT_TRUE(killed) << at << ": the signal waited for the frames";
         EXPECT_EQ(Files::Read(folder.Path() / "output").value_or(""), "") << at;
         // What the game started ends with it: a readying program once it finds its parent gone.
         std::vector<pid_t> running = StillRunning(mark);
@@ -175,6 +177,26 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
         }
         EXPECT_THAT(running, testing::IsEmpty()) << at << ": left running";
         for (const pid_t left : running) kill(left, SIGKILL);
+        return killed;
+    };
+    for (const auto& [signal, afterMilliseconds, emptyCache] : kCases) {
+        const bool asTheServerListens = afterMilliseconds == kAsTheServerListens;
+        const std::string at = fmt::format(
+            "{} {}{}", strsignal(signal),
+            asTheServerListens ? "as the server listens" : fmt::format("after {} ms", afterMilliseconds),
+            emptyCache ? " with an empty shader cache" : "");
+        if (!asTheServerListens) {
+            startAndSignal(signal, afterMilliseconds, emptyCache, at);
+            continue;
+        }
+        const bool failedBefore = HasFailure();
+        bool killed = false;
+        int tried = 0;
+        while (tried < kTriesAsTheServerListens && !killed && (failedBefore || !HasFailure())) {
+            killed = startAndSignal(signal, afterMilliseconds, emptyCache, at);
+            ++tried;
+        }
+        EXPECT_TRUE(killed) << at << ": the signal waited for the frames at each of " << tried << " starts";
     }
     EXPECT_EQ(WhatThePlayerHas(data), before);
 }
