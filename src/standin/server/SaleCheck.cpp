@@ -13,6 +13,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/Math.h"
+#include "engine/core/Text.h"
 #include "engine/io/Assets.h"
 #include "standin/server/PriceList.h"
 #include "standin/server/ServerConfig.h"
@@ -42,6 +43,9 @@ constexpr std::array<std::pair<int, const char*>, 5> kPropTypes{
 // tune the game (chances, a bonus, a number of repairs), and take any number.
 constexpr std::array kGiftsInYuan{"FaildGift", "GreenHandGift", "TengLongGift", "ExpeGift"};
 constexpr const char* kGiftInJewels = "TengLongGiftTwo";
+
+// A discount coupon leaves tenths of the price to pay: 10 is the whole of it.
+constexpr float kFullPriceInTenths = 10;
 
 // The board's page that sets the picture of the daily login screen.
 constexpr int kLoginPictureType = 11;
@@ -100,6 +104,7 @@ public:
             for (const char* pack : {"GiftData16", "GiftData31"}) {
                 if (common.contains(pack)) FailGift(common.at(pack), at + "." + pack);
             }
+            EachOf(common, "couponsdrop", at + ".couponsdrop", &SaleCheck::CouponDrop);
             EachOf(common, "couponValid", at + ".couponValid", &SaleCheck::Coupon);
             if (common.contains("fullGift")) RechargeGift(common.at("fullGift"), at + ".fullGift");
             EachOf(common, "listGiftStoreInfo", at + ".listGiftStoreInfo", &SaleCheck::StorePack);
@@ -314,9 +319,33 @@ private:
                                                      id, kind->first));
     }
 
+    // A catch's chance of a discount coupon: of the upgrade's or the refit's, and leaving tenths of the price
+    // to pay, which the game reads as a number and multiplies the jewel price by. At none or below the
+    // upgrade is given or pays the player; above ten the coupon raises the price.
+    void CouponDrop(const JsonValue& drop, const std::string& at) {
+        const std::string type = Text(drop, "type", at);
+        if (type != "upgrade" && type != "refit")
+            Refuse(at + ".type", fmt::format("is \"{}\", where upgrade or refit is wanted: the game drops no "
+                                             "other coupon",
+                                             type));
+        const std::string discount = Text(drop, "discount", at);
+        const std::optional<float> tenths = ParseFloat(discount);
+        if (!tenths || !(*tenths > 0 && *tenths <= kFullPriceInTenths))
+            Refuse(at + ".discount",
+                   fmt::format("is \"{}\", where the tenths of the price left to pay are wanted, above 0 and "
+                               "at most {}",
+                               discount, kFullPriceInTenths));
+        AtLeast<float>(drop, "propbility", at, 0);
+    }
+
+    // The days a coupon holds from its drop: one given for none or fewer is gone as it is given.
     void Coupon(const JsonValue& coupon, const std::string& at) {
         Item(coupon, "CouponID", at);
-        Read<int>(coupon, "ValidTime", at);
+        const int days = Read<int>(coupon, "ValidTime", at).value_or(0);
+        if (days < 1)
+            Refuse(at + ".ValidTime",
+                   fmt::format("is {} days, so the coupon would be gone as it drops: 1 or more is wanted",
+                               days));
     }
 
     void RechargeGift(const JsonValue& gift, const std::string& at) {
