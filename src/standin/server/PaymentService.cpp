@@ -316,7 +316,8 @@ private:
                         m_prices.GoodsOf(product, ApprovalOfAnOlderOrder(order));
                     // A price of an order that kept none is no price to judge by.
                     const bool priced = fen.is_number_integer() && fen.get<int>() > 0;
-                    if (goods && (!priced || m_prices.Charges(product, fen.get<int>()))) {
+                    if (goods && (!priced ||
+                                  m_prices.Charges(product, fen.get<int>(), ApprovalOfAnOlderOrder(order)))) {
                         auto& orders =
                             ofGoods.try_emplace(PrintJson(*goods), JsonValue::array()).first->second;
                         orders.push_back(order.at("seq"));
@@ -754,13 +755,14 @@ private:
                 return answer(false, "the order was issued to another player");
             if (!renewed && !WasRegistered(m_database, notice.player))
                 return answer(false, "no such order, and no such player");
-            if (!m_prices.Charges(notice.product, notice.fen))
-                return answer(false, fmt::format("the game does not sell {} for {} fen",
-                                                 Shown(notice.product), notice.fen));
             // Judged before the order is made again, so that a refused notice keeps nothing: an open order
             // would stay, naming a player that may have given way.
             const int64_t issued = IssuedBy(notice);
-            if (!m_prices.OnSaleAt(notice.product, ApprovedAt(notice, JsonValue{{"issued", issued}})))
+            const DateTime approved = ApprovedAt(notice, JsonValue{{"issued", issued}});
+            if (!m_prices.Charges(notice.product, notice.fen, approved))
+                return answer(false, fmt::format("the game does not sell {} for {} fen",
+                                                 Shown(notice.product), notice.fen));
+            if (!m_prices.OnSaleAt(notice.product, approved))
                 return answer(false,
                               fmt::format("{} is no longer sold: its event has ended", notice.product));
             if (const std::optional<std::string> paidFor = SoldBefore(notice)) return answer(false, *paidFor);
@@ -802,7 +804,9 @@ private:
         const int status = order.at("status");
         // An order that is no longer open holds what its first notice was taken at, priced then: it may have
         // been an offer that has ended since.
-        if (status == kOpen && !m_prices.Charges(notice.product, notice.fen))
+        if (status == kOpen &&
+            !m_prices.Charges(notice.product, notice.fen,
+                              notice.paid ? std::optional(ApprovedAt(notice, order)) : std::nullopt))
             return answer(false, fmt::format("the game does not sell {} for {} fen", Shown(notice.product),
                                              notice.fen));
         if (status != kOpen && (order.at("product") != notice.product || order.at("fen") != notice.fen))

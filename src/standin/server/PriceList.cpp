@@ -165,9 +165,10 @@ PriceList PriceList::Of(const ServerConfig& config, const JsonValue& tables) {
         }
     }
     for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue()))) {
-        list.Add(TextOf(offer, "name"), NumberOf(offer, "price"));
+        const double yuan = NumberOf(offer, "price");
         list.m_offers.push_back({.product = TextOf(offer, "name"),
                                  .jewels = static_cast<int>(NumberOf(offer, "addCount")),
+                                 .fen = yuan > 0 ? FenOf(yuan) : 0,
                                  .start = DateOf(offer, "start_time"),
                                  .end = DateOf(offer, "end_time")});
     }
@@ -196,14 +197,22 @@ PriceList PriceList::Of(const ServerConfig& config, const JsonValue& tables) {
 }
 
 // In fen as the game reckons them: the price in yuan as a float, times 100, rounded.
-void PriceList::Add(const std::string& product, double yuan) {
-    if (product.empty() || yuan <= 0) return;
-    m_fen[product].insert(RoundToInt(static_cast<double>(static_cast<float>(yuan) * 100.0f)));
+int PriceList::FenOf(double yuan) {
+    return RoundToInt(static_cast<double>(static_cast<float>(yuan) * 100.0f));
 }
 
-bool PriceList::Charges(const std::string& product, int fen) const {
+void PriceList::Add(const std::string& product, double yuan) {
+    if (product.empty() || yuan <= 0) return;
+    m_fen[product].insert(FenOf(yuan));
+}
+
+bool PriceList::Charges(const std::string& product, int fen, std::optional<DateTime> at) const {
     const auto prices = m_fen.find(product);
-    return prices != m_fen.end() && prices->second.contains(fen);
+    if (prices != m_fen.end() && prices->second.contains(fen)) return true;
+    return std::ranges::any_of(m_offers, [&](const Offer& offer) {
+        return offer.product == product && offer.fen > 0 && offer.fen == fen &&
+               (!at || (offer.start < *at && *at < offer.end));
+    });
 }
 
 bool PriceList::OnSaleAt(const std::string& product, DateTime now) const {

@@ -32,7 +32,11 @@ public:
     // The same, with the tables among the baked assets.
     static PriceList Of(const ServerConfig& config);
 
-    bool Charges(const std::string& product, int fen) const;
+    // Whether the game asks `fen` for the product at `at`: a table's price, a gift's or a pack's at any time,
+    // an offer's only while it runs (strictly within its times, as the shop shows it), since outside them
+    // the shop asks the table's price and the goods are the table's. Without `at`, an offer's at any time of
+    // it: what a payment that took no money may have been asked.
+    bool Charges(const std::string& product, int fen, std::optional<DateTime> at) const;
     // Whether the product is sold for money at `now`: the fireworks only while the New Year's fireworks run
     // on the board (to its end, not a moment after, since they are of no use then); any other product always.
     bool OnSaleAt(const std::string& product, DateTime now) const;
@@ -55,11 +59,13 @@ private:
     struct Offer {
         std::string product;
         int jewels = 0;
+        int fen = 0;  // none where the offer's price is none that a sale can take
         DateTime start;
         DateTime end;
     };
 
     void Add(const std::string& product, double yuan);
+    static int FenOf(double yuan);
 
     std::map<std::string, std::set<int>> m_fen;
     std::map<std::string, int> m_jewels;

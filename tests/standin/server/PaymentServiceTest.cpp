@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -304,6 +305,7 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
             { "Title": "P", "ProductId": "NetConfig_pack_9", "IsRMB": 1, "CurrentPrice": 19,
               "StartTime": "2027-01-01", "EndTime": "2027-02-01" }] }})");
     const PriceList prices = PriceList::Of(config);
+    const DateTime during{2027, 1, 15};
     const struct {
         const char* product;
         int fen;
@@ -315,7 +317,67 @@ TEST(PriceListTest, ReadsTheConfigurationsPricesAsTheGameDoes) {
         {"NetConfig_pack_9", 1900, false},  // a later pack of its id, which the game leaves out
     };
     for (const auto& sold : cases)
-        EXPECT_EQ(prices.Charges(sold.product, sold.fen), sold.sold) << sold.product << " " << sold.fen;
+        EXPECT_EQ(prices.Charges(sold.product, sold.fen, during), sold.sold)
+            << sold.product << " " << sold.fen;
+    // The offer's price only within its times, which hold neither moment; the table's at any time.
+    for (const DateTime at : {DateTime(2027, 1, 1), DateTime(2027, 2, 1), DateTime(2027, 3, 1)}) {
+        EXPECT_FALSE(prices.Charges("jewel_60_ol", 4500, at)) << at.ToString();
+        EXPECT_TRUE(prices.Charges("jewel_60_ol", 6000, at)) << at.ToString();
+    }
+    EXPECT_TRUE(prices.Charges("jewel_60_ol", 4500, std::nullopt)) << "at some time of it";
+}
+
+// An offer that sells a jewel pack for less is no price of it once it has ended: the shop asks the table's
+// price then, and the pack gives the table's jewels. A paid notice of the offer's price approved after the
+// end is refused, for the channel to give the money back, and its order stays open; one approved within it
+// is paid with the offer's jewels. A failure of it, which took no money, is kept as any other.
+TEST_F(PaymentServiceTest, AnOffersPriceIsTakenOnlyWhileTheOfferRuns) {
+    namespace fs = std::filesystem;
+    const fs::path offers = folder.Path() / "offers";
+    fs::create_directories(offers);
+    for (const fs::directory_entry& entry : fs::directory_iterator(ServerConfig::ShippedFile().parent_path()))
+        fs::copy(entry.path(), offers / entry.path().filename());
+    std::string text = Files::Read(ServerConfig::ShippedFile()).value();
+    for (const auto& [from, to] :
+         {std::pair{R"("price": 60, "baseCount": 120)", R"("price": 45, "baseCount": 120)"},
+          std::pair{R"("end_time": "2099-12-31 23:59:59")", R"("end_time": "2027-03-01 00:00:00")"}}) {
+        const size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, std::string_view(from).size(), to);
+    }
+    ASSERT_TRUE(Files::WriteAtomic(offers / "server.jsonc", text));
+    const Server selling{
+        ServerOptions{.database = folder.Path() / "server.sqlite", .config = offers / "server.jsonc"}};
+    const auto notify = [&](const std::string& order, bool paid, int fen) {
+        PayNotice notice{
+            .order = order, .product = "jewel_60_ol", .fen = fen, .player = kPlayer, .paid = paid};
+        notice.sign = notice.Signature(selling.NoticeKey());
+        HttpRequest reply = Http::Post(selling.Address() + "/notify/fsk", ToJsonText(notice));
+        Http::WaitForAll();
+        return reply.Failed() ? "failed" : ParseJson(reply.Text()).at("result").get<std::string>();
+    };
+
+    Calendar::Simulate({2027, 2, 28, 23, 0, 0});
+    const std::vector<std::string> within = Issue(kPlayer, 1);
+    EXPECT_EQ(notify(within.at(0), true, 4500), "success");
+    EXPECT_EQ(Status(within.at(0)), 7);
+    Calendar::Simulate({2027, 3, 1, 0, 0, 1});
+    const std::vector<std::string> after = Issue(kPlayer, 3);
+    EXPECT_EQ(notify(after.at(0), true, 4500), "refused");
+    EXPECT_EQ(Status(after.at(0)), 6) << "still open";
+    EXPECT_EQ(notify(after.at(1), true, 6000), "success") << "the table's price";
+    EXPECT_EQ(notify(after.at(2), false, 4500), "success") << "a failure";
+    EXPECT_EQ(Status(after.at(2)), 10);
+    EXPECT_EQ(notify(within.at(0), true, 4500), "success") << "the notice of the order paid within, again";
+    Calendar::UseSystemClock();
+
+    Database database(folder.Path() / "server.sqlite");
+    const auto goods = [&](const std::string& order) {
+        const auto rows = database.Run("SELECT goods FROM orders WHERE id = ?", order);
+        return ParseJson(rows.at(0).at("goods").get<std::string>()).at(0).at("m_iCount").get<int>();
+    };
+    EXPECT_EQ(goods(within.at(0)), 900) << "the offer's jewels";
+    EXPECT_EQ(goods(after.at(1)), 780) << "the table's";
 }
 
 // What a product sells where the configuration says it, at a moment, as the game grants it then: a jewel
