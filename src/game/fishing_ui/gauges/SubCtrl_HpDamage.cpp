@@ -233,6 +233,7 @@ void SubCtrl_HpDamage::OnLateUpdate() {
     // Also while the gauges stand still for a lesson's stop, whose panel comes up meanwhile.
     if (m_eFishInfoState == FISHINFO_STATE::Out || GetNode().LocalPosition() == kOutOfSight) {
         m_lineGauge->KeepFootAbove(std::nullopt);
+        m_lineGauge->PutTheHintAsideForThePin(false);
         return;
     }
     KeepClearOfTheFigures();
@@ -299,10 +300,14 @@ void SubCtrl_HpDamage::KeepClearOfTheFigures() {
         if (inColumn(*box)) raise(lowestForPin, box->max.y + kNotesGap * unit - depth);
         if (inBubbles(*box)) raise(lowestForBubbles, box->max.y + kNotesGap * unit - foot);
     };
-    if (main && main->m_hintTextBg->LocalPosition().z == 0) keepAbove(*main->m_hintTextBg);  // else aside
     if (const Ref<UI_InGame_SomeEffectCtrl> effects = InGameUICtrl::GetCtrl_SomeEffect())
         if (const Ref<Node> prompts = effects->GetNode().Find("prompts"))
             for (const Ref<Node>& prompt : prompts->Children()) keepAbove(*prompt);
+    // The reel's hint too, unless it stands aside under a note; taken apart, so that it may stand aside for
+    // the pin as well (below).
+    const std::optional<float> withoutHint[] = {lowestForPin, lowestForBubbles};
+    const bool isHintThere = main && main->m_hintTextBg->IsActiveInTree() && !m_lineGauge->IsHintUnderANote();
+    if (isHintThere) keepAbove(*main->m_hintTextBg);
     std::optional<float> lowest = lowestForPin;
     if (lowestForBubbles) raise(lowest, *lowestForBubbles);
     float y = lowest ? std::max(at.y, *lowest) : at.y;
@@ -352,8 +357,17 @@ void SubCtrl_HpDamage::KeepClearOfTheFigures() {
     // Where that leaves no room above the reel for the pin and the bar, they keep out of sight until there
     // is, and so do their bubbles, which speak of them. Where it leaves room for the pin but none for the
     // bubbles below it, the bubbles keep out of sight alone.
+    // Where only the reel's hint leaves the pin no room, the hint stands aside (the note above says as
+    // much) and the pin stays in sight.
     const Box reel = main ? main->ReelReach() : Box{};
     const bool isOnTheReel = !reel.IsEmpty() && inColumn(reel) && y + depth < reel.max.y + kNotesGap * unit;
+    const bool isHintInTheWay = isHintThere && lowestForPin && y < *lowestForPin &&
+                                (!withoutHint[0] || y >= *withoutHint[0]) && !isOnTheReel;
+    if (isHintInTheWay) {
+        lowestForPin = withoutHint[0];
+        lowestForBubbles = withoutHint[1];
+    }
+    m_lineGauge->PutTheHintAsideForThePin(isHintInTheWay);
     const bool isPinHidden = (lowestForPin && y < *lowestForPin) || (isPushed && isOnTheReel);
     KeepOutOfSight(isPinHidden);
     SetNotesTop(above ? std::min(y + kNotesDrop * unit, *above - kNotesGap * unit) : y + kNotesDrop * unit);

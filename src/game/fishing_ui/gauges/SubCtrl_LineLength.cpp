@@ -151,18 +151,25 @@ void SubCtrl_LineLength::HangNotes() {
 }
 
 // The reel's hint, which comes back while the player waits, stands aside while a note of this gauge or a
-// bubble of the fish's pin stands over it.
+// bubble of the fish's pin stands over it, and while it leaves the pin no room above it.
 void SubCtrl_LineLength::MakeWayForTheNotes() {
     const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
     if (!main) return;
     Node& hint = *main->m_hintTextBg;
-    const std::optional<Box> seen = SeenBoxOf(hint);
-    bool isAside = false;
-    for (const Node* notes : {&*m_tmNotes, &*m_tmFishNotes})
-        if (const std::optional<Box> box = notes->LocalPosition().z == 0 ? SeenBoxOf(*notes) : std::nullopt)
-            isAside = isAside || (seen && box->Overlaps(*seen));
+    const bool isAside = IsHintUnderANote() || m_bHintAsideForThePin;
     if (const Vec3 at = hint.LocalPosition(); at.z != (isAside ? kOutOfSightZ : 0))
         hint.SetLocalPosition({at.x, at.y, isAside ? kOutOfSightZ : 0});
+}
+
+bool SubCtrl_LineLength::IsHintUnderANote() const {
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    const std::optional<Box> seen = main ? SeenBoxOf(*main->m_hintTextBg) : std::nullopt;
+    if (!seen) return false;
+    for (const Node* notes : {&*m_tmNotes, &*m_tmFishNotes})
+        if (const std::optional<Box> box = notes->LocalPosition().z == 0 ? SeenBoxOf(*notes) : std::nullopt;
+            box && box->Overlaps(*seen))
+            return true;
+    return false;
 }
 
 SubCtrl_LineLength::Reach SubCtrl_LineLength::NotesReach(bool isShownOnly) const {
