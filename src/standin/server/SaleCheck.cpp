@@ -214,7 +214,8 @@ private:
     }
 
     // From `start` to `end`: the game sells, gives or shows it only strictly between the two.
-    void Period(const JsonValue& entry, const char* start, const char* end, const std::string& at) const {
+    std::pair<DateTime, DateTime> Period(const JsonValue& entry, const char* start, const char* end,
+                                         const std::string& at) const {
         DateTime moments[2];
         const char* keys[2] = {start, end};
         std::string texts[2];
@@ -230,6 +231,7 @@ private:
                    fmt::format("runs from {} to {}, so never: it must end after it starts",
                                entry.contains(start) ? texts[0] : "nothing",
                                entry.contains(end) ? texts[1] : "nothing"));
+        return {moments[0], moments[1]};
     }
 
     // A reward of the list of a pack or of the recharge gift.
@@ -276,7 +278,28 @@ private:
         }
         Yuan<float>(offer, "price", at);
         Read<int>(offer, "baseCount", at);
-        Period(offer, "start_time", "end_time", at);
+        const auto [start, end] = Period(offer, "start_time", "end_time", at);
+        // The shops show and charge the first offer on a pack that runs, and the delivery gives the jewels of
+        // the first offer on it alone, while that runs. A later offer that runs where the first does not
+        // would be shown and charged, and another's jewels given; one within the first's times is never
+        // shown.
+        const auto [first, isFirst] = m_offers.try_emplace(product, FirstOffer{at, start, end});
+        if (isFirst) return;
+        const FirstOffer& earlier = first->second;
+        if (earlier.start <= start && end <= earlier.end) {
+            m_config.places->LeftAside(m_config.Say(
+                at + ".name",
+                fmt::format(
+                    "is {}, as {}'s is, and runs only within that one's times: the game shows and gives the "
+                    "first offer on a pack, so this one's price and jewels are left aside",
+                    product, earlier.at)));
+            return;
+        }
+        Refuse(at + ".name",
+               fmt::format("is {}, as {}'s is, and runs where that one does not: the game would show and "
+                           "charge this one's price and jewels, and give the first offer's or the pack's own "
+                           "(one offer on a pack, or a later one within the first's times, is wanted)",
+                           product, earlier.at));
     }
 
     void GiftPrice(const JsonValue& price, const std::string& at) {
@@ -435,6 +458,12 @@ private:
     std::map<std::string, double> m_jewelPacks;
     std::map<std::string, int> m_mostUpgrades;
     std::map<std::string, std::string> m_storePacks;  // the gift store's, by id, at the first of each
+    struct FirstOffer {
+        std::string at;
+        DateTime start;
+        DateTime end;
+    };
+    std::map<std::string, FirstOffer> m_offers;  // the first offer on each jewel pack
 };
 
 }  // namespace
