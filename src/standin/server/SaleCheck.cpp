@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
+#include "standin/server/EventCalendar.h"
 #include "standin/server/PriceList.h"
 #include "standin/server/ServerConfig.h"
 
@@ -444,6 +445,12 @@ private:
     // period is the game's to judge.
     void Announcement(const JsonValue& page, const std::string& at) {
         const std::optional<int> type = Read<int>(page, "type", at);
+        // The game stops reading the board at an entry that lacks what it needs, and takes nothing after it.
+        if (!page.contains("LimitTime"))
+            Refuse(at,
+                   "has no LimitTime, which the game needs of every entry of the board: it would stop "
+                   "reading the board there, and take nothing after it");
+        if (const std::optional<std::string> lacks = WhatTheBoardLacks(page)) Refuse(at, *lacks);
         for (const char* key : {"title", "content", "buttonText"}) ShownText(page, key, at);
         const JsonValue limit = page.value("LimitTime", JsonValue());
         if (!limit.is_object() || (!limit.contains("StartTime") && !limit.contains("EndTime"))) return;
