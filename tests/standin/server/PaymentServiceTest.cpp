@@ -390,8 +390,8 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
         "payactivitys": [
             { "name": "jewel_60_ol", "addCount": 900, "price": 60,
               "start_time": "2027-03-01 00:00:00", "end_time": "2027-04-01 00:00:00" },
-            { "name": "jewel_60_ol", "addCount": 2000, "price": 60,
-              "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
+            { "name": "jewel_60_ol", "addCount": 2000, "price": 50,
+              "start_time": "2027-03-05 00:00:00", "end_time": "2027-03-20 00:00:00" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "Title": "P", "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
                 { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }],
@@ -410,7 +410,7 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
         std::string goods;
     } cases[] = {
         {"jewel_60_ol", {2027, 3, 10}, jewels(900)},
-        {"jewel_60_ol", {2027, 3, 1}, jewels(780)},  // not yet: the second offer on it never counts
+        {"jewel_60_ol", {2027, 3, 1}, jewels(780)},  // not yet
         {"jewel_60_ol", {2027, 4, 1}, jewels(780)},
         {"jewel_6_ol", {2027, 3, 10}, jewels(60)},
         {"NetConfig_pack_9",
@@ -426,6 +426,10 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
         EXPECT_EQ(goods ? PrintJson(*goods) : "none", sold.goods)
             << sold.product << " " << sold.at.ToString();
     }
+    // The second offer on the pack runs only within the first's times, where the shop shows the first: it is
+    // neither given nor charged.
+    EXPECT_TRUE(prices.Charges("jewel_60_ol", 6000, DateTime(2027, 3, 10)));
+    EXPECT_FALSE(prices.Charges("jewel_60_ol", 5000, DateTime(2027, 3, 10)));
 }
 
 // A paid order keeps what it sold, and the player's delivered orders name it so, whatever the configuration
