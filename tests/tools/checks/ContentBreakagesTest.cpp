@@ -421,9 +421,12 @@ TEST(ContentBreakages, EachFailsTheBakeAtItsFileAndLineAndKeepsTheLastGoodBake) 
         EXPECT_EQ(result.status, 1) << output;
         for (const auto& [name, fault] : expected) {
             const std::regex wanted("error: " + fault);
-            EXPECT_TRUE(std::ranges::any_of(
-                result.lines, [&](const std::string& line) { return std::regex_match(line, wanted); }))
-                << name << ": no line is " << fault << "\n"
+            // Once: a mistake that many things use is one line, with what used it.
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    result.lines, [&](const std::string& line) { return std::regex_match(line, wanted); }),
+                1)
+                << name << ": not one line is " << fault << "\n"
                 << output;
         }
         EXPECT_THAT(output, testing::HasSubstr("assets holds the last good bake, unchanged."));
