@@ -89,17 +89,21 @@ class FakeDisplay {
 public:
     enum class Manner { HangsUp, SaysNothing, AnswersTheSetupOnly, GoesQuietAtTheWindow };
 
-    FakeDisplay(std::string_view number, Manner manner) : m_manner(manner) {
-        EXPECT_FALSE(std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number)));
+    // At a display number of its own that no other display of this machine has, a test run beside this one
+    // too: the first from 4100 on whose name is free.
+    explicit FakeDisplay(Manner manner) : m_manner(manner) {
         m_listener = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         EXPECT_GE(m_listener, 0);
-        sockaddr_un address{.sun_family = AF_UNIX};
-        const std::string name = fmt::format("{:c}/tmp/.X11-unix/X{}", '\0', number);
-        std::ranges::copy(name, address.sun_path);
-        EXPECT_EQ(bind(m_listener, reinterpret_cast<const sockaddr*>(&address),
-                       offsetof(sockaddr_un, sun_path) + name.size()),
-                  0)
-            << std::strerror(errno);
+        for (int number = kFirstNumber; number < kFirstNumber + kNumbers && m_number.empty(); ++number) {
+            if (std::filesystem::exists(fmt::format("/tmp/.X11-unix/X{}", number))) continue;
+            sockaddr_un address{.sun_family = AF_UNIX};
+            const std::string name = fmt::format("{:c}/tmp/.X11-unix/X{}", '\0', number);
+            std::ranges::copy(name, address.sun_path);
+            if (bind(m_listener, reinterpret_cast<const sockaddr*>(&address),
+                     offsetof(sockaddr_un, sun_path) + name.size()) == 0)
+                m_number = std::to_string(number);
+        }
+        EXPECT_FALSE(m_number.empty()) << "no display number is free";
         EXPECT_EQ(listen(m_listener, 64), 0);
         m_thread = std::thread([this] { Serve(); });
     }
@@ -111,6 +115,8 @@ public:
     }
     FakeDisplay(const FakeDisplay&) = delete;
 
+    // As DISPLAY names it.
+    std::string Name() const { return ":" + m_number; }
     int Connections() const { return m_connections; }
     // Connections that asked something once their setup was answered.
     int AskedOn() const { return m_askedOn; }
@@ -235,7 +241,11 @@ private:
         if (!reply.empty()) send(client.connection, reply.data(), reply.size(), MSG_NOSIGNAL);
     }
 
+    static constexpr int kFirstNumber = 4100;
+    static constexpr int kNumbers = 200;
+
     Manner m_manner;
+    std::string m_number;
     int m_listener = -1;
     std::atomic<int> m_connections = 0;
     std::atomic<int> m_askedOn = 0;
@@ -262,6 +272,7 @@ struct Ending {
 
 Ending AwaitTheEnd(pid_t id, std::chrono::steady_clock::time_point since, std::chrono::seconds longest) {
     Ending ending;
+    if (id <= 0) return ending;  // none started, which has failed the test
     while (waitpid(id, &ending.status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() - since > longest) {
             kill(id, SIGKILL);
@@ -278,11 +289,11 @@ Ending AwaitTheEnd(pid_t id, std::chrono::steady_clock::time_point since, std::c
 // An X server refuses a connection now and then by itself: a display that does so is asked again, tens of
 // milliseconds apart, for a second or two before the game gives up. This one hangs up on every connection.
 TEST(NoDisplay, ADisplayThatRefusesIsAskedAgainForAWhile) {
-    constexpr const char* kRefusing = ":4094";
-    const FakeDisplay display("4094", FakeDisplay::Manner::HangsUp);
+    const FakeDisplay display(FakeDisplay::Manner::HangsUp);
+    const std::string refusing = display.Name();
     const TemporaryFolder folder;
     const auto started = std::chrono::steady_clock::now();
-    const Ending ending = AwaitTheEnd(StartTheGame(kRefusing, folder), started, std::chrono::seconds(30));
+    const Ending ending = AwaitTheEnd(StartTheGame(refusing, folder), started, std::chrono::seconds(30));
 
     ASSERT_TRUE(ending.inTime);
     ASSERT_TRUE(WIFEXITED(ending.status));
@@ -290,7 +301,7 @@ TEST(NoDisplay, ADisplayThatRefusesIsAskedAgainForAWhile) {
     EXPECT_THAT(
         Files::Read(folder.Path() / "output").value_or(""),
         testing::MatchesRegex(fmt::format(
-            "error: cannot open a window: no display answers at DISPLAY={} \\([^\n]+\\)\n", kRefusing)));
+            "error: cannot open a window: no display answers at DISPLAY={} \\([^\n]+\\)\n", refusing)));
     EXPECT_GE(display.Connections(), 10) << "asked once";
     EXPECT_GE(ending.took, std::chrono::seconds(1));
     EXPECT_LT(ending.took, std::chrono::seconds(10));
@@ -301,28 +312,25 @@ TEST(NoDisplay, ADisplayThatRefusesIsAskedAgainForAWhile) {
 // one line; SIGTERM and Ctrl-C end it at once meanwhile, as they would any program that has nothing to save
 // yet.
 TEST(NoDisplay, ADisplayThatNeverAnswersIsGivenUpAndTheSignalsEndTheGameMeanwhile) {
+    // The line, of the display's name.
     const struct {
-        const char* name;
         FakeDisplay::Manner manner;
-        std::string line;
+        const char* line;
     } kCases[] = {
-        {"4095", FakeDisplay::Manner::SaysNothing,
-         "error: cannot open a window: no display answers at DISPLAY=:4095 \\(it took the connection and "
-         "said "
+        {FakeDisplay::Manner::SaysNothing,
+         "error: cannot open a window: no display answers at DISPLAY={} \\(it took the connection and said "
          "nothing for 5 s\\)\n"},
-        {"4096", FakeDisplay::Manner::AnswersTheSetupOnly,
-         "error: cannot open a window: no display answers at DISPLAY=:4096 \\(it took the connection and "
-         "said "
+        {FakeDisplay::Manner::AnswersTheSetupOnly,
+         "error: cannot open a window: no display answers at DISPLAY={} \\(it took the connection and said "
          "nothing for 5 s\\)\n"},
         // The display's own library names the extensions that this one lacks.
-        {"4097", FakeDisplay::Manner::GoesQuietAtTheWindow,
-         "(Xlib: [^\n]+\n)*error: cannot open a window: the display at DISPLAY=:4097 stopped answering as "
-         "the "
+        {FakeDisplay::Manner::GoesQuietAtTheWindow,
+         "(Xlib: [^\n]+\n)*error: cannot open a window: the display at DISPLAY={} stopped answering as the "
          "window opened \\(it said nothing for 5 s\\)\n"},
     };
-    for (const auto& [name, manner, line] : kCases) {
-        const std::string silent = fmt::format(":{}", name);
-        const FakeDisplay display(name, manner);
+    for (const auto& [manner, line] : kCases) {
+        const FakeDisplay display(manner);
+        const std::string silent = display.Name();
         {
             const TemporaryFolder folder;
             const auto started = std::chrono::steady_clock::now();
@@ -331,7 +339,8 @@ TEST(NoDisplay, ADisplayThatNeverAnswersIsGivenUpAndTheSignalsEndTheGameMeanwhil
             ASSERT_TRUE(ending.inTime) << silent << ": held for good";
             ASSERT_TRUE(WIFEXITED(ending.status)) << silent;
             EXPECT_EQ(WEXITSTATUS(ending.status), 1) << silent;
-            EXPECT_THAT(Files::Read(folder.Path() / "output").value_or(""), testing::MatchesRegex(line));
+            EXPECT_THAT(Files::Read(folder.Path() / "output").value_or(""),
+                        testing::MatchesRegex(fmt::format(fmt::runtime(line), silent)));
             EXPECT_GE(ending.took, std::chrono::seconds(4)) << silent;
             EXPECT_LT(ending.took, std::chrono::seconds(10)) << silent;
             EXPECT_FALSE(
@@ -351,6 +360,7 @@ TEST(NoDisplay, ADisplayThatNeverAnswersIsGivenUpAndTheSignalsEndTheGameMeanwhil
             const TemporaryFolder folder;
             const int before = quietSoFar();
             const pid_t game = StartTheGame(silent, folder);
+            ASSERT_GT(game, 0);
             const auto started = std::chrono::steady_clock::now();
             while (quietSoFar() == before &&
                    std::chrono::steady_clock::now() - started < std::chrono::seconds(20))

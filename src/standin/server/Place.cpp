@@ -34,6 +34,22 @@ std::optional<std::string> NetworkOfIPv6(std::string address, int bits) {
     return std::string(text) + "/" + std::to_string(bits);
 }
 
+// An address as the system writes it, whichever of its forms the text is in ("::FFFF:c000:0202" and
+// "0:0:0:0:0:ffff:192.0.2.2" are "192.0.2.2"; "2001:DB8:0::1" is "2001:db8::1"), its interface's zone
+// ("fe80::1%lo") left aside; any other text as it is.
+std::string Written(std::string address) {
+    if (const size_t zone = address.find('%'); zone != std::string::npos) address.erase(zone);
+    char text[INET6_ADDRSTRLEN] = {};
+    in6_addr six{};
+    if (inet_pton(AF_INET6, address.c_str(), &six) == 1) {
+        if (IN6_IS_ADDR_V4MAPPED(&six)) return inet_ntop(AF_INET, &six.s6_addr[12], text, sizeof text);
+        return inet_ntop(AF_INET6, &six, text, sizeof text);
+    }
+    in_addr four{};
+    if (inet_pton(AF_INET, address.c_str(), &four) == 1) return inet_ntop(AF_INET, &four, text, sizeof text);
+    return address;
+}
+
 }  // namespace
 
 std::vector<std::string> OwnAddresses() {
@@ -60,12 +76,10 @@ std::vector<std::string> OwnAddresses() {
 }
 
 std::string PlaceOf(const std::string& peer, const std::vector<std::string>& ownAddresses) {
-    std::string address = peer;
-    if (address.starts_with("::ffff:")) address.erase(0, 7);
-    // A link-local address may carry its interface, "fe80::1%lo".
-    if (const size_t zone = address.find('%'); zone != std::string::npos) address.erase(zone);
+    const std::string address = Written(peer);
     if (address.empty() || address.starts_with("127.") || address == "::1" || address == "0.0.0.0" ||
-        address == "::" || std::ranges::count(ownAddresses, address) > 0)
+        address == "::" ||
+        std::ranges::any_of(ownAddresses, [&](const std::string& own) { return Written(own) == address; }))
         return kThisMachine;
     return NetworkOf(address);
 }

@@ -180,12 +180,25 @@ TEST_F(BoundsTest, ALongFieldOfARouteIsRefusedAndNamed) {
 TEST(PlaceTest, EveryAddressOfTheMachineAndAPeerWithoutOneAreOnePlace) {
     const std::vector<std::string> own{"127.0.0.1", "192.0.2.2", "fe80::1"};
     const std::pair<const char*, const char*> places[] = {
-        {"127.0.0.1", "this machine"},    {"127.9.8.7", "this machine"},
-        {"::1", "this machine"},          {"::ffff:127.0.0.2", "this machine"},
-        {"192.0.2.2", "this machine"},    {"::ffff:192.0.2.2", "this machine"},
-        {"fe80::1%eth0", "this machine"}, {"", "this machine"},
-        {"198.51.100.7", "198.51.100.7"}, {"::ffff:198.51.100.7", "198.51.100.7"},
-        {"2001:db8::5", "2001:db8::/64"}, {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        {"127.0.0.1", "this machine"},
+        {"127.9.8.7", "this machine"},
+        {"::1", "this machine"},
+        {"::ffff:127.0.0.2", "this machine"},
+        {"192.0.2.2", "this machine"},
+        {"::ffff:192.0.2.2", "this machine"},
+        {"fe80::1%eth0", "this machine"},
+        {"", "this machine"},
+        {"198.51.100.7", "198.51.100.7"},
+        {"::ffff:198.51.100.7", "198.51.100.7"},
+        {"2001:db8::5", "2001:db8::/64"},
+        {"2001:db8:1:2:aaaa:bbbb:cccc:dddd", "2001:db8:1:2::/64"},
+        // An address is one place in whichever form a proxy's line writes it.
+        {"::FFFF:198.51.100.7", "198.51.100.7"},
+        {"0:0:0:0:0:ffff:c633:6407", "198.51.100.7"},
+        {"0:0:0:0:0:0:0:1", "this machine"},
+        {"::ffff:7f00:1", "this machine"},
+        {"FE80::1", "this machine"},
+        {"2001:DB8:0:0::5", "2001:db8::/64"},
     };
     for (const auto& [peer, place] : places) EXPECT_EQ(PlaceOf(peer, own), place) << peer;
     EXPECT_NE(std::ranges::count(OwnAddresses(), "127.0.0.1"), 0);
