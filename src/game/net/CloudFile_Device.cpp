@@ -198,9 +198,18 @@ void CloudFile::ChangeDevice() {
 
 void CloudFile::OnDeviceChanged(const ResChDevice& answer) {
     if (answer.State != CFileState::Ok) return FailDeviceChange(RefusalText(answer.State));
-    ViewMask::LockCircle(false);  // the warning's
-    if (answer.Dic.empty()) return Tell(kDeviceChanged);
-    ReStart_ChangeDevice(answer.Dic);
+    if (answer.Dic.empty()) {
+        ViewMask::LockCircle(false);  // the warning's
+        return Tell(kDeviceChanged);
+    }
+    // The orders delivered here go into the copy as the server recorded their sale, which its list of the
+    // player's delivered orders tells: the list that this run read before may lack those bought since (the
+    // upload that another device's hold refused brought none). Without an answer the copy takes them from
+    // the list as it stands.
+    AskDeliveredOrders([dic = answer.Dic] {
+        ViewMask::LockCircle(false);  // the warning's
+        ReStart_ChangeDevice(dic);
+    });
 }
 
 void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {
