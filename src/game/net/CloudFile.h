@@ -72,8 +72,9 @@ public:
     // Asks the server, while the game runs, which orders it holds as delivered to the player, and keeps them
     // so (KeepDeliveredOrders): a pack sold once that another copy of the player bought is then granted and
     // marked bought here. Nothing else of the answer is read; without an id or an answer nothing changes.
-    // `then` runs once the answer is kept, or when there is none.
-    static void AskDeliveredOrders(Action then = {});
+    // `then` runs once the answer is kept, or when there is none. Without `grants` the list is only read
+    // again, and nothing is granted or saved: for a save that a copy is about to take the place of.
+    static void AskDeliveredOrders(Action then = {}, bool grants = true);
     // The orders that the server's last answer listed as delivered to the player played now.
     static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
 

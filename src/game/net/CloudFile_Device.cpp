@@ -106,7 +106,7 @@ void CloudFile::GetCFileInfo() {
              [](FileErrorCode code) { Log::Warning("请求玩家存档信息失败：{}", static_cast<int>(code)); }});
 }
 
-void CloudFile::AskDeliveredOrders(Action then) {
+void CloudFile::AskDeliveredOrders(Action then, bool grants) {
     if (!GoUtil::REGOK()) {
         if (then) then();
         return;
@@ -114,12 +114,16 @@ void CloudFile::AskDeliveredOrders(Action then) {
     std::string body = U::convert(ReqCFileInfo{
         {GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
     Connect({FileTType::Info, std::move(body),
-             [player = GoUtil::UID(), then](const std::string& reply) {
+             [player = GoUtil::UID(), then, grants](const std::string& reply) {
                  ResCFileInfo info = ReadReply<ResCFileInfo>(reply);
                  const bool answered = info.State == CFileState::Ok ||
                                        info.State == CFileState::FileNotExist ||
                                        info.State == CFileState::Empty;
-                 if (answered) KeepDeliveredOrders(player, std::move(info.Orders), true);
+                 if (answered && grants) KeepDeliveredOrders(player, std::move(info.Orders), true);
+                 if (answered && !grants && player == GoUtil::UID()) {
+                     s_delivered = std::move(info.Orders);
+                     s_deliveredTo = player;
+                 }
                  if (then) then();
              },
              [then](FileErrorCode code) {
@@ -206,10 +210,12 @@ void CloudFile::OnDeviceChanged(const ResChDevice& answer) {
     // player's delivered orders tells: the list that this run read before may lack those bought since (the
     // upload that another device's hold refused brought none). Without an answer the copy takes them from
     // the list as it stands.
-    AskDeliveredOrders([dic = answer.Dic] {
-        ViewMask::LockCircle(false);  // the warning's
-        ReStart_ChangeDevice(dic);
-    });
+    AskDeliveredOrders(
+        [dic = answer.Dic] {
+            ViewMask::LockCircle(false);  // the warning's
+            ReStart_ChangeDevice(dic);
+        },
+        false);
 }
 
 void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {
