@@ -433,44 +433,64 @@ TEST_F(CloudSave, TheDeviceChangeKeepsTheOrdersPaidForHereThatTheCopyLacks) {
 // The device change comes in the run that bought an order here, after the start had read the server's list of
 // the player's delivered orders (an upload refused because another device took the account back): the copy
 // is given the order as the server recorded its sale, an offer's jewels and the recharge gift it counts
-// toward, and not as this game's tables of now sell its product.
+// toward, and not as this game's tables of now sell its product. A second look that gets no answer still
+// moves the copy here, with the order as the list that the run read gives it.
 TEST_F(CloudSave, TheDeviceChangeGivesAnOrderPaidForHereAsTheServerRecordedItsSale) {
-    Start();
-    UserInfo& user = UserInfo::Instance();
-    user.IsFullGiftHeard = true;
-    user.m_FullGift = std::make_shared<FullGift>(
-        FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
-    user.OpenFullGift(true);
-    user.ClearFullGiftData();
-    ResCFileInfo copy = CloudCopy(9);
-    copy.IMEI = "elsewhere";
-    const int jewels = UserInfo::UserData().Jewel();
     constexpr int kOfferJewels = 75;
-    const SoldOrder sold{.yuan = 12,
-                         .goods = std::vector<RewardItem>{{.m_eRewardType = RewardType::jewel,
-                                                           .m_iCount = kOfferJewels,
-                                                           .m_strItemId = "Ie_jewel_01"}},
-                         .gift = 1};
-    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here", sold),
-              FaHuoXiTong::Outcome::Granted);
-    ASSERT_EQ(UserInfo::UserData().Jewel(), jewels + kOfferJewels);
-    Wait(1);
-    Learn(copy);
-    ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
+    constexpr int kTablePack = 60;
+    const struct {
+        const char* what;
+        const char* listedSince;  // the orders of the server's list by the device change; null: no answer
+        int jewels;
+        int recharged;
+    } cases[] = {
+        {"the server lists it by then",
+         R"(,"Orders":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
+         R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})",
+         kOfferJewels, 12},
+        {"no answer", nullptr, kTablePack, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Say("/cloud/info", R"({"State":-1})");
+        Start();
+        UserInfo& user = UserInfo::Instance();
+        user.IsFullGiftHeard = true;
+        user.m_FullGift = std::make_shared<FullGift>(
+            FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
+        user.OpenFullGift(true);
+        user.ClearFullGiftData();
+        ResCFileInfo copy = CloudCopy(9);
+        copy.IMEI = "elsewhere";
+        const int jewels = UserInfo::UserData().Jewel();
+        const SoldOrder sold{.yuan = 12,
+                             .goods = std::vector<RewardItem>{{.m_eRewardType = RewardType::jewel,
+                                                               .m_iCount = kOfferJewels,
+                                                               .m_strItemId = "Ie_jewel_01"}},
+                             .gift = 1};
+        ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here", sold),
+                  FaHuoXiTong::Outcome::Granted);
+        ASSERT_EQ(UserInfo::UserData().Jewel(), jewels + kOfferJewels);
+        Wait(1);
+        Learn(copy);
+        ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
 
-    // The delivery has been confirmed since: the server now lists the order, with its sale.
-    std::string listed = ToJsonText(copy);
-    listed.pop_back();
-    listed += R"(,"Orders":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
-              R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})";
-    server.Say("/cloud/info", listed);
-    server.Say("/cloud/chdevice", ToJsonText(copy));
-    pilot->Tap("ViewTiny_SyncForce/**/ok");
-    Wait(1);
-    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
-    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kOfferJewels) << "not the table's pack of now";
-    EXPECT_EQ(user.RechargeAmount(), 12);
-    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+        std::string listed;
+        if (c.listedSince) {
+            listed = ToJsonText(copy);
+            listed.pop_back();
+            listed += c.listedSince;
+        }
+        server.Say("/cloud/info", listed);
+        server.Say("/cloud/chdevice", ToJsonText(copy));
+        pilot->Tap("ViewTiny_SyncForce/**/ok");
+        Wait(1);
+        EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + c.jewels);
+        EXPECT_EQ(user.RechargeAmount(), c.recharged);
+        EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+        EXPECT_FALSE(ViewMask::IsLock());
+    }
 }
 
 // What the main part on the disk holds of one order: its jewels and whether it records the order.
