@@ -120,8 +120,9 @@ void CloudFile::AskDeliveredOrders(Action then, bool grants) {
                                        info.State == CFileState::FileNotExist ||
                                        info.State == CFileState::Empty;
                  if (answered && grants) KeepDeliveredOrders(player, std::move(info.Orders), true);
-                 if (answered && !grants && player == GoUtil::UID()) {
-                     s_delivered = std::move(info.Orders);
+                 if (answered && player == GoUtil::UID()) {
+                     if (!grants) s_delivered = std::move(info.Orders);
+                     s_paid = std::move(info.Paid);
                      s_deliveredTo = player;
                  }
                  if (then) then();
@@ -152,6 +153,7 @@ void CloudFile::OnInfo(const std::string& reply) {
 void CloudFile::DoGetFile(ResCFileInfo info) {
     s_info = std::move(info);
     s_delivered = s_info->Orders;  // a device change, too, keeps them
+    s_paid = s_info->Paid;
     s_deliveredTo = GoUtil::UID();
     if (UserInfo::LoadEnd) UserInfo::Instance().CountRecordedRecharges(s_delivered);
     DoFile::IsDeviceAllowUp = CompareIMEI();

@@ -448,6 +448,10 @@ TEST_F(CloudSave, TheDeviceChangeGivesAnOrderPaidForHereAsTheServerRecordedItsSa
          R"(,"Orders":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
          R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})",
          kOfferJewels, 12},
+        {"the server holds it paid, its delivery not told yet",
+         R"(,"Paid":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
+         R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})",
+         kOfferJewels, 12},
         {"no answer", nullptr, kTablePack, 0},
     };
     for (const auto& c : cases) {
@@ -671,6 +675,40 @@ TEST_F(CloudSave, KeepingTheCloudCopyKeepsTheOrderDeliveredHere) {
     EXPECT_TRUE(IsOnDisk(kCloudGold));
     EXPECT_TRUE(OrderOnDisk::Now("NV-paid-here").recorded);
     EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up";
+}
+
+// A game was killed once it had delivered an order, before it told the server: at the next start the
+// server holds the order as paid and not yet delivered. Keeping the cloud copy, which lacks it, gives it
+// into the copy as the server recorded its sale, not as the tables of now sell its product.
+TEST_F(CloudSave, KeepingTheCloudCopyGivesAnOrderDeliveredHereAsTheServerRecordedItsSale) {
+    Start();
+    LocalFile::SetBindState(1);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    const int jewels = UserInfo::UserData().Jewel();
+    constexpr int kOfferJewels = 75;
+    const SoldOrder sold{.yuan = 12,
+                         .goods = std::vector<RewardItem>{{.m_eRewardType = RewardType::jewel,
+                                                           .m_iCount = kOfferJewels,
+                                                           .m_strItemId = "Ie_jewel_01"}},
+                         .gift = 1};
+    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here", sold),
+              FaHuoXiTong::Outcome::Granted);
+    Wait(1);
+    std::string told = ToJsonText(copy);
+    told.pop_back();
+    told += R"(,"Paid":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
+            R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})";
+    server.Say("/cloud/info", told);
+    DoFile::IsCanShowConflictUI = true;
+    CloudFile::GetCFileInfo();
+    Wait(0.5f);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    pilot->Run("tap keepCloud\nwait 3");
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kOfferJewels) << "not the table's pack of now";
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+    EXPECT_TRUE(OrderOnDisk::Now("NV-paid-here").recorded);
 }
 
 // What a kill would leave of one order at each change to the folder, and in the frames between, while
