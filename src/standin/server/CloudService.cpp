@@ -146,6 +146,7 @@ JsonValue CloudService::Info(std::string_view body) {
     const Copy copy = CopyOf(request.UID);
     JsonValue answer = copy.With(copy.Dic.empty() ? State::NoCopy : State::Ok);
     answer["Orders"] = DeliveredTo(request.UID);
+    answer["Paid"] = PaidBy(request.UID);
     return answer;
 }
 
@@ -156,13 +157,24 @@ JsonValue CloudService::Info(std::string_view body) {
 // its end, and a save may name one of it up to which it holds them all. Without the payment service's table
 // there are none.
 JsonValue CloudService::DeliveredTo(int uid) {
+    return PaidOrders(uid, true);
+}
+
+// The orders paid for by this player that no game has told as delivered yet, alike: a save may hold one (the
+// game that delivered it was killed before it told the server), and a copy that takes that save's place is
+// given it as it was sold. The game delivers them from the payment's own search, not from this list.
+JsonValue CloudService::PaidBy(int uid) {
+    return PaidOrders(uid, false);
+}
+
+JsonValue CloudService::PaidOrders(int uid, bool delivered) {
     JsonValue orders = JsonValue::array();
     if (m_database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'").empty())
         return orders;
     for (const JsonValue& row :
          m_database.Run("SELECT * FROM orders WHERE player = ? AND status = ? "
-                        "AND delivered = 1 AND product != '' ORDER BY delivery, paid, seq",
-                        uid, kPaidOrder)) {
+                        "AND delivered = ? AND product != '' ORDER BY delivery, paid, seq",
+                        uid, kPaidOrder, delivered ? 1 : 0)) {
         JsonValue order{{"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Fen", row.at("fen")}};
         if (const auto goods = row.find("goods"); goods != row.end() && goods->is_string()) {
             try {

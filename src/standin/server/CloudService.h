@@ -39,6 +39,8 @@ private:
     std::optional<int> OwnerOf(const std::string& phone);
     void Store(const Request& upload);
     JsonValue DeliveredTo(int uid);
+    JsonValue PaidBy(int uid);
+    JsonValue PaidOrders(int uid, bool delivered);
 
     Database& m_database;
     int m_oldestApk;
