@@ -187,6 +187,11 @@ inline constexpr int kRegistrationsOfAProviderADay = 200;
 inline constexpr int kReportsKept = 2000;
 inline constexpr int64_t kMostSaveBytes = 1024 * 1024;  // of one player's parts together (above)
 inline constexpr int kMostGiftCodes = 32;               // of each section of gift codes
+// The codes that one player uses over all time, each once: those of every list that the operator has served,
+// not of today's alone (a player who used the 32 codes of earlier lists was refused the first of a later
+// one). A stranger uses no more than the codes that the operator gave, so the operator's figure bounds it: a
+// new code a week for twenty years is 1,040, and this is twice that.
+inline constexpr int kMostGiftCodeUses = 2 * 1040;
 // Of one player, over all time: from the place it registered from, more than a player buys in the game's
 // life; from every other place together, fewer, which strangers there who name the player may spend.
 inline constexpr int64_t kMostReceiptsFromHome = 1'000;
