@@ -272,6 +272,7 @@ struct Ending {
 
 Ending AwaitTheEnd(pid_t id, std::chrono::steady_clock::time_point since, std::chrono::seconds longest) {
     Ending ending;
+    if (id <= 0) return ending;  // none started, which has failed the test
     while (waitpid(id, &ending.status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() - since > longest) {
             kill(id, SIGKILL);
@@ -359,6 +360,7 @@ TEST(NoDisplay, ADisplayThatNeverAnswersIsGivenUpAndTheSignalsEndTheGameMeanwhil
             const TemporaryFolder folder;
             const int before = quietSoFar();
             const pid_t game = StartTheGame(silent, folder);
+            ASSERT_GT(game, 0);
             const auto started = std::chrono::steady_clock::now();
             while (quietSoFar() == before &&
                    std::chrono::steady_clock::now() - started < std::chrono::seconds(20))

@@ -142,6 +142,7 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
         const std::filesystem::path socket = data / "server.sock";
         std::filesystem::remove(socket);
         const pid_t game = StartTheGame(folder, cache, mark);
+        if (game <= 0) return false;  // none started, which has failed the test
         if (asTheServerListens) {
             const Clock::time_point started = Clock::now();
             while (!std::filesystem::exists(socket) && Clock::now() - started < std::chrono::seconds(20))

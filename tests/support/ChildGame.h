@@ -4,7 +4,9 @@
 // output in the folder's "output", and still running when this returns.
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +29,8 @@ struct ChildGame {
 };
 
 // All that the child does between its fork and the game is system calls: the test's other threads may hold a
-// lock.
+// lock. Where no child could be made, the test fails and this returns -1, which no caller may signal or wait
+// for: to kill() it names every process that the test may signal.
 inline pid_t StartTheChildGame(const TemporaryFolder& folder, const ChildGame& child) {
     const std::string game = (Files::ProgramDirectory() / "nuvifin").string();
     const std::string data = (folder.Path() / "data").string();
@@ -62,6 +65,7 @@ inline pid_t StartTheChildGame(const TemporaryFolder& folder, const ChildGame& c
         execve(game.c_str(), const_cast<char* const*>(arguments.data()), environment.data());
         _exit(127);
     }
+    if (id < 0) ADD_FAILURE() << "the game could not be started: " << std::strerror(errno);
     close(output);
     return id;
 }

@@ -156,6 +156,42 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "giftCodes.codes[1].code is \"旧潮\", of Chinese characters alone, which the game does not send: no "
      "player "
      "can use it, and it is left aside"},
+    {"a second offer on a pack that runs where the first does not",
+     R"("payCode": "", "productDescription": "" })",
+     R"("payCode": "", "productDescription": "" }, { "name": "jewel_60_ol", "addCount": 1000, "price": 50,)"
+     R"( "start_time": "2099-12-01 00:00:00", "end_time": "2100-06-01 00:00:00" })",
+     "activities.payactivitys[1].name is jewel_60_ol, as activities.payactivitys[0]'s is, and runs where "
+     "that "
+     "one does not: the game would show and charge this one's price and jewels, and give the first offer's "
+     "or "
+     "the pack's own"},
+    {"a timed event of a type that the game does not have", R"("announcement": { "type": 24,)",
+     R"("announcement": { "type": 26,)",
+     "timedEvents[0].announcement.type is 26, which the game takes as a page of the board of no kind that it "
+     "shows, and closes the board at it"},
+    {"a timed page without what the game needs of a page", R"("announcement": { "type": 24,)",
+     R"("announcement": { "type": 1,)",
+     "timedEvents[0].announcement has no showLevel, which the game needs of a page of type 1: it would stop "
+     "reading the board there"},
+    {"a page of the board without its text", R"({ "type": 1, "title": "_Board_Welcome_Title", "content")",
+     R"({ "type": 1, "title": "_Board_Welcome_Title", "contents")",
+     "board.announcements[3] has no content, which the game needs of a page of type 1"},
+    {"two timed events of one kind at once", R"("announcement": { "type": 25,)",
+     R"("announcement": { "type": 24,)",
+     "timedEvents[1].announcement.type is 24, of the event that timedEvents[0] runs too, and both run at "},
+    {"a weekly event longer than a week", R"({ "every": "week", "from": 5, "days": 3,)",
+     R"({ "every": "week", "from": 5, "days": 8,)",
+     "timedEvents[0]: days of an event of every week is 7 at most: one of 8 days begins again before it "
+     "ends"},
+    // The shop shows the first offer while the later one runs, and gives its jewels, so an older file still
+    // starts.
+    {"a second offer on a pack within the first's times", R"("payCode": "", "productDescription": "" })",
+     R"("payCode": "", "productDescription": "" }, { "name": "jewel_60_ol", "addCount": 1000, "price": 50,)"
+     R"( "start_time": "2027-03-01 00:00:00", "end_time": "2027-04-01 00:00:00" })",
+     "activities.payactivitys[1].name is jewel_60_ol, as activities.payactivitys[0]'s is, and runs only "
+     "within "
+     "that one's times: the game shows and gives the first offer on a pack, so this one's price and jewels "
+     "are left aside"},
     {"a section that nothing reads", R"("rank": {)", R"("rnak": {)",
      "rnak is no setting that this server reads"},
     {"a setting that nothing reads", R"("maxFriends": 20)", R"("maxFriend": 20)",

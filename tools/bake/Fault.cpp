@@ -70,10 +70,4 @@ Fault::Fault(const Place& place, std::string_view cause)
 
 Fault::Fault(const Path& file, int line, std::string_view cause) : Fault(Place{file, line}, cause) {}
 
-Fault Fault::UsedBy(const Place& user) const {
-    const std::string link = "; used by " + user.ToString();
-    const std::string_view text = what();
-    return text.ends_with(link) ? *this : Fault(fmt::format("{}{}", text, link));
-}
-
 }  // namespace nv::bake

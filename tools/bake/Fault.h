@@ -36,13 +36,6 @@ class Fault : public std::runtime_error {
 public:
     Fault(const Place& place, std::string_view cause);
     Fault(const Path& file, int line, std::string_view cause);
-
-    // The same, then "; used by place": where what holds the mistake was used. Once, if that place is the
-    // last.
-    Fault UsedBy(const Place& user) const;
-
-private:
-    explicit Fault(const std::string& text) : std::runtime_error(text) {}
 };
 
 }  // namespace nv::bake

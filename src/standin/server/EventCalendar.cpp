@@ -1,8 +1,10 @@
 #include "standin/server/EventCalendar.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -15,6 +17,26 @@ struct Period {
     DateTime start;
     DateTime end;
 };
+
+// The longest that an event of a week or of a month runs: one that runs longer begins again before it ends,
+// so that it never ends, where the game shows it ending.
+constexpr int kLongestWeekly = 7;
+constexpr int kLongestMonthly = 31;
+
+// The days in which the calendar, weekdays and the days of months together, comes round again.
+constexpr int kCalendarCycle = 146'097;
+
+// The board's entries as the game takes them, by type: its timed events, each with the event that it runs
+// (12 and 13 are both the fortune wheel's), the daily login screen's picture, and the pages that its call
+// board opens. It takes any other type as a page that closes the board.
+constexpr std::array<std::pair<int, int>, 10> kEvents{
+    {{12, 13}, {13, 13}, {14, 14}, {15, 15}, {16, 16}, {24, 24}, {25, 25}, {97, 97}, {98, 98}, {99, 99}}};
+constexpr int kLoginPicture = 11;
+constexpr std::array kPages{1, 2, 3, 4, 5, 6, 8, 9, 17, 18, 19};
+
+// What the game needs of a page, and of the two sign-in calendars' events, their least level.
+constexpr std::array kPageNeeds{"showLevel", "versionLimit", "channelLimit", "content"};
+constexpr std::array kLevelledEvents{14, 16};
 
 [[noreturn]] void Refuse(const std::string& why) {
     throw JsonRecordError("timedEvents: " + why);
@@ -43,6 +65,11 @@ std::optional<Period> PeriodAt(const JsonValue& rule, DateTime now) {
         const int from = ReadCount(rule, "from");
         const int days = ReadCount(rule, "days");
         if (days < 1) Refuse("days is at least 1");
+        if (const int longest = every == "week" ? kLongestWeekly : kLongestMonthly; days > longest)
+            Refuse(
+                fmt::format("days of an event of every {} is {} at most: one of {} days begins again before "
+                            "it ends, so it never ends, where the game shows its end",
+                            every, longest, days));
         if (every == "week" && (from < 0 || from > 6)) Refuse("from of a week is a weekday, 0 (Sunday) to 6");
         if (every == "month" && (from < 1 || from > 31)) Refuse("from of a month is a day, 1 to 31");
         // The starts of this period and of the one before, which may still run.
@@ -127,6 +154,146 @@ std::vector<std::string> SettingsReadOf(const JsonValue& rules) {
         }
     }
     return settings;
+}
+
+namespace {
+
+// The type of an entry of the board as the game reads it, 0 where it has none; nothing where it is no whole
+// number, which the game cannot read.
+std::optional<int> TypeOf(const JsonValue& entry) {
+    const auto found = entry.find("type");
+    if (found == entry.end()) return 0;
+    if (!found->is_number_integer()) return std::nullopt;
+    return found->get<int>();
+}
+
+std::optional<int> EventOf(int type) {
+    const auto found = std::ranges::find(kEvents, type, &std::pair<int, int>::first);
+    return found == kEvents.end() ? std::nullopt : std::optional(found->second);
+}
+
+bool IsPage(int type) {
+    return std::ranges::count(kPages, type) > 0;
+}
+
+// The periods of a rule's calendar that run at some moment within [from, until).
+std::vector<Period> PeriodsWithin(const JsonValue& rule, DateTime from, DateTime until) {
+    std::vector<Period> periods;
+    const std::string every = rule.value("every", "");
+    if (every.empty()) {
+        const Period period{ReadDate(rule.at("from")), ReadDate(rule.at("to"))};
+        if (period.start < until && from < period.end) periods.push_back(period);
+        return periods;
+    }
+    const int start = rule.at("from").get<int>();
+    const int days = rule.at("days").get<int>();
+    for (DateTime day = from.Date().AddDays(-days); day < until; day = day.AddDays(1)) {
+        if ((every == "week" ? day.DayOfWeek() : day.Day()) != start) continue;
+        const Period period{day, day.AddDays(days)};
+        if (from < period.end) periods.push_back(period);
+    }
+    return periods;
+}
+
+// The first moment at or after `now` at which both calendars run, if any.
+std::optional<DateTime> FirstTogether(const JsonValue& one, const JsonValue& other, DateTime now) {
+    // A calendar of dates bounds the search to its period; two that repeat, to a whole turn of the calendar.
+    DateTime from = now;
+    DateTime until = now.Date().AddDays(kCalendarCycle);
+    for (const JsonValue* rule : {&one, &other}) {
+        if (!rule->value("every", "").empty()) continue;
+        from = std::max(from, ReadDate(rule->at("from")));
+        until = std::min(until, ReadDate(rule->at("to")));
+    }
+    if (!(from < until)) return std::nullopt;
+    const std::vector<Period> ones = PeriodsWithin(one, from, until);
+    const std::vector<Period> others = PeriodsWithin(other, from, until);
+    for (std::size_t i = 0, j = 0; i < ones.size() && j < others.size();) {
+        const DateTime start = std::max({ones[i].start, others[j].start, from});
+        if (start < std::min(ones[i].end, others[j].end)) return start;
+        ones[i].end < others[j].end ? ++i : ++j;
+    }
+    return std::nullopt;
+}
+
+std::string ShownTypes() {
+    return "the game's events are of the types 12 to 16, 24, 25 and 97 to 99, 11 is the login screen's "
+           "picture, "
+           "and 1 to 6, 8, 9 and 17 to 19 are the pages that its board opens";
+}
+
+}  // namespace
+
+std::optional<std::string> WhatTheBoardLacks(const JsonValue& entry) {
+    const std::optional<int> type = TypeOf(entry);
+    if (!type || !entry.is_object()) return std::nullopt;
+    const bool levelled = std::ranges::count(kLevelledEvents, *type) > 0;
+    if (!levelled && (EventOf(*type) || *type == kLoginPicture)) return std::nullopt;
+    for (const char* key : kPageNeeds) {
+        if (!entry.contains(key))
+            return fmt::format(
+                "has no {}, which the game needs of {} of type {}: it would stop reading the "
+                "board there, and take nothing after it",
+                key, levelled ? "an event" : "a page", *type);
+        if (levelled) break;
+    }
+    return std::nullopt;
+}
+
+std::optional<BoardFault> FaultOfRules(const JsonValue& rules, const JsonValue& board, DateTime now) {
+    if (!rules.is_array()) return std::nullopt;
+    // The calendars of each event as the board holds them: its own announcements first, as dates, and then
+    // the rules, in the order in which the game reads them.
+    struct Calendar {
+        std::string at;
+        int event = 0;
+        JsonValue rule;
+    };
+    std::vector<Calendar> calendars;
+    const JsonValue announcements =
+        board.is_object() ? board.value("announcements", JsonValue()) : JsonValue();
+    for (std::size_t i = 0; announcements.is_array() && i < announcements.size(); ++i) {
+        const JsonValue& entry = announcements[i];
+        const std::optional<int> type = entry.is_object() ? TypeOf(entry) : std::nullopt;
+        const std::optional<int> event = type ? EventOf(*type) : std::nullopt;
+        const JsonValue limit = entry.is_object() ? entry.value("LimitTime", JsonValue()) : JsonValue();
+        if (!event || !limit.is_object()) continue;
+        const std::optional<DateTime> start = DateTime::Parse(limit.value("StartTime", ""));
+        const std::optional<DateTime> end = DateTime::Parse(limit.value("EndTime", ""));
+        if (start && end && *start < *end)
+            calendars.push_back({fmt::format("board.announcements[{}]", i),
+                                 *event,
+                                 {{"from", start->ToString(kDateForm)}, {"to", end->ToString(kDateForm)}}});
+    }
+    for (std::size_t i = 0; i < rules.size(); ++i) {
+        const std::string at = fmt::format("timedEvents[{}]", i);
+        const JsonValue& announcement = rules[i].at("announcement");
+        const std::optional<int> type = announcement.is_object() ? TypeOf(announcement) : std::nullopt;
+        if (!type) continue;  // the game's record of the board cannot read it
+        const std::optional<int> event = EventOf(*type);
+        if (!event && *type != kLoginPicture && !IsPage(*type))
+            return BoardFault{
+                announcement.contains("type") ? at + ".announcement.type" : at + ".announcement",
+                fmt::format("{}, which the game takes as a page of the board of no kind that it shows, and "
+                            "closes the board at it: {}",
+                            announcement.contains("type") ? fmt::format("is {}", *type) : "has no type",
+                            ShownTypes())};
+        if (const std::optional<std::string> lacks = WhatTheBoardLacks(announcement))
+            return BoardFault{at + ".announcement", *lacks};
+        if (!event) continue;
+        for (const Calendar& earlier : calendars) {
+            if (earlier.event != *event) continue;
+            if (const std::optional<DateTime> both = FirstTogether(earlier.rule, rules[i], now))
+                return BoardFault{
+                    at + ".announcement.type",
+                    fmt::format(
+                        "is {}, of the event that {} runs too, and both run at {}: the game would list "
+                        "both, each with its own times, and run the event by the later one's alone",
+                        *type, earlier.at, both->ToString(kDateForm))};
+        }
+        calendars.push_back({at, *event, rules[i]});
+    }
+    return std::nullopt;
 }
 
 }  // namespace nv::standin

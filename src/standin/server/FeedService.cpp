@@ -54,6 +54,8 @@ FeedService::FeedService(Database& database, const ServerConfig& config)
         const std::size_t colon = what.find(':');
         m_config.Refuse(what.substr(0, colon), colon == std::string_view::npos ? "" : what.substr(colon));
     }
+    if (const std::optional<BoardFault> fault = FaultOfRules(rules, m_config.board, DateTime::Now()))
+        m_config.Refuse(fault->setting, fault->why);
     m_config.places->Read("timedEvents");
     for (const std::string& setting : SettingsReadOf(rules))
         m_config.places->Read(setting, /*whole=*/setting.ends_with(".announcement"));

@@ -802,9 +802,9 @@ private:
         if (order.at("player") != notice.player)
             return answer(false, "the order was issued to another player");
         const int status = order.at("status");
-        // An order that is no longer open holds what its first notice was taken at, priced then: it may have
-        // been an offer that has ended since.
-        if (status == kOpen &&
+        // A paid order holds what its first notice was taken at, priced then: it may have been an offer that
+        // has ended since. A failed one took no money, and its paid notice is priced at its own approval.
+        if (status != kPaid &&
             !m_prices.Charges(notice.product, notice.fen,
                               notice.paid ? std::optional(ApprovedAt(notice, order)) : std::nullopt))
             return answer(false, fmt::format("the game does not sell {} for {} fen", Shown(notice.product),

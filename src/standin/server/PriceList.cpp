@@ -165,6 +165,8 @@ PriceList PriceList::Of(const ServerConfig& config, const JsonValue& tables) {
         }
     }
     for (const JsonValue& offer : Objects(config.activities.value("payactivitys", JsonValue()))) {
+        // The game shows, charges and gives the first offer on a pack: a later one is left aside.
+        if (std::ranges::count(list.m_offers, TextOf(offer, "name"), &Offer::product) > 0) continue;
         const double yuan = NumberOf(offer, "price");
         list.m_offers.push_back({.product = TextOf(offer, "name"),
                                  .jewels = static_cast<int>(NumberOf(offer, "addCount")),

@@ -33,9 +33,9 @@ public:
     static PriceList Of(const ServerConfig& config);
 
     // Whether the game asks `fen` for the product at `at`: a table's price, a gift's or a pack's at any time,
-    // an offer's only while it runs (strictly within its times, as the shop shows it), since outside them
-    // the shop asks the table's price and the goods are the table's. Without `at`, an offer's at any time of
-    // it: what a payment that took no money may have been asked.
+    // the first offer's on a jewel pack only while it runs (strictly within its times, as the shop shows it),
+    // since outside them the shop asks the table's price and the goods are the table's. Without `at`, an
+    // offer's at any time of it: what a payment that took no money may have been asked.
     bool Charges(const std::string& product, int fen, std::optional<DateTime> at) const;
     // Whether the product is sold for money at `now`: the fireworks only while the New Year's fireworks run
     // on the board (to its end, not a moment after, since they are of no use then); any other product always.

@@ -15,6 +15,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
 #include "engine/io/Assets.h"
+#include "standin/server/EventCalendar.h"
 #include "standin/server/PriceList.h"
 #include "standin/server/ServerConfig.h"
 
@@ -214,7 +215,8 @@ private:
     }
 
     // From `start` to `end`: the game sells, gives or shows it only strictly between the two.
-    void Period(const JsonValue& entry, const char* start, const char* end, const std::string& at) const {
+    std::pair<DateTime, DateTime> Period(const JsonValue& entry, const char* start, const char* end,
+                                         const std::string& at) const {
         DateTime moments[2];
         const char* keys[2] = {start, end};
         std::string texts[2];
@@ -230,6 +232,7 @@ private:
                    fmt::format("runs from {} to {}, so never: it must end after it starts",
                                entry.contains(start) ? texts[0] : "nothing",
                                entry.contains(end) ? texts[1] : "nothing"));
+        return {moments[0], moments[1]};
     }
 
     // A reward of the list of a pack or of the recharge gift.
@@ -276,7 +279,28 @@ private:
         }
         Yuan<float>(offer, "price", at);
         Read<int>(offer, "baseCount", at);
-        Period(offer, "start_time", "end_time", at);
+        const auto [start, end] = Period(offer, "start_time", "end_time", at);
+        // The shops show and charge the first offer on a pack that runs, and the delivery gives the jewels of
+        // the first offer on it alone, while that runs. A later offer that runs where the first does not
+        // would be shown and charged, and another's jewels given; one within the first's times is never
+        // shown.
+        const auto [first, isFirst] = m_offers.try_emplace(product, FirstOffer{at, start, end});
+        if (isFirst) return;
+        const FirstOffer& earlier = first->second;
+        if (earlier.start <= start && end <= earlier.end) {
+            m_config.places->LeftAside(m_config.Say(
+                at + ".name",
+                fmt::format(
+                    "is {}, as {}'s is, and runs only within that one's times: the game shows and gives the "
+                    "first offer on a pack, so this one's price and jewels are left aside",
+                    product, earlier.at)));
+            return;
+        }
+        Refuse(at + ".name",
+               fmt::format("is {}, as {}'s is, and runs where that one does not: the game would show and "
+                           "charge this one's price and jewels, and give the first offer's or the pack's own "
+                           "(one offer on a pack, or a later one within the first's times, is wanted)",
+                           product, earlier.at));
     }
 
     void GiftPrice(const JsonValue& price, const std::string& at) {
@@ -421,6 +445,12 @@ private:
     // period is the game's to judge.
     void Announcement(const JsonValue& page, const std::string& at) {
         const std::optional<int> type = Read<int>(page, "type", at);
+        // The game stops reading the board at an entry that lacks what it needs, and takes nothing after it.
+        if (!page.contains("LimitTime"))
+            Refuse(at,
+                   "has no LimitTime, which the game needs of every entry of the board: it would stop "
+                   "reading the board there, and take nothing after it");
+        if (const std::optional<std::string> lacks = WhatTheBoardLacks(page)) Refuse(at, *lacks);
         for (const char* key : {"title", "content", "buttonText"}) ShownText(page, key, at);
         const JsonValue limit = page.value("LimitTime", JsonValue());
         if (!limit.is_object() || (!limit.contains("StartTime") && !limit.contains("EndTime"))) return;
@@ -435,6 +465,12 @@ private:
     std::map<std::string, double> m_jewelPacks;
     std::map<std::string, int> m_mostUpgrades;
     std::map<std::string, std::string> m_storePacks;  // the gift store's, by id, at the first of each
+    struct FirstOffer {
+        std::string at;
+        DateTime start;
+        DateTime end;
+    };
+    std::map<std::string, FirstOffer> m_offers;  // the first offer on each jewel pack
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 // What the configuration sells and gives, held to what a sale can take and to what the game's tables hold:
 // a price that no payment or jewel trade can charge, a count below none, a reward of a kind that the game
-// does not grant, an item or a product that its tables lack, a period that ends before it starts. Each stops
-// the start at its line, so that nothing reaches a shop that its buyer cannot be given.
+// does not grant, an item or a product that its tables lack, a period that ends before it starts, a later
+// offer on a jewel pack that the shop would show where the delivery gives another's jewels, an entry of the
+// board that the game cannot take. Each stops the start at its line, so that nothing reaches a shop that its
+// buyer cannot be given.
 #pragma once
 
 #include <cstdint>

@@ -195,9 +195,14 @@ Opened OpenAWindow(const std::map<std::string, std::optional<std::string>>& envi
         if (!Become(runner)) _exit(kCannotBecomeTheRunner);
         const Environment set(environment);
         if (cores > 0) {
+            // The first of those that it was let run on, others being kept for other work; all of them where
+            // it was let run on fewer (the callers ask for more only where there are as many).
+            cpu_set_t allowed;
             cpu_set_t only;
             CPU_ZERO(&only);
-            for (int core = 0; core < cores; ++core) CPU_SET(core, &only);
+            if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+                for (int core = 0; core < CPU_SETSIZE && CPU_COUNT(&only) < cores; ++core)
+                    if (CPU_ISSET(core, &allowed)) CPU_SET(core, &only);
             sched_setaffinity(0, sizeof only, &only);
         }
         int readiers = 0;

@@ -358,15 +358,20 @@ TEST_F(PaymentServiceTest, AnOffersPriceIsTakenOnlyWhileTheOfferRuns) {
     };
 
     Calendar::Simulate({2027, 2, 28, 23, 0, 0});
-    const std::vector<std::string> within = Issue(kPlayer, 1);
+    const std::vector<std::string> within = Issue(kPlayer, 2);
     EXPECT_EQ(notify(within.at(0), true, 4500), "success");
     EXPECT_EQ(Status(within.at(0)), 7);
+    EXPECT_EQ(notify(within.at(1), false, 4500), "success") << "a failure within";
+    EXPECT_EQ(notify(within.at(1), true, 4500), "success") << "paid after a failure within";
     Calendar::Simulate({2027, 3, 1, 0, 0, 1});
     const std::vector<std::string> after = Issue(kPlayer, 3);
     EXPECT_EQ(notify(after.at(0), true, 4500), "refused");
     EXPECT_EQ(Status(after.at(0)), 6) << "still open";
     EXPECT_EQ(notify(after.at(1), true, 6000), "success") << "the table's price";
     EXPECT_EQ(notify(after.at(2), false, 4500), "success") << "a failure";
+    EXPECT_EQ(Status(after.at(2)), 10);
+    // A failed order stays open to a paid notice of its product and price, judged at that notice's approval.
+    EXPECT_EQ(notify(after.at(2), true, 4500), "refused") << "paid after a failure";
     EXPECT_EQ(Status(after.at(2)), 10);
     EXPECT_EQ(notify(within.at(0), true, 4500), "success") << "the notice of the order paid within, again";
     Calendar::UseSystemClock();
@@ -377,6 +382,7 @@ TEST_F(PaymentServiceTest, AnOffersPriceIsTakenOnlyWhileTheOfferRuns) {
         return ParseJson(rows.at(0).at("goods").get<std::string>()).at(0).at("m_iCount").get<int>();
     };
     EXPECT_EQ(goods(within.at(0)), 900) << "the offer's jewels";
+    EXPECT_EQ(goods(within.at(1)), 900) << "the offer's jewels, paid after a failure";
     EXPECT_EQ(goods(after.at(1)), 780) << "the table's";
 }
 
@@ -390,8 +396,8 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
         "payactivitys": [
             { "name": "jewel_60_ol", "addCount": 900, "price": 60,
               "start_time": "2027-03-01 00:00:00", "end_time": "2027-04-01 00:00:00" },
-            { "name": "jewel_60_ol", "addCount": 2000, "price": 60,
-              "start_time": "2020-01-01 00:00:00", "end_time": "2099-01-01 00:00:00" }],
+            { "name": "jewel_60_ol", "addCount": 2000, "price": 50,
+              "start_time": "2027-03-05 00:00:00", "end_time": "2027-03-20 00:00:00" }],
         "activityCommon": { "listGiftStoreInfo": [
             { "Title": "P", "ProductId": "NetConfig_pack_9", "IsRMB": "1", "CurrentPrice": "9", "ListPropRewardConfig": [
                 { "m_iRewardType": "4", "m_iCount": 1, "m_iUpgrade": 3, "m_strItemId": "Rod_0019_01" }],
@@ -410,7 +416,7 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
         std::string goods;
     } cases[] = {
         {"jewel_60_ol", {2027, 3, 10}, jewels(900)},
-        {"jewel_60_ol", {2027, 3, 1}, jewels(780)},  // not yet: the second offer on it never counts
+        {"jewel_60_ol", {2027, 3, 1}, jewels(780)},  // not yet
         {"jewel_60_ol", {2027, 4, 1}, jewels(780)},
         {"jewel_6_ol", {2027, 3, 10}, jewels(60)},
         {"NetConfig_pack_9",
@@ -426,6 +432,10 @@ TEST(PriceListTest, TellsWhatAProductSellsAtAMoment) {
         EXPECT_EQ(goods ? PrintJson(*goods) : "none", sold.goods)
             << sold.product << " " << sold.at.ToString();
     }
+    // The second offer on the pack runs only within the first's times, where the shop shows the first: it is
+    // neither given nor charged.
+    EXPECT_TRUE(prices.Charges("jewel_60_ol", 6000, DateTime(2027, 3, 10)));
+    EXPECT_FALSE(prices.Charges("jewel_60_ol", 5000, DateTime(2027, 3, 10)));
 }
 
 // A paid order keeps what it sold, and the player's delivered orders name it so, whatever the configuration
@@ -986,9 +996,10 @@ TEST_F(PaymentServiceTest, AFailedOrderIsStillPaidByALaterNoticeAndAPaidOneFails
     EXPECT_EQ(Status(ids[0]), 7);
 }
 
-// An order holds the price that its first notice was taken at, checked then: a notice for it later is held to
-// that, though the offer that priced it has gone from the configuration since (a channel may take the money
-// starts later).
+// A paid order holds the price that its notice was taken at, checked then: the notice again later is held to
+// that, though the offer that priced it has gone from the configuration since (a channel may send it starts
+// later). A failed one took no money: its paid notice is priced as any other, and the offer's price is no
+// longer asked, nor its jewels given.
 TEST_F(PaymentServiceTest, AnOrderPricedByAnOfferThatHasEndedSinceIsStillPaidAtItsPrice) {
     std::string text = Files::Read(ServerConfig::ShippedFile()).value();
     const std::string offer = R"("price": 60, "baseCount")";
@@ -1015,9 +1026,10 @@ TEST_F(PaymentServiceTest, AnOrderPricedByAnOfferThatHasEndedSinceIsStillPaidAtI
             ASSERT_EQ(ParseJson(reply.Text()).at("result"), "success") << i;
         }
     }
-    EXPECT_EQ(Notify(ids[0], kPlayer, true, 4500, {}, "jewel_60_ol"), "success") << "the failed one, paid";
+    EXPECT_EQ(Notify(ids[0], kPlayer, true, 4500, {}, "jewel_60_ol"), "refused") << "the failed one, paid";
     EXPECT_EQ(Notify(ids[1], kPlayer, true, 4500, {}, "jewel_60_ol"), "success") << "the same notice again";
-    EXPECT_EQ(Status(ids[0]), 7);
+    EXPECT_EQ(Status(ids[0]), 10);
+    EXPECT_EQ(Status(ids[1]), 7);
     EXPECT_EQ(Notify(Issue(kPlayer, 1).at(0), kPlayer, true, 4500, {}, "jewel_60_ol"), "refused")
         << "an open order, at a price that the game no longer asks";
 }

@@ -115,6 +115,23 @@ const BadSetting kBadSettings[] = {
      "timedEvents[0]: the rule from 2026-12-31 to 2026-12-31 never runs"},
     {R"({"timedEvents": [{"from": "2027-01-02", "to": "2027-01-01 12:00:00", "announcement": {}}]})",
      "never runs"},
+    // Taken, the game listed an event twice and ran it by one of them, showed a page that closes the board,
+    // or lost the board at an entry that it could not read.
+    {R"({"timedEvents": [{"from": "2099-01-01", "to": "2099-02-01", "announcement": {"type": 12}},
+                         {"from": "2099-01-15", "to": "2099-03-01", "announcement": {"type": 13}}]})",
+     "timedEvents[1].announcement.type is 13, of the event that timedEvents[0] runs too, and both run at "
+     "2099-01-15 00:00:00"},
+    {R"({"board": {"announcements": [{"type": 24, "LimitTime": {"StartTime": "2099-01-01", "EndTime": "2099-02-01"}}]},
+         "timedEvents": [{"every": "week", "from": 1, "days": 2, "announcement": {"type": 24}}]})",
+     "timedEvents[0].announcement.type is 24, of the event that board.announcements[0] runs too"},
+    {R"({"timedEvents": [{"every": "month", "from": 1, "days": 40, "announcement": {"type": 25}}]})",
+     "timedEvents[0]: days of an event of every month is 31 at most"},
+    {R"({"timedEvents": [{"every": "week", "from": 1, "days": 2, "announcement": {}}]})",
+     "timedEvents[0].announcement has no type, which the game takes as a page"},
+    {R"({"timedEvents": [{"every": "week", "from": 1, "days": 2, "announcement": {"type": 14}}]})",
+     "timedEvents[0].announcement has no showLevel, which the game needs of an event of type 14"},
+    {R"({"board": {"announcements": [{"type": 24}]}})",
+     "board.announcements[0] has no LimitTime, which the game needs of every entry of the board"},
     // Each would have served the configuration with its payment key, or the socket's key, to anyone.
     {R"({"boardPictures": "."})", "boardPictures: "},
     {R"({"boardPictures": "keys"})", "Keys.PEM, a key"},
@@ -166,6 +183,21 @@ TEST_F(ServerConfigTest, AnOfferOfTheWholeCountAndAnEventOfOneDayAreTaken) {
                                         {"name": "jewel_60_ol", "ActivityType": 2, "addCount": 900, "price": 60,
                                          "start_time": "2027-01-01", "end_time": "2027-02-01"}]},
         "timedEvents": [{"from": "2026-12-31", "to": "2027-01-01", "announcement": {"type": 24}}]})");
+    EXPECT_NO_THROW(Server({.database = folder.Path() / "server.sqlite", .config = file}));
+}
+
+// Events of one kind one after the other, or both long over, a week's event of the whole week, and a page of
+// the board on a calendar: the game shows each as it runs.
+TEST_F(ServerConfigTest, TimedEventsThatNeverRunTogetherAreTaken) {
+    const std::filesystem::path file = Config(R"({"timedEvents": [
+        {"from": "2099-01-01", "to": "2099-01-08", "announcement": {"type": 24}},
+        {"from": "2099-01-08", "to": "2099-01-15", "announcement": {"type": 24}},
+        {"from": "2020-01-01", "to": "2020-02-01", "announcement": {"type": 99}},
+        {"from": "2020-01-15", "to": "2020-03-01", "announcement": {"type": 99}},
+        {"every": "week", "from": 3, "days": 7, "announcement": {"type": 15}},
+        {"every": "month", "from": 5, "days": 2, "announcement": {"type": 1, "content": "",
+            "showLevel": {"minLevel": 0, "maxLevel": 100}, "versionLimit": {"apkVersion": "", "type": 0},
+            "channelLimit": {"channelIds": "", "type": 0}}}]})");
     EXPECT_NO_THROW(Server({.database = folder.Path() / "server.sqlite", .config = file}));
 }
 

@@ -53,6 +53,11 @@ std::string RunAndStop(const fs::path& database, const fs::path& said, std::opti
               config.c_str(), nullptr);
         _exit(127);
     }
+    // None started: -1 would name every process that the test may signal.
+    if (server < 0) {
+        ADD_FAILURE() << "the server could not be started";
+        return "";
+    }
     std::string address;
     for (int waited = 0; waited < 200 && address.empty(); ++waited) {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -359,8 +359,17 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line = copy.Replace("art/shared/Emblems.svg", R"(stroke="${edge}" stroke-width="9")",
                                            R"(stroke="${edge}" stroke-width="${9 * wide}")");
              return fmt::format(
-                 R"(content/art/shared/Emblems\.svg:{}: in "9 \* wide": "wide" has no value \(drawing menuEnergy\); used by content/art/sprites/Home/Menu\.svg:{})",
-                 line, copy.LineOf("art/sprites/Home/Menu.svg", R"(<draw part="bolt")"));
+                 R"(content/art/shared/Emblems\.svg:{}: in "9 \* wide": "wide" has no value; used by content/art/pictures/Board/Events\.svg:{} \(drawing Energy\) and \d+ more)",
+                 line, copy.LineOf("art/pictures/Board/Events.svg", R"(<draw part="bolt")"));
+         }},
+        {"a bad colour typed in a part that drawings share",
+         [](const Copy& copy) {
+             const int line =
+                 copy.Replace("art/shared/Emblems.svg", R"(<circle cy="3" r="46" fill="#a85a08"/>)",
+                              R"(<circle cy="3" r="46" fill="#a85a0z"/>)");
+             return fmt::format(
+                 R"(content/art/shared/Emblems\.svg:{}: fill: "#a85a0z" is no colour like #rrggbb; used by content/art/pictures/Board/Events\.svg:{} \(drawing GoldDouble\) and \d+ more)",
+                 line, copy.LineOf("art/pictures/Board/Events.svg", R"(<draw part="coin")"));
          }},
         {"a bad colour in a family's table",
          [](const Copy& copy) {
@@ -393,9 +402,10 @@ const std::vector<std::vector<Breakage>> kGroups = {
              const int line = copy.Replace("art/shared/Palette.svg", R"(<stop stop-color="#ffe27a"/>)",
                                            R"(<stop stop-color="#ffe27z"/>)");
              return fmt::format(
-                 R"(content/art/shared/Palette\.svg:{}: stop-color: "#ffe27z" is no colour like #rrggbb \(drawing coin\); used by content/art/shared/Emblems\.svg:{})",
+                 R"(content/art/shared/Palette\.svg:{}: stop-color: "#ffe27z" is no colour like #rrggbb; used by content/art/pictures/Board/Events\.svg:{} \(drawing XinChunRedPacket\) and \d+ more)",
                  line,
-                 copy.LineOf("art/shared/Emblems.svg", R"x(<circle cy="-2" r="44.5" fill="url(#gold)")x"));
+                 copy.LineOf("art/pictures/Board/Events.svg",
+                             R"x(<circle cy="-8" r="9" fill="url(#gold)"/>)x"));
          }},
     },
 };
@@ -411,9 +421,12 @@ TEST(ContentBreakages, EachFailsTheBakeAtItsFileAndLineAndKeepsTheLastGoodBake) 
         EXPECT_EQ(result.status, 1) << output;
         for (const auto& [name, fault] : expected) {
             const std::regex wanted("error: " + fault);
-            EXPECT_TRUE(std::ranges::any_of(
-                result.lines, [&](const std::string& line) { return std::regex_match(line, wanted); }))
-                << name << ": no line is " << fault << "\n"
+            // Once: a mistake that many things use is one line, with what used it.
+            EXPECT_EQ(
+                std::ranges::count_if(
+                    result.lines, [&](const std::string& line) { return std::regex_match(line, wanted); }),
+                1)
+                << name << ": not one line is " << fault << "\n"
                 << output;
         }
         EXPECT_THAT(output, testing::HasSubstr("assets holds the last good bake, unchanged."));

@@ -131,15 +131,18 @@ TEST_F(Pictures, ABadValueOfAFamilyIsNamedAtItsCellThenWhereItIsUsed) {
     EXPECT_THAT(Run().faults, ElementsAre(HasSubstr("Dots.svg:3: ")));
 }
 
-// A mistake in a shared part or definition is named where it was typed, then at each element that used it; a
-// part that draws itself, once.
+// A mistake in a shared part or definition is named where it was typed, then at each element that used it,
+// then at what brought that, up to the drawing; a part that draws itself, once.
 TEST_F(Pictures, AMistakeInWhatADrawingSharesIsNamedThereThenWhereItIsUsed) {
     Art("shared/Parts.svg",
         "<svg><defs>\n<part id=\"dot\" x=\"0\"><rect x=\"${x * wide}\" width=\"1\" height=\"1\"/></part>\n"
         "<part id=\"dots\"><draw part=\"dot\" x=\"2\"/></part>\n<part id=\"loop\"><draw "
         "part=\"loop\"/></part>\n"
         "<linearGradient id=\"sky\"><stop stop-color=\"${nothing}\"/></linearGradient>\n"
-        "<linearGradient id=\"sun\"><stop stop-color=\"#ffe27z\"/></linearGradient>\n</defs></svg>");
+        "<linearGradient id=\"sun\"><stop stop-color=\"#ffe27z\"/></linearGradient>\n"
+        "<part id=\"badge\"><rect width=\"1\" height=\"1\" fill=\"url(#sun)\"/></part>\n"
+        "<linearGradient id=\"moon\" href=\"#sun\"/>\n"
+        "<part id=\"lost\"><rect width=\"1\" height=\"1\" fill=\"url(#nowhere)\"/></part>\n</defs></svg>");
     struct Case {
         const char* element;
         const char* cause;
@@ -155,6 +158,11 @@ TEST_F(Pictures, AMistakeInWhatADrawingSharesIsNamedThereThenWhereItIsUsed) {
         {R"x(<rect width="1" height="1" fill="url(#sun)"/>)x",
          R"(stop-color: "#ffe27z" is no colour like #rrggbb)",
          {6, 2}},
+        {R"(<draw part="badge"/>)", R"(stop-color: "#ffe27z" is no colour like #rrggbb)", {6, 7, 2}},
+        {R"x(<rect width="1" height="1" fill="url(#moon)"/>)x",
+         R"(stop-color: "#ffe27z" is no colour like #rrggbb)",
+         {6, 8, 2}},
+        {R"(<draw part="lost"/>)", R"("nowhere" is not defined)", {9, 2}},
     };
     for (const Case& test : cases) {
         Art("sprites/D/Uses.svg",
@@ -164,11 +172,35 @@ TEST_F(Pictures, AMistakeInWhatADrawingSharesIsNamedThereThenWhereItIsUsed) {
             const Path file =
                 index + 1 < test.chain.size() ? "art/shared/Parts.svg" : "art/sprites/D/Uses.svg";
             const std::string place = Place{Root() / file, test.chain[index]}.ToString();
-            fault +=
-                index == 0 ? fmt::format("{}: {} (drawing uses)", place, test.cause) : "; used by " + place;
+            fault += index == 0 ? fmt::format("{}: {}", place, test.cause) : "; used by " + place;
         }
-        EXPECT_THAT(Run().faults, ElementsAre(fault)) << test.element;
+        EXPECT_THAT(Run().faults, ElementsAre(fault + " (drawing uses)")) << test.element;
     }
+}
+
+// A mistake in what many drawings share is told once, at its line, then at the drawing that uses it most
+// nearly and a count of the others; a mistake of a drawing's own stays its own.
+TEST_F(Pictures, AMistakeThatManyDrawingsShareIsToldOnce) {
+    Art("shared/Parts.svg",
+        "<svg><defs>\n<linearGradient id=\"sun\"><stop stop-color=\"#ffe27z\"/></linearGradient>\n"
+        "<part id=\"badge\"><rect width=\"1\" height=\"1\" fill=\"url(#sun)\"/></part>\n</defs></svg>");
+    Art("pictures/Direct.svg",
+        "<svg width=\"4\" height=\"4\">\n<rect width=\"1\" height=\"1\" fill=\"url(#sun)\"/></svg>");
+    Art("pictures/Badges.svg",
+        "<svg>\n<svg id=\"one\" width=\"4\" height=\"4\"><draw part=\"badge\"/></svg>\n"
+        "<svg id=\"two\" width=\"4\" height=\"4\">\n<draw part=\"badge\"/></svg>\n</svg>");
+    Art("sprites/E/Badge.svg", "<svg width=\"4\" height=\"4\">\n\n<draw part=\"badge\"/></svg>");
+    Art("pictures/Own.svg",
+        "<svg width=\"4\" height=\"4\">\n<rect width=\"1\" height=\"1\" fill=\"#12345z\"/></svg>");
+    const auto place = [&](const char* file, int line) {
+        return Place{Root() / "art" / file, line}.ToString();
+    };
+    EXPECT_THAT(
+        Run().faults,
+        ElementsAre(
+            place("pictures/Own.svg", 2) + R"(: fill: "#12345z" is no colour like #rrggbb (drawing Own))",
+            place("shared/Parts.svg", 2) + R"(: stop-color: "#ffe27z" is no colour like #rrggbb; used by )" +
+                place("pictures/Direct.svg", 2) + " (drawing Direct) and 3 more"));
 }
 
 }  // namespace

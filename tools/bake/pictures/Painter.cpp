@@ -31,12 +31,37 @@ bool IsAmong(std::string_view name, const auto& names) {
     return std::ranges::find(names, name) != names.end();
 }
 
+// A mistake met as a drawing is copied: where it was typed, then each element that used what holds it, the
+// nearest first. The drawing is named once the copy gives up.
+struct Mistake {
+    Place place;
+    std::string cause;
+    std::vector<Place> users{};
+    bool namesTheDrawing = false;  // the cause names it already, as a mistake in a value of its family does
+
+    // "place: cause (drawing name)" where the drawing's own element holds it. A part or a definition names
+    // the drawing after the last of its users instead, so that a mistake which many drawings share reads
+    // the same in each up to its users, and is told once for all of them.
+    Fault ForDrawing(const std::string& drawing) const {
+        const std::string name = namesTheDrawing ? "" : fmt::format(" (drawing {})", drawing);
+        std::string text = cause;
+        if (users.empty()) text += name;
+        for (const Place& user : users) {
+            const std::string link = "; used by " + user.ToString();
+            if (!text.ends_with(link)) text += link;
+        }
+        if (!users.empty()) text += name;
+        return {place, text};
+    }
+};
+
 // A mistake in a part or a definition is named where it was typed, then at the element that used it.
 void UsedBy(const Element& user, const auto& work) {
     try {
         work();
-    } catch (const Fault& fault) {
-        throw fault.UsedBy(user.Where());
+    } catch (Mistake& mistake) {
+        mistake.users.push_back(user.Where());
+        throw;
     }
 }
 
@@ -44,10 +69,14 @@ void UsedBy(const Element& user, const auto& work) {
 class Expander {
 public:
     explicit Expander(const Drawing& drawing) : m_drawing(drawing), m_root(m_document.append_child("svg")) {
-        Variables variables = drawing.variables;
-        At(drawing.element, [&] { CopyAttributes(drawing.element, variables, m_root); });
-        CopyChildren(drawing.element, variables, m_root);
-        CopyReferenced(variables);
+        try {
+            Variables variables = drawing.variables;
+            At(drawing.element, [&] { CopyAttributes(drawing.element, variables, m_root); });
+            CopyChildren(drawing.element, variables, m_root);
+            CopyReferenced(variables);
+        } catch (const Mistake& mistake) {
+            throw mistake.ForDrawing(drawing.name);
+        }
     }
 
     pugi::xml_node Root() const { return m_root; }
@@ -111,6 +140,7 @@ private:
                 inner[argument.name()] = m_calculator.Fill(argument.value(), variables);
             }
         }
+        m_bringers.push_back(call);
         UsedBy(call, [&] {
             for (const pugi::xml_attribute fallback : part.node.attributes()) {
                 if (fallback.name() != std::string_view("id") && !call.node.attribute(fallback.name())) {
@@ -119,6 +149,7 @@ private:
             }
             CopyChildren(part, inner, group);
         });
+        m_bringers.pop_back();
         --m_partDepth;
     }
 
@@ -160,22 +191,36 @@ private:
         } else if (name == "id") {
             m_ids.insert(value);
         } else if (name.ends_with("href") && value.starts_with('#')) {
-            m_references.emplace_back(value.substr(1), element);
+            m_references.push_back({value.substr(1), element, m_bringers});
         } else if (value.starts_with(kUrl) && !value.starts_with("url(#_")) {
-            m_references.emplace_back(value.substr(kUrl.size(), value.find(')') - kUrl.size()), element);
+            m_references.push_back(
+                {value.substr(kUrl.size(), value.find(')') - kUrl.size()), element, m_bringers});
         }
     }
 
     void CopyReferenced(const Variables& variables) {
         pugi::xml_node defs = m_root.append_child("defs");
         while (!m_references.empty()) {
-            const auto [id, referrer] = m_references.back();
+            const Reference reference = std::move(m_references.back());
             m_references.pop_back();
-            if (m_ids.contains(id)) continue;
-            At(referrer, [&] {
-                const Element& definition = Find(id);
-                UsedBy(referrer, [&] { At(definition, [&] { CopyOnce(definition, variables, defs); }); });
-            });
+            if (m_ids.contains(reference.id)) continue;
+            // Referred to from a part or another definition, it was brought by what brought that, the nearest
+            // first.
+            try {
+                At(reference.referrer, [&] {
+                    const Element& definition = Find(reference.id);
+                    m_bringers = reference.bringers;
+                    m_bringers.push_back(reference.referrer);
+                    UsedBy(reference.referrer,
+                           [&] { At(definition, [&] { CopyOnce(definition, variables, defs); }); });
+                    m_bringers.clear();
+                });
+            } catch (Mistake& mistake) {
+                for (auto bringer = reference.bringers.rbegin(); bringer != reference.bringers.rend();
+                     ++bringer)
+                    mistake.users.push_back(bringer->Where());
+                throw;
+            }
         }
         defs.append_buffer(m_calculator.Gradients().data(), m_calculator.Gradients().size());
     }
@@ -196,12 +241,13 @@ private:
         } catch (const std::invalid_argument& error) {
             const std::string what = error.what();
             if (const std::optional<std::string> value = ValueBlamed(element, what)) {
-                throw Fault(m_drawing.placeOf.at(*value),
-                            fmt::format("{} is \"{}\": {} (drawing {}); used by {}", *value,
-                                        m_drawing.variables.at(*value), what, m_drawing.name,
-                                        element.Where().ToString()));
+                throw Mistake{.place = m_drawing.placeOf.at(*value),
+                              .cause = fmt::format("{} is \"{}\": {} (drawing {}); used by {}", *value,
+                                                   m_drawing.variables.at(*value), what, m_drawing.name,
+                                                   element.Where().ToString()),
+                              .namesTheDrawing = true};
             }
-            throw Fault(element.Where(), fmt::format("{} (drawing {})", what, m_drawing.name));
+            throw Mistake{.place = element.Where(), .cause = what};
         }
     }
 
@@ -226,7 +272,17 @@ private:
     pugi::xml_document m_document;
     pugi::xml_node m_root;
     std::set<std::string> m_ids;
-    std::vector<std::pair<std::string, Element>> m_references;
+    // A definition that an element refers to, copied once the drawing is.
+    struct Reference {
+        std::string id;
+        Element referrer;
+        std::vector<Element> bringers;
+    };
+
+    std::vector<Reference> m_references;
+    // What brought the element being copied, the outermost first: the calls of the parts being drawn, and
+    // in a definition, what referred to it.
+    std::vector<Element> m_bringers;
     int m_partDepth = 0;
 };
 
