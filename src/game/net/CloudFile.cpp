@@ -25,6 +25,7 @@
 #include "game/shell/resources/CheckVersion.h"
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_ReLoading.h"
 #include "game/shop/StoreGiftInfo.h"
 
@@ -46,6 +47,8 @@ constexpr std::array<SavePart, 5> kSaveParts{{
     {"achv", "d_achv.wtf", FileCType::Achv},
 }};
 
+constexpr int kTooLargeStatus = 413;
+
 Routine _Connect(CloudTask task) {
     if (Log::CloudFile) Log::Info("task Url : {}   task type:   {}", task.Url(), EnumName(task.TaskType));
     const HttpRequest request = Http::Post(task.Url(), std::move(task.Byte));
@@ -58,7 +61,8 @@ Routine _Connect(CloudTask task) {
         task.ActFailed(FileErrorCode::TimeOut);
     } else if (request.Failed()) {
         Log::Warning("www error :  {}", request.Error());
-        task.ActFailed(FileErrorCode::WwwError);
+        task.ActFailed(request.Status() == kTooLargeStatus ? FileErrorCode::TooLarge
+                                                           : FileErrorCode::WwwError);
     } else {
         try {
             task.ActSuccess(request.Text());
@@ -143,6 +147,13 @@ SaveSummary SaveSummary::Local() {
     if (!UserInfo::LoadEnd) return {LocalFile::Exp, LocalFile::Lv, LocalFile::Gold, LocalFile::Jewel};
     const SaveData_UserInfo& player = UserInfo::UserData();
     return {player.Exp(), player.Level(), player.Gold(), player.Jewel()};
+}
+
+void CloudFile::TellSaveTooLarge(bool everyTime) {
+    Log::Warning("the cloud server refused the save as too large: it stays as it is on this device");
+    if ((s_bToldTooLarge && !everyTime) || !UISceneManager::Instance()) return;
+    s_bToldTooLarge = true;
+    ViewTiny_Common::InstantiateSimple("_Cloud_SaveTooLarge");
 }
 
 void CloudFile::Connect(CloudTask task) {

@@ -57,6 +57,9 @@ public:
 
     static void UploadAllFile(int transtate, Callback<CFileState> callback);
     static void UploadMainFile(int transtate, Callback<CFileState> callback);
+    // The server refused an upload for its size (FileErrorCode::TooLarge): the player is told so, once a run
+    // unless `everyTime` (for what the player asked for), and the save stays as it is on this device.
+    static void TellSaveTooLarge(bool everyTime = false);
 
     // ---- Keeping the cloud copy
 
@@ -135,6 +138,7 @@ private:
     static inline int s_deliveredTo = 0;
     static inline bool s_askedWithoutId = false;
     static inline bool s_bBinding = false;
+    static inline bool s_bToldTooLarge = false;  // this run
 };
 
 }  // namespace nv

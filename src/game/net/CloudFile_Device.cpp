@@ -76,6 +76,7 @@ Routine WarnWhenLoaded() {
 }  // namespace
 
 void CloudFile::OnStart() {
+    s_bToldTooLarge = false;
     StartRoutine(AskWhenSaveIsRead());
 }
 

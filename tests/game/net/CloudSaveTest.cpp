@@ -21,6 +21,7 @@
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/SaveFile.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {
@@ -173,6 +174,36 @@ TEST_F(CloudSave, EveryKindOfFailureAnswersTheCallerOnce) {
     UploadMain();
     EXPECT_THAT(outcomes, ElementsAre(UpState::UpErr));
     EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+}
+
+// A server that refuses the save for its size would refuse it again as it is: the player is told so once in
+// the run, the save stays on the disk, and it is not sent again on a timer; a charge's upload that is refused
+// so says so again, as the player asked for it.
+TEST_F(CloudSave, ASaveRefusedForItsSizeIsToldAndKeptAndNotSentAgainAndAgain) {
+    Start();
+    server.Refuse("/cloud/upload", 413, "error: a save part is at most 1024 KB\n");
+    UserInfo::UserData().SetGold(kCloudGold);
+    UserInfo::SaveNow();
+    DoFile::SetTransState(FileTransfState::Uping);
+    Wait(1);
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"), LocalizationFish::Get("_Cloud_SaveTooLarge"));
+    const size_t sent = server.Heard("/cloud/upload").size();
+    pilot->Tap("ViewTiny_Common/**/ok");
+    Wait(15);
+    EXPECT_EQ(server.Heard("/cloud/upload").size(), sent) << "sent again on a timer";
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+
+    DoFile::SetTransState(FileTransfState::Uping);
+    Wait(1);
+    EXPECT_EQ(server.Heard("/cloud/upload").size(), sent + 1) << "the next save's upload goes";
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common")) << "told once in the run";
+
+    UploadMain();
+    Wait(1);
+    EXPECT_THAT(outcomes, ElementsAre(UpState::UpErr));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"), LocalizationFish::Get("_Cloud_SaveTooLarge"));
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
 }
 
 // A game ends while an upload that came to nothing waits to go again, and the process goes on to another game
