@@ -48,7 +48,8 @@ void SaveLateGamePlayer(benchmark::State& state) {
 BENCHMARK(SaveLateGamePlayer)->Unit(benchmark::kMillisecond);
 
 // What the upload of every part of a late-game player's save, its tanks full, holds as the server unpacks it,
-// and as it goes (gzipped): the server's bound of an unpacked upload stands on it. Each part is a JSON text
+// and as it goes (gzipped); the server's bounds stand on the largest save of an honest player
+// (tests/game/net/LargestUploadTest.cpp), of which this is a part. Each part is a JSON text
 // within the upload's JSON, so its quotes go escaped.
 // With the argument, as many orders delivered, as the server names them (a prefix, ten digits of its count
 // and sixteen hexadecimal of randomness), with their products: what a save of a game that kept every one

@@ -92,9 +92,10 @@ TEST(SignalsAtTheStart, EndTheGameSoonAtEveryMomentLeavingNothingRunningAndTheSa
 
     // Until the frames run, the game has read nothing to save and ends at once; from the first frame it quits
     // as a player quits, once the frame that is being drawn is done (a first one, with pictures to load and
-    // shaders to compile, took up to 1.9 s on four busy cores), saving and closing its server.
+    // shaders to compile, took up to 1.9 s on four busy cores, and 4.3 s on a machine at a load of sixty),
+    // saving and closing its server. One deaf to the signal runs on to the 20 s that the wait gives it.
     constexpr auto kAtOnce = std::chrono::milliseconds(500);
-    constexpr auto kQuitting = std::chrono::seconds(3);
+    constexpr auto kQuitting = std::chrono::seconds(8);
     // Not after a delay but as the embedded server's socket appears: the server has started and the first
     // scene is still to load, before any frame.
     constexpr int kAsTheServerListens = -1;

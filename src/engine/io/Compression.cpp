@@ -18,7 +18,7 @@ using Block = std::array<char, 16 * 1024>;
 
 void AppendWithinLimit(std::string& bytes, std::string_view more, size_t limit) {
     if (bytes.size() + more.size() > limit)
-        throw CompressionError("the data unpacks to more than is allowed");
+        throw UnpackLimitError("the data unpacks to more than is allowed");
     bytes += more;
 }
 

@@ -16,6 +16,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// What would unpack to more than the caller's limit: the data may be sound, but is too large to take.
+class UnpackLimitError : public CompressionError {
+public:
+    using CompressionError::CompressionError;
+};
+
 inline constexpr size_t kDefaultUnpackLimit = 64 * 1024 * 1024;
 
 std::string Gzip(std::string_view bytes);

@@ -25,6 +25,7 @@
 #include "game/shell/resources/CheckVersion.h"
 #include "game/shell/settings/ViewTiny_Setting.h"
 #include "game/shell/startup/PreStart.h"
+#include "game/shell/startup/UISceneManager.h"
 #include "game/shell/startup/View_ReLoading.h"
 #include "game/shop/StoreGiftInfo.h"
 
@@ -46,6 +47,8 @@ constexpr std::array<SavePart, 5> kSaveParts{{
     {"achv", "d_achv.wtf", FileCType::Achv},
 }};
 
+constexpr int kTooLargeStatus = 413;
+
 Routine _Connect(CloudTask task) {
     if (Log::CloudFile) Log::Info("task Url : {}   task type:   {}", task.Url(), EnumName(task.TaskType));
     const HttpRequest request = Http::Post(task.Url(), std::move(task.Byte));
@@ -58,7 +61,8 @@ Routine _Connect(CloudTask task) {
         task.ActFailed(FileErrorCode::TimeOut);
     } else if (request.Failed()) {
         Log::Warning("www error :  {}", request.Error());
-        task.ActFailed(FileErrorCode::WwwError);
+        task.ActFailed(request.Status() == kTooLargeStatus ? FileErrorCode::TooLarge
+                                                           : FileErrorCode::WwwError);
     } else {
         try {
             task.ActSuccess(request.Text());
@@ -145,6 +149,13 @@ SaveSummary SaveSummary::Local() {
     return {player.Exp(), player.Level(), player.Gold(), player.Jewel()};
 }
 
+void CloudFile::TellSaveTooLarge(bool everyTime) {
+    Log::Warning("the cloud server refused the save as too large: it stays as it is on this device");
+    if ((s_bToldTooLarge && !everyTime) || !UISceneManager::Instance()) return;
+    s_bToldTooLarge = true;
+    ViewTiny_Common::InstantiateSimple("_Cloud_SaveTooLarge");
+}
+
 void CloudFile::Connect(CloudTask task) {
     PreStart::GoCoroutine(_Connect(std::move(task)));
 }
@@ -169,13 +180,18 @@ struct Delivered {
     }
 };
 
-// What the server kept of an order's sale, where its last list of the player's delivered orders holds it: a
+// What the server kept of an order's sale, where its last lists of the player's orders hold it (delivered, or
+// paid and not yet told as delivered, as a save that a kill left before its game told the server holds it): a
 // copy's save knows only the product, whose offer or pack may have changed since.
 SoldOrder SoldIn(const std::string& order) {
     constexpr int kFenPerYuan = 100;
-    const std::vector<DeliveredOrder>& listed = CloudFile::DeliveredToThisPlayer();
-    const auto told = std::ranges::find(listed, order, &DeliveredOrder::OrderID);
-    if (told == listed.end()) return {};
+    const auto find = [&](const std::vector<DeliveredOrder>& listed) -> const DeliveredOrder* {
+        const auto told = std::ranges::find(listed, order, &DeliveredOrder::OrderID);
+        return told == listed.end() ? nullptr : &*told;
+    };
+    const DeliveredOrder* told = find(CloudFile::DeliveredToThisPlayer());
+    if (!told) told = find(CloudFile::PaidByThisPlayer());
+    if (!told) return {};
     SoldOrder sold{.yuan = told->Fen / kFenPerYuan, .gift = told->FullGift};
     if (told->Goods) sold.goods = StoreGiftInfo::ParseReward(*told->Goods);
     return sold;
@@ -300,6 +316,7 @@ void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orde
         return Log::Warning("the orders delivered to player {} are not those of player {}, played now",
                             player, GoUtil::UID());
     }
+    if (player != s_deliveredTo) s_paid.clear();  // told of another player
     s_delivered = std::move(orders);
     s_deliveredTo = player;
     if (!UserInfo::LoadEnd || LocalFile::IsLock || IsChoosing()) return;
@@ -318,6 +335,11 @@ void CloudFile::KeepDeliveredOrders(int player, std::vector<DeliveredOrder> orde
 const std::vector<DeliveredOrder>& CloudFile::DeliveredToThisPlayer() {
     static const std::vector<DeliveredOrder> none;
     return s_deliveredTo == GoUtil::UID() ? s_delivered : none;
+}
+
+const std::vector<DeliveredOrder>& CloudFile::PaidByThisPlayer() {
+    static const std::vector<DeliveredOrder> none;
+    return s_deliveredTo == GoUtil::UID() ? s_paid : none;
 }
 
 void CloudFile::ReStart_Conflict() {

@@ -57,6 +57,9 @@ public:
 
     static void UploadAllFile(int transtate, Callback<CFileState> callback);
     static void UploadMainFile(int transtate, Callback<CFileState> callback);
+    // The server refused an upload for its size (FileErrorCode::TooLarge): the player is told so, once a run
+    // unless `everyTime` (for what the player asked for), and the save stays as it is on this device.
+    static void TellSaveTooLarge(bool everyTime = false);
 
     // ---- Keeping the cloud copy
 
@@ -72,10 +75,14 @@ public:
     // Asks the server, while the game runs, which orders it holds as delivered to the player, and keeps them
     // so (KeepDeliveredOrders): a pack sold once that another copy of the player bought is then granted and
     // marked bought here. Nothing else of the answer is read; without an id or an answer nothing changes.
-    // `then` runs once the answer is kept, or when there is none.
-    static void AskDeliveredOrders(Action then = {});
+    // `then` runs once the answer is kept, or when there is none. Without `grants` the list is only read
+    // again, and nothing is granted or saved: for a save that a copy is about to take the place of.
+    static void AskDeliveredOrders(Action then = {}, bool grants = true);
     // The orders that the server's last answer listed as delivered to the player played now.
     static const std::vector<DeliveredOrder>& DeliveredToThisPlayer();
+    // The orders that the server's last look at the copy listed as paid for by the player played now and
+    // not yet told as delivered: a save that a kill left before its game told the server holds them.
+    static const std::vector<DeliveredOrder>& PaidByThisPlayer();
 
     // ---- Binding to a phone number and syncing from one (CloudFile_Account.cpp). Neither reads the account.
 
@@ -127,9 +134,11 @@ private:
 
     static inline std::optional<ResCFileInfo> s_info;
     static inline std::vector<DeliveredOrder> s_delivered;
+    static inline std::vector<DeliveredOrder> s_paid;  // of the same answer: paid, not yet told as delivered
     static inline int s_deliveredTo = 0;
     static inline bool s_askedWithoutId = false;
     static inline bool s_bBinding = false;
+    static inline bool s_bToldTooLarge = false;  // this run
 };
 
 }  // namespace nv

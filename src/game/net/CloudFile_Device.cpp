@@ -76,6 +76,7 @@ Routine WarnWhenLoaded() {
 }  // namespace
 
 void CloudFile::OnStart() {
+    s_bToldTooLarge = false;
     StartRoutine(AskWhenSaveIsRead());
 }
 
@@ -106,7 +107,7 @@ void CloudFile::GetCFileInfo() {
              [](FileErrorCode code) { Log::Warning("请求玩家存档信息失败：{}", static_cast<int>(code)); }});
 }
 
-void CloudFile::AskDeliveredOrders(Action then) {
+void CloudFile::AskDeliveredOrders(Action then, bool grants) {
     if (!GoUtil::REGOK()) {
         if (then) then();
         return;
@@ -114,12 +115,17 @@ void CloudFile::AskDeliveredOrders(Action then) {
     std::string body = U::convert(ReqCFileInfo{
         {GoUtil::UID()}, SaveSummary::Local().Exp, LocalFile::Ver(), CheckVersion::ApkVersion()});
     Connect({FileTType::Info, std::move(body),
-             [player = GoUtil::UID(), then](const std::string& reply) {
+             [player = GoUtil::UID(), then, grants](const std::string& reply) {
                  ResCFileInfo info = ReadReply<ResCFileInfo>(reply);
                  const bool answered = info.State == CFileState::Ok ||
                                        info.State == CFileState::FileNotExist ||
                                        info.State == CFileState::Empty;
-                 if (answered) KeepDeliveredOrders(player, std::move(info.Orders), true);
+                 if (answered && grants) KeepDeliveredOrders(player, std::move(info.Orders), true);
+                 if (answered && player == GoUtil::UID()) {
+                     if (!grants) s_delivered = std::move(info.Orders);
+                     s_paid = std::move(info.Paid);
+                     s_deliveredTo = player;
+                 }
                  if (then) then();
              },
              [then](FileErrorCode code) {
@@ -148,6 +154,7 @@ void CloudFile::OnInfo(const std::string& reply) {
 void CloudFile::DoGetFile(ResCFileInfo info) {
     s_info = std::move(info);
     s_delivered = s_info->Orders;  // a device change, too, keeps them
+    s_paid = s_info->Paid;
     s_deliveredTo = GoUtil::UID();
     if (UserInfo::LoadEnd) UserInfo::Instance().CountRecordedRecharges(s_delivered);
     DoFile::IsDeviceAllowUp = CompareIMEI();
@@ -198,9 +205,20 @@ void CloudFile::ChangeDevice() {
 
 void CloudFile::OnDeviceChanged(const ResChDevice& answer) {
     if (answer.State != CFileState::Ok) return FailDeviceChange(RefusalText(answer.State));
-    ViewMask::LockCircle(false);  // the warning's
-    if (answer.Dic.empty()) return Tell(kDeviceChanged);
-    ReStart_ChangeDevice(answer.Dic);
+    if (answer.Dic.empty()) {
+        ViewMask::LockCircle(false);  // the warning's
+        return Tell(kDeviceChanged);
+    }
+    // The orders delivered here go into the copy as the server recorded their sale, which its list of the
+    // player's delivered orders tells: the list that this run read before may lack those bought since (the
+    // upload that another device's hold refused brought none). Without an answer the copy takes them from
+    // the list as it stands.
+    AskDeliveredOrders(
+        [dic = answer.Dic] {
+            ViewMask::LockCircle(false);  // the warning's
+            ReStart_ChangeDevice(dic);
+        },
+        false);
 }
 
 void CloudFile::ReStart_ChangeDevice(const SaveParts& dic) {

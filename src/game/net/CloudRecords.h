@@ -121,7 +121,8 @@ struct ResCFileInfo {
     std::string IMEI;
     SaveParts Dic;
     std::vector<DeliveredOrder> Orders;  // delivered to the player, in whichever copy
-    JSON_FIELDS(State, Exp, Lv, Gold, Jewel, Ver, IMEI, Dic, Orders)
+    std::vector<DeliveredOrder> Paid;    // paid for, and not yet told as delivered by any copy
+    JSON_FIELDS(State, Exp, Lv, Gold, Jewel, Ver, IMEI, Dic, Orders, Paid)
 };
 
 struct ResSync : ResCFileInfo {

@@ -45,6 +45,12 @@ bool CameToNothing(CFileState result) {
            code == static_cast<int>(FileErrorCode::WwwError);
 }
 
+// The server refused the save for its size: sent again as it is, it would be refused again, so it waits for
+// the next save's upload and is not tried again on a timer.
+bool IsTooLarge(CFileState result) {
+    return static_cast<int>(result) == static_cast<int>(FileErrorCode::TooLarge);
+}
+
 // Seconds of real time before an upload that came to nothing goes again: longer each time, up to the last.
 constexpr float kFirstRetry = 10;
 constexpr float kLastRetry = 300;
@@ -176,6 +182,7 @@ void DoFile::OnFullUploadEnded(CFileState result, bool strongly) {
     transfState = FileTransfState::Err;
     if (Log::CloudFile) Log::Info("传输失败。。reason : {}", static_cast<int>(result));
     if (CameToNothing(result)) RetryLater();
+    if (IsTooLarge(result)) CloudFile::TellSaveTooLarge();
     if (!IsBound()) return;
 
     if (result == CFileState::NotSameImei) {
@@ -224,6 +231,7 @@ void DoFile::OnMainUploadEnded(CFileState result, const Callback<UpState>& callb
     transfState = FileTransfState::Err;
     // The part went nowhere, and the cloud copy lacks what the save holds since: the whole save goes later.
     if (CameToNothing(result)) RetryLater();
+    if (IsTooLarge(result)) CloudFile::TellSaveTooLarge(true);
     callback(result == CFileState::Conflict && IsBound() ? UpState::UpConlict : UpState::UpErr);
 }
 

@@ -43,7 +43,7 @@ constexpr int kLeastPlayers = 1'000;
 constexpr int kLeastOpenOrders = 10'000;
 constexpr int kMostOfAFigure = 1'000'000'000;
 
-// At the longest fields, as docs/server.md counts them: a player's save (its parts, 256 KB together), its
+// At the longest fields, as docs/server.md counts them: a player's save (its parts, 1 MB together), its
 // receipts over all time (468 bytes each with their indexes), and its share of the rest; an open order some
 // 300 bytes with its indexes.
 constexpr int64_t kBytesOfAPlayer =

@@ -163,7 +163,18 @@ inline constexpr size_t kProduct = 128;  // "com.nuvi.fishing.jewel6" and the li
 }  // namespace longest
 
 // Figures that the services read too.
-inline constexpr size_t kLongestSavePart = 256 * 1024;  // unpacked
+//
+// A player's cloud save, its five parts. The largest that the game's own bounds allow (the bag at its
+// largest, every fish recorded and claimed in the handbook, every collection, achievement and place, every
+// tank of every size full, the 200 delivered orders that a save keeps at most) is 108 KB of parts, the main
+// part 63 KB and the tanks' 41 KB (tests/game/net/LargestUploadTest.cpp). Some of its lists the game never
+// trims, though: the wheel's history (a line for each prize, some 30 bytes), the competitions' prizes claimed
+// (50 bytes each), the friends collected from, the spring festival's draws. Ten years of a heavy player's
+// daily play (the free turn of the wheel each day and ten of the largest jewel packs spun away, a
+// competition's prize each day, a thousand friends) grow the main part to 638 KB and the parts to 683 KB
+// together, some 57 KB a year, where today's late-game player's are 52 KB. These hold three halves of that,
+// for the years after; a save past them is refused with 413, and the game says so and keeps it.
+inline constexpr size_t kLongestSavePart = 1024 * 1024;  // unpacked
 inline constexpr size_t kLongestReport = 256 * 1024;
 inline constexpr int64_t kMostReportBytes = 32 * 1024 * 1024;  // of the latest reports together
 inline constexpr int64_t kMostPlayers = TableTotals::kPlayers;
@@ -174,8 +185,13 @@ inline constexpr int kRegistrationsADay = 50;  // from one place, and from one h
 inline constexpr int kRegistrationsOfASiteADay = 100;
 inline constexpr int kRegistrationsOfAProviderADay = 200;
 inline constexpr int kReportsKept = 2000;
-inline constexpr int64_t kMostSaveBytes = 256 * 1024;  // of one player's parts together
-inline constexpr int kMostGiftCodes = 32;              // of each section of gift codes
+inline constexpr int64_t kMostSaveBytes = 1024 * 1024;  // of one player's parts together (above)
+inline constexpr int kMostGiftCodes = 32;               // of each section of gift codes
+// The codes that one player uses over all time, each once: those of every list that the operator has served,
+// not of today's alone (a player who used the 32 codes of earlier lists was refused the first of a later
+// one). A stranger uses no more than the codes that the operator gave, so the operator's figure bounds it: a
+// new code a week for twenty years is 1,040, and this is twice that.
+inline constexpr int kMostGiftCodeUses = 2 * 1040;
 // Of one player, over all time: from the place it registered from, more than a player buys in the game's
 // life; from every other place together, fewer, which strangers there who name the player may spend.
 inline constexpr int64_t kMostReceiptsFromHome = 1'000;

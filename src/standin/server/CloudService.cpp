@@ -146,6 +146,7 @@ JsonValue CloudService::Info(std::string_view body) {
     const Copy copy = CopyOf(request.UID);
     JsonValue answer = copy.With(copy.Dic.empty() ? State::NoCopy : State::Ok);
     answer["Orders"] = DeliveredTo(request.UID);
+    answer["Paid"] = PaidBy(request.UID);
     return answer;
 }
 
@@ -156,13 +157,24 @@ JsonValue CloudService::Info(std::string_view body) {
 // its end, and a save may name one of it up to which it holds them all. Without the payment service's table
 // there are none.
 JsonValue CloudService::DeliveredTo(int uid) {
+    return PaidOrders(uid, true);
+}
+
+// The orders paid for by this player that no game has told as delivered yet, alike: a save may hold one (the
+// game that delivered it was killed before it told the server), and a copy that takes that save's place is
+// given it as it was sold. The game delivers them from the payment's own search, not from this list.
+JsonValue CloudService::PaidBy(int uid) {
+    return PaidOrders(uid, false);
+}
+
+JsonValue CloudService::PaidOrders(int uid, bool delivered) {
     JsonValue orders = JsonValue::array();
     if (m_database.Run("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'orders'").empty())
         return orders;
     for (const JsonValue& row :
          m_database.Run("SELECT * FROM orders WHERE player = ? AND status = ? "
-                        "AND delivered = 1 AND product != '' ORDER BY delivery, paid, seq",
-                        uid, kPaidOrder)) {
+                        "AND delivered = ? AND product != '' ORDER BY delivery, paid, seq",
+                        uid, kPaidOrder, delivered ? 1 : 0)) {
         JsonValue order{{"OrderID", row.at("id")}, {"ProductID", row.at("product")}, {"Fen", row.at("fen")}};
         if (const auto goods = row.find("goods"); goods != row.end() && goods->is_string()) {
             try {
@@ -178,12 +190,25 @@ JsonValue CloudService::DeliveredTo(int uid) {
     return orders;
 }
 
+// What is refused for its size (413) is refused before anything else is asked of it: it would be refused
+// again, however it was sent.
 JsonValue CloudService::Upload(std::string_view gzippedBody, const std::string& place) {
-    const Request upload = Read(Gunzip(gzippedBody, kMaxUnpackedBytes));
+    std::string unpacked;
+    try {
+        unpacked = Gunzip(gzippedBody, kMaxUnpackedBytes);
+    } catch (const UnpackLimitError&) {
+        throw TooLarge(fmt::format("an upload unpacks to at most {} KB", kMaxUnpackedBytes / 1024));
+    }
+    const Request upload = Read(unpacked);
     Require(upload.Dic.contains("main"), "an upload has the main part");
     for (const auto& [name, text] : upload.Dic) {
-        Require(text.size() <= kLongestPart,
-                fmt::format("a save part is at most {} KB", kLongestPart / 1024));
+        if (text.size() > kLongestPart)
+            throw TooLarge(fmt::format("a save part is at most {} KB", kLongestPart / 1024));
+    }
+    if (SizeWith(upload) > kMostSaveBytes)
+        throw TooLarge(
+            fmt::format("a player's save is at most {} KB, its parts together", kMostSaveBytes / 1024));
+    for (const auto& [name, text] : upload.Dic) {
         // The game takes an empty part for a damaged one.
         const JsonValue part = ParseJson(text);
         Require(std::ranges::count(kPartNames, name) > 0 && part.is_object() && !part.empty(),
@@ -200,6 +225,17 @@ JsonValue CloudService::Upload(std::string_view gzippedBody, const std::string& 
     JsonValue answer = Answer(State::Ok);
     answer["Orders"] = DeliveredTo(upload.UID);
     return answer;
+}
+
+// The bytes of the player's parts once the upload is stored, as the bound of the parts' bytes counts them.
+int64_t CloudService::SizeWith(const Request& upload) {
+    int64_t bytes = 0;
+    for (const auto& [name, text] : upload.Dic) bytes += std::ssize(text);
+    for (const JsonValue& row : m_database.Run(
+             "SELECT name, length(CAST(json AS BLOB)) AS bytes FROM parts WHERE uid = ?", upload.UID)) {
+        if (!upload.Dic.contains(row.at("name").get<std::string>())) bytes += row.at("bytes").get<int64_t>();
+    }
+    return bytes;
 }
 
 // Parts that the upload leaves out stay as they are.

@@ -18,7 +18,7 @@ class Database;
 // player that lacks one can grant it.
 class CloudService {
 public:
-    // Far more than a game's largest part; what one player can make the server keep.
+    // Far more than a game's largest part (Bounds.h); what one player can make the server keep.
     static constexpr size_t kLongestPart = kLongestSavePart;
 
     CloudService(Database& database, int oldestApk);
@@ -37,8 +37,11 @@ private:
     static Request Read(std::string_view body);
     Copy CopyOf(int uid);
     std::optional<int> OwnerOf(const std::string& phone);
+    int64_t SizeWith(const Request& upload);
     void Store(const Request& upload);
     JsonValue DeliveredTo(int uid);
+    JsonValue PaidBy(int uid);
+    JsonValue PaidOrders(int uid, bool delivered);
 
     Database& m_database;
     int m_oldestApk;

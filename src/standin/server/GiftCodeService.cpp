@@ -41,9 +41,9 @@ const DeclaredBounds kBounds([](const TableTotals& totals) {
          .key = {"code", "userId"},
          .owner = "userId",
          .ownerName = "player",
-         .perOwner = kMostGiftCodes,  // each code once: no total that players can fill before their own
-         .total = totals.players * kMostGiftCodes,
-         .forEachPlayer = kMostGiftCodes},
+         .perOwner = kMostGiftCodeUses,  // each code once: no total that players can fill before their own
+         .total = totals.players * kMostGiftCodeUses,
+         .forEachPlayer = kMostGiftCodeUses},
     };
 });
 

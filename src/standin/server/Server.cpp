@@ -838,6 +838,8 @@ void Server::Route(const char* path, const char* contentType, Routes::TextAnswer
                             [&request](const std::string& name) { return request.get_header_value(name); },
                             request.remote_addr};
             response.set_content(m_database.Transaction([&] { return answer(call); }), contentType);
+        } catch (const TooLarge& error) {
+            Refuse(response, kTooLarge, error.what());
         } catch (const JsonRecordError& error) {
             Refuse(response, kBadRequest, error.what());
         } catch (const CompressionError& error) {

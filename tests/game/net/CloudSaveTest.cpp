@@ -21,6 +21,7 @@
 #include "game/player/SaveData_UserInfo.h"
 #include "game/player/SaveFile.h"
 #include "game/shell/framework/ViewMask.h"
+#include "game/shell/resources/LocalizationFish.h"
 
 namespace nv {
 namespace {
@@ -173,6 +174,36 @@ TEST_F(CloudSave, EveryKindOfFailureAnswersTheCallerOnce) {
     UploadMain();
     EXPECT_THAT(outcomes, ElementsAre(UpState::UpErr));
     EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+}
+
+// A server that refuses the save for its size would refuse it again as it is: the player is told so once in
+// the run, the save stays on the disk, and it is not sent again on a timer; a charge's upload that is refused
+// so says so again, as the player asked for it.
+TEST_F(CloudSave, ASaveRefusedForItsSizeIsToldAndKeptAndNotSentAgainAndAgain) {
+    Start();
+    server.Refuse("/cloud/upload", 413, "error: a save part is at most 1024 KB\n");
+    UserInfo::UserData().SetGold(kCloudGold);
+    UserInfo::SaveNow();
+    DoFile::SetTransState(FileTransfState::Uping);
+    Wait(1);
+    EXPECT_EQ(DoFile::TransState(), FileTransfState::Err);
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"), LocalizationFish::Get("_Cloud_SaveTooLarge"));
+    const size_t sent = server.Heard("/cloud/upload").size();
+    pilot->Tap("ViewTiny_Common/**/ok");
+    Wait(15);
+    EXPECT_EQ(server.Heard("/cloud/upload").size(), sent) << "sent again on a timer";
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
+
+    DoFile::SetTransState(FileTransfState::Uping);
+    Wait(1);
+    EXPECT_EQ(server.Heard("/cloud/upload").size(), sent + 1) << "the next save's upload goes";
+    EXPECT_FALSE(Sight::Find("ViewTiny_Common")) << "told once in the run";
+
+    UploadMain();
+    Wait(1);
+    EXPECT_THAT(outcomes, ElementsAre(UpState::UpErr));
+    EXPECT_EQ(Sight::TextOf("ViewTiny_Common/**/content"), LocalizationFish::Get("_Cloud_SaveTooLarge"));
+    EXPECT_TRUE(IsOnDisk(kCloudGold));
 }
 
 // A game ends while an upload that came to nothing waits to go again, and the process goes on to another game
@@ -430,6 +461,73 @@ TEST_F(CloudSave, TheDeviceChangeKeepsTheOrdersPaidForHereThatTheCopyLacks) {
     EXPECT_EQ(LocalFile::Ver(), copy.Ver);
 }
 
+// The device change comes in the run that bought an order here, after the start had read the server's list of
+// the player's delivered orders (an upload refused because another device took the account back): the copy
+// is given the order as the server recorded its sale, an offer's jewels and the recharge gift it counts
+// toward, and not as this game's tables of now sell its product. A second look that gets no answer still
+// moves the copy here, with the order as the list that the run read gives it.
+TEST_F(CloudSave, TheDeviceChangeGivesAnOrderPaidForHereAsTheServerRecordedItsSale) {
+    constexpr int kOfferJewels = 75;
+    constexpr int kTablePack = 60;
+    const struct {
+        const char* what;
+        const char* listedSince;  // the orders of the server's list by the device change; null: no answer
+        int jewels;
+        int recharged;
+    } cases[] = {
+        {"the server lists it by then",
+         R"(,"Orders":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
+         R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})",
+         kOfferJewels, 12},
+        {"the server holds it paid, its delivery not told yet",
+         R"(,"Paid":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
+         R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})",
+         kOfferJewels, 12},
+        {"no answer", nullptr, kTablePack, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.Say("/cloud/info", R"({"State":-1})");
+        Start();
+        UserInfo& user = UserInfo::Instance();
+        user.IsFullGiftHeard = true;
+        user.m_FullGift = std::make_shared<FullGift>(
+            FullGift{.startTime = "2027-01-01 00:00:00", .endTime = "2027-12-31 23:59:59", .tag = 1});
+        user.OpenFullGift(true);
+        user.ClearFullGiftData();
+        ResCFileInfo copy = CloudCopy(9);
+        copy.IMEI = "elsewhere";
+        const int jewels = UserInfo::UserData().Jewel();
+        const SoldOrder sold{.yuan = 12,
+                             .goods = std::vector<RewardItem>{{.m_eRewardType = RewardType::jewel,
+                                                               .m_iCount = kOfferJewels,
+                                                               .m_strItemId = "Ie_jewel_01"}},
+                             .gift = 1};
+        ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here", sold),
+                  FaHuoXiTong::Outcome::Granted);
+        ASSERT_EQ(UserInfo::UserData().Jewel(), jewels + kOfferJewels);
+        Wait(1);
+        Learn(copy);
+        ASSERT_TRUE(Sight::Find("ViewTiny_SyncForce"));
+
+        std::string listed;
+        if (c.listedSince) {
+            listed = ToJsonText(copy);
+            listed.pop_back();
+            listed += c.listedSince;
+        }
+        server.Say("/cloud/info", listed);
+        server.Say("/cloud/chdevice", ToJsonText(copy));
+        pilot->Tap("ViewTiny_SyncForce/**/ok");
+        Wait(1);
+        EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+        EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + c.jewels);
+        EXPECT_EQ(user.RechargeAmount(), c.recharged);
+        EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+        EXPECT_FALSE(ViewMask::IsLock());
+    }
+}
+
 // What the main part on the disk holds of one order: its jewels and whether it records the order.
 struct OrderOnDisk {
     int jewels = -1;
@@ -608,6 +706,40 @@ TEST_F(CloudSave, KeepingTheCloudCopyKeepsTheOrderDeliveredHere) {
     EXPECT_TRUE(IsOnDisk(kCloudGold));
     EXPECT_TRUE(OrderOnDisk::Now("NV-paid-here").recorded);
     EXPECT_EQ(LocalFile::Ver(), copy.Ver + 1) << "so that it goes up";
+}
+
+// A game was killed once it had delivered an order, before it told the server: at the next start the
+// server holds the order as paid and not yet delivered. Keeping the cloud copy, which lacks it, gives it
+// into the copy as the server recorded its sale, not as the tables of now sell its product.
+TEST_F(CloudSave, KeepingTheCloudCopyGivesAnOrderDeliveredHereAsTheServerRecordedItsSale) {
+    Start();
+    LocalFile::SetBindState(1);
+    ResCFileInfo copy = CloudCopy(UserInfo::UserData().Level());
+    copy.Exp = UserInfo::UserData().Exp() + 1000;
+    const int jewels = UserInfo::UserData().Jewel();
+    constexpr int kOfferJewels = 75;
+    const SoldOrder sold{.yuan = 12,
+                         .goods = std::vector<RewardItem>{{.m_eRewardType = RewardType::jewel,
+                                                           .m_iCount = kOfferJewels,
+                                                           .m_strItemId = "Ie_jewel_01"}},
+                         .gift = 1};
+    ASSERT_EQ(FaHuoXiTong::GivePayResultNow("jewel_6_ol", "NV-paid-here", sold),
+              FaHuoXiTong::Outcome::Granted);
+    Wait(1);
+    std::string told = ToJsonText(copy);
+    told.pop_back();
+    told += R"(,"Paid":[{"OrderID":"NV-paid-here","ProductID":"jewel_6_ol","Fen":1200,"FullGift":1,)"
+            R"("Goods":[{"m_iRewardType":2,"m_iCount":75,"m_strItemId":"Ie_jewel_01"}]}]})";
+    server.Say("/cloud/info", told);
+    DoFile::IsCanShowConflictUI = true;
+    CloudFile::GetCFileInfo();
+    Wait(0.5f);
+    ASSERT_TRUE(Sight::Find("ViewTiny_SyncConflict"));
+    pilot->Run("tap keepCloud\nwait 3");
+    EXPECT_EQ(UserInfo::UserData().Gold(), kCloudGold);
+    EXPECT_EQ(UserInfo::UserData().Jewel(), jewels + kOfferJewels) << "not the table's pack of now";
+    EXPECT_THAT(UserInfo::UserData().m_listDeliveredOrders, ElementsAre("NV-paid-here"));
+    EXPECT_TRUE(OrderOnDisk::Now("NV-paid-here").recorded);
 }
 
 // What a kill would leave of one order at each change to the folder, and in the frames between, while

@@ -26,6 +26,9 @@ ScriptedServer::ScriptedServer() : m_http(std::make_unique<httplib::Server>()) {
                 sink.write("{\"State\":1}", 11);
                 return false;
             });
+        } else if (m_manner == Manner::Answering && m_refusals.contains(topic)) {
+            response.status = m_refusals[topic].first;
+            response.set_content(m_refusals[topic].second, "text/plain");
         } else if (m_manner == Manner::Answering && m_replies.contains(topic)) {
             response.set_content(m_replies[topic], "text/plain");
         } else {
@@ -50,6 +53,11 @@ std::string ScriptedServer::Address() const {
 void ScriptedServer::Say(const std::string& topic, std::string reply) {
     const std::scoped_lock lock(m_mutex);
     m_replies[topic] = std::move(reply);
+}
+
+void ScriptedServer::Refuse(const std::string& topic, int status, std::string text) {
+    const std::scoped_lock lock(m_mutex);
+    m_refusals[topic] = {status, std::move(text)};
 }
 
 void ScriptedServer::SetManner(Manner manner) {

@@ -25,6 +25,8 @@ public:
     std::string Address() const;
 
     void Say(const std::string& topic, std::string reply);
+    // Answers the topic with this status and text while answering, over what it was told to say.
+    void Refuse(const std::string& topic, int status, std::string text);
     // For every topic. Leaving Silent answers those who have been waiting.
     void SetManner(Manner manner);
 
@@ -40,6 +42,7 @@ private:
     std::mutex m_mutex;
     Manner m_manner = Manner::Answering;
     std::map<std::string, std::string> m_replies;
+    std::map<std::string, std::pair<int, std::string>> m_refusals;
     std::map<std::string, std::vector<std::string>> m_heard;
 };
 

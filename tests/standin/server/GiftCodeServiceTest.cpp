@@ -11,6 +11,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/JsonRecord.h"
+#include "standin/server/Bounds.h"
 #include "standin/server/Database.h"
 #include "standin/server/Server.h"
 #include "support/TemporaryFolder.h"
@@ -117,6 +118,28 @@ TEST_F(GiftCodeServiceTest, ACodeKeepsItsDaysAndItsUsesOutliveARestart) {
 
     Restart();
     EXPECT_EQ(Use("MARCH").first, 4);
+}
+
+// An operator serves a list of codes at a time and changes it over the years: a player who used every code
+// of the earlier lists uses each of a later one too.
+TEST_F(GiftCodeServiceTest, APlayerWhoUsedEveryCodeOfEarlierListsUsesThoseOfALaterOne) {
+    for (int list = 0; list < 3; ++list) {
+        std::string codes;
+        for (int i = 0; i < kMostGiftCodes; ++i)
+            codes += fmt::format(
+                R"({}{{ "code": "L{}C{}", "items": [{{ "equipId": "Ie_gold_01", "count": 50 }}] }})",
+                i == 0 ? "" : ",", list, i);
+        ASSERT_TRUE(Files::WriteAtomic(m_folder.Path() / "codes.jsonc",
+                                       R"({ "giftCodes": { "codes": [)" + codes + "] } }"));
+        Restart();
+        for (int i = 0; i < kMostGiftCodes; ++i) {
+            const std::string code = fmt::format("L{}C{}", list, i);
+            const HttpRequest used =
+                Post(R"({"code":"PEC0001","channelId":"0","cdkCode":")" + code + R"(","userId":"100001"})");
+            ASSERT_EQ(used.Status(), 200) << code << ": " << used.Text();
+            EXPECT_EQ(ParseJson(used.Text()).at("state"), 1) << code;
+        }
+    }
 }
 
 // A game notes a key with each use, and asks again with it when a kill cut its answer off: the same key from

@@ -478,6 +478,31 @@ TEST_F(PaymentServiceTest, APaymentUnderAnEarlierNameIsListedWithWhatItSold) {
     EXPECT_EQ(Status(names.back()), 6) << "the order goes on under its newest name";
 }
 
+// The copy's look lists a paid order that no game has told as delivered apart (`Paid`), with what it sold, as
+// the save of a game killed before it told the server holds it; once a game tells it, it is among the
+// delivered orders alone. An open order is in neither.
+TEST_F(PaymentServiceTest, TheCopysLookListsAPaidOrderNotYetToldAsDeliveredWithWhatItSold) {
+    const std::vector<std::string> ids = Issue(kPlayer, 2);
+    ASSERT_EQ(Notify(ids[0], kPlayer, true, 6000, {}, "jewel_60_ol"), "success");
+    const auto look = [&] {
+        HttpRequest reply = Http::Post(server.Address() + "/cloud/info", Format(R"({{"UID":{0}}})", kPlayer));
+        Http::WaitForAll();
+        return ParseJson(reply.Text());
+    };
+    const JsonValue before = look();
+    EXPECT_TRUE(before.at("Orders").empty()) << before;
+    ASSERT_EQ(before.at("Paid").size(), 1u) << before;
+    EXPECT_EQ(before.at("Paid")[0].at("OrderID"), ids[0]);
+    EXPECT_EQ(before.at("Paid")[0].at("Fen"), 6000);
+    EXPECT_EQ(before.at("Paid")[0].at("Goods").at(0).at("m_iCount"), 900) << before;
+
+    ASSERT_EQ(Gate(803, {{"UserID", std::to_string(kPlayer)}, {"OrderID", ids[0]}}).first, 1);
+    const JsonValue after = look();
+    EXPECT_TRUE(after.at("Paid").empty()) << after;
+    ASSERT_EQ(after.at("Orders").size(), 1u) << after;
+    EXPECT_EQ(after.at("Orders")[0].at("OrderID"), ids[0]);
+}
+
 // The gateway's questions after an order (801, and 802 at a start) tell a paid one as sold, for a delivery
 // that a kill put off until the configuration changed; an open one tells no sale.
 TEST_F(PaymentServiceTest, AnOrderAskedAfterIsToldWithWhatItSold) {

@@ -266,18 +266,34 @@ TEST_F(ServerTest, RefusesWhatIsMalformedOrTooLargeAndStoresNoneOfIt) {
         // The game takes an empty part for a damaged one.
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{}"}})")},
         {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"v\":1}","sub":"{}"}})")},
-        // What no game sends, though it fits a body: a part and a report far beyond a game's.
-        {"/cloud/upload", Gzip(R"({"UID":7,"Dic":{"main":"{\"a\":\")" +
-                               std::string(CloudService::kLongestPart, 'x') + R"(\"}"}})")},
-        {"/cloud/upload", Gzip(bomb)},
-        // A valid save beside megabytes of blanks that pack to a few KB, which cost each their unpacking.
-        {"/cloud/upload", Gzip(R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a",)" +
-                               std::string(4 * 1024 * 1024, ' ') + R"("Dic":{"main":"{\"v\":1}"}})")},
         {"/board", R"({"Code":"announcements"})"},
         {"/notices/send", "[]"},
     };
     for (const auto& [path, body] : malformed)
         EXPECT_EQ(Send(path, body).Status(), 400) << body.substr(0, 50);
+    // What no game sends, though it fits a body, is refused for its size, which the game tells apart: a part
+    // far beyond a game's, parts beyond a player's save together, and what unpacks beyond an upload.
+    const std::string part(CloudService::kLongestPart / 2, 'x');
+    const std::pair<std::string, std::string> tooLarge[] = {
+        {Gzip(R"({"UID":7,"Dic":{"main":"{\"a\":\")" + std::string(CloudService::kLongestPart, 'x') +
+              R"(\"}"}})"),
+         "a save part is at most 1024 KB"},
+        {Gzip(fmt::format(R"({{"UID":7,"Dic":{{"main":"{{\"a\":\"{0}\"}}","aqua":"{{\"a\":\"{0}\"}}"}}}})",
+                          part)),
+         "a player's save is at most 1024 KB, its parts together"},
+        {Gzip(bomb), "an upload unpacks to at most 2048 KB"},
+        // A valid save beside megabytes of blanks that pack to a few KB, which cost each their unpacking.
+        {Gzip(R"({"UID":7,"Ver":9,"Style":3,"IMEI":"a",)" + std::string(4 * 1024 * 1024, ' ') +
+              R"("Dic":{"main":"{\"v\":1}"}})"),
+         "an upload unpacks to at most 2048 KB"},
+        // Many times what a body holds, as the game's client sends it: the status comes back all the same.
+        {std::string(4 * kMaxBodyBytes, 'x'), "the body is too large, or was cut short"},
+    };
+    for (const auto& [body, text] : tooLarge) {
+        const auto answer = Send("/cloud/upload", body);
+        EXPECT_EQ(answer.Status(), 413) << text;
+        EXPECT_EQ(answer.Text(), "error: " + text + "\n");
+    }
     EXPECT_EQ(Send("/game", "evt=" + std::string(kMaxBodyBytes, ' ') + "{}").Status(), 413);
     // A report at its longest is more than a body holds.
     EXPECT_EQ(

@@ -73,6 +73,8 @@ public:
             return {200, m_database.Transaction([&] { return m_routes.at(path)(call); })};
         } catch (const BoundError& error) {
             return {400, error.what()};
+        } catch (const TooLarge& error) {
+            return {413, error.what()};
         }
     }
 
@@ -375,8 +377,17 @@ TEST_F(TableShareTest, APlayersPartsHoldOnlySoManyBytesTogether) {
     EXPECT_EQ(upload({{"main", most / 2}, {"aqua", most / 2}}).status, 200);
     EXPECT_EQ(upload({{"main", most / 2}}).status, 200) << "a part replaced counts once";
     const Answer refused = upload({{"main", most / 2}, {"sub", 1024}});
-    EXPECT_EQ(refused.status, 400);
-    EXPECT_EQ(refused.text, fmt::format("parts holds at most {} bytes of one player", most));
+    EXPECT_EQ(refused.status, 413);
+    EXPECT_EQ(refused.text, fmt::format("a player's save is at most {} KB, its parts together", most / 1024));
+    // The database holds the bound itself, whatever writes to it.
+    Database bounded(m_file);
+    KeepWithinBounds(bounded);
+    try {
+        bounded.Run("REPLACE INTO parts VALUES (?, 'sub', ?)", player, std::string(most / 2 + 1024, 'x'));
+        ADD_FAILURE() << "a player's parts were kept past the bytes they may hold";
+    } catch (const BoundError& error) {
+        EXPECT_EQ(std::string(error.what()), fmt::format("parts holds at most {} bytes of one player", most));
+    }
     EXPECT_EQ(upload({{"main", 1024}, {"sub", 1024}}).status, 200);
     EXPECT_EQ(Count("SELECT bytes AS n FROM bound_bytes WHERE tbl = 'parts'"),
               Count("SELECT sum(length(CAST(json AS BLOB))) AS n FROM parts"));
