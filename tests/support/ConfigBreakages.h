@@ -178,7 +178,7 @@ inline constexpr ConfigBreakage kConfigBreakages[] = {
      "board.announcements[3] has no content, which the game needs of a page of type 1"},
     {"two timed events of one kind at once", R"("announcement": { "type": 25,)",
      R"("announcement": { "type": 24,)",
-     "timedEvents[1].announcement.type is 24, of the event that timedEvents[0] runs too, and both run at "},
+     "timedEvents[1].announcement.type is 24, of the event that timedEvents[0] runs too, and both run from "},
     {"a weekly event longer than a week", R"({ "every": "week", "from": 5, "days": 3,)",
      R"({ "every": "week", "from": 5, "days": 8,)",
      "timedEvents[0]: days of an event of every week is 7 at most: one of 8 days begins again before it "

@@ -195,7 +195,8 @@ std::vector<Period> PeriodsWithin(const JsonValue& rule, DateTime from, DateTime
     return periods;
 }
 
-// The first moment at or after `now` at which both calendars run, if any.
+// Where both calendars run together at some moment from `now` on, the moment that they begin to, if any
+// (which may be before `now`).
 std::optional<DateTime> FirstTogether(const JsonValue& one, const JsonValue& other, DateTime now) {
     // A calendar of dates bounds the search to its period; two that repeat, to a whole turn of the calendar.
     DateTime from = now;
@@ -209,8 +210,10 @@ std::optional<DateTime> FirstTogether(const JsonValue& one, const JsonValue& oth
     const std::vector<Period> ones = PeriodsWithin(one, from, until);
     const std::vector<Period> others = PeriodsWithin(other, from, until);
     for (std::size_t i = 0, j = 0; i < ones.size() && j < others.size();) {
-        const DateTime start = std::max({ones[i].start, others[j].start, from});
-        if (start < std::min(ones[i].end, others[j].end)) return start;
+        // The moment that they begin to run together, which stays as the moments pass, so that the bake
+        // and a start a second later name it alike.
+        const DateTime together = std::max(ones[i].start, others[j].start);
+        if (std::max(together, from) < std::min(ones[i].end, others[j].end)) return together;
         ones[i].end < others[j].end ? ++i : ++j;
     }
     return std::nullopt;
@@ -287,7 +290,7 @@ std::optional<BoardFault> FaultOfRules(const JsonValue& rules, const JsonValue& 
                 return BoardFault{
                     at + ".announcement.type",
                     fmt::format(
-                        "is {}, of the event that {} runs too, and both run at {}: the game would list "
+                        "is {}, of the event that {} runs too, and both run from {}: the game would list "
                         "both, each with its own times, and run the event by the later one's alone",
                         *type, earlier.at, both->ToString(kDateForm))};
         }

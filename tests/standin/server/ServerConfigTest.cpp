@@ -119,7 +119,7 @@ const BadSetting kBadSettings[] = {
     // or lost the board at an entry that it could not read.
     {R"({"timedEvents": [{"from": "2099-01-01", "to": "2099-02-01", "announcement": {"type": 12}},
                          {"from": "2099-01-15", "to": "2099-03-01", "announcement": {"type": 13}}]})",
-     "timedEvents[1].announcement.type is 13, of the event that timedEvents[0] runs too, and both run at "
+     "timedEvents[1].announcement.type is 13, of the event that timedEvents[0] runs too, and both run from "
      "2099-01-15 00:00:00"},
     {R"({"board": {"announcements": [{"type": 24, "LimitTime": {"StartTime": "2099-01-01", "EndTime": "2099-02-01"}}]},
          "timedEvents": [{"every": "week", "from": 1, "days": 2, "announcement": {"type": 24}}]})",
