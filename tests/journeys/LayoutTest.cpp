@@ -538,6 +538,35 @@ INSTANTIATE_TEST_SUITE_P(Layout, SwollenDistanceOnAScreen,
                              return fmt::format("{}x{}", info.param.first, info.param.second);
                          });
 
+class DistanceLessonOnAScreen : public testing::TestWithParam<std::pair<int, int>> {};
+
+// The distance lesson's last note ("Almost there") on a screen short for its width, fought in bouts that let
+// go of the reel, so that the reel's hint comes back under the note: the fish's pin and strength stay in
+// sight between them, the hint standing aside where it alone would leave them no room.
+TEST_P(DistanceLessonOnAScreen, KeepsThePinInSightUnderItsLastNote) {
+    constexpr float kShrinksAway = 10;  // the pin of a helpless fish this near, as the landing begins
+    PilotOptions options;
+    options.game.size = {GetParam().first, GetParam().second};
+    Pilot pilot(options);
+    pilot.Run("fish 1\ncast");
+    int read = 0;
+    for (int bout = 0; bout < 200; ++bout) {  // a bout after the landing ends at once
+        pilot.Run("fight 0.25");
+        const Ref<Node> note = Sight::Find("line/**/distanceNote/text");
+        if (!note || note->GetComponent<Label>()->Key() != "New_Distance_teachingtip_06") continue;
+        if (TargetFishInfo::m_fVirDist <= kShrinksAway) continue;
+        ++read;
+        EXPECT_TRUE(Sight::Find("strength/pin/lean/plate") && Sight::Find("strength/bar/track"))
+            << "bout " << bout;
+    }
+    EXPECT_GT(read, 0) << "the last note came up";
+}
+
+INSTANTIATE_TEST_SUITE_P(Layout, DistanceLessonOnAScreen,
+                         testing::Values(std::pair{768, 1024}, std::pair{900, 1200}), [](const auto& info) {
+                             return fmt::format("{}x{}", info.param.first, info.param.second);
+                         });
+
 // The history of the wheel: a row behind each line, in the line's order, with the pip of the line's grade.
 TEST(WheelHistory, PutsARowInItsGradesColourBehindEachLine) {
     Pilot pilot({.save = PreparedSave::Named("rich")});

@@ -2,7 +2,8 @@
 // over what a fight is read by: the fish's distance, the line's length and the fight's warnings, at whatever
 // size they are drawn (the distance grows while a helpless fish is reeled in, the warnings pulse). Nor do the
 // fish's pin and strength bar meet them; nor does a note stand over the pin, the bar or the reel, nor a
-// message of the fight meet the pin or the bar, nor a note the reel's hint. Each frame of a lesson is looked
+// message of the fight meet the pin, the bar or a note, nor a note another note or the reel's hint. While a
+// bubble of the pin speaks of the fish, the pin and the bar are in sight. Each frame of a lesson is looked
 // at, while anything of it can be seen (a note fading in at a third of its alpha is read), so every journey
 // and tour that plays one checks it on the screen it plays on.
 
@@ -91,7 +92,7 @@ struct Apart {
     std::string_view says;
     std::string_view joins = "over";
 };
-constexpr std::array<Apart, 9> kApart{{
+constexpr std::array<Apart, 11> kApart{{
     {Kind::Lesson, Kind::Read, "a lesson covers what the fight is read by"},
     {Kind::Hint, Kind::Read, "a lesson covers what the fight is read by"},
     {Kind::Fish, Kind::Read, "the fish's pin or strength meets what the fight is read by", "and"},
@@ -101,6 +102,8 @@ constexpr std::array<Apart, 9> kApart{{
     {Kind::Lesson, Kind::Hint, "a lesson's note and the reel's hint meet", "and"},
     {Kind::Message, Kind::Read, "a message of the fight covers what the fight is read by"},
     {Kind::Message, Kind::Fish, "a message of the fight meets the fish's pin or strength", "and"},
+    {Kind::Message, Kind::Lesson, "a message of the fight and a lesson's note meet", "and"},
+    {Kind::Lesson, Kind::Lesson, "two notes of a lesson meet", "and"},
 }};
 
 std::string Describe(const Drawn& drawn) {
@@ -132,9 +135,29 @@ std::optional<Kind> KindOf(std::string_view path) {
     return std::nullopt;
 }
 
+// The note that a part of a lesson belongs to: the path down to the child of its group.
+std::string_view NoteOf(std::string_view path) {
+    for (size_t end = path.find('/'); end != std::string_view::npos; end = path.find('/', end + 1)) {
+        const std::string_view head = path.substr(0, end);
+        const std::string_view last = head.substr(head.rfind('/') + 1);
+        if (std::ranges::find(kLessons, last) == kLessons.end()) continue;
+        const size_t next = path.find('/', end + 1);
+        return next == std::string_view::npos ? path : path.substr(0, next);
+    }
+    return path;
+}
+
+// A bubble of the pin, which points at the fish's mood and strength.
+bool IsPinBubble(std::string_view path) {
+    return HasGroup(path, "strength") && HasGroup(path, "notes");
+}
+
 // What is about the thing it meets: the pin's own bubbles point at it, and the bar's glow is a halo around it
 // that a lesson lights.
 bool IsExcused(const Drawn& over, const Drawn& under) {
+    // The parts of one note (its paper, words and arrow) lie on one another.
+    if (over.kind == Kind::Lesson && under.kind == Kind::Lesson)
+        return NoteOf(over.path) == NoteOf(under.path);
     // A flick's prompt lies on the reel, and what the reel puts up itself (its hints, the cast meter's note)
     // stands by it about it.
     if (over.kind == Kind::Lesson && under.kind == Kind::Reel)
@@ -174,6 +197,14 @@ void WatchLessons() {
                         fmt::format("{}: {} {} {} (from the screen's middle, in thousandths of "
                                     "its height)",
                                     apart.says, Describe(over), apart.joins, Describe(under)));
+    const auto bubble = std::ranges::find_if(drawn, [](const Drawn& it) { return IsPinBubble(it.path); });
+    if (bubble != drawn.end() &&
+        std::ranges::none_of(drawn, [](const Drawn& it) { return it.kind == Kind::Fish; })) {
+        throw PilotDefect(
+            fmt::format("a bubble of the fish's pin is up while the pin and its strength are out of "
+                        "sight: {} (from the screen's middle, in thousandths of its height)",
+                        Describe(*bubble)));
+    }
 }
 
 const PilotWatch kWatch(&WatchLessons);

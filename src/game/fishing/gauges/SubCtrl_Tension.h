@@ -71,10 +71,13 @@ public:
     Slot<Label> m_lblAngerPoint{this, "m_lblAngerPoint"};
     // The tap button's panel as the template draws it, which a skill's lesson fits to its words alone.
     float TapPanelHeight();
+    // Places a stop's panel for this frame, as the late update does; the fish's pin asks first.
+    void KeepTheStopClearOfThePrompts();
 
 private:
     void OnStart() override { Init(); }
     void OnUpdate() override;
+    void OnLateUpdate() override { KeepTheStopClearOfThePrompts(); }
     void Init();
     void FollowSpan();
     void _ShakeBar(float fVibX, float fVibY);

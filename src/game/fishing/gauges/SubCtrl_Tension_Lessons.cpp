@@ -1,6 +1,7 @@
 // What the gauge teaches a new player: the tension, the stops that save a fish, and the stun skill.
 
 #include "engine/tween/Tweener.h"
+#include "engine/ui/Box.h"
 #include "engine/ui/HitArea.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Sprite.h"
@@ -10,8 +11,10 @@
 #include "game/fishing/InGameStateCtrl.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
 #include "game/fishing_ui/ViewInner_InGameFighting.h"
+#include "game/fishing_ui/gauges/SeenBox.h"
 #include "game/fishing_ui/gauges/SubCtrl_HpDamage.h"
 #include "game/foundation/tables/CommonValue.h"
 #include "game/items/EquipInfo.h"
@@ -22,6 +25,7 @@ namespace nv {
 namespace {
 
 constexpr Vec3 kTapButtonPos{0, 141, 0};
+constexpr float kClearOfPrompt = 6;  // between a stop's panel and a flick's prompt below it
 constexpr Color kDangerText{1, 0.5176471f, 0, 1};
 constexpr float kStunLessonTension = 0.45f;  // the least that the lesson allows
 
@@ -99,6 +103,27 @@ void SubCtrl_Tension::AskForTap(std::string_view hintKey, Action onTap) {
 float SubCtrl_Tension::TapPanelHeight() {
     if (m_fTapPanelHeight <= 0) m_fTapPanelHeight = HitBtn->GetComponent<Widget>()->Height();
     return m_fTapPanelHeight;
+}
+
+// The stun bar fills on while a stop holds the fight, and the flick's prompt may come up over the reel
+// meanwhile: the stop's panel then stands above it.
+void SubCtrl_Tension::KeepTheStopClearOfThePrompts() {
+    Node& tap = HitBtn->GetNode();
+    const Ref<UI_InGame_SomeEffectCtrl> effects = InGameUICtrl::GetCtrl_SomeEffect();
+    const Ref<Widget> plate = HitBtn->GetComponent<Widget>();
+    const float unit = tap.Parent() ? tap.Parent()->WorldScale().y : 0;
+    if (!tap.IsActiveInTree() || !InGameCoreCtrl::Instance().IsPauseForBeginner() || !effects || !plate ||
+        unit <= 0)
+        return;
+    const Box box = plate->Bounds().Transformed(tap.WorldMatrix());
+    const float bottom = box.min.y + (kTapButtonPos.y - tap.LocalPosition().y) * unit;  // at its place
+    float y = kTapButtonPos.y;
+    for (const Ref<Node>& prompt : effects->m_tmPrompts->Children())
+        if (const std::optional<Box> seen = SeenBoxOf(*prompt); seen && seen->max.x > box.min.x &&
+                                                                seen->min.x < box.max.x &&
+                                                                seen->max.y + kClearOfPrompt * unit > bottom)
+            y = std::max(y, kTapButtonPos.y + (seen->max.y - bottom) / unit + kClearOfPrompt);
+    if (tap.LocalPosition().y != y) tap.SetLocalY(y);
 }
 
 // A second in which to read, before a tap can dismiss anything.

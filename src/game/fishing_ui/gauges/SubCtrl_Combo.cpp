@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/render/Animation.h"
 #include "engine/ui/Box.h"
@@ -16,6 +17,8 @@
 #include "game/fishing/actors/RodCtrl.h"
 #include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
+#include "game/fishing_ui/gauges/GaugeNoteSide.h"
+#include "game/fishing_ui/gauges/SeenBox.h"
 #include "game/items/EquipInfo.h"
 #include "game/presentation/TwinkleObject.h"
 #include "game/quests/AchievementInfo.h"
@@ -82,8 +85,7 @@ void SubCtrl_Combo::KeepBelowTheDistance() {
     const float unit = column.Parent() ? column.Parent()->WorldScale().y : 0;
     if (!m_fColumnY) m_fColumnY = column.LocalPosition().y;
     float y = *m_fColumnY;
-    if (unit > 0 && m_lblDistance->IsActiveAndEnabled()) {
-        const Box distance = m_lblDistance->Bounds().Transformed(m_lblDistance->GetNode().WorldMatrix());
+    if (unit > 0) {
         const float shift = (*m_fColumnY - column.LocalPosition().y) * unit;
         Box messages;
         for (const Ref<Label>& label : column.GetComponentsInChildren<Label>()) {
@@ -95,10 +97,28 @@ void SubCtrl_Combo::KeepBelowTheDistance() {
                     std::min(box.max.x, box.min.x + box.Size().x * label->PrintedSize().x / label->Width());
             messages.Include(box);
         }
-        const float top = messages.max.y + shift;
-        if (!messages.IsEmpty() && messages.max.x > distance.min.x && messages.min.x < distance.max.x &&
-            top > distance.min.y && messages.min.y + shift < distance.max.y)
-            y -= (top - distance.min.y + kGapBelowTheDistance * unit) / unit;
+        // What they stand below where it reaches them: the distance, and a note of the tension gauge that is
+        // up beside its needle, where it stands in this frame.
+        std::vector<Box> above;
+        if (m_lblDistance->IsActiveAndEnabled())
+            above.push_back(m_lblDistance->Bounds().Transformed(m_lblDistance->GetNode().WorldMatrix()));
+        for (const Ref<GaugeNoteSide>& note : m_tmGaugeNotes->GetComponentsInChildren<GaugeNoteSide>()) {
+            note->Place();
+            if (const std::optional<Box> box = SeenBoxOf(note->Paper().GetNode())) above.push_back(*box);
+        }
+        float drop = 0;
+        for (bool moved = !messages.IsEmpty(); moved;) {
+            moved = false;
+            const float top = messages.max.y + shift - drop;
+            const float bottom = messages.min.y + shift - drop;
+            for (const Box& box : above)
+                if (messages.max.x > box.min.x && messages.min.x < box.max.x && top > box.min.y &&
+                    bottom < box.max.y) {
+                    drop += top - box.min.y + kGapBelowTheDistance * unit;
+                    moved = true;
+                }
+        }
+        y -= drop / unit;
     }
     if (column.LocalPosition().y != y) column.SetLocalY(y);
 }

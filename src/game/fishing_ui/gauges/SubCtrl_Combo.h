@@ -15,7 +15,8 @@ class Widget;
 // Cheers the good moments of a fight with a line of text and a sound, and turns each into stun power.
 class SubCtrl_Combo : public Component, public I_UI_InGame {
 public:
-    // Puts the messages below the distance where it is grown over them; the fish's pin asks first.
+    // Puts the messages below the distance where it is grown over them, and below a note of the tension
+    // gauge that reaches them; the fish's pin asks first.
     void KeepBelowTheDistance();
 
     void ShowMsg(FIGHTING_MSG eMessage);
@@ -40,6 +41,7 @@ private:
     Slot<Node> m_ComboBase{this, "m_ComboBase"};  // has a clip, and the label as its first child
     Slots<Node> m_tmComboSlotArr{this, "m_tmComboSlotArr"};
     Slot<Widget> m_lblDistance{this, "m_lblDistance"};  // the fish's distance, which grows over the screen
+    Slot<Node> m_tmGaugeNotes{this, "m_tmGaugeNotes"};  // the tension gauge, whose notes hang beside it
     std::optional<float> m_fColumnY;                    // where the template puts the slots' column
     std::vector<Ref<Node>> m_arrGoComboItem;
     int m_comboKeyIndex = 0;

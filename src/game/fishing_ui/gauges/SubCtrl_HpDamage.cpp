@@ -19,6 +19,7 @@
 #include "game/fishing/actors/CameraCtrl_Main.h"
 #include "game/fishing/actors/FishCtrl.h"
 #include "game/fishing/actors/LineCtrl.h"
+#include "game/fishing/gauges/SubCtrl_Tension.h"
 #include "game/fishing_ui/InGameUICtrl.h"
 #include "game/fishing_ui/UI_InGame_SomeEffectCtrl.h"
 #include "game/fishing_ui/ViewInGame_MainCtrl.h"
@@ -230,7 +231,11 @@ void SubCtrl_HpDamage::UpdateFishPoint() {
 // Late, once the line's gauge has sized its figures for this frame, and the point is where the fish is.
 void SubCtrl_HpDamage::OnLateUpdate() {
     // Also while the gauges stand still for a lesson's stop, whose panel comes up meanwhile.
-    if (m_eFishInfoState == FISHINFO_STATE::Out || GetNode().LocalPosition() == kOutOfSight) return;
+    if (m_eFishInfoState == FISHINFO_STATE::Out || GetNode().LocalPosition() == kOutOfSight) {
+        m_lineGauge->KeepFootAbove(std::nullopt);
+        m_lineGauge->PutTheHintAsideForThePin(false);
+        return;
+    }
     KeepClearOfTheFigures();
 }
 
@@ -243,6 +248,11 @@ void SubCtrl_HpDamage::OnLateUpdate() {
 void SubCtrl_HpDamage::KeepClearOfTheFigures() {
     const float unit = m_tmNotes->Parent()->WorldScale().y;
     if (unit <= 0) return;
+    // The notes of the line's gauge where they stand in this frame (as its own late update finds), and the
+    // lessons' stops clear of them and of the flicks' prompts.
+    m_lineGauge->HangNotes();
+    if (const Ref<SubCtrl_Tension> gauge = InGameUICtrl::GetCtrl_Tension())
+        gauge->KeepTheStopClearOfThePrompts();
     std::optional<float> above;
     const auto stayBelow = [&](const Box& box) { above = std::min(above.value_or(box.min.y), box.min.y); };
     for (const Node* figure :
@@ -255,41 +265,64 @@ void SubCtrl_HpDamage::KeepClearOfTheFigures() {
         const Box box = panel->Bounds().Transformed(stop->WorldMatrix());
         if (!box.IsEmpty()) stayBelow(box);
     }
-    // What the pin and the bar cover.
+    // What the pin and the bar cover as they are drawn: the rings that spread from the pin as the fish
+    // changes its mood stay at their full spread once they have faded out.
     Box fish;
     for (const Node* part : {&*m_goState, &*m_goHPParent})
-        if (const std::optional<Box> box = BoxOf(*part)) fish.Include(*box);
+        if (const std::optional<Box> box = SeenBoxOf(*part)) fish.Include(*box);
     const Vec3 at = GetNode().Position();
     const float reach = fish.IsEmpty() ? 0 : fish.max.y - at.y;
     const float depth = fish.IsEmpty() ? 0 : fish.min.y - at.y;
     const auto inColumn = [&](const Box& box) {
         return !fish.IsEmpty() && box.max.x > fish.min.x && box.min.x < fish.max.x;
     };
-    // The lowest that the pin may stand: its bubbles end above the reel, and the reel's hint and a prompt of
-    // a flick, which stand over the reel about it, stay below the pin in its column.
-    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
-    std::optional<float> lowest = LowestForTheBubbles();
-    const auto keepAbove = [&](const Node& item) {
-        if (const std::optional<Box> box = SeenBoxOf(item); box && inColumn(*box)) {
-            const float least = box->max.y + kNotesGap * unit - depth;
-            lowest = std::max(lowest.value_or(least), least);
-        }
+    // The bubbles hang from kNotesDrop above the point, and grow out of it past their size for a moment: in
+    // their column, the pin's stack ends at their foot.
+    const std::optional<Box> bubbles = fish.IsEmpty() ? std::nullopt : SeenBoxOf(*m_tmNotes);
+    const float foot = bubbles
+                           ? std::min(depth, kNotesDrop * unit - (m_tmNotes->Position().y - bubbles->min.y) *
+                                                                     kBubbleOvershoot)
+                           : depth;
+    const auto inBubbles = [&](const Box& box) {
+        return bubbles && box.max.x > bubbles->min.x && box.min.x < bubbles->max.x;
     };
-    if (main && main->m_hintTextBg->LocalPosition().z == 0) keepAbove(*main->m_hintTextBg);  // else aside
+    // The lowest that the pin may stand: its bubbles end above the reel, and the reel's hint and a prompt of
+    // a flick, which stand over the reel about it, stay below the pin and its bubbles in their column.
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    std::optional<float> lowestForPin;
+    std::optional<float> lowestForBubbles = LowestForTheBubbles();
+    const auto raise = [](std::optional<float>& lowest, float least) {
+        lowest = std::max(lowest.value_or(least), least);
+    };
+    const auto keepAbove = [&](const Node& item) {
+        const std::optional<Box> box = SeenBoxOf(item);
+        if (!box) return;
+        if (inColumn(*box)) raise(lowestForPin, box->max.y + kNotesGap * unit - depth);
+        if (inBubbles(*box)) raise(lowestForBubbles, box->max.y + kNotesGap * unit - foot);
+    };
     if (const Ref<UI_InGame_SomeEffectCtrl> effects = InGameUICtrl::GetCtrl_SomeEffect())
         if (const Ref<Node> prompts = effects->GetNode().Find("prompts"))
             for (const Ref<Node>& prompt : prompts->Children()) keepAbove(*prompt);
+    // The reel's hint too, unless it stands aside under a note; taken apart, so that it may stand aside for
+    // the pin as well (below).
+    const std::optional<float> withoutHint[] = {lowestForPin, lowestForBubbles};
+    const bool isHintThere = main && main->m_hintTextBg->IsActiveInTree() && !m_lineGauge->IsHintUnderANote();
+    if (isHintThere) keepAbove(*main->m_hintTextBg);
+    std::optional<float> lowest = lowestForPin;
+    if (lowestForBubbles) raise(lowest, *lowestForBubbles);
     float y = lowest ? std::max(at.y, *lowest) : at.y;
     if (above) y = std::min(y, *above - kNotesGap * unit - reach);
-    const std::optional<float> ceiling = above;  // of the figures and the stops
+    // While a bubble is up, the grown distance stands only as low as leaves the pin and its bubbles room
+    // above the reel, where the line's length above it allows.
+    m_lineGauge->KeepFootAbove(bubbles && lowest ? std::optional(*lowest + reach + kNotesGap * unit)
+                                                 : std::nullopt);
 
-    // The notes of the gauges and the messages, where they stand in this frame (as their own late updates
-    // find).
-    m_lineGauge->HangNotes();
+    // The messages, where they stand in this frame (as their own late update finds).
     m_messages->KeepBelowTheDistance();
     std::vector<Box> column;
     const auto take = [&](const Node& item) {
-        if (const std::optional<Box> box = SeenBoxOf(item); box && inColumn(*box)) column.push_back(*box);
+        if (const std::optional<Box> box = SeenBoxOf(item); box && (inColumn(*box) || inBubbles(*box)))
+            column.push_back(*box);
     };
     for (const Node* group : {&*m_lineGauge->m_tmNotes, &*m_messages->GetNode().Find("column")})
         if (group->LocalPosition().z == 0)  // else kept out of sight
@@ -298,29 +331,47 @@ void SubCtrl_HpDamage::KeepClearOfTheFigures() {
         note->Place();
         take(note->GetNode());
     }
+    // What the pin meets sends it on down below it. What only its bubbles meet, below the pin, lifts the pin
+    // until they end above it, where the figures leave room; else the pin goes on down below it too.
     bool isPushed = false;
-    for (bool moved = true; moved;) {
-        moved = false;
-        for (const Box& box : column) {
-            if (box.min.y >= y + reach || box.max.y <= y + depth) continue;
-            y = box.min.y - kNotesGap * unit - reach;
-            stayBelow(box);
-            moved = isPushed = true;
+    constexpr int kMostMoves = 8;  // a few items in a column; more would only go round between them
+    for (int moves = 0; moves < kMostMoves; ++moves) {
+        const auto met = std::ranges::find_if(column, [&](const Box& box) {
+            const bool meetsPin = inColumn(box) && box.min.y < y + reach && box.max.y > y + depth;
+            const bool meetsBubbles = inBubbles(box) && box.min.y < y + depth && box.max.y > y + foot;
+            return meetsPin || meetsBubbles;
+        });
+        if (met == column.end()) break;
+        const float lifted = met->max.y + kNotesGap * unit - foot;
+        const bool onlyBubbles = !(inColumn(*met) && met->min.y < y + reach && met->max.y > y + depth);
+        if (onlyBubbles && lifted > y && (!above || lifted + reach <= *above - kNotesGap * unit)) {
+            y = lifted;
+            continue;
         }
+        y = met->min.y - kNotesGap * unit - reach;
+        stayBelow(*met);
+        isPushed = true;
     }
     if (y != at.y) GetNode().SetPosition({at.x, y, at.z});
 
-    // Where that leaves no room above the reel for them, or for a bubble below them, the pin and the bar keep
-    // out of sight until there is, and a bubble stands where it ends above the reel.
+    // Where that leaves no room above the reel for the pin and the bar, they keep out of sight until there
+    // is, and so do their bubbles, which speak of them. Where it leaves room for the pin but none for the
+    // bubbles below it, the bubbles keep out of sight alone.
+    // Where only the reel's hint leaves the pin no room, the hint stands aside (the note above says as
+    // much) and the pin stays in sight.
     const Box reel = main ? main->ReelReach() : Box{};
-    const bool isCramped = lowest && y < *lowest;
-    KeepOutOfSight(isCramped || (isPushed && !reel.IsEmpty() && inColumn(reel) &&
-                                 y + depth < reel.max.y + kNotesGap * unit));
-    const float top = (isCramped ? *lowest : y) + kNotesDrop * unit;
-    const std::optional<float> roof = isCramped ? ceiling : above;
-    SetNotesTop(roof ? std::min(top, *roof - kNotesGap * unit) : top);
-    // Nor may a bubble that the grown distance leaves no room for above the reel be seen meanwhile.
-    const bool isSqueezed = isCramped && roof && *roof - kNotesGap * unit < top;
+    const bool isOnTheReel = !reel.IsEmpty() && inColumn(reel) && y + depth < reel.max.y + kNotesGap * unit;
+    const bool isHintInTheWay = isHintThere && lowestForPin && y < *lowestForPin &&
+                                (!withoutHint[0] || y >= *withoutHint[0]) && !isOnTheReel;
+    if (isHintInTheWay) {
+        lowestForPin = withoutHint[0];
+        lowestForBubbles = withoutHint[1];
+    }
+    m_lineGauge->PutTheHintAsideForThePin(isHintInTheWay);
+    const bool isPinHidden = (lowestForPin && y < *lowestForPin) || (isPushed && isOnTheReel);
+    KeepOutOfSight(isPinHidden);
+    SetNotesTop(above ? std::min(y + kNotesDrop * unit, *above - kNotesGap * unit) : y + kNotesDrop * unit);
+    const bool isSqueezed = isPinHidden || (lowestForBubbles && y < *lowestForBubbles);
     if (const Vec3 notes = m_tmNotes->LocalPosition(); notes.z != (isSqueezed ? kOutOfSight.z : 0))
         m_tmNotes->SetLocalPosition({notes.x, notes.y, isSqueezed ? kOutOfSight.z : 0});
     m_lineGauge->MakeWayForTheNotes();

@@ -57,9 +57,7 @@ constexpr Vec2 kShakeReach{2.11f, 0.51f};
 // How far below its place under the gauge the figure stands once it has grown to its shaking size: in the
 // open water, where it covers neither the gauge above its place nor the lesson's notes below it.
 constexpr float kSwollenDrop = 204;
-constexpr float kNoteOvershoot = 1.1f;  // how far past their size the notes grow as they come up
-constexpr float kArrowPulse = 1.15f;    // and their arrows' pulse
-constexpr float kNotesGap = 4;
+constexpr float kArrowPulse = 1.15f;  // the notes' arrows' pulse
 constexpr float kOutOfSightZ = 9999;
 
 constexpr int kLastMarkedCatch = 3;
@@ -148,27 +146,36 @@ void SubCtrl_LineLength::HangNotes() {
     }
     const Vec3 at{0, y, isHidden ? kOutOfSightZ : 0};
     if (m_tmNotes->LocalPosition() != at) m_tmNotes->SetLocalPosition(at);
+    KeepTheStopBelowTheNotes();
     MakeWayForTheNotes();
 }
 
 // The reel's hint, which comes back while the player waits, stands aside while a note of this gauge or a
-// bubble of the fish's pin stands over it.
+// bubble of the fish's pin stands over it, and while it leaves the pin no room above it.
 void SubCtrl_LineLength::MakeWayForTheNotes() {
     const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
     if (!main) return;
     Node& hint = *main->m_hintTextBg;
-    const std::optional<Box> seen = SeenBoxOf(hint);
-    bool isAside = false;
-    for (const Node* notes : {&*m_tmNotes, &*m_tmFishNotes})
-        if (const std::optional<Box> box = notes->LocalPosition().z == 0 ? SeenBoxOf(*notes) : std::nullopt)
-            isAside = isAside || (seen && box->Overlaps(*seen));
+    const bool isAside = IsHintUnderANote() || m_bHintAsideForThePin;
     if (const Vec3 at = hint.LocalPosition(); at.z != (isAside ? kOutOfSightZ : 0))
         hint.SetLocalPosition({at.x, at.y, isAside ? kOutOfSightZ : 0});
 }
 
-SubCtrl_LineLength::Reach SubCtrl_LineLength::NotesReach() const {
+bool SubCtrl_LineLength::IsHintUnderANote() const {
+    const Ref<ViewInGame_MainCtrl> main = InGameUICtrl::GetCtrl_Main();
+    const std::optional<Box> seen = main ? SeenBoxOf(*main->m_hintTextBg) : std::nullopt;
+    if (!seen) return false;
+    for (const Node* notes : {&*m_tmNotes, &*m_tmFishNotes})
+        if (const std::optional<Box> box = notes->LocalPosition().z == 0 ? SeenBoxOf(*notes) : std::nullopt;
+            box && box->Overlaps(*seen))
+            return true;
+    return false;
+}
+
+SubCtrl_LineLength::Reach SubCtrl_LineLength::NotesReach(bool isShownOnly) const {
     Reach reach;
     for (const Widget* note : {&*m_LineHint, &*m_wLineWidget}) {
+        if (isShownOnly && !note->GetNode().IsActiveInTree()) continue;
         const float y = note->GetNode().LocalPosition().y;
         // As they come up they grow past their size, and the arrow pulses.
         if (const Ref<Widget> paper = note->GetNode().Find<Widget>("paper"))
@@ -259,7 +266,8 @@ Vec3 SubCtrl_LineLength::Rest() const {
 }
 
 // On a short screen the notes that hang below the grown figure would reach the reel: there it stands only as
-// low as leaves them above it, and no higher than leaves the line's length clear above it.
+// low as leaves them above it, and no higher than leaves the line's length clear above it. So it does while
+// the fish's pin and a bubble of it stand below it.
 float SubCtrl_LineLength::SwollenDrop() const {
     const std::optional<float> reel = ReelTop();
     if (!reel) return kSwollenDrop;
@@ -268,7 +276,9 @@ float SubCtrl_LineLength::SwollenDrop() const {
     // Grown to its shaking size and dropped by d, its foot stands at base + shaking * bottom - d, and the
     // notes hang from there (HangNotes).
     const float foot = m_vbaseDmgLblPos.y + kShakingScale * figure.min.y;
-    const float room = foot - kNotesGap - notes.top + notes.bottom - (*reel + kNotesGap);
+    float room = foot - kNotesGap - notes.top + notes.bottom - (*reel + kNotesGap);
+    if (const float unit = GetNode().WorldScale().y; m_fFootAbove && unit > 0)
+        room = std::min(room, foot - (*m_fFootAbove - GetNode().Position().y) / unit);
     const Node& length = m_lblMaxLine->GetNode();
     const float under = length.LocalPosition().y + m_lblMaxLine->Bounds().min.y - kNotesGap;
     const float least = m_vbaseDmgLblPos.y + kShakingScale * figure.max.y - under;

@@ -40,6 +40,12 @@ public:
     // Puts the reel's hint aside while a note stands over it; the fish's pin asks again once its bubbles
     // stand.
     void MakeWayForTheNotes();
+    bool IsHintUnderANote() const;
+    // The fish's pin finds no room between a note and the reel's hint.
+    void PutTheHintAsideForThePin(bool isAside) { m_bHintAsideForThePin = isAside; }
+    // While a bubble of the fish's pin is up, the height in the world that the grown figure's foot keeps
+    // above, so that the pin and its bubble stand between it and the reel; none otherwise.
+    void KeepFootAbove(std::optional<float> y) { m_fFootAbove = y; }
 
 private:
     enum class NEWTUT_LINE {
@@ -70,7 +76,13 @@ private:
         float top = 0;
         float bottom = 0;
     };
-    Reach NotesReach() const;
+    Reach NotesReach(bool isShownOnly = false) const;
+    std::optional<float> m_fFootAbove;
+    bool m_bHintAsideForThePin = false;
+    static constexpr float kNoteOvershoot = 1.1f;  // how far past their size the notes grow as they come up
+    static constexpr float kNotesGap = 4;
+    // The lesson's stop stands below the note it asks the player to read.
+    void KeepTheStopBelowTheNotes();
     std::optional<float> ReelTop() const;
 
     void ApproachRest();

@@ -107,6 +107,26 @@ void SubCtrl_LineLength::AskForTap(std::string_view key, Action onTap) {
     });
 }
 
+// Where the screen is short, the note that the stop asks the player to read hangs as low as the stop's panel
+// at its place: the panel then comes down below the note, at its largest as it grows and its arrow pulses.
+void SubCtrl_LineLength::KeepTheStopBelowTheNotes() {
+    Node& stop = HitBtn->GetNode();
+    const Ref<Widget> plate = stop.Find<Widget>("plate");
+    const float unit = m_tmNotes->WorldScale().y;
+    const float stopUnit = stop.Parent() ? stop.Parent()->WorldScale().y : 0;
+    if (!stop.IsActiveInTree() || !plate || unit <= 0 || stopUnit <= 0 || m_tmNotes->LocalPosition().z != 0)
+        return;
+    const Reach notes = NotesReach(true);
+    float y = kTapButtonPosition.y;
+    if (notes.bottom < 0) {
+        const float noteBottom = m_tmNotes->Position().y + unit * (notes.bottom - kNotesGap);
+        const Box box = plate->Bounds().Transformed(plate->GetNode().WorldMatrix());
+        const float top = box.max.y + (kTapButtonPosition.y - stop.LocalPosition().y) * stopUnit;
+        if (top > noteBottom) y -= (top - noteBottom) / stopUnit;
+    }
+    if (const Vec3 at = stop.LocalPosition(); at.y != y) stop.SetLocalY(y);
+}
+
 void SubCtrl_LineLength::BeginGuidedFight() {
     InGameCoreCtrl::Instance().ResumeAfterBeginner();
 
